@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the program and its tests and runs the whole suite against a private,
+# throw-away MariaDB server. Exits with the suite's result.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${TILLVANE_TEST_BUILD_DIR:-$root/build-tests}
+jobs=${TILLVANE_JOBS:-$(nproc)}
+
+"$root/scripts/install-deps.sh"
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTILLVANE_BUILD_TESTS=ON >/dev/null
+cmake --build "$build" -j "$jobs"
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tillvane-tests-XXXXXX")
+cleanup() {
+    "$root/scripts/dbserver.sh" stop "$scratch/db" || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# A port of its own, so a server already running on the machine is left alone.
+port=$((20000 + RANDOM % 20000))
+eval "$("$root/scripts/dbserver.sh" start "$scratch/db" "$port" "tillvane-$RANDOM$RANDOM")"
+export TILLVANE_TEST_DB_HOST TILLVANE_TEST_DB_PORT TILLVANE_TEST_DB_USER TILLVANE_TEST_DB_PASSWORD
+
+mkdir -p "$scratch/home" "$scratch/config" "$scratch/data" "$scratch/cache" "$scratch/tmp" "$scratch/runtime"
+chmod 700 "$scratch/runtime"
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
+export XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" TMPDIR="$scratch/tmp"
+export QT_QPA_PLATFORM=offscreen
+
+cd "$build"
+status=0
+ctest -j "$jobs" --output-on-failure --timeout 300 || status=$?
+exit $status

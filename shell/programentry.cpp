@@ -1,0 +1,98 @@
+#include "shell/programentry.h"
+
+#include "foundation/appcontext.h"
+#include "foundation/constants.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSharedMemory>
+
+const char SINGLE_INSTANCE_KEY[] = "325f896d-27e8-4182-96ec-41d128df7208";
+
+namespace ProgramEntry {
+
+QString scaleFactorText(float step)
+{
+    const float factor = 1.0f + (step - 1.0f) / 10.0f;
+    return QString::number(factor, 'f', 1);
+}
+
+void applyDisplayScaling()
+{
+    // The context's settings store does not exist yet: the scale must be fixed
+    // before the application object is created.
+    QSettings settings(QString::fromLatin1(ORGANIZATION_NAME), QString::fromLatin1(APPLICATION_NAME));
+    if (settings.value(QStringLiteral("scaling_mode"), 0).toInt() == 1) {
+        qunsetenv("QT_SCALE_FACTOR");
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+        return;
+    }
+    const float step = settings.value(QStringLiteral("scaling_factor"), 1).toFloat();
+    qputenv("QT_SCALE_FACTOR", scaleFactorText(step).toUtf8());
+}
+
+bool hasRestartArgument(int argc, char** argv)
+{
+    for (int i = 0; i < argc; ++i) {
+        if (qstrcmp(argv[i], "restart") == 0)
+            return true;
+    }
+    return false;
+}
+
+bool claimSingleInstance(QSharedMemory& memory)
+{
+    // Detaching the last attachment of a segment removes it, so a segment whose
+    // owner died is freed here, while a live owner keeps its own.
+    if (memory.attach())
+        memory.detach();
+    return memory.create(256, QSharedMemory::ReadWrite);
+}
+
+bool catalogueForLanguage(const QString& language, LanguageCatalogue* catalogue)
+{
+    struct Row
+    {
+        const char* language;
+        const char* file;
+        bool rightToLeft;
+    };
+    static const Row rows[] = {
+        {"English", "", false},
+        {"Chinese Simplified", "tillvane_cn.qm", false},
+        {"Arabic", "tillvane_ar.qm", true},
+        {"Spanish", "tillvane_es.qm", false},
+        {"French", "tillvane_fr.qm", false},
+        {"German", "tillvane_de.qm", false},
+        {"Italian", "tillvane_it.qm", false},
+        {"Portuguese", "tillvane_pt.qm", false},
+        {"Russian", "tillvane_ru.qm", false},
+        {"Hindi", "tillvane_hi.qm", false},
+        {"Urdu", "tillvane_ur.qm", true},
+        {"Japanese", "tillvane_jp.qm", false},
+        {"Korean", "tillvane_ko.qm", false},
+        {"Malay", "tillvane_ml.qm", false},
+        {"Bengali", "tillvane_bn.qm", false},
+    };
+    for (const Row& row : rows) {
+        if (language == QLatin1String(row.language)) {
+            catalogue->fileName = QString::fromLatin1(row.file);
+            catalogue->rightToLeft = row.rightToLeft;
+            return true;
+        }
+    }
+    return false;
+}
+
+void reportMissingCatalogue(QWidget* parent, const QString& language)
+{
+    QMessageBox::information(parent, QObject::tr("Language"),
+                             language
+                                 + QObject::tr(" language settings file not found. Please contact support and "
+                                               "install desired language settings."),
+                             QMessageBox::Ok);
+    AppContext::instance()->settings->setValue(QStringLiteral("language"), QStringLiteral("English"));
+}
+
+} // namespace ProgramEntry

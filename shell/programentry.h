@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class QSharedMemory;
+class QWidget;
+
+// Pieces of the program entry that need no application object.
+namespace ProgramEntry {
+
+// The value put into QT_SCALE_FACTOR for a fixed scaling step (1 to 11):
+// 1 + (step - 1) / 10 with one decimal, "1.0" for 1, "1.4" for 5, "2.0" for 11.
+QString scaleFactorText(float step);
+
+// Reads the display-scaling settings and prepares the environment before the
+// application object exists.
+void applyDisplayScaling();
+
+bool hasRestartArgument(int argc, char** argv);
+
+// Claims the single-instance segment; false when a live copy holds it. A segment
+// left behind by a crashed copy is released first.
+bool claimSingleInstance(QSharedMemory& memory);
+
+struct LanguageCatalogue
+{
+    QString fileName; // empty for English
+    bool rightToLeft = false;
+};
+
+// The catalogue of a "language" value; false for a value the program does not know.
+bool catalogueForLanguage(const QString& language, LanguageCatalogue* catalogue);
+
+// Tells the user that the catalogue of a language is missing and switches the
+// setting back to "English" for the next start.
+void reportMissingCatalogue(QWidget* parent, const QString& language);
+
+} // namespace ProgramEntry
+
+extern const char SINGLE_INSTANCE_KEY[];

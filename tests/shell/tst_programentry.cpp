@@ -1,0 +1,152 @@
+#include "foundation/appcontext.h"
+#include "shell/programentry.h"
+#include "tests/support/testsupport.h"
+
+#include <QProcess>
+#include <QSettings>
+#include <QTranslator>
+
+class ProgramEntryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scaleFactorText_data();
+    void scaleFactorText();
+    void catalogues_data();
+    void catalogues();
+    void cataloguesAreBuilt();
+    void missingCatalogueResetsLanguage();
+    void restartArgument();
+    void singleInstance();
+
+private:
+    static QString program();
+    static bool stillRunning(QProcess& process, int ms);
+};
+
+void ProgramEntryTest::scaleFactorText_data()
+{
+    QTest::addColumn<float>("step");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1") << 1.0f << "1.0";
+    QTest::newRow("5") << 5.0f << "1.4";
+    QTest::newRow("11") << 11.0f << "2.0";
+}
+
+void ProgramEntryTest::scaleFactorText()
+{
+    QFETCH(float, step);
+    QFETCH(QString, text);
+    QCOMPARE(ProgramEntry::scaleFactorText(step), text);
+}
+
+void ProgramEntryTest::catalogues_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("English") << "English" << true << "" << false;
+    QTest::newRow("Arabic") << "Arabic" << true << "tillvane_ar.qm" << true;
+    QTest::newRow("Urdu") << "Urdu" << true << "tillvane_ur.qm" << true;
+    QTest::newRow("Japanese") << "Japanese" << true << "tillvane_jp.qm" << false;
+    QTest::newRow("Malay") << "Malay" << true << "tillvane_ml.qm" << false;
+    QTest::newRow("Chinese") << "Chinese Simplified" << true << "tillvane_cn.qm" << false;
+    QTest::newRow("Latin") << "Latin" << false << "" << false;
+    QTest::newRow("case") << "english" << false << "" << false;
+}
+
+void ProgramEntryTest::catalogues()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, known);
+    QFETCH(QString, file);
+    QFETCH(bool, rightToLeft);
+    ProgramEntry::LanguageCatalogue catalogue;
+    QCOMPARE(ProgramEntry::catalogueForLanguage(language, &catalogue), known);
+    if (known) {
+        QCOMPARE(catalogue.fileName, file);
+        QCOMPARE(catalogue.rightToLeft, rightToLeft);
+    }
+}
+
+void ProgramEntryTest::cataloguesAreBuilt()
+{
+    // The build puts one loadable catalogue per language beside the program.
+    for (const char* language : {"Bengali", "German", "Arabic"}) {
+        ProgramEntry::LanguageCatalogue catalogue;
+        QVERIFY(ProgramEntry::catalogueForLanguage(language, &catalogue));
+        QTranslator translator;
+        QVERIFY2(translator.load(catalogue.fileName, qEnvironmentVariable("TILLVANE_BIN_DIR")), language);
+    }
+}
+
+void ProgramEntryTest::missingCatalogueResetsLanguage()
+{
+    AppContext::instance()->settings->setValue("language", "Latin");
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    QWidget parent;
+    ProgramEntry::reportMissingCatalogue(&parent, "Latin");
+    QCOMPARE(responder.seen.size(), 1);
+    QCOMPARE(responder.seen[0].title, QString("Language"));
+    QCOMPARE(responder.seen[0].text, QString("Latin language settings file not found. Please contact support and "
+                                             "install desired language settings."));
+    QCOMPARE(AppContext::instance()->settings->value("language").toString(), QString("English"));
+}
+
+void ProgramEntryTest::restartArgument()
+{
+    char program[] = "TillvaneNetwork";
+    char other[] = "-x";
+    char restart[] = "restart";
+    char upper[] = "Restart";
+    char* with[] = {program, other, restart};
+    char* without[] = {program, upper};
+    QVERIFY(ProgramEntry::hasRestartArgument(3, with));
+    QVERIFY(!ProgramEntry::hasRestartArgument(2, without));
+}
+
+QString ProgramEntryTest::program()
+{
+    return qEnvironmentVariable("TILLVANE_BIN_DIR") + "/TillvaneNetwork";
+}
+
+bool ProgramEntryTest::stillRunning(QProcess& process, int ms)
+{
+    return !process.waitForFinished(ms) && process.state() == QProcess::Running;
+}
+
+void ProgramEntryTest::singleInstance()
+{
+    QVERIFY2(QFile::exists(program()), qPrintable(program()));
+    QProcess first;
+    first.start(program(), QStringList());
+    QVERIFY(first.waitForStarted());
+    QVERIFY(stillRunning(first, 1500));
+
+    // A second plain start gives up at once with -1; a restart copy does not.
+    QProcess second;
+    second.start(program(), QStringList());
+    QVERIFY(second.waitForFinished(5000));
+    QCOMPARE(second.exitCode(), 255);
+
+    QProcess restarted;
+    restarted.start(program(), {"restart"});
+    QVERIFY(stillRunning(restarted, 1000));
+    restarted.kill();
+    restarted.waitForFinished();
+
+    // A killed copy leaves its segment behind; the next start frees it and runs.
+    first.kill();
+    QVERIFY(first.waitForFinished());
+    QProcess third;
+    third.start(program(), QStringList());
+    QVERIFY(stillRunning(third, 1500));
+    third.kill();
+    third.waitForFinished();
+}
+
+TILLVANE_TEST_MAIN(ProgramEntryTest)
+#include "tst_programentry.moc"

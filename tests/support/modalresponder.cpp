@@ -1,0 +1,104 @@
+#include "tests/support/modalresponder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+QString withoutMnemonic(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+ModalResponder::ModalResponder(QObject* parent)
+    : QObject(parent)
+{
+    m_timer.setInterval(20);
+    connect(&m_timer, &QTimer::timeout, this, &ModalResponder::poll);
+}
+
+void ModalResponder::answer(QMessageBox::StandardButton button)
+{
+    answerWith([button](QWidget* window) {
+        if (auto* box = qobject_cast<QMessageBox*>(window)) {
+            if (QAbstractButton* b = box->button(button)) {
+                b->click();
+                return;
+            }
+        }
+        // Dialogs without standard buttons: accept or reject.
+        if (auto* dialog = qobject_cast<QDialog*>(window)) {
+            const bool positive = button == QMessageBox::Ok || button == QMessageBox::Yes
+                || button == QMessageBox::Save || button == QMessageBox::Apply;
+            positive ? dialog->accept() : dialog->reject();
+        } else {
+            window->close();
+        }
+    });
+}
+
+void ModalResponder::answerText(const QString& buttonText)
+{
+    answerWith([buttonText](QWidget* window) {
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (withoutMnemonic(button->text()) == withoutMnemonic(buttonText)) {
+                button->click();
+                return;
+            }
+        }
+        qWarning("ModalResponder: no button \"%s\" in %s", qPrintable(buttonText),
+                 window->metaObject()->className());
+        if (auto* dialog = qobject_cast<QDialog*>(window))
+            dialog->reject();
+    });
+}
+
+void ModalResponder::answerWith(std::function<void(QWidget*)> action)
+{
+    m_actions.enqueue(std::move(action));
+    if (!m_timer.isActive())
+        m_timer.start();
+}
+
+bool ModalResponder::waitDone(int timeoutMs)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!m_actions.isEmpty() && elapsed.elapsed() < timeoutMs)
+        QTest::qWait(10);
+    return m_actions.isEmpty();
+}
+
+QString ModalResponder::visibleText(QWidget* window)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(window))
+        return box->text();
+    QStringList texts;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            texts << label->text();
+    }
+    for (QTextBrowser* browser : window->findChildren<QTextBrowser*>())
+        texts << browser->toPlainText();
+    return texts.join(QLatin1Char('\n'));
+}
+
+void ModalResponder::poll()
+{
+    if (m_actions.isEmpty()) {
+        m_timer.stop();
+        return;
+    }
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window || !window->isVisible() || window == m_lastAnswered)
+        return;
+    m_lastAnswered = window;
+    seen.append({window->windowTitle(), visibleText(window), QString::fromLatin1(window->metaObject()->className())});
+    m_actions.dequeue()(window);
+}

@@ -1,0 +1,152 @@
+#include "tests/support/testdatabase.h"
+
+#include "foundation/appcontext.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+
+namespace {
+
+QString environment(const char* name, const QString& fallback = QString())
+{
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? fallback : value;
+}
+
+QSqlDatabase configured(const QString& connectionName)
+{
+    const ServerParameters server = TestDatabase::server();
+    QSqlDatabase db = QSqlDatabase::contains(connectionName) ? QSqlDatabase::database(connectionName, false)
+                                                             : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"),
+                                                                                         connectionName);
+    db.setHostName(server.host);
+    db.setPort(server.port);
+    db.setUserName(server.user);
+    db.setPassword(server.password);
+    return db;
+}
+
+QString uniqueSuffix()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("%1_%2_%3")
+        .arg(QCoreApplication::applicationPid())
+        .arg(counter.fetchAndAddRelaxed(1))
+        .arg(QRandomGenerator::global()->bounded(100000));
+}
+
+} // namespace
+
+ServerParameters TestDatabase::server()
+{
+    ServerParameters server;
+    server.host = environment("TILLVANE_TEST_DB_HOST", QStringLiteral("127.0.0.1"));
+    server.port = environment("TILLVANE_TEST_DB_PORT", QStringLiteral("3306")).toInt();
+    server.user = environment("TILLVANE_TEST_DB_USER", QStringLiteral("root"));
+    server.password = environment("TILLVANE_TEST_DB_PASSWORD");
+    return server;
+}
+
+void TestDatabase::useServerSettings()
+{
+    const ServerParameters server = TestDatabase::server();
+    QSettings* settings = AppContext::instance()->settings;
+    settings->setValue(QStringLiteral("DB_SERVER"), server.host);
+    settings->setValue(QStringLiteral("DB_PORT"), QString::number(server.port));
+    settings->setValue(QStringLiteral("DB_USER"), server.user);
+    settings->setValue(QStringLiteral("DB_PASSWORD"), server.password);
+}
+
+QSqlDatabase TestDatabase::serverConnection()
+{
+    QSqlDatabase db = configured(QStringLiteral("TEST_SUPPORT_SERVER"));
+    if (!db.isOpen())
+        db.open();
+    return db;
+}
+
+TestDatabase::TestDatabase(const QString& prefix)
+    : m_name(QStringLiteral("tv_%1_%2").arg(prefix, uniqueSuffix()))
+    , m_connectionName(QStringLiteral("TEST_SUPPORT_") + m_name)
+{
+}
+
+TestDatabase::~TestDatabase()
+{
+    if (QSqlDatabase::contains(m_connectionName)) {
+        QSqlDatabase::database(m_connectionName, false).close();
+        QSqlDatabase::removeDatabase(m_connectionName);
+    }
+    if (m_created) {
+        QSqlDatabase server = serverConnection();
+        QSqlQuery(server).exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(m_name));
+    }
+}
+
+bool TestDatabase::create()
+{
+    QSqlDatabase server = serverConnection();
+    if (!server.isOpen()) {
+        m_lastError = QStringLiteral("test database server not reachable: ") + server.lastError().text();
+        return false;
+    }
+    QSqlQuery query(server);
+    if (!query.exec(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4").arg(m_name))) {
+        m_lastError = query.lastError().text();
+        return false;
+    }
+    m_created = true;
+    return true;
+}
+
+QSqlDatabase TestDatabase::connection()
+{
+    QSqlDatabase db = configured(m_connectionName);
+    if (!db.isOpen()) {
+        db.setDatabaseName(m_name);
+        if (!db.open())
+            m_lastError = db.lastError().text();
+    }
+    return db;
+}
+
+bool TestDatabase::exec(const QString& sql)
+{
+    QSqlQuery query(connection());
+    if (!query.exec(sql)) {
+        m_lastError = query.lastError().text() + QStringLiteral(" in: ") + sql;
+        return false;
+    }
+    return true;
+}
+
+bool TestDatabase::execFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        m_lastError = QStringLiteral("cannot read ") + path;
+        return false;
+    }
+    QString statement;
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.trimmed().startsWith(QLatin1String("--")))
+            continue;
+        statement += line + QLatin1Char('\n');
+        if (line.trimmed().endsWith(QLatin1Char(';'))) {
+            if (!exec(statement.trimmed()))
+                return false;
+            statement.clear();
+        }
+    }
+    return statement.trimmed().isEmpty() || exec(statement.trimmed());
+}
