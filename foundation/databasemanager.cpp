@@ -5,6 +5,8 @@
 #include "shell/mainwindow.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <QRegularExpression>
 #include <QDebug>
 #include <QMessageBox>
 #include <QSettings>
@@ -12,12 +14,19 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <limits>
+
 namespace {
 
 const char kDriver[] = "QMYSQL";
 const char kInventoryConnection[] = "INVENTORY_DB";
 const char kSalesConnection[] = "SALES_DB";
 const char kServerConnection[] = "MYSQL_SERVER";
+
+QString errorText(const QSqlError& error)
+{
+    return error.databaseText() + QStringLiteral(" : ") + error.driverText();
+}
 
 void logError(const QSqlError& error)
 {
@@ -35,7 +44,47 @@ void dropHandle(QSqlDatabase*& db, QSqlQuery*& query)
     db = nullptr;
 }
 
+bool isValidDatabaseName(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_]{1,64}$"));
+    return pattern.match(name).hasMatch();
+}
+
+QString readScript(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// The statements of a creation script: each ends with ';' at the end of a line;
+// lines starting with "--" are comments.
+QStringList scriptStatements(const QString& script)
+{
+    QStringList statements;
+    QString statement;
+    for (const QString& line : script.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1String("--")))
+            continue;
+        statement += line + QLatin1Char('\n');
+        if (trimmed.endsWith(QLatin1Char(';'))) {
+            statements << statement.trimmed().chopped(1);
+            statement.clear();
+        }
+    }
+    return statements;
+}
+
 } // namespace
+
+QString DatabaseManager::invalidNameText(const QString& name)
+{
+    return tr("'%1' is not a valid database name. A database name holds 1 to 64 of the letters A to Z and a to z, "
+              "the digits 0 to 9 and '_'.")
+        .arg(name);
+}
 
 QString hashPassword(const QString& text)
 {
@@ -108,6 +157,9 @@ QSqlDatabase* DatabaseManager::openDatabase(const QString& connectionName, const
     db->setPassword(password);
     db->setHostName(hostName);
     db->setPort(port);
+    // A connection dropped by the server (timeout, restart, kill) is reconnected by
+    // the client library on the next statement, outside a transaction.
+    db->setConnectOptions(QStringLiteral("MYSQL_OPT_RECONNECT=1"));
     if (!checkAndUpgrade(name, version, kind)) {
         QMessageBox::information(AppContext::instance()->mainWindow, tr("Error"),
                                  tr("Can not connect to '%1'").arg(name)
@@ -128,9 +180,9 @@ QSqlDatabase* DatabaseManager::serverDatabase()
     if (serverOpen)
         return serverDb;
     if (serverDb) {
-        QSqlDatabase::removeDatabase(QString::fromLatin1(kServerConnection));
         serverDb->close();
         delete serverDb;
+        QSqlDatabase::removeDatabase(QString::fromLatin1(kServerConnection));
     }
     serverDb = new QSqlDatabase(
         QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), QString::fromLatin1(kServerConnection)));
@@ -199,14 +251,64 @@ void DatabaseManager::setServerParameters(const QString& userName, const QString
 
 void DatabaseManager::createInventoryDatabase(const QString& databaseName, QString* error)
 {
-    Q_UNUSED(databaseName)
-    *error = QStringLiteral("not available yet");
+    if (!isValidDatabaseName(databaseName)) {
+        *error = invalidNameText(databaseName);
+        return;
+    }
+    QString script = readScript(QStringLiteral(":/resources/docs/pro_mysql_inventory_db_script.sql"));
+    script.replace(QStringLiteral("TillvaneInventory"), databaseName);
+    if (runCreationScript(script, error))
+        AppContext::instance()->settings->setValue(QString::fromLatin1(ACTIVE_INVENTORY_DB), databaseName);
 }
 
 void DatabaseManager::createSalesDatabase(const QString& databaseName, QString* error,
                                           const QString& firstReceiptNumber)
 {
-    Q_UNUSED(databaseName)
-    Q_UNUSED(firstReceiptNumber)
-    *error = QStringLiteral("not available yet");
+    if (!isValidDatabaseName(databaseName)) {
+        *error = invalidNameText(databaseName);
+        return;
+    }
+    // The number becomes the AUTO_INCREMENT of the INT receipt id column.
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,10}$"));
+    const qint64 firstReceipt = firstReceiptNumber.toLongLong();
+    if (!digits.match(firstReceiptNumber).hasMatch() || firstReceipt > std::numeric_limits<qint32>::max()) {
+        *error = tr("The first receipt number '%1' is not valid. Please enter a whole number from 1 to %2.")
+                     .arg(firstReceiptNumber)
+                     .arg(std::numeric_limits<qint32>::max());
+        return;
+    }
+    QString script = readScript(QStringLiteral(":/resources/docs/pro_mysql_sales_db_script.sql"));
+    script.replace(QStringLiteral("tillvanesales"), databaseName);
+    script.replace(QStringLiteral("RECEIPT_NO_OFFSET"), QString::number(firstReceipt));
+    if (runCreationScript(script, error))
+        AppContext::instance()->settings->setValue(QString::fromLatin1(ACTIVE_SALES_DB), databaseName);
+}
+
+bool DatabaseManager::runCreationScript(const QString& script, QString* error)
+{
+    const QStringList statements = scriptStatements(script);
+    if (statements.isEmpty()) {
+        *error = tr("The database creation script could not be read.");
+        return false;
+    }
+    QSqlDatabase* server = serverDatabase();
+    if (!serverOpen) {
+        *error = errorText(server->lastError());
+        return false;
+    }
+    QSqlQuery query(*server);
+    for (const QString& statement : statements) {
+        if (!query.exec(statement)) {
+            *error = errorText(query.lastError());
+            logError(query.lastError());
+            // The script relaxed the session's checks and modes; a fresh session
+            // restores them for whatever runs next on the server connection.
+            query.clear();
+            server->close();
+            serverOpen = false;
+            return false;
+        }
+    }
+    error->clear();
+    return true;
 }

@@ -94,4 +94,11 @@ private:
     // Adds the connection, checks the database named by the settings key and opens it.
     QSqlDatabase* openDatabase(const QString& connectionName, const QString& settingsKey,
                                const QString& fallbackName, const QString& version, int kind, bool* opened);
+    // Reads the version row on the check's connection, tests the kind and runs
+    // the upgrade steps from the stored version on.
+    bool checkVersion(QSqlQuery& query, const QString& currentVersion, int kind);
+    // Runs the statements of a creation script on the server connection, stopping
+    // at the first failure.
+    bool runCreationScript(const QString& script, QString* error);
+    static QString invalidNameText(const QString& name);
 };
