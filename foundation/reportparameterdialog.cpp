@@ -10,6 +10,10 @@ ReportParameterDialog::ReportParameterDialog(QWidget* parent, bool dateRange)
     , ui(new Ui::ReportParameterDialog)
 {
     ui->setupUi(this);
+    label = ui->label;
+    lineEditValue = ui->lineEditValue;
+    dateEditStart = ui->dateEditStart;
+    dateEditEnd = ui->dateEditEnd;
     if (dateRange) {
         ui->groupBox->hide();
         const QString format = AppContext::instance()->dateFormat();

@@ -4,13 +4,18 @@
 
 #include <QString>
 
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+
 namespace Ui {
 class ReportParameterDialog;
 }
 
-// The generic prompt: one text value under a caller-set prompt (ui->label,
-// ui->lineEditValue), or a start and an end date (ui->dateEditStart,
-// ui->dateEditEnd). An empty value() after exec() means nothing was entered.
+// The generic prompt: one text value under a caller-set prompt, or a start and
+// an end date. Callers set the prompt and the line edit's hints and read the
+// dates through the form's widgets below (the generated form header is private
+// to this folder). An empty value() after exec() means nothing was entered.
 class ReportParameterDialog : public TillvaneDialog
 {
     Q_OBJECT
@@ -21,12 +26,16 @@ public:
 
     QString value() const { return m_value; }
 
-    Ui::ReportParameterDialog* ui;
+    QLabel* label;             // the prompt
+    QLineEdit* lineEditValue;  // the value
+    QDateEdit* dateEditStart;  // date mode
+    QDateEdit* dateEditEnd;    // date mode
 
 public slots:
     void on_pushButton_clicked();
     void on_pushButton_2_clicked();
 
 private:
+    Ui::ReportParameterDialog* ui;
     QString m_value;
 };

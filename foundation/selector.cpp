@@ -12,7 +12,8 @@ Selector::Selector(QWidget* parent)
     QScroller::grabGesture(ui->listWidget->viewport(), QScroller::LeftMouseButtonGesture);
     isCancelled = true;
     connect(ui->listWidget, SIGNAL(itemClicked(QListWidgetItem*)), this, SLOT(onItemClicked(QListWidgetItem*)));
-    connect(ui->listWidget, SIGNAL(itemPressed(QListWidgetItem*)), this, SLOT(OnItemPressed(QListWidgetItem*)));
+    connect(ui->listWidget, SIGNAL(itemPressed(QListWidgetItem*)), this, SLOT(OnItemPressed()));
+    connect(ui->listWidget, SIGNAL(itemChanged(QListWidgetItem*)), this, SLOT(OnItemChanged(QListWidgetItem*)));
 }
 
 Selector::~Selector()
@@ -49,18 +50,25 @@ void Selector::addItem(const QString& text, bool checked)
     item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
-void Selector::OnItemPressed(QListWidgetItem* item)
+// A press on an item's text starts a click that onItemClicked completes; a
+// press on its check indicator is taken by the list, which toggles the item on
+// release, just before the click arrives.
+void Selector::OnItemPressed()
 {
-    pressedState = item->checkState();
+    toggledItem = nullptr;
+}
+
+void Selector::OnItemChanged(QListWidgetItem* item)
+{
+    toggledItem = item;
 }
 
 void Selector::onItemClicked(QListWidgetItem* item)
 {
-    // A click on the check indicator has toggled the item already; a click on
-    // its text flips it here.
-    if (item->checkState() != pressedState)
-        return;
-    item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    // Flip once per click: not again after the indicator has toggled it.
+    if (item != toggledItem)
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    toggledItem = nullptr;
 }
 
 void Selector::on_pushOk_clicked()

@@ -35,12 +35,14 @@ public slots:
     void on_pushCancel_clicked();
 
 private slots:
-    void OnItemPressed(QListWidgetItem* item);
+    void OnItemPressed();
+    void OnItemChanged(QListWidgetItem* item);
 
 private:
     void addItem(const QString& text, bool checked);
 
     Ui::Selector* ui;
     ColumnVisibilityList* list = nullptr;
-    Qt::CheckState pressedState = Qt::Unchecked;
+    // The item whose check indicator took the current click, if any.
+    QListWidgetItem* toggledItem = nullptr;
 };
