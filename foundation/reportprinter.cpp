@@ -89,8 +89,10 @@ void ReportPrinter::printTable(const QString& title, QTableView* view, bool choo
     job.html = &html;
     job.printer = &printer;
     job.start(QThread::InheritPriority);
-    while (!job.done)
+    while (!job.done) {
         processEventsWithoutInput();
+        job.wait(10); // keeps the window painting without spinning
+    }
     // The thread may still be finishing; nothing it uses goes before it ends.
     job.wait();
     delete job.document;
