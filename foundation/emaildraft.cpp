@@ -112,7 +112,7 @@ void composeEmailDraft(const QString& to, const QString& from, const QString& su
     const QString draftPath = emailDraftPath();
     QFile draft(draftPath);
     if (!draft.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qDebug() << "Failed opening temp file for email composing:" << draftPath;
+        qDebug().noquote() << "Failed opening temp file for email composing:" << draftPath;
         return;
     }
     draft.write(message);

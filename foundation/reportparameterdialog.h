@@ -14,8 +14,9 @@ class ReportParameterDialog;
 
 // The generic prompt: one text value under a caller-set prompt, or a start and
 // an end date. Callers set the prompt and the line edit's hints and read the
-// dates through the form's widgets below (the generated form header is private
-// to this folder). An empty value() after exec() means nothing was entered.
+// dates through the form's widgets: through ui inside this folder, through the
+// pointers below elsewhere (the generated form header is found only here).
+// An empty value() after exec() means nothing was entered.
 class ReportParameterDialog : public TillvaneDialog
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ public:
 
     QString value() const { return m_value; }
 
+    Ui::ReportParameterDialog* ui;
     QLabel* label;             // the prompt
     QLineEdit* lineEditValue;  // the value
     QDateEdit* dateEditStart;  // date mode
@@ -36,6 +38,5 @@ public slots:
     void on_pushButton_2_clicked();
 
 private:
-    Ui::ReportParameterDialog* ui;
     QString m_value;
 };
