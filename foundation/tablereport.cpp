@@ -43,9 +43,8 @@ void writeTableReportHtml(QTextStream& out, const TableReportHeader& header, QAb
     out << QStringLiteral("<title>%1</title>\n").arg(escaped(header.title));
     out << "</head>\n<body bgcolor=#ffffff link=#5000A0>\n";
     out << QStringLiteral("<img src=\"%1\" alt=\"Logo\" align=\"left\" width=\"%2\" height=\"%3\">")
-               .arg(escaped(header.logoPath))
-               .arg(header.logoSize.width())
-               .arg(header.logoSize.height());
+               .arg(escaped(header.logoPath), QString::number(header.logoSize.width()),
+                    QString::number(header.logoSize.height()));
     out << QStringLiteral("<H1 align=\"right\">%1</H1>").arg(escaped(header.title));
     out << "<br><br>";
     for (const QString& line : {escaped(header.companyName), address, escaped(header.phoneNumber)})

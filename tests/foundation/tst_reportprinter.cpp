@@ -108,7 +108,7 @@ void ReportPrinterTest::htmlDocument()
     table.proxy.sort(0, Qt::AscendingOrder);
     TableReportHeader header;
     header.title = "Products & Stock";
-    header.logoPath = "/logos/shop.png";
+    header.logoPath = "/logos/shop%2.png"; // a file name with a placeholder-like part
     header.logoSize = QSize(120, 60);
     header.companyName = "Tom & Jerry's";
     header.companyAddress = "1 High St\nTown <North>";
@@ -126,7 +126,7 @@ void ReportPrinterTest::htmlDocument()
         "<html>\n<head>\n<meta Content=\"Text/html; charset=Windows-1251\">\n"
         "<title>Products &amp; Stock</title>\n"
         "</head>\n<body bgcolor=#ffffff link=#5000A0>\n"
-        "<img src=\"/logos/shop.png\" alt=\"Logo\" align=\"left\" width=\"120\" height=\"60\">"
+        "<img src=\"/logos/shop%2.png\" alt=\"Logo\" align=\"left\" width=\"120\" height=\"60\">"
         "<H1 align=\"right\">Products &amp; Stock</H1>"
         "<br><br>"
         "<div align=\"left\"><H3>Tom &amp; Jerry's</H3></div>"
