@@ -5,10 +5,10 @@
 #include "shell/mainwindow.h"
 
 #include <QCryptographicHash>
-#include <QFile>
-#include <QRegularExpression>
 #include <QDebug>
+#include <QFile>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -122,9 +122,9 @@ QSqlDatabase* DatabaseManager::inventoryDatabase()
     if (inventoryOpen && !inventoryDb->isOpen())
         resetInventoryConnection();
     if (!inventoryDb) {
-        inventoryDb = openDatabase(QString::fromLatin1(kInventoryConnection), QString::fromLatin1(ACTIVE_INVENTORY_DB),
-                                   QStringLiteral("No Active Inventory Database"), QString::fromLatin1(INVENTORY_DB_VERSION), 1,
-                                   &inventoryOpen);
+        openDatabase(QString::fromLatin1(kInventoryConnection), QString::fromLatin1(ACTIVE_INVENTORY_DB),
+                     QStringLiteral("No Active Inventory Database"), QString::fromLatin1(INVENTORY_DB_VERSION), 1,
+                     &inventoryDb, &inventoryOpen);
         if (statusWindow)
             statusWindow->setInventoryDbStatus(inventoryOpen);
     }
@@ -136,22 +136,33 @@ QSqlDatabase* DatabaseManager::salesDatabase()
     if (salesOpen && !salesDb->isOpen())
         resetSalesConnection();
     if (!salesDb) {
-        salesDb = openDatabase(QString::fromLatin1(kSalesConnection), QString::fromLatin1(ACTIVE_SALES_DB),
-                               QStringLiteral("No Active Sales Database"), QString::fromLatin1(SALES_DB_VERSION), 2, &salesOpen);
+        openDatabase(QString::fromLatin1(kSalesConnection), QString::fromLatin1(ACTIVE_SALES_DB),
+                     QStringLiteral("No Active Sales Database"), QString::fromLatin1(SALES_DB_VERSION), 2, &salesDb,
+                     &salesOpen);
         if (statusWindow)
             statusWindow->setSalesDbStatus(salesOpen);
     }
     return salesDb;
 }
 
-QSqlDatabase* DatabaseManager::openDatabase(const QString& connectionName, const QString& settingsKey,
-                                            const QString& fallbackName, const QString& version, int kind,
-                                            bool* opened)
+void DatabaseManager::openDatabase(const QString& connectionName, const QString& settingsKey,
+                                   const QString& fallbackName, const QString& version, int kind,
+                                   QSqlDatabase** handle, bool* opened)
 {
-    auto* db = new QSqlDatabase(QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), connectionName));
     QString name = AppContext::instance()->settings->value(settingsKey).toString();
     if (name.isEmpty())
         name = fallbackName;
+    const bool usable = checkAndUpgrade(name, version, kind);
+    // Timers run while the check's busy box shows; one of them may have asked for
+    // this database and opened it meanwhile.
+    if (*handle)
+        return;
+
+    // A reset leaves the name registered; the new connection takes its place.
+    if (QSqlDatabase::contains(connectionName))
+        QSqlDatabase::removeDatabase(connectionName);
+    QSqlDatabase* db = new QSqlDatabase(QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), connectionName));
+    *handle = db;
     db->setDatabaseName(name);
     db->setUserName(userName);
     db->setPassword(password);
@@ -160,19 +171,18 @@ QSqlDatabase* DatabaseManager::openDatabase(const QString& connectionName, const
     // A connection dropped by the server (timeout, restart, kill) is reconnected by
     // the client library on the next statement, outside a transaction.
     db->setConnectOptions(QStringLiteral("MYSQL_OPT_RECONNECT=1"));
-    if (!checkAndUpgrade(name, version, kind)) {
+    if (!usable) {
+        *opened = false;
         QMessageBox::information(AppContext::instance()->mainWindow, tr("Error"),
                                  tr("Can not connect to '%1'").arg(name)
                                      + tr(" Please make sure MySql server is running. Select a valid database for "
                                           "this version, or create a new."),
                                  QMessageBox::Ok);
-        *opened = false;
-        return db;
+        return;
     }
     *opened = db->open();
     if (!*opened)
         logError(db->lastError());
-    return db;
 }
 
 QSqlDatabase* DatabaseManager::serverDatabase()
@@ -272,7 +282,8 @@ void DatabaseManager::createSalesDatabase(const QString& databaseName, QString* 
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,10}$"));
     const qint64 firstReceipt = firstReceiptNumber.toLongLong();
     if (!digits.match(firstReceiptNumber).hasMatch() || firstReceipt > std::numeric_limits<qint32>::max()) {
-        *error = tr("The first receipt number '%1' is not valid. Please enter a whole number from 1 to %2.")
+        *error = tr("The first receipt number '%1' is not valid. Please enter a whole number of digits only, not "
+                    "above %2.")
                      .arg(firstReceiptNumber)
                      .arg(std::numeric_limits<qint32>::max());
         return;

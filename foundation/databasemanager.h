@@ -91,9 +91,10 @@ private:
     DatabaseManager() = default;
     ~DatabaseManager();
 
-    // Adds the connection, checks the database named by the settings key and opens it.
-    QSqlDatabase* openDatabase(const QString& connectionName, const QString& settingsKey,
-                               const QString& fallbackName, const QString& version, int kind, bool* opened);
+    // Checks the database named by the settings key, then adds its connection
+    // and opens it when the check passed.
+    void openDatabase(const QString& connectionName, const QString& settingsKey, const QString& fallbackName,
+                      const QString& version, int kind, QSqlDatabase** handle, bool* opened);
     // Reads the version row on the check's connection, tests the kind and runs
     // the upgrade steps from the stored version on.
     bool checkVersion(QSqlQuery& query, const QString& currentVersion, int kind);

@@ -388,8 +388,9 @@ void SchemaTest::salesSeedRowAndFirstReceipt()
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, DB_VERSION FROM `%1`.tblTillvane").arg(m_sales)),
              QStringList{"1|SALES_18.0.0"});
     QSqlQuery insert(db);
-    QVERIFY(insert.exec(
-        QStringLiteral("INSERT INTO `%1`.tblSalesTransactions (USER_ID, TIME_STAMP) VALUES ('ANN', NOW())").arg(m_sales)));
+    QVERIFY(insert.exec(QStringLiteral("INSERT INTO `%1`.tblSalesTransactions (USER_ID, TIME_STAMP) "
+                                       "VALUES ('ANN', NOW())")
+                            .arg(m_sales)));
     QCOMPARE(insert.lastInsertId().toInt(), 1000);
 }
 
@@ -448,7 +449,8 @@ void SchemaTest::refusesBadInput_data()
         "'%1' is not a valid database name. A database name holds 1 to 64 of the letters A to Z and a to z, the "
         "digits 0 to 9 and '_'.");
     const QString receiptRule =
-        QStringLiteral("The first receipt number '%1' is not valid. Please enter a whole number from 1 to 2147483647.");
+        QStringLiteral("The first receipt number '%1' is not valid. Please enter a whole number of digits only, not "
+                       "above 2147483647.");
     QTest::newRow("empty name") << false << "" << "" << nameRule.arg("");
     QTest::newRow("blanks around") << true << " shop " << "1" << nameRule.arg(" shop ");
     QTest::newRow("hyphen") << false << "my-shop" << "" << nameRule.arg("my-shop");
