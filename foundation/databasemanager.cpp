@@ -22,6 +22,9 @@ const char kDriver[] = "QMYSQL";
 const char kInventoryConnection[] = "INVENTORY_DB";
 const char kSalesConnection[] = "SALES_DB";
 const char kServerConnection[] = "MYSQL_SERVER";
+// A long-lived connection dropped by the server (timeout, restart, kill) is
+// reconnected by the client library on its next statement, outside a transaction.
+const char kReconnect[] = "MYSQL_OPT_RECONNECT=1";
 
 QString errorText(const QSqlError& error)
 {
@@ -164,13 +167,8 @@ void DatabaseManager::openDatabase(const QString& connectionName, const QString&
     QSqlDatabase* db = new QSqlDatabase(QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), connectionName));
     *handle = db;
     db->setDatabaseName(name);
-    db->setUserName(userName);
-    db->setPassword(password);
-    db->setHostName(hostName);
-    db->setPort(port);
-    // A connection dropped by the server (timeout, restart, kill) is reconnected by
-    // the client library on the next statement, outside a transaction.
-    db->setConnectOptions(QStringLiteral("MYSQL_OPT_RECONNECT=1"));
+    applyLogin(*db);
+    db->setConnectOptions(QString::fromLatin1(kReconnect));
     if (!usable) {
         *opened = false;
         QMessageBox::information(AppContext::instance()->mainWindow, tr("Error"),
@@ -196,10 +194,8 @@ QSqlDatabase* DatabaseManager::serverDatabase()
     }
     serverDb = new QSqlDatabase(
         QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), QString::fromLatin1(kServerConnection)));
-    serverDb->setUserName(userName);
-    serverDb->setPassword(password);
-    serverDb->setHostName(hostName);
-    serverDb->setPort(port);
+    applyLogin(*serverDb);
+    serverDb->setConnectOptions(QString::fromLatin1(kReconnect));
     if (userName.isEmpty() || password.isEmpty() || hostName.isEmpty() || port == 0)
         serverDb->setDatabaseName(QStringLiteral("NO LOGIN CREDENTIALS SET"));
     serverOpen = serverDb->open();
@@ -248,6 +244,14 @@ void DatabaseManager::resetSalesConnection()
 {
     dropHandle(salesDb, sharedSalesQuery);
     salesOpen = false;
+}
+
+void DatabaseManager::applyLogin(QSqlDatabase& db) const
+{
+    db.setUserName(userName);
+    db.setPassword(password);
+    db.setHostName(hostName);
+    db.setPort(port);
 }
 
 void DatabaseManager::setServerParameters(const QString& userName, const QString& password, int port,

@@ -91,6 +91,8 @@ private:
     DatabaseManager() = default;
     ~DatabaseManager();
 
+    // Gives a connection the manager's user name, password, host name and port.
+    void applyLogin(QSqlDatabase& db) const;
     // Checks the database named by the settings key, then adds its connection
     // and opens it when the check passed.
     void openDatabase(const QString& connectionName, const QString& settingsKey, const QString& fallbackName,

@@ -150,10 +150,7 @@ bool DatabaseManager::checkAndUpgrade(const QString& databaseName, const QString
     bool usable = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
-        db.setUserName(userName);
-        db.setPassword(password);
-        db.setHostName(hostName);
-        db.setPort(port);
+        applyLogin(db);
         db.setDatabaseName(databaseName);
         if (openShowingProgress(db)) {
             QSqlQuery query(db);
