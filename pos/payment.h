@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+class QSqlDatabase;
+class QSqlQuery;
+
+// Status of a sale row (tblSalesTransactions.STATUS); the payment-status combos
+// list 0 to 2 in this order.
+enum SaleStatus { SaleOpen = -1, SaleNotPaid = 0, SalePartiallyPaid = 1, SalePaid = 2 };
+
+// The arithmetic of taking payment: the paid amount as typed in the locale, the
+// amount due, and the status the paid amount gives the sale. Totals are compared
+// as the screen shows them, with the total's number of digits.
+class Payment
+{
+    Q_DECLARE_TR_FUNCTIONS(Payment)
+
+public:
+    Payment(const QLocale& locale, int finalAmountPrecision);
+
+    // The amount a text reads in the locale; ok false when it is not a number.
+    double parse(const QString& text, bool* ok = nullptr) const;
+    // The amount in fixed notation with the total's digits.
+    QString format(double amount) const;
+    // Total less paid: positive while an amount is due, negative for change.
+    // A paid text that is not a number counts as 0.
+    QString dueText(double grandTotal, const QString& paidText) const;
+    // The status (0 to 2) the paid amount gives a sale with the shown total;
+    // current when the amounts are equal but their texts are not.
+    int status(const QString& totalText, const QString& paidText, int current) const;
+    // Less was paid than the shown total.
+    bool isUnderpaid(const QString& totalText, double paid) const;
+    // "Paid amount is not valid. Example 50.75" with the locale's decimal point.
+    QString invalidAmountText() const;
+
+private:
+    QLocale locale;
+    int precision;
+};
+
+// What a receipt's payment writes into its tblSalesTransactions row.
+struct ReceiptPayment
+{
+    QString userId;
+    QString customer; // the customer's name, "NOT SELECTED" without one
+    QDateTime timeStamp;
+    double grandTotal = 0.0;
+    double paid = 0.0;
+    double amountDue = 0.0;
+    double totalTax = 0.0;
+    int status = SaleNotPaid;
+    QDate paymentDate; // stored as the sent and the due date
+    QString customerId; // empty without a customer, stored as NULL
+    QString shipName;
+    QString shipAddress;
+    QString shipContact;
+    QString notes;
+    double totalDiscount = 0.0;
+    QString paymentType;
+    QString referenceNumber;
+    QString storeId;
+    QString terminalId;
+};
+
+// Stores the payment in the sale's row on the query's database. False when the
+// statement failed; the query then holds the error.
+bool saveReceiptPayment(QSqlQuery& query, const QString& transactionId, const ReceiptPayment& payment);
+
+// Deletes those of the given sales that are still open (status -1) and have no
+// line. Callers name only the sales they created: another till's new sale is
+// empty until its first line and must stay.
+void deleteEmptyOpenSales(const QSqlDatabase& sales, const QStringList& transactionIds);

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+class QSqlQueryModel;
+
+// One line of a sale as it is printed, taken from its tblSalesInvoice row.
+struct SaleDocumentLine
+{
+    QString itemIndex;
+    QString productName;
+    double quantity = 0.0;
+    double subItems = 0.0;
+    double itemsPerUnit = 1.0;
+    QString unitName;
+    bool printUnitName = false;
+    double salePrice = 0.0; // without tax
+    double discount = 0.0;
+    double subTotal = 0.0; // net after discount
+    double subTax = 0.0;
+    double taxRate = 0.0; // percent
+};
+
+// The sale as the sale screen shows it when it is printed: what a receipt or an
+// invoice prints, free of widgets. The amount texts are those of the screen's
+// totals fields, printed as shown.
+struct SaleDocument
+{
+    bool invoiceMode = false;
+    QString receiptTitle;
+    QString invoiceTitle;
+    QString companyName;
+    QString companyAddress;
+    QString companyPhone;
+    QImage companyLogo;
+
+    QString saleNumber;
+    QString dateText; // the sent date of an invoice, the time stamp of a receipt
+    QString dueDate;  // in the application's date format
+    QString servedBy;
+
+    QString customerId; // empty when no customer is selected
+    QString customerName;
+    QString customerAddress;
+    QString customerContact;
+    QString shipName;
+    QString shipAddress;
+    QString shipContact;
+    QString shipVia;
+    QString notes; // the notes of the current mode
+    QString receiptNotes;
+    QString paymentType;
+    QString promoMessage;
+
+    QString currencySymbol;
+    QString taxName;
+    bool taxEnabled = true;
+    QString totalText;
+    QString taxText;
+    QString paidText;
+    QString changeText;
+    double totalDiscount = 0.0;
+    int decimalPlaces = 2;
+    int finalAmountPrecision = 2;
+    QLocale locale;
+
+    QList<SaleDocumentLine> lines;
+
+    // The lines of a model over all columns of tblSalesInvoice, in model order.
+    static QList<SaleDocumentLine> linesOf(const QSqlQueryModel& model);
+
+    // Units plus sub-units as a fraction of a unit, in the locale's general
+    // format with 6 significant digits: 2 units and 3 of 12 give 2.25.
+    QString quantityText(const SaleDocumentLine& line) const;
+    // The total less the tax, as the two fields read.
+    double totalBeforeTax() const;
+    QString money(double value, int digits) const;
+};

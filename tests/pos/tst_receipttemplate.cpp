@@ -1,0 +1,226 @@
+#include "pos/saletemplatevalues.h"
+#include "tests/support/testsupport.h"
+
+class ReceiptTemplateTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void templatePerModeAndTax();
+    void tokens_data();
+    void tokens();
+    void conditionalTokens();
+    void logo();
+};
+
+namespace {
+
+// An invoice-mode sale of 33.00 with 2.27 tax, paid with 40, with a customer.
+SaleDocument sale()
+{
+    SaleDocument document;
+    document.invoiceMode = true;
+    document.receiptTitle = QStringLiteral("SALES RECEIPT");
+    document.invoiceTitle = QStringLiteral("SALES INVOICE");
+    document.companyName = QStringLiteral("Corner Shop");
+    document.companyAddress = QStringLiteral("1 Main Street");
+    document.companyPhone = QStringLiteral("Ph: 555");
+    document.saleNumber = QStringLiteral("1005");
+    document.dateText = QStringLiteral("2026-03-04");
+    document.dueDate = QStringLiteral("2026-04-04");
+    document.customerId = QStringLiteral("7");
+    document.customerName = QStringLiteral("Bob");
+    document.customerAddress = QStringLiteral("2 Side Street");
+    document.customerContact = QStringLiteral("555-1");
+    document.shipName = QStringLiteral("Bob's Garage");
+    document.shipAddress = QStringLiteral("3 Yard Road");
+    document.shipContact = QStringLiteral("555-2");
+    document.shipVia = QStringLiteral("Van");
+    document.notes = QStringLiteral("Invoice notes");
+    document.receiptNotes = QStringLiteral("Receipt notes");
+    document.paymentType = QStringLiteral("CHECK");
+    document.promoMessage = QStringLiteral("Come again");
+    document.currencySymbol = QStringLiteral("$");
+    document.taxName = QStringLiteral("VAT");
+    document.totalText = QStringLiteral("33.00");
+    document.taxText = QStringLiteral("2.27");
+    document.paidText = QStringLiteral("40");
+    document.changeText = QStringLiteral("-7.00");
+    document.locale = QLocale(QLocale::English, QLocale::UnitedStates);
+
+    SaleDocumentLine cola;
+    cola.itemIndex = QStringLiteral("1");
+    cola.productName = QStringLiteral("Cola");
+    cola.quantity = 2;
+    cola.salePrice = 10;
+    cola.discount = 0.5;
+    cola.subTotal = 19.5;
+    cola.subTax = 1.95;
+    SaleDocumentLine eggs;
+    eggs.itemIndex = QStringLiteral("2");
+    eggs.productName = QStringLiteral("Eggs");
+    eggs.quantity = 2;
+    eggs.subItems = 3;
+    eggs.itemsPerUnit = 12;
+    eggs.unitName = QStringLiteral("Box");
+    eggs.printUnitName = true;
+    eggs.salePrice = 5.5;
+    eggs.subTotal = 12.375;
+    eggs.subTax = 0.32;
+    document.lines << cola << eggs;
+    return document;
+}
+
+SaleTemplateValues values(const SaleDocument& document, bool companyInfo = true, bool logo = true)
+{
+    SaleTemplateValues::Options options;
+    options.printCompanyInfo = companyInfo;
+    options.printCompanyLogo = logo;
+    return SaleTemplateValues(document, options);
+}
+
+} // namespace
+
+void ReceiptTemplateTest::templatePerModeAndTax()
+{
+    QCOMPARE(SaleTemplateValues::templatePath(false, true), QStringLiteral(":/xml/reports/sales_receipt_no_subitems.xml"));
+    QCOMPARE(SaleTemplateValues::templatePath(false, false),
+             QStringLiteral(":/xml/reports/sales_receipt_no_subitems_no_tax.xml"));
+    QCOMPARE(SaleTemplateValues::templatePath(true, true), QStringLiteral(":/xml/reports/sales_invoice.xml"));
+    QCOMPARE(SaleTemplateValues::templatePath(true, false), QStringLiteral(":/xml/reports/sales_invoice_no_tax.xml"));
+}
+
+void ReceiptTemplateTest::tokens_data()
+{
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QVariant>("expected");
+
+    const QList<QPair<const char*, const char*>> document = {
+        {"receipt_title", "SALES RECEIPT"},
+        {"invoice_title", "SALES INVOICE"},
+        {"company_name", "Corner Shop"},
+        {"company_address", "1 Main Street"},
+        {"company_contact", "Ph: 555"},
+        {"report_message", ""},
+        {"receipt", "1005"},
+        {"invoice_number", "1005"},
+        {"date", "2026-03-04"},
+        {"due_date", "2026-04-04"},
+        {"customer_title", "Customer:"},
+        {"customer_name", "Bob"},
+        {"customer_address", "2 Side Street"},
+        {"customer_contact", "555-1"},
+        {"ship_name", "Bob's Garage"},
+        {"ship_address", "3 Yard Road"},
+        {"ship_contact", "555-2"},
+        {"ship_via", "Van"},
+        {"notes", "Invoice notes"},
+        {"payment_type", "CHECK"},
+        {"promo", "Come again"},
+        {"Tax_Name", "VAT"},
+        {"tax", "$ 2.27"},
+        {"sub_total", "$ 30.73"},
+        {"grand_total", "$ 33.00"},
+        {"paid", "$ 40"},
+        {"change", "$ -7.00"},
+        {"Thank_You", "Notes: \nReceipt notes"},
+        {"_D_and_T_", "Date and Time"},
+        {"_Receipt_Number_", "Receipt Number"},
+        {"_Invoice_Number_", "Invoice Number"},
+        {"_Due_D_", "Due Date"},
+        {"Sent_D_H", "Sent Date"},
+        {"Ship_Via_H", "Ship Via"},
+        {"Customer", "Customer"},
+        {"Ship_To", "Ship To"},
+        {"_SN_", "SN"},
+        {"_Product_", "Product"},
+        {"_Quantity_", "Quantity"},
+        {"_Unit_Price", "Unit Price"},
+        {"_Discount_", "Discount"},
+        {"_Line_Total_", "Line Total"},
+        {"_Line_Tax_", "Line VAT"},
+        {"_Sub_Total_", "Sub Total"},
+        {"_Total_", "Total"},
+        {"_Paid_", "Paid"},
+        {"_Amount_Due_", "Amount Due"},
+        {"_Payment_Method", "Payment Method"},
+        {"_Notes_", "Notes"},
+    };
+    for (const auto& pair : document)
+        QTest::newRow(pair.first) << 0 << pair.first << QVariant(QString::fromUtf8(pair.second));
+
+    QTest::newRow("SN") << 1 << "SN" << QVariant("2");
+    QTest::newRow("Product") << 0 << "Product" << QVariant("Cola");
+    QTest::newRow("Items, whole units") << 0 << "Items" << QVariant("2");
+    QTest::newRow("Items, 2 units and 3 of 12 with the unit") << 1 << "Items" << QVariant("2.25 Box");
+    QTest::newRow("SubItems") << 1 << "SubItems" << QVariant("3");
+    QTest::newRow("Price/Item") << 1 << "Price/Item" << QVariant("5.50");
+    QTest::newRow("Discount") << 0 << "Discount" << QVariant("0.50");
+    QTest::newRow("Total, to the decimal places") << 1 << "Total" << QVariant("12.38");
+    QTest::newRow("line_tax") << 0 << "line_tax" << QVariant("1.95");
+    QTest::newRow("line token past the last line") << 2 << "Product" << QVariant();
+    QTest::newRow("empty") << 0 << "empty" << QVariant();
+    QTest::newRow("savings of nothing") << 0 << "total_discount" << QVariant();
+    QTest::newRow("unknown token") << 0 << "company_fax" << QVariant();
+}
+
+void ReceiptTemplateTest::tokens()
+{
+    QFETCH(int, record);
+    QFETCH(QString, token);
+    QFETCH(QVariant, expected);
+    const QVariant answer = values(sale()).value(record, token);
+    QCOMPARE(answer.isValid(), expected.isValid());
+    QCOMPARE(answer.toString(), expected.toString());
+}
+
+void ReceiptTemplateTest::conditionalTokens()
+{
+    SaleDocument document = sale();
+    document.customerId.clear();
+    document.customerName.clear();
+    document.totalDiscount = 1.5;
+    QVERIFY(!values(document).value(0, QStringLiteral("customer_title")).isValid());
+    QCOMPARE(values(document).value(0, QStringLiteral("customer_name")), QVariant(QString()));
+    QCOMPARE(values(document).value(0, QStringLiteral("total_discount")).toString(),
+             QStringLiteral("YOUR TOTAL SAVINGS: $ 1.50"));
+
+    const SaleTemplateValues withoutCompany = values(document, false);
+    for (const char* token : {"company_name", "company_address", "company_contact"})
+        QCOMPARE(withoutCompany.value(0, QLatin1String(token)), QVariant(QString()));
+
+    document.locale = QLocale(QLocale::German, QLocale::Germany);
+    document.totalText = QStringLiteral("33,00");
+    document.taxText = QStringLiteral("2,27");
+    QCOMPARE(values(document).value(0, QStringLiteral("sub_total")).toString(), QStringLiteral("$ 30,73"));
+    QCOMPARE(values(document).value(1, QStringLiteral("Items")).toString(), QStringLiteral("2,25 Box"));
+}
+
+void ReceiptTemplateTest::logo()
+{
+    SaleDocument document = sale();
+    document.companyLogo = QImage(200, 100, QImage::Format_RGB32);
+    document.companyLogo.fill(Qt::red);
+
+    QImage image(1, 1, QImage::Format_RGB32);
+    QVERIFY(values(document).image(QStringLiteral("image"), &image));
+    QCOMPARE(image.size(), QSize(120, 60));
+
+    SaleTemplateValues::Options options;
+    options.logoSize = 10;
+    QVERIFY(SaleTemplateValues(document, options).image(QStringLiteral("image"), &image));
+    QCOMPARE(image.size(), QSize(60, 30));
+
+    image = QImage(1, 1, QImage::Format_RGB32);
+    QVERIFY(!values(document, true, false).image(QStringLiteral("image"), &image));
+    QCOMPARE(image.size(), QSize(1, 1));
+    QVERIFY(!values(document).image(QStringLiteral("logo"), &image));
+
+    document.companyLogo = QImage();
+    QVERIFY(values(document).image(QStringLiteral("image"), &image));
+    QVERIFY(image.isNull());
+}
+
+TILLVANE_TEST_MAIN(ReceiptTemplateTest)
+#include "tst_receipttemplate.moc"
