@@ -1,3 +1,4 @@
+#include "pos/saleemail.h"
 #include "pos/saletemplatevalues.h"
 #include "tests/support/testsupport.h"
 
@@ -11,6 +12,7 @@ private slots:
     void tokens();
     void conditionalTokens();
     void logo();
+    void emailTexts();
 };
 
 namespace {
@@ -220,6 +222,22 @@ void ReceiptTemplateTest::logo()
     document.companyLogo = QImage();
     QVERIFY(values(document).image(QStringLiteral("image"), &image));
     QVERIFY(image.isNull());
+}
+
+void ReceiptTemplateTest::emailTexts()
+{
+    const SaleEmail receipt = SaleEmail::compose(false, QStringLiteral("1005"), 1767225600, QStringLiteral("/data"));
+    QCOMPARE(receipt.fileName, QStringLiteral("Receipt_1005_1767225600.pdf"));
+    QCOMPARE(receipt.attachmentPath, QStringLiteral("/data/Receipt_1005_1767225600.pdf"));
+    QCOMPARE(receipt.subject, QStringLiteral("Receipt No. 1005"));
+    QCOMPARE(receipt.body,
+             QStringLiteral("Please find attached the receipt.\r\nATTACHED FILE PATH: /data/Receipt_1005_1767225600.pdf"));
+
+    const SaleEmail invoice = SaleEmail::compose(true, QStringLiteral("1005"), 1767225601, QStringLiteral("/data"));
+    QCOMPARE(invoice.fileName, QStringLiteral("Invoice_1005_1767225601.pdf"));
+    QCOMPARE(invoice.subject, QStringLiteral("Invoice No. 1005"));
+    QCOMPARE(invoice.body,
+             QStringLiteral("Please find attached the invoice.\r\nATTACHED FILE PATH: /data/Invoice_1005_1767225601.pdf"));
 }
 
 TILLVANE_TEST_MAIN(ReceiptTemplateTest)
