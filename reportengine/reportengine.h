@@ -133,10 +133,29 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where a printer setting leads: its settings keys, tip and fixed PDF file.
+    struct PrinterChoice
+    {
+        const char* printToPdfKey;
+        const char* printerNameKey;
+        const char* tipKey;
+        QString tipTitle;
+        QString tipText;
+        const char* pdfFileName;
+    };
+
     static QScriptValue scriptAggregate(QScriptContext* context, QScriptEngine* scriptEngine);
     double aggregate(int mode, const QString& name) const;
     QString evaluateExpression(const QString& expression);
-    QVariant evaluateScript(const QString& script);
+    QScriptValue evaluateScript(const QString& script);
+    QVariant plainProperty(const QDomElement& field, HighlightProperty property) const;
     void runLayout(QPrinter* printer);
     int reportPageCount() const;
+    QDomElement reportPage(int index) const;
+    int printableHeight() const;
+    void printToConfiguredPrinter(const PrinterChoice& choice);
+    void showPdfTip(const PrinterChoice& choice);
+    void prepareOutputFile(const QString& path, bool widenPermissions);
+    static void widenLeftMargin(QPrinter* printer);
+    static void openPdf(const QString& path);
 };
