@@ -170,8 +170,10 @@ QString ReportEngine::bandTypeText(BandType kind)
 bool ReportEngine::loadTemplate(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !document->setContent(&file))
+    if (!file.open(QIODevice::ReadOnly) || !document->setContent(&file)) {
+        document->clear(); // a half-parsed template prints nothing
         return false;
+    }
 
     // Every root child is a report page with a printable area; anything else
     // would break the page loop or divide by zero, so such a template is refused.
@@ -252,14 +254,18 @@ int ReportEngine::printableHeight() const
     return pageHeight - marginsTop - marginsBottom;
 }
 
-void ReportEngine::runLayout(QPrinter* printer)
+bool ReportEngine::runLayout(QPrinter* printer)
 {
+    // Nothing to lay out: no blank sheet is printed.
+    if (reportPageCount() == 0) {
+        qDebug() << "Report template holds no report page; nothing is printed";
+        return false;
+    }
     // The first printed page takes its size when the painter begins.
-    if (reportPageCount() > 0)
-        applyPageSettings(printer, reportPage(0));
+    applyPageSettings(printer, reportPage(0));
     if (!painter.begin(printer)) {
         qDebug() << "Report output could not be started on" << printer->outputFileName() << printer->printerName();
-        return;
+        return false;
     }
 
     // The counting pass finds the number of pages and collects the aggregate
@@ -276,7 +282,7 @@ void ReportEngine::runLayout(QPrinter* printer)
         currentReport = i;
         renderReportPage(printer, true, i);
     }
-    painter.end();
+    return painter.end();
 }
 
 void ReportEngine::renderReportPage(QPrinter* printer, bool draw, int reportIndex)
@@ -565,16 +571,17 @@ QString ReportEngine::evaluateExpression(const QString& expression)
         else
             script += ReportText::quotedString(part);
     }
-    return evaluateScript(script).toString();
+    return evaluateScript(script).text;
 }
 
-QScriptValue ReportEngine::evaluateScript(const QString& script)
+ReportEngine::ScriptResult ReportEngine::evaluateScript(const QString& script)
 {
     QScriptEngine scriptEngine;
     QScriptValue sum = scriptEngine.newFunction(scriptAggregate);
     sum.setData(scriptEngine.newQObject(this));
     scriptEngine.globalObject().setProperty(QStringLiteral("Sum"), sum);
-    return scriptEngine.evaluate(script);
+    const QScriptValue result = scriptEngine.evaluate(script);
+    return {result.toString(), result.toInt32()};
 }
 
 QStringList ReportEngine::splitBracketTokens(const QString& text)
@@ -644,7 +651,7 @@ bool ReportEngine::isFieldPrinted(QDomElement field)
     const QString printing = field.attribute(QStringLiteral("printing"), QStringLiteral("1"));
     if (printing.size() < 2)
         return printing.toInt() != 0;
-    return evaluateScript(substituteVariables(printing, true, false)).toInt32() != 0;
+    return evaluateScript(substituteVariables(printing, true, false)).integer != 0;
 }
 
 QVariant ReportEngine::plainProperty(const QDomElement& field, HighlightProperty property) const
@@ -674,9 +681,9 @@ QVariant ReportEngine::applyHighlighting(QDomElement field, HighlightProperty pr
             rest.insert(1, QLatin1Char('\''));
             const QString script = substituteVariables(condition + rest, true, false) + QLatin1String("':'")
                 + plainProperty(field, property).toString() + QLatin1Char('\'');
-            return evaluateScript(script).toString();
+            return evaluateScript(script).text;
         }
-        return evaluateScript(substituteVariables(condition + rest, true, false)).toInt32();
+        return evaluateScript(substituteVariables(condition + rest, true, false)).integer;
     }
     return plainProperty(field, property);
 }
@@ -744,8 +751,7 @@ void ReportEngine::printToConfiguredPrinter(const PrinterChoice& choice)
         printer.setOutputFileName(path);
         widenLeftMargin(&printer);
     }
-    runLayout(&printer);
-    if (toPdf && printer.outputFormat() == QPrinter::PdfFormat)
+    if (runLayout(&printer) && toPdf && printer.outputFormat() == QPrinter::PdfFormat)
         openPdf(path);
 }
 
@@ -788,8 +794,7 @@ void ReportEngine::printToPdf(const QString& fileName, bool openAfter, bool seco
     prepareOutputFile(path, true);
     printer.setOutputFileName(path);
     widenLeftMargin(&printer);
-    runLayout(&printer);
-    if (printer.outputFormat() == QPrinter::PdfFormat && openAfter)
+    if (runLayout(&printer) && printer.outputFormat() == QPrinter::PdfFormat && openAfter)
         openPdf(path);
 }
 

@@ -147,9 +147,15 @@ private:
     static QScriptValue scriptAggregate(QScriptContext* context, QScriptEngine* scriptEngine);
     double aggregate(int mode, const QString& name) const;
     QString evaluateExpression(const QString& expression);
-    QScriptValue evaluateScript(const QString& script);
+    // What a script evaluated to, taken before its script engine goes away.
+    struct ScriptResult
+    {
+        QString text;
+        int integer = 0;
+    };
+    ScriptResult evaluateScript(const QString& script);
     QVariant plainProperty(const QDomElement& field, HighlightProperty property) const;
-    void runLayout(QPrinter* printer);
+    bool runLayout(QPrinter* printer);
     int reportPageCount() const;
     QDomElement reportPage(int index) const;
     int printableHeight() const;
