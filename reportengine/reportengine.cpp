@@ -217,14 +217,15 @@ void ReportEngine::applyPageSettings(QPrinter* printer, QDomElement reportPage)
     marginsBottom = attributeNumber(reportPage, QStringLiteral("marginsBottom"));
 
     // Quarter millimetres to whole millimetres; the 0.01 mm keeps a margin of 0
-    // from being read as "no margin set".
-    printer->setPageSize(QPageSize(QSizeF(pageWidth / 4, pageHeight / 4), QPageSize::Millimeter));
-    printer->setPageMargins(QMarginsF(marginsLeft / 4 + 0.01, marginsTop / 4 + 0.01, marginsRight / 4 + 0.01,
-                                marginsBottom / 4 + 0.01),
+    // from being read as "no margin set". A printer that is already printing
+    // refuses a new layout (except PDF output), so an unchanged one is not set.
+    const QPageLayout layout(QPageSize(QSizeF(pageWidth / 4, pageHeight / 4), QPageSize::Millimeter),
+        attributeNumber(reportPage, QStringLiteral("orientation")) == 1 ? QPageLayout::Landscape
+                                                                         : QPageLayout::Portrait,
+        QMarginsF(marginsLeft / 4 + 0.01, marginsTop / 4 + 0.01, marginsRight / 4 + 0.01, marginsBottom / 4 + 0.01),
         QPageLayout::Millimeter);
-    printer->setPageOrientation(attributeNumber(reportPage, QStringLiteral("orientation")) == 1
-            ? QPageLayout::Landscape
-            : QPageLayout::Portrait);
+    if (!printer->pageLayout().isEquivalentTo(layout))
+        printer->setPageLayout(layout);
 
     const QRect pageRect = printer->pageLayout().paintRectPixels(printer->resolution());
     scaleY = static_cast<float>(double(pageRect.height()) / double(pageHeight - marginsBottom - marginsTop));
@@ -264,8 +265,9 @@ bool ReportEngine::runLayout(QPrinter* printer)
     // The first printed page takes its size when the painter begins.
     applyPageSettings(printer, reportPage(0));
     if (!painter.begin(printer)) {
+        // A locked PDF file stays as it was; the caller still opens it.
         qDebug() << "Report output could not be started on" << printer->outputFileName() << printer->printerName();
-        return false;
+        return true;
     }
 
     // The counting pass finds the number of pages and collects the aggregate
@@ -282,7 +284,8 @@ bool ReportEngine::runLayout(QPrinter* printer)
         currentReport = i;
         renderReportPage(printer, true, i);
     }
-    return painter.end();
+    painter.end();
+    return true;
 }
 
 void ReportEngine::renderReportPage(QPrinter* printer, bool draw, int reportIndex)
@@ -712,13 +715,6 @@ void ReportEngine::prepareOutputFile(const QString& path, bool widenPermissions)
         QMessageBox::Ok);
 }
 
-void ReportEngine::widenLeftMargin(QPrinter* printer)
-{
-    QMarginsF margins = printer->pageLayout().margins(QPageLayout::Millimeter);
-    margins.setLeft(margins.left() + 20);
-    printer->setPageMargins(margins, QPageLayout::Millimeter);
-}
-
 void ReportEngine::openPdf(const QString& path)
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
@@ -749,7 +745,6 @@ void ReportEngine::printToConfiguredPrinter(const PrinterChoice& choice)
     if (toPdf) {
         prepareOutputFile(path, false);
         printer.setOutputFileName(path);
-        widenLeftMargin(&printer);
     }
     if (runLayout(&printer) && toPdf && printer.outputFormat() == QPrinter::PdfFormat)
         openPdf(path);
@@ -793,7 +788,6 @@ void ReportEngine::printToPdf(const QString& fileName, bool openAfter, bool seco
 
     prepareOutputFile(path, true);
     printer.setOutputFileName(path);
-    widenLeftMargin(&printer);
     if (runLayout(&printer) && printer.outputFormat() == QPrinter::PdfFormat && openAfter)
         openPdf(path);
 }

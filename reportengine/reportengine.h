@@ -155,6 +155,7 @@ private:
     };
     ScriptResult evaluateScript(const QString& script);
     QVariant plainProperty(const QDomElement& field, HighlightProperty property) const;
+    // False when the template holds no report page, so there is no output.
     bool runLayout(QPrinter* printer);
     int reportPageCount() const;
     QDomElement reportPage(int index) const;
@@ -162,6 +163,5 @@ private:
     void printToConfiguredPrinter(const PrinterChoice& choice);
     void showPdfTip(const PrinterChoice& choice);
     void prepareOutputFile(const QString& path, bool widenPermissions);
-    static void widenLeftMargin(QPrinter* printer);
     static void openPdf(const QString& path);
 };
