@@ -245,7 +245,7 @@ int ReportEngine::reportPageCount() const
     return document->documentElement().childNodes().count();
 }
 
-QDomElement ReportEngine::reportPage(int index) const
+QDomElement ReportEngine::reportPageElement(int index) const
 {
     return document->documentElement().childNodes().at(index).toElement();
 }
@@ -263,7 +263,7 @@ bool ReportEngine::runLayout(QPrinter* printer)
         return false;
     }
     // The first printed page takes its size when the painter begins.
-    applyPageSettings(printer, reportPage(0));
+    applyPageSettings(printer, reportPageElement(0));
     if (!painter.begin(printer)) {
         // A locked PDF file stays as it was; the caller still opens it.
         qDebug() << "Report output could not be started on" << printer->outputFileName() << printer->printerName();
@@ -290,7 +290,7 @@ bool ReportEngine::runLayout(QPrinter* printer)
 
 void ReportEngine::renderReportPage(QPrinter* printer, bool draw, int reportIndex)
 {
-    applyPageSettings(printer, reportPage(reportIndex));
+    applyPageSettings(printer, reportPageElement(reportIndex));
     painter.setBackgroundMode(Qt::TransparentMode);
 
     int y = 0;
@@ -727,18 +727,15 @@ void ReportEngine::printToConfiguredPrinter(const PrinterChoice& choice)
     const QString printerName = settings->value(QString::fromLatin1(choice.printerNameKey)).toString();
     bool toPdf = settings->value(QString::fromLatin1(choice.printToPdfKey), true).toBool();
 
+    printer.setPrinterName(printerName);
     if (toPdf) {
         showPdfTip(choice);
-        printer.setPrinterName(printerName);
-    } else {
-        printer.setPrinterName(printerName);
-        // Without a printer the print system would leave a PDF printer with no
-        // file: the output goes to the fixed PDF file instead.
-        if (printer.outputFormat() == QPrinter::PdfFormat) {
-            qDebug() << "No printer" << printerName << "for" << choice.printerNameKey
-                     << "- printing to the PDF file instead";
-            toPdf = true;
-        }
+    } else if (printer.outputFormat() == QPrinter::PdfFormat) {
+        // No printer chosen, or not installed: the print system falls back to a
+        // PDF printer without a file, so the output goes to the fixed PDF file.
+        qDebug() << "No printer" << printerName << "for" << choice.printerNameKey
+                 << "- printing to the PDF file instead";
+        toPdf = true;
     }
 
     const QString path = pdfFolder() + QLatin1String(choice.pdfFileName);
@@ -746,7 +743,7 @@ void ReportEngine::printToConfiguredPrinter(const PrinterChoice& choice)
         prepareOutputFile(path, false);
         printer.setOutputFileName(path);
     }
-    if (runLayout(&printer) && toPdf && printer.outputFormat() == QPrinter::PdfFormat)
+    if (runLayout(&printer) && toPdf)
         openPdf(path);
 }
 

@@ -158,7 +158,7 @@ private:
     // False when the template holds no report page, so there is no output.
     bool runLayout(QPrinter* printer);
     int reportPageCount() const;
-    QDomElement reportPage(int index) const;
+    QDomElement reportPageElement(int index) const;
     int printableHeight() const;
     void printToConfiguredPrinter(const PrinterChoice& choice);
     void showPdfTip(const PrinterChoice& choice);
