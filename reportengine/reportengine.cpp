@@ -1,6 +1,7 @@
 #include "reportengine/reportengine.h"
 
 #include "foundation/appcontext.h"
+#include "foundation/errordialog.h"
 #include "reportengine/reporttext.h"
 
 #include <QAction>
@@ -747,8 +748,10 @@ void ReportEngine::printToConfiguredPrinter(const PrinterChoice& choice)
         openPdf(path);
 }
 
-void ReportEngine::showPdfTip(const PrinterChoice&)
+void ReportEngine::showPdfTip(const PrinterChoice& choice)
 {
+    ErrorDialog tip(QString::fromLatin1(choice.tipKey), choice.tipTitle, choice.tipText, parentWidget());
+    tip.exec();
 }
 
 void ReportEngine::printToPrinter(bool reportPrinter)

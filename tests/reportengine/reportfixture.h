@@ -107,7 +107,7 @@ inline QString writeTemplateFile(const QTemporaryDir& dir, const QString& name, 
     return path;
 }
 
-inline QString fixedPdfPath(const QString& name = QStringLiteral("pdf_print.pdf"))
+inline QString dataPdfPath(const QString& name = QStringLiteral("pdf_print.pdf"))
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') + name;
 }

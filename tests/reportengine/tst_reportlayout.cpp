@@ -95,7 +95,7 @@ void ReportLayoutTest::pageBreaks()
         answers.attach(engine);
         engine.printToPdf("breaks.pdf", false, false);
     }
-    const QString pdf = fixedPdfPath("breaks.pdf");
+    const QString pdf = dataPdfPath("breaks.pdf");
     QCOMPARE(pdfPages(pdf), pages.size());
     for (int i = 0; i < pages.size(); ++i)
         QCOMPARE(pdfText(pdf, i + 1, i + 1).simplified(), pages.at(i));
@@ -124,7 +124,7 @@ void ReportLayoutTest::reportPagesWithTheirOwnSize()
         answers.attach(engine);
         engine.printToPdf("two.pdf", false, false);
     }
-    const QString pdf = fixedPdfPath("two.pdf");
+    const QString pdf = dataPdfPath("two.pdf");
     QCOMPARE(pdfPages(pdf), 2);
     QVERIFY(pdfInfo(pdf, "Page 1 size", 1, 2).contains("(A4)"));
     QCOMPARE(pdfInfo(pdf, "Page 2 size", 1, 2).section(' ', 0, 2), QStringLiteral("595 x 420"));
@@ -165,7 +165,7 @@ void ReportLayoutTest::printingConditionsOnPaper()
         answers.attach(engine);
         engine.printToPdf("printing.pdf", false, false);
     }
-    QCOMPARE(pdfText(fixedPdfPath("printing.pdf")).simplified(), QStringLiteral("SHOWN3 POSITIVE3 SHOWN-2"));
+    QCOMPARE(pdfText(dataPdfPath("printing.pdf")).simplified(), QStringLiteral("SHOWN3 POSITIVE3 SHOWN-2"));
     QCOMPARE(answers.names(), QStringList{"qty"});
 }
 
@@ -190,7 +190,7 @@ void ReportLayoutTest::refusesTemplatesItCannotLayOut()
     QVERIFY(!engine.loadTemplate(writeTemplateFile(m_dir, "bad.xml", xml)));
     QVERIFY(!engine.loadTemplate(m_dir.filePath("missing.xml")));
     engine.printToPdf("bad.pdf", false, false);
-    QVERIFY(!QFile::exists(fixedPdfPath("bad.pdf")));
+    QVERIFY(!QFile::exists(dataPdfPath("bad.pdf")));
 }
 
 // Paper size and margins come from the report page; the scale factors map its
@@ -201,7 +201,7 @@ void ReportLayoutTest::appliesPageSettings()
     QVERIFY(document.setContent(page(842, 1190, 83, 0, band("MasterData", 25, "x"))));
     ReportEngine engine(nullptr);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFileName(fixedPdfPath("settings.pdf"));
+    printer.setOutputFileName(dataPdfPath("settings.pdf"));
     engine.applyPageSettings(&printer, document.documentElement());
 
     const QPageLayout layout = printer.pageLayout();

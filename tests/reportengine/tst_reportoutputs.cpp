@@ -1,4 +1,5 @@
 #include "foundation/appcontext.h"
+#include "foundation/messagesettings.h"
 #include "reportengine/reportengine.h"
 #include "tests/reportengine/reportfixture.h"
 #include "tests/support/testsupport.h"
@@ -6,6 +7,7 @@
 #include <QAction>
 #include <QPrintPreviewWidget>
 #include <QSettings>
+#include <QTextEdit>
 
 namespace {
 
@@ -42,6 +44,8 @@ class ReportOutputsTest : public QObject
 
 private slots:
     void init();
+    void pdfChosenShowsTheTipThenOpens_data();
+    void pdfChosenShowsTheTipThenOpens();
     void namedPdfIsWrittenNotOpened();
     void fixedPdfReplacesAndOpens_data();
     void fixedPdfReplacesAndOpens();
@@ -58,6 +62,82 @@ void ReportOutputsTest::init()
     QDir(ReportEngine::pdfFolder()).removeRecursively();
 }
 
+void ReportOutputsTest::pdfChosenShowsTheTipThenOpens_data()
+{
+    QTest::addColumn<int>("output");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("silenced");
+
+    const QString receipt = "Please change Point of Sale printer settings from Settings dialog. Currently it is "
+                            "configured to print to PDF file.";
+    QTest::newRow("receipt printer") << 0 << "err_msg_1" << "Print to PDF" << receipt << "pdf_print.pdf" << false;
+    QTest::newRow("receipt tip silenced") << 0 << "err_msg_1" << "Print to PDF" << receipt << "pdf_print.pdf" << true;
+    QTest::newRow("report printer") << 1 << "err_msg_2" << "Print to PDF"
+                                    << "Please change Report printer settings from Settings dialog. Currently it is "
+                                       "configured to print to PDF file."
+                                    << "pdf_print.pdf" << false;
+    QTest::newRow("secondary printer")
+        << 2 << "err_msg_47" << "Secondary Print to PDF"
+        << "Please change Secondary Point of Sale printer settings from Settings dialog. Currently it is configured "
+           "to print to PDF file."
+        << "pdf_print_secondary.pdf" << false;
+}
+
+// With the printer set to PDF (the default) the numbered tip comes first; the
+// fixed file is then replaced and opened, also when the tip is silenced.
+void ReportOutputsTest::pdfChosenShowsTheTipThenOpens()
+{
+    QFETCH(int, output);
+    QFETCH(QString, key);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, file);
+    QFETCH(bool, silenced);
+
+    MessageSettings::instance()->flag(key).show = !silenced;
+    const QString path = dataPdfPath(file);
+    QDir().mkpath(ReportEngine::pdfFolder());
+    QFile stale(path);
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write("stale");
+    stale.close();
+
+    ModalResponder responder;
+    UrlRecorder recorder;
+    QString tipText;
+    bool staleWhileTipShown = false;
+    responder.answerWith([&](QWidget* window) {
+        if (auto* edit = window->findChild<QTextEdit*>())
+            tipText = edit->toPlainText();
+        staleWhileTipShown = QFileInfo(path).size() == 5 && recorder.urls.isEmpty();
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (button->text() == QLatin1String("Close"))
+                button->click();
+        }
+    });
+    printReceipt([output](ReportEngine& engine) {
+        if (output == 2)
+            engine.printToSecondaryPrinter();
+        else
+            engine.printToPrinter(output == 1);
+    });
+
+    if (silenced) {
+        QVERIFY(responder.seen.isEmpty());
+    } else {
+        QVERIFY(responder.waitDone());
+        QCOMPARE(responder.seen.first().className, QStringLiteral("ErrorDialog"));
+        QCOMPARE(responder.seen.first().title, title);
+        QCOMPARE(tipText, text);
+        QVERIFY(staleWhileTipShown);
+    }
+    QVERIFY(pdfText(path).contains("Line2"));
+    QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+}
+
 void ReportOutputsTest::namedPdfIsWrittenNotOpened()
 {
     UrlRecorder recorder;
@@ -65,7 +145,7 @@ void ReportOutputsTest::namedPdfIsWrittenNotOpened()
 
     const QString path = ReportEngine::pdfFolder() + "/Receipt_12_x.pdf";
     QVERIFY(pdfText(path).contains("RECEIPT"));
-    QVERIFY(!QFile::exists(fixedPdfPath()));
+    QVERIFY(!QFile::exists(dataPdfPath()));
     QVERIFY(recorder.urls.isEmpty());
 }
 
@@ -84,7 +164,7 @@ void ReportOutputsTest::fixedPdfReplacesAndOpens()
     QFETCH(bool, secondary);
     QFETCH(QString, file);
 
-    const QString path = fixedPdfPath(file);
+    const QString path = dataPdfPath(file);
     QDir().mkpath(ReportEngine::pdfFolder());
     QFile stale(path);
     QVERIFY(stale.open(QIODevice::WriteOnly));
@@ -102,14 +182,14 @@ void ReportOutputsTest::createsTheDataFolder()
 {
     QVERIFY(!QDir(ReportEngine::pdfFolder()).exists());
     printReceipt([](ReportEngine& engine) { engine.printToPdf(QString(), false, false); });
-    QCOMPARE(pdfPages(fixedPdfPath()), 1);
+    QCOMPARE(pdfPages(dataPdfPath()), 1);
 }
 
 // A fixed file that cannot be removed, even with wider permissions: the
 // warning names it, and the run goes on to open it.
 void ReportOutputsTest::lockedFixedFileWarns()
 {
-    const QString path = fixedPdfPath();
+    const QString path = dataPdfPath();
     lockFile(path);
 
     ModalResponder responder;
@@ -156,7 +236,7 @@ void ReportOutputsTest::printerWithoutNameFallsBackToPdf()
     settings->setValue(printToPdfKey, false);
     if (!printerName.isEmpty())
         settings->setValue(printerKey, printerName);
-    const QString path = fixedPdfPath(file);
+    const QString path = dataPdfPath(file);
     QDir().mkpath(ReportEngine::pdfFolder());
     QFile stale(path);
     QVERIFY(stale.open(QIODevice::WriteOnly));
@@ -207,7 +287,7 @@ void ReportOutputsTest::previewShowsThePages()
     QCOMPARE(pages, 2);
     QCOMPARE(current, 1);
     QVERIFY(recorder.urls.isEmpty());
-    QVERIFY(!QFile::exists(fixedPdfPath()));
+    QVERIFY(!QFile::exists(dataPdfPath()));
 }
 
 TILLVANE_TEST_MAIN(ReportOutputsTest)

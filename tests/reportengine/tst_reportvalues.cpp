@@ -299,7 +299,7 @@ void ReportValuesTest::aggregates()
         answers.attach(engine);
 
         QPrinter printer(QPrinter::HighResolution);
-        const QString file = fixedPdfPath(QStringLiteral("aggregates%1.pdf").arg(run));
+        const QString file = dataPdfPath(QStringLiteral("aggregates%1.pdf").arg(run));
         QDir().mkpath(QFileInfo(file).absolutePath());
         printer.setOutputFileName(file);
         engine.printPreview(&printer);

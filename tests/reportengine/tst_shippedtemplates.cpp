@@ -185,9 +185,9 @@ void ShippedTemplatesTest::everyTokenAsked()
     QCOMPARE(answers.imageRequests.size(), 1);
     QCOMPARE(answers.imageRequests.first().name, QStringLiteral("image"));
 
-    const QString text = pdfText(fixedPdfPath("tokens.pdf"));
-    QCOMPARE(pdfPages(fixedPdfPath("tokens.pdf")), 1);
-    QVERIFY(pdfInfo(fixedPdfPath("tokens.pdf"), "Page size").contains("A4"));
+    const QString text = pdfText(dataPdfPath("tokens.pdf"));
+    QCOMPARE(pdfPages(dataPdfPath("tokens.pdf")), 1);
+    QVERIFY(pdfInfo(dataPdfPath("tokens.pdf"), "Page size").contains("A4"));
     for (const QString& token : dataTokens) {
         for (int record = 0; record < records; ++record)
             QVERIFY2(text.contains(QStringLiteral("%1#%2").arg(token).arg(record)), qPrintable(token));
@@ -215,7 +215,7 @@ void ShippedTemplatesTest::longReceiptBreaksPages()
         answers.attach(engine);
         engine.printToPdf(QStringLiteral("long.pdf"), false, false);
     }
-    const QString path = fixedPdfPath("long.pdf");
+    const QString path = dataPdfPath("long.pdf");
     QCOMPARE(pdfPages(path), 2);
     QVERIFY(pdfInfo(path, "Page 2 size", 2).contains("A4"));
 
@@ -252,7 +252,7 @@ void ShippedTemplatesTest::unansweredTokensPrintEmpty()
         answers.attach(engine);
         engine.printToPdf(QStringLiteral("unanswered.pdf"), false, false);
     }
-    const QString text = pdfText(fixedPdfPath("unanswered.pdf"));
+    const QString text = pdfText(dataPdfPath("unanswered.pdf"));
     QVERIFY(text.contains("PURCHASE ORDER"));
     QVERIFY(text.contains(QRegularExpression("^ *: +Acme Supplies", QRegularExpression::MultilineOption)));
     QVERIFY(text.contains("Ship To :"));
