@@ -2,6 +2,7 @@
 #include "tests/reportengine/reportfixture.h"
 #include "tests/support/testsupport.h"
 
+#include <QDomDocument>
 #include <QPrinter>
 
 namespace {
@@ -48,6 +49,7 @@ private slots:
     void refusesTemplatesItCannotLayOut_data();
     void refusesTemplatesItCannotLayOut();
     void appliesPageSettings();
+    void drawsFields();
 
 private:
     QTemporaryDir m_dir;
@@ -213,6 +215,72 @@ void ReportLayoutTest::appliesPageSettings()
     QCOMPARE(engine.scaleY, float(double(rect.height()) / (1190 - 166)));
     QVERIFY(!engine.masterDataBand.isNull());
     QVERIFY(engine.reportTitleBand.isNull());
+}
+
+// Fields painted one to one on an image: fills, borders, images in their own
+// size and pictures; the "no colour" value draws nothing.
+void ReportLayoutTest::drawsFields()
+{
+    QImage picture(10, 10, QImage::Format_ARGB32);
+    picture.fill(Qt::black);
+    const QString picturePath = m_dir.filePath("picture.png");
+    QVERIFY(picture.save(picturePath));
+
+    const QString none = "rgba(255,255,255,0)";
+    QDomDocument document;
+    QVERIFY(document.setContent(QStringLiteral(
+        "<ReportBand>"
+        "<TContainerField type=\"labelImage\" value=\"[image]\" left=\"10\" top=\"10\" width=\"-1\" height=\"-1\"/>"
+        "<TContainerField value=\"\" left=\"100\" top=\"100\" width=\"101\" height=\"50\" "
+        "backgroundColor=\"rgba(0,0,255,255)\" borderTop=\"%1\" borderBottom=\"%1\" borderLeft=\"%1\" "
+        "borderRight=\"%1\"/>"
+        "<TContainerField value=\"\" left=\"100\" top=\"200\" width=\"101\" height=\"50\" "
+        "backgroundColor=\"%1\" borderTop=\"%1\" borderBottom=\"%1\" borderLeft=\"%1\" borderRight=\"%1\"/>"
+        "<TContainerField value=\"\" left=\"200\" top=\"300\" width=\"101\" height=\"50\" backgroundColor=\"%1\" "
+        "borderTop=\"rgba(0,255,0,255)\" borderWidth=\"2px\" borderBottom=\"%1\" borderLeft=\"%1\" "
+        "borderRight=\"%1\"/>"
+        "<TContainerField type=\"image\" picture=\"%2\" left=\"300\" top=\"10\" width=\"1\" height=\"1\" "
+        "backgroundColor=\"%1\" borderTop=\"%1\" borderBottom=\"%1\" borderLeft=\"%1\" borderRight=\"%1\"/>"
+        "</ReportBand>")
+            .arg(none, picturePath)));
+
+    ReportEngine engine(nullptr);
+    ReportAnswers answers;
+    answers.logo = QImage(50, 20, QImage::Format_ARGB32);
+    answers.logo.fill(Qt::red);
+    answers.attach(engine);
+
+    QImage canvas(400, 400, QImage::Format_ARGB32);
+    canvas.fill(Qt::white);
+    engine.scaleX = 1;
+    engine.scaleY = 1;
+    QVERIFY(engine.painter.begin(&canvas));
+    engine.drawBandFields(document.documentElement(), 0);
+    engine.painter.end();
+
+    const auto colourAt = [&canvas](int x, int y) { return QColor(canvas.pixel(x, y)); };
+    // The logo in its own size: (50 - 1) x (20 - 1) from (10, 10).
+    QCOMPARE(colourAt(50, 25), QColor(Qt::red));
+    QCOMPARE(colourAt(62, 25), QColor(Qt::white));
+    QCOMPARE(colourAt(50, 31), QColor(Qt::white));
+    // The fill keeps one pixel free inside the rectangle (100, 100, 100, 50).
+    QCOMPARE(colourAt(150, 125), QColor(Qt::blue));
+    QCOMPARE(colourAt(100, 125), QColor(Qt::white));
+    QCOMPARE(colourAt(198, 148), QColor(Qt::blue));
+    QCOMPARE(colourAt(199, 148), QColor(Qt::white));
+    // "No colour" everywhere: nothing at all.
+    for (int x = 95; x < 210; x += 5) {
+        for (int y = 195; y < 255; y += 5)
+            QCOMPARE(colourAt(x, y), QColor(Qt::white));
+    }
+    // "2px" gives a 10-pixel border line along the top edge only.
+    QCOMPARE(colourAt(250, 296), QColor(Qt::green));
+    QCOMPARE(colourAt(250, 304), QColor(Qt::green));
+    QCOMPARE(colourAt(250, 307), QColor(Qt::white));
+    QCOMPARE(colourAt(205, 330), QColor(Qt::white));
+    // A picture file in its own pixel size.
+    QCOMPARE(colourAt(305, 15), QColor(Qt::black));
+    QCOMPARE(colourAt(312, 15), QColor(Qt::white));
 }
 
 TILLVANE_TEST_MAIN(ReportLayoutTest)
