@@ -94,6 +94,8 @@ public:
     // Folder of the fixed-name PDF files (the generic data location).
     static QString pdfFolder();
 
+    // One record count per report page, filled by the caller; the members after
+    // it are the working state of an output and its layout run.
     QList<int> recordCounts;
     QPrintPreviewDialog* previewDialog = nullptr;
     QPainter painter;
