@@ -6,8 +6,9 @@
 #include "foundation/reportparameterdialog.h"
 #include "shell/loginqueries.h"
 #include "shell/notavailable.h"
-#include "ui_reportparameterdialog.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QShortcut>
 
@@ -94,8 +95,8 @@ void LoginDialog::on_Password_Forgot_Clicked(QString link)
     Q_UNUSED(link)
     ReportParameterDialog prompt(AppContext::instance()->mainWindow, false);
     prompt.setWindowTitle(tr("Password Recovery"));
-    prompt.ui->label->setText(tr("Enter your username"));
-    prompt.ui->lineEditValue->setInputMethodHints(Qt::ImhNoPredictiveText);
+    prompt.findChild<QLabel*>(QStringLiteral("label"))->setText(tr("Enter your username"));
+    prompt.findChild<QLineEdit*>(QStringLiteral("lineEditValue"))->setInputMethodHints(Qt::ImhNoPredictiveText);
     prompt.setModal(true);
     prompt.exec();
     const QString userName = prompt.value();

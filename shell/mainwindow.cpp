@@ -131,7 +131,7 @@ MainWindow::MainWindow(QWidget* parent)
     // Drag scrolling reacts at once everywhere in the program.
     QScrollerProperties properties = QScroller::scroller(ui->scrollArea)->scrollerProperties();
     properties.setScrollMetric(QScrollerProperties::MousePressEventDelay, 0);
-    QScroller::setDefaultScrollerProperties(properties);
+    QScrollerProperties::setDefaultScrollerProperties(properties);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
 
     DatabaseManager::instance()->statusWindow = this;
