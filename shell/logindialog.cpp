@@ -95,8 +95,8 @@ void LoginDialog::on_Password_Forgot_Clicked(QString link)
     Q_UNUSED(link)
     ReportParameterDialog prompt(AppContext::instance()->mainWindow, false);
     prompt.setWindowTitle(tr("Password Recovery"));
-    prompt.findChild<QLabel*>(QStringLiteral("label"))->setText(tr("Enter your username"));
-    prompt.findChild<QLineEdit*>(QStringLiteral("lineEditValue"))->setInputMethodHints(Qt::ImhNoPredictiveText);
+    prompt.label->setText(tr("Enter your username"));
+    prompt.lineEditValue->setInputMethodHints(Qt::ImhNoPredictiveText);
     prompt.setModal(true);
     prompt.exec();
     const QString userName = prompt.value();
