@@ -6,6 +6,8 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 
 class HomeScreenTest : public QObject
@@ -23,6 +25,7 @@ private slots:
     void overviewGroupsNeedModule17_data();
     void overviewGroupsNeedModule17();
     void reportLinksNeedModule8();
+    void quickAccessImages();
 
 private:
     QString text(HomeScreen& screen, const char* label)
@@ -218,6 +221,19 @@ void HomeScreenTest::reportLinksNeedModule8()
                                         "user of Tillvane and request reports management permissions."));
             }
         }
+    }
+}
+
+void HomeScreenTest::quickAccessImages()
+{
+    HomeScreen screen(nullptr, nullptr);
+    const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
+    for (const char* name : {"pushAddProducts", "pushAddInventory", "pushBackup", "pushDatabases", "pushUsers",
+                             "pushVendors", "pushCustomers", "pushSettings"}) {
+        const QString sheet = screen.findChild<QPushButton*>(QLatin1String(name))->styleSheet();
+        const QRegularExpressionMatch match = url.match(sheet);
+        QVERIFY2(match.hasMatch(), name);
+        QVERIFY2(!QPixmap(match.captured(1)).isNull(), qPrintable(match.captured(1)));
     }
 }
 

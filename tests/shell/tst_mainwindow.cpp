@@ -1,5 +1,6 @@
 #include "foundation/appcontext.h"
 #include "foundation/databasemanager.h"
+#include "foundation/progress.h"
 #include "shell/homescreen.h"
 #include "shell/mainwindow.h"
 #include "shell/qposdialog.h"
@@ -81,40 +82,61 @@ std::unique_ptr<MainWindow> MainWindowTest::openWindow()
 
 void MainWindowTest::gatedEntries_data()
 {
+    // outcome: "notice" (the not-available box), "dialog:Class" (a modal dialog of
+    // that class) or "screen:Class" (the central screen becomes that class).
     QTest::addColumn<QString>("slot");
     QTest::addColumn<int>("module");
+    QTest::addColumn<QString>("outcome");
     const struct
     {
         const char* slot;
         int module;
+        const char* outcome;
     } rows[] = {
-        {"on_pushProductManagement_clicked", 1},      {"on_actionManageProducts_triggered", 1},
-        {"on_pushInventoryManagement_clicked", 2},    {"on_actionManage_Inventory_triggered", 2},
-        {"on_pushPurchaseManagement_clicked", 4},     {"on_actionManage_Purchase_triggered", 4},
-        {"on_pushSalesManagement_clicked", 3},        {"on_actionManage_Sales_triggered", 3},
-        {"on_pushExpenseManagement_clicked", 5},      {"on_actionManage_Expenses_triggered", 5},
-        {"on_pushReportManagement_clicked", 8},       {"on_actionReports_Management_triggered", 8},
-        {"on_pushPointOfSale_clicked", 0},            {"on_actionLanuch_POS_triggered", 0},
-        {"on_actionAdd_New_Batch_triggered", 2},      {"on_actionAdd_New_Product_triggered", 1},
-        {"on_actionManage_Users_triggered", 11},      {"on_actionManage_Roles_triggered", 6},
-        {"on_actionManage_Vendors_triggered", 10},    {"on_actionManage_Categories_triggered", 7},
-        {"on_actionManager_Customers_triggered", 9},  {"on_actionAdd_New_Purchase_Order_triggered", 4},
-        {"on_action_Add_Expense_triggered", 5},       {"on_actionImport_Inventory_triggered", 2},
-        {"on_actionExport_Inventory_triggered", 2},   {"on_actionSettings_triggered", 13},
-        {"on_action_Quick_Pay_Settings_triggered", 13}, {"on_actionBarcode_Generator_triggered", 14},
-        {"on_action_Backup_triggered", 15},           {"on_actionDatabases_triggered", 12},
+        {"on_pushProductManagement_clicked", 1, "notice"},
+        {"on_actionManageProducts_triggered", 1, "notice"},
+        {"on_pushInventoryManagement_clicked", 2, "notice"},
+        {"on_actionManage_Inventory_triggered", 2, "notice"},
+        {"on_pushPurchaseManagement_clicked", 4, "notice"},
+        {"on_actionManage_Purchase_triggered", 4, "notice"},
+        {"on_pushSalesManagement_clicked", 3, "notice"},
+        {"on_actionManage_Sales_triggered", 3, "notice"},
+        {"on_pushExpenseManagement_clicked", 5, "notice"},
+        {"on_actionManage_Expenses_triggered", 5, "notice"},
+        {"on_pushReportManagement_clicked", 8, "notice"},
+        {"on_actionReports_Management_triggered", 8, "notice"},
+        {"on_pushPointOfSale_clicked", 0, "notice"},
+        {"on_actionLanuch_POS_triggered", 0, "notice"},
+        {"on_actionAdd_New_Batch_triggered", 2, "notice"},
+        {"on_actionAdd_New_Product_triggered", 1, "notice"},
+        {"on_actionManage_Users_triggered", 11, "notice"},
+        {"on_actionManage_Roles_triggered", 6, "notice"},
+        {"on_actionManage_Vendors_triggered", 10, "notice"},
+        {"on_actionManage_Categories_triggered", 7, "notice"},
+        {"on_actionManager_Customers_triggered", 9, "notice"},
+        {"on_actionAdd_New_Purchase_Order_triggered", 4, "notice"},
+        {"on_action_Add_Expense_triggered", 5, "notice"},
+        {"on_actionImport_Inventory_triggered", 2, "notice"},
+        {"on_actionExport_Inventory_triggered", 2, "notice"},
+        {"on_actionSettings_triggered", 13, "notice"},
+        {"on_action_Quick_Pay_Settings_triggered", 13, "notice"},
+        {"on_actionBarcode_Generator_triggered", 14, "notice"},
+        {"on_action_Backup_triggered", 15, "notice"},
+        {"on_actionDatabases_triggered", 12, "notice"},
     };
     for (const auto& row : rows)
-        QTest::newRow(row.slot) << QString::fromLatin1(row.slot) << row.module;
+        QTest::newRow(row.slot) << QString::fromLatin1(row.slot) << row.module << QString::fromLatin1(row.outcome);
 }
 
 void MainWindowTest::gatedEntries()
 {
     QFETCH(QString, slot);
     QFETCH(int, module);
+    QFETCH(QString, outcome);
     std::unique_ptr<MainWindow> window = openWindow();
-    QPointer<QWidget> screen = window->centralWidget();
-    QVERIFY(qobject_cast<HomeScreen*>(screen));
+    QPointer<QWidget> home = window->centralWidget();
+    QVERIFY(qobject_cast<HomeScreen*>(home));
+    const bool opensScreen = outcome.startsWith(QLatin1String("screen:"));
 
     QList<int> others = allModules();
     others.removeAll(module);
@@ -131,19 +153,32 @@ void MainWindowTest::gatedEntries()
     };
     for (const auto& c : cases) {
         setRole(QString::fromLatin1(c.role), c.modules);
+        QWidget* before = window->centralWidget();
         ModalResponder responder;
-        responder.answer(QMessageBox::Ok);
+        bool busyShown = false;
+        if (c.refused || !opensScreen) {
+            responder.answerWith([&busyShown](QWidget* box) {
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    busyShown = busyShown || (qobject_cast<Progress*>(widget) && widget->isVisible());
+                box->close();
+            });
+        }
         QVERIFY(QMetaObject::invokeMethod(window.get(), slot.toLatin1().constData()));
         QVERIFY(responder.waitDone());
-        QCOMPARE(responder.seen.size(), 1);
         if (c.refused) {
             QCOMPARE(responder.seen[0].title, QStringLiteral("Module Permission"));
             QCOMPARE(responder.seen[0].text, QString::fromLatin1(REFUSAL));
-        } else {
-            // Every screen and dialog behind a gate belongs to a later part of the program.
+            // Only the settings show the busy box before their gate.
+            QCOMPARE(busyShown, slot == QLatin1String("on_actionSettings_triggered"));
+            QCOMPARE(window->centralWidget(), before);
+        } else if (outcome == QLatin1String("notice")) {
             QCOMPARE(responder.seen[0].title, QStringLiteral("Not Available"));
+            QCOMPARE(window->centralWidget(), before);
+        } else if (opensScreen) {
+            QCOMPARE(QString::fromLatin1(window->centralWidget()->metaObject()->className()), outcome.mid(7));
+        } else {
+            QCOMPARE(responder.seen[0].className, outcome.mid(7));
         }
-        QCOMPARE(window->centralWidget(), screen.data());
     }
 }
 
