@@ -45,11 +45,17 @@ public:
     // Adds a user of a role of the creation script (1 ADMINISTRATOR, 2 SALES PERSON, ...).
     bool addUser(const QString& login, const QString& password, int roleId)
     {
+        return addUserWithHash(login, hashPassword(password), roleId);
+    }
+
+    // Adds a user whose PASSWORD column holds this text.
+    bool addUserWithHash(const QString& login, const QString& storedHash, int roleId)
+    {
         QSqlQuery query(inventory.connection());
         query.prepare(QStringLiteral("INSERT INTO tblUsers (FIRST_NAME, LAST_NAME, LOGIN_NAME, PASSWORD, ROLE_ID) "
                                      "VALUES ('First', 'Last', :login, :password, :role)"));
         query.bindValue(QStringLiteral(":login"), login);
-        query.bindValue(QStringLiteral(":password"), hashPassword(password));
+        query.bindValue(QStringLiteral(":password"), storedHash);
         query.bindValue(QStringLiteral(":role"), roleId);
         if (!query.exec())
             qWarning("%s", qPrintable(query.lastError().text()));

@@ -68,6 +68,7 @@ private slots:
     void attemptCounts();
     void passwords_data();
     void passwords();
+    void hashComparedExactly();
     void recoveryLookUp_data();
     void recoveryLookUp();
 
@@ -217,7 +218,11 @@ void LoginTest::changeDatabaseStartsOver()
 {
     activate(m_shop);
     ModalResponder responder;
-    responder.answerText(QStringLiteral("Change Main Inventory Database..."));
+    // Clicked from a timer of its own: what the button opens is answered by the
+    // responder, whose timer does not run inside its own answers.
+    responder.answerWith([](QWidget* dialog) {
+        QTimer::singleShot(0, dialog->findChild<QPushButton*>(QStringLiteral("pushChangeDB")), &QPushButton::click);
+    });
     responder.answer(QMessageBox::Ok); // the databases dialog
     responder.answerText(QStringLiteral("Cancel"));
     MainWindow window;
@@ -283,6 +288,27 @@ void LoginTest::passwords()
     LoginResult result;
     QCOMPARE(LoginQueries::checkPassword(user, password, &result), accepted);
     QCOMPARE(result.cancelled, !accepted);
+}
+
+void LoginTest::hashComparedExactly()
+{
+    // The PASSWORD column's collation ignores letter case: a stored hash that
+    // differs from the typed password's hash only in case must not let it in.
+    QString password;
+    QString hash;
+    for (int i = 0; hash == hash.toUpper() || hash == hash.toLower(); ++i) {
+        password = QStringLiteral("pw%1").arg(i);
+        hash = hashPassword(password);
+    }
+    QString swapped = hash;
+    for (QChar& c : swapped)
+        c = c.isUpper() ? c.toLower() : c.toUpper();
+    QVERIFY(m_shop.addUserWithHash(QStringLiteral("casey"), swapped, 2));
+    activate(m_shop);
+    LoginQueries::applyServerSettings(LoginQueries::readServerSettings());
+    LoginResult result;
+    QVERIFY(!LoginQueries::checkPassword(QStringLiteral("casey"), password, &result));
+    QVERIFY(result.cancelled);
 }
 
 void LoginTest::recoveryLookUp_data()
