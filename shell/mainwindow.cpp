@@ -2,11 +2,10 @@
 #include "ui_mainwindow.h"
 
 #include "foundation/appcontext.h"
-#include "foundation/constants.h"
 #include "foundation/databasemanager.h"
+#include "foundation/errordialog.h"
 #include "foundation/messagesettings.h"
 #include "foundation/progress.h"
-#include "foundation/errordialog.h"
 #include "shell/homescreen.h"
 #include "shell/logindialog.h"
 #include "shell/loginqueries.h"
@@ -28,6 +27,7 @@
 #include <QSettings>
 #include <QTextStream>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
