@@ -1,0 +1,89 @@
+#include "shell/recoveryanswers.h"
+
+#include "foundation/databasemanager.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const int kQuestionCount = 3;
+
+bool execLogged(QSqlQuery* query)
+{
+    if (query->exec())
+        return true;
+    qDebug() << query->lastError().driverText() << query->lastQuery();
+    return false;
+}
+
+} // namespace
+
+RecoveryAnswers::RecoveryAnswers(const QString& userId)
+    : m_userId(userId)
+{
+}
+
+QString RecoveryAnswers::hash(const QString& answer)
+{
+    return hashPassword(answer.toUpper());
+}
+
+bool RecoveryAnswers::exist() const
+{
+    QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
+    query->prepare(QStringLiteral("SELECT ID FROM tblQuestions WHERE USER_ID = :uid"));
+    query->bindValue(QStringLiteral(":uid"), m_userId);
+    return execLogged(query) && query->next();
+}
+
+bool RecoveryAnswers::insert(const QStringList& answers) const
+{
+    bool allStored = true;
+    for (int question = 0; question < kQuestionCount; ++question) {
+        QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
+        query->prepare(QStringLiteral("INSERT INTO tblQuestions (USER_ID, QUESTION_ID, ANSWER) VALUES (:uid, :qid, :a)"));
+        query->bindValue(QStringLiteral(":uid"), m_userId);
+        query->bindValue(QStringLiteral(":qid"), question);
+        query->bindValue(QStringLiteral(":a"), hash(answers.value(question)));
+        allStored = execLogged(query) && allStored;
+    }
+    return allStored;
+}
+
+bool RecoveryAnswers::update(const QStringList& answers) const
+{
+    bool allStored = true;
+    for (int question = 0; question < kQuestionCount; ++question) {
+        QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
+        query->prepare(QStringLiteral("UPDATE tblQuestions SET ANSWER = :a WHERE QUESTION_ID = :q AND USER_ID = :uid"));
+        query->bindValue(QStringLiteral(":a"), hash(answers.value(question)));
+        query->bindValue(QStringLiteral(":q"), question);
+        query->bindValue(QStringLiteral(":uid"), m_userId);
+        allStored = execLogged(query) && allStored;
+    }
+    return allStored;
+}
+
+bool RecoveryAnswers::verify(const QStringList& answers) const
+{
+    for (int question = 0; question < kQuestionCount; ++question) {
+        QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
+        query->prepare(QStringLiteral("SELECT ANSWER FROM tblQuestions WHERE QUESTION_ID = :q AND USER_ID = :uid"));
+        query->bindValue(QStringLiteral(":q"), question);
+        query->bindValue(QStringLiteral(":uid"), m_userId);
+        // Compared here, not in SQL: the column's collation ignores case and accents.
+        if (!execLogged(query) || !query->next() || query->value(0).toString() != hash(answers.value(question)))
+            return false;
+    }
+    return true;
+}
+
+bool RecoveryAnswers::remove() const
+{
+    QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
+    query->prepare(QStringLiteral("DELETE FROM tblQuestions WHERE USER_ID = :uid"));
+    query->bindValue(QStringLiteral(":uid"), m_userId);
+    return execLogged(query);
+}

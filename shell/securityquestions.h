@@ -1,0 +1,45 @@
+#pragma once
+
+#include "foundation/tillvanedialog.h"
+
+#include <QStringList>
+
+namespace Ui {
+class SecurityQuestions;
+}
+
+// Stores one user's answers to the three password-recovery questions or, in
+// verification mode, checks typed answers against the stored ones.
+class SecurityQuestions : public TillvaneDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SecurityQuestions(QWidget* parent);
+    ~SecurityQuestions() override;
+
+    void setUser(QString userId, QString userName);
+    // Focuses the first blank answer; false when there is one.
+    bool allAnswered();
+    void verifyAnswers();
+
+    // Set by the caller before exec(): Save then verifies instead of storing.
+    bool verifyMode = false;
+    // Set by a successful verification; read after exec().
+    bool verified = false;
+
+    // The caption of the Save (or Verify) button is the caller's to set.
+    Ui::SecurityQuestions* ui;
+
+private slots:
+    void on_pushSave_clicked();
+    void on_pushClose_clicked();
+
+private:
+    QStringList answers() const;
+    void storeAnswers();
+
+    QString userId;
+    QString userName;
+    bool answersExist = false;
+};
