@@ -25,7 +25,8 @@ QString activeSetting(const char* key)
 
 bool isValidDatabaseName(const QString& name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_]{1,64}$"));
+    // Anchored as a whole: "$" alone would let a trailing newline through.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_]{1,64}")));
     return pattern.match(name).hasMatch();
 }
 
@@ -38,7 +39,7 @@ QString invalidDatabaseNameText()
 
 StartingSerialCheck checkStartingSerial(const QString& serial)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9]{1,10}$"));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,10}")));
     if (!pattern.match(serial).hasMatch() || serial.toLongLong() > kLargestReceiptNumber)
         return StartingSerialCheck::Invalid;
     if (serial == QLatin1String("0"))
