@@ -59,7 +59,7 @@ QStringList serverDatabaseNames()
     QStringList names;
     QSqlQuery query(*DatabaseManager::instance()->serverDatabase());
     if (!query.exec(QStringLiteral("SHOW DATABASES"))) {
-        qDebug() << query.lastError().driverText();
+        qDebug().noquote() << query.lastError().databaseText() + QStringLiteral("    ") + query.lastError().driverText();
         return names;
     }
     while (query.next())

@@ -8,9 +8,9 @@
 #include "foundation/databasemanager.h"
 #include "foundation/errordialog.h"
 #include "foundation/reportparameterdialog.h"
-#include "ui_reportparameterdialog.h"
 #include "foundation/serversettingsdialog.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QScroller>
 #include <QSettings>
@@ -140,7 +140,7 @@ void ManageDatabases::on_pushButtonNewInventoryDB_clicked()
 {
     ReportParameterDialog prompt(this, false);
     prompt.setWindowTitle(tr("Database Name"));
-    prompt.ui->label->setText(tr("Inventory Database Name"));
+    prompt.label->setText(tr("Inventory Database Name"));
     prompt.setModal(true);
     prompt.exec();
     const QString name = prompt.value();

@@ -55,7 +55,7 @@ bool testServerLogin(const ServerLogin& login)
         db.setPort(login.portNumber());
         opened = db.open();
         if (!opened)
-            qDebug() << db.lastError().databaseText() + QStringLiteral("    ") + db.lastError().driverText();
+            qDebug().noquote() << db.lastError().databaseText() + QStringLiteral("    ") + db.lastError().driverText();
         db.close();
     }
     QSqlDatabase::removeDatabase(QLatin1String(kTestConnection));

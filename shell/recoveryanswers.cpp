@@ -1,22 +1,13 @@
 #include "shell/recoveryanswers.h"
 
 #include "foundation/databasemanager.h"
+#include "shell/queryexec.h"
 
-#include <QDebug>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
 
 const int kQuestionCount = 3;
-
-bool execLogged(QSqlQuery* query)
-{
-    if (query->exec())
-        return true;
-    qDebug() << query->lastError().driverText() << query->lastQuery();
-    return false;
-}
 
 } // namespace
 
@@ -35,7 +26,7 @@ bool RecoveryAnswers::exist() const
     QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
     query->prepare(QStringLiteral("SELECT ID FROM tblQuestions WHERE USER_ID = :uid"));
     query->bindValue(QStringLiteral(":uid"), m_userId);
-    return execLogged(query) && query->next();
+    return execOrLog(query) && query->next();
 }
 
 bool RecoveryAnswers::insert(const QStringList& answers) const
@@ -47,7 +38,7 @@ bool RecoveryAnswers::insert(const QStringList& answers) const
         query->bindValue(QStringLiteral(":uid"), m_userId);
         query->bindValue(QStringLiteral(":qid"), question);
         query->bindValue(QStringLiteral(":a"), hash(answers.value(question)));
-        allStored = execLogged(query) && allStored;
+        allStored = execOrLog(query) && allStored;
     }
     return allStored;
 }
@@ -61,7 +52,7 @@ bool RecoveryAnswers::update(const QStringList& answers) const
         query->bindValue(QStringLiteral(":a"), hash(answers.value(question)));
         query->bindValue(QStringLiteral(":q"), question);
         query->bindValue(QStringLiteral(":uid"), m_userId);
-        allStored = execLogged(query) && allStored;
+        allStored = execOrLog(query) && allStored;
     }
     return allStored;
 }
@@ -74,7 +65,7 @@ bool RecoveryAnswers::verify(const QStringList& answers) const
         query->bindValue(QStringLiteral(":q"), question);
         query->bindValue(QStringLiteral(":uid"), m_userId);
         // Compared here, not in SQL: the column's collation ignores case and accents.
-        if (!execLogged(query) || !query->next() || query->value(0).toString() != hash(answers.value(question)))
+        if (!execOrLog(query) || !query->next() || query->value(0).toString() != hash(answers.value(question)))
             return false;
     }
     return true;
@@ -85,5 +76,5 @@ bool RecoveryAnswers::remove() const
     QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
     query->prepare(QStringLiteral("DELETE FROM tblQuestions WHERE USER_ID = :uid"));
     query->bindValue(QStringLiteral(":uid"), m_userId);
-    return execLogged(query);
+    return execOrLog(query);
 }

@@ -1,20 +1,11 @@
 #include "shell/rolestore.h"
 
 #include "foundation/databasemanager.h"
+#include "shell/queryexec.h"
 
-#include <QDebug>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
-
-bool execLogged(QSqlQuery* query)
-{
-    if (query->exec())
-        return true;
-    qDebug() << query->lastError().driverText() << query->lastQuery();
-    return false;
-}
 
 QSqlQuery* prepared(const QString& statement)
 {
@@ -25,7 +16,7 @@ QSqlQuery* prepared(const QString& statement)
 
 int countOf(QSqlQuery* query)
 {
-    if (!execLogged(query) || !query->next())
+    if (!execOrLog(query) || !query->next())
         return -1;
     return query->value(0).toInt();
 }
@@ -55,7 +46,7 @@ bool RoleStore::add(const QString& name)
 {
     QSqlQuery* query = prepared(QStringLiteral("INSERT INTO tblRoles (NAME) VALUES (:name)"));
     query->bindValue(QStringLiteral(":name"), name);
-    return execLogged(query);
+    return execOrLog(query);
 }
 
 bool RoleStore::rename(const QString& roleId, const QString& name)
@@ -63,7 +54,7 @@ bool RoleStore::rename(const QString& roleId, const QString& name)
     QSqlQuery* query = prepared(QStringLiteral("UPDATE tblRoles SET NAME = :name WHERE ID = :id"));
     query->bindValue(QStringLiteral(":name"), name);
     query->bindValue(QStringLiteral(":id"), roleId);
-    return execLogged(query);
+    return execOrLog(query);
 }
 
 bool RoleStore::revokeAll(const QString& roleId)
@@ -71,7 +62,7 @@ bool RoleStore::revokeAll(const QString& roleId)
     // No subquery on tblPermissions itself: MySQL refuses that form (error 1093).
     QSqlQuery* query = prepared(QStringLiteral("DELETE FROM tblPermissions WHERE ROLE_ID = :id"));
     query->bindValue(QStringLiteral(":id"), roleId);
-    return execLogged(query);
+    return execOrLog(query);
 }
 
 bool RoleStore::remove(const QString& roleId)
@@ -80,7 +71,7 @@ bool RoleStore::remove(const QString& roleId)
         return false;
     QSqlQuery* query = prepared(QStringLiteral("DELETE FROM tblRoles WHERE ID = :id"));
     query->bindValue(QStringLiteral(":id"), roleId);
-    return execLogged(query) && query->numRowsAffected() == 1;
+    return execOrLog(query) && query->numRowsAffected() == 1;
 }
 
 QList<int> RoleStore::grantedModules(const QString& roleId)
@@ -88,7 +79,7 @@ QList<int> RoleStore::grantedModules(const QString& roleId)
     QList<int> modules;
     QSqlQuery* query = prepared(QStringLiteral("SELECT MODULE_ID FROM tblPermissions WHERE ROLE_ID = :id"));
     query->bindValue(QStringLiteral(":id"), roleId);
-    if (execLogged(query)) {
+    if (execOrLog(query)) {
         while (query->next())
             modules << query->value(0).toInt();
     }
@@ -104,7 +95,7 @@ bool RoleStore::setGrantedModules(const QString& roleId, const QList<int>& modul
         QSqlQuery* query = prepared(QStringLiteral("INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES (:role, :module)"));
         query->bindValue(QStringLiteral(":role"), roleId);
         query->bindValue(QStringLiteral(":module"), module);
-        allGranted = execLogged(query) && allGranted;
+        allGranted = execOrLog(query) && allGranted;
     }
     return allGranted;
 }

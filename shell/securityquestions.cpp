@@ -11,6 +11,7 @@ SecurityQuestions::SecurityQuestions(QWidget* parent)
     , ui(new Ui::SecurityQuestions)
 {
     ui->setupUi(this);
+    pushSave = ui->pushSave;
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     ui->line_a0->setFocus();
 }

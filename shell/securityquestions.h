@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class QPushButton;
+
 namespace Ui {
 class SecurityQuestions;
 }
@@ -28,8 +30,8 @@ public:
     // Set by a successful verification; read after exec().
     bool verified = false;
 
-    // The caption of the Save (or Verify) button is the caller's to set.
-    Ui::SecurityQuestions* ui;
+    // The Save button; in verification mode the caller captions it "Verify".
+    QPushButton* pushSave;
 
 private slots:
     void on_pushSave_clicked();
@@ -39,6 +41,7 @@ private:
     QStringList answers() const;
     void storeAnswers();
 
+    Ui::SecurityQuestions* ui;
     QString userId;
     QString userName;
     bool answersExist = false;

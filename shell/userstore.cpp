@@ -1,21 +1,12 @@
 #include "shell/userstore.h"
 
 #include "foundation/databasemanager.h"
+#include "shell/queryexec.h"
 #include "shell/recoveryanswers.h"
 
-#include <QDebug>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
-
-bool execLogged(QSqlQuery* query)
-{
-    if (query->exec())
-        return true;
-    qDebug() << query->lastError().driverText() << query->lastQuery();
-    return false;
-}
 
 void bindDetails(QSqlQuery* query, const UserDetails& user)
 {
@@ -33,7 +24,7 @@ bool UserStore::loginNameExists(const QString& loginName, const QString& exceptU
     query->prepare(QStringLiteral("SELECT ID FROM tblUsers WHERE LOGIN_NAME = :login AND ID <> :id"));
     query->bindValue(QStringLiteral(":login"), loginName);
     query->bindValue(QStringLiteral(":id"), exceptUserId.isEmpty() ? -1 : exceptUserId.toInt());
-    return execLogged(query) && query->next();
+    return execOrLog(query) && query->next();
 }
 
 bool UserStore::add(const UserDetails& user)
@@ -43,7 +34,7 @@ bool UserStore::add(const UserDetails& user)
                                   "VALUES (:first, :last, :login, :password, :role)"));
     bindDetails(query, user);
     query->bindValue(QStringLiteral(":password"), hashPassword(user.password));
-    return execLogged(query);
+    return execOrLog(query);
 }
 
 bool UserStore::update(const QString& userId, const UserDetails& user)
@@ -57,7 +48,7 @@ bool UserStore::update(const QString& userId, const UserDetails& user)
     if (!user.password.isEmpty())
         query->bindValue(QStringLiteral(":password"), hashPassword(user.password));
     query->bindValue(QStringLiteral(":id"), userId);
-    return execLogged(query);
+    return execOrLog(query);
 }
 
 bool UserStore::remove(const QString& userId)
@@ -67,5 +58,5 @@ bool UserStore::remove(const QString& userId)
     QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
     query->prepare(QStringLiteral("DELETE FROM tblUsers WHERE ID = :id"));
     query->bindValue(QStringLiteral(":id"), userId);
-    return execLogged(query) && query->numRowsAffected() == 1;
+    return execOrLog(query) && query->numRowsAffected() == 1;
 }

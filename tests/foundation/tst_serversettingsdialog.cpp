@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlDatabase>
+#include <QTextEdit>
 
 namespace {
 
@@ -81,11 +82,16 @@ void ServerSettingsDialogTest::showsSettingsAndTip()
     QCOMPARE(password->echoMode(), QLineEdit::Password);
 
     ModalResponder responder;
-    responder.answer(QMessageBox::Ok);
+    QString tip;
+    responder.answerWith([&tip](QWidget* window) {
+        tip = window->findChild<QTextEdit*>(QStringLiteral("txtMessage"))->toPlainText();
+        window->close();
+    });
     QVERIFY(responder.waitDone(3000));
     QCOMPARE(responder.seen.at(0).className, QStringLiteral("ErrorDialog"));
     QCOMPARE(responder.seen.at(0).title, QStringLiteral("Server Settings"));
-    QVERIFY(responder.seen.at(0).text.contains(QStringLiteral("3306")));
+    QVERIFY(tip.contains(QStringLiteral("3306")));
+    QVERIFY(tip.contains(QStringLiteral("Test")));
 }
 
 void ServerSettingsDialogTest::testConnection_data()
