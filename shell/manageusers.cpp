@@ -25,7 +25,7 @@ ManageUsers::ManageUsers(QMainWindow* parent)
     : TillvaneDialog(parent)
     , ui(new Ui::ManageUsers)
     , usersModel(new QSqlRelationalTableModel(nullptr, *DatabaseManager::instance()->inventoryDatabase()))
-    , rolesModel(nullptr)
+    , rolesModel(new QSqlTableModel(this, *DatabaseManager::instance()->inventoryDatabase()))
 {
     ui->setupUi(this);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
@@ -55,7 +55,6 @@ ManageUsers::ManageUsers(QMainWindow* parent)
     connect(ui->pushButtonDelete, SIGNAL(clicked()), this, SLOT(OnPushButtonDeleteClicked()));
     connect(ui->pushButtonUpdate, SIGNAL(clicked()), this, SLOT(OnPushButtonUpdateClicked()));
 
-    rolesModel = new QSqlTableModel(this, *DatabaseManager::instance()->inventoryDatabase());
     rolesModel->setTable(QStringLiteral("tblRoles"));
     ui->comboRole->setModel(rolesModel);
     ui->comboRole->setModelColumn(1);
