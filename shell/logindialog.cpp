@@ -3,9 +3,11 @@
 
 #include "foundation/appcontext.h"
 #include "foundation/errordialog.h"
+#include "foundation/managedatabases.h"
 #include "foundation/reportparameterdialog.h"
+#include "foundation/serversettingsdialog.h"
 #include "shell/loginqueries.h"
-#include "shell/notavailable.h"
+#include "shell/securityquestions.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -63,8 +65,9 @@ void LoginDialog::on_CtrlB()
 
 void LoginDialog::on_pushButtonEditConnection_clicked()
 {
-    // ServerSettingsDialog(AppContext::instance()->mainWindow), modal.
-    showNotAvailable(AppContext::instance()->mainWindow);
+    ServerSettingsDialog server(AppContext::instance()->mainWindow);
+    server.setModal(true);
+    server.exec();
     LoginQueries::applyServerSettings(LoginQueries::readServerSettings());
 }
 
@@ -82,8 +85,9 @@ void LoginDialog::on_pushHelp_clicked()
 
 void LoginDialog::on_pushChangeDB_clicked()
 {
-    // ManageDatabases(AppContext::instance()->mainWindow, true), modal.
-    showNotAvailable(AppContext::instance()->mainWindow);
+    ManageDatabases databases(AppContext::instance()->mainWindow, true);
+    databases.setModal(true);
+    databases.exec();
     // The main window starts over under whatever databases are active now.
     loginResult->roleName = QStringLiteral("DB_CHANGED");
     loginResult->cancelled = false;
@@ -117,7 +121,12 @@ void LoginDialog::on_Password_Forgot_Clicked(QString link)
                              tr("You will asked to answer the security questions which you set at the time of user "
                                 "creation. On successful verification, you will be logged into the system."),
                              QMessageBox::Ok);
-    // SecurityQuestions in verify mode for user.userId and userName; when verified,
-    // LoginQueries::findUser(userName, loginResult) and close().
-    showNotAvailable(AppContext::instance()->mainWindow);
+    SecurityQuestions questions(AppContext::instance()->mainWindow);
+    questions.setModal(true);
+    questions.verifyMode = true;
+    questions.pushSave->setText(tr("Verify"));
+    questions.setUser(user.userId, userName);
+    questions.exec();
+    if (questions.verified && LoginQueries::findUser(userName, loginResult))
+        close();
 }

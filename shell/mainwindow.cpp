@@ -6,6 +6,7 @@
 #include "foundation/errordialog.h"
 #include "foundation/messagesettings.h"
 #include "foundation/progress.h"
+#include "foundation/serversettingsdialog.h"
 #include "shell/homescreen.h"
 #include "shell/logindialog.h"
 #include "shell/loginqueries.h"
@@ -642,8 +643,9 @@ void MainWindow::on_actionLogin_triggered()
     if (server.complete()) {
         LoginQueries::applyServerSettings(server);
     } else {
-        // ServerSettingsDialog(this), modal.
-        showNotAvailable(this);
+        ServerSettingsDialog dialog(this);
+        dialog.setModal(true);
+        dialog.exec();
     }
 
     DatabaseManager* databases = DatabaseManager::instance();

@@ -71,6 +71,7 @@ private slots:
     void hashComparedExactly();
     void recoveryLookUp_data();
     void recoveryLookUp();
+    void recoveryLogsIn();
 
 private:
     void activate(ShopDatabases& shop);
@@ -128,8 +129,9 @@ void LoginTest::startUpOnFreshSettings()
         // First run (the settings dialog), the server parameters (none set yet), the
         // database manager's box, the missing inventory database, and the sales
         // database the home screen asks for.
-        QCOMPARE(titles(responder).mid(1), (QStringList{"Not Available", "Not Available", "Error", "Login/Logout",
-                                                        "Error"}));
+        QCOMPARE(responder.seen[1].title, QStringLiteral("Not Available"));
+        QCOMPARE(responder.seen[2].className, QStringLiteral("ServerSettingsDialog"));
+        QCOMPARE(titles(responder).mid(3), (QStringList{"Error", "Login/Logout", "Error"}));
         QCOMPARE(responder.seen[4].text,
                  QStringLiteral("No Inventory Database Active. Please Create a new database, or select already "
                                 "existing database from \"Databases\" option"));
@@ -147,7 +149,8 @@ void LoginTest::startUpOnFreshSettings()
             responder.answer(QMessageBox::Ok);
         MainWindow window;
         QVERIFY(responder.waitDone());
-        QCOMPARE(titles(responder), (QStringList{"Not Available", "Error", "Login/Logout", "Error"}));
+        QCOMPARE(responder.seen[0].className, QStringLiteral("ServerSettingsDialog"));
+        QCOMPARE(titles(responder).mid(1), (QStringList{"Error", "Login/Logout", "Error"}));
         QVERIFY(unlocked(window));
     }
 }
@@ -223,11 +226,12 @@ void LoginTest::changeDatabaseStartsOver()
     responder.answerWith([](QWidget* dialog) {
         QTimer::singleShot(0, dialog->findChild<QPushButton*>(QStringLiteral("pushChangeDB")), &QPushButton::click);
     });
-    responder.answer(QMessageBox::Ok); // the databases dialog
+    responder.answer(QMessageBox::Cancel); // the databases dialog, closed without a change
     responder.answerText(QStringLiteral("Cancel"));
     MainWindow window;
     QVERIFY(responder.waitDone());
     QCOMPARE(responder.seen.size(), 3);
+    QCOMPARE(responder.seen[1].className, QStringLiteral("ManageDatabases"));
     QCOMPARE(responder.seen[2].className, QStringLiteral("LoginDialog"));
     QVERIFY(locked(window));
 }
@@ -342,13 +346,59 @@ void LoginTest::recoveryLookUp()
     });
     responder.answer(QMessageBox::Ok);
     if (user == QLatin1String("admin"))
-        responder.answer(QMessageBox::Ok); // the recovery questions
+        responder.answer(QMessageBox::Cancel); // the recovery questions, closed unanswered
     emit dialog.findChild<QLabel*>(QStringLiteral("label_forgot_password"))->linkActivated(QStringLiteral("x"));
     QVERIFY(responder.waitDone());
     QCOMPARE(responder.seen[0].title, QStringLiteral("Password Recovery"));
     QCOMPARE(responder.seen[1].title, title);
     QCOMPARE(responder.seen[1].text, text);
+    if (user == QLatin1String("admin"))
+        QCOMPARE(responder.seen[2].className, QStringLiteral("SecurityQuestions"));
     QVERIFY(result.cancelled);
+}
+
+void LoginTest::recoveryLogsIn()
+{
+    activate(m_shop);
+    LoginQueries::applyServerSettings(LoginQueries::readServerSettings());
+    QSqlQuery query(m_shop.inventory.connection());
+    QVERIFY(query.exec(QStringLiteral("SELECT ID FROM tblUsers WHERE LOGIN_NAME = 'admin'")) && query.next());
+    const int adminId = query.value(0).toInt();
+    const QStringList answers = {QStringLiteral("Elm Street"), QStringLiteral("Oslo"), QStringLiteral("Ms Berg")};
+    for (int i = 0; i < 3; ++i) {
+        query.prepare(QStringLiteral("INSERT INTO tblQuestions (USER_ID, QUESTION_ID, ANSWER) VALUES (:u, :q, :a)"));
+        query.bindValue(QStringLiteral(":u"), adminId);
+        query.bindValue(QStringLiteral(":q"), i);
+        query.bindValue(QStringLiteral(":a"), hashPassword(answers[i].toUpper()));
+        QVERIFY(query.exec());
+    }
+
+    LoginResult result;
+    LoginDialog dialog(nullptr);
+    dialog.loginResult = &result;
+    ModalResponder responder;
+    responder.answerWith([](QWidget* prompt) {
+        prompt->findChild<QLineEdit*>(QStringLiteral("lineEditValue"))->setText(QStringLiteral("admin"));
+        prompt->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    });
+    responder.answer(QMessageBox::Ok);
+    responder.answerWith([](QWidget* questions) {
+        // Answers are compared regardless of letter case.
+        questions->findChild<QLineEdit*>(QStringLiteral("line_a0"))->setText(QStringLiteral("elm street"));
+        questions->findChild<QLineEdit*>(QStringLiteral("line_a1"))->setText(QStringLiteral("OSLO"));
+        questions->findChild<QLineEdit*>(QStringLiteral("line_a2"))->setText(QStringLiteral("Ms Berg"));
+        auto* verify = questions->findChild<QPushButton*>(QStringLiteral("pushSave"));
+        QCOMPARE(verify->text(), QStringLiteral("Verify"));
+        QTimer::singleShot(0, verify, &QPushButton::click);
+    });
+    responder.answer(QMessageBox::Ok); // "Verified successfully..."
+    dialog.show();
+    emit dialog.findChild<QLabel*>(QStringLiteral("label_forgot_password"))->linkActivated(QStringLiteral("x"));
+    QVERIFY(responder.waitDone());
+    QVERIFY(!result.cancelled);
+    QCOMPARE(result.loginName, QStringLiteral("admin"));
+    QCOMPARE(result.roleName, QStringLiteral("ADMINISTRATOR"));
+    QVERIFY(!dialog.isVisible());
 }
 
 TILLVANE_TEST_MAIN(LoginTest)
