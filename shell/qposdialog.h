@@ -6,6 +6,8 @@
 // it, so Escape never closes the sale screen.
 class QPOSDialog : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit QPOSDialog(QWidget* parent = nullptr);
 
