@@ -8,12 +8,13 @@
 #include "foundation/tillvanedialog.h"
 #include "inventory/inventorymanagement.h"
 #include "ui_cpos.h"
-#include "ui_reportparameterdialog.h"
 
 #include <QAbstractItemModel>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 
 namespace {
@@ -73,8 +74,8 @@ void CPOS::on_pushSelect_clicked()
 void CPOS::on_pushEnterCode_clicked()
 {
     ReportParameterDialog prompt(this, false);
-    prompt.ui->label->setText(tr("Enter code"));
-    prompt.ui->lineEditValue->setInputMethodHints(Qt::ImhNoPredictiveText);
+    prompt.findChild<QLabel*>(QStringLiteral("label"))->setText(tr("Enter code"));
+    prompt.findChild<QLineEdit*>(QStringLiteral("lineEditValue"))->setInputMethodHints(Qt::ImhNoPredictiveText);
     prompt.setWindowTitle(tr("Product Code"));
     prompt.setModal(true);
     prompt.exec();

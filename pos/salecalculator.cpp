@@ -2,13 +2,6 @@
 
 #include "foundation/rounding.h"
 
-bool LineAmounts::operator==(const LineAmounts& other) const
-{
-    return salePrice == other.salePrice && discount == other.discount && subTotal == other.subTotal
-        && purchaseSubTotal == other.purchaseSubTotal && tax == other.tax && taxRate == other.taxRate
-        && lineTotal == other.lineTotal;
-}
-
 SaleCalculator::SaleCalculator(int decimalPlaces, int roundingMode, bool taxEnabled)
     : m_decimalPlaces(decimalPlaces)
     , m_roundingMode(roundingMode)

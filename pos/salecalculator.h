@@ -45,8 +45,6 @@ struct LineAmounts
     double tax = 0.0;
     double taxRate = 0.0; // the rate applied (0 with tax disabled)
     double lineTotal = 0.0; // net plus tax, as stored
-
-    bool operator==(const LineAmounts& other) const;
 };
 
 // Whole units and the remaining sub-units of a stock figure.
