@@ -43,7 +43,6 @@ public slots:
 
     // Sale entry: the stock code in lineEditBarCode becomes a line of the sale.
     void on_lineEditBarCode_returnPressed();
-    void on_pushEnter_clicked();
 
     // Item selection.
     void on_pushAddItem_clicked();

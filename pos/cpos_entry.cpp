@@ -30,11 +30,6 @@ const QRegularExpression& stockCodePattern()
 
 } // namespace
 
-void CPOS::on_pushEnter_clicked()
-{
-    on_lineEditBarCode_returnPressed();
-}
-
 void CPOS::on_lineEditBarCode_returnPressed()
 {
     ui->labelStatus->clear();

@@ -50,9 +50,11 @@ public:
         QElapsedTimer timer;
         timer.start();
         while (received.size() < expectedSize && timer.elapsed() < timeoutMs) {
-            // A write left unflushed goes out when the writer's event loop runs.
+            // A write left unflushed goes out when the writer's event loop runs,
+            // which may also have read what arrived already.
             QCoreApplication::processEvents();
-            if (m_reader.waitForReadyRead(20))
+            received += m_reader.readAll();
+            if (received.size() < expectedSize && m_reader.waitForReadyRead(20))
                 received += m_reader.readAll();
         }
         return received + readRest(100);
@@ -65,6 +67,7 @@ public:
         timer.start();
         while (timer.elapsed() < timeoutMs) {
             QCoreApplication::processEvents();
+            received += m_reader.readAll();
             if (m_reader.waitForReadyRead(20))
                 received += m_reader.readAll();
         }
