@@ -284,6 +284,9 @@ void CPOS::setupSaleLines()
     salesModel = new SalesModel(this);
     salesModel->setQuery(QLatin1String(NO_SALE_LINES), *DatabaseManager::instance()->salesDatabase());
     ui->tableViewItems->setModel(salesModel);
+    // Columns fit the lines in view: measuring every line would make each entry
+    // slower the longer the sale grows.
+    ui->tableViewItems->horizontalHeader()->setResizeContentsPrecision(0);
     applySaleLineColumns();
 }
 

@@ -112,8 +112,9 @@ void CPOS::on_lineEditBarCode_returnPressed()
     grandTotal += amounts.lineTotal;
 
     refreshSaleLines();
-    ResizeTableViewColumns();
+    // Scrolled first, so that the columns fit the lines in view, the new one among them.
     ui->tableViewItems->scrollToBottom();
+    ResizeTableViewColumns();
     ui->lineEditTotal->setText(locale->toString(grandTotal, 'f', finalAmountPrecision));
     showLineOnDisplay(amounts.lineTotal);
     ui->lineEditTax->setText(locale->toString(totalTax, 'f', decimalPlaces));
