@@ -57,11 +57,9 @@ CPOS::CPOS(QWidget* parent)
 {
     ui->setupUi(this);
 
-    for (QAbstractScrollArea* area : {static_cast<QAbstractScrollArea*>(this),
-                                      static_cast<QAbstractScrollArea*>(ui->tableViewItems),
-                                      static_cast<QAbstractScrollArea*>(ui->scrollAreaInvoiceData),
-                                      static_cast<QAbstractScrollArea*>(ui->scrollAreaPosButtons),
-                                      static_cast<QAbstractScrollArea*>(ui->scrollAreaReceiptData)})
+    const QList<QAbstractScrollArea*> dragScrolled{this, ui->tableViewItems, ui->scrollAreaInvoiceData,
+                                                   ui->scrollAreaPosButtons, ui->scrollAreaReceiptData};
+    for (QAbstractScrollArea* area : dragScrolled)
         QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
 
     ui->lineEditPaid->installEventFilter(this);
@@ -71,21 +69,10 @@ CPOS::CPOS(QWidget* parent)
         QTimer::singleShot(0, this, &CPOS::OnInitializePoleDisplay);
 
     readSettings();
-    invoiceMode = false;
-    loadingStoredSale = false;
-
     setupPaymentStatusCombos();
-    itemIndexes.clear();
     setupTabs();
     setupDateFields();
     setupTexts();
-
-    grandTotal = 0.0;
-    totalTax = 0.0;
-    totalDiscount = 0.0;
-    saleState = 0;
-    pendingPaymentInProgress = false;
-
     setupTimers();
     setupSaleLines();
     ui->lineEditTotal->setText(locale->toString(grandTotal, 'f', decimalPlaces));
@@ -106,8 +93,6 @@ CPOS::CPOS(QWidget* parent)
 
     ui->pushButtonPay->setEnabled(true);
     ui->labelStatus->hide();
-    statusIsError = false;
-    deletingReturnLine = false;
 
     connect(ui->lineBarcodeScannerInput, &ScannerInputEdit::SetCheckedScannerReady, this,
             &CPOS::on_SetCheckedScannerReady);
@@ -304,6 +289,9 @@ void CPOS::setupProductSearch()
 {
     productSearchModel = new QSqlQueryModel(this);
     productSearchModel->setQuery(QLatin1String(PRODUCT_SEARCH), *DatabaseManager::instance()->inventoryDatabase());
+    // The completer searches only the rows the model holds.
+    while (productSearchModel->canFetchMore())
+        productSearchModel->fetchMore();
     productCompleter = new QCompleter(productSearchModel, this);
     productCompleter->setCaseSensitivity(Qt::CaseInsensitive);
     productCompleter->setCompletionColumn(1);

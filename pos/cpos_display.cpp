@@ -7,6 +7,7 @@
 #include "pos/poledisplay.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QSettings>
 
 namespace {
@@ -43,6 +44,8 @@ void CPOS::OnInitializePoleDisplay()
 
     // A command set outside the four known ones runs the screen without a display.
     poleDisplay = createPoleDisplay(commandSet, this);
+    if (!poleDisplay)
+        qDebug() << "No pole display driver for command set" << commandSet;
     const bool opened = poleDisplay
         && poleDisplay->openPort(port, speed, dataBits, parity, stopBits, flowControl, lineCount, charsPerLine);
     if (poleDisplay) {

@@ -141,12 +141,13 @@ void CPOS::on_pushReadyForScanner_clicked()
 
 void CPOS::on_Minus()
 {
-    const int quantity = ui->lineEditItems->text().toInt();
+    // Unreadable text counts as 0.
+    const int quantity = locale->toInt(ui->lineEditItems->text());
     ui->lineEditItems->setText(locale->toString(qMax(0, quantity - 1)));
 }
 
 void CPOS::on_Plus()
 {
-    const int quantity = ui->lineEditItems->text().toInt();
+    const int quantity = locale->toInt(ui->lineEditItems->text());
     ui->lineEditItems->setText(locale->toString(quantity + 1));
 }

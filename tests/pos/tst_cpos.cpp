@@ -186,6 +186,8 @@ void CposTest::defaultScreen()
     // The product search offers every batch by name and stock code.
     auto* search = screen.widget<QComboBox>("comboBoxProducts");
     QVERIFY(search->isEditable());
+    QCOMPARE(search->completer()->filterMode(), Qt::MatchStartsWith);
+    QCOMPARE(search->completer()->caseSensitivity(), Qt::CaseInsensitive);
     QCOMPARE(search->completer()->model()->index(0, 1).data().toString().contains(QLatin1String("[STOCK CODE:")), true);
     QCOMPARE(screen.widget<QComboBox>("comboCategory")->itemText(0), QStringLiteral("Drinks"));
 }
@@ -202,6 +204,7 @@ void CposTest::settingsShapeTheScreen_data()
     QTest::newRow("invoice mode") << "POS_MODE" << QVariant(0);
     QTest::newRow("no product search") << "enable_product_selection" << QVariant(false);
     QTest::newRow("currency") << "CURRENCY_SYMBOL" << QVariant("EUR");
+    QTest::newRow("search anywhere") << "start_with_search_term" << QVariant(false);
 }
 
 void CposTest::settingsShapeTheScreen()
@@ -237,6 +240,8 @@ void CposTest::settingsShapeTheScreen()
     } else if (key == QLatin1String("enable_product_selection")) {
         QVERIFY(screen.widget<QLabel>("labelProducts")->isHidden());
         QVERIFY(screen.widget<QFrame>("frameProductSelection")->isHidden());
+    } else if (key == QLatin1String("start_with_search_term")) {
+        QCOMPARE(screen.widget<QComboBox>("comboBoxProducts")->completer()->filterMode(), Qt::MatchContains);
     } else {
         QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), QStringLiteral("TOTAL EUR"));
     }
@@ -732,6 +737,11 @@ void CposTest::focusKeys()
             QCOMPARE(edit->selectedText(), edit->text());
         }
     }
+    // The paid field selects its text however it gains the focus.
+    screen.edit("lineEditItems")->setFocus();
+    screen.edit("lineEditPaid")->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(screen.edit("lineEditPaid")->selectedText(), QStringLiteral("12.50"));
+
     // Ctrl+0 does nothing.
     screen.edit("lineEditItems")->setFocus();
     QTest::keyClick(screen.edit("lineEditItems"), Qt::Key_0, Qt::ControlModifier);
