@@ -571,6 +571,7 @@ void CposTest::productSearch()
 
     // Enter in the price field adds the item and returns to the search.
     QTest::keyClick(screen.edit("lineSelectedSalePrice"), Qt::Key_Return);
+    // The price is the shown one: 10.81 with tax is 10.06 without.
     QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME, SALE_PRICE")), QStringList("Snack|10.06"));
     QVERIFY(search->hasFocus());
     QCOMPARE(screen.edit("lineSelectedSalePrice")->text(), QString());
