@@ -66,7 +66,7 @@ void report(const QString& name, const QVector<double>& times)
 {
     if (times.isEmpty())
         return;
-    out() << qSetFieldWidth(34) << left << name << qSetFieldWidth(0) << QString::asprintf(
+    out() << qSetFieldWidth(34) << Qt::left << name << qSetFieldWidth(0) << QString::asprintf(
         "median %7.3f ms   p99 %7.3f ms   first 50 %7.3f ms   last 50 %7.3f ms\n", median(times), percentile99(times),
         median(times.mid(0, 50)), median(times.mid(LINES - 50)));
     out().flush();

@@ -41,7 +41,8 @@ public:
         host.resize(1200, 800);
         host.show();
         host.activateWindow();
-        QTest::qWaitForWindowActive(&host);
+        if (!QTest::qWaitForWindowActive(&host))
+            qFatal("the sale screen's host did not become active");
         // The single shots queued by the constructor.
         QCoreApplication::processEvents();
     }
