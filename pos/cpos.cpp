@@ -77,6 +77,7 @@ CPOS::CPOS(QWidget* parent)
     setupSaleLines();
     ui->lineEditTotal->setText(locale->toString(grandTotal, 'f', decimalPlaces));
     ui->lineEditTax->setText(locale->toString(totalTax, 'f', decimalPlaces));
+    resetTotalsDisplay();
     setupCategories();
     setupProductSearch();
 
@@ -335,6 +336,15 @@ void CPOS::createShortcuts()
     };
     const ShortcutSlot shortcuts[] = {
         {QKeySequence(Qt::CTRL + Qt::Key_0), &CPOS::on_CtrlZero},
+        {QKeySequence(Qt::CTRL + Qt::Key_1), &CPOS::on_CtrlOne},
+        {QKeySequence(Qt::CTRL + Qt::Key_2), &CPOS::on_CtrlTwo},
+        {QKeySequence(Qt::CTRL + Qt::Key_3), &CPOS::on_CtrlThree},
+        {QKeySequence(Qt::CTRL + Qt::Key_4), &CPOS::on_CtrlFour},
+        {QKeySequence(Qt::CTRL + Qt::Key_5), &CPOS::on_CtrlFive},
+        {QKeySequence(Qt::CTRL + Qt::Key_6), &CPOS::on_CtrlSix},
+        {QKeySequence(Qt::CTRL + Qt::Key_7), &CPOS::on_CtrlSeven},
+        {QKeySequence(Qt::CTRL + Qt::Key_8), &CPOS::on_CtrlEight},
+        {QKeySequence(Qt::CTRL + Qt::Key_9), &CPOS::on_CtrlNine},
         {QKeySequence(Qt::CTRL + Qt::Key_P), &CPOS::on_CtrlP},
         {QKeySequence(Qt::CTRL + Qt::Key_D), &CPOS::on_CtrlD},
         {QKeySequence(Qt::CTRL + Qt::Key_Q), &CPOS::on_CtrlQ},
@@ -342,6 +352,7 @@ void CPOS::createShortcuts()
         {QKeySequence(Qt::CTRL + Qt::Key_L), &CPOS::on_CtrlL},
         {QKeySequence(Qt::CTRL + Qt::Key_S), &CPOS::on_CtrlS},
         {QKeySequence(Qt::CTRL + Qt::Key_R), &CPOS::on_CtrlR},
+        {QKeySequence(Qt::CTRL + Qt::Key_X), &CPOS::on_CtrlX},
         {QKeySequence(Qt::CTRL + Qt::Key_Plus), &CPOS::on_Plus},
         {QKeySequence(Qt::CTRL + Qt::Key_Minus), &CPOS::on_Minus},
         {QKeySequence(Qt::CTRL + Qt::Key_F), &CPOS::on_CtrlF},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pos/salecustomer.h"
 #include "pos/saleentry.h"
 
 #include <QList>
@@ -10,22 +11,31 @@
 namespace Ui {
 class CPOS;
 }
+class Payment;
 class PoleDisplay;
+class QComboBox;
 class QCompleter;
+class QDateTimeEdit;
 class QImage;
 class QLocale;
+class QPrinter;
 class QSqlQueryModel;
 class QSqlTableModel;
 class QTimer;
+class SaleTemplateValues;
 class SalesModel;
+class SmallReceipt;
+struct ReceiptPayment;
+struct SaleDocument;
 
 // The sale screen: the cashier's full-screen surface on which items are rung up
 // by scanner, product search, code prompt or stock picker, with a blinking
 // status line that reports every operation and an optional customer pole
 // display. It runs inside the main window's sale dialog. The implementation is
 // split by concern: construction (cpos.cpp), sale entry (cpos_entry.cpp), item
-// selection (cpos_selection.cpp), keys, focus and status line (cpos_keys.cpp)
-// and the pole display (cpos_display.cpp).
+// selection (cpos_selection.cpp), keys, focus and status line (cpos_keys.cpp),
+// the pole display (cpos_display.cpp), payment and the sale's lifecycle
+// (cpos_payment.cpp), and printing and e-mail (cpos_print.cpp).
 class CPOS : public QScrollArea
 {
     Q_OBJECT
@@ -36,6 +46,16 @@ public:
 
     // Shows the text on the status line, red for an error, green otherwise.
     void showStatus(const QString& text, bool isError);
+
+    // Starts a new sale, saving the current one first when saveFirst is set and
+    // it has unsaved changes; stops when that save does not succeed. With
+    // createTransaction the new sale's row is created at once.
+    void on_pushNew_clicked(bool createTransaction, bool saveFirst);
+    // Set the payment-status combo of that mode from the paid amount.
+    void updateReceiptStatus();
+    void updateInvoiceStatus();
+    // Zeroes the totals fields and the display's price and total.
+    void resetTotalsDisplay();
 
 public slots:
     bool eventFilter(QObject* obj, QEvent* event) override;
@@ -80,6 +100,54 @@ public slots:
     void on_CtrlS();
     void on_CtrlF();
     void on_CtrlZero();
+    void on_lineEditPaid_returnPressed();
+
+    // Payment and the sale's lifecycle. The payment returns 0 when saved or
+    // nothing was to save, 1 for a paid amount that is not a number, 3 when the
+    // cashier declined to save an underpaid sale, 4 when the save failed.
+    int on_pushButtonPay_clicked();
+    void on_lineRefNumber_returnPressed();
+    void on_pushButtonPAID_clicked();
+    void on_pushNew_clicked();
+    void on_pushButtonClose_clicked();
+    void on_CtrlX();
+    void on_CtrlOne();
+    void on_CtrlTwo();
+    void on_CtrlThree();
+    void on_CtrlFour();
+    void on_CtrlFive();
+    void on_CtrlSix();
+    void on_CtrlSeven();
+    void on_CtrlEight();
+    void on_CtrlNine();
+    void on_lineEditPaid_textChanged(const QString& text);
+    void on_comboInvoiceStatus_currentIndexChanged(int index);
+    void on_comboReceiptStatus_currentIndexChanged(int index);
+    void on_comboPaymentType_currentIndexChanged(int index);
+    void on_lineRefNumber_textChanged(const QString& text);
+    void on_dateSentDate_dateChanged(const QDate& date);
+    void on_dateDueDate_dateChanged(const QDate& date);
+    void on_lineShipName_textChanged(const QString& text);
+    void on_textShipAddress_textChanged();
+    void on_lineCustomerEmailInvoice_textChanged(const QString& text);
+    void on_lineShipContact_textChanged(const QString& text);
+    void on_lineShipVia_textChanged(const QString& text);
+    void on_textNotes_textChanged();
+    void on_textReceiptNotes_textChanged();
+    void on_checkShipToCustomerAddress_toggled(bool checked);
+
+    // Printing and e-mail.
+    void on_pushPrint_clicked();
+    void on_pushPrintPreview_clicked();
+    // A named file is written to the shared data folder and not opened; a
+    // preview goes to the fixed PDF file and is opened; otherwise the sale goes
+    // to the receipt or the secondary printer.
+    void printReport(bool preview, QString file_name = QString(), bool open_afer_printing = true,
+                     bool secondary_print = false);
+    void setValue(int& recNo, QString& paramName, QVariant& paramValue, int reportPage);
+    void setValueImage(int& recNo, QString& paramName, QImage& paramValue, int reportPage);
+    void on_pushEmailReceiptToCustomer_clicked();
+    void on_pushEmailInvoiceToCustomer_clicked();
 
 private:
     // Construction.
@@ -118,6 +186,31 @@ private:
 
     // Status line.
     void setStatusMarginTop(int top);
+
+    // Payment and the sale's lifecycle.
+    Payment payment() const;
+    // The row's new values; brings the receipt status up to date on the way.
+    ReceiptPayment receiptPayment();
+    void payWith(const QString& paidText);
+    void updateModeStatus();
+    void updateStatus(QComboBox* statusCombo, QDateTimeEdit* timeStamp);
+    void statusChanged(QComboBox* statusCombo, int index);
+    void trackEdit();
+    void leaveCurrentSale();
+    void clearSaleDetails();
+    // Starts a new sale for the item being entered, keeping its code, quantities
+    // and discounts; false when the current sale's changes were not saved.
+    bool startNewSaleKeepingEntry();
+
+    // Printing and e-mail.
+    SaleDocument saleDocument() const;
+    SaleTemplateValues templateValues() const;
+    SmallReceipt smallReceipt() const;
+    void printSmallReceipt(bool preview, bool secondary);
+    void setupReceiptPrinter(QPrinter* printer, bool preview, bool secondary);
+    // The fixed PDF file, emptied for the next print.
+    QString pdfPrintFilePath(bool secondary);
+    void emailToCustomer(bool invoice);
 
     Ui::CPOS* ui;
     int saleState = 0;
@@ -190,6 +283,13 @@ private:
     bool trackEdits = true;
     bool itemAdded = false;
     bool autoPrintSecondary = false;
+    SaleCustomer selectedCustomer;
+    bool printDirection = false;
+    // Every sale this screen has worked on; those still open and empty when it
+    // closes are deleted.
+    QStringList screenSaleIds;
+    // The answers of the print run under way.
+    const SaleTemplateValues* printValues = nullptr;
 
     bool startWithSearchTerm = true;
     SalesModel* salesModel = nullptr;

@@ -33,6 +33,9 @@ const QRegularExpression& stockCodePattern()
 void CPOS::on_lineEditBarCode_returnPressed()
 {
     ui->labelStatus->clear();
+    // A saved sale is never extended: the item starts the next sale.
+    if (saleState == 2 && !startNewSaleKeepingEntry())
+        return;
     if (!validateSaleInputs())
         return;
     // The sale's row exists before the stock is looked up and stays when the entry stops.
@@ -118,6 +121,7 @@ void CPOS::on_lineEditBarCode_returnPressed()
     ui->lineEditTotal->setText(locale->toString(grandTotal, 'f', finalAmountPrecision));
     showLineOnDisplay(amounts.lineTotal);
     ui->lineEditTax->setText(locale->toString(totalTax, 'f', decimalPlaces));
+    on_lineEditPaid_textChanged(ui->lineEditPaid->text());
     if (storesLine)
         itemIndexes.append(itemIndex);
     finishEntry();

@@ -157,8 +157,11 @@ void CposTest::defaultScreen()
     QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), QStringLiteral("TOTAL $"));
     QCOMPARE(screen.widget<QLabel>("labelChange")->text(), QStringLiteral("DUE $"));
     QCOMPARE(screen.widget<QLabel>("labelAbsDiscount")->text(), QStringLiteral("Discount $"));
-    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("0.00"));
-    QCOMPARE(screen.edit("lineEditTax")->text(), QStringLiteral("0.00"));
+    // The totals start reset.
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("0"));
+    QCOMPARE(screen.edit("lineEditTax")->text(), QStringLiteral("0"));
+    QCOMPARE(screen.edit("lineEditPaid")->text(), QStringLiteral("0"));
+    QCOMPARE(screen.edit("lineEditChange")->text(), QStringLiteral("0"));
     QVERIFY(screen.edit("lineEditSubItems")->isHidden());
     QVERIFY(screen.edit("lineEditBarCode")->isHidden());
     QVERIFY(screen.widget<QPushButton>("pushSelect")->isHidden());
@@ -473,7 +476,7 @@ void CposTest::refusedEntries()
     QCOMPARE(m_fixture->lines(), QStringList());
     QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("10|0"));
     QCOMPARE(m_fixture->stock(QStringLiteral("EGG-12")), QStringLiteral("2|5"));
-    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("0.00"));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("0"));
     if (!focus.isEmpty())
         QVERIFY(screen.edit(qPrintable(focus))->hasFocus());
     if (status.startsWith(QLatin1String("Stock code")))

@@ -1,0 +1,375 @@
+// Sale screen: taking payment, the payment status, new sales and closing.
+
+#include "pos/cpos.h"
+
+#include "foundation/appcontext.h"
+#include "foundation/databasemanager.h"
+#include "pos/payment.h"
+#include "pos/poledisplay.h"
+#include "shell/mainwindow.h"
+#include "ui_cpos.h"
+
+#include <QDebug>
+#include <QMessageBox>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const char* const STATUS_STYLE_SHEETS[] = {
+    "QComboBox { background-color: red; color:white }",
+    "QComboBox { background-color: rgb(97,173,226); color:white }",
+    "QComboBox { background-color: green; color:white }",
+};
+
+// Whether the paid field's next Enter pays (0) or prints (1); shared by every
+// screen of the process.
+int paidEnterCount = 0;
+
+} // namespace
+
+Payment CPOS::payment() const
+{
+    return Payment(*locale, finalAmountPrecision);
+}
+
+int CPOS::on_pushButtonPay_clicked()
+{
+    if (!saleChanged) {
+        showStatus(QStringLiteral("Nothing changed since last save."), true);
+        return 0;
+    }
+    if (ui->lineEditPaid->text().isEmpty())
+        ui->lineEditPaid->setText(QStringLiteral("0"));
+    const Payment rules = payment();
+    bool ok = false;
+    const double paid = rules.parse(ui->lineEditPaid->text(), &ok);
+    if (!ok) {
+        showStatus(rules.invalidAmountText(), true);
+        ui->lineEditPaid->setFocus();
+        return 1;
+    }
+    if (transactionId.isEmpty())
+        return 0;
+    // An invoice is stored by the invoice save, not as a receipt's payment.
+    if (invoiceMode)
+        return 0;
+
+    ui->labelStatus->clear();
+    const QString totalText = ui->lineEditTotal->text();
+    if (!pendingPaymentInProgress && rules.isUnderpaid(totalText, paid)) {
+        const auto answer = QMessageBox::question(
+            this, tr("Payment"), tr("Paid amount is less than due amount. Do you still want to save in this state?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        if (answer != QMessageBox::Yes) {
+            showStatus(QStringLiteral("Paid amount is less than due amount"), true);
+            return 3;
+        }
+    }
+    ui->lineEditChange->setText(rules.format(rules.parse(totalText) - paid));
+
+    QSqlQuery* query = DatabaseManager::instance()->salesQuery();
+    if (!saveReceiptPayment(*query, transactionId, receiptPayment())) {
+        qDebug() << query->lastError().databaseText() + QStringLiteral("    ") + query->lastError().driverText();
+        showStatus(tr("Error occurred while logging payment information"), true);
+        saleState = 1;
+        return 4;
+    }
+    saleState = 2;
+    showStatus(pendingPaymentInProgress ? tr("Added to Pending Payments") : tr("Paid successfully and saved."),
+               false);
+    if (poleDisplayEnabled && poleDisplay) {
+        poleDisplay->showPaid(ui->lineEditPaid->text());
+        poleDisplay->showDue(ui->lineEditChange->text());
+    }
+    saleChanged = false;
+    return 0;
+}
+
+ReceiptPayment CPOS::receiptPayment()
+{
+    const Payment rules = payment();
+    ReceiptPayment record;
+    record.userId = AppContext::instance()->currentUserName();
+    record.customer = selectedCustomer.name.isEmpty() ? QStringLiteral("NOT SELECTED") : selectedCustomer.name;
+    // The time of the last change; the status update below stamps the payment's time.
+    record.timeStamp = ui->dateTimeReceiptTimeStamp->dateTime();
+    record.grandTotal = rules.parse(ui->lineEditTotal->text());
+    record.paid = rules.parse(ui->lineEditPaid->text());
+    record.amountDue = rules.parse(ui->lineEditChange->text());
+    record.totalTax = rules.parse(ui->lineEditTax->text());
+    updateReceiptStatus();
+    record.status = ui->comboReceiptStatus->currentIndex();
+    record.paymentDate = ui->dateTimeReceiptTimeStamp->date();
+    record.customerId = selectedCustomer.id;
+    record.shipName = ui->lineCustomerName->text();
+    record.shipAddress = ui->textCustomerAddress->toPlainText();
+    record.shipContact = ui->lineCustomerContact->text();
+    record.notes = ui->textReceiptNotes->toPlainText();
+    record.totalDiscount = QString::number(totalDiscount, 'f', decimalPlaces).toDouble();
+    record.paymentType = ui->comboPaymentType->currentText();
+    record.referenceNumber = ui->lineRefNumber->text();
+    record.storeId = storeId;
+    record.terminalId = terminalId;
+    return record;
+}
+
+void CPOS::on_lineRefNumber_returnPressed()
+{
+    on_pushButtonPay_clicked();
+}
+
+void CPOS::on_lineEditPaid_returnPressed()
+{
+    if (paidEnterCount == 0) {
+        on_pushButtonPay_clicked();
+        paidEnterCount = 1;
+        return;
+    }
+    on_pushPrint_clicked();
+    paidEnterCount = 0;
+    ui->comboBoxProducts->setFocus();
+}
+
+void CPOS::on_pushButtonPAID_clicked()
+{
+    if (ui->lineEditPaid->text() != QLatin1String("0")) {
+        const auto answer = QMessageBox::warning(
+            this, tr("Pay"),
+            tr("Pay function will replace the current value of paid amount with the due amount, and will complete and "
+               "save the current sale. If you want to save  the current state with current value, press Save button "
+               "instead.")
+                + QStringLiteral("\n\n")
+                + tr("Do you want to proceed with the Pay function? Press Yes to proceed, and No to cancel."),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+    payWith(ui->lineEditTotal->text());
+}
+
+void CPOS::payWith(const QString& paidText)
+{
+    ui->lineEditPaid->setText(paidText);
+    updateModeStatus();
+    on_pushButtonPay_clicked();
+}
+
+void CPOS::on_CtrlOne() { payWith(quickPayAmounts.value(1)); }
+void CPOS::on_CtrlTwo() { payWith(quickPayAmounts.value(2)); }
+void CPOS::on_CtrlThree() { payWith(quickPayAmounts.value(3)); }
+void CPOS::on_CtrlFour() { payWith(quickPayAmounts.value(4)); }
+void CPOS::on_CtrlFive() { payWith(quickPayAmounts.value(5)); }
+void CPOS::on_CtrlSix() { payWith(quickPayAmounts.value(6)); }
+void CPOS::on_CtrlSeven() { payWith(quickPayAmounts.value(7)); }
+void CPOS::on_CtrlEight() { payWith(quickPayAmounts.value(8)); }
+void CPOS::on_CtrlNine() { payWith(quickPayAmounts.value(9)); }
+
+void CPOS::on_lineEditPaid_textChanged(const QString& text)
+{
+    ui->lineEditChange->setText(payment().dueText(grandTotal, text));
+    updateModeStatus();
+}
+
+void CPOS::updateModeStatus()
+{
+    if (invoiceMode)
+        updateInvoiceStatus();
+    else
+        updateReceiptStatus();
+}
+
+void CPOS::updateReceiptStatus()
+{
+    updateStatus(ui->comboReceiptStatus, ui->dateTimeReceiptTimeStamp);
+}
+
+void CPOS::updateInvoiceStatus()
+{
+    updateStatus(ui->comboInvoiceStatus, ui->dateTimeInvoiceTimeStamp);
+}
+
+void CPOS::updateStatus(QComboBox* statusCombo, QDateTimeEdit* timeStamp)
+{
+    statusCombo->setCurrentIndex(
+        payment().status(ui->lineEditTotal->text(), ui->lineEditPaid->text(), statusCombo->currentIndex()));
+    timeStamp->setDateTime(QDateTime::currentDateTime());
+    saleChanged = true;
+}
+
+void CPOS::on_comboReceiptStatus_currentIndexChanged(int index)
+{
+    statusChanged(ui->comboReceiptStatus, index);
+}
+
+void CPOS::on_comboInvoiceStatus_currentIndexChanged(int index)
+{
+    statusChanged(ui->comboInvoiceStatus, index);
+}
+
+void CPOS::statusChanged(QComboBox* statusCombo, int index)
+{
+    if (index >= 0 && index <= 2)
+        statusCombo->setStyleSheet(QLatin1String(STATUS_STYLE_SHEETS[index]));
+    trackEdit();
+}
+
+void CPOS::trackEdit()
+{
+    if (transactionId.isEmpty() || !trackEdits)
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    ui->dateTimeReceiptTimeStamp->setDateTime(now);
+    ui->dateTimeInvoiceTimeStamp->setDateTime(now);
+    saleChanged = true;
+}
+
+void CPOS::on_comboPaymentType_currentIndexChanged(int) { trackEdit(); }
+void CPOS::on_lineRefNumber_textChanged(const QString&) { trackEdit(); }
+void CPOS::on_dateSentDate_dateChanged(const QDate&) { trackEdit(); }
+void CPOS::on_dateDueDate_dateChanged(const QDate&) { trackEdit(); }
+void CPOS::on_lineShipName_textChanged(const QString&) { trackEdit(); }
+void CPOS::on_textShipAddress_textChanged() { trackEdit(); }
+void CPOS::on_lineCustomerEmailInvoice_textChanged(const QString&) { trackEdit(); }
+void CPOS::on_lineShipContact_textChanged(const QString&) { trackEdit(); }
+void CPOS::on_lineShipVia_textChanged(const QString&) { trackEdit(); }
+void CPOS::on_textNotes_textChanged() { trackEdit(); }
+void CPOS::on_textReceiptNotes_textChanged() { trackEdit(); }
+void CPOS::on_checkShipToCustomerAddress_toggled(bool) { trackEdit(); }
+
+void CPOS::on_pushNew_clicked()
+{
+    on_pushNew_clicked(true, true);
+}
+
+void CPOS::on_pushNew_clicked(bool createTransaction, bool saveFirst)
+{
+    ui->labelStatus->clear();
+    if (saveFirst && saleChanged && on_pushButtonPay_clicked() != 0)
+        return;
+    leaveCurrentSale();
+    clearSaleDetails();
+    itemIndexes.clear();
+    selectedCustomer.clear();
+    ui->pushCustomers->setChecked(false);
+    if (createTransaction)
+        createSaleTransaction();
+    grandTotal = 0.0;
+    totalTax = 0.0;
+    totalDiscount = 0.0;
+    refreshSaleLines();
+
+    ui->lineEditBarCode->clear();
+    ui->lineEditAbsDiscount->setText(QStringLiteral("0"));
+    ui->lineEditDiscount->setText(QStringLiteral("0"));
+    ui->lineEditItems->setText(QStringLiteral("1"));
+    ui->lineEditSubItems->setText(QStringLiteral("0"));
+    saleState = 0;
+    resetTotalsDisplay();
+    ui->pushPrint->setEnabled(true);
+    ui->pushPrintPreview->setEnabled(true);
+    ui->comboPaymentType->setCurrentIndex(0);
+    ui->lineRefNumber->clear();
+
+    if (scannerInputEnabled) {
+        ui->lineBarcodeScannerInput->setFocus();
+        ui->lineBarcodeScannerInput->selectAll();
+    } else {
+        ui->lineSelectedProduct->clear();
+        ui->lineSelectedSalePrice->clear();
+        ui->comboBoxProducts->setFocus();
+    }
+    if (poleDisplayEnabled && poleDisplay)
+        poleDisplay->showWelcome(poleWelcomeMessage);
+    saleChanged = false;
+}
+
+bool CPOS::startNewSaleKeepingEntry()
+{
+    // Not the price: a new sale clears it, and the item is priced from its stock.
+    QLineEdit* const fields[] = {ui->lineEditBarCode, ui->lineEditAbsDiscount, ui->lineEditDiscount,
+                                 ui->lineEditItems, ui->lineEditSubItems};
+    QStringList typed;
+    for (QLineEdit* field : fields)
+        typed << field->text();
+    on_pushNew_clicked(true, true);
+    if (saleChanged) // the save was declined or failed
+        return false;
+    for (int i = 0; i < typed.size(); ++i)
+        fields[i]->setText(typed.at(i));
+    return true;
+}
+
+void CPOS::leaveCurrentSale()
+{
+    if (!transactionId.isEmpty() && !screenSaleIds.contains(transactionId))
+        screenSaleIds.append(transactionId);
+    transactionId.clear();
+}
+
+void CPOS::clearSaleDetails()
+{
+    ui->textReceiptNotes->clear();
+    ui->comboReceiptStatus->setCurrentIndex(0);
+    ui->comboInvoiceStatus->setCurrentIndex(0);
+    ui->dateDueDate->setDate(QDate::currentDate());
+    ui->dateSentDate->setDate(QDate::currentDate());
+    ui->dateTimeInvoiceTimeStamp->clear();
+    ui->checkShipToCustomerAddress->setChecked(true);
+    ui->lineShipContact->clear();
+    ui->lineShipName->clear();
+    ui->lineShipVia->clear();
+    ui->textNotes->clear();
+    ui->textShipAddress->clear();
+    ui->lineInvoiceNumber->clear();
+    ui->lineCustomerEmailInvoice->clear();
+    ui->lineReceiptNumber->clear();
+    ui->dateTimeReceiptTimeStamp->clear();
+    ui->lineCustomerContact->clear();
+    ui->lineCustomerName->clear();
+    ui->lineCustomerEmail->clear();
+    ui->textCustomerAddress->clear();
+}
+
+void CPOS::resetTotalsDisplay()
+{
+    ui->lineEditTotal->setText(QStringLiteral("0"));
+    ui->lineEditPaid->setText(QStringLiteral("0"));
+    ui->lineEditPaid->selectAll();
+    ui->lineEditChange->setText(QStringLiteral("0"));
+    ui->lineEditTax->setText(QStringLiteral("0"));
+    if (poleDisplayEnabled && poleDisplay) {
+        poleDisplay->showPrice(QStringLiteral("0.00"));
+        poleDisplay->showTotal(QStringLiteral("0.00"));
+    }
+}
+
+void CPOS::on_CtrlX()
+{
+    on_pushButtonClose_clicked();
+}
+
+void CPOS::on_pushButtonClose_clicked()
+{
+    const auto answer = QMessageBox::question(parentWidget(), tr("Close POS?"), tr("Do you really want to close POS?"),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    if (answer != QMessageBox::Yes)
+        return;
+    // Unsaved changes are saved first; a declined or failed save keeps the screen open.
+    if (saleChanged && on_pushButtonPay_clicked() != 0)
+        return;
+    leaveCurrentSale();
+    deleteEmptyOpenSales(*DatabaseManager::instance()->salesDatabase(), screenSaleIds);
+
+    close();
+    auto* window = qobject_cast<MainWindow*>(AppContext::instance()->mainWindow);
+    if (!window)
+        return;
+    if (restartRequested) {
+        // The new screen starts once this one is gone.
+        connect(this, &QObject::destroyed, window, [window] {
+            QMetaObject::invokeMethod(window, &MainWindow::on_pushPointOfSale_clicked, Qt::QueuedConnection);
+        });
+    }
+    window->closePosDialog();
+}
