@@ -1,0 +1,86 @@
+#pragma once
+
+// The sale screen in a host dialog, as the main window runs it, with the
+// steps the sale-screen tests share.
+
+#include "pos/cpos.h"
+#include "tests/pos/posfixture.h"
+#include "tests/support/testsupport.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+class SaleScreen
+{
+public:
+    SaleScreen()
+    {
+        auto* layout = new QGridLayout(&host);
+        pos = new CPOS(&host);
+        layout->addWidget(pos);
+        host.resize(1200, 800);
+        host.show();
+        activate();
+        QCoreApplication::processEvents();
+    }
+
+    // The screen's shortcuts act while its window is the active one, which a
+    // closed message box does not give back by itself.
+    void activate()
+    {
+        host.activateWindow();
+        if (!QTest::qWaitForWindowActive(&host))
+            qWarning("the sale screen's window is not active");
+    }
+
+    template <typename T>
+    T* widget(const char* name) const
+    {
+        T* found = pos->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no widget %s", name);
+        return found;
+    }
+
+    QLineEdit* edit(const char* name) const { return widget<QLineEdit>(name); }
+    QString status() const { return widget<QLabel>("labelStatus")->text(); }
+    QString saleNumber() const { return edit("lineReceiptNumber")->text(); }
+
+    void enter(const QString& code, const QString& quantity = QStringLiteral("1"))
+    {
+        edit("lineEditItems")->setText(quantity);
+        edit("lineEditBarCode")->setText(code);
+        pos->on_lineEditBarCode_returnPressed();
+    }
+
+    // Types the paid amount and saves the payment, answering the underpayment
+    // question when one is given.
+    int pay(const QString& paid, QMessageBox::StandardButton answer = QMessageBox::NoButton)
+    {
+        edit("lineEditPaid")->setText(paid);
+        ModalResponder responder;
+        if (answer != QMessageBox::NoButton)
+            responder.answer(answer);
+        const int result = pos->on_pushButtonPay_clicked();
+        questions = responder.seen;
+        return result;
+    }
+
+    QDialog host;
+    CPOS* pos = nullptr;
+    QList<ModalResponder::Seen> questions;
+};
+
+// A lamp of 30.00 at 10 % tax, stock code "L33": one makes a sale of 33.00.
+inline bool addLamp(PosFixture& fixture)
+{
+    return fixture.execInventory(
+               QStringLiteral("INSERT INTO tblProducts (ID, CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, TAX_RATE, "
+                              "PRINT_UNIT_NAME, SERVICE_ITEM) VALUES (9, 1, 'P-LAMP', 'Lamp', 1, 10, 0, 0)"))
+        && fixture.execInventory(
+               QStringLiteral("INSERT INTO tblInventory (ID, PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, "
+                              "PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, DISCOUNT) VALUES "
+                              "(9, 9, 1, 'L33', 'B9', 20, 30, 50, 0, 0)"));
+}

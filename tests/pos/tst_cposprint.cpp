@@ -1,0 +1,277 @@
+#include "foundation/emaildraft.h"
+#include "foundation/messagesettings.h"
+#include "pos/saleemail.h"
+#include "tests/pos/salescreen.h"
+#include "tests/support/testsupport.h"
+
+#include <QComboBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace {
+
+void setSetting(const char* key, const QVariant& value)
+{
+    AppContext::instance()->settings->setValue(QLatin1String(key), value);
+}
+
+void showTip(const char* key, bool show)
+{
+    MessageSettings::instance()->flag(QLatin1String(key)).show = show;
+}
+
+QString dataFile(const QString& name)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') + name;
+}
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of a PDF, runs of white space made one blank.
+QString pdfText(const QString& path)
+{
+    return run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).simplified();
+}
+
+QList<QUrl> files(std::initializer_list<const char*> names)
+{
+    QList<QUrl> urls;
+    for (const char* name : names)
+        urls << QUrl::fromLocalFile(dataFile(QLatin1String(name)));
+    return urls;
+}
+
+} // namespace
+
+class CposPrintTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void smallReceiptToItsPdf();
+    void smallReceiptPreviewWithSecondCopy();
+    void templatePreview_data();
+    void templatePreview();
+    void templatePrintToThePdfPrinter();
+    void emailNeedsACustomer();
+    void emailDraftCarriesTheReceipt();
+
+private:
+    std::unique_ptr<PosFixture> m_fixture;
+};
+
+void CposPrintTest::initTestCase()
+{
+    TestSupport::clearSettings();
+    m_fixture = std::make_unique<PosFixture>();
+    QVERIFY2(m_fixture->create(), qPrintable(m_fixture->error()));
+}
+
+void CposPrintTest::init()
+{
+    TestSupport::clearSettings();
+    for (const char* key : {"err_msg_1", "err_msg_13", "err_msg_43", "err_msg_46", "err_msg_47"})
+        showTip(key, false);
+    AppContext::instance()->loginName = QStringLiteral("anna");
+    m_fixture->activate();
+    QVERIFY2(m_fixture->restock(), qPrintable(m_fixture->error()));
+    QVERIFY2(addLamp(*m_fixture), qPrintable(m_fixture->error()));
+    for (const char* name : {"pdf_print.pdf", "pdf_print_secondary.pdf"})
+        QFile::remove(dataFile(QLatin1String(name)));
+}
+
+void CposPrintTest::smallReceiptToItsPdf()
+{
+    setSetting("SMALL_RECEIPT", 1);
+    showTip("err_msg_1", true);
+    showTip("err_msg_43", true);
+    SaleScreen screen;
+    screen.enter(QStringLiteral("L33"));
+    QCOMPARE(screen.pay(QStringLiteral("40")), 0);
+
+    UrlRecorder recorder;
+    ModalResponder responder;
+    responder.answerWith([](QWidget* tip) { tip->close(); });
+    responder.answerWith([](QWidget* tip) { tip->close(); });
+    screen.widget<QPushButton>("pushPrint")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Print to PDF"));
+    QCOMPARE(responder.seen.value(1).title, QStringLiteral("Print Direction"));
+    QCOMPARE(recorder.urls, files({"pdf_print.pdf"}));
+
+    const QString text = pdfText(dataFile(QStringLiteral("pdf_print.pdf")));
+    for (const QString& expected :
+         {QStringLiteral("Receipt Nr. : ") + screen.saleNumber(), QStringLiteral("Served By : anna"),
+          QStringLiteral("Lamp"), QStringLiteral("Sub Total: $ 30.00"), QStringLiteral("Total Sales Tax: $ 3.00"),
+          QStringLiteral("Grand Total: $ 33.00"), QStringLiteral("Paid: $ 40"), QStringLiteral("Amount Due: $ -7.00"),
+          QStringLiteral("Payment Method: CASH")})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in: ") + text));
+    QVERIFY(!text.contains(QStringLiteral("Total Discount")));
+
+    // 76 mm wide, 5 mm for each of the line and the 21 fixed rows, and the 15 mm margin.
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))
+                                             .match(run(QStringLiteral("pdfinfo"), {dataFile("pdf_print.pdf")}));
+    QVERIFY(size.hasMatch());
+    QVERIFY(qAbs(size.captured(1).toDouble() - 76 / 25.4 * 72) < 1);
+    QVERIFY(qAbs(size.captured(2).toDouble() - 125 / 25.4 * 72) < 1);
+}
+
+void CposPrintTest::smallReceiptPreviewWithSecondCopy()
+{
+    setSetting("SMALL_RECEIPT", 1);
+    setSetting("auto_print_to_secondary_printer", true);
+    // Printers named and PDF switched off: a preview still makes both PDFs and shows no PDF tip.
+    setSetting("ReceiptPrintToPDF", false);
+    setSetting("SecondaryPrintToPDF", false);
+    setSetting("receiptPrinter", QStringLiteral("Till Printer"));
+    showTip("err_msg_1", true);
+    showTip("err_msg_47", true);
+    SaleScreen screen;
+    screen.enter(QStringLiteral("L33"));
+
+    UrlRecorder recorder;
+    ModalResponder responder;
+    responder.answerWith([](QWidget* tip) { tip->close(); });
+    screen.widget<QPushButton>("pushPrintPreview")->click();
+    QCOMPARE(recorder.urls, files({"pdf_print.pdf", "pdf_print_secondary.pdf"}));
+    QCOMPARE(responder.seen.size(), 0);
+    for (const char* name : {"pdf_print.pdf", "pdf_print_secondary.pdf"})
+        QVERIFY(pdfText(dataFile(QLatin1String(name))).contains(QStringLiteral("Grand Total: $ 33.00")));
+}
+
+void CposPrintTest::templatePreview_data()
+{
+    QTest::addColumn<int>("posMode");
+    QTest::addColumn<bool>("taxEnabled");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+
+    QTest::newRow("receipt") << 1 << true
+                             << QStringList{"SALES RECEIPT", "Receipt Number", "Lamp", "30.00", "Sub Total", "$ 30.00",
+                                            "$ 3.00", "$ 33.00", "$ 40", "$ -7.00", "Payment Method : CASH"}
+                             << QStringList{"SALES INVOICE"};
+    QTest::newRow("receipt without tax") << 1 << false
+                                         << QStringList{"SALES RECEIPT", "Lamp", "$ 30.00", "$ 40", "$ -10.00"}
+                                         << QStringList{"Sub Total", "SALES TAX"};
+    QTest::newRow("invoice") << 0 << true
+                             << QStringList{"SALES INVOICE", "Invoice Number", "Due Date", "Lamp", "$ 33.00"}
+                             << QStringList{"SALES RECEIPT"};
+}
+
+void CposPrintTest::templatePreview()
+{
+    QFETCH(int, posMode);
+    QFETCH(bool, taxEnabled);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    setSetting("POS_MODE", posMode);
+    setSetting("enable_tax", taxEnabled);
+    setSetting("auto_print_to_secondary_printer", true);
+    SaleScreen screen;
+    screen.enter(QStringLiteral("L33"));
+    screen.edit("lineEditPaid")->setText(QStringLiteral("40"));
+
+    UrlRecorder recorder;
+    screen.widget<QPushButton>("pushPrintPreview")->click();
+    QCOMPARE(recorder.urls, files({"pdf_print.pdf", "pdf_print_secondary.pdf"}));
+    const QString text = pdfText(dataFile(QStringLiteral("pdf_print.pdf")));
+    QVERIFY2(text.contains(screen.saleNumber()), qPrintable(text));
+    for (const QString& expected : present)
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in: ") + text));
+    for (const QString& unexpected : absent)
+        QVERIFY2(!text.contains(unexpected), qPrintable(unexpected + QStringLiteral(" found in: ") + text));
+    QCOMPARE(pdfText(dataFile(QStringLiteral("pdf_print_secondary.pdf"))), text);
+}
+
+void CposPrintTest::templatePrintToThePdfPrinter()
+{
+    SaleScreen screen;
+    screen.enter(QStringLiteral("L33"));
+    QCOMPARE(screen.pay(QStringLiteral("33")), 0);
+
+    // The receipt printer is the PDF file by default; no second copy.
+    setSetting("auto_print_to_secondary_printer", true);
+    UrlRecorder recorder;
+    screen.widget<QPushButton>("pushPrint")->click();
+    QCOMPARE(recorder.urls, files({"pdf_print.pdf"}));
+    QVERIFY(pdfText(dataFile(QStringLiteral("pdf_print.pdf"))).contains(QStringLiteral("$ 33.00")));
+
+    // In the paid field the first Enter pays, the second prints.
+    recorder.urls.clear();
+    screen.edit("lineEditPaid")->setFocus();
+    QTest::keyClick(screen.edit("lineEditPaid"), Qt::Key_Return);
+    QCOMPARE(screen.status(), QStringLiteral("Nothing changed since last save."));
+    QVERIFY(recorder.urls.isEmpty());
+    QTest::keyClick(screen.edit("lineEditPaid"), Qt::Key_Return);
+    QCOMPARE(recorder.urls, files({"pdf_print.pdf"}));
+    QVERIFY(screen.widget<QComboBox>("comboBoxProducts")->hasFocus());
+}
+
+void CposPrintTest::emailNeedsACustomer()
+{
+    showTip("err_msg_46", true);
+    SaleScreen screen;
+    screen.enter(QStringLiteral("L33"));
+    UrlRecorder recorder;
+    ModalResponder responder;
+    QString tipText;
+    responder.answerWith([&tipText](QWidget* tip) {
+        tipText = tip->findChild<QTextEdit*>(QStringLiteral("txtMessage"))->toPlainText();
+        tip->close();
+    });
+    screen.widget<QPushButton>("pushEmailReceiptToCustomer")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Email"));
+    QVERIFY2(tipText.contains(QStringLiteral("Location of Generated PDFs: PDF documents will be generated in following "
+                                             "directory by default.\n")
+                              + QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)),
+             qPrintable(tipText));
+    QCOMPARE(screen.status(), QStringLiteral("No customer selected."));
+    QVERIFY(recorder.urls.isEmpty());
+    QVERIFY(!QFile::exists(emailDraftPath()));
+}
+
+void CposPrintTest::emailDraftCarriesTheReceipt()
+{
+    SaleScreen screen;
+    screen.enter(QStringLiteral("L33"));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const SaleEmail email =
+        SaleEmail::compose(false, screen.saleNumber(), QDateTime::currentSecsSinceEpoch(), folder);
+
+    // A named PDF is written and not opened.
+    UrlRecorder recorder;
+    screen.pos->printReport(false, email.fileName);
+    QVERIFY(recorder.urls.isEmpty());
+    QFile pdf(email.attachmentPath);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray pdfData = pdf.readAll();
+    QVERIFY(pdfText(email.attachmentPath).contains(QStringLiteral("Lamp")));
+
+    composeEmailDraft(QStringLiteral("bob@example.com"), QString(), email.subject, email.body, email.attachmentPath);
+    QCOMPARE(recorder.urls, QList<QUrl>({QUrl::fromLocalFile(emailDraftPath())}));
+    QFile draft(emailDraftPath());
+    QVERIFY(draft.open(QIODevice::ReadOnly));
+    const QByteArray message = draft.readAll();
+    QVERIFY(message.contains("To: bob@example.com\r\n"));
+    QVERIFY(message.contains("Subject: Receipt No. " + screen.saleNumber().toLatin1() + "\r\n"));
+    QVERIFY(message.contains("filename=\"" + email.fileName.toLatin1() + "\""));
+    QVERIFY(message.contains(pdfData.toBase64().left(76)));
+}
+
+TILLVANE_TEST_MAIN(CposPrintTest)
+#include "tst_cposprint.moc"
