@@ -211,12 +211,20 @@ void CPOS::setupReceiptPrinter(QPrinter* printer, bool preview, bool secondary)
         tip.exec();
     }
 
-    const bool toPdf = preview || (secondary ? secondaryPrintToPdf : receiptPrintToPdf);
+    bool toPdf = preview || (secondary ? secondaryPrintToPdf : receiptPrintToPdf);
+    if (!toPdf) {
+        const QString printerName = secondary ? secondaryPrinterName : receiptPrinterName;
+        printer->setPrinterName(printerName);
+        // A printer that is not installed leaves a PDF printer without a file;
+        // the receipt then goes to its PDF file rather than nowhere.
+        if (printer->outputFormat() == QPrinter::PdfFormat) {
+            qDebug() << "No printer" << printerName << "- printing the receipt to its PDF file instead";
+            toPdf = true;
+        }
+    }
     if (toPdf) {
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(pdfPrintFilePath(secondary));
-    } else {
-        printer->setPrinterName(secondary ? secondaryPrinterName : receiptPrinterName);
     }
     smallReceipt().setupPage(printer);
     printDirection = AppContext::instance()->settings->value(QStringLiteral("printDirection"), false).toBool();

@@ -64,6 +64,7 @@ private slots:
 
     void smallReceiptToItsPdf();
     void smallReceiptPreviewWithSecondCopy();
+    void smallReceiptForAMissingPrinter();
     void templatePreview_data();
     void templatePreview();
     void templatePrintToThePdfPrinter();
@@ -151,6 +152,19 @@ void CposPrintTest::smallReceiptPreviewWithSecondCopy()
     QCOMPARE(responder.seen.size(), 0);
     for (const char* name : {"pdf_print.pdf", "pdf_print_secondary.pdf"})
         QVERIFY(pdfText(dataFile(QLatin1String(name))).contains(QStringLiteral("Grand Total: $ 33.00")));
+}
+
+void CposPrintTest::smallReceiptForAMissingPrinter()
+{
+    setSetting("SMALL_RECEIPT", 1);
+    setSetting("ReceiptPrintToPDF", false);
+    setSetting("receiptPrinter", QStringLiteral("No Such Printer"));
+    SaleScreen screen;
+    screen.enter(QStringLiteral("L33"));
+    UrlRecorder recorder;
+    screen.widget<QPushButton>("pushPrint")->click();
+    QCOMPARE(recorder.urls, files({"pdf_print.pdf"}));
+    QVERIFY(pdfText(dataFile(QStringLiteral("pdf_print.pdf"))).contains(QStringLiteral("Grand Total: $ 33.00")));
 }
 
 void CposPrintTest::templatePreview_data()
