@@ -1,0 +1,36 @@
+#pragma once
+
+#include "foundation/tillvanedialog.h"
+
+#include <QString>
+
+class QTimer;
+
+namespace Ui {
+class ErrorDialog;
+}
+
+// The program's information dialog. With a help key ("err_msg_N") it is a
+// numbered tip: it shows until the user ticks "Do not show me this message
+// again" and presses Close. With alwaysShow it always shows, without the box.
+class ErrorDialog : public TillvaneDialog
+{
+    Q_OBJECT
+
+public:
+    ErrorDialog(QString key, QString title, QString text, QWidget* parent = nullptr, bool alwaysShow = false,
+                bool isHtml = false);
+    ~ErrorDialog() override;
+
+public slots:
+    int exec() override;
+    void on_pushButton_clicked();
+    void OnBlinkingTimeout();
+
+private:
+    Ui::ErrorDialog* ui;
+    QString key;
+    QString theme;
+    bool alwaysShow;
+    QTimer* blinkTimer;
+};

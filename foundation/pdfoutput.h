@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Printed PDF output goes to fixed file names in the platform's shared data
+// folder and replaces the previous file.
+
+// <shared data folder>/<fileName>; the folder is created when it does not exist.
+QString fixedPdfPath(const QString& fileName);
+
+// Removes the previous file at path. When it cannot be removed, it gets read
+// and write permission for others and is removed again; when that fails too,
+// the "PDF Print" warning names the file. Printing goes to that path anyway.
+void clearFixedPdfFile(const QString& path);

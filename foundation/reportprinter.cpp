@@ -1,0 +1,136 @@
+#include "foundation/reportprinter.h"
+
+#include "foundation/appcontext.h"
+#include "foundation/documentprinter.h"
+#include "foundation/errordialog.h"
+#include "foundation/pdfoutput.h"
+#include "foundation/progress.h"
+#include "foundation/selector.h"
+#include "foundation/tableexport.h"
+#include "foundation/tablereport.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QImage>
+#include <QPrinter>
+#include <QSettings>
+#include <QTableView>
+#include <QTextStream>
+#include <QUrl>
+
+namespace {
+
+// One entry per column of the view's model: its title and whether the view shows it.
+ColumnVisibilityList columnListOf(const QTableView* view)
+{
+    ColumnVisibilityList columns;
+    const QAbstractItemModel* model = view->model();
+    for (int column = 0; column < model->columnCount(); ++column)
+        columns.append({model->headerData(column, Qt::Horizontal).toString(), !view->isColumnHidden(column)});
+    return columns;
+}
+
+void processEventsWithoutInput()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+ReportPrinter::ReportPrinter(QWidget* parent)
+    : m_parent(parent)
+{
+}
+
+void ReportPrinter::printTable(const QString& title, QTableView* view, bool chooseColumns, bool saveAsPdf)
+{
+    ColumnVisibilityList columns = columnListOf(view);
+    if (chooseColumns) {
+        Selector selector(m_parent);
+        selector.setCheckedItems(&columns);
+        selector.exec();
+        if (selector.isCancelled)
+            return;
+    }
+
+    AppContext* context = AppContext::instance();
+    QPrinter printer(QPrinter::ScreenResolution);
+    bool toPdf = saveAsPdf;
+    if (!saveAsPdf) {
+        toPdf = context->settings->value(QStringLiteral("ReportPrintToPDF"), 1).toBool();
+        if (toPdf) {
+            ErrorDialog tip(QStringLiteral("err_msg_2"), tr("Print to PDF"),
+                            tr("Please change Report Printer settings from Settings dialog. Currently it is configured "
+                               "to print to PDF file."),
+                            context->mainWindow);
+            tip.exec();
+        } else {
+            printer.setPrinterName(context->settings->value(QStringLiteral("reportPrinter")).toString());
+        }
+    }
+    QString pdfPath;
+    if (toPdf) {
+        pdfPath = fixedPdfPath(QStringLiteral("report.pdf"));
+        clearFixedPdfFile(pdfPath);
+        printer.setOutputFileName(pdfPath);
+    }
+
+    QString html;
+    QTextStream stream(&html, QIODevice::ReadWrite);
+    writeHtml(title, &stream, view, &columns);
+    stream.flush();
+
+    Progress progress(m_parent, tr("Printing document, please wait..."));
+    progress.show();
+    processEventsWithoutInput();
+
+    DocumentPrinter job;
+    job.html = &html;
+    job.printer = &printer;
+    job.start(QThread::InheritPriority);
+    while (!job.done) {
+        processEventsWithoutInput();
+        job.wait(10); // keeps the window painting without spinning
+    }
+    // The thread may still be finishing; nothing it uses goes before it ends.
+    job.wait();
+    delete job.document;
+
+    progress.hide();
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(pdfPath));
+}
+
+void ReportPrinter::writeHtml(const QString& title, QTextStream* stream, QTableView* view, ColumnVisibilityList* columns)
+{
+    const QSettings* settings = AppContext::instance()->settings;
+    TableReportHeader header;
+    header.title = title;
+    header.logoPath = settings->value(QStringLiteral("REPORT_COMPANY_LOGO")).toString();
+    if (header.logoPath.isEmpty())
+        header.logoPath = QStringLiteral(":/resources/images/logos/sample_logo.png");
+    header.logoSize = reportLogoSize(QImage(header.logoPath), settings->value(QStringLiteral("logoSizeLarge"), 20).toInt());
+    header.companyName = settings->value(QStringLiteral("REPORT_COMPANY_NAME")).toString();
+    header.companyAddress = settings->value(QStringLiteral("REPORT_COMPANY_ADDRESS")).toString();
+    header.phoneNumber = settings->value(QStringLiteral("REPORT_PHONE_NUMBER")).toString();
+    header.dateLabel = tr("Date");
+    header.date = QDate::currentDate().toString(AppContext::instance()->dateFormat());
+
+    // A column prints when the view shows it and, with a chosen list, it is ticked there.
+    QVector<bool> printed = shownColumnsOf(view);
+    if (!columns->isEmpty()) {
+        for (int column = 0; column < printed.size(); ++column)
+            printed[column] = printed[column] && columns->value(column).shown;
+    }
+
+    Progress progress(AppContext::instance()->mainWindow);
+    progress.show();
+    writeTableReportHtml(*stream, header, view->model(), printed, [&progress](int row, int rowCount) {
+        progress.setText(tr("Processing line %1 of %2 for printing...").arg(row).arg(rowCount));
+        processEventsWithoutInput();
+    });
+    for (int pass = 0; pass < 5; ++pass)
+        processEventsWithoutInput();
+    progress.hide();
+}

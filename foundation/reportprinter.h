@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/columnvisibilitylist.h"
+
+#include <QObject>
+#include <QString>
+
+class QTableView;
+class QTextStream;
+class QWidget;
+
+// Prints a list screen's table as an HTML report with the company header, to
+// the report printer or to the fixed PDF file "report.pdf", which is then opened.
+class ReportPrinter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ReportPrinter(QWidget* parent = nullptr);
+
+    // The view's model is a proxy (SortingProxyModel) over the screen's model.
+    void printTable(const QString& title, QTableView* view, bool chooseColumns, bool saveAsPdf);
+
+    // Writes the report of the view's shown columns whose entry in columns is
+    // ticked (all shown columns when columns is empty).
+    void writeHtml(const QString& title, QTextStream* stream, QTableView* view, ColumnVisibilityList* columns);
+
+private:
+    QWidget* m_parent;
+};

@@ -1,0 +1,315 @@
+#include "foundation/appcontext.h"
+#include "foundation/messagesettings.h"
+#include "foundation/reportprinter.h"
+#include "foundation/sortingproxymodel.h"
+#include "foundation/tablereport.h"
+#include "tests/support/testsupport.h"
+
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace {
+
+struct ListTable
+{
+    QStandardItemModel model;
+    SortingProxyModel proxy;
+    QTableView view;
+
+    ListTable()
+    {
+        model.setHorizontalHeaderLabels({"ID", "PRODUCT NAME", "PRICE", "STOCK CODE"});
+        const QList<QStringList> rows = {{"7", "Fish & Chips <large>", "4.50", "FC-01"},
+                                         {"3", "Apple   Pie", "  ", "AP-02"},
+                                         {"5", "Bread Loaf", "2.10", "BL-03"}};
+        for (const QStringList& row : rows) {
+            QList<QStandardItem*> items;
+            for (const QString& text : row)
+                items << new QStandardItem(text);
+            model.appendRow(items);
+        }
+        proxy.setDynamicSortFilter(true);
+        proxy.setSourceModel(&model);
+        view.setModel(&proxy);
+    }
+};
+
+QString pdfText(const QString& path)
+{
+    QProcess process;
+    process.start("pdftotext", {"-layout", path, "-"});
+    if (!process.waitForFinished(20000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString reportPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/report.pdf";
+}
+
+} // namespace
+
+class ReportPrinterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void logoSize_data();
+    void logoSize();
+    void htmlDocument();
+    void htmlFromView();
+    void emptyTable();
+    void pdfToFreshDataFolder();
+    void printToPdfSettingShowsTip();
+    void chosenColumns();
+    void cancelledChooserPrintsNothing();
+    void lockedPdfWarns();
+    void namedPrinterOpensNothing();
+};
+
+void ReportPrinterTest::init()
+{
+    TestSupport::clearSettings();
+    MessageSettings::instance()->load();
+    QFile::remove(reportPath());
+}
+
+void ReportPrinterTest::logoSize_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("default factor") << QSize(200, 100) << 20 << QSize(120, 60);
+    QTest::newRow("factor 10") << QSize(200, 100) << 10 << QSize(60, 30);
+    QTest::newRow("factor 3") << QSize(300, 100) << 3 << QSize(18, 6); // 60 / 3.3333333f in single precision
+    QTest::newRow("tall") << QSize(50, 100) << 20 << QSize(120, 240);
+    QTest::newRow("no image") << QSize() << 20 << QSize(0, 0);
+    QTest::newRow("factor 0") << QSize(200, 100) << 0 << QSize(0, 0);
+}
+
+void ReportPrinterTest::logoSize()
+{
+    QFETCH(QSize, image);
+    QFETCH(int, factor);
+    QFETCH(QSize, size);
+    const QImage logo = image.isValid() ? QImage(image, QImage::Format_RGB32) : QImage();
+    QCOMPARE(reportLogoSize(logo, factor), size);
+}
+
+void ReportPrinterTest::htmlDocument()
+{
+    ListTable table;
+    table.proxy.sort(0, Qt::AscendingOrder);
+    TableReportHeader header;
+    header.title = "Products & Stock";
+    header.logoPath = "/logos/shop%2.png"; // a file name with a placeholder-like part
+    header.logoSize = QSize(120, 60);
+    header.companyName = "Tom & Jerry's";
+    header.companyAddress = "1 High St\nTown <North>";
+    header.phoneNumber = "555-0100";
+    header.dateLabel = "Date";
+    header.date = "05-03-2024";
+    QString html;
+    QTextStream out(&html);
+    QStringList progress;
+    writeTableReportHtml(out, header, &table.proxy, {false, true, true, true},
+                         [&progress](int row, int count) { progress << QStringLiteral("%1/%2").arg(row).arg(count); });
+    out.flush();
+
+    const QString expected = QStringLiteral(
+        "<html>\n<head>\n<meta Content=\"Text/html; charset=Windows-1251\">\n"
+        "<title>Products &amp; Stock</title>\n"
+        "</head>\n<body bgcolor=#ffffff link=#5000A0>\n"
+        "<img src=\"/logos/shop%2.png\" alt=\"Logo\" align=\"left\" width=\"120\" height=\"60\">"
+        "<H1 align=\"right\">Products &amp; Stock</H1>"
+        "<br><br>"
+        "<div align=\"left\"><H3>Tom &amp; Jerry's</H3></div>"
+        "<div align=\"left\"><H3>1 High St<br>Town &lt;North&gt;</H3></div>"
+        "<div align=\"left\"><H3>555-0100</H3></div>"
+        "<div align=\"right\">Date: 05-03-2024</div><br>"
+        "<table width=100% border=1 cellspacing=0 cellpadding=3>\n"
+        "<thead><tr bgcolor=#ffff7f><th>PRODUCT NAME</th><th>PRICE</th><th>STOCK CODE</th></tr></thead>\n"
+        "<tr><td bkcolor=0>Apple Pie</td><td bkcolor=0>&nbsp;</td><td bkcolor=0>AP-02</td></tr>\n"
+        "<tr><td bkcolor=0>Bread Loaf</td><td bkcolor=0>2.10</td><td bkcolor=0>BL-03</td></tr>\n"
+        "<tr><td bkcolor=0>Fish &amp; Chips &lt;large&gt;</td><td bkcolor=0>4.50</td><td bkcolor=0>FC-01</td></tr>\n"
+        "</table>\n</body>\n</html>\n");
+    QCOMPARE(html, expected);
+    QCOMPARE(progress, QStringList({"0/3", "1/3", "2/3"}));
+}
+
+void ReportPrinterTest::htmlFromView()
+{
+    QSettings* settings = AppContext::instance()->settings;
+    settings->setValue("REPORT_COMPANY_NAME", "Corner Shop");
+    settings->setValue("REPORT_COMPANY_ADDRESS", "Main Road 1\nSpringfield");
+    settings->setValue("REPORT_PHONE_NUMBER", "0123");
+    ListTable table;
+    table.view.setColumnHidden(0, true);
+
+    // Ticked in the chosen list but hidden in the view: not printed; unticked: not printed.
+    ColumnVisibilityList columns = {{"ID", true}, {"PRODUCT NAME", true}, {"PRICE", true}, {"STOCK CODE", false}};
+    QString html;
+    QTextStream out(&html);
+    ReportPrinter(nullptr).writeHtml("Products", &out, &table.view, &columns);
+    out.flush();
+    QVERIFY(html.contains("<thead><tr bgcolor=#ffff7f><th>PRODUCT NAME</th><th>PRICE</th></tr></thead>"));
+    QVERIFY(html.contains("<tr><td bkcolor=0>Fish &amp; Chips &lt;large&gt;</td><td bkcolor=0>4.50</td></tr>"));
+    QVERIFY(html.contains("<img src=\":/resources/images/logos/sample_logo.png\" alt=\"Logo\""));
+    QVERIFY(html.contains("<div align=\"left\"><H3>Main Road 1<br>Springfield</H3></div>"));
+    QVERIFY(html.contains(QStringLiteral("<div align=\"right\">Date: %1</div>")
+                              .arg(QDate::currentDate().toString(AppContext::instance()->dateFormat()))));
+
+    // An empty list prints every shown column; a logo that cannot be loaded is 0 x 0.
+    settings->setValue("REPORT_COMPANY_LOGO", "/no/such/logo.png");
+    ColumnVisibilityList none;
+    html.clear();
+    ReportPrinter(nullptr).writeHtml("Products", &out, &table.view, &none);
+    out.flush();
+    QVERIFY(html.contains("<th>PRODUCT NAME</th><th>PRICE</th><th>STOCK CODE</th></tr>"));
+    QVERIFY(html.contains("<img src=\"/no/such/logo.png\" alt=\"Logo\" align=\"left\" width=\"0\" height=\"0\">"));
+
+    // A loadable logo is sized by "logoSizeLarge".
+    QTemporaryDir dir;
+    const QString logoPath = dir.filePath("logo.png");
+    QImage logo(100, 40, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QVERIFY(logo.save(logoPath));
+    settings->setValue("REPORT_COMPANY_LOGO", logoPath);
+    settings->setValue("logoSizeLarge", 10);
+    html.clear();
+    ReportPrinter(nullptr).writeHtml("Products", &out, &table.view, &none);
+    out.flush();
+    QVERIFY(html.contains(QStringLiteral("<img src=\"%1\" alt=\"Logo\" align=\"left\" width=\"60\" height=\"24\">").arg(logoPath)));
+}
+
+void ReportPrinterTest::emptyTable()
+{
+    QStandardItemModel model(0, 2);
+    model.setHorizontalHeaderLabels({"ID", "NAME"});
+    TableReportHeader header;
+    QString html;
+    QTextStream out(&html);
+    bool rowSeen = false;
+    writeTableReportHtml(out, header, &model, {true, true}, [&rowSeen](int, int) { rowSeen = true; });
+    out.flush();
+    QVERIFY(!rowSeen);
+    QVERIFY(html.endsWith("<thead><tr bgcolor=#ffff7f><th>ID</th><th>NAME</th></tr></thead>\n</table>\n</body>\n</html>\n"));
+    QCOMPARE(html.count("<div align=\"left\"><H3></H3></div>"), 3); // empty company lines still written
+}
+
+void ReportPrinterTest::pdfToFreshDataFolder()
+{
+    // A new account has no data folder yet.
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QVERIFY(QDir(dataFolder).removeRecursively());
+    AppContext::instance()->settings->setValue("REPORT_COMPANY_NAME", "Corner Shop");
+    ListTable table;
+    table.view.setColumnHidden(0, true);
+    table.proxy.sort(1, Qt::DescendingOrder);
+
+    UrlRecorder recorder;
+    ModalResponder responder;
+    ReportPrinter(nullptr).printTable("Product List", &table.view, false, true);
+    QVERIFY(responder.seen.isEmpty()); // no tip for "save as PDF"
+    QCOMPARE(recorder.urls, QList<QUrl>({QUrl::fromLocalFile(reportPath())}));
+
+    const QString text = pdfText(reportPath());
+    QVERIFY2(text.contains("Product List"), qPrintable(text));
+    QVERIFY(text.contains("Corner Shop"));
+    QVERIFY(text.contains("Fish & Chips <large>"));
+    QVERIFY(text.contains("PRODUCT NAME"));
+    QVERIFY(!text.contains("ID"));
+    // Rows in the view's order.
+    QVERIFY(text.indexOf("Fish & Chips") < text.indexOf("Bread Loaf"));
+    QVERIFY(text.indexOf("Bread Loaf") < text.indexOf("Apple Pie"));
+}
+
+void ReportPrinterTest::printToPdfSettingShowsTip()
+{
+    ListTable table;
+    UrlRecorder recorder;
+    ModalResponder responder;
+    responder.answerText("Close");
+    ReportPrinter(nullptr).printTable("Product List", &table.view, false, false);
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.size(), 1);
+    QCOMPARE(responder.seen.at(0).title, QStringLiteral("Print to PDF"));
+    QCOMPARE(recorder.urls, QList<QUrl>({QUrl::fromLocalFile(reportPath())}));
+    QVERIFY(pdfText(reportPath()).contains("Bread Loaf"));
+}
+
+void ReportPrinterTest::chosenColumns()
+{
+    ListTable table;
+    table.view.setColumnHidden(0, true);
+    UrlRecorder recorder;
+    ModalResponder responder;
+    QStringList offered;
+    responder.answerWith([&offered](QWidget* window) {
+        auto* list = window->findChild<QListWidget*>("listWidget");
+        for (int row = 0; row < list->count(); ++row)
+            offered << list->item(row)->text();
+        list->item(list->count() - 1)->setCheckState(Qt::Unchecked);
+        window->findChild<QPushButton*>("pushOk")->click();
+    });
+    ReportPrinter(nullptr).printTable("Product List", &table.view, true, true);
+    QVERIFY(responder.waitDone());
+    QCOMPARE(offered, QStringList({"PRODUCT NAME", "PRICE", "STOCK CODE"}));
+    const QString text = pdfText(reportPath());
+    QVERIFY(text.contains("PRODUCT NAME"));
+    QVERIFY(text.contains("PRICE"));
+    QVERIFY(!text.contains("STOCK CODE"));
+    QVERIFY(!text.contains("FC-01"));
+    QCOMPARE(recorder.urls.size(), 1);
+}
+
+void ReportPrinterTest::cancelledChooserPrintsNothing()
+{
+    ListTable table;
+    UrlRecorder recorder;
+    ModalResponder responder;
+    responder.answerText("Cancel");
+    ReportPrinter(nullptr).printTable("Product List", &table.view, true, true);
+    QVERIFY(responder.waitDone());
+    QVERIFY(!QFile::exists(reportPath()));
+    QVERIFY(recorder.urls.isEmpty());
+}
+
+void ReportPrinterTest::lockedPdfWarns()
+{
+    // A file that cannot be removed, even for the administrator: a folder in its place.
+    QVERIFY(QDir().mkpath(reportPath() + "/inside"));
+    ListTable table;
+    UrlRecorder recorder;
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    ReportPrinter(nullptr).printTable("Product List", &table.view, false, true);
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.at(0).title, QStringLiteral("PDF Print"));
+    QCOMPARE(responder.seen.at(0).text,
+             QStringLiteral("File [%1] is already opened, or locked. Please close this PDF file and print again.")
+                 .arg(QFileInfo(reportPath()).absoluteFilePath()));
+    QVERIFY(QDir(reportPath()).removeRecursively());
+}
+
+void ReportPrinterTest::namedPrinterOpensNothing()
+{
+    AppContext::instance()->settings->setValue("ReportPrintToPDF", false);
+    AppContext::instance()->settings->setValue("reportPrinter", "Back Office Laser");
+    ListTable table;
+    UrlRecorder recorder;
+    ModalResponder responder;
+    ReportPrinter(nullptr).printTable("Product List", &table.view, false, false);
+    QVERIFY(responder.seen.isEmpty());
+    QVERIFY(recorder.urls.isEmpty());
+    QVERIFY(!QFile::exists(reportPath()));
+}
+
+TILLVANE_TEST_MAIN(ReportPrinterTest)
+#include "tst_reportprinter.moc"

@@ -1,0 +1,269 @@
+#include "foundation/appcontext.h"
+#include "foundation/messagesettings.h"
+#include "foundation/sortingproxymodel.h"
+#include "foundation/tableexport.h"
+#include "tests/support/testsupport.h"
+
+#include <QFileDialog>
+#include <QLocale>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QStandardItemModel>
+#include <QTableView>
+
+// A list screen's table: an item model behind the sorting proxy in a view.
+struct ListTable
+{
+    QStandardItemModel model;
+    SortingProxyModel proxy;
+    QTableView view;
+
+    explicit ListTable(const QList<QStringList>& rows)
+    {
+        model.setHorizontalHeaderLabels({"ID", "NAME", "PRICE", "NOTE"});
+        for (const QStringList& row : rows) {
+            QList<QStandardItem*> items;
+            for (const QString& text : row)
+                items << new QStandardItem(text);
+            model.appendRow(items);
+        }
+        proxy.setDynamicSortFilter(true);
+        proxy.setSourceModel(&model);
+        view.setModel(&proxy);
+    }
+};
+
+class TableExportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void fileName_data();
+    void fileName();
+    void fieldText_data();
+    void fieldText();
+    void delimiterSetting_data();
+    void delimiterSetting();
+    void hiddenColumnsAndViewOrder();
+    void localeDecimalPoint();
+    void fetchesEveryQueryRow();
+    void exportToChosenFolder();
+    void cancelledChooserWritesNothing();
+
+private:
+    static QString written(QTableView* view)
+    {
+        QString text;
+        QTextStream stream(&text);
+        AppContext::instance()->writeTableToStream(stream, view);
+        stream.flush();
+        return text;
+    }
+    static QList<QStringList> sampleRows()
+    {
+        return {{"1", "Fish & Chips", "1,234.50", "  two   words "}, {"2", "Apples", "3.00", ""}};
+    }
+};
+
+void TableExportTest::init()
+{
+    TestSupport::clearSettings();
+    MessageSettings::instance()->load();
+    AppContext* context = AppContext::instance();
+    delete context->locale;
+    context->locale = new QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+void TableExportTest::fileName_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("plain") << "Purchase_Orders" << "/f/Purchase_Orders_data_export_240305_14_07_09.csv";
+    QTest::newRow("brackets") << "Stock (All)" << "/f/Stock__All__data_export_240305_14_07_09.csv";
+    QTest::newRow("blanks") << "Sales Details" << "/f/Sales_Details_data_export_240305_14_07_09.csv";
+}
+
+void TableExportTest::fileName()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, file);
+    QCOMPARE(exportFileName("/f", base, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))), file);
+}
+
+void TableExportTest::fieldText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("decimalPoint");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("comma in text, point locale") << "Smith, John" << QChar('.') << "Smith John";
+    QTest::newRow("grouped amount, point locale") << "1,234.50" << QChar('.') << "1234.50";
+    QTest::newRow("grouped amount, comma locale") << "1.234,50" << QChar(',') << "1234,50";
+    QTest::newRow("white space only") << " \t " << QChar('.') << " ";
+    QTest::newRow("empty") << "" << QChar('.') << " ";
+    QTest::newRow("comma only") << "," << QChar('.') << " ";
+    QTest::newRow("inner runs") << "  two \t  words " << QChar('.') << "two words";
+}
+
+void TableExportTest::fieldText()
+{
+    QFETCH(QString, text);
+    QFETCH(QChar, decimalPoint);
+    QFETCH(QString, field);
+    QCOMPARE(exportFieldText(text, decimalPoint), field);
+}
+
+void TableExportTest::delimiterSetting_data()
+{
+    QTest::addColumn<QVariant>("setting");
+    QTest::addColumn<QString>("expected");
+    const QString lines = "ID#NAME#PRICE#NOTE\n1#Fish & Chips#1234.50#two words\n2#Apples#3.00# \n";
+    QTest::newRow("absent") << QVariant() << QString(lines).replace('#', ',');
+    QTest::newRow("0 comma") << QVariant(0) << QString(lines).replace('#', ',');
+    QTest::newRow("1 semicolon") << QVariant(1) << QString(lines).replace('#', ';');
+    QTest::newRow("2 tab") << QVariant(2) << QString(lines).replace('#', '\t');
+    QTest::newRow("5 comma") << QVariant(5) << QString(lines).replace('#', ',');
+}
+
+void TableExportTest::delimiterSetting()
+{
+    QFETCH(QVariant, setting);
+    QFETCH(QString, expected);
+    if (setting.isValid())
+        AppContext::instance()->settings->setValue("delimiter", setting);
+    ListTable table(sampleRows());
+    QCOMPARE(written(&table.view), expected);
+}
+
+void TableExportTest::hiddenColumnsAndViewOrder()
+{
+    ListTable table(sampleRows());
+    table.view.setColumnHidden(0, true);
+    table.proxy.sort(1, Qt::AscendingOrder);
+    QCOMPARE(written(&table.view), QStringLiteral("NAME,PRICE,NOTE\nApples,3.00, \nFish & Chips,1234.50,two words\n"));
+
+    // With the model's last column hidden every line ends with the delimiter.
+    table.view.setColumnHidden(0, false);
+    table.view.setColumnHidden(3, true);
+    table.proxy.sort(0, Qt::DescendingOrder);
+    QCOMPARE(written(&table.view), QStringLiteral("ID,NAME,PRICE,\n2,Apples,3.00,\n1,Fish & Chips,1234.50,\n"));
+}
+
+void TableExportTest::localeDecimalPoint()
+{
+    AppContext* context = AppContext::instance();
+    delete context->locale;
+    context->locale = new QLocale(QLocale::German, QLocale::Germany);
+    ListTable table({{"1", "Smith, John", "1.234,50", "a.b"}});
+    // Header titles are written as they are.
+    table.model.setHorizontalHeaderLabels({"I.D", "NAME", "PRICE", "NOTE"});
+    QCOMPARE(written(&table.view), QStringLiteral("I.D,NAME,PRICE,NOTE\n1,Smith, John,1234,50,ab\n"));
+}
+
+void TableExportTest::fetchesEveryQueryRow()
+{
+    // SQLite reports no query size, so its query model holds one batch at a time.
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "batches");
+    db.setDatabaseName(":memory:");
+    QVERIFY(db.open());
+    {
+        QSqlQuery query(db);
+        QVERIFY(query.exec("CREATE TABLE tblItems (ID INT PRIMARY KEY, NAME VARCHAR(20))"));
+        QVERIFY(db.transaction());
+        QVERIFY(query.prepare("INSERT INTO tblItems VALUES (?, ?)"));
+        for (int id = 1; id <= 600; ++id) {
+            query.addBindValue(id);
+            query.addBindValue(QStringLiteral("item %1").arg(id));
+            QVERIFY(query.exec());
+        }
+        QVERIFY(db.commit());
+
+        QSqlQueryModel model;
+        model.setQuery("SELECT ID, NAME FROM tblItems ORDER BY ID", db);
+        QVERIFY(model.canFetchMore());
+        SortingProxyModel proxy;
+        proxy.setDynamicSortFilter(true);
+        proxy.setSourceModel(&model);
+        QTableView view;
+        view.setModel(&proxy);
+
+        const QStringList lines = written(&view).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 601);
+        QCOMPARE(lines.first(), QStringLiteral("ID,NAME"));
+        QCOMPARE(lines.last(), QStringLiteral("600,item 600"));
+    }
+    db.close();
+}
+
+void TableExportTest::exportToChosenFolder()
+{
+    QTemporaryDir folder;
+    ListTable table(sampleRows());
+    UrlRecorder recorder;
+    ModalResponder responder;
+    responder.answerText("Close"); // the "Data Export" tip
+    responder.answerWith([&folder](QWidget* window) {
+        auto* chooser = qobject_cast<QFileDialog*>(window);
+        QVERIFY(chooser);
+        QCOMPARE(chooser->fileMode(), QFileDialog::Directory);
+        chooser->setDirectory(folder.path());
+        static_cast<QDialog*>(chooser)->accept(); // QFileDialog::accept checks the chosen folder
+    });
+    responder.answer(QMessageBox::Ok);
+    const QDateTime before = QDateTime::currentDateTime();
+    AppContext::instance()->exportTableToCsv("Stock (All)", &table.view, nullptr);
+    QVERIFY(responder.waitDone());
+
+    QCOMPARE(responder.seen.size(), 3);
+    QCOMPARE(responder.seen.at(0).title, QStringLiteral("Data Export"));
+    QCOMPARE(responder.seen.at(0).className, QStringLiteral("ErrorDialog"));
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const QString file = QDir(folder.path()).absoluteFilePath(files.first());
+    QVERIFY(file == exportFileName(folder.path(), "Stock (All)", before)
+            || file == exportFileName(folder.path(), "Stock (All)", before.addSecs(1)));
+    QCOMPARE(responder.seen.at(2).title, QStringLiteral("Export"));
+    QCOMPARE(responder.seen.at(2).text, QStringLiteral("Data exported successfully to file %1").arg(file));
+    QCOMPARE(AppContext::instance()->settings->value("RECENT_LOCATION").toString(), QDir(folder.path()).absolutePath());
+
+    QFile exported(file);
+    QVERIFY(exported.open(QIODevice::ReadOnly | QIODevice::Text));
+    QCOMPARE(QString::fromUtf8(exported.readAll()), written(&table.view));
+
+    // A silenced tip leaves the chooser, which starts at the last folder.
+    MessageSettings::instance()->flag("err_msg_20").show = false;
+    QString startFolder;
+    responder.seen.clear();
+    responder.answerWith([&startFolder](QWidget* window) {
+        startFolder = static_cast<QFileDialog*>(window)->directory().absolutePath();
+        window->close();
+    });
+    AppContext::instance()->exportTableToCsv("Stock (All)", &table.view, nullptr);
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.size(), 1);
+    QCOMPARE(startFolder, QDir(folder.path()).absolutePath());
+    QVERIFY(recorder.urls.isEmpty());
+}
+
+void TableExportTest::cancelledChooserWritesNothing()
+{
+    AppContext::instance()->settings->setValue("RECENT_LOCATION", "/nowhere/at/all");
+    QTemporaryDir folder;
+    ListTable table(sampleRows());
+    ModalResponder responder;
+    responder.answerText("Close");
+    responder.answerWith([&folder](QWidget* window) {
+        static_cast<QFileDialog*>(window)->setDirectory(folder.path());
+        window->close();
+    });
+    AppContext::instance()->exportTableToCsv("Products", &table.view, nullptr);
+    QVERIFY(responder.waitDone());
+    QTest::qWait(100); // no further box
+    QCOMPARE(responder.seen.size(), 2);
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(AppContext::instance()->settings->value("RECENT_LOCATION").toString(), QStringLiteral("/nowhere/at/all"));
+}
+
+TILLVANE_TEST_MAIN(TableExportTest)
+#include "tst_tableexport.moc"
