@@ -37,7 +37,7 @@ QSettings* settings()
     return AppContext::instance()->settings;
 }
 
-const QLocale& locale()
+const QLocale& appLocale()
 {
     return *AppContext::instance()->locale;
 }
@@ -161,8 +161,8 @@ void AddEditProductDialog::buildTaxRates()
     } rates[] = {{SALES_TAX_RATE_A, "A - "}, {SALES_TAX_RATE_B, "B - "}, {SALES_TAX_RATE_C, "C - "}};
     for (const auto& rate : rates) {
         const float value = settings()->value(QString::fromLatin1(rate.key), 0).toFloat();
-        const QString text = locale().toString(value, 'f', taxDecimalPlaces.toInt());
-        taxRates.insert(QString::fromLatin1(rate.prefix) + text + QStringLiteral(" %"), locale().toFloat(text));
+        const QString text = appLocale().toString(value, 'f', taxDecimalPlaces.toInt());
+        taxRates.insert(QString::fromLatin1(rate.prefix) + text + QStringLiteral(" %"), appLocale().toFloat(text));
     }
     ui->comboTaxRates->addItems(taxRates.keys());
 }
@@ -184,15 +184,15 @@ void AddEditProductDialog::setProductRecord(int recordIndex, QSqlRecord record)
     ui->editCode->setText(currentCode);
     ui->editName->setText(record.value(3).toString());
     ui->editName->setCursorPosition(0);
-    ui->editItemsPerUnit->setText(locale().toString(record.value(4).toInt()));
+    ui->editItemsPerUnit->setText(appLocale().toString(record.value(4).toInt()));
     ui->editDescription->setText(record.value(5).toString());
     ui->editDescription->setCursorPosition(0);
     ui->comboCategory->setCurrentText(record.value(1).toString());
     imagePath = record.value(6).toString();
     showImage();
 
-    const QString rateText = locale().toString(record.value(7).toFloat(), 'g', 6);
-    const float rate = locale().toFloat(rateText);
+    const QString rateText = appLocale().toString(record.value(7).toFloat(), 'g', 6);
+    const float rate = appLocale().toFloat(rateText);
     ui->comboTaxRates->setCurrentIndex(-1);
     const QString matching = taxRates.key(rate);
     if (!matching.isEmpty()) {
@@ -382,17 +382,17 @@ bool AddEditProductDialog::checkFields(bool updating)
                          ui->editName);
     processPendingEvents();
     bool ok = false;
-    const int items = locale().toInt(ui->editItemsPerUnit->text(), &ok);
+    const int items = appLocale().toInt(ui->editItemsPerUnit->text(), &ok);
     if (!ok || items < 1)
         return failField(updating ? tr("Error: Items Per Unit value can not be '0'. Minimum value could be 1.")
                                   : tr("Error: Items Per Unit value can not be '0'. Minimum value could be '1'."),
                          ui->editItemsPerUnit);
     processPendingEvents();
     if (ui->checkBoxCustomRate->isChecked()) {
-        ui->lineEditCustomRate->setText(ProductCodes::withLeadingZero(ui->lineEditCustomRate->text(), locale()));
-        if (!ProductCodes::isAcceptedTaxRate(ui->lineEditCustomRate->text(), locale(), taxDecimalPlaces.toInt()))
+        ui->lineEditCustomRate->setText(ProductCodes::withLeadingZero(ui->lineEditCustomRate->text(), appLocale()));
+        if (!ProductCodes::isAcceptedTaxRate(ui->lineEditCustomRate->text(), appLocale(), taxDecimalPlaces.toInt()))
             return failField(tr("Error: Tax rate is invalid. Please enter numeric value (0 to 99%1999).")
-                                 .arg(locale().decimalPoint()),
+                                 .arg(appLocale().decimalPoint()),
                              ui->lineEditCustomRate);
     }
     processPendingEvents();
@@ -407,12 +407,12 @@ ProductFields AddEditProductDialog::formFields(const QString& code) const
     fields.categoryId = categoryModel->record(ui->comboCategory->currentIndex()).value(0).toInt();
     fields.code = code;
     fields.name = ui->editName->text();
-    fields.itemsPerUnit = locale().toInt(ui->editItemsPerUnit->text());
+    fields.itemsPerUnit = appLocale().toInt(ui->editItemsPerUnit->text());
     fields.description = ui->editDescription->text();
     fields.imageFile = imagePath;
     // A rate from the list is kept as a float; its shortest decimal form is what is stored.
     fields.taxRate = ui->checkBoxCustomRate->isChecked()
-        ? locale().toDouble(ui->lineEditCustomRate->text())
+        ? appLocale().toDouble(ui->lineEditCustomRate->text())
         : QString::number(taxRates.value(ui->comboTaxRates->currentText())).toDouble();
     fields.unitName = ui->lineEditQuantityUnitName->text();
     fields.subUnitName = ui->lineEditSubQuantityUnitName->text();

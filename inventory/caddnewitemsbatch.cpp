@@ -37,7 +37,7 @@ QSettings* settings()
     return AppContext::instance()->settings;
 }
 
-const QLocale& locale()
+const QLocale& appLocale()
 {
     return *AppContext::instance()->locale;
 }
@@ -266,18 +266,18 @@ void CAddNewItemsBatch::loadStockRecord(const QSqlRecord& record)
         ui->dateEditExpiryDate->setDate(QDate::fromString(expiry, AppContext::instance()->dateFormat()));
 
     ui->lineStorageLocation->setText(record.value(QStringLiteral("STORAGE_LOCATION")).toString());
-    ui->lineQuantity->setText(locale().toString(record.value(QStringLiteral("QUANTITY")).toInt()));
-    ui->editSubItems->setText(locale().toString(record.value(QStringLiteral("SUB_ITEMS")).toInt()));
+    ui->lineQuantity->setText(appLocale().toString(record.value(QStringLiteral("QUANTITY")).toInt()));
+    ui->editSubItems->setText(appLocale().toString(record.value(QStringLiteral("SUB_ITEMS")).toInt()));
     ui->lineEditPurchasePrice->setText(
-        locale().toString(record.value(QStringLiteral("PURCHASE_PRICE")).toDouble(), 'g', 6));
-    ui->lineEditSalePrice->setText(locale().toString(record.value(QStringLiteral("SALE_PRICE")).toDouble(), 'g', 6));
+        appLocale().toString(record.value(QStringLiteral("PURCHASE_PRICE")).toDouble(), 'g', 6));
+    ui->lineEditSalePrice->setText(appLocale().toString(record.value(QStringLiteral("SALE_PRICE")).toDouble(), 'g', 6));
     ui->lineEditSalePriceWitTax->setText(formatPrice(StockPricing::priceWithTax(
-        locale().toDouble(ui->lineEditSalePrice->text()), taxRate(), roundingMode, decimalPlaces.toInt())));
+        appLocale().toDouble(ui->lineEditSalePrice->text()), taxRate(), roundingMode, decimalPlaces.toInt())));
 
     ui->checkShowOnPOS->setChecked(record.value(QStringLiteral("SHOW_ON_POS")).toBool());
-    ui->lineEditDiscount->setText(locale().toString(record.value(QStringLiteral("DISCOUNT")).toDouble(), 'f', 2));
-    ui->lineReoderLevel->setText(locale().toString(record.value(QStringLiteral("REORDER_LEVEL")).toInt()));
-    ui->lineReoderQuantity->setText(locale().toString(record.value(QStringLiteral("REORDER_QUANTITY")).toInt()));
+    ui->lineEditDiscount->setText(appLocale().toString(record.value(QStringLiteral("DISCOUNT")).toDouble(), 'f', 2));
+    ui->lineReoderLevel->setText(appLocale().toString(record.value(QStringLiteral("REORDER_LEVEL")).toInt()));
+    ui->lineReoderQuantity->setText(appLocale().toString(record.value(QStringLiteral("REORDER_QUANTITY")).toInt()));
     showProductImage(record.value(QStringLiteral("IMAGE_FILE")).toString());
 
     ui->editItemsPerUnit->setEnabled(false);
@@ -313,13 +313,13 @@ void CAddNewItemsBatch::loadProduct(QString code)
     ui->lineName->setText(product.value(QStringLiteral("NAME")).toString());
     ui->lineName->setToolTip(ui->lineName->text());
     ui->lineName->setCursorPosition(0);
-    ui->editItemsPerUnit->setText(locale().toString(product.value(QStringLiteral("ITEMS_PER_UNIT")).toInt()));
+    ui->editItemsPerUnit->setText(appLocale().toString(product.value(QStringLiteral("ITEMS_PER_UNIT")).toInt()));
     ui->lineDescription->setText(product.value(QStringLiteral("DESCRIPTION")).toString());
     ui->lineDescription->setToolTip(ui->lineDescription->text());
     ui->lineDescription->setCursorPosition(0);
     ui->lineCategory->setText(product.value(QStringLiteral("C_NAME")).toString());
     ui->lineTaxStatus->setText(
-        locale().toString(product.value(QStringLiteral("TAX_RATE")).toFloat(), 'f', taxDecimalPlaces.toInt()));
+        appLocale().toString(product.value(QStringLiteral("TAX_RATE")).toFloat(), 'f', taxDecimalPlaces.toInt()));
     ui->labelQuantityUnit->setText(product.value(QStringLiteral("UNIT_NAME")).toString());
     ui->lablelSubQuantityUnit->setText(product.value(QStringLiteral("SUB_UNIT_NAME")).toString());
     showProductImage(product.value(QStringLiteral("IMAGE_FILE")).toString());
@@ -422,6 +422,8 @@ void CAddNewItemsBatch::resetStockFields()
     for (QLineEdit* field : {ui->editBatch, ui->lineEditSalePrice, ui->lineEditSalePriceWitTax,
                              ui->lineEditPurchasePrice, ui->lineQuantity, ui->lineStorageLocation})
         field->clear();
+    if (serviceItem)
+        ui->lineQuantity->setText(QStringLiteral("0"));
     selectVendor(QStringLiteral("NONE"));
 }
 
@@ -484,11 +486,11 @@ bool CAddNewItemsBatch::validateInputs()
 
     bool ok = true;
     const auto isDouble = [&ok](const QLineEdit* field) {
-        locale().toDouble(field->text(), &ok);
+        appLocale().toDouble(field->text(), &ok);
         return ok;
     };
     const auto isInt = [&ok](const QLineEdit* field) {
-        locale().toInt(field->text(), &ok);
+        appLocale().toInt(field->text(), &ok);
         return ok;
     };
     if (!checkNumber(!ui->checkExpiryDate->isChecked() || ui->dateEditExpiryDate->date().isValid(),
@@ -508,7 +510,7 @@ bool CAddNewItemsBatch::validateInputs()
                             ui->lineReoderQuantity)))
         return false;
     return checkNumber(isDouble(ui->lineEditDiscount),
-                       tr("Error: Discount is invalid. Please enter numeric value 0 to 99%199").arg(locale().decimalPoint()),
+                       tr("Error: Discount is invalid. Please enter numeric value 0 to 99%199").arg(appLocale().decimalPoint()),
                        ui->lineEditDiscount)
         && checkNumber(!ui->comboBoxVendors->currentText().isEmpty(),
                        tr("Error: Please select vendor from existing list or add new vendor."), ui->comboBoxVendors);
@@ -569,6 +571,8 @@ void CAddNewItemsBatch::save()
         return;
     }
 
+    // The options are the user's as saved, before loading a batch changes them.
+    saveOptions();
     if (updateMode) {
         showStatus(tr("Stock with code %1 updated successfully").arg(fields.code), 1);
         // The batch keeps its place in the list under the code it now has.
@@ -579,7 +583,6 @@ void CAddNewItemsBatch::save()
         resetStockFields();
         reloadProduct();
     }
-    saveOptions();
 }
 
 StockFields CAddNewItemsBatch::formFields() const
@@ -592,14 +595,17 @@ StockFields CAddNewItemsBatch::formFields() const
     if (ui->checkExpiryDate->isChecked())
         fields.expiryDate = ui->dateEditExpiryDate->date();
     fields.storageLocation = ui->lineStorageLocation->text();
-    fields.purchasePrice = locale().toDouble(ui->lineEditPurchasePrice->text());
-    fields.salePrice = locale().toDouble(ui->lineEditSalePrice->text());
-    fields.quantity = locale().toInt(ui->lineQuantity->text());
-    fields.subItems = locale().toInt(ui->editSubItems->text());
+    fields.purchasePrice = appLocale().toDouble(ui->lineEditPurchasePrice->text());
+    fields.salePrice = appLocale().toDouble(ui->lineEditSalePrice->text());
     fields.showOnPos = ui->checkShowOnPOS->isChecked();
-    fields.discount = locale().toDouble(ui->lineEditDiscount->text());
-    fields.reorderLevel = locale().toInt(ui->lineReoderLevel->text());
-    fields.reorderQuantity = locale().toInt(ui->lineReoderQuantity->text());
+    fields.discount = appLocale().toDouble(ui->lineEditDiscount->text());
+    // A service item keeps no quantities, whatever its disabled fields hold.
+    if (!serviceItem) {
+        fields.quantity = appLocale().toInt(ui->lineQuantity->text());
+        fields.subItems = appLocale().toInt(ui->editSubItems->text());
+        fields.reorderLevel = appLocale().toInt(ui->lineReoderLevel->text());
+        fields.reorderQuantity = appLocale().toInt(ui->lineReoderQuantity->text());
+    }
     return fields;
 }
 
@@ -666,12 +672,12 @@ void CAddNewItemsBatch::on_pushSelect_clicked()
 
 double CAddNewItemsBatch::taxRate() const
 {
-    return locale().toDouble(ui->lineTaxStatus->text());
+    return appLocale().toDouble(ui->lineTaxStatus->text());
 }
 
 QString CAddNewItemsBatch::formatPrice(double price) const
 {
-    return locale().toString(price, 'f', decimalPlaces.toInt());
+    return appLocale().toString(price, 'f', decimalPlaces.toInt());
 }
 
 void CAddNewItemsBatch::on_lineEditSalePrice_textChanged(const QString& text)
@@ -679,7 +685,7 @@ void CAddNewItemsBatch::on_lineEditSalePrice_textChanged(const QString& text)
     if (!ui->radioButtonSalePriceWithoutTax->isChecked())
         return;
     bool ok = false;
-    const double price = locale().toDouble(text, &ok);
+    const double price = appLocale().toDouble(text, &ok);
     ui->lineEditSalePriceWitTax->setText(
         ok ? formatPrice(StockPricing::priceWithTax(price, taxRate(), roundingMode, decimalPlaces.toInt())) : QString());
 }
@@ -689,7 +695,7 @@ void CAddNewItemsBatch::on_lineEditSalePriceWitTax_textChanged(const QString& te
     if (!ui->radioButtonSalePriceWithTax->isChecked())
         return;
     bool ok = false;
-    const double price = locale().toDouble(text, &ok);
+    const double price = appLocale().toDouble(text, &ok);
     ui->lineEditSalePrice->setText(
         ok ? formatPrice(StockPricing::priceWithoutTax(price, taxRate(), decimalPlaces.toInt())) : QString());
 }
@@ -699,7 +705,7 @@ void CAddNewItemsBatch::on_lineEditPurchasePrice_textChanged(const QString& text
     if (!ui->radioPurchaseWithoutTax->isChecked())
         return;
     bool ok = false;
-    const double price = locale().toDouble(text, &ok);
+    const double price = appLocale().toDouble(text, &ok);
     ui->lineEditPurchasePriceWithTax->setText(ok ? formatPrice(price * (taxRate() / 100.0 + 1.0)) : QString());
 }
 
@@ -708,7 +714,7 @@ void CAddNewItemsBatch::on_lineEditPurchasePriceWithTax_textChanged(const QStrin
     if (!ui->radioPurchaseWithTax->isChecked())
         return;
     bool ok = false;
-    const double price = locale().toDouble(text, &ok);
+    const double price = appLocale().toDouble(text, &ok);
     ui->lineEditPurchasePrice->setText(ok ? formatPrice(price / (taxRate() / 100.0 + 1.0)) : QString());
 }
 

@@ -356,7 +356,8 @@ void AddEditProductTest::exclamationJumpsToCode()
 {
     AddEditProductDialog dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
     auto* name = child<QLineEdit>(&dialog, "editName");
     auto* code = child<QLineEdit>(&dialog, "editCode");
     child<QCheckBox>(&dialog, "checkAutoGenerate")->setChecked(false);

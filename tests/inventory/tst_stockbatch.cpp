@@ -60,10 +60,12 @@ QString status(QWidget* dialog)
 }
 
 // Chooses the product by typing its code and fills every batch field validly.
+// Choosing the product shows its first batch; "Add New Stock" then starts a new one.
 void fillValid(QWidget* dialog, const QString& productCode = QStringLiteral("100"))
 {
     edit(dialog, "editProductCode")->setText(productCode);
     child<QComboBox>(dialog, "comboBoxStocks")->setCurrentIndex(0);
+    child<QCheckBox>(dialog, "checkAutoGenerate")->setChecked(true);
     edit(dialog, "lineEditPurchasePrice")->setText(QStringLiteral("1.25"));
     edit(dialog, "lineEditSalePrice")->setText(QStringLiteral("2.50"));
     edit(dialog, "lineQuantity")->setText(QStringLiteral("12"));
@@ -147,10 +149,13 @@ void StockBatchTest::checks()
 
     CAddNewItemsBatch dialog;
     dialog.show();
-    fillValid(&dialog);
-    if (field == QLatin1String("comboBoxVendors")) {
+    if (field == QLatin1String("editProductCode")) {
+        fillValid(&dialog, value);
+    } else if (field == QLatin1String("comboBoxVendors")) {
+        fillValid(&dialog);
         child<QComboBox>(&dialog, "comboBoxVendors")->setCurrentIndex(-1);
     } else {
+        fillValid(&dialog);
         if (field == QLatin1String("lineEditBarCode"))
             child<QCheckBox>(&dialog, "checkAutoGenerate")->setChecked(false);
         edit(&dialog, qPrintable(field))->setText(value);
