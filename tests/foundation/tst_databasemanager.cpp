@@ -1,0 +1,281 @@
+#include "foundation/appcontext.h"
+#include "foundation/constants.h"
+#include "foundation/databasemanager.h"
+#include "tests/foundation/databasetesthelpers.h"
+#include "tests/support/testsupport.h"
+
+#include <QSettings>
+
+using DatabaseTest::rows;
+
+namespace {
+
+QString fromUnits(std::initializer_list<ushort> units)
+{
+    QString text;
+    for (ushort unit : units)
+        text += QChar(unit);
+    return text;
+}
+
+QString cannotConnect(const QString& name)
+{
+    return QStringLiteral("Error: Can not connect to '%1' Please make sure MySql server is running. Select a valid "
+                          "database for this version, or create a new.")
+        .arg(name);
+}
+
+QStringList boxesSeen(const ModalResponder& responder)
+{
+    QStringList boxes;
+    for (const ModalResponder::Seen& seen : responder.seen)
+        boxes << seen.title + QStringLiteral(": ") + seen.text;
+    return boxes;
+}
+
+// Answers with OK, one answer spare so that an unexpected box shows in the list.
+void answerBoxes(ModalResponder& responder, int count)
+{
+    for (int i = 0; i <= count; ++i)
+        responder.answer(QMessageBox::Ok);
+}
+
+// A current inventory database made the active one.
+bool createActiveInventory(TestDatabase& db)
+{
+    QString error;
+    if (db.create())
+        DatabaseManager::instance()->createInventoryDatabase(db.name(), &error);
+    return error.isEmpty() && db.connection().isOpen();
+}
+
+int connectionId(QSqlQuery* query)
+{
+    if (!query->exec(QStringLiteral("SELECT CONNECTION_ID()")) || !query->next())
+        return -1;
+    return query->value(0).toInt();
+}
+
+} // namespace
+
+class DatabaseManagerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void hashPassword_data();
+    void hashPassword();
+    void noActiveDatabase_data();
+    void noActiveDatabase();
+    void opensActiveDatabaseAndSharesQueries();
+    void wrongVersionIsRefused();
+    void lostConnectionIsReopened();
+    void closeAndResetRegistration();
+    void serverConnection_data();
+    void serverConnection();
+};
+
+void DatabaseManagerTest::init()
+{
+    TestSupport::clearSettings();
+    DatabaseTest::useTestServer();
+    DatabaseManager::instance()->closeInventoryDatabase();
+    DatabaseManager::instance()->closeSalesDatabase();
+}
+
+void DatabaseManagerTest::hashPassword_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hash");
+
+    // The hash of "" is the decoded MD5 of the salt alone: 4e765afb0895fd396875c42f9724cd9b.
+    QTest::newRow("empty") << QString()
+                           << fromUnits({0x004e, 0x0076, 0x005a, 0xfffd, 0x0008, 0xfffd, 0xfffd, 0x0039, 0x0068, 0x0075,
+                                         0xfffd, 0x002f, 0xfffd, 0x0024, 0x035b});
+    // Digest 43f2119db425 00 ...: decoding stops at the zero byte.
+    QTest::newRow("zero in digest") << "pw17" << fromUnits({0x0043, 0xfffd, 0x0011, 0xfffd, 0xfffd, 0x0025});
+    QTest::newRow("backslash in hash")
+        << "pw10"
+        << fromUnits({0x005c, 0x0031, 0x0026, 0x004b, 0xfffd, 0xfffd, 0xfffd, 0xfffd, 0x001c, 0xfffd, 0x006d, 0x005c,
+                      0x002f, 0x004d, 0xfffd, 0x0018});
+    QTest::newRow("quote in hash") << "pw37"
+                                   << fromUnits({0xfffd, 0xfffd, 0x0066, 0x0027, 0xfffd, 0x0060, 0x006e, 0x000d,
+                                                 0x004c, 0xfffd, 0xfffd, 0x0038, 0x004d, 0xfffd, 0x0053, 0x0018});
+    QTest::newRow("quote and backslash in text")
+        << "o'brien\\pw"
+        << fromUnits({0xfffd, 0x0030, 0xfffd, 0xfffd, 0x0029, 0x0065, 0xfffd, 0x0047, 0xfffd, 0x0018, 0xfffd, 0x0068,
+                      0x04a4, 0x01a2});
+    QTest::newRow("non-ASCII text") << QString::fromUtf8("pässwörd")
+                                    << fromUnits({0xfffd, 0x0035, 0xfffd, 0xfffd, 0xfffd, 0xfffd, 0x0046, 0xfffd,
+                                                  0xfffd, 0xfffd, 0x005e, 0x002a, 0xfffd, 0x0008, 0xfffd, 0xfffd});
+    // A U+0000 in the text ends the bytes hashed, salt included: MD5("abc").
+    QTest::newRow("zero in text") << QStringLiteral("abc") + QChar(0) + QStringLiteral("def")
+                                  << fromUnits({0xfffd, 0x0001, 0x0050, 0xfffd, 0x003c, 0xfffd, 0x004f, 0xfffd, 0x0596,
+                                                0x003f, 0x007d, 0x0028, 0xfffd, 0x007f, 0x0072});
+}
+
+void DatabaseManagerTest::hashPassword()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, hash);
+    QCOMPARE(::hashPassword(text), hash);
+}
+
+void DatabaseManagerTest::noActiveDatabase_data()
+{
+    QTest::addColumn<bool>("sales");
+    QTest::newRow("inventory") << false;
+    QTest::newRow("sales") << true;
+}
+
+void DatabaseManagerTest::noActiveDatabase()
+{
+    QFETCH(bool, sales);
+    DatabaseManager* manager = DatabaseManager::instance();
+    const auto request = [manager, sales] { return sales ? manager->salesDatabase() : manager->inventoryDatabase(); };
+    const QString fallback = sales ? QStringLiteral("No Active Sales Database")
+                                   : QStringLiteral("No Active Inventory Database");
+
+    ModalResponder responder;
+    answerBoxes(responder, 2);
+    QSqlDatabase* failed = request();
+    QCOMPARE(boxesSeen(responder), QStringList{cannotConnect(fallback)});
+    QVERIFY(failed && !failed->isOpen());
+    QVERIFY(!(sales ? manager->salesOpen : manager->inventoryOpen));
+
+    // The failed handle is handed out again without a second check or box.
+    QCOMPARE(request(), failed);
+    QVERIFY(!(sales ? manager->salesQuery() : manager->inventoryQuery())->exec(QStringLiteral("SELECT 1")));
+    QCOMPARE(responder.seen.size(), 1);
+
+    // After a reset the next request checks anew.
+    sales ? manager->resetSalesConnection() : manager->resetInventoryConnection();
+    request();
+    QCOMPARE(boxesSeen(responder), (QStringList{cannotConnect(fallback), cannotConnect(fallback)}));
+}
+
+void DatabaseManagerTest::opensActiveDatabaseAndSharesQueries()
+{
+    TestDatabase db(QStringLiteral("open"));
+    QVERIFY(createActiveInventory(db));
+    DatabaseManager* manager = DatabaseManager::instance();
+    QSqlDatabase* handle = manager->inventoryDatabase();
+    QVERIFY(handle->isOpen());
+    QVERIFY(manager->inventoryOpen);
+    QCOMPARE(handle->connectionName(), QStringLiteral("INVENTORY_DB"));
+    QCOMPARE(handle->databaseName(), db.name());
+    QCOMPARE(manager->inventoryDatabase(), handle);
+
+    QSqlQuery* first = manager->inventoryQuery();
+    QVERIFY(first->isForwardOnly());
+    QVERIFY(first->exec(QStringLiteral("SELECT NAME FROM tblRoles ORDER BY ID")));
+    QVERIFY(first->next());
+    QCOMPARE(first->value(0).toString(), QStringLiteral("ADMINISTRATOR"));
+    // A second request hands out the same query, cleared: the first caller's rows are gone.
+    QSqlQuery* second = manager->inventoryQuery();
+    QCOMPARE(second, first);
+    QVERIFY(!first->isActive());
+    QVERIFY(!first->next());
+}
+
+void DatabaseManagerTest::wrongVersionIsRefused()
+{
+    TestDatabase db(QStringLiteral("v19"));
+    QVERIFY(createActiveInventory(db));
+    QVERIFY(db.exec("UPDATE tblTillvane SET DB_VERSION = 'INVENTORY_19.0.0'"));
+    ModalResponder responder;
+    answerBoxes(responder, 2);
+    QVERIFY(!DatabaseManager::instance()->inventoryDatabase()->isOpen());
+    QCOMPARE(boxesSeen(responder),
+             (QStringList{"Database Upgrade: Selected inventory database will be upgraded to latest version, and "
+                          "this may take several minutes depending upon the size of your database.",
+                          cannotConnect(db.name())}));
+    QVERIFY(!DatabaseManager::instance()->inventoryOpen);
+}
+
+void DatabaseManagerTest::lostConnectionIsReopened()
+{
+    TestDatabase db(QStringLiteral("lost"));
+    QVERIFY(createActiveInventory(db));
+    DatabaseManager* manager = DatabaseManager::instance();
+    const int before = connectionId(manager->inventoryQuery());
+    QVERIFY(before > 0);
+
+    // Killed by the server: the next statement runs on a new connection.
+    QSqlQuery killer(TestDatabase::serverConnection());
+    QVERIFY(killer.exec(QStringLiteral("KILL %1").arg(before)));
+    const int after = connectionId(manager->inventoryQuery());
+    QVERIFY(after > 0);
+    QVERIFY(after != before);
+    QVERIFY(manager->inventoryOpen);
+
+    // Closed under the manager: the next request resets, checks and opens anew.
+    manager->inventoryDb->close();
+    QSqlDatabase* reopened = manager->inventoryDatabase();
+    QVERIFY(reopened->isOpen());
+    QVERIFY(manager->inventoryOpen);
+    QVERIFY(connectionId(manager->inventoryQuery()) > 0);
+}
+
+void DatabaseManagerTest::closeAndResetRegistration()
+{
+    TestDatabase db(QStringLiteral("close"));
+    QVERIFY(createActiveInventory(db));
+    DatabaseManager* manager = DatabaseManager::instance();
+    QVERIFY(manager->inventoryDatabase()->isOpen());
+    manager->inventoryQuery();
+
+    manager->resetInventoryConnection();
+    QVERIFY(!manager->inventoryDb && !manager->sharedInventoryQuery && !manager->inventoryOpen);
+    QVERIFY(QSqlDatabase::contains(QStringLiteral("INVENTORY_DB")));
+
+    QVERIFY(manager->inventoryDatabase()->isOpen());
+    manager->closeInventoryDatabase();
+    QVERIFY(!manager->inventoryDb && !manager->sharedInventoryQuery && !manager->inventoryOpen);
+    QVERIFY(!QSqlDatabase::contains(QStringLiteral("INVENTORY_DB")));
+}
+
+void DatabaseManagerTest::serverConnection_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("complete");
+
+    const ServerParameters server = TestDatabase::server();
+    QTest::newRow("complete") << server.user << server.password << server.port << server.host << true;
+    QTest::newRow("no user") << "" << server.password << server.port << server.host << false;
+    QTest::newRow("no password") << server.user << "" << server.port << server.host << false;
+    QTest::newRow("no port") << server.user << server.password << 0 << server.host << false;
+    QTest::newRow("no host") << server.user << server.password << server.port << "" << false;
+}
+
+void DatabaseManagerTest::serverConnection()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(int, port);
+    QFETCH(QString, host);
+    QFETCH(bool, complete);
+
+    DatabaseManager* manager = DatabaseManager::instance();
+    manager->serverOpen = false; // forget the connection of the previous row
+    manager->setServerParameters(user, password, port, host);
+    QSqlDatabase* server = manager->serverDatabase();
+    QCOMPARE(server->isOpen(), complete);
+    QCOMPARE(manager->serverOpen, complete);
+    QCOMPARE(server->databaseName(), complete ? QString() : QStringLiteral("NO LOGIN CREDENTIALS SET"));
+    if (complete) {
+        QCOMPARE(manager->serverDatabase(), server);
+        return;
+    }
+    // A failed server connection is retried on the next request.
+    DatabaseTest::useTestServer();
+    QVERIFY(manager->serverDatabase()->isOpen());
+    QVERIFY(manager->serverOpen);
+}
+
+TILLVANE_TEST_MAIN(DatabaseManagerTest)
+#include "tst_databasemanager.moc"
