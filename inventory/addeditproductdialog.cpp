@@ -370,6 +370,9 @@ bool AddEditProductDialog::ValidateProductCode()
 bool AddEditProductDialog::failField(const QString& message, QWidget* field)
 {
     showStatus(message, 0);
+    // The field at fault is shown, also when it is one of the more options.
+    if (ui->frame_more->isAncestorOf(field))
+        ui->groupShowMore->setChecked(true);
     field->setFocus();
     return false;
 }
@@ -390,10 +393,12 @@ bool AddEditProductDialog::checkFields(bool updating)
     processPendingEvents();
     if (ui->checkBoxCustomRate->isChecked()) {
         ui->lineEditCustomRate->setText(ProductCodes::withLeadingZero(ui->lineEditCustomRate->text(), appLocale()));
-        if (!ProductCodes::isAcceptedTaxRate(ui->lineEditCustomRate->text(), appLocale(), taxDecimalPlaces.toInt()))
+        if (!ProductCodes::isAcceptedTaxRate(ui->lineEditCustomRate->text(), appLocale(), taxDecimalPlaces.toInt())) {
+            // Not arg(): it would read "%1999" as the marker %19.
             return failField(tr("Error: Tax rate is invalid. Please enter numeric value (0 to 99%1999).")
-                                 .arg(appLocale().decimalPoint()),
+                                 .replace(QLatin1String("%1"), appLocale().decimalPoint()),
                              ui->lineEditCustomRate);
+        }
     }
     processPendingEvents();
     if (ui->comboCategory->currentText().isEmpty())

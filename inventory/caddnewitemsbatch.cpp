@@ -473,6 +473,9 @@ bool CAddNewItemsBatch::checkNumber(bool valid, const QString& message, QWidget*
     if (valid)
         return true;
     showStatus(message, 0);
+    // The field at fault is shown, also when it is one of the more options.
+    if (ui->frame_more->isAncestorOf(field))
+        ui->groupShowMore->setChecked(true);
     field->setFocus();
     return false;
 }
@@ -509,8 +512,10 @@ bool CAddNewItemsBatch::validateInputs()
             || !checkNumber(isInt(ui->lineReoderQuantity), tr("Error: Please enter numeric value for reorder quantity."),
                             ui->lineReoderQuantity)))
         return false;
+    // Not arg(): it would read "%199" as the marker %19.
     return checkNumber(isDouble(ui->lineEditDiscount),
-                       tr("Error: Discount is invalid. Please enter numeric value 0 to 99%199").arg(appLocale().decimalPoint()),
+                       tr("Error: Discount is invalid. Please enter numeric value 0 to 99%199")
+                           .replace(QLatin1String("%1"), appLocale().decimalPoint()),
                        ui->lineEditDiscount)
         && checkNumber(!ui->comboBoxVendors->currentText().isEmpty(),
                        tr("Error: Please select vendor from existing list or add new vendor."), ui->comboBoxVendors);

@@ -4,24 +4,40 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-CodeTransaction::CodeTransaction(QSqlDatabase db)
-    : m_db(db)
+namespace {
+
+void logError(const QSqlError& error)
 {
+    qDebug() << error.databaseText() << error.driverText();
+}
+
+// The lock belongs to the server, so its name carries the database's.
+const char LOCK_NAME[] = "CONCAT(LEFT(DATABASE(), 48), '.', :name)";
+
+} // namespace
+
+CodeTransaction::CodeTransaction(QSqlDatabase db, const QString& lockName)
+    : m_db(db)
+    , m_lockName(lockName)
+{
+    if (!lock())
+        return;
     // Applies to the next transaction only; the connection keeps its own level.
     QSqlQuery level(m_db);
     if (!level.exec(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"))) {
-        qDebug() << level.lastError().databaseText() << level.lastError().driverText();
+        logError(level.lastError());
         return;
     }
     m_begun = m_db.transaction();
     if (!m_begun)
-        qDebug() << m_db.lastError().databaseText() << m_db.lastError().driverText();
+        logError(m_db.lastError());
 }
 
 CodeTransaction::~CodeTransaction()
 {
     if (m_begun && !m_done)
         m_db.rollback();
+    unlock();
 }
 
 bool CodeTransaction::commit()
@@ -29,9 +45,33 @@ bool CodeTransaction::commit()
     m_done = true;
     if (m_db.commit())
         return true;
-    qDebug() << m_db.lastError().databaseText() << m_db.lastError().driverText();
+    logError(m_db.lastError());
     m_db.rollback();
     return false;
+}
+
+bool CodeTransaction::lock()
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT GET_LOCK(%1, 30)").arg(QLatin1String(LOCK_NAME)));
+    query.bindValue(QStringLiteral(":name"), m_lockName);
+    m_locked = execLogged(query) && query.next() && query.value(0).toInt() == 1;
+    return m_locked;
+}
+
+void CodeTransaction::unlock()
+{
+    if (!m_locked)
+        return;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT RELEASE_LOCK(%1)").arg(QLatin1String(LOCK_NAME)));
+    query.bindValue(QStringLiteral(":name"), m_lockName);
+    execLogged(query);
+}
+
+QString boundText(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
 }
 
 bool execLogged(QSqlQuery& query)

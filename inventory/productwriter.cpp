@@ -13,13 +13,13 @@ const char PRODUCT_LOOKUP[] = "SELECT ID FROM tblProducts WHERE PRODUCT_CODE = :
 void bindFields(QSqlQuery& query, const ProductFields& fields)
 {
     query.bindValue(QStringLiteral(":category_id"), fields.categoryId);
-    query.bindValue(QStringLiteral(":name"), fields.name);
+    query.bindValue(QStringLiteral(":name"), boundText(fields.name));
     query.bindValue(QStringLiteral(":items"), fields.itemsPerUnit);
-    query.bindValue(QStringLiteral(":description"), fields.description);
-    query.bindValue(QStringLiteral(":image_file"), fields.imageFile);
+    query.bindValue(QStringLiteral(":description"), boundText(fields.description));
+    query.bindValue(QStringLiteral(":image_file"), boundText(fields.imageFile));
     query.bindValue(QStringLiteral(":tax_rate"), fields.taxRate);
-    query.bindValue(QStringLiteral(":unit_name"), fields.unitName);
-    query.bindValue(QStringLiteral(":sub_unit_name"), fields.subUnitName);
+    query.bindValue(QStringLiteral(":unit_name"), boundText(fields.unitName));
+    query.bindValue(QStringLiteral(":sub_unit_name"), boundText(fields.subUnitName));
     query.bindValue(QStringLiteral(":print_unit_name"), fields.printUnitName ? 1 : 0);
     query.bindValue(QStringLiteral(":service_item"), fields.serviceItem ? 1 : 0);
 }
@@ -48,7 +48,7 @@ ProductWriter::AddResult ProductWriter::add(const ProductFields& fields, bool ge
         return Added;
     }
 
-    CodeTransaction transaction(m_db);
+    CodeTransaction transaction(m_db, QStringLiteral("product_code"));
     if (!transaction.begun())
         return InsertFailed;
     removeLeftOverPlaceholder();

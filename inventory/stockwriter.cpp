@@ -14,11 +14,11 @@ void bindFields(QSqlQuery& query, const StockFields& fields)
 {
     query.bindValue(QStringLiteral(":product_id"), fields.productId);
     query.bindValue(QStringLiteral(":vendor_id"), fields.vendorId);
-    query.bindValue(QStringLiteral(":batch"), fields.batchNumber);
+    query.bindValue(QStringLiteral(":batch"), boundText(fields.batchNumber));
     // A null QDate binds as SQL NULL.
     query.bindValue(QStringLiteral(":expiry_date"),
                     fields.expiryDate.isValid() ? QVariant(fields.expiryDate) : QVariant(QVariant::Date));
-    query.bindValue(QStringLiteral(":storage_location"), fields.storageLocation);
+    query.bindValue(QStringLiteral(":storage_location"), boundText(fields.storageLocation));
     query.bindValue(QStringLiteral(":purchase_price"), fields.purchasePrice);
     query.bindValue(QStringLiteral(":sale_price"), fields.salePrice);
     query.bindValue(QStringLiteral(":quantity"), fields.quantity);
@@ -67,7 +67,7 @@ bool StockWriter::add(const StockFields& fields)
 bool StockWriter::addWithGeneratedCode(const StockFields& fields, const QString& preferredCode, NumberStart start,
                                        QString* code)
 {
-    CodeTransaction transaction(m_db);
+    CodeTransaction transaction(m_db, QStringLiteral("stock_code"));
     int id = 0;
     if (!transaction.begun() || !insert(fields, QString::fromLatin1(ProductCodes::PLACEHOLDER_CODE), &id))
         return false;
