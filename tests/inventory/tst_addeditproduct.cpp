@@ -28,6 +28,8 @@ private slots:
     void enterAddsOnceThenUpdates();
     void loadedRateChoosesListOrCustom();
     void exclamationJumpsToCode();
+    void searchLoadsProduct();
+    void addStockOpensBatchEditor();
 
 private:
     void useLocale(const QLocale& locale) { *AppContext::instance()->locale = locale; }
@@ -369,6 +371,51 @@ void AddEditProductTest::exclamationJumpsToCode()
     QCOMPARE(code->selectedText(), QStringLiteral("ABC"));
     QTest::keyClick(code, Qt::Key_Exclam);
     QCOMPARE(code->text(), QStringLiteral("ABC"));
+}
+
+void AddEditProductTest::searchLoadsProduct()
+{
+    AddEditProductDialog dialog;
+    dialog.show();
+    auto* search = child<QComboBox>(&dialog, "comboProductSearch");
+    auto* code = child<QLineEdit>(&dialog, "editCode");
+
+    search->setEditText(QStringLiteral("Product XYZ"));
+    dialog.on_comboProductSearch_activated(0);
+    QCOMPARE(code->text(), QString());
+    QVERIFY(!child<QPushButton>(&dialog, "pushUpdate")->isEnabled());
+
+    search->setEditText(QStringLiteral("product ta"));
+    dialog.on_comboProductSearch_activated(0);
+    QCOMPARE(code->text(), QStringLiteral("TAKEN"));
+    QCOMPARE(child<QLineEdit>(&dialog, "editName")->text(), QStringLiteral("Product TAKEN"));
+    QVERIFY(child<QPushButton>(&dialog, "pushUpdate")->isEnabled());
+}
+
+// "Add Stock..." opens the stock batch editor on the product just added, with its
+// first stock row selected.
+void AddEditProductTest::addStockOpensBatchEditor()
+{
+    AddEditProductDialog dialog;
+    dialog.show();
+    child<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Tea"));
+    child<QPushButton>(&dialog, "buttonAdd")->click();
+    QCOMPARE(status(&dialog), QStringLiteral("New product with code 2 added successfully."));
+
+    QString product, stock, name;
+    ModalResponder responder;
+    responder.answerWith([&](QWidget* window) {
+        product = child<QLineEdit>(window, "editProductCode")->text();
+        stock = child<QComboBox>(window, "comboBoxStocks")->currentText();
+        name = child<QLineEdit>(window, "lineName")->text();
+        static_cast<QDialog*>(window)->reject();
+    });
+    child<QPushButton>(&dialog, "pushAddInventory")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).className, QStringLiteral("CAddNewItemsBatch"));
+    QCOMPARE(product, QStringLiteral("2"));
+    QCOMPARE(stock, QStringLiteral("2"));
+    QCOMPARE(name, QStringLiteral("Tea"));
 }
 
 TILLVANE_TEST_MAIN(AddEditProductTest)

@@ -31,6 +31,7 @@ private slots:
     void salePriceConversions();
     void updateKeepsFormAndNewCode();
     void loadStockRecordFromStockList();
+    void productByNameOrPartialCode();
 
 private:
     ProductFixture* fixture = nullptr;
@@ -419,6 +420,27 @@ void StockBatchTest::loadStockRecordFromStockList()
     QCOMPARE(stocks->count(), 3);
     QCOMPARE(stocks->currentText(), QStringLiteral("200"));
     QVERIFY(!child<QPushButton>(&dialog, "pushButtonAdd")->isEnabled());
+}
+
+// A product is found by the start of its name; an unknown code empties the product fields.
+void StockBatchTest::productByNameOrPartialCode()
+{
+    CAddNewItemsBatch dialog;
+    dialog.show();
+    auto* products = child<QComboBox>(&dialog, "comboBoxProducts");
+    products->setEditText(QStringLiteral("product 1"));
+    dialog.on_comboBoxProducts_activated(0);
+    QCOMPARE(edit(&dialog, "editProductCode")->text(), QStringLiteral("100"));
+    QCOMPARE(edit(&dialog, "lineName")->text(), QStringLiteral("Product 100"));
+    QCOMPARE(edit(&dialog, "lineCategory")->text(), QStringLiteral("Drinks"));
+    QCOMPARE(child<QComboBox>(&dialog, "comboBoxStocks")->currentText(), QStringLiteral("100"));
+
+    edit(&dialog, "editProductCode")->setText(QStringLiteral("10"));
+    QCOMPARE(edit(&dialog, "lineName")->text(), QString());
+    QCOMPARE(dialog.productId, 0);
+    QCOMPARE(child<QComboBox>(&dialog, "comboBoxStocks")->count(), 1);
+    child<QPushButton>(&dialog, "pushButtonAdd")->click();
+    QCOMPARE(status(&dialog), QStringLiteral("Error: Please select a product first by code or name."));
 }
 
 TILLVANE_TEST_MAIN(StockBatchTest)
