@@ -80,29 +80,13 @@ AddEditProductDialog::AddEditProductDialog(QWidget* parent)
     imagePath = QString::fromLatin1(NO_IMAGE);
     showImage();
 
-    const QString taxName = settings()->value(QString::fromLatin1(SALES_TAX_NAME), QStringLiteral("Sales Tax")).toString();
+    const QString taxName =
+        settings()->value(QString::fromLatin1(SALES_TAX_NAME), QStringLiteral("Sales Tax")).toString();
     ui->labelTaxRate->setText(tr("%1 Rate").arg(taxName));
     ui->checkBoxCustomRate->setText(tr("Custom %1 Rate  ").arg(taxName));
-
     imagesFolder = settings()->value(QStringLiteral("IMAGES_FOLDER"), QString()).toString();
     taxDecimalPlaces = settings()->value(QStringLiteral("tax_decimal_places"), 3).toString();
-
-    buildTaxRates();
-    ui->comboTaxRates->setCurrentIndex(0);
-    ui->lineEditCustomRate->setEnabled(false);
-
-    taxEnabled = settings()->value(QStringLiteral("enable_tax"), 1).toBool();
-    if (!taxEnabled) {
-        ui->checkBoxCustomRate->setChecked(true);
-        ui->lineEditCustomRate->setText(QStringLiteral("0"));
-        ui->labelTaxRate->setText(tr("Tax Rate Disabled"));
-        const QList<QWidget*> rateWidgets = {ui->comboTaxRates, ui->checkBoxCustomRate, ui->lineEditCustomRate};
-        for (QWidget* widget : rateWidgets)
-            widget->setEnabled(false);
-        for (QWidget* widget : rateWidgets)
-            widget->hide();
-        ui->labelTaxRate->hide();
-    }
+    setUpTaxRates();
 
     if (settings()->value(QString::fromLatin1(SUB_ITEMS_MODE), QStringLiteral("n")).toString() == QLatin1String("n")) {
         const QList<QWidget*> subItemWidgets = {ui->editItemsPerUnit, ui->labelSubItems, ui->pushWhatIsThis,
@@ -126,6 +110,35 @@ AddEditProductDialog::AddEditProductDialog(QWidget* parent)
     else
         ui->editCode->setFocus();
 
+    setUpSearch();
+    QTimer::singleShot(100, this, QOverload<>::of(&AddEditProductDialog::UpdateLayout));
+}
+
+// The rate list; with tax disabled every product gets the rate 0 and the rate
+// widgets are hidden.
+void AddEditProductDialog::setUpTaxRates()
+{
+    buildTaxRates();
+    ui->comboTaxRates->setCurrentIndex(0);
+    ui->lineEditCustomRate->setEnabled(false);
+
+    taxEnabled = settings()->value(QStringLiteral("enable_tax"), 1).toBool();
+    if (taxEnabled)
+        return;
+    ui->checkBoxCustomRate->setChecked(true);
+    ui->lineEditCustomRate->setText(QStringLiteral("0"));
+    ui->labelTaxRate->setText(tr("Tax Rate Disabled"));
+    const QList<QWidget*> rateWidgets = {ui->comboTaxRates, ui->checkBoxCustomRate, ui->lineEditCustomRate};
+    for (QWidget* widget : rateWidgets) {
+        widget->setEnabled(false);
+        widget->hide();
+    }
+    ui->labelTaxRate->hide();
+}
+
+// The product search: a completer over every product's name and code.
+void AddEditProductDialog::setUpSearch()
+{
     searchModel = new QSqlQueryModel(this);
     searchModel->setQuery(
         QStringLiteral("SELECT ID, PRODUCT_CODE, CONCAT(NAME, ' [CODE: ' , PRODUCT_CODE, ']') FROM tblProducts"),
@@ -140,8 +153,6 @@ AddEditProductDialog::AddEditProductDialog(QWidget* parent)
     ui->comboProductSearch->setCompleter(searchCompleter);
     ui->comboProductSearch->lineEdit()->setPlaceholderText(tr("Search product and press Enter to select"));
     ui->comboProductSearch->lineEdit()->setStyleSheet(searchFieldStyleSheet());
-
-    QTimer::singleShot(100, this, QOverload<>::of(&AddEditProductDialog::UpdateLayout));
 }
 
 AddEditProductDialog::~AddEditProductDialog()

@@ -71,6 +71,8 @@ public slots:
     void on_pushNewProduct_clicked();
 
 private:
+    void setUpTaxRates();
+    void setUpSearch();
     void saveByEnter();
     bool checkFields(bool updating);
     bool failField(const QString& message, QWidget* field);

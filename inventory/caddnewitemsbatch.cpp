@@ -88,11 +88,8 @@ CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
     decimalPlaces = settings()->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toString();
     taxDecimalPlaces = settings()->value(QStringLiteral("tax_decimal_places"), 3).toString();
 
-    ui->editSubItems->setText(QStringLiteral("0"));
-    ui->lineEditDiscount->setText(QStringLiteral("0"));
-    ui->lineReoderQuantity->setText(QStringLiteral("0"));
-    ui->lineReoderLevel->setText(QStringLiteral("0"));
-
+    for (QLineEdit* field : {ui->editSubItems, ui->lineEditDiscount, ui->lineReoderQuantity, ui->lineReoderLevel})
+        field->setText(QStringLiteral("0"));
     if (settings()->value(QString::fromLatin1(SUB_ITEMS_MODE), QStringLiteral("n")).toString() == QLatin1String("n")) {
         const QList<QWidget*> subItemWidgets = {ui->editItemsPerUnit,     ui->editSubItems,
                                                 ui->frameSubQuantity,     ui->labelBatchSubItems,
@@ -108,6 +105,25 @@ CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
     ui->pushVendors->hide();
 
     processPendingEvents();
+    setUpProductSearch();
+    applyOptions();
+    ui->comboBoxStocks->addItem(tr("Add New Stock"));
+    nameTax();
+    resize(975, 625);
+    styleStockList();
+
+    auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+B")), this);
+    connect(shortcut, &QShortcut::activated, this, &CAddNewItemsBatch::on_CtrlB);
+
+    processPendingEvents();
+    processPendingEvents();
+    QTimer::singleShot(500, this, &CAddNewItemsBatch::ShowHelpMessage);
+    QTimer::singleShot(20, this, &CAddNewItemsBatch::UpdateLayout);
+}
+
+// The product name search: a completer over every product's name and code.
+void CAddNewItemsBatch::setUpProductSearch()
+{
     productSearchModel = new QSqlQueryModel(this);
     productSearchModel->setQuery(
         QStringLiteral("SELECT PRODUCT_CODE, CONCAT(NAME, ' [CODE:' , PRODUCT_CODE , ']') FROM tblProducts "),
@@ -124,7 +140,11 @@ CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
     ui->comboBoxProducts->lineEdit()->setPlaceholderText(tr("Search product and press Enter"));
     ui->comboBoxProducts->lineEdit()->setStyleSheet(searchFieldStyleSheet());
     ui->comboBoxProducts->setFocus();
+}
 
+// The switches as the last save or Close left them.
+void CAddNewItemsBatch::applyOptions()
+{
     const bool taxEnabled = settings()->value(QStringLiteral("enable_tax"), true).toBool();
     const bool priceWithTax =
         taxEnabled && settings()->value(QStringLiteral("anib_default_sale_price_with_tax"), true).toBool();
@@ -139,34 +159,37 @@ CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
     on_checkExpiryDate_toggled(hasExpiry);
     ui->checkAutoGenerate->setChecked(settings()->value(QStringLiteral("anib_default_auto_generate"), true).toBool());
 
+    // Purchase prices are typed without tax only.
     ui->lineEditPurchasePriceWithTax->setEnabled(false);
     ui->lineEditPurchasePriceWithTax->hide();
     ui->radioPurchaseWithoutTax->hide();
     ui->radioPurchaseWithTax->hide();
 
     if (!taxEnabled) {
-        ui->radioButtonSalePriceWithoutTax->hide();
-        ui->radioButtonSalePriceWithTax->hide();
-        ui->lineEditSalePriceWitTax->hide();
-        ui->labelTaxRate->hide();
-        ui->lineTaxStatus->hide();
+        const QList<QWidget*> taxWidgets = {ui->radioButtonSalePriceWithoutTax, ui->radioButtonSalePriceWithTax,
+                                            ui->lineEditSalePriceWitTax, ui->labelTaxRate, ui->lineTaxStatus};
+        for (QWidget* widget : taxWidgets)
+            widget->hide();
     }
 
     const bool showMore = settings()->value(QStringLiteral("anib_show_more"), false).toBool();
     ui->groupShowMore->setChecked(showMore);
     on_groupShowMore_toggled(showMore);
+}
 
-    ui->comboBoxStocks->addItem(tr("Add New Stock"));
-
-    const QString taxName = settings()->value(QString::fromLatin1(SALES_TAX_NAME), QStringLiteral("Sales Tax")).toString();
+void CAddNewItemsBatch::nameTax()
+{
+    const QString taxName =
+        settings()->value(QString::fromLatin1(SALES_TAX_NAME), QStringLiteral("Sales Tax")).toString();
     ui->radioButtonSalePriceWithoutTax->setText(tr("Without %1").arg(taxName));
     ui->radioPurchaseWithoutTax->setText(tr("Without %1").arg(taxName));
     ui->radioButtonSalePriceWithTax->setText(tr("With %1").arg(taxName));
     ui->radioPurchaseWithTax->setText(tr("With %1").arg(taxName));
     ui->labelTaxRate->setText(tr("%1 Rate").arg(taxName));
+}
 
-    resize(975, 625);
-
+void CAddNewItemsBatch::styleStockList()
+{
     if (settings()->value(QStringLiteral("theme")).toString() == QLatin1String("dark"))
         ui->comboBoxStocks->setStyleSheet(QStringLiteral(
             "QComboBox { color: white; font-weight: bold; font-size: 12px; background-color: QLinearGradient( x1: 0, "
@@ -175,14 +198,6 @@ CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
         ui->comboBoxStocks->setStyleSheet(QStringLiteral(
             "QComboBox { color: white; font-weight: bold; font-size: 12px; background-color: QLinearGradient( x1: 0, "
             "y1: 0, x2: 0, y2: 1, stop: 0 #8D8D8D, stop: 0.3 #7D7D7D  , stop: 0.4 #616161 , stop: 1 #535353); }"));
-
-    auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+B")), this);
-    connect(shortcut, &QShortcut::activated, this, &CAddNewItemsBatch::on_CtrlB);
-
-    processPendingEvents();
-    processPendingEvents();
-    QTimer::singleShot(500, this, &CAddNewItemsBatch::ShowHelpMessage);
-    QTimer::singleShot(20, this, &CAddNewItemsBatch::UpdateLayout);
 }
 
 CAddNewItemsBatch::~CAddNewItemsBatch()

@@ -89,6 +89,10 @@ public slots:
     void on_groupShowMore_toggled(bool checked);
 
 private:
+    void setUpProductSearch();
+    void applyOptions();
+    void nameTax();
+    void styleStockList();
     void save();
     StockFields formFields() const;
     bool checkNumber(bool valid, const QString& message, QWidget* field);
