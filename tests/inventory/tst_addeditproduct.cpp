@@ -17,6 +17,8 @@ private slots:
     void init();
     void cleanup();
 
+    void defaults();
+    void taxDisabledStoresZero();
     void addChecks_data();
     void addChecks();
     void updateChecks();
@@ -74,6 +76,48 @@ void AddEditProductTest::cleanup()
 {
     delete fixture;
     fixture = nullptr;
+}
+
+void AddEditProductTest::defaults()
+{
+    AppContext::instance()->settings->remove(QStringLiteral("SUB_ITEMS_MODE"));
+    AddEditProductDialog dialog;
+    dialog.show();
+    auto* rates = child<QComboBox>(&dialog, "comboTaxRates");
+    QCOMPARE(rates->count(), 3);
+    QCOMPARE(rates->itemText(0), QStringLiteral("A - 0.000 %"));
+    QCOMPARE(rates->itemText(2), QStringLiteral("C - 0.000 %"));
+    QCOMPARE(rates->currentIndex(), 0);
+    QVERIFY(!child<QLineEdit>(&dialog, "lineEditCustomRate")->isEnabled());
+    QVERIFY(child<QLineEdit>(&dialog, "editItemsPerUnit")->isHidden());
+    QVERIFY(child<QLineEdit>(&dialog, "lineEditSubQuantityUnitName")->isHidden());
+    QVERIFY(child<QCheckBox>(&dialog, "checkAutoGenerate")->isChecked());
+    QVERIFY(!child<QLineEdit>(&dialog, "editCode")->isEnabled());
+    QCOMPARE(dialog.focusWidget(), child<QLineEdit>(&dialog, "editName"));
+    QCOMPARE(child<QLabel>(&dialog, "labelTaxRate")->text(), QStringLiteral("Sales Tax Rate"));
+    QVERIFY(!child<QPushButton>(&dialog, "pushAddInventory")->isEnabled());
+}
+
+// With tax disabled every product is stored with the rate 0, also after New.
+void AddEditProductTest::taxDisabledStoresZero()
+{
+    QSettings* settings = AppContext::instance()->settings;
+    settings->setValue(QStringLiteral("enable_tax"), 0);
+    settings->setValue(QStringLiteral("SALES_TAX_RATE_A"), 7.5);
+    AddEditProductDialog dialog;
+    dialog.show();
+    QVERIFY(child<QComboBox>(&dialog, "comboTaxRates")->isHidden());
+    child<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Tea"));
+    child<QPushButton>(&dialog, "buttonAdd")->click();
+    child<QPushButton>(&dialog, "pushNewProduct")->click();
+    QCOMPARE(child<QLineEdit>(&dialog, "editName")->text(), QString());
+    child<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Coffee"));
+    child<QPushButton>(&dialog, "buttonAdd")->click();
+
+    QCOMPARE(status(&dialog), QStringLiteral("New product with code 3 added successfully."));
+    QCOMPARE(fixture->value(QStringLiteral("SELECT COUNT(*) FROM tblProducts WHERE TAX_RATE = 0 AND ID > 1")).toInt(), 2);
+    // After New the image is no longer the no-image resource but none at all.
+    QCOMPARE(fixture->value(QStringLiteral("SELECT IMAGE_FILE FROM tblProducts WHERE ID = 3")).toString(), QString());
 }
 
 void AddEditProductTest::addChecks_data()

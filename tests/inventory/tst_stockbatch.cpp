@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -20,6 +21,8 @@ private slots:
     void init();
     void cleanup();
 
+    void switchesFromSettings_data();
+    void switchesFromSettings();
     void checks_data();
     void checks();
     void addWritesTheForm();
@@ -94,6 +97,51 @@ void StockBatchTest::cleanup()
 {
     delete fixture;
     fixture = nullptr;
+}
+
+void StockBatchTest::switchesFromSettings_data()
+{
+    QTest::addColumn<bool>("taxEnabled");
+    QTest::addColumn<bool>("saved"); // the four options were saved as false
+    QTest::newRow("defaults") << true << false;
+    QTest::newRow("saved options") << true << true;
+    QTest::newRow("tax disabled") << false << false;
+}
+
+void StockBatchTest::switchesFromSettings()
+{
+    QFETCH(bool, taxEnabled);
+    QFETCH(bool, saved);
+
+    QSettings* settings = AppContext::instance()->settings;
+    settings->clear();
+    settings->setValue(QStringLiteral("enable_tax"), taxEnabled);
+    if (saved) {
+        for (const char* key : {"anib_show_more", "anib_default_auto_generate", "default_has_expiry_date",
+                                "anib_default_sale_price_with_tax"})
+            settings->setValue(QString::fromLatin1(key), false);
+    }
+    CAddNewItemsBatch dialog;
+    dialog.show();
+    const bool withTax = taxEnabled && !saved;
+    QCOMPARE(child<QRadioButton>(&dialog, "radioButtonSalePriceWithTax")->isChecked(), withTax);
+    QCOMPARE(edit(&dialog, "lineEditSalePrice")->isEnabled(), !withTax);
+    QCOMPARE(edit(&dialog, "lineEditSalePriceWitTax")->isVisible(), taxEnabled);
+    QCOMPARE(child<QCheckBox>(&dialog, "checkExpiryDate")->isChecked(), !saved);
+    QCOMPARE(child<QDateEdit>(&dialog, "dateEditExpiryDate")->isVisible(), !saved);
+    QCOMPARE(edit(&dialog, "lineEditExpiry")->isVisible(), saved);
+    QCOMPARE(child<QCheckBox>(&dialog, "checkAutoGenerate")->isChecked(), !saved);
+    QCOMPARE(edit(&dialog, "lineEditBarCode")->isEnabled(), saved);
+    QCOMPARE(child<QGroupBox>(&dialog, "groupShowMore")->title(), QStringLiteral("Show More Options"));
+    QVERIFY(edit(&dialog, "editSubItems")->isHidden());
+    QCOMPARE(child<QComboBox>(&dialog, "comboBoxVendors")->currentText(), QStringLiteral("NONE"));
+    QCOMPARE(child<QComboBox>(&dialog, "comboBoxStocks")->itemText(0), QStringLiteral("Add New Stock"));
+
+    // Close stores the switches as they stand.
+    child<QCheckBox>(&dialog, "checkExpiryDate")->setChecked(saved);
+    child<QPushButton>(&dialog, "pushButtonClose")->click();
+    QCOMPARE(settings->value(QStringLiteral("default_has_expiry_date")).toBool(), saved);
+    QCOMPARE(settings->value(QStringLiteral("anib_default_auto_generate")).toBool(), !saved);
 }
 
 void StockBatchTest::checks_data()
