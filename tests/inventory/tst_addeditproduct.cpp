@@ -111,6 +111,8 @@ void AddEditProductTest::taxDisabledStoresZero()
     child<QPushButton>(&dialog, "buttonAdd")->click();
     child<QPushButton>(&dialog, "pushNewProduct")->click();
     QCOMPARE(child<QLineEdit>(&dialog, "editName")->text(), QString());
+    QCOMPARE(child<QComboBox>(&dialog, "comboCategory")->currentIndex(), -1);
+    child<QComboBox>(&dialog, "comboCategory")->setCurrentIndex(0);
     child<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Coffee"));
     child<QPushButton>(&dialog, "buttonAdd")->click();
 
