@@ -1,20 +1,697 @@
 #include "shell/mainwindow.h"
+#include "ui_mainwindow.h"
 
-#include "foundation/constants.h"
+#include "foundation/appcontext.h"
+#include "foundation/databasemanager.h"
+#include "foundation/errordialog.h"
+#include "foundation/messagesettings.h"
+#include "foundation/progress.h"
+#include "foundation/serversettingsdialog.h"
+#include "shell/homescreen.h"
+#include "shell/logindialog.h"
+#include "shell/loginqueries.h"
+#include "shell/loginresult.h"
+#include "shell/notavailable.h"
+#include "shell/permissionmodule.h"
+#include "shell/qposdialog.h"
+#include "shell/weblinks.h"
+#include "shell/welcomedialog.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QResource>
+#include <QScroller>
+#include <QSettings>
+#include <QTextStream>
+#include <QUrl>
+#include <algorithm>
+
+namespace {
+
+using Slot = void (MainWindow::*)();
+const int NO_MODULE = -1;
+
+// Central screens. A row whose create is null opens the not-available notice; to
+// wire a screen, give its row a create function.
+struct CentralScreen
+{
+    Slot builder;
+    int module;
+    bool busy;
+    QWidget* (*create)(MainWindow* window);
+};
+
+const CentralScreen kCentralScreens[] = {
+    {&MainWindow::on_actionHome_triggered, NO_MODULE, true,
+     [](MainWindow* w) -> QWidget* { return new HomeScreen(w, w); }},
+    {&MainWindow::on_pushProductManagement_clicked, PRODUCT_MANAGEMENT, true, nullptr}, // ProductManagement(w, false)
+    {&MainWindow::on_pushInventoryManagement_clicked, INVENTORY_MANAGEMENT, true, nullptr}, // InventoryManagement(w, false)
+    {&MainWindow::on_pushPurchaseManagement_clicked, PURCHASE_MANAGEMENT, true, nullptr}, // PurchaseManagement(w)
+    {&MainWindow::on_pushSalesManagement_clicked, SALES_MANAGEMENT, true, nullptr}, // SalesManagement(w, false, false, 0)
+    {&MainWindow::on_pushExpenseManagement_clicked, EXPENSE_MANAGEMENT, true, nullptr}, // ExpenseManagement(w)
+    {&MainWindow::on_pushReportManagement_clicked, REPORTS_MANAGEMENT, false, nullptr}, // ReportsManagement(w)
+};
+
+// Constructs a dialog on the stack, hides the busy box and runs the dialog modally.
+template <typename Dialog, typename... Args>
+void runModal(Progress* busy, Args... args)
+{
+    Dialog dialog(args...);
+    if (busy)
+        busy->hide();
+    dialog.setModal(true);
+    dialog.exec();
+}
+
+// Modal dialogs; rebuild: the current screen is built anew afterwards. A row whose
+// run is null opens the not-available notice; to wire a dialog, give its row a run
+// function such as [](MainWindow* w, Progress* b) { runModal<ManageVendors>(b, w); }.
+struct DialogEntry
+{
+    Slot slot;
+    int module;
+    bool busy;
+    bool rebuild;
+    void (*run)(MainWindow* window, Progress* busy);
+};
+
+const DialogEntry kDialogs[] = {
+    {&MainWindow::on_actionAdd_New_Batch_triggered, INVENTORY_MANAGEMENT, true, true, nullptr}, // CAddNewItemsBatch(w)
+    {&MainWindow::on_actionAdd_New_Product_triggered, PRODUCT_MANAGEMENT, true, true, nullptr}, // AddEditProductDialog(w)
+    {&MainWindow::on_actionManage_Users_triggered, USERS_MANAGEMENT, true, true, nullptr}, // ManageUsers(w)
+    {&MainWindow::on_actionManage_Roles_triggered, ROLES_MANAGEMENT, false, true, nullptr}, // ManageRoles(w)
+    {&MainWindow::on_actionManage_Vendors_triggered, VENDORS_MANAGEMENT, true, true, nullptr}, // ManageVendors(w)
+    {&MainWindow::on_actionManage_Categories_triggered, CATEGORIES_MANAGEMENT, true, true, nullptr}, // ManageCategories(w, false)
+    {&MainWindow::on_actionManager_Customers_triggered, CUSTOMERS_MANAGEMENT, true, true, nullptr}, // ManageCustomers(w, false)
+    {&MainWindow::on_actionAdd_New_Purchase_Order_triggered, PURCHASE_MANAGEMENT, true, true, nullptr}, // AddEditPurchaseOrder(w, nullptr)
+    {&MainWindow::on_action_Add_Expense_triggered, EXPENSE_MANAGEMENT, false, true, nullptr}, // AddEditExpenseDialog(w)
+    {&MainWindow::on_actionImport_Inventory_triggered, INVENTORY_MANAGEMENT, false, true, nullptr}, // InventoryImporter(w)
+    {&MainWindow::on_action_Quick_Pay_Settings_triggered, SETTINGS, false, false, nullptr}, // QuickpayShorcuts(w)
+    {&MainWindow::on_actionBarcode_Generator_triggered, BARCODE_GENERATOR, false, false, nullptr}, // BarcodeSettings(w, nullptr)
+    {&MainWindow::on_action_Backup_triggered, BACKUP, false, false, nullptr}, // Backupdialog(w)
+    {&MainWindow::on_actionDatabase_Server_triggered, NO_MODULE, false, false, nullptr}, // ServerSettingsDialog(w)
+    {&MainWindow::on_actionAbout_triggered, NO_MODULE, false, false, nullptr}, // AboutDialog(w)
+};
+
+// The sale screen placed into its host dialog, handed a pending request to open a
+// stored sale first. Null: the launch opens the not-available notice. To wire it:
+// create CPOS(dialog) and call openSale(request.transactionId, request.invoice)
+// when request.pending is set.
+QWidget* (*const kCreateSaleScreen)(QPOSDialog* dialog, const SaleOpenRequest& request) = nullptr;
+
+const char MODULE_PERMISSION_TITLE[] = "Module Permission";
+const char MODULE_PERMISSION_TEXT[] = "You are not allowed to access this function. Please contact ADMINISTRATOR user "
+                                      "of Tillvane and request desired permissions.";
+
+QString readTextResource(const QString& path, bool* ok)
+{
+    QResource resource(path, QLocale());
+    QFile file(resource.absoluteFilePath());
+    *ok = file.open(QIODevice::ReadOnly | QIODevice::Text);
+    return *ok ? QTextStream(&file).readAll() : QString();
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
+    , ui(new Ui::MainWindow)
 {
-    setWindowTitle(productDisplayName());
-    resize(1024, 768);
+    applyThemeFromSettings();
+    ui->setupUi(this);
+    uiReady = true;
+    MessageSettings::instance()->load();
+
+    setWindowTitle(tr("Tillvane Network"));
+    setWindowIcon(QIcon(QStringLiteral(":/resources/images/logos/network_300.png")));
+
+    // Drag scrolling reacts at once everywhere in the program.
+    QScrollerProperties properties = QScroller::scroller(ui->scrollArea)->scrollerProperties();
+    properties.setScrollMetric(QScrollerProperties::MousePressEventDelay, 0);
+    QScrollerProperties::setDefaultScrollerProperties(properties);
+    QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
+
+    DatabaseManager::instance()->statusWindow = this;
+
+    resizeDocks({ui->dockNavigator}, {240}, Qt::Horizontal);
+    setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+
+    startUp();
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+    delete posDialog;
+    // Nothing may reach this window through the singletons once it is gone.
+    if (DatabaseManager::instance()->statusWindow == this)
+        DatabaseManager::instance()->statusWindow = nullptr;
+    if (AppContext::instance()->mainWindow == this)
+        AppContext::instance()->mainWindow = nullptr;
+}
+
+bool MainWindow::permitted(int module)
+{
+    if (module < 0 || AppContext::instance()->hasPermission(module))
+        return true;
+    QMessageBox::information(this, QString::fromLatin1(MODULE_PERMISSION_TITLE),
+                             QString::fromLatin1(MODULE_PERMISSION_TEXT), QMessageBox::Ok);
+    return false;
+}
+
+std::unique_ptr<Progress> MainWindow::showBusy(const QString& text)
+{
+    auto busy = std::make_unique<Progress>(this, text.isEmpty() ? tr("Please wait...") : text);
+    busy->show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return busy;
+}
+
+// Central screens --------------------------------------------------------------
+
+void MainWindow::buildCentralScreen(Slot builder)
+{
+    const CentralScreen* screen = std::find_if(std::begin(kCentralScreens), std::end(kCentralScreens),
+                                               [builder](const CentralScreen& row) { return row.builder == builder; });
+    if (!permitted(screen->module))
+        return;
+    if (!screen->create) {
+        showNotAvailable(this);
+        return;
+    }
+    std::unique_ptr<Progress> busy = screen->busy ? showBusy() : nullptr;
+    setCentralWidget(screen->create(this));
+    currentScreen = builder;
+}
+
+void MainWindow::rebuildCurrentScreen()
+{
+    if (currentScreen)
+        (this->*currentScreen)();
+}
+
+void MainWindow::on_actionHome_triggered()
+{
+    buildCentralScreen(&MainWindow::on_actionHome_triggered);
+}
+
+void MainWindow::on_pushProductManagement_clicked()
+{
+    buildCentralScreen(&MainWindow::on_pushProductManagement_clicked);
+}
+
+void MainWindow::on_actionManageProducts_triggered()
+{
+    on_pushProductManagement_clicked();
+}
+
+void MainWindow::on_pushInventoryManagement_clicked()
+{
+    buildCentralScreen(&MainWindow::on_pushInventoryManagement_clicked);
+}
+
+void MainWindow::on_actionManage_Inventory_triggered()
+{
+    on_pushInventoryManagement_clicked();
+}
+
+void MainWindow::on_pushPurchaseManagement_clicked()
+{
+    buildCentralScreen(&MainWindow::on_pushPurchaseManagement_clicked);
+}
+
+void MainWindow::on_actionManage_Purchase_triggered()
+{
+    on_pushPurchaseManagement_clicked();
+}
+
+void MainWindow::on_pushSalesManagement_clicked()
+{
+    buildCentralScreen(&MainWindow::on_pushSalesManagement_clicked);
+}
+
+void MainWindow::on_actionManage_Sales_triggered()
+{
+    on_pushSalesManagement_clicked();
+}
+
+void MainWindow::on_pushExpenseManagement_clicked()
+{
+    buildCentralScreen(&MainWindow::on_pushExpenseManagement_clicked);
+}
+
+void MainWindow::on_actionManage_Expenses_triggered()
+{
+    on_pushExpenseManagement_clicked();
+}
+
+void MainWindow::on_pushReportManagement_clicked()
+{
+    buildCentralScreen(&MainWindow::on_pushReportManagement_clicked);
+}
+
+void MainWindow::on_actionReports_Management_triggered()
+{
+    on_pushReportManagement_clicked();
+}
+
+// Sale screen ------------------------------------------------------------------
+
+void MainWindow::on_pushPointOfSale_clicked()
+{
+    if (!permitted(POINT_OF_SALE))
+        return;
+    if (!kCreateSaleScreen) {
+        showNotAvailable(this);
+        return;
+    }
+    std::unique_ptr<Progress> busy = showBusy();
+    delete posDialog;
+    auto* dialog = new QPOSDialog(this);
+    dialog->fullScreen = true;
+    dialog->setModal(true);
+    posDialog = dialog;
+    auto* layout = new QGridLayout(dialog);
+    layout->addWidget(kCreateSaleScreen(dialog, PosOpenRequest));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    busy->hide();
+    // The sale screen may close this dialog and launch a new one from inside exec().
+    dialog->exec();
+    PosOpenRequest.pending = false;
+}
+
+void MainWindow::on_actionLanuch_POS_triggered()
+{
+    on_pushPointOfSale_clicked();
+}
+
+void MainWindow::closePosDialog()
+{
+    if (!posDialog)
+        return;
+    posDialog->hide();
+    posDialog->deleteLater();
+    posDialog = nullptr;
+}
+
+// Dialogs ----------------------------------------------------------------------
+
+void MainWindow::runDialog(Slot slot)
+{
+    const DialogEntry* entry = std::find_if(std::begin(kDialogs), std::end(kDialogs),
+                                            [slot](const DialogEntry& row) { return row.slot == slot; });
+    if (!permitted(entry->module))
+        return;
+    if (!entry->run) {
+        showNotAvailable(this);
+        return;
+    }
+    std::unique_ptr<Progress> busy = entry->busy ? showBusy() : nullptr;
+    entry->run(this, busy.get());
+    if (entry->rebuild)
+        rebuildCurrentScreen();
+}
+
+void MainWindow::on_actionAdd_New_Batch_triggered()
+{
+    runDialog(&MainWindow::on_actionAdd_New_Batch_triggered);
+}
+
+void MainWindow::on_actionAdd_New_Product_triggered()
+{
+    runDialog(&MainWindow::on_actionAdd_New_Product_triggered);
+}
+
+void MainWindow::on_actionManage_Users_triggered()
+{
+    runDialog(&MainWindow::on_actionManage_Users_triggered);
+}
+
+void MainWindow::on_actionManage_Roles_triggered()
+{
+    runDialog(&MainWindow::on_actionManage_Roles_triggered);
+}
+
+void MainWindow::on_actionManage_Vendors_triggered()
+{
+    runDialog(&MainWindow::on_actionManage_Vendors_triggered);
+}
+
+void MainWindow::on_actionManage_Categories_triggered()
+{
+    runDialog(&MainWindow::on_actionManage_Categories_triggered);
+}
+
+void MainWindow::on_actionManager_Customers_triggered()
+{
+    runDialog(&MainWindow::on_actionManager_Customers_triggered);
+}
+
+void MainWindow::on_actionAdd_New_Purchase_Order_triggered()
+{
+    runDialog(&MainWindow::on_actionAdd_New_Purchase_Order_triggered);
+}
+
+void MainWindow::on_action_Add_Expense_triggered()
+{
+    runDialog(&MainWindow::on_action_Add_Expense_triggered);
+}
+
+void MainWindow::on_actionImport_Inventory_triggered()
+{
+    runDialog(&MainWindow::on_actionImport_Inventory_triggered);
+}
+
+void MainWindow::on_action_Quick_Pay_Settings_triggered()
+{
+    runDialog(&MainWindow::on_action_Quick_Pay_Settings_triggered);
+}
+
+void MainWindow::on_actionBarcode_Generator_triggered()
+{
+    runDialog(&MainWindow::on_actionBarcode_Generator_triggered);
+}
+
+void MainWindow::on_action_Backup_triggered()
+{
+    runDialog(&MainWindow::on_action_Backup_triggered);
+}
+
+void MainWindow::on_actionDatabase_Server_triggered()
+{
+    runDialog(&MainWindow::on_actionDatabase_Server_triggered);
+}
+
+void MainWindow::on_actionAbout_triggered()
+{
+    runDialog(&MainWindow::on_actionAbout_triggered);
+}
+
+void MainWindow::on_actionExport_Inventory_triggered()
+{
+    if (!permitted(INVENTORY_MANAGEMENT))
+        return;
+    // exportInventory(tr("Inventory"), this)
+    showNotAvailable(this);
+}
+
+void MainWindow::on_actionSettings_triggered()
+{
+    // The busy box comes before the gate here.
+    std::unique_ptr<Progress> busy = showBusy();
+    if (!permitted(SETTINGS))
+        return;
+    busy->hide();
+    // SettingsDialog(this) with row settingsStartPage of its contentWidget current;
+    // afterwards applyThemeFromSettings() and rebuildCurrentScreen().
+    showNotAvailable(this);
+}
+
+void MainWindow::on_actionDatabases_triggered()
+{
+    if (!permitted(DATABASE_MANAGEMENT))
+        return;
+    // ManageDatabases(this, false); afterwards on_actionLogout_triggered() when its
+    // inventoryDatabaseChanged is set, otherwise rebuildCurrentScreen().
+    showNotAvailable(this);
+}
+
+void MainWindow::on_actionExit_triggered()
+{
+    close();
+}
+
+// Themes -----------------------------------------------------------------------
+
+void MainWindow::applyTheme(const QString& theme)
+{
+    if (uiReady) {
+        ui->action_Dark_Theme->setEnabled(theme != QLatin1String("dark"));
+        ui->action_Light_Theme->setEnabled(theme != QLatin1String("light"));
+        ui->action_No_Theme->setEnabled(theme != QLatin1String("no_theme"));
+    }
+    if (theme == QLatin1String("no_theme")) {
+        setStyleSheet(QString());
+    } else {
+        bool ok = false;
+        const QString sheet = readTextResource(theme == QLatin1String("dark")
+                                                   ? QStringLiteral(":/resources/stylesheets/WindowsStyleSheet.txt")
+                                                   : QStringLiteral(":/resources/stylesheets/WindowsStyleSheetLight.txt"),
+                                               &ok);
+        if (ok)
+            setStyleSheet(sheet);
+    }
+    AppContext::instance()->settings->setValue(QStringLiteral("theme"), theme);
+    AppContext::instance()->m_theme = theme;
+}
+
+void MainWindow::applyThemeFromSettings()
+{
+    const QString theme = AppContext::instance()->settings->value(QStringLiteral("theme"), QStringLiteral("light")).toString();
+    if (theme == QLatin1String("dark"))
+        on_action_Dark_Theme_triggered();
+    else if (theme == QLatin1String("light"))
+        on_action_Light_Theme_triggered();
+    else
+        on_action_No_Theme_triggered();
+}
+
+void MainWindow::on_action_Dark_Theme_triggered()
+{
+    applyTheme(QStringLiteral("dark"));
+}
+
+void MainWindow::on_action_Light_Theme_triggered()
+{
+    applyTheme(QStringLiteral("light"));
+}
+
+void MainWindow::on_action_No_Theme_triggered()
+{
+    applyTheme(QStringLiteral("no_theme"));
+}
+
+// Navigator --------------------------------------------------------------------
+
+void MainWindow::on_action_Hide_Navigator_triggered()
+{
+    ui->dockNavigator->hide();
+    ui->action_Hide_Navigator->setEnabled(false);
+    ui->action_Show_Navigator->setEnabled(true);
+}
+
+void MainWindow::on_action_Show_Navigator_triggered()
+{
+    ui->dockNavigator->show();
+    ui->action_Show_Navigator->setEnabled(false);
+    ui->action_Hide_Navigator->setEnabled(true);
+}
+
+void MainWindow::on_dockNavigator_visibilityChanged(bool visible)
+{
+    ui->action_Hide_Navigator->setEnabled(visible);
+    ui->action_Show_Navigator->setEnabled(!visible);
 }
 
 void MainWindow::setInventoryDbStatus(bool open)
 {
-    Q_UNUSED(open)
+    ui->pushInvDBStatus->setText(open ? QStringLiteral("Inventory Database\n\nSTATUS : ON")
+                                      : QStringLiteral("Inventory Database\n\nSTATUS : OFF"));
+    ui->pushInvDBStatus->setStyleSheet(open ? QStringLiteral("QPushButton#pushInvDBStatus { background-color:green }")
+                                            : QStringLiteral("QPushButton#pushInvDBStatus { background-color:red }"));
 }
 
 void MainWindow::setSalesDbStatus(bool open)
 {
-    Q_UNUSED(open)
+    ui->pushSalesDBStatus->setText(open ? QStringLiteral("Sales Database\n\nSTATUS : ON")
+                                        : QStringLiteral("Sales Database\n\nSTATUS : OFF"));
+    ui->pushSalesDBStatus->setStyleSheet(open
+                                             ? QStringLiteral("QPushButton#pushSalesDBStatus { background-color:green }")
+                                             : QStringLiteral("QPushButton#pushSalesDBStatus { background-color:red }"));
+}
+
+// Help -------------------------------------------------------------------------
+
+void MainWindow::on_actionUser_Manual_triggered()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(USER_MANUAL_URL)));
+}
+
+void MainWindow::on_actionTutorials_triggered()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(TUTORIALS_URL)));
+}
+
+void MainWindow::on_action_Support_triggered()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(SUPPORT_URL)));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    Q_UNUSED(event)
+    // Keeps an open dialog centred on the window.
+    for (QObject* child : children()) {
+        if (auto* dialog = qobject_cast<QDialog*>(child)) {
+            dialog->move(x() + width() / 2 - dialog->width() / 2, y() + height() / 2 - dialog->height() / 2);
+            return;
+        }
+    }
+}
+
+// Start-up, login and logout ---------------------------------------------------
+
+QList<QPushButton*> MainWindow::moduleButtons() const
+{
+    return {ui->pushPointOfSale,       ui->pushInventoryManagement, ui->pushProductManagement, ui->pushSalesManagement,
+            ui->pushPurchaseManagement, ui->pushExpenseManagement,   ui->pushReportManagement};
+}
+
+void MainWindow::lockUi()
+{
+    auto* placeholder = new QLabel(this);
+    placeholder->setStyleSheet(QStringLiteral("QLabel { background-color: #323232 }"));
+    setCentralWidget(placeholder);
+    for (QPushButton* button : moduleButtons())
+        button->setEnabled(false);
+    for (QMenu* menu : {ui->menuInventory, ui->menuProducts, ui->menuTools, ui->menu_View, ui->menu_Expenses,
+                        ui->menuPurchase})
+        menu->setEnabled(false);
+    ui->actionLogin->setEnabled(true);
+    for (QAction* action : {ui->actionLogout, ui->actionLanuch_POS, ui->actionHome, ui->actionManage_Users,
+                            ui->actionManage_Roles})
+        action->setEnabled(false);
+    for (QToolBar* bar : {ui->toolBarInventory, ui->toolBarProducts, ui->toolBarExpenses, ui->toolBarTools,
+                          ui->toolBarPurchase})
+        bar->setEnabled(false);
+    ui->menuReports->setEnabled(false);
+    ui->menuSales->setEnabled(false);
+    showMaximized();
+}
+
+void MainWindow::enableUi()
+{
+    ui->dockNavigator->setEnabled(true);
+    for (QPushButton* button : moduleButtons())
+        button->setEnabled(true);
+    for (QMenu* menu : {ui->menuInventory, ui->menuProducts, ui->menuTools, ui->menu_View, ui->menu_Expenses,
+                        ui->menuPurchase})
+        menu->setEnabled(true);
+    for (QToolBar* bar : {ui->toolBarInventory, ui->toolBarProducts, ui->toolBarExpenses, ui->toolBarTools,
+                          ui->toolBarPurchase})
+        bar->setEnabled(true);
+    for (QAction* action : {ui->actionLanuch_POS, ui->actionHome, ui->actionManage_Users, ui->actionManage_Roles})
+        action->setEnabled(true);
+    ui->menuReports->setEnabled(true);
+    ui->menuSales->setEnabled(true);
+    on_actionHome_triggered();
+}
+
+void MainWindow::toggleLoginActions()
+{
+    const bool loggingIn = ui->actionLogin->isEnabled();
+    ui->actionLogin->setEnabled(!loggingIn);
+    ui->actionLanuch_POS->setEnabled(loggingIn);
+    ui->actionLogout->setEnabled(loggingIn);
+}
+
+void MainWindow::startUp()
+{
+    lockUi();
+    applyThemeFromSettings();
+    QSettings* settings = AppContext::instance()->settings;
+    if (settings->value(QStringLiteral("SHOW_WELCOME"), 1).toInt() != 0) {
+        WelcomeDialog welcome(this);
+        welcome.setModal(true);
+        welcome.exec();
+    }
+    if (settings->value(QStringLiteral("FIRST_TIME_START"), 1).toInt() != 0)
+        runFirstStart();
+    AppContext::instance()->mainWindow = this;
+    on_actionLogin_triggered();
+}
+
+void MainWindow::runFirstStart()
+{
+    std::unique_ptr<Progress> busy = showBusy(tr("Initializing settings..."));
+    // Stored before the settings dialog shows, so a crash there does not repeat it.
+    AppContext::instance()->settings->setValue(QStringLiteral("FIRST_TIME_START"), 0);
+    busy->hide();
+    // SettingsDialog(this), modal.
+    showNotAvailable(this);
+    AppContext::instance()->loginName = QStringLiteral("NO LOGGED IN USER");
+    AppContext::instance()->roleName = QStringLiteral("ADMINISTRATOR");
+    applyThemeFromSettings();
+}
+
+void MainWindow::unlockWithoutLogin()
+{
+    AppContext::instance()->loginName = QStringLiteral("NO LOGGED IN USER");
+    AppContext::instance()->roleName = QStringLiteral("ADMINISTRATOR");
+    enableUi();
+    toggleLoginActions();
+}
+
+void MainWindow::on_actionLogin_triggered()
+{
+    const LoginQueries::ServerSettings server = LoginQueries::readServerSettings();
+    if (server.complete()) {
+        LoginQueries::applyServerSettings(server);
+    } else {
+        ServerSettingsDialog dialog(this);
+        dialog.setModal(true);
+        dialog.exec();
+    }
+
+    DatabaseManager* databases = DatabaseManager::instance();
+    databases->inventoryQuery();
+    if (!databases->inventoryOpen) {
+        QMessageBox::information(this, tr("Login/Logout"),
+                                 tr("No Inventory Database Active. Please Create a new database, or select already "
+                                    "existing database from \"Databases\" option"),
+                                 QMessageBox::Ok);
+        unlockWithoutLogin();
+        return;
+    }
+
+    if (LoginQueries::administratorCount() == 0) {
+        ErrorDialog tip(QStringLiteral("err_msg_5"), tr("Login/Logout"),
+                        tr("<p>Login is disabled at the moment as no <b>'ADMINISTRATOR'</b> user exists. Please add "
+                           "<b>'ADMINISTRATOR'</b> user from the <b>Users</b> dialog to enable this function."),
+                        this, false, false);
+        tip.exec();
+        unlockWithoutLogin();
+        return;
+    }
+
+    LoginResult result;
+    LoginDialog dialog(this);
+    dialog.loginResult = &result;
+    dialog.setModal(true);
+    dialog.exec();
+    if (result.cancelled)
+        return;
+    if (result.roleName == QLatin1String("DB_CHANGED")) {
+        on_actionLogout_triggered();
+        return;
+    }
+    AppContext* context = AppContext::instance();
+    context->roleName = result.roleName;
+    context->loginName = result.loginName;
+    context->roleId = result.roleId;
+    context->setPermissions(LoginQueries::permittedModules(result.roleId));
+    enableUi();
+    toggleLoginActions();
+}
+
+void MainWindow::on_actionLogout_triggered()
+{
+    DatabaseManager::instance()->resetInventoryConnection();
+    DatabaseManager::instance()->resetSalesConnection();
+    startUp();
 }

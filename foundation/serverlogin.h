@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The login to the MySQL server that holds both databases, as the settings keep it
+// ("DB_SERVER", "DB_PORT", "DB_USER", "DB_PASSWORD", all text).
+struct ServerLogin
+{
+    QString server;
+    QString port;
+    QString user;
+    QString password;
+
+    static ServerLogin fromSettings();
+    void writeSettings() const;
+
+    // The port as a base-10 number, 0 when it is not one.
+    int portNumber() const;
+
+    bool operator==(const ServerLogin& other) const;
+    bool operator!=(const ServerLogin& other) const { return !(*this == other); }
+};
+
+// Tries the login on a throw-away connection "TEST_CONNECTION" (no database),
+// which is removed again. The database manager is not touched.
+bool testServerLogin(const ServerLogin& login);
+
+// Writes `typed` to the settings. When it differs from `saved`, the database
+// manager's connections are dropped and it gets the new login, so the next
+// database access reconnects with it. Returns whether it differed.
+bool saveServerLogin(const ServerLogin& typed, const ServerLogin& saved);

@@ -1,0 +1,106 @@
+#include "foundation/serversettingsdialog.h"
+#include "ui_serversettingsdialog.h"
+
+#include "foundation/appcontext.h"
+#include "foundation/errordialog.h"
+#include "foundation/progress.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QScroller>
+#include <QTimer>
+
+namespace {
+
+void processPendingEvents(int times)
+{
+    for (int i = 0; i < times; ++i)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+ServerSettingsDialog::ServerSettingsDialog(QWidget* parent)
+    : TillvaneDialog(parent)
+    , ui(new Ui::ServerSettingsDialog)
+{
+    ui->setupUi(this);
+    QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
+
+    // One server login per installation: the connection name is not used.
+    ui->label_3->hide();
+    ui->lineConnectionName->hide();
+
+    savedLogin = ServerLogin::fromSettings();
+    ui->lineServerAddress->setText(savedLogin.server);
+    ui->linePort->setText(savedLogin.port);
+    ui->lineUserName->setText(savedLogin.user);
+    ui->lineUserPassword->setText(savedLogin.password);
+
+    QTimer::singleShot(500, this, SLOT(ShowMessage()));
+}
+
+ServerSettingsDialog::~ServerSettingsDialog()
+{
+    delete ui;
+}
+
+ServerLogin ServerSettingsDialog::typedLogin() const
+{
+    ServerLogin login;
+    login.server = ui->lineServerAddress->text();
+    login.port = ui->linePort->text();
+    login.user = ui->lineUserName->text();
+    login.password = ui->lineUserPassword->text();
+    return login;
+}
+
+void ServerSettingsDialog::ShowMessage()
+{
+    const QString text = tr(
+        "<p>Tillvane Network keeps its data on a <b>MySQL database server</b>. The server must be installed and "
+        "running, either on this computer or on another computer of your network or hosted elsewhere.</p>"
+        "<p><b>Server Address:</b> the IP address or computer name of the server. Enter <b>localhost</b> or "
+        "<b>127.0.0.1</b> when the server runs on this computer.</p>"
+        "<p><b>Server Port:</b> the port the server listens on; the default port is <b>3306</b>.</p>"
+        "<p><b>User Name:</b> a MySQL user; the default user is <b>root</b>.</p>"
+        "<p><b>Password:</b> the password chosen for this user when the server was installed.</p>"
+        "<p>Please press <b>Test</b> to check the connection and then <b>Save</b>.</p>"
+        "<p>How to install a MySQL server: <a href=\"https://dev.mysql.com/doc/refman/8.0/en/installing.html\">"
+        "MySQL Installation Guide</a></p>");
+    ErrorDialog message(QStringLiteral("err_msg_21"), tr("Server Settings"), text, AppContext::instance()->mainWindow,
+                        false, true);
+    message.exec();
+}
+
+void ServerSettingsDialog::on_checkShowPassword_stateChanged(int state)
+{
+    ui->lineUserPassword->setEchoMode(state == Qt::Checked ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+void ServerSettingsDialog::on_pushButtonTest_clicked()
+{
+    Progress busy(AppContext::instance()->mainWindow, tr("Connecting to database..."));
+    busy.show();
+    processPendingEvents(3);
+    const bool connected = testServerLogin(typedLogin());
+    processPendingEvents(2);
+    busy.close();
+
+    if (connected)
+        QMessageBox::information(this, tr("Server Connection"), tr("Connection to server SUCCEEDED!"));
+    else
+        QMessageBox::information(this, tr("Server Connection"),
+                                 tr("Connection to server FAILED!. Please check all parameters."));
+}
+
+void ServerSettingsDialog::on_pushButtonSave_clicked()
+{
+    serverChanged = saveServerLogin(typedLogin(), savedLogin);
+    close();
+}
+
+void ServerSettingsDialog::on_pushCancel_clicked()
+{
+    close();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+namespace Ui {
+class ManageCategories;
+}
+class QSqlTableModel;
+
+// Adds, renames and deletes product categories (tblProductCategories) or
+// expense categories (tblExpenseCategories); the combo box switches the kind.
+class ManageCategories : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ManageCategories(QWidget* parent, bool expenseCategories);
+    ~ManageCategories() override;
+
+public slots:
+    void on_pushButtonAdd_clicked();
+    void on_lineEdit_returnPressed();
+    void OnPushButtonUpdateClicked();
+    void OnPushButtonDeleteClicked();
+    void OnCategorySelected();
+    void on_comboCategoriesType_currentIndexChanged(int index);
+    void on_pushPrint_clicked();
+    void on_pushSaveAsPDF_clicked();
+    void on_pushExport_clicked();
+    void on_pushButtonClose_clicked();
+    bool IsEmptyText();
+    bool IsSameText();
+
+private:
+    QString currentCategoryId() const;
+    void reload();
+
+    Ui::ManageCategories* ui;
+    QSqlTableModel* model;
+    QString categoryTable;
+    QString usageTable;
+};

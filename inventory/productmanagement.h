@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QModelIndex>
+#include <QScrollArea>
+
+namespace Ui {
+class ProductManagement;
+}
+class QPoint;
+class QSqlQuery;
+class QTableView;
+class ProductModel;
+class StockModel;
+
+// The products screen: the product list and, on the second tab, the stock
+// batches of the product made current last. With selectionMode true it is the
+// product picker: a double click on a product row keeps its code, which
+// selectedProductCode() returns, and closes the host dialog.
+class ProductManagement : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    ProductManagement(QWidget* parent, bool selectionMode);
+    ~ProductManagement() override;
+
+    QString selectedProductCode() const;
+    // Applies AppContext::productColumns and AppContext::productStockColumns.
+    void applyColumnVisibility();
+    // Deletes one product unless stock or purchase-order lines refer to it.
+    void deleteProduct(QSqlQuery& query, const QString& productId, const QString& productCode);
+
+public slots:
+    void ShowMessage();
+    void OnProductSeleted();
+    void on_buttonSearch_clicked();
+    void on_buttonAddNew_clicked();
+    void on_buttonEdit_clicked();
+    void on_buttonDelete_clicked();
+    void on_buttonShowAll_clicked();
+    void OnRowDoubleClicked(const QModelIndex& index);
+    void OnInventoryRowDoubleClicked(const QModelIndex& index);
+    void on_pushButton_clicked();
+    void on_pushExport_clicked();
+    void on_pushImport_clicked();
+    void on_pushSaveAsPDF_clicked();
+    void on_pushPrint_clicked();
+    void on_checkEnableSorting_toggled(bool checked);
+    void ShowContextMenuOnProductsTable(const QPoint& pos);
+    void ShowContextMenuOnProductsStockTable(const QPoint& pos);
+    void on_CtrlB();
+    void on_groupBox_toggled(bool checked);
+    void on_group_image_toggled(bool checked);
+    void on_push_show_clicked();
+    void on_lineEditCategory_returnPressed();
+    void on_editName_returnPressed();
+    void on_editCode_returnPressed();
+
+private:
+    ProductModel* productModel() const;
+    StockModel* stockModel() const;
+    QModelIndex productSourceIndex(const QModelIndex& proxyIndex) const;
+    void showProductImage(const QString& imageFile);
+    void deleteSelectedProducts();
+    void deleteSelectedStock();
+    void editProduct();
+    void editStock();
+    void printProducts(bool saveAsPdf);
+
+    Ui::ProductManagement* ui;
+    QString productCode;
+    QString imagesFolder;
+    bool selectionMode;
+};

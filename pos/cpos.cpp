@@ -1,0 +1,354 @@
+#include "pos/cpos.h"
+
+#include "foundation/appcontext.h"
+#include "foundation/constants.h"
+#include "foundation/databasemanager.h"
+#include "foundation/errordialog.h"
+#include "pos/poledisplay.h"
+#include "pos/salesmodel.h"
+#include "ui_cpos.h"
+
+#include <QCompleter>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QImage>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScroller>
+#include <QSettings>
+#include <QShortcut>
+#include <QSqlQueryModel>
+#include <QSqlTableModel>
+#include <QTimer>
+
+namespace {
+
+const char NO_SALE_LINES[] = "SELECT * FROM tblSalesInvoice WHERE TRANSACTION_ID = -1";
+
+const char PRODUCT_SEARCH[] = "SELECT i.BAR_CODE, CONCAT(p.NAME, ' [STOCK CODE:' , i.BAR_CODE , ']') FROM "
+                              "tblInventory as i, tblProducts as p  WHERE i.PRODUCT_ID = p.ID ";
+
+QSettings* settings()
+{
+    return AppContext::instance()->settings;
+}
+
+QString textSetting(const char* key, const QString& defaultValue = QString())
+{
+    return settings()->value(QLatin1String(key), defaultValue).toString();
+}
+
+bool boolSetting(const char* key, bool defaultValue)
+{
+    return settings()->value(QLatin1String(key), defaultValue).toBool();
+}
+
+int intSetting(const char* key, int defaultValue)
+{
+    return settings()->value(QLatin1String(key), defaultValue).toInt();
+}
+
+} // namespace
+
+CPOS::CPOS(QWidget* parent)
+    : QScrollArea(parent)
+    , ui(new Ui::CPOS)
+{
+    ui->setupUi(this);
+
+    const QList<QAbstractScrollArea*> dragScrolled{this, ui->tableViewItems, ui->scrollAreaInvoiceData,
+                                                   ui->scrollAreaPosButtons, ui->scrollAreaReceiptData};
+    for (QAbstractScrollArea* area : dragScrolled)
+        QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
+
+    ui->lineEditPaid->installEventFilter(this);
+
+    poleDisplayEnabled = boolSetting("enable_pole_display", false);
+    if (poleDisplayEnabled)
+        QTimer::singleShot(0, this, &CPOS::OnInitializePoleDisplay);
+
+    readSettings();
+    setupPaymentStatusCombos();
+    setupTabs();
+    setupDateFields();
+    setupTexts();
+    setupTimers();
+    setupSaleLines();
+    ui->lineEditTotal->setText(locale->toString(grandTotal, 'f', decimalPlaces));
+    ui->lineEditTax->setText(locale->toString(totalTax, 'f', decimalPlaces));
+    setupCategories();
+    setupProductSearch();
+
+    ui->lineEditBarCode->hide();
+    ui->lineEditBarCode->setMaximumSize(0, 0);
+    ui->groupBox->updateGeometry();
+
+    showWelcomeTip();
+
+    // The mode button's toggled handler switches the screen to invoice mode.
+    invoiceMode = posMode == 0;
+    if (invoiceMode)
+        ui->pushInvoiceMode->setChecked(true);
+
+    ui->pushButtonPay->setEnabled(true);
+    ui->labelStatus->hide();
+
+    connect(ui->lineBarcodeScannerInput, &ScannerInputEdit::SetCheckedScannerReady, this,
+            &CPOS::on_SetCheckedScannerReady);
+
+    quickPayAmounts << QStringLiteral("NO AMOUNT");
+    for (const char* key : {"ctrl_plus_one", "ctrl_plus_two", "ctrl_plus_three", "ctrl_plus_four", "ctrl_plus_five",
+                            "ctrl_plus_six", "ctrl_plus_seven", "ctrl_plus_eight", "ctrl_plus_nine"})
+        quickPayAmounts << textSetting(key, QStringLiteral("0.00"));
+
+    createShortcuts();
+    QTimer::singleShot(0, this, &CPOS::SetFocusOnBarCode);
+}
+
+CPOS::~CPOS()
+{
+    delete ui;
+    delete companyLogo;
+    delete blinkTimer;
+    delete statusWatchDogTimer;
+    delete poleDisplay;
+}
+
+void CPOS::readSettings()
+{
+    locale = AppContext::instance()->locale;
+
+    taxRoundingMode = SaleCalculator::roundingModeFromSetting(textSetting("tax_rounding_off", QStringLiteral("round_up")));
+    autoPrintSecondary = boolSetting("auto_print_to_secondary_printer", false);
+    marginLeft = intSetting("marginLeft", 5);
+    marginBottom = intSetting("marginBottom", 0);
+    marginRight = intSetting("marginRight", 5);
+    marginTop = intSetting("marginTop", 15);
+    receiptPrinterName = textSetting("receiptPrinter");
+    secondaryPrinterName = textSetting("secondaryPrinter");
+
+    if (!boolSetting("enable_product_selection", true)) {
+        ui->labelProducts->hide();
+        ui->frameProductSelection->hide();
+    }
+    scannerInputEnabled = boolSetting("enable_scanner_input", true);
+    if (!scannerInputEnabled) {
+        ui->lineBarcodeScannerInput->hide();
+        ui->pushReadyForScanner->hide();
+    }
+
+    forceOutOfStockSale = boolSetting("force_out_of_stock_item_sale", true);
+    warnOutOfStock = boolSetting("show_warning_for_out_of_stock_item", true);
+    resetQuantity = boolSetting("reset_qty", true);
+    showPosButtons = boolSetting("show_pos_buttons", true);
+    decimalPlaces = textSetting("decimal_places", QStringLiteral("2")).toInt();
+    finalAmountPrecision = textSetting("final_amount_precision", QStringLiteral("2")).toInt();
+    invoiceTitle = textSetting("invoice_title", tr("SALES INVOICE"));
+    receiptTitle = textSetting("receipt_title", tr("SALES RECEIPT"));
+    posMode = intSetting("POS_MODE", 1);
+    posButtonSize = 14 * intSetting("POS_BUTTON_SIZE", 5) + 20;
+    posRows = intSetting("POS_ROWS", 3);
+    posColumns = posRows;
+    buttonsPerPage = posRows * posRows;
+    imagesFolder = textSetting("IMAGES_FOLDER");
+    promoMessage = textSetting("promo");
+
+    companyName = textSetting(REPORT_COMPANY_NAME, QStringLiteral("My Company"));
+    if (companyName.isEmpty())
+        companyName = QStringLiteral("My Company");
+    companyAddress = textSetting(REPORT_COMPANY_ADDRESS, QStringLiteral("Company Address"));
+    if (companyAddress.isEmpty())
+        companyAddress = QStringLiteral("Company Address");
+    companyPhone = textSetting(REPORT_PHONE_NUMBER, QStringLiteral("Ph: 1111-8888-3333"));
+    storeId = textSetting("store_id");
+    terminalId = textSetting("terminal_id");
+
+    companyLogoPath = textSetting(REPORT_COMPANY_LOGO);
+    if (companyLogoPath.isEmpty())
+        companyLogoPath = QStringLiteral(":/resources/images/logos/sample_logo.png");
+    companyLogo = new QImage(companyLogoPath);
+
+    subItemsMode = settings()->contains(QLatin1String(SUB_ITEMS_MODE))
+        && textSetting(SUB_ITEMS_MODE, QStringLiteral("n")) == QLatin1String("y");
+    receiptPrintToPdf = boolSetting("ReceiptPrintToPDF", true);
+    secondaryPrintToPdf = boolSetting("SecondaryPrintToPDF", true);
+    currencySymbol = textSetting(CURRENCY_SYMBOL, QStringLiteral("$"));
+    taxEnabled = boolSetting("enable_tax", true);
+    taxName = textSetting(SALES_TAX_NAME, QStringLiteral("Sales Tax"));
+    printCompanyInfoLarge = boolSetting("printCompanyInfoLarge", true);
+    printCompanyLogoLarge = boolSetting("printCompanyLogoLarge", true);
+    printLogo = boolSetting("printLogo", true);
+    logoSize = intSetting("logoSize", 10);
+    logoSizeLarge = intSetting("logoSizeLarge", 20);
+    startWithSearchTerm = boolSetting("start_with_search_term", true);
+}
+
+void CPOS::setupPaymentStatusCombos()
+{
+    const QColor backgrounds[] = {Qt::red, QColor(97, 173, 226, 255), Qt::green};
+    const QStringList statuses{tr("NOT PAID"), tr("PARTIALLY PAID"), tr("PAID")};
+    for (QComboBox* combo : {ui->comboInvoiceStatus, ui->comboReceiptStatus}) {
+        combo->addItems(statuses);
+        combo->setCurrentIndex(0);
+        for (int index = 0; index < statuses.size(); ++index) {
+            combo->setItemData(index, backgrounds[index], Qt::BackgroundRole);
+            combo->setItemData(index, QColor(Qt::white), Qt::ForegroundRole);
+        }
+    }
+}
+
+void CPOS::setupTabs()
+{
+    // Invoice mode and parked sales put their pages back when they need them.
+    invoiceDetailsTab = ui->tabWidget->widget(1);
+    receiptDetailsTab = ui->tabWidget->widget(2);
+    pendingPaymentsTab = ui->tabWidget->widget(3);
+    ui->tabWidget->removeTab(3);
+    ui->tabWidget->removeTab(1);
+    if (showPosButtons)
+        ui->tabWidget->setCurrentIndex(0);
+    else
+        ui->tabWidget->removeTab(0);
+}
+
+void CPOS::setupDateFields()
+{
+    const QString dateFormat = AppContext::instance()->dateFormat();
+    const QString dateTimeFormat = dateFormat + QLatin1Char(' ') + AppContext::instance()->timeFormat();
+    for (QDateEdit* date : {ui->dateDueDate, ui->dateSentDate}) {
+        date->setDisplayFormat(dateFormat);
+        date->setDate(QDate::currentDate());
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    for (QDateTimeEdit* stamp : {ui->dateTimeReceiptTimeStamp, ui->dateTimeInvoiceTimeStamp}) {
+        stamp->setDisplayFormat(dateTimeFormat);
+        stamp->setDateTime(now);
+    }
+}
+
+void CPOS::setupTexts()
+{
+    ui->lineRefNumber->setPlaceholderText(tr("Reference Number"));
+    ui->comboPaymentType->addItems({tr("CASH"), tr("CREDIT CARD"), tr("DEBIT CARD"), tr("CHECK"), tr("BANK TRANSFER"),
+                                    tr("PayPal"), tr("OTHER")});
+    if (taxName.isEmpty())
+        taxName = tr("SALES TAX");
+    if (taxEnabled) {
+        ui->labelTax->setText(taxName.toUpper() + QLatin1Char(' ') + currencySymbol);
+    } else {
+        ui->lineEditTax->hide();
+        ui->labelTax->hide();
+    }
+    if (!subItemsMode) {
+        ui->lineEditSubItems->hide();
+        ui->labelSubQty->hide();
+    }
+    ui->labelTotal->setText(tr("TOTAL %1").arg(currencySymbol));
+    ui->labelPaid->setText(tr("PAID %1").arg(currencySymbol));
+    ui->labelChange->setText(tr("DUE %1").arg(currencySymbol));
+    ui->labelAbsDiscount->setText(tr("Discount %1").arg(currencySymbol));
+}
+
+void CPOS::setupTimers()
+{
+    blinkTimer = new QTimer(this);
+    blinkTimer->setObjectName(QStringLiteral("blinkTimer"));
+    statusWatchDogTimer = new QTimer(this);
+    statusWatchDogTimer->setObjectName(QStringLiteral("statusWatchDogTimer"));
+    statusShowTimer = new QTimer(this);
+    statusShowTimer->setObjectName(QStringLiteral("statusShowTimer"));
+    connect(blinkTimer, &QTimer::timeout, this, &CPOS::OnBlinkingTimeout);
+    connect(statusWatchDogTimer, &QTimer::timeout, this, &CPOS::OnStatusWatchDogTimeout);
+    connect(statusShowTimer, &QTimer::timeout, this, &CPOS::OnStatusShowTimeout);
+    ui->labelStatus->setStyleSheet(QStringLiteral("QLabel {background-color: gray }"));
+}
+
+void CPOS::setupSaleLines()
+{
+    salesModel = new SalesModel(this);
+    salesModel->setQuery(QLatin1String(NO_SALE_LINES), *DatabaseManager::instance()->salesDatabase());
+    ui->tableViewItems->setModel(salesModel);
+    // Columns fit the lines in view: measuring every line would make each entry
+    // slower the longer the sale grows.
+    ui->tableViewItems->horizontalHeader()->setResizeContentsPrecision(0);
+    applySaleLineColumns();
+}
+
+void CPOS::setupCategories()
+{
+    categoryModel = new QSqlTableModel(this, *DatabaseManager::instance()->inventoryDatabase());
+    categoryModel->setTable(QStringLiteral("tblProductCategories"));
+    categoryModel->setSort(1, Qt::AscendingOrder);
+    ui->comboCategory->setModel(categoryModel);
+    ui->comboCategory->setModelColumn(1);
+    categoryModel->select();
+}
+
+void CPOS::setupProductSearch()
+{
+    productSearchModel = new QSqlQueryModel(this);
+    productSearchModel->setQuery(QLatin1String(PRODUCT_SEARCH), *DatabaseManager::instance()->inventoryDatabase());
+    // The completer searches only the rows the model holds.
+    while (productSearchModel->canFetchMore())
+        productSearchModel->fetchMore();
+    productCompleter = new QCompleter(productSearchModel, this);
+    productCompleter->setCaseSensitivity(Qt::CaseInsensitive);
+    productCompleter->setCompletionColumn(1);
+    productCompleter->setCompletionMode(QCompleter::PopupCompletion);
+    if (!startWithSearchTerm)
+        productCompleter->setFilterMode(Qt::MatchContains);
+    ui->comboBoxProducts->setEditable(true);
+    ui->comboBoxProducts->setCompleter(productCompleter);
+    ui->pushSelect->hide();
+    ui->comboBoxProducts->lineEdit()->setPlaceholderText(tr("Search product and press Enter to select"));
+    ui->comboBoxProducts->lineEdit()->setStyleSheet(searchFieldStyleSheet());
+}
+
+void CPOS::showWelcomeTip()
+{
+    ErrorDialog tip(
+        QStringLiteral("err_msg_13"), tr("Point of Sale"),
+        tr("<p><b>POS Settings</b> You can launch settings dialog from More Options button, or by pressing F1. Please "
+           "customize according to your use and requirements with the help of settings dialog.</p><p><b>On-Screen "
+           "Number Pad</b> For touch screen terminal, we have provided a virtual on-screen number pad. You can show "
+           "this virtual number pad by clicking on More button (pressing F1), then on Show on-screen number pad "
+           "button.</p><p><b>POS Shortcut Keys</b> Different keys are associated with different functions in POS. You "
+           "can view all shortcut keys by clicking on <b>More</b> button, or F1, then on <b>Show Shortcut Keys</b> "
+           "button. If you press <b>Ctrl+K</b>, it will also open guide in PDF viewer.</p><p><b>Quick Pay Settings: "
+           "</b> Please configure quick pay settings from settings dialog or Tools menu.</p><p><b>Barcode Scanner: "
+           "</b>If you are using barcode scanner, please attach to your computer or device. Point of Sale screen will "
+           "capture barcodes generated from the scanner. Please configure the scanner according to the instructions "
+           "provided on POS settings dialog. If you are not using barcode scanner, then you can disable it from POS "
+           "settings.</p><p><b>Product Selection: </b>You can use product buttons with images on the screen for "
+           "product selection, or type the name of product in product selection box.</p>"),
+        AppContext::instance()->mainWindow, false, true);
+    tip.exec();
+}
+
+void CPOS::createShortcuts()
+{
+    struct ShortcutSlot
+    {
+        QKeySequence keys;
+        void (CPOS::*slot)();
+    };
+    const ShortcutSlot shortcuts[] = {
+        {QKeySequence(Qt::CTRL + Qt::Key_0), &CPOS::on_CtrlZero},
+        {QKeySequence(Qt::CTRL + Qt::Key_P), &CPOS::on_CtrlP},
+        {QKeySequence(Qt::CTRL + Qt::Key_D), &CPOS::on_CtrlD},
+        {QKeySequence(Qt::CTRL + Qt::Key_Q), &CPOS::on_CtrlQ},
+        {QKeySequence(Qt::CTRL + Qt::Key_G), &CPOS::on_CtrlC},
+        {QKeySequence(Qt::CTRL + Qt::Key_L), &CPOS::on_CtrlL},
+        {QKeySequence(Qt::CTRL + Qt::Key_S), &CPOS::on_CtrlS},
+        {QKeySequence(Qt::CTRL + Qt::Key_R), &CPOS::on_CtrlR},
+        {QKeySequence(Qt::CTRL + Qt::Key_Plus), &CPOS::on_Plus},
+        {QKeySequence(Qt::CTRL + Qt::Key_Minus), &CPOS::on_Minus},
+        {QKeySequence(Qt::CTRL + Qt::Key_F), &CPOS::on_CtrlF},
+    };
+    for (const ShortcutSlot& entry : shortcuts) {
+        auto* shortcut = new QShortcut(entry.keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, entry.slot);
+    }
+}

@@ -1,0 +1,321 @@
+// Sale screen: entering a stock code as a line of the current sale.
+
+#include "pos/cpos.h"
+
+#include "foundation/appcontext.h"
+#include "foundation/databasemanager.h"
+#include "pos/poledisplay.h"
+#include "pos/salesmodel.h"
+#include "ui_cpos.h"
+
+#include <QDebug>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace {
+
+// Letters, digits, the blank and 31 punctuation characters, 1 to 50 of them.
+const QRegularExpression& stockCodePattern()
+{
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("[a-zA-Z0-9 ") + QRegularExpression::escape(QStringLiteral("!@#$%^&*()-_=+[]{}|;:'\"?/,.<>~`"))
+        + QStringLiteral("]{1,50}")));
+    return pattern;
+}
+
+} // namespace
+
+void CPOS::on_lineEditBarCode_returnPressed()
+{
+    ui->labelStatus->clear();
+    if (!validateSaleInputs())
+        return;
+    // The sale's row exists before the stock is looked up and stays when the entry stops.
+    if (transactionId.isEmpty())
+        createSaleTransaction();
+
+    SaleEntry entry = saleEntry();
+    const QString code = ui->lineEditBarCode->text();
+    StockRecord stock;
+    switch (entry.readStock(code, &stock)) {
+    case SaleEntry::Lookup::Failed:
+        showStatus(tr("Could not retrieve data from inventory"), true);
+        logFailure(entry);
+        return;
+    case SaleEntry::Lookup::NotFound:
+        showStatus(QStringLiteral("No stock found with code ") + code, true);
+        return;
+    case SaleEntry::Lookup::Found:
+        break;
+    }
+
+    const bool isReturn = ui->checkReturnMode->isChecked() || invertReturnMode;
+    const bool keepsStock = !stock.serviceItem && !isReturn;
+    const int available = SaleCalculator::subUnits(stock.quantity, stock.subItems, stock.itemsPerUnit);
+    if (keepsStock && available <= 0 && forceOutOfStockSale) {
+        if (!warnOutOfStock) {
+            showStatus(tr("Out of stock item sale. Please update stock."), true);
+        } else if (!confirmOutOfStockSale()) {
+            showStatus(tr("This item is out of stock"), true);
+            return;
+        }
+    }
+
+    const LineRequest request = typedLineRequest(isReturn);
+    if (stock.itemsPerUnit == 1 && request.subQuantity != 0) {
+        showStatus(tr("This item can only be sold as a whole. Sub Quantity should be 0."), true);
+        return;
+    }
+    const int requested = SaleCalculator::subUnits(request.quantity, request.subQuantity, stock.itemsPerUnit);
+    if (keepsStock && !forceOutOfStockSale && available < requested) {
+        showStatus(tr("Requested quantity is not available. There are %1 items, and %2 sub items in the stock.")
+                       .arg(stock.quantity)
+                       .arg(stock.subItems),
+                   true);
+        return;
+    }
+
+    const LineAmounts amounts = calculator().lineAmounts(stock, request);
+    const int itemIndex = nextItemIndex();
+    // Line deletion re-enters a line only to reverse its effects.
+    const bool storesLine = !invertReturnMode && !deletingReturnLine;
+    QVariant lineId;
+    if (storesLine) {
+        lineId = entry.insertLine(transactionId, itemIndex, code, stock, request, amounts);
+        if (!lineId.isValid()) {
+            showStatus(tr("Error occurred while logging transaction. Please check sales database connection."), true);
+            logFailure(entry);
+            return;
+        }
+    }
+
+    if (!stock.serviceItem && !entry.changeStock(stock.id, stock.itemsPerUnit, isReturn ? requested : -requested)) {
+        qDebug() << QStringLiteral("Updating  tblInventory: ") + entry.lastError().databaseText()
+                + QStringLiteral("    ") + entry.lastError().driverText();
+        // A line whose stock was not taken must not stay in the sale.
+        if (storesLine && !entry.removeLine(lineId))
+            logFailure(entry);
+        showStatus(tr("Could not update the stock of %1, so the item was not added. Please check inventory database "
+                      "connection.")
+                       .arg(stock.name),
+                   true);
+        return;
+    }
+
+    totalDiscount += isReturn ? -amounts.discount : amounts.discount;
+    totalTax += amounts.tax;
+    grandTotal += amounts.lineTotal;
+
+    refreshSaleLines();
+    // Scrolled first, so that the columns fit the lines in view, the new one among them.
+    ui->tableViewItems->scrollToBottom();
+    ResizeTableViewColumns();
+    ui->lineEditTotal->setText(locale->toString(grandTotal, 'f', finalAmountPrecision));
+    showLineOnDisplay(amounts.lineTotal);
+    ui->lineEditTax->setText(locale->toString(totalTax, 'f', decimalPlaces));
+    if (storesLine)
+        itemIndexes.append(itemIndex);
+    finishEntry();
+}
+
+bool CPOS::validateSaleInputs()
+{
+    const QString code = ui->lineEditBarCode->text();
+    if (!stockCodePattern().match(code).hasMatch()) {
+        showStatus(QStringLiteral("Stock code ") + code + QStringLiteral(" is invalid."), true);
+        ui->lineEditBarCode->clear();
+        return false;
+    }
+
+    bool ok = true;
+    if (!ui->lineSelectedSalePrice->text().isEmpty()) {
+        locale->toDouble(ui->lineSelectedSalePrice->text(), &ok);
+        if (!ok) {
+            showStatus(tr("Please enter valid value for sale price."), true);
+            ui->lineSelectedSalePrice->setFocus();
+            return false;
+        }
+    }
+
+    bool percentOk = false;
+    bool amountOk = false;
+    const double percent = locale->toDouble(ui->lineEditDiscount->text(), &percentOk);
+    const double amount = locale->toDouble(ui->lineEditAbsDiscount->text(), &amountOk);
+    const QString decimalPoint = locale->decimalPoint();
+    if (percent != 0.0 && amount != 0.0) {
+        showStatus(tr("Enter discount either in % or in %1 amount, and not both.").arg(currencySymbol), true);
+        ui->lineEditDiscount->setFocus();
+        return false;
+    }
+    if (!percentOk) {
+        // The placeholder stands between the digits of "99.99"; arg() would read it as %19.
+        showStatus(tr("Discount is invalid. Please enter numeric 0 to 99%199 (%) discount value.")
+                       .replace(QLatin1String("%1"), decimalPoint),
+                   true);
+        ui->lineEditDiscount->setFocus();
+        return false;
+    }
+    if (!amountOk) {
+        showStatus(tr("Discount is invalid. Please enter valid discount value. Example %1 2%250")
+                       .replace(QLatin1String("%1"), currencySymbol)
+                       .replace(QLatin1String("%2"), decimalPoint),
+                   true);
+        ui->lineEditAbsDiscount->setFocus();
+        return false;
+    }
+
+    const int quantity = locale->toInt(ui->lineEditItems->text(), &ok);
+    if (!ok) {
+        showStatus(QStringLiteral("Quantity is invalid. Please enter numeric quantity value."), true);
+        ui->lineEditItems->setFocus();
+        return false;
+    }
+    const int subQuantity = locale->toInt(ui->lineEditSubItems->text(), &ok);
+    if (!ok) {
+        showStatus(QStringLiteral("Sub items is invalid. Please enter numeric sub items value."), true);
+        ui->lineEditSubItems->setFocus();
+        return false;
+    }
+    // Items come back through return mode, which books them as returned.
+    if (quantity < 0) {
+        showStatus(tr("Quantity can not be negative. Please use return mode for returned items."), true);
+        ui->lineEditItems->setFocus();
+        return false;
+    }
+    if (subQuantity < 0) {
+        showStatus(tr("Sub quantity can not be negative. Please use return mode for returned items."), true);
+        ui->lineEditSubItems->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void CPOS::createSaleTransaction()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    SaleEntry entry = saleEntry();
+    transactionId = entry.createSale(AppContext::instance()->currentUserName(), invoiceMode, now);
+    if (transactionId.isEmpty())
+        logFailure(entry);
+    ui->dateTimeInvoiceTimeStamp->setDateTime(now);
+    ui->dateTimeReceiptTimeStamp->setDateTime(now);
+    ui->lineInvoiceNumber->setText(transactionId);
+    ui->lineReceiptNumber->setText(transactionId);
+    saleChanged = false;
+}
+
+void CPOS::refreshSaleLines()
+{
+    QSqlQuery lines(*DatabaseManager::instance()->salesDatabase());
+    lines.prepare(QStringLiteral("SELECT * FROM tblSalesInvoice WHERE TRANSACTION_ID = :id"));
+    lines.bindValue(QStringLiteral(":id"), transactionId.isEmpty() ? QStringLiteral("-1") : transactionId);
+    lines.exec();
+    salesModel->setQuery(lines);
+    ui->tableViewItems->setModel(salesModel);
+    applySaleLineColumns();
+}
+
+void CPOS::applySaleLineColumns()
+{
+    // tblSalesInvoice in column order; hidden columns keep their field names.
+    const QString titles[] = {QString(), QString(), tr("Index"), tr("Product"), tr("Qty"), QString(),
+                              tr("Unit Price"), tr("Sub Qty"), tr("Discount"), tr("Line Total"), QString(),
+                              tr("Line %1").arg(taxName)};
+    const bool shown[] = {false, false, true, true, true, false, true, subItemsMode, true, true, false, taxEnabled};
+    const int knownColumns = int(sizeof shown / sizeof shown[0]);
+    for (int column = 0; column < salesModel->columnCount(); ++column) {
+        const bool known = column < knownColumns;
+        if (known && !titles[column].isEmpty())
+            salesModel->setHeaderData(column, Qt::Horizontal, titles[column]);
+        ui->tableViewItems->setColumnHidden(column, !known || !shown[column]);
+    }
+
+    // Sub quantities read before the unit price.
+    QHeaderView* header = ui->tableViewItems->horizontalHeader();
+    if (subItemsMode && header->visualIndex(7) > header->visualIndex(6))
+        header->moveSection(header->visualIndex(7), header->visualIndex(6));
+}
+
+int CPOS::nextItemIndex() const
+{
+    if (itemIndexes.isEmpty())
+        return 1;
+    return *std::max_element(itemIndexes.cbegin(), itemIndexes.cend()) + 1;
+}
+
+void CPOS::removeItemIndex(int index)
+{
+    itemIndexes.removeAll(index);
+}
+
+SaleEntry CPOS::saleEntry() const
+{
+    DatabaseManager* databases = DatabaseManager::instance();
+    return SaleEntry(*databases->inventoryDatabase(), *databases->salesDatabase());
+}
+
+SaleCalculator CPOS::calculator() const
+{
+    return SaleCalculator(decimalPlaces, taxRoundingMode, taxEnabled);
+}
+
+LineRequest CPOS::typedLineRequest(bool isReturn) const
+{
+    LineRequest request;
+    request.quantity = locale->toInt(ui->lineEditItems->text());
+    request.subQuantity = locale->toInt(ui->lineEditSubItems->text());
+    request.customPrice = !ui->lineSelectedSalePrice->text().isEmpty();
+    request.priceWithTax = locale->toDouble(ui->lineSelectedSalePrice->text());
+    request.percentDiscount = locale->toDouble(ui->lineEditDiscount->text());
+    request.amountDiscount = locale->toDouble(ui->lineEditAbsDiscount->text());
+    request.isReturn = isReturn;
+    return request;
+}
+
+bool CPOS::confirmOutOfStockSale()
+{
+    return QMessageBox::warning(this, tr("Out of Stock Item"),
+                                tr("This item is out of stock. Do you still want to proceed with the sale? Press Yes "
+                                   "to proceed, and No to cancel."),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        == QMessageBox::Yes;
+}
+
+void CPOS::showLineOnDisplay(double lineTotal)
+{
+    if (!poleDisplayEnabled || !poleDisplay)
+        return;
+    poleDisplay->showPrice(locale->toString(lineTotal, 'f', decimalPlaces));
+    poleDisplay->showTotal(ui->lineEditTotal->text());
+}
+
+void CPOS::finishEntry()
+{
+    ui->lineEditBarCode->clear();
+    saleState = 1;
+    ui->lineSelectedProduct->clear();
+    ui->lineSelectedSalePrice->clear();
+    ui->comboBoxProducts->clear();
+    if (resetQuantity) {
+        ui->lineEditAbsDiscount->setText(QStringLiteral("0"));
+        ui->lineEditDiscount->setText(QStringLiteral("0"));
+        ui->lineEditItems->setText(QStringLiteral("1"));
+        ui->lineEditSubItems->setText(QStringLiteral("0"));
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    ui->dateTimeInvoiceTimeStamp->setDateTime(now);
+    ui->dateTimeReceiptTimeStamp->setDateTime(now);
+    saleChanged = true;
+    itemAdded = true;
+}
+
+void CPOS::logFailure(const SaleEntry& entry) const
+{
+    qDebug() << entry.lastError().databaseText() + QStringLiteral("    ") + entry.lastError().driverText()
+             << entry.lastStatement();
+}

@@ -1,0 +1,191 @@
+// Sale screen: keys, focus and the blinking status line.
+
+#include "pos/cpos.h"
+
+#include "ui_cpos.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+
+const char STATUS_GREY[] = "QLabel {background-color: gray; color:white; }";
+const char STATUS_SUCCESS[] = "QLabel {background-color: green; color:white; }";
+const char STATUS_FAILURE[] = "QLabel {background-color: red; color:white; }";
+
+// The blink phase lives for the whole process: a new screen carries on where
+// the last one left it.
+bool blinkPhase = false;
+
+} // namespace
+
+void CPOS::showStatus(const QString& text, bool isError)
+{
+    statusIsError = isError;
+    ui->labelStatus->show();
+    setStatusMarginTop(9);
+    ui->labelStatus->setText(text);
+    blinkTimer->start(350);
+    statusWatchDogTimer->start(3000);
+}
+
+void CPOS::setStatusMarginTop(int top)
+{
+    ui->gridLayoutLeftBox->setContentsMargins(9, top, 9, 9);
+}
+
+void CPOS::OnBlinkingTimeout()
+{
+    if (blinkPhase) {
+        ui->labelStatus->setStyleSheet(QLatin1String(statusIsError ? STATUS_FAILURE : STATUS_SUCCESS));
+        blinkPhase = false;
+    } else {
+        ui->labelStatus->setStyleSheet(QLatin1String(STATUS_GREY));
+        blinkPhase = true;
+    }
+}
+
+void CPOS::OnStatusWatchDogTimeout()
+{
+    blinkTimer->stop();
+    statusWatchDogTimer->stop();
+    ui->labelStatus->setStyleSheet(QLatin1String(STATUS_GREY));
+    statusShowTimer->start(4000);
+}
+
+void CPOS::OnStatusShowTimeout()
+{
+    ui->labelStatus->hide();
+    statusShowTimer->stop();
+    setStatusMarginTop(0);
+}
+
+bool CPOS::eventFilter(QObject* obj, QEvent* event)
+{
+    if (obj == ui->lineEditPaid && event->type() == QEvent::FocusIn)
+        ui->lineEditPaid->selectAll();
+    return QScrollArea::eventFilter(obj, event);
+}
+
+void CPOS::keyPressEvent(QKeyEvent* e)
+{
+    // Every key ends here, so that none (Escape above all) reaches the host dialog.
+    switch (e->key()) {
+    case Qt::Key_F10:
+        ui->comboBoxProducts->setFocus();
+        break;
+    case Qt::Key_F12:
+        ui->lineEditPaid->setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+void CPOS::SetFocusOnBarCode()
+{
+    if (scannerInputEnabled) {
+        ui->lineBarcodeScannerInput->setFocus();
+        ui->lineBarcodeScannerInput->selectAll();
+    } else {
+        ui->comboBoxProducts->setFocus();
+    }
+}
+
+void CPOS::on_SetCheckedScannerReady(bool val)
+{
+    ui->pushReadyForScanner->setChecked(val);
+}
+
+void CPOS::ResizeTableViewColumns()
+{
+    ui->tableViewItems->resizeColumnsToContents();
+}
+
+void CPOS::onNumPadClsoe()
+{
+    numberPadShown = false;
+}
+
+void CPOS::enterFromField()
+{
+    itemAdded = false;
+    on_pushAddItem_clicked();
+    if (itemAdded)
+        ui->comboBoxProducts->setFocus();
+}
+
+void CPOS::on_lineSelectedSalePrice_returnPressed()
+{
+    enterFromField();
+}
+
+void CPOS::on_lineEditDiscount_returnPressed()
+{
+    enterFromField();
+}
+
+void CPOS::on_lineEditAbsDiscount_returnPressed()
+{
+    enterFromField();
+}
+
+void CPOS::on_lineEditItems_returnPressed()
+{
+    enterFromField();
+}
+
+void CPOS::on_lineEditSubItems_returnPressed()
+{
+    enterFromField();
+}
+
+void CPOS::on_CtrlP()
+{
+    ui->lineEditPaid->setFocus();
+    ui->lineEditPaid->selectAll();
+}
+
+void CPOS::on_CtrlD()
+{
+    ui->lineEditDiscount->setFocus();
+    ui->lineEditDiscount->selectAll();
+}
+
+void CPOS::on_CtrlQ()
+{
+    ui->lineEditItems->setFocus();
+    ui->lineEditItems->selectAll();
+}
+
+void CPOS::on_CtrlC()
+{
+    ui->comboCategory->setFocus();
+}
+
+void CPOS::on_CtrlR()
+{
+    ui->lineRefNumber->setFocus();
+    ui->lineRefNumber->selectAll();
+}
+
+void CPOS::on_CtrlL()
+{
+    ui->comboPaymentType->setFocus();
+}
+
+void CPOS::on_CtrlS()
+{
+    ui->lineSelectedSalePrice->setFocus();
+    ui->lineSelectedSalePrice->selectAll();
+}
+
+void CPOS::on_CtrlF()
+{
+    ui->comboBoxProducts->setFocus();
+}
+
+void CPOS::on_CtrlZero()
+{
+    // Ctrl+0 carries no quick-pay amount; the shortcut only keeps it from the fields.
+}

@@ -1,0 +1,153 @@
+// Sale screen: choosing the item to enter, by scanner, product search, code
+// prompt or stock picker, and stepping the quantity.
+
+#include "pos/cpos.h"
+
+#include "foundation/progress.h"
+#include "foundation/reportparameterdialog.h"
+#include "foundation/tillvanedialog.h"
+#include "inventory/inventorymanagement.h"
+#include "ui_cpos.h"
+
+#include <QAbstractItemModel>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+
+namespace {
+
+void paintBusyBox()
+{
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+void CPOS::takeCurrentCompletion()
+{
+    productCompleter->setCompletionPrefix(ui->comboBoxProducts->currentText());
+    const QAbstractItemModel* completions = productCompleter->completionModel();
+    const QString code = completions->index(productCompleter->currentRow(), 0).data().toString();
+    ui->lineEditBarCode->clear();
+    ui->lineEditBarCode->setText(code);
+    ui->comboBoxProducts->clear();
+}
+
+bool CPOS::showSelectedProduct(bool rounded)
+{
+    const QString code = ui->lineEditBarCode->text();
+    SaleEntry::ProductPrice product;
+    if (saleEntry().lookupProduct(code, &product) != SaleEntry::Lookup::Found) {
+        showStatus(tr("No product found with code %1").arg(code), true);
+        return false;
+    }
+    ui->lineSelectedProduct->setText(product.name);
+    ui->lineSelectedProduct->setCursorPosition(0);
+    ui->lineSelectedProduct->setToolTip(product.name);
+    const double price = calculator().priceWithTax(product.salePrice, product.taxRate, rounded);
+    ui->lineSelectedSalePrice->setText(locale->toString(price, 'f', decimalPlaces));
+    return true;
+}
+
+void CPOS::on_comboBoxProducts_activated(int index)
+{
+    Q_UNUSED(index)
+    takeCurrentCompletion();
+    if (ui->lineEditBarCode->text().isEmpty())
+        return;
+    if (showSelectedProduct(true))
+        ui->lineSelectedSalePrice->setFocus();
+}
+
+void CPOS::on_pushSelect_clicked()
+{
+    takeCurrentCompletion();
+    if (!ui->lineEditBarCode->text().isEmpty())
+        on_lineEditBarCode_returnPressed();
+    ui->comboBoxProducts->setFocus();
+}
+
+void CPOS::on_pushEnterCode_clicked()
+{
+    ReportParameterDialog prompt(this, false);
+    prompt.findChild<QLabel*>(QStringLiteral("label"))->setText(tr("Enter code"));
+    prompt.findChild<QLineEdit*>(QStringLiteral("lineEditValue"))->setInputMethodHints(Qt::ImhNoPredictiveText);
+    prompt.setWindowTitle(tr("Product Code"));
+    prompt.setModal(true);
+    prompt.exec();
+    ui->lineEditBarCode->setText(prompt.value());
+    if (!ui->lineEditBarCode->text().isEmpty())
+        showSelectedProduct(false);
+}
+
+void CPOS::on_pushButtonLookUp_clicked()
+{
+    Progress busy(this, tr("Please wait..."));
+    busy.show();
+    paintBusyBox();
+
+    auto* host = new TillvaneDialog(this);
+    auto* layout = new QGridLayout(host);
+    host->resize(950, 600);
+    host->setModal(true);
+    auto* picker = new InventoryManagement(host, true);
+    layout->addWidget(picker);
+
+    busy.hide();
+    host->exec();
+    ui->lineEditBarCode->setText(picker->selectedBarcode());
+    delete host;
+
+    if (!ui->lineEditBarCode->text().isEmpty())
+        showSelectedProduct(false);
+}
+
+void CPOS::on_lineBarcodeScannerInput_returnPressed()
+{
+    ui->lineEditBarCode->setText(ui->lineBarcodeScannerInput->text());
+    on_pushAddItem_clicked();
+    ui->lineBarcodeScannerInput->setFocus();
+    ui->lineBarcodeScannerInput->selectAll();
+}
+
+void CPOS::on_pushAddItem_clicked()
+{
+    if (ui->lineEditBarCode->text().isEmpty()) {
+        showStatus(tr("No product selected. Please select by typing name or entering code."), true);
+        return;
+    }
+    on_lineEditBarCode_returnPressed();
+}
+
+void CPOS::on_pushReadyForScanner_toggled(bool checked)
+{
+    ui->pushReadyForScanner->setStyleSheet(checked ? QStringLiteral("QPushButton { background-color: green; }")
+                                                   : QStringLiteral("QPushButton { background-color: red; }"));
+}
+
+void CPOS::on_pushReadyForScanner_clicked()
+{
+    if (ui->pushReadyForScanner->isChecked()) {
+        ui->lineBarcodeScannerInput->setFocus();
+        ui->lineBarcodeScannerInput->selectAll();
+    } else {
+        ui->comboBoxProducts->setFocus();
+    }
+}
+
+void CPOS::on_Minus()
+{
+    // Unreadable text counts as 0.
+    const int quantity = locale->toInt(ui->lineEditItems->text());
+    ui->lineEditItems->setText(locale->toString(qMax(0, quantity - 1)));
+}
+
+void CPOS::on_Plus()
+{
+    const int quantity = locale->toInt(ui->lineEditItems->text());
+    ui->lineEditItems->setText(locale->toString(quantity + 1));
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QString>
+
+// One stock batch as the sale entry reads it, with the product fields a sale
+// line copies.
+struct StockRecord
+{
+    int id = 0;
+    QString name;
+    int itemsPerUnit = 1;
+    double salePrice = 0.0; // without tax
+    double purchasePrice = 0.0;
+    int quantity = 0; // whole units
+    int subItems = 0; // further sub-units
+    double taxRate = 0.0; // percent
+    double discount = 0.0; // percent
+    QString unitName;
+    QString subUnitName;
+    int printUnitName = 0;
+    bool serviceItem = false;
+    QString category;
+};
+
+// What the cashier asks for on one line.
+struct LineRequest
+{
+    int quantity = 1;
+    int subQuantity = 0;
+    bool customPrice = false;
+    double priceWithTax = 0.0; // the typed or shown price, used when customPrice
+    double percentDiscount = 0.0;
+    double amountDiscount = 0.0; // for the whole line
+    bool isReturn = false;
+};
+
+// The stored money of one line. Net, purchase value and tax are negative for a
+// return; the discount stays positive.
+struct LineAmounts
+{
+    double salePrice = 0.0; // unit price without tax
+    double discount = 0.0;
+    double subTotal = 0.0; // net after discount
+    double purchaseSubTotal = 0.0;
+    double tax = 0.0;
+    double taxRate = 0.0; // the rate applied (0 with tax disabled)
+    double lineTotal = 0.0; // net plus tax, as stored
+};
+
+// Whole units and the remaining sub-units of a stock figure.
+struct StockUnits
+{
+    int quantity = 0;
+    int subItems = 0;
+};
+
+// The sale arithmetic: line amounts, tax rounding, prices shown with tax and
+// stock counted in sub-units. Amounts are kept to the configured number of
+// decimal places, as they are stored.
+class SaleCalculator
+{
+public:
+    enum RoundingMode { RoundHalfAway = 0, RoundDown = 1, RoundUp = 2 };
+
+    SaleCalculator(int decimalPlaces, int roundingMode, bool taxEnabled);
+
+    // "round_down" 1, "round_up" 2, anything else 0.
+    static int roundingModeFromSetting(const QString& setting);
+
+    int decimalPlaces() const { return m_decimalPlaces; }
+    int roundingMode() const { return m_roundingMode; }
+    bool taxEnabled() const { return m_taxEnabled; }
+
+    // The value kept to the decimal places, as its fixed-notation text reads.
+    double toPlaces(double value) const;
+    double applyRounding(double value) const;
+    double effectiveTaxRate(double taxRate) const;
+
+    // The price with tax offered for a chosen item: the product's rate when tax
+    // is enabled, none otherwise, so that the entry charges what was shown.
+    // With rounded true the rounding mode applies, otherwise only the places.
+    double priceWithTax(double salePrice, double taxRate, bool rounded) const;
+
+    LineAmounts lineAmounts(const StockRecord& stock, const LineRequest& request) const;
+
+    static int subUnits(int quantity, int subItems, int itemsPerUnit);
+    // Splits a figure in sub-units into whole units and the remainder; both
+    // carry the figure's sign.
+    static StockUnits split(int subUnits, int itemsPerUnit);
+
+private:
+    int m_decimalPlaces;
+    int m_roundingMode;
+    bool m_taxEnabled;
+};

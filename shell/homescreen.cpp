@@ -1,0 +1,265 @@
+#include "shell/homescreen.h"
+#include "ui_homescreen.h"
+
+#include "foundation/appcontext.h"
+#include "shell/mainwindow.h"
+#include "shell/notavailable.h"
+#include "shell/overviewfigures.h"
+#include "shell/permissionmodule.h"
+
+#include <QLocale>
+#include <QMessageBox>
+#include <QScroller>
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+
+QString setting(const char* key, const QString& defaultValue = QString())
+{
+    return AppContext::instance()->settings->value(QLatin1String(key), defaultValue).toString();
+}
+
+QString orNotSet(const QString& value)
+{
+    return value.isEmpty() ? HomeScreen::tr("NOT SET") : value;
+}
+
+QString countText(const char* table)
+{
+    qlonglong rows = 0;
+    if (!OverviewFigures::count(table, &rows))
+        return HomeScreen::tr("NOT AVAILABLE");
+    return AppContext::instance()->locale->toString(rows);
+}
+
+QString quickAccessSheet(const char* image)
+{
+    return QStringLiteral("QPushButton {  border-width: 4px; border-image: url(%1) 4 4 4 4 stretch stretch; }")
+        .arg(QLatin1String(image));
+}
+
+} // namespace
+
+HomeScreen::HomeScreen(MainWindow* window, QWidget* parent)
+    : QScrollArea(parent)
+    , ui(new Ui::HomeScreen)
+    , ownerWindow(window)
+{
+    ui->setupUi(this);
+    for (int i = 0; i < ui->gridLayout_quick->count(); ++i)
+        ui->gridLayout_quick->itemAt(i)->setAlignment(Qt::AlignHCenter);
+    ui->pushAddProducts->setStyleSheet(quickAccessSheet(":/resources//images/add_product.png"));
+    ui->pushAddInventory->setStyleSheet(quickAccessSheet(":/resources/images/AddEditInventory.png"));
+    ui->pushBackup->setStyleSheet(quickAccessSheet(":/resources/images/backup.png"));
+    ui->pushDatabases->setStyleSheet(quickAccessSheet(":/resources/images/database-icon.png"));
+    ui->pushUsers->setStyleSheet(quickAccessSheet(":/resources/images/users.png"));
+    ui->pushVendors->setStyleSheet(quickAccessSheet(":/resources/images/vendor.png"));
+    ui->pushCustomers->setStyleSheet(quickAccessSheet(":/resources/images/customers.png"));
+    ui->pushSettings->setStyleSheet(quickAccessSheet(":/resources/images/Settings.png"));
+
+    loadOverview();
+    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+
+    for (QLabel* caption : {ui->label_current_day_sales_label, ui->label_yesterday_sales_label,
+                            ui->label_last_7_days_sales_label})
+        connect(caption, SIGNAL(linkActivated(QString)), this, SLOT(on_HyperLink_clicked(QString)));
+    for (QLabel* caption : {ui->label_current_user, ui->label_company_name, ui->label_store_id,
+                            ui->label_currency_symbol, ui->label_sales_tax_name, ui->label_terminal_id})
+        connect(caption, SIGNAL(linkActivated(QString)), this, SLOT(on_Overview_HyperLink_clicked(QString)));
+    for (QLabel* caption : {ui->label_total_vendors, ui->label_total_products, ui->label_inventory_items,
+                            ui->label_purchased_inventory, ui->label_total_customers, ui->label_total_purchase_orders})
+        connect(caption, SIGNAL(linkActivated(QString)), this, SLOT(on_Inventory_Overview_HyperLink_clicked(QString)));
+
+    QTimer::singleShot(100, this, SLOT(UpdateLayout()));
+}
+
+HomeScreen::~HomeScreen()
+{
+    delete ui;
+}
+
+void HomeScreen::loadOverview()
+{
+    AppContext* context = AppContext::instance();
+    const QLocale* locale = context->locale;
+
+    finalAmountPrecision = setting("final_amount_precision", QStringLiteral("2"));
+    ui->labelCompany->setText(orNotSet(setting("REPORT_COMPANY_NAME")));
+    decimalPlaces = setting("decimal_places", QStringLiteral("2"));
+    QString currency = setting("CURRENCY_SYMBOL", QStringLiteral("$"));
+    if (currency.isEmpty())
+        currency = QStringLiteral("$");
+    ui->labelCurrency->setText(currency);
+    ui->labelTax->setText(orNotSet(setting("store_id")));
+    ui->labelTaxB->setText(orNotSet(setting("terminal_id")));
+    QString taxName = setting("SALES_TAX_NAME", QStringLiteral("Sales Tax"));
+    if (taxName.isEmpty()) {
+        taxName = QStringLiteral("TAX");
+        context->settings->setValue(QStringLiteral("SALES_TAX_NAME"), taxName);
+    }
+    ui->labelTaxName->setText(taxName);
+
+    ui->labelProduct->setText(countText("tblProducts"));
+    ui->labelInventory->setText(countText("tblInventory"));
+    ui->labelVendors->setText(countText("tblVendors"));
+    ui->labelTotalCustomers->setText(countText("tblCustomers"));
+    ui->labelCurrentUser->setText(context->currentUserName());
+
+    double stockValue = 0;
+    ui->labelPurcasedInventory->setText(OverviewFigures::stockValue(&stockValue)
+                                            ? currency + QLatin1Char(' ')
+                                                  + locale->toString(stockValue, 'f', decimalPlaces.toInt())
+                                            : tr("NOT AVAILABLE"));
+
+    const QDate today = QDate::currentDate();
+    auto salesText = [&](const SalesPeriod& period) {
+        return currency + QLatin1Char(' ')
+            + locale->toString(OverviewFigures::salesTotal(period), 'f', finalAmountPrecision.toInt());
+    };
+    ui->labelYesterdaySales->setText(salesText(SalesPeriod::lastDay(today)));
+    ui->labelLast7Days->setText(salesText(SalesPeriod::lastDays(7, today)));
+    ui->labelLastCurrentDay->setText(salesText(SalesPeriod::currentDay(today)));
+
+    ui->labelPOrders->setText(countText("tblPOrders"));
+
+    if (!context->hasPermission(SALES_INVENTORY_OVERVIEW)) {
+        ui->group_inventory_overview->hide();
+        ui->group_sales_overview->hide();
+    }
+}
+
+void HomeScreen::UpdateLayout()
+{
+    // The six columns of the three overview grids line up as one table.
+    const QList<QGridLayout*> grids = {ui->gridLayout_homeOverview, ui->gridLayout_group_inventory_overview,
+                                       ui->gridLayout_group_sales_overview};
+    for (int column = 0; column < 6; ++column) {
+        QList<QWidget*> cells;
+        for (QGridLayout* grid : grids) {
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                if (QLayoutItem* item = grid->itemAtPosition(row, column))
+                    cells << item->widget();
+            }
+        }
+        int widest = 0;
+        for (QWidget* cell : cells)
+            widest = qMax(widest, cell->width());
+        for (QWidget* cell : cells)
+            cell->setMinimumWidth(widest);
+    }
+}
+
+// Quick access -------------------------------------------------------------------
+
+void HomeScreen::on_pushAddProducts_clicked()
+{
+    ownerWindow->on_actionAdd_New_Product_triggered();
+    loadOverview();
+}
+
+void HomeScreen::on_pushAddInventory_clicked()
+{
+    ownerWindow->on_actionAdd_New_Batch_triggered();
+    loadOverview();
+}
+
+void HomeScreen::on_pushBackup_clicked()
+{
+    ownerWindow->on_action_Backup_triggered();
+}
+
+void HomeScreen::on_pushDatabases_clicked()
+{
+    ownerWindow->on_actionDatabases_triggered();
+}
+
+void HomeScreen::on_pushUsers_clicked()
+{
+    ownerWindow->on_actionManage_Users_triggered();
+    loadOverview();
+}
+
+void HomeScreen::on_pushVendors_clicked()
+{
+    ownerWindow->on_actionManage_Vendors_triggered();
+    loadOverview();
+}
+
+void HomeScreen::on_pushCustomers_clicked()
+{
+    ownerWindow->on_actionManager_Customers_triggered();
+    loadOverview();
+}
+
+void HomeScreen::on_pushSettings_clicked()
+{
+    ownerWindow->on_actionSettings_triggered();
+    loadOverview();
+}
+
+// Links ------------------------------------------------------------------------
+
+bool HomeScreen::reportsPermitted()
+{
+    if (AppContext::instance()->hasPermission(REPORTS_MANAGEMENT))
+        return true;
+    QMessageBox::information(this, QStringLiteral("Module Permission"),
+                             QStringLiteral("You are not allowed to access system reports. Please contact "
+                                            "ADMINISTRATOR user of Tillvane and request reports management "
+                                            "permissions."),
+                             QMessageBox::Ok);
+    return false;
+}
+
+void HomeScreen::on_HyperLink_clicked(const QString& link)
+{
+    Q_UNUSED(link)
+    if (!reportsPermitted())
+        return;
+    // ReportGenerator(this): financialReportToday, financialReportYesterday or
+    // financialReportLast7Days by the link.
+    showNotAvailable(this);
+}
+
+void HomeScreen::openSettingsAt(int page)
+{
+    ownerWindow->settingsStartPage = page;
+    ownerWindow->on_actionSettings_triggered();
+    loadOverview();
+}
+
+void HomeScreen::on_Overview_HyperLink_clicked(QString link)
+{
+    if (link == QLatin1String("CURRENT_USER")) {
+        ownerWindow->on_actionManage_Users_triggered();
+        loadOverview();
+    } else if (link == QLatin1String("COMPANY_NAME") || link == QLatin1String("STORE_ID")
+               || link == QLatin1String("TERMINAL_ID")) {
+        openSettingsAt(1);
+    } else if (link == QLatin1String("CURRENCY_SYMBOL")) {
+        openSettingsAt(2);
+    } else if (link == QLatin1String("SALES_TAX_NAME")) {
+        openSettingsAt(3);
+    }
+}
+
+void HomeScreen::on_Inventory_Overview_HyperLink_clicked(QString link)
+{
+    if (link == QLatin1String("TOTAL_VENDORS")) {
+        ownerWindow->on_actionManage_Vendors_triggered();
+        loadOverview();
+    } else if (link == QLatin1String("TOTAL_CUSTOMERS")) {
+        ownerWindow->on_actionManager_Customers_triggered();
+        loadOverview();
+    } else if (link == QLatin1String("TOTAL_PRODUCTS")) {
+        ownerWindow->on_actionManageProducts_triggered();
+    } else if (link == QLatin1String("TOTAL_INVENTORY_ITEMS")) {
+        ownerWindow->on_actionManage_Inventory_triggered();
+    } else if (link == QLatin1String("TOTAL_PURCHASE_ORDERS")) {
+        ownerWindow->on_actionManage_Purchase_triggered();
+    } else if (link == QLatin1String("PURCHASED_INVENTORY") && reportsPermitted()) {
+        // ReportGenerator(this).stockValueReport()
+        showNotAvailable(this);
+    }
+}

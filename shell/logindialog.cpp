@@ -1,0 +1,132 @@
+#include "shell/logindialog.h"
+#include "ui_logindialog.h"
+
+#include "foundation/appcontext.h"
+#include "foundation/errordialog.h"
+#include "foundation/managedatabases.h"
+#include "foundation/reportparameterdialog.h"
+#include "foundation/serversettingsdialog.h"
+#include "shell/loginqueries.h"
+#include "shell/securityquestions.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QShortcut>
+
+LoginDialog::LoginDialog(QWidget* parent)
+    : TillvaneDialog(parent)
+    , ui(new Ui::LoginDialog)
+{
+    ui->setupUi(this);
+    ui->editUserName->setFocus();
+    ui->buttonLogin->setDefault(true);
+    LoginQueries::applyServerSettings(LoginQueries::readServerSettings());
+    connect(ui->label_forgot_password, SIGNAL(linkActivated(QString)), this, SLOT(on_Password_Forgot_Clicked(QString)));
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_B), this);
+    connect(shortcut, SIGNAL(activated()), this, SLOT(on_CtrlB()));
+}
+
+LoginDialog::~LoginDialog()
+{
+    delete ui;
+}
+
+void LoginDialog::loginFailed(const QString& reason)
+{
+    ++failedAttempts;
+    ui->labelStatus->setText(reason + QStringLiteral(" (") + QString::number(failedAttempts) + QStringLiteral(")"));
+}
+
+void LoginDialog::on_buttonLogin_clicked()
+{
+    ui->labelStatus->clear();
+    if (ui->editUserName->text().isEmpty() || ui->editPassword->text().isEmpty()) {
+        loginFailed(QStringLiteral("Please enter valid User Name or Password"));
+        return;
+    }
+    if (LoginQueries::checkPassword(ui->editUserName->text(), ui->editPassword->text(), loginResult))
+        close();
+    else
+        loginFailed(QStringLiteral("Login failed. Please try again"));
+}
+
+void LoginDialog::on_buttonCancel_clicked()
+{
+    loginResult->cancelled = true;
+    close();
+}
+
+void LoginDialog::on_CtrlB()
+{
+    ui->editUserName->setFocus();
+    ui->editUserName->selectAll();
+}
+
+void LoginDialog::on_pushButtonEditConnection_clicked()
+{
+    ServerSettingsDialog server(AppContext::instance()->mainWindow);
+    server.setModal(true);
+    server.exec();
+    LoginQueries::applyServerSettings(LoginQueries::readServerSettings());
+}
+
+void LoginDialog::on_pushHelp_clicked()
+{
+    ErrorDialog help(QString(), tr("Login"),
+                     tr("<p>You can change the main inventory database which is currently active by pressing the "
+                        "button on left. Inventory database is the main database against which your login credentials "
+                        "will be verified. On pressing the button on left, another dialog will be displayed. You will "
+                        "be able to select other existing Tillvane inventory database located on your database server "
+                        "on your local PC, other PC on network, or even in the cloud..</p>"),
+                     AppContext::instance()->mainWindow, true, false);
+    help.exec();
+}
+
+void LoginDialog::on_pushChangeDB_clicked()
+{
+    ManageDatabases databases(AppContext::instance()->mainWindow, true);
+    databases.setModal(true);
+    databases.exec();
+    // The main window starts over under whatever databases are active now.
+    loginResult->roleName = QStringLiteral("DB_CHANGED");
+    loginResult->cancelled = false;
+    close();
+}
+
+void LoginDialog::on_Password_Forgot_Clicked(QString link)
+{
+    Q_UNUSED(link)
+    ReportParameterDialog prompt(AppContext::instance()->mainWindow, false);
+    prompt.setWindowTitle(tr("Password Recovery"));
+    prompt.label->setText(tr("Enter your username"));
+    prompt.lineEditValue->setInputMethodHints(Qt::ImhNoPredictiveText);
+    prompt.setModal(true);
+    prompt.exec();
+    const QString userName = prompt.value();
+
+    const LoginQueries::RecoveryUser user = LoginQueries::recoveryUser(userName);
+    if (!user.found) {
+        QMessageBox::information(this, tr("Error"), tr("This user does not exist in the system."), QMessageBox::Ok);
+        return;
+    }
+    if (user.roleName != QLatin1String("ADMINISTRATOR")) {
+        QMessageBox::information(this, tr("Password Recovery"),
+                                 tr("Please contact ADMINISTRATOR user of Tillvane for resetting your password. Only "
+                                    "ADMINISTRATOR user has privileges to change or reset user's password."),
+                                 QMessageBox::Ok);
+        return;
+    }
+    QMessageBox::information(this, tr("Password Recovery"),
+                             tr("You will asked to answer the security questions which you set at the time of user "
+                                "creation. On successful verification, you will be logged into the system."),
+                             QMessageBox::Ok);
+    SecurityQuestions questions(AppContext::instance()->mainWindow);
+    questions.setModal(true);
+    questions.verifyMode = true;
+    questions.pushSave->setText(tr("Verify"));
+    questions.setUser(user.userId, userName);
+    questions.exec();
+    if (questions.verified && LoginQueries::findUser(userName, loginResult))
+        close();
+}

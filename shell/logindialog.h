@@ -1,0 +1,39 @@
+#pragma once
+
+#include "foundation/tillvanedialog.h"
+#include "shell/loginresult.h"
+
+namespace Ui {
+class LoginDialog;
+}
+
+// Asks for user name and password and checks them against the active inventory
+// database. The caller lends it a LoginResult and reads the outcome from there.
+class LoginDialog : public TillvaneDialog
+{
+    Q_OBJECT
+
+public:
+    explicit LoginDialog(QWidget* parent);
+    ~LoginDialog() override;
+
+private:
+    Ui::LoginDialog* ui;
+
+public:
+    LoginResult* loginResult = nullptr;
+
+private slots:
+    void on_buttonLogin_clicked();
+    void on_buttonCancel_clicked();
+    void on_pushButtonEditConnection_clicked();
+    void on_pushHelp_clicked();
+    void on_pushChangeDB_clicked();
+    void on_Password_Forgot_Clicked(QString link);
+    void on_CtrlB();
+
+private:
+    int failedAttempts = 0;
+
+    void loginFailed(const QString& reason);
+};

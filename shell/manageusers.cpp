@@ -1,0 +1,272 @@
+#include "shell/manageusers.h"
+#include "ui_manageusers.h"
+
+#include "foundation/appcontext.h"
+#include "foundation/databasemanager.h"
+#include "foundation/errordialog.h"
+#include "shell/manageroles.h"
+#include "shell/rolestore.h"
+#include "shell/securityquestions.h"
+#include "shell/userstore.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QScroller>
+#include <QSqlRecord>
+#include <QSqlRelationalTableModel>
+
+namespace {
+
+enum UserColumn { ColumnId, ColumnFirstName, ColumnLastName, ColumnLoginName, ColumnPassword, ColumnRole };
+
+} // namespace
+
+ManageUsers::ManageUsers(QMainWindow* parent)
+    : TillvaneDialog(parent)
+    , ui(new Ui::ManageUsers)
+    , usersModel(new QSqlRelationalTableModel(nullptr, *DatabaseManager::instance()->inventoryDatabase()))
+    , rolesModel(new QSqlTableModel(this, *DatabaseManager::instance()->inventoryDatabase()))
+{
+    ui->setupUi(this);
+    QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
+    QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);
+
+    usersModel->setTable(QStringLiteral("tblUsers"));
+    usersModel->setRelation(ColumnRole, QSqlRelation(QStringLiteral("tblRoles"), QStringLiteral("ID"),
+                                                     QStringLiteral("NAME")));
+    usersModel->select();
+    ui->tableView->setModel(usersModel);
+    ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->tableView->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->tableView->hideColumn(ColumnId);
+    ui->tableView->hideColumn(ColumnPassword);
+    ui->tableView->horizontalHeader()->setStretchLastSection(true);
+    ui->tableView->horizontalHeader()->setSortIndicatorShown(true);
+    ui->tableView->setSortingEnabled(true);
+    usersModel->setHeaderData(ColumnFirstName, Qt::Horizontal, tr("First Name"));
+    usersModel->setHeaderData(ColumnLastName, Qt::Horizontal, tr("Last Name"));
+    usersModel->setHeaderData(ColumnLoginName, Qt::Horizontal, tr("Login Name"));
+    usersModel->setHeaderData(ColumnRole, Qt::Horizontal, tr("Role"));
+
+    ui->editFirstName->setFocus();
+    connect(ui->tableView->selectionModel(), SIGNAL(currentRowChanged(const QModelIndex&, const QModelIndex&)), this,
+            SLOT(OnUserSelected()));
+    connect(ui->pushButtonDelete, SIGNAL(clicked()), this, SLOT(OnPushButtonDeleteClicked()));
+    connect(ui->pushButtonUpdate, SIGNAL(clicked()), this, SLOT(OnPushButtonUpdateClicked()));
+
+    rolesModel->setTable(QStringLiteral("tblRoles"));
+    ui->comboRole->setModel(rolesModel);
+    ui->comboRole->setModelColumn(1);
+    ui->comboRole->setCurrentIndex(-1);
+    rolesModel->select();
+    ui->tableView->resizeColumnsToContents();
+}
+
+ManageUsers::~ManageUsers()
+{
+    delete ui;
+    delete usersModel;
+}
+
+void ManageUsers::OnUserSelected()
+{
+    const QModelIndex current = ui->tableView->currentIndex();
+    if (!current.isValid())
+        return;
+    const QSqlRecord user = usersModel->record(current.row());
+    selectedUserId = user.value(ColumnId).toString();
+    ui->editFirstName->setText(user.value(ColumnFirstName).toString());
+    ui->editLastName->setText(user.value(ColumnLastName).toString());
+    ui->editLoginName->setText(user.value(ColumnLoginName).toString());
+    ui->comboRole->setCurrentIndex(ui->comboRole->findText(user.value(ColumnRole).toString()));
+    ui->pushButtonDelete->setEnabled(true);
+    ui->pushButtonUpdate->setEnabled(true);
+}
+
+bool ManageUsers::IsEmptyText(bool update)
+{
+    for (QLineEdit* field : {ui->editFirstName, ui->editLastName, ui->editLoginName}) {
+        if (field->text().isEmpty()) {
+            field->setFocus();
+            return true;
+        }
+    }
+    if (!update && ui->editPassword->text().isEmpty()) {
+        ui->editPassword->setFocus();
+        return true;
+    }
+    if (ui->comboRole->currentIndex() == -1) {
+        ui->comboRole->setFocus();
+        return true;
+    }
+    return false;
+}
+
+UserDetails ManageUsers::typedUser() const
+{
+    UserDetails user;
+    user.firstName = ui->editFirstName->text();
+    user.lastName = ui->editLastName->text();
+    user.loginName = ui->editLoginName->text();
+    user.password = ui->editPassword->text();
+    user.roleId = rolesModel->record(ui->comboRole->currentIndex()).value(QStringLiteral("ID")).toInt();
+    return user;
+}
+
+bool ManageUsers::administratorChosen() const
+{
+    return RoleStore::isSystemRole(ui->comboRole->currentText());
+}
+
+bool ManageUsers::passwordsDiffer()
+{
+    if (ui->editPassword->text() == ui->editRepeastPassword->text())
+        return false;
+    QMessageBox::warning(this, tr("Error"),
+                         tr("Password does not match with the 'Repeat Password'. Please double check the value."));
+    return true;
+}
+
+void ManageUsers::noteAdministratorPassword()
+{
+    if (administratorChosen())
+        QMessageBox::information(this, tr("Password"),
+                                 tr("Please make a note of your password. In the next \n LOGIN session you would need "
+                                    "to enter this password. Please also set password recovery questions and \n"
+                                    "answers for this user."));
+}
+
+void ManageUsers::clearInput()
+{
+    selectedUserId.clear();
+    for (QLineEdit* field :
+         {ui->editFirstName, ui->editLastName, ui->editLoginName, ui->editPassword, ui->editRepeastPassword})
+        field->clear();
+    ui->comboRole->setCurrentIndex(-1);
+}
+
+void ManageUsers::reload()
+{
+    usersModel->select();
+    clearInput();
+    ui->tableView->resizeColumnsToContents();
+}
+
+void ManageUsers::on_pushButtonAdd_clicked()
+{
+    if (IsEmptyText(false)) {
+        QMessageBox::warning(this, tr("Error"), tr("No data provided. Please enter valid data."));
+        return;
+    }
+    if (UserStore::loginNameExists(ui->editLoginName->text())) {
+        QMessageBox::warning(this, tr("User Name"),
+                             tr("This user already exists in the system. Please choose some other user name."));
+        return;
+    }
+    if (passwordsDiffer())
+        return;
+    noteAdministratorPassword();
+
+    if (!UserStore::add(typedUser())) {
+        QMessageBox::warning(this, tr("Error"), tr("This user can not be added to system"));
+        usersModel->select();
+        return;
+    }
+    ErrorDialog tip(QStringLiteral("err_msg_29"), tr("User Role"),
+                    tr("<p>You can change the assigned permissions of this role by clicking on <b>'Roles & "
+                       "Permissions Management'</b> button.</p> <p>This user will have access to only permitted "
+                       "modules assigned to this user role. Users with the <b>'ADMINISTRATOR'</b> role, or any other "
+                       "user with Role Management permission can change permissions. </p><p>Please also set the "
+                       "password recovery questions and answers for the ADMINISTRATOR user. In case you forget the "
+                       "password of ADMINISTRATOR user, you would be able to reset. For all other users "
+                       "ADMINISTRATOR user can reset their passwords.</p>"),
+                    AppContext::instance()->mainWindow, false, true);
+    tip.exec();
+    reload();
+}
+
+void ManageUsers::OnPushButtonUpdateClicked()
+{
+    const QModelIndex current = ui->tableView->currentIndex();
+    if (!current.isValid()) {
+        ErrorDialog tip(QStringLiteral("err_msg_33"), tr("Update User"),
+                        tr("<p>Please select a user from the table first and then update the data.</p><p>If you do "
+                           "not want to change the password of selected user, then leave it empty. In case you want "
+                           "to change the password of existing user, then please enter new password as well.</p>."),
+                        this, false, true);
+        tip.exec();
+        return;
+    }
+    if (IsEmptyText(true)) {
+        QMessageBox::warning(this, tr("Error"),
+                             tr("No data provided. Please enter valid data. If you do not want to change the "
+                                "password, please leave it empty."));
+        return;
+    }
+    if (passwordsDiffer())
+        return;
+    const QSqlRecord user = usersModel->record(current.row());
+    const QString userId = user.value(ColumnId).toString();
+    if (ui->editLoginName->text() != user.value(ColumnLoginName).toString()
+        && UserStore::loginNameExists(ui->editLoginName->text(), userId)) {
+        QMessageBox::warning(this, tr("User Name"),
+                             tr("This user already exists in the system. Please choose some other."));
+        return;
+    }
+    noteAdministratorPassword();
+
+    if (!UserStore::update(userId, typedUser())) {
+        QMessageBox::warning(this, tr("Error"), tr("This user can not be updated"));
+        usersModel->select();
+        return;
+    }
+    reload();
+}
+
+void ManageUsers::OnPushButtonDeleteClicked()
+{
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, tr("Delete User"), tr("Are you sure you want to remove this user from system?"),
+                              QMessageBox::Yes | QMessageBox::No);
+    const QModelIndex current = ui->tableView->currentIndex();
+    if (answer == QMessageBox::Yes && current.isValid()) {
+        const bool removed = UserStore::remove(usersModel->record(current.row()).value(ColumnId).toString());
+        reload();
+        if (removed)
+            QMessageBox::information(this, tr("Delete User"), tr("User deleted from the system."));
+        else
+            QMessageBox::warning(this, tr("Delete User"), tr("This user can not be deleted from the system."));
+    }
+    ui->tableView->resizeColumnsToContents();
+}
+
+void ManageUsers::on_pushPasswordRecovery_clicked()
+{
+    if (!administratorChosen() || selectedUserId.isEmpty()) {
+        QMessageBox::information(this, tr("Recovery Questions"),
+                                 tr("Please select the user first from the above table. The  user must be of "
+                                    "ADMINISTRATOR type. You can set recovery questions only for ADMINISTRATOR type "
+                                    "user, While ADMINISTRATOR type user can set password for all other users."));
+        return;
+    }
+    SecurityQuestions questions(AppContext::instance()->mainWindow);
+    questions.setUser(selectedUserId, ui->editLoginName->text());
+    questions.setModal(true);
+    questions.exec();
+}
+
+void ManageUsers::on_pushRolesManagement_clicked()
+{
+    ManageRoles roles(AppContext::instance()->mainWindow);
+    roles.exec();
+    rolesModel->select();
+    usersModel->select();
+    clearInput();
+    ui->tableView->resizeColumnsToContents();
+}
+
+void ManageUsers::on_pushButtonClose_clicked()
+{
+    close();
+}

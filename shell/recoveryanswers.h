@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// One user's answers to the three password-recovery questions in tblQuestions
+// (QUESTION_ID 0, 1, 2). Answers are stored and compared only as the hash of
+// the upper-cased answer, so they match regardless of letter case.
+class RecoveryAnswers
+{
+public:
+    explicit RecoveryAnswers(const QString& userId);
+
+    static QString hash(const QString& answer);
+
+    // Whether the user has stored answers.
+    bool exist() const;
+    // Store three answers as new rows, or replace the stored ones. All three
+    // statements run even when one fails; true when all succeeded.
+    bool insert(const QStringList& answers) const;
+    bool update(const QStringList& answers) const;
+    // True when each of the three answers matches its stored hash.
+    bool verify(const QStringList& answers) const;
+    // Removes the user's answers; true when the statement succeeded.
+    bool remove() const;
+
+private:
+    QString m_userId;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// A user's row in tblUsers as the users dialog edits it.
+struct UserDetails
+{
+    QString firstName;
+    QString lastName;
+    QString loginName;
+    QString password; // as typed; stored only as its hash
+    int roleId = -1;
+};
+
+// The users of the inventory database. Every value reaches the statements bound.
+class UserStore
+{
+public:
+    // Whether another user (not `exceptUserId`) has this login name; the column
+    // ignores letter case. A failed query counts as no such user.
+    static bool loginNameExists(const QString& loginName, const QString& exceptUserId = QString());
+
+    static bool add(const UserDetails& user);
+    // An empty password keeps the stored one.
+    static bool update(const QString& userId, const UserDetails& user);
+    // Removes the user's recovery answers and then the user; true only when the
+    // user's row is gone.
+    static bool remove(const QString& userId);
+};

@@ -1,0 +1,37 @@
+#include "shell/welcomedialog.h"
+#include "ui_welcomedialog.h"
+
+#include "foundation/appcontext.h"
+
+#include <QDesktopServices>
+#include <QMainWindow>
+#include <QSettings>
+#include <QUrl>
+
+WelcomeDialog::WelcomeDialog(QMainWindow* parent)
+    : TillvaneDialog(parent)
+    , ui(new Ui::WelcomeDialog)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    connect(ui->labelYouTube, SIGNAL(linkActivated(QString)), this, SLOT(on_HyperLink_clicked(QString)));
+    setStyleSheet(QStringLiteral("QDialog {border-image:url(:/resources/images/welcom.png);} "
+                                 "QCheckBox {background:transparent;  color:black;}"));
+}
+
+WelcomeDialog::~WelcomeDialog()
+{
+    delete ui;
+}
+
+void WelcomeDialog::on_pushClose_clicked()
+{
+    if (ui->checkBox->isChecked())
+        AppContext::instance()->settings->setValue(QStringLiteral("SHOW_WELCOME"), 0);
+    close();
+}
+
+void WelcomeDialog::on_HyperLink_clicked(const QString& link)
+{
+    QDesktopServices::openUrl(QUrl(link));
+}

@@ -1,0 +1,198 @@
+#include "foundation/appcontext.h"
+#include "foundation/databasemanager.h"
+#include "foundation/messagesettings.h"
+#include "foundation/serversettingsdialog.h"
+#include "tests/support/testsupport.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QTextEdit>
+
+namespace {
+
+QString setting(const char* key)
+{
+    return AppContext::instance()->settings->value(QLatin1String(key)).toString();
+}
+
+void type(ServerSettingsDialog& dialog, const char* field, const QString& text)
+{
+    dialog.findChild<QLineEdit*>(QLatin1String(field))->setText(text);
+}
+
+} // namespace
+
+class ServerSettingsDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void showsSettingsAndTip();
+    void testConnection_data();
+    void testConnection();
+    void saveUnchangedKeepsConnections();
+    void saveChanged_data();
+    void saveChanged();
+
+private:
+    void openConnections();
+
+    TestDatabase m_inventory{QStringLiteral("server")};
+};
+
+void ServerSettingsDialogTest::initTestCase()
+{
+    QVERIFY2(m_inventory.create(), qPrintable(m_inventory.lastError()));
+    const ServerParameters server = TestDatabase::server();
+    DatabaseManager::instance()->setServerParameters(server.user, server.password, server.port, server.host);
+    QString error;
+    DatabaseManager::instance()->createInventoryDatabase(m_inventory.name(), &error);
+    QCOMPARE(error, QString());
+}
+
+void ServerSettingsDialogTest::init()
+{
+    TestSupport::clearSettings();
+    TestDatabase::useServerSettings();
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_21")).show = false;
+}
+
+void ServerSettingsDialogTest::showsSettingsAndTip()
+{
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_21")).show = true;
+    const ServerParameters server = TestDatabase::server();
+    ServerSettingsDialog dialog(nullptr);
+    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("lineServerAddress"))->text(), server.host);
+    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("linePort"))->text(), QString::number(server.port));
+    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("lineUserName"))->text(), server.user);
+    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("lineUserPassword"))->text(), server.password);
+    QVERIFY(dialog.findChild<QLineEdit*>(QStringLiteral("lineConnectionName"))->isHidden());
+
+    auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("lineUserPassword"));
+    auto* show = dialog.findChild<QCheckBox*>(QStringLiteral("checkShowPassword"));
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+    show->setChecked(true);
+    QCOMPARE(password->echoMode(), QLineEdit::Normal);
+    show->setChecked(false);
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+
+    ModalResponder responder;
+    QString tip;
+    responder.answerWith([&tip](QWidget* window) {
+        tip = window->findChild<QTextEdit*>(QStringLiteral("txtMessage"))->toPlainText();
+        window->close();
+    });
+    QVERIFY(responder.waitDone(3000));
+    QCOMPARE(responder.seen.at(0).className, QStringLiteral("ErrorDialog"));
+    QCOMPARE(responder.seen.at(0).title, QStringLiteral("Server Settings"));
+    QVERIFY(tip.contains(QStringLiteral("3306")));
+    QVERIFY(tip.contains(QStringLiteral("Test")));
+}
+
+void ServerSettingsDialogTest::testConnection_data()
+{
+    const ServerParameters server = TestDatabase::server();
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("message");
+    const QString succeeded = QStringLiteral("Connection to server SUCCEEDED!");
+    const QString failed = QStringLiteral("Connection to server FAILED!. Please check all parameters.");
+    QTest::newRow("right") << QString::number(server.port) << server.password << succeeded;
+    QTest::newRow("wrong password") << QString::number(server.port) << server.password + QStringLiteral("x") << failed;
+    QTest::newRow("closed port") << QStringLiteral("1") << server.password << failed;
+}
+
+void ServerSettingsDialogTest::testConnection()
+{
+    QFETCH(QString, port);
+    QFETCH(QString, password);
+    QFETCH(QString, message);
+    ServerSettingsDialog dialog(nullptr);
+    type(dialog, "linePort", port);
+    type(dialog, "lineUserPassword", password);
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    dialog.findChild<QPushButton*>(QStringLiteral("pushButtonTest"))->click();
+    QVERIFY(responder.waitDone());
+
+    QCOMPARE(responder.seen.size(), 1);
+    QCOMPARE(responder.seen.at(0).title, QStringLiteral("Server Connection"));
+    QCOMPARE(responder.seen.at(0).text, message);
+    QVERIFY(!QSqlDatabase::contains(QStringLiteral("TEST_CONNECTION")));
+    // Testing stores nothing.
+    QCOMPARE(setting("DB_PASSWORD"), TestDatabase::server().password);
+    QCOMPARE(setting("DB_PORT"), QString::number(TestDatabase::server().port));
+}
+
+void ServerSettingsDialogTest::openConnections()
+{
+    const ServerParameters server = TestDatabase::server();
+    DatabaseManager* manager = DatabaseManager::instance();
+    manager->setServerParameters(server.user, server.password, server.port, server.host);
+    AppContext::instance()->settings->setValue(QStringLiteral("ACTIVE_INVENTORY_DB"), m_inventory.name());
+    QVERIFY(manager->serverDatabase()->isOpen());
+    QVERIFY(manager->inventoryDatabase()->isOpen());
+}
+
+void ServerSettingsDialogTest::saveUnchangedKeepsConnections()
+{
+    openConnections();
+    DatabaseManager* manager = DatabaseManager::instance();
+    QSqlDatabase* server = manager->serverDb;
+    QSqlDatabase* inventory = manager->inventoryDb;
+
+    ServerSettingsDialog dialog(nullptr);
+    AppContext::instance()->settings->remove(QStringLiteral("DB_USER"));
+    dialog.findChild<QPushButton*>(QStringLiteral("pushButtonSave"))->click();
+
+    QVERIFY(!dialog.serverChanged);
+    QCOMPARE(manager->serverDb, server);
+    QVERIFY(manager->serverOpen && server->isOpen());
+    QCOMPARE(manager->inventoryDb, inventory);
+    QVERIFY(manager->inventoryOpen && inventory->isOpen());
+    // Written again all the same.
+    QCOMPARE(setting("DB_USER"), TestDatabase::server().user);
+}
+
+void ServerSettingsDialogTest::saveChanged_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("password") << "lineUserPassword" << "n3w'pw" << "DB_PASSWORD";
+    QTest::newRow("port") << "linePort" << "abc" << "DB_PORT";
+    QTest::newRow("address") << "lineServerAddress" << "db.example" << "DB_SERVER";
+}
+
+void ServerSettingsDialogTest::saveChanged()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, key);
+    openConnections();
+    const ServerParameters server = TestDatabase::server();
+    DatabaseManager* manager = DatabaseManager::instance();
+
+    ServerSettingsDialog dialog(nullptr);
+    type(dialog, qPrintable(field), text);
+    dialog.findChild<QPushButton*>(QStringLiteral("pushButtonSave"))->click();
+
+    QVERIFY(dialog.serverChanged);
+    QCOMPARE(setting(qPrintable(key)), text);
+    QVERIFY(!manager->serverDb);
+    QVERIFY(!manager->serverOpen);
+    QVERIFY(!manager->inventoryDb && !manager->inventoryOpen);
+    QCOMPARE(manager->password, field == QLatin1String("lineUserPassword") ? text : server.password);
+    // A port that is no number counts as 0.
+    QCOMPARE(manager->port, field == QLatin1String("linePort") ? 0 : server.port);
+    QCOMPARE(manager->hostName, field == QLatin1String("lineServerAddress") ? text : server.host);
+    QCOMPARE(manager->userName, server.user);
+}
+
+TILLVANE_TEST_MAIN(ServerSettingsDialogTest)
+#include "tst_serversettingsdialog.moc"

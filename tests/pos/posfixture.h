@@ -1,0 +1,151 @@
+#pragma once
+
+// A fresh inventory and sales database pair, created by the database manager
+// from its scripts and made the active pair, holding a small stock:
+//   "123"     Cola 0.5, 10.00 at 7.5 % tax, 10 units
+//   "R1005"   Snack, 10.05 at 7.5 % tax, 10 units
+//   "EGG-12"  Eggs, 12 sub-units (eggs) per unit (box), 12.00, no tax, 2 units and 5 eggs
+//   "SRV"     Repair, a service item at 50.00 and 10 % tax, no stock
+// Dropped when the fixture goes.
+
+#include "foundation/appcontext.h"
+#include "foundation/constants.h"
+#include "foundation/databasemanager.h"
+#include "tests/support/testsupport.h"
+
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+#include <memory>
+
+class PosFixture
+{
+public:
+    // Creates both databases; false with error() when that failed.
+    bool create()
+    {
+        const ServerParameters server = TestDatabase::server();
+        DatabaseManager::instance()->setServerParameters(server.user, server.password, server.port, server.host);
+        if (!m_inventory.create() || !m_sales.create()) {
+            m_error = m_inventory.lastError() + m_sales.lastError();
+            return false;
+        }
+        DatabaseManager::instance()->createInventoryDatabase(m_inventory.name(), &m_error);
+        if (!m_error.isEmpty())
+            return false;
+        DatabaseManager::instance()->createSalesDatabase(m_sales.name(), &m_error, QStringLiteral("1000"));
+        if (!m_error.isEmpty())
+            return false;
+        return restock();
+    }
+
+    // Makes the fixture the active pair again (after the settings were cleared).
+    void activate()
+    {
+        QSettings* settings = AppContext::instance()->settings;
+        settings->setValue(QLatin1String(ACTIVE_INVENTORY_DB), m_inventory.name());
+        settings->setValue(QLatin1String(ACTIVE_SALES_DB), m_sales.name());
+    }
+
+    // Puts the stock back and forgets every sale.
+    bool restock()
+    {
+        const QStringList inventory = {
+            QStringLiteral("DELETE FROM tblInventory"),
+            QStringLiteral("DELETE FROM tblProducts"),
+            QStringLiteral("DELETE FROM tblProductCategories"),
+            QStringLiteral("INSERT INTO tblProductCategories (ID, NAME) VALUES (1, 'Drinks'), (2, 'Services')"),
+            QStringLiteral("INSERT INTO tblProducts (ID, CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, TAX_RATE, "
+                           "UNIT_NAME, SUB_UNIT_NAME, PRINT_UNIT_NAME, SERVICE_ITEM) VALUES "
+                           "(1, 1, 'P-COLA', 'Cola 0.5', 1, 7.5, 'Bottle', NULL, 0, 0), "
+                           "(2, 1, 'P-SNACK', 'Snack', 1, 7.5, NULL, NULL, 0, 0), "
+                           "(3, 1, 'P-EGGS', 'Eggs', 12, 0, 'Box', 'Egg', 1, 0), "
+                           "(4, 2, 'P-REPAIR', 'Repair', 1, 10, NULL, NULL, 0, 1)"),
+            QStringLiteral("INSERT INTO tblInventory (ID, PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, "
+                           "PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, DISCOUNT) VALUES "
+                           "(1, 1, 1, '123', 'B1', 6, 10, 10, 0, 0), "
+                           "(2, 2, 1, 'R1005', 'B2', 5, 10.05, 10, 0, 0), "
+                           "(3, 3, 1, 'EGG-12', 'B3', 6, 12, 2, 5, 0), "
+                           "(4, 4, 1, 'SRV', 'B4', 0, 50, 0, 0, 0)"),
+        };
+        for (const QString& statement : inventory) {
+            if (!m_inventory.exec(statement))
+                return fail(m_inventory.lastError());
+        }
+        for (const char* statement : {"DELETE FROM tblSalesInvoice", "DELETE FROM tblSalesTransactions"}) {
+            if (!m_sales.exec(QLatin1String(statement)))
+                return fail(m_sales.lastError());
+        }
+        return true;
+    }
+
+    bool execInventory(const QString& statement)
+    {
+        return m_inventory.exec(statement) || fail(m_inventory.lastError());
+    }
+
+    bool execSales(const QString& statement)
+    {
+        return m_sales.exec(statement) || fail(m_sales.lastError());
+    }
+
+    // "QUANTITY|SUB_ITEMS" of a batch.
+    QString stock(const QString& code)
+    {
+        const QStringList found = rows(m_inventory.connection(),
+                                       QStringLiteral("SELECT QUANTITY, SUB_ITEMS FROM tblInventory WHERE BAR_CODE = ?"),
+                                       {code});
+        return found.value(0);
+    }
+
+    // The stored lines, one text per line with the given columns joined by '|'.
+    QStringList lines(const QString& columns = QStringLiteral(
+                          "ITEM_INDEX, PRODUCT_NAME, QUANTITY, SUB_ITEMS, SALE_PRICE, DISCOUNT, SUB_TOTAL, SUB_TAX, "
+                          "PURCHASE_SUB_TOTAL, TAX_RATE, RETURNED"))
+    {
+        return rows(m_sales.connection(), QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM tblSalesInvoice ORDER BY ID"));
+    }
+
+    QStringList sales()
+    {
+        return rows(m_sales.connection(),
+                    QStringLiteral("SELECT ID, USER_ID, GRAND_TOTAL, TOTAL_TAX, INVOICE_MODE, STATUS FROM "
+                                   "tblSalesTransactions ORDER BY ID"));
+    }
+
+    QString inventoryName() const { return m_inventory.name(); }
+    QString salesName() const { return m_sales.name(); }
+    QString error() const { return m_error; }
+
+    static QStringList rows(QSqlDatabase db, const QString& sql, const QVariantList& values = {})
+    {
+        QSqlQuery query(db);
+        query.prepare(sql);
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, values.at(i));
+        if (!query.exec())
+            return {QStringLiteral("ERROR: ") + query.lastError().text()};
+        QStringList result;
+        while (query.next()) {
+            QStringList columns;
+            for (int i = 0; i < query.record().count(); ++i)
+                columns << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
+            result << columns.join(QLatin1Char('|'));
+        }
+        return result;
+    }
+
+private:
+    bool fail(const QString& error)
+    {
+        m_error = error;
+        return false;
+    }
+
+    TestDatabase m_inventory{QStringLiteral("posinv")};
+    TestDatabase m_sales{QStringLiteral("possal")};
+    QString m_error;
+};

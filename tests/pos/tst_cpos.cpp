@@ -1,0 +1,903 @@
+#include "foundation/messagesettings.h"
+#include "inventory/inventorymanagement.h"
+#include "pos/cpos.h"
+#include "tests/pos/posfixture.h"
+#include "tests/pos/ptypair.h"
+#include "tests/support/testsupport.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDialog>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <memory>
+
+namespace {
+
+const char GREY[] = "QLabel {background-color: gray; color:white; }";
+const char GREEN[] = "QLabel {background-color: green; color:white; }";
+const char RED[] = "QLabel {background-color: red; color:white; }";
+
+void setSetting(const char* key, const QVariant& value)
+{
+    AppContext::instance()->settings->setValue(QLatin1String(key), value);
+}
+
+// The sale screen in a host dialog, as the main window runs it.
+class Screen
+{
+public:
+    Screen()
+    {
+        auto* layout = new QGridLayout(&host);
+        pos = new CPOS(&host);
+        layout->addWidget(pos);
+        host.resize(1200, 800);
+        host.show();
+        // The single shots queued by the constructor run first; the pole
+        // display's busy box may take the activation for a while.
+        QCoreApplication::processEvents();
+        host.activateWindow();
+        if (!QTest::qWaitForWindowActive(&host))
+            qWarning("the sale screen's host did not become active");
+    }
+
+    template <typename T>
+    T* widget(const char* name) const
+    {
+        T* found = pos->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no widget %s", name);
+        return found;
+    }
+
+    QLineEdit* edit(const char* name) const { return widget<QLineEdit>(name); }
+    QString status() const { return widget<QLabel>("labelStatus")->text(); }
+
+    // Enters a stock code the way every selection ends: the code in the hidden
+    // field, then the entry.
+    void enter(const QString& code, const QString& quantity = QStringLiteral("1"),
+               const QString& subQuantity = QStringLiteral("0"))
+    {
+        edit("lineEditItems")->setText(quantity);
+        edit("lineEditSubItems")->setText(subQuantity);
+        edit("lineEditBarCode")->setText(code);
+        pos->on_lineEditBarCode_returnPressed();
+    }
+
+    QDialog host;
+    CPOS* pos = nullptr;
+};
+
+} // namespace
+
+class CposTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void defaultScreen();
+    void settingsShapeTheScreen_data();
+    void settingsShapeTheScreen();
+
+    void ringsUpASale();
+    void sellsSubUnits();
+    void discounts_data();
+    void discounts();
+    void taxRounding_data();
+    void taxRounding();
+    void outOfStock_data();
+    void outOfStock();
+    void refusedEntries_data();
+    void refusedEntries();
+    void unknownCodeKeepsTheSaleRow();
+    void serviceItemKeepsNoStock();
+    void returnLine();
+    void failedLineInsertChangesNothing();
+    void failedStockChangeRemovesTheLine();
+
+    void productSearch();
+    void codePrompt();
+    void stockPickerClosedWithoutChoice();
+    void scannerEntersAtOnce();
+    void addWithoutChoice();
+    void quantityKeys();
+
+    void startingFocus();
+    void focusKeys();
+    void enterInEntryFields();
+    void keysStayOnTheScreen();
+
+    void statusLineStates();
+    void statusLineTiming();
+
+    void poleDisplayShowsTheSale();
+    void poleDisplayThatCannotOpen();
+
+private:
+    std::unique_ptr<PosFixture> m_fixture;
+};
+
+void CposTest::initTestCase()
+{
+    TestSupport::clearSettings();
+    m_fixture = std::make_unique<PosFixture>();
+    QVERIFY2(m_fixture->create(), qPrintable(m_fixture->error()));
+}
+
+void CposTest::init()
+{
+    TestSupport::clearSettings();
+    // The screen's tip would stop every construction; defaultScreen shows it once.
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_13")).show = false;
+    m_fixture->activate();
+    QVERIFY2(m_fixture->restock(), qPrintable(m_fixture->error()));
+}
+
+void CposTest::defaultScreen()
+{
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_13")).show = true;
+    ModalResponder responder;
+    responder.answerWith([](QWidget* tip) { tip->close(); });
+    Screen screen;
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).className, QStringLiteral("ErrorDialog"));
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Point of Sale"));
+
+    QCOMPARE(screen.widget<QLabel>("labelTax")->text(), QStringLiteral("SALES TAX $"));
+    QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), QStringLiteral("TOTAL $"));
+    QCOMPARE(screen.widget<QLabel>("labelChange")->text(), QStringLiteral("DUE $"));
+    QCOMPARE(screen.widget<QLabel>("labelAbsDiscount")->text(), QStringLiteral("Discount $"));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("0.00"));
+    QCOMPARE(screen.edit("lineEditTax")->text(), QStringLiteral("0.00"));
+    QVERIFY(screen.edit("lineEditSubItems")->isHidden());
+    QVERIFY(screen.edit("lineEditBarCode")->isHidden());
+    QVERIFY(screen.widget<QPushButton>("pushSelect")->isHidden());
+    QVERIFY(screen.widget<QLabel>("labelStatus")->isHidden());
+    QVERIFY(screen.widget<QPushButton>("pushButtonPay")->isEnabled());
+    QVERIFY(!screen.widget<QPushButton>("pushInvoiceMode")->isChecked());
+
+    auto* tabs = screen.widget<QTabWidget>("tabWidget");
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Product Buttons"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Receipt Details"));
+    QCOMPARE(tabs->currentIndex(), 0);
+
+    auto* payment = screen.widget<QComboBox>("comboPaymentType");
+    QCOMPARE(payment->count(), 7);
+    QCOMPARE(payment->currentText(), QStringLiteral("CASH"));
+    for (const char* name : {"comboInvoiceStatus", "comboReceiptStatus"}) {
+        auto* combo = screen.widget<QComboBox>(name);
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->itemText(2), QStringLiteral("PAID"));
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(combo->itemData(0, Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+        QCOMPARE(combo->itemData(1, Qt::BackgroundRole).value<QColor>(), QColor(97, 173, 226));
+        QCOMPARE(combo->itemData(2, Qt::BackgroundRole).value<QColor>(), QColor(Qt::green));
+        QCOMPARE(combo->itemData(1, Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    }
+    // The product search offers every batch by name and stock code.
+    auto* search = screen.widget<QComboBox>("comboBoxProducts");
+    QVERIFY(search->isEditable());
+    QCOMPARE(search->completer()->filterMode(), Qt::MatchStartsWith);
+    QCOMPARE(search->completer()->caseSensitivity(), Qt::CaseInsensitive);
+    QCOMPARE(search->completer()->model()->index(0, 1).data().toString().contains(QLatin1String("[STOCK CODE:")), true);
+    QCOMPARE(screen.widget<QComboBox>("comboCategory")->itemText(0), QStringLiteral("Drinks"));
+}
+
+void CposTest::settingsShapeTheScreen_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("sub-quantities") << "SUB_ITEMS_MODE" << QVariant("y");
+    QTest::newRow("tax disabled") << "enable_tax" << QVariant(false);
+    QTest::newRow("empty tax name") << "SALES_TAX_NAME" << QVariant("");
+    QTest::newRow("no product buttons") << "show_pos_buttons" << QVariant(false);
+    QTest::newRow("invoice mode") << "POS_MODE" << QVariant(0);
+    QTest::newRow("no product search") << "enable_product_selection" << QVariant(false);
+    QTest::newRow("currency") << "CURRENCY_SYMBOL" << QVariant("EUR");
+    QTest::newRow("search anywhere") << "start_with_search_term" << QVariant(false);
+}
+
+void CposTest::settingsShapeTheScreen()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    setSetting(qPrintable(key), value);
+    Screen screen;
+    screen.enter(QStringLiteral("123"));
+    auto* table = screen.widget<QTableView>("tableViewItems");
+    QHeaderView* header = table->horizontalHeader();
+
+    if (key == QLatin1String("SUB_ITEMS_MODE")) {
+        QVERIFY(!screen.edit("lineEditSubItems")->isHidden());
+        QVERIFY(!table->isColumnHidden(7));
+        QCOMPARE(table->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Sub Qty"));
+        QCOMPARE(header->visualIndex(7) + 1, header->visualIndex(6));
+    } else if (key == QLatin1String("enable_tax")) {
+        QVERIFY(screen.edit("lineEditTax")->isHidden());
+        QVERIFY(screen.widget<QLabel>("labelTax")->isHidden());
+        QVERIFY(table->isColumnHidden(11));
+        QCOMPARE(m_fixture->lines(QStringLiteral("SUB_TAX, TAX_RATE")), QStringList("0|0"));
+    } else if (key == QLatin1String("SALES_TAX_NAME")) {
+        QCOMPARE(screen.widget<QLabel>("labelTax")->text(), QStringLiteral("SALES TAX $"));
+        QCOMPARE(table->model()->headerData(11, Qt::Horizontal).toString(), QStringLiteral("Line SALES TAX"));
+    } else if (key == QLatin1String("show_pos_buttons")) {
+        auto* tabs = screen.widget<QTabWidget>("tabWidget");
+        QCOMPARE(tabs->count(), 1);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Receipt Details"));
+    } else if (key == QLatin1String("POS_MODE")) {
+        QVERIFY(screen.widget<QPushButton>("pushInvoiceMode")->isChecked());
+        QCOMPARE(m_fixture->sales().value(0).section('|', 4, 4), QStringLiteral("1"));
+    } else if (key == QLatin1String("enable_product_selection")) {
+        QVERIFY(screen.widget<QLabel>("labelProducts")->isHidden());
+        QVERIFY(screen.widget<QFrame>("frameProductSelection")->isHidden());
+    } else if (key == QLatin1String("start_with_search_term")) {
+        QCOMPARE(screen.widget<QComboBox>("comboBoxProducts")->completer()->filterMode(), Qt::MatchContains);
+    } else {
+        QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), QStringLiteral("TOTAL EUR"));
+    }
+    if (key != QLatin1String("SUB_ITEMS_MODE"))
+        QVERIFY(table->isColumnHidden(7));
+}
+
+void CposTest::ringsUpASale()
+{
+    Screen screen;
+    screen.edit("lineEditDiscount")->setText(QStringLiteral("0"));
+    screen.enter(QStringLiteral("123"), QStringLiteral("2"));
+
+    const QStringList sales = m_fixture->sales();
+    QCOMPARE(sales.size(), 1);
+    const QString saleId = sales.at(0).section('|', 0, 0);
+    QCOMPARE(sales.at(0).section('|', 1), QStringLiteral("NO LOGGED IN USER|0|0|0|-1"));
+    QCOMPARE(screen.edit("lineReceiptNumber")->text(), saleId);
+    QCOMPARE(screen.edit("lineInvoiceNumber")->text(), saleId);
+    QCOMPARE(m_fixture->lines(), QStringList("1|Cola 0.5|2|0|10|0|20|1.5|12|7.5|0"));
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("8|0"));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("21.50"));
+    QCOMPARE(screen.edit("lineEditTax")->text(), QStringLiteral("1.50"));
+
+    // The entry fields are ready for the next item.
+    QCOMPARE(screen.edit("lineEditItems")->text(), QStringLiteral("1"));
+    QCOMPARE(screen.edit("lineEditBarCode")->text(), QString());
+    QVERIFY(screen.widget<QLabel>("labelStatus")->isHidden());
+
+    // The lines table shows the stored lines, money to two places.
+    auto* table = screen.widget<QTableView>("tableViewItems");
+    QCOMPARE(table->model()->rowCount(), 1);
+    QCOMPARE(table->model()->index(0, 6).data().toString(), QStringLiteral("10.00"));
+    QCOMPARE(table->model()->index(0, 9).data().toString(), QStringLiteral("20.00"));
+    QCOMPARE(table->model()->index(0, 4).data().toString(), QStringLiteral("2"));
+    QCOMPARE(table->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Product"));
+    QVERIFY(table->isColumnHidden(0));
+    QVERIFY(table->isColumnHidden(5));
+    QVERIFY(!table->isColumnHidden(11));
+
+    // The next line goes into the same sale with the next index.
+    screen.enter(QStringLiteral("R1005"));
+    QCOMPARE(m_fixture->sales().size(), 1);
+    QCOMPARE(m_fixture->lines(QStringLiteral("TRANSACTION_ID, ITEM_INDEX")),
+             QStringList({saleId + "|1", saleId + "|2"}));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("32.31"));
+    QCOMPARE(table->model()->rowCount(), 2);
+}
+
+void CposTest::sellsSubUnits()
+{
+    setSetting("SUB_ITEMS_MODE", "y");
+    Screen screen;
+    screen.enter(QStringLiteral("EGG-12"), QStringLiteral("1"), QStringLiteral("7"));
+    QCOMPARE(m_fixture->lines(), QStringList("1|Eggs|1|7|12|0|19|0|9.5|0|0"));
+    QCOMPARE(m_fixture->stock(QStringLiteral("EGG-12")), QStringLiteral("0|10"));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("19.00"));
+}
+
+void CposTest::discounts_data()
+{
+    QTest::addColumn<QString>("percentage");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("status");
+
+    // 3 units at 10.00 with 7.5 % tax.
+    QTest::newRow("percentage") << "10" << "0" << QStringList("1|Cola 0.5|3|0|10|3|27|2.03|18|7.5|0") << QString();
+    QTest::newRow("amount for the line") << "0" << "5" << QStringList("1|Cola 0.5|3|0|10|5|25|1.88|18|7.5|0")
+                                         << QString();
+    QTest::newRow("both") << "10" << "5" << QStringList()
+                          << "Enter discount either in % or in $ amount, and not both.";
+}
+
+void CposTest::discounts()
+{
+    QFETCH(QString, percentage);
+    QFETCH(QString, amount);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, status);
+
+    Screen screen;
+    screen.edit("lineEditDiscount")->setText(percentage);
+    screen.edit("lineEditAbsDiscount")->setText(amount);
+    screen.enter(QStringLiteral("123"), QStringLiteral("3"));
+    QCOMPARE(m_fixture->lines(), lines);
+    QCOMPARE(screen.status(), status);
+    if (!status.isEmpty()) {
+        QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("10|0"));
+        QVERIFY(screen.edit("lineEditDiscount")->hasFocus());
+    }
+}
+
+void CposTest::taxRounding_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("tax");
+    QTest::addColumn<QString>("total");
+
+    // Net 10.05 at 7.5 % is raw tax 0.75375.
+    QTest::newRow("round_up") << "round_up" << "0.76" << "10.81";
+    QTest::newRow("round_down") << "round_down" << "0.75" << "10.80";
+    QTest::newRow("nearest") << "nearest" << "0.75" << "10.80";
+}
+
+void CposTest::taxRounding()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, tax);
+    QFETCH(QString, total);
+
+    setSetting("tax_rounding_off", mode);
+    Screen screen;
+    screen.enter(QStringLiteral("R1005"));
+    QCOMPARE(m_fixture->lines(QStringLiteral("SUB_TOTAL, SUB_TAX")), QStringList(QStringLiteral("10.05|") + tax));
+    QCOMPARE(screen.edit("lineEditTax")->text(), tax);
+    QCOMPARE(screen.edit("lineEditTotal")->text(), total);
+}
+
+void CposTest::outOfStock_data()
+{
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<bool>("warn");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<QString>("stock");
+
+    QTest::newRow("question answered No") << true << true << int(QMessageBox::No) << "This item is out of stock" << 0
+                                          << "0|0";
+    QTest::newRow("question answered Yes") << true << true << int(QMessageBox::Yes) << "" << 1 << "-1|0";
+    QTest::newRow("no question") << true << false << -1 << "Out of stock item sale. Please update stock." << 1
+                                 << "-1|0";
+    QTest::newRow("not forced") << false << true << -1
+                                << "Requested quantity is not available. There are 0 items, and 0 sub items in the stock."
+                                << 0 << "0|0";
+}
+
+void CposTest::outOfStock()
+{
+    QFETCH(bool, force);
+    QFETCH(bool, warn);
+    QFETCH(int, answer);
+    QFETCH(QString, status);
+    QFETCH(int, lineCount);
+    QFETCH(QString, stock);
+
+    setSetting("force_out_of_stock_item_sale", force);
+    setSetting("show_warning_for_out_of_stock_item", warn);
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblInventory SET QUANTITY = 0 WHERE BAR_CODE = '123'")));
+    Screen screen;
+    ModalResponder responder;
+    if (answer >= 0)
+        responder.answer(QMessageBox::StandardButton(answer));
+    screen.enter(QStringLiteral("123"));
+    if (answer >= 0) {
+        QVERIFY(responder.waitDone());
+        QCOMPARE(responder.seen.value(0).title, QStringLiteral("Out of Stock Item"));
+        QCOMPARE(responder.seen.value(0).text,
+                 QStringLiteral("This item is out of stock. Do you still want to proceed with the sale? Press Yes to "
+                                "proceed, and No to cancel."));
+    } else {
+        QCOMPARE(responder.seen.size(), 0);
+    }
+    QCOMPARE(screen.status(), status);
+    QCOMPARE(m_fixture->lines().size(), lineCount);
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), stock);
+}
+
+void CposTest::refusedEntries_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("unknown code") << "NOPE" << "" << "" << "No stock found with code NOPE" << "";
+    QTest::newRow("backslash in the code") << "ab\\c" << "" << "" << "Stock code ab\\c is invalid." << "";
+    QTest::newRow("51 characters") << QString(51, 'A') << "" << ""
+                                   << QStringLiteral("Stock code ") + QString(51, 'A') + " is invalid." << "";
+    QTest::newRow("sub-quantity of a whole item") << "123" << "lineEditSubItems" << "1"
+                                                  << "This item can only be sold as a whole. Sub Quantity should be 0."
+                                                  << "";
+    QTest::newRow("negative quantity") << "123" << "lineEditItems" << "-2"
+                                       << "Quantity can not be negative. Please use return mode for returned items."
+                                       << "lineEditItems";
+    QTest::newRow("negative sub-quantity") << "EGG-12" << "lineEditSubItems" << "-3"
+                                           << "Sub quantity can not be negative. Please use return mode for returned "
+                                              "items."
+                                           << "lineEditSubItems";
+    QTest::newRow("quantity not a number") << "123" << "lineEditItems" << "abc"
+                                           << "Quantity is invalid. Please enter numeric quantity value."
+                                           << "lineEditItems";
+    QTest::newRow("empty sub-quantity") << "123" << "lineEditSubItems" << ""
+                                        << "Sub items is invalid. Please enter numeric sub items value."
+                                        << "lineEditSubItems";
+    QTest::newRow("price not a number") << "123" << "lineSelectedSalePrice" << "1x"
+                                        << "Please enter valid value for sale price." << "lineSelectedSalePrice";
+    QTest::newRow("percentage not a number") << "123" << "lineEditDiscount" << "x"
+                                             << "Discount is invalid. Please enter numeric 0 to 99.99 (%) discount "
+                                                "value."
+                                             << "lineEditDiscount";
+    QTest::newRow("amount not a number") << "123" << "lineEditAbsDiscount" << "x"
+                                         << "Discount is invalid. Please enter valid discount value. Example $ 2.50"
+                                         << "lineEditAbsDiscount";
+}
+
+void CposTest::refusedEntries()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, status);
+    QFETCH(QString, focus);
+
+    setSetting("SUB_ITEMS_MODE", "y");
+    Screen screen;
+    screen.edit("lineEditItems")->setText(QStringLiteral("1"));
+    screen.edit("lineEditSubItems")->setText(QStringLiteral("0"));
+    if (!field.isEmpty())
+        screen.edit(qPrintable(field))->setText(text);
+    screen.edit("lineEditBarCode")->setText(code);
+    screen.pos->on_lineEditBarCode_returnPressed();
+
+    QCOMPARE(screen.status(), status);
+    QCOMPARE(m_fixture->lines(), QStringList());
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("10|0"));
+    QCOMPARE(m_fixture->stock(QStringLiteral("EGG-12")), QStringLiteral("2|5"));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("0.00"));
+    if (!focus.isEmpty())
+        QVERIFY(screen.edit(qPrintable(focus))->hasFocus());
+    if (status.startsWith(QLatin1String("Stock code")))
+        QCOMPARE(screen.edit("lineEditBarCode")->text(), QString());
+}
+
+void CposTest::unknownCodeKeepsTheSaleRow()
+{
+    Screen screen;
+    screen.enter(QStringLiteral("NOPE"));
+    QCOMPARE(m_fixture->sales().size(), 1);
+    const QString saleId = m_fixture->sales().at(0).section('|', 0, 0);
+    screen.enter(QStringLiteral("123"));
+    QCOMPARE(m_fixture->sales().size(), 1);
+    QCOMPARE(m_fixture->lines(QStringLiteral("TRANSACTION_ID")), QStringList(saleId));
+}
+
+void CposTest::serviceItemKeepsNoStock()
+{
+    setSetting("force_out_of_stock_item_sale", false);
+    Screen screen;
+    ModalResponder responder;
+    screen.enter(QStringLiteral("SRV"), QStringLiteral("2"));
+    QCOMPARE(responder.seen.size(), 0);
+    QCOMPARE(m_fixture->lines(), QStringList("1|Repair|2|0|50|0|100|10|0|10|0"));
+    QCOMPARE(m_fixture->stock(QStringLiteral("SRV")), QStringLiteral("0|0"));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("110.00"));
+}
+
+void CposTest::returnLine()
+{
+    Screen screen;
+    screen.enter(QStringLiteral("123"));
+    screen.widget<QPushButton>("checkReturnMode")->setChecked(true);
+    screen.enter(QStringLiteral("123"), QStringLiteral("2"));
+    QCOMPARE(m_fixture->lines().value(1), QStringLiteral("2|Cola 0.5|2|0|10|0|-20|-1.5|-12|7.5|1"));
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("11|0"));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("-10.75"));
+}
+
+void CposTest::failedLineInsertChangesNothing()
+{
+    Screen screen;
+    screen.enter(QStringLiteral("123"));
+    QVERIFY(m_fixture->execSales(QStringLiteral("RENAME TABLE tblSalesInvoice TO tblSalesInvoiceAway")));
+    screen.enter(QStringLiteral("R1005"), QStringLiteral("3"));
+    QVERIFY(m_fixture->execSales(QStringLiteral("RENAME TABLE tblSalesInvoiceAway TO tblSalesInvoice")));
+
+    QCOMPARE(screen.status(),
+             QStringLiteral("Error occurred while logging transaction. Please check sales database connection."));
+    QCOMPARE(m_fixture->lines().size(), 1);
+    QCOMPARE(m_fixture->stock(QStringLiteral("R1005")), QStringLiteral("10|0"));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("10.75"));
+    QCOMPARE(screen.edit("lineEditItems")->text(), QStringLiteral("3"));
+}
+
+void CposTest::failedStockChangeRemovesTheLine()
+{
+    Screen screen;
+    screen.enter(QStringLiteral("123"));
+    QVERIFY(m_fixture->execInventory(QStringLiteral(
+        "CREATE TRIGGER refuse_stock BEFORE UPDATE ON tblInventory FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'stock is locked'")));
+    screen.enter(QStringLiteral("R1005"), QStringLiteral("3"));
+    QVERIFY(m_fixture->execInventory(QStringLiteral("DROP TRIGGER refuse_stock")));
+
+    QCOMPARE(screen.status(), QStringLiteral("Could not update the stock of Snack, so the item was not added. Please "
+                                             "check inventory database connection."));
+    QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME")), QStringList("Cola 0.5"));
+    QCOMPARE(m_fixture->stock(QStringLiteral("R1005")), QStringLiteral("10|0"));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("10.75"));
+    QCOMPARE(screen.edit("lineEditTax")->text(), QStringLiteral("0.75"));
+    QCOMPARE(screen.widget<QTableView>("tableViewItems")->model()->rowCount(), 1);
+
+    // The next line gets the index the failed one would have had.
+    screen.enter(QStringLiteral("R1005"));
+    QCOMPARE(m_fixture->lines(QStringLiteral("ITEM_INDEX")), QStringList({"1", "2"}));
+}
+
+void CposTest::productSearch()
+{
+    Screen screen;
+    auto* search = screen.widget<QComboBox>("comboBoxProducts");
+    search->setFocus();
+    QTest::keyClicks(search->lineEdit(), QStringLiteral("sna"));
+    QTRY_VERIFY(search->completer()->popup()->isVisible());
+    QTest::keyClick(search->completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(search->completer()->popup(), Qt::Key_Return);
+
+    QCOMPARE(screen.edit("lineEditBarCode")->text(), QStringLiteral("R1005"));
+    QCOMPARE(search->currentText(), QString());
+    QCOMPARE(screen.edit("lineSelectedProduct")->text(), QStringLiteral("Snack"));
+    QCOMPARE(screen.edit("lineSelectedProduct")->toolTip(), QStringLiteral("Snack"));
+    // 10.05 with 7.5 % is 10.80375, rounded up.
+    QCOMPARE(screen.edit("lineSelectedSalePrice")->text(), QStringLiteral("10.81"));
+    QVERIFY(screen.edit("lineSelectedSalePrice")->hasFocus());
+
+    // Enter in the price field adds the item and returns to the search.
+    QTest::keyClick(screen.edit("lineSelectedSalePrice"), Qt::Key_Return);
+    // The price is the shown one: 10.81 with tax is 10.06 without.
+    QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME, SALE_PRICE")), QStringList("Snack|10.06"));
+    QVERIFY(search->hasFocus());
+    QCOMPARE(screen.edit("lineSelectedSalePrice")->text(), QString());
+}
+
+void CposTest::codePrompt()
+{
+    setSetting("tax_rounding_off", "round_down");
+    setSetting("enable_tax", false);
+    Screen screen;
+    ModalResponder responder;
+    const auto typeCode = [](const QString& code) {
+        return [code](QWidget* prompt) {
+            prompt->findChild<QLineEdit*>(QStringLiteral("lineEditValue"))->setText(code);
+            prompt->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+        };
+    };
+    responder.answerWith(typeCode(QStringLiteral("R1005")));
+    screen.widget<QPushButton>("pushEnterCode")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Product Code"));
+    QVERIFY(responder.seen.value(0).text.contains(QLatin1String("Enter code")));
+    QCOMPARE(screen.edit("lineSelectedProduct")->text(), QStringLiteral("Snack"));
+    // With tax disabled the shown price is the price charged.
+    QCOMPARE(screen.edit("lineSelectedSalePrice")->text(), QStringLiteral("10.05"));
+    screen.widget<QPushButton>("pushAddItem")->click();
+    QCOMPARE(m_fixture->lines(QStringLiteral("SALE_PRICE, SUB_TOTAL, SUB_TAX")), QStringList("10.05|10.05|0"));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("10.05"));
+
+    // A code without stock leaves the chosen product as it was.
+    screen.edit("lineSelectedProduct")->setText(QStringLiteral("kept"));
+    responder.answerWith(typeCode(QStringLiteral("NOPE")));
+    screen.widget<QPushButton>("pushEnterCode")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(screen.status(), QStringLiteral("No product found with code NOPE"));
+    QCOMPARE(screen.edit("lineSelectedProduct")->text(), QStringLiteral("kept"));
+    QCOMPARE(screen.edit("lineEditBarCode")->text(), QStringLiteral("NOPE"));
+
+    // Cancelling looks nothing up.
+    responder.answerWith([](QWidget* prompt) { qobject_cast<QDialog*>(prompt)->reject(); });
+    screen.widget<QPushButton>("pushEnterCode")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(screen.edit("lineEditBarCode")->text(), QString());
+    QCOMPARE(screen.edit("lineSelectedProduct")->text(), QStringLiteral("kept"));
+}
+
+void CposTest::stockPickerClosedWithoutChoice()
+{
+    Screen screen;
+    screen.edit("lineSelectedProduct")->setText(QStringLiteral("kept"));
+    ModalResponder responder;
+    bool pickerShown = false;
+    QSize hostSize;
+    responder.answerWith([&](QWidget* host) {
+        pickerShown = host->findChild<InventoryManagement*>() != nullptr;
+        hostSize = host->size();
+        qobject_cast<QDialog*>(host)->reject();
+    });
+    screen.widget<QPushButton>("pushButtonLookUp")->click();
+    QVERIFY(responder.waitDone());
+    QVERIFY(pickerShown);
+    QCOMPARE(hostSize, QSize(950, 600));
+    QCOMPARE(screen.edit("lineEditBarCode")->text(), QString());
+    QCOMPARE(screen.edit("lineSelectedProduct")->text(), QStringLiteral("kept"));
+}
+
+void CposTest::scannerEntersAtOnce()
+{
+    Screen screen;
+    QLineEdit* scanner = screen.edit("lineBarcodeScannerInput");
+    QTRY_VERIFY(scanner->hasFocus());
+    QTest::keyClicks(scanner, QStringLiteral("123"));
+    QTest::keyClick(scanner, Qt::Key_Return);
+    QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME, QUANTITY")), QStringList("Cola 0.5|1"));
+    QVERIFY(scanner->hasFocus());
+    QCOMPARE(scanner->selectedText(), QStringLiteral("123"));
+
+    // The next scan replaces the selected code.
+    QTest::keyClicks(scanner, QStringLiteral("R1005"));
+    QTest::keyClick(scanner, Qt::Key_Return);
+    QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME")), QStringList({"Cola 0.5", "Snack"}));
+}
+
+void CposTest::addWithoutChoice()
+{
+    Screen screen;
+    screen.widget<QPushButton>("pushAddItem")->click();
+    QCOMPARE(screen.status(), QStringLiteral("No product selected. Please select by typing name or entering code."));
+    QCOMPARE(m_fixture->sales(), QStringList());
+}
+
+void CposTest::quantityKeys()
+{
+    Screen screen;
+    QLineEdit* quantity = screen.edit("lineEditItems");
+    quantity->setText(QStringLiteral("2"));
+    QTest::keyClick(&screen.host, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(quantity->text(), QStringLiteral("3"));
+    QTest::keyClick(&screen.host, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(quantity->text(), QStringLiteral("2"));
+
+    quantity->setText(QStringLiteral("0"));
+    screen.pos->on_Minus();
+    QCOMPARE(quantity->text(), QStringLiteral("0"));
+    quantity->setText(QStringLiteral("abc"));
+    screen.pos->on_Minus();
+    QCOMPARE(quantity->text(), QStringLiteral("0"));
+    quantity->setText(QStringLiteral("abc"));
+    screen.pos->on_Plus();
+    QCOMPARE(quantity->text(), QStringLiteral("1"));
+}
+
+void CposTest::startingFocus()
+{
+    {
+        Screen screen;
+        QLineEdit* scanner = screen.edit("lineBarcodeScannerInput");
+        QTRY_VERIFY(scanner->hasFocus());
+        auto* ready = screen.widget<QPushButton>("pushReadyForScanner");
+        QVERIFY(ready->isChecked());
+        QCOMPARE(ready->styleSheet(), QStringLiteral("QPushButton { background-color: green; }"));
+        screen.widget<QComboBox>("comboBoxProducts")->setFocus();
+        QTRY_VERIFY(!ready->isChecked());
+        QCOMPARE(ready->styleSheet(), QStringLiteral("QPushButton { background-color: red; }"));
+    }
+    setSetting("enable_scanner_input", false);
+    Screen screen;
+    QTRY_VERIFY(screen.widget<QComboBox>("comboBoxProducts")->hasFocus());
+    QVERIFY(screen.edit("lineBarcodeScannerInput")->isHidden());
+    QVERIFY(screen.widget<QPushButton>("pushReadyForScanner")->isHidden());
+}
+
+void CposTest::focusKeys()
+{
+    Screen screen;
+    struct Key
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* widget;
+        bool selects;
+    };
+    const Key keys[] = {
+        {Qt::Key_P, Qt::ControlModifier, "lineEditPaid", true},
+        {Qt::Key_D, Qt::ControlModifier, "lineEditDiscount", true},
+        {Qt::Key_Q, Qt::ControlModifier, "lineEditItems", true},
+        {Qt::Key_S, Qt::ControlModifier, "lineSelectedSalePrice", true},
+        {Qt::Key_R, Qt::ControlModifier, "lineRefNumber", true},
+        {Qt::Key_G, Qt::ControlModifier, "comboCategory", false},
+        {Qt::Key_L, Qt::ControlModifier, "comboPaymentType", false},
+        {Qt::Key_F, Qt::ControlModifier, "comboBoxProducts", false},
+        {Qt::Key_F12, Qt::NoModifier, "lineEditPaid", true},
+    };
+    screen.edit("lineEditPaid")->setText(QStringLiteral("12.50"));
+    screen.edit("lineSelectedSalePrice")->setText(QStringLiteral("3.00"));
+    screen.edit("lineRefNumber")->setText(QStringLiteral("R-7"));
+    for (const Key& key : keys) {
+        screen.edit("lineBarcodeScannerInput")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key.key), key.modifiers);
+        QWidget* target = screen.widget<QWidget>(key.widget);
+        QTRY_VERIFY2(target->hasFocus(), key.widget);
+        if (key.selects) {
+            auto* edit = qobject_cast<QLineEdit*>(target);
+            QCOMPARE(edit->selectedText(), edit->text());
+        }
+    }
+    // The paid field selects its text however it gains the focus.
+    screen.edit("lineEditItems")->setFocus();
+    screen.edit("lineEditPaid")->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(screen.edit("lineEditPaid")->selectedText(), QStringLiteral("12.50"));
+
+    // Ctrl+0 does nothing.
+    screen.edit("lineEditItems")->setFocus();
+    QTest::keyClick(screen.edit("lineEditItems"), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(screen.edit("lineEditItems")->text(), QStringLiteral("1"));
+    QVERIFY(screen.edit("lineEditItems")->hasFocus());
+}
+
+void CposTest::enterInEntryFields()
+{
+    Screen screen;
+    QLineEdit* quantity = screen.edit("lineEditItems");
+    auto* search = screen.widget<QComboBox>("comboBoxProducts");
+
+    // Nothing chosen: nothing added, the focus stays.
+    quantity->setFocus();
+    QTest::keyClick(quantity, Qt::Key_Return);
+    QVERIFY(quantity->hasFocus());
+    QCOMPARE(screen.status(), QStringLiteral("No product selected. Please select by typing name or entering code."));
+
+    for (const char* field : {"lineEditItems", "lineEditSubItems", "lineEditDiscount", "lineEditAbsDiscount"}) {
+        screen.edit("lineEditBarCode")->setText(QStringLiteral("123"));
+        screen.edit(field)->setFocus();
+        QTest::keyClick(screen.edit(field), Qt::Key_Return);
+        QVERIFY2(search->hasFocus(), field);
+    }
+    QCOMPARE(m_fixture->lines().size(), 4);
+}
+
+void CposTest::keysStayOnTheScreen()
+{
+    Screen screen;
+    screen.edit("lineEditItems")->setFocus();
+    QTest::keyClick(screen.edit("lineEditItems"), Qt::Key_Escape);
+    QTest::keyClick(screen.widget<QTableView>("tableViewItems"), Qt::Key_F11);
+    QVERIFY(screen.host.isVisible());
+    QCOMPARE(screen.host.result(), 0);
+}
+
+void CposTest::statusLineStates()
+{
+    Screen screen;
+    auto* label = screen.widget<QLabel>("labelStatus");
+    auto* blink = screen.pos->findChild<QTimer*>(QStringLiteral("blinkTimer"));
+    auto* watchDog = screen.pos->findChild<QTimer*>(QStringLiteral("statusWatchDogTimer"));
+    auto* hide = screen.pos->findChild<QTimer*>(QStringLiteral("statusShowTimer"));
+    auto* grid = screen.pos->findChild<QGridLayout*>(QStringLiteral("gridLayoutLeftBox"));
+
+    screen.pos->showStatus(QStringLiteral("Saved"), false);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), QStringLiteral("Saved"));
+    QCOMPARE(grid->contentsMargins(), QMargins(9, 9, 9, 9));
+    QVERIFY(blink->isActive());
+    QCOMPARE(blink->interval(), 350);
+    QVERIFY(watchDog->isActive());
+    QCOMPARE(watchDog->interval(), 3000);
+
+    // Blinks alternate between grey and the message's colour.
+    screen.pos->OnBlinkingTimeout();
+    const QString first = label->styleSheet();
+    screen.pos->OnBlinkingTimeout();
+    const QString second = label->styleSheet();
+    QCOMPARE(QSet<QString>({first, second}), QSet<QString>({GREY, GREEN}));
+    screen.pos->showStatus(QStringLiteral("Failed"), true);
+    screen.pos->OnBlinkingTimeout();
+    const QString third = label->styleSheet();
+    screen.pos->OnBlinkingTimeout();
+    QCOMPARE(QSet<QString>({third, label->styleSheet()}), QSet<QString>({GREY, RED}));
+
+    screen.pos->OnStatusWatchDogTimeout();
+    QCOMPARE(label->styleSheet(), QString(GREY));
+    QVERIFY(!blink->isActive());
+    QVERIFY(!watchDog->isActive());
+    QVERIFY(hide->isActive());
+    QCOMPARE(hide->interval(), 4000);
+    QVERIFY(label->isVisible());
+
+    screen.pos->OnStatusShowTimeout();
+    QVERIFY(!label->isVisible());
+    QVERIFY(!hide->isActive());
+    QCOMPARE(grid->contentsMargins(), QMargins(9, 0, 9, 9));
+}
+
+void CposTest::statusLineTiming()
+{
+    Screen screen;
+    auto* label = screen.widget<QLabel>("labelStatus");
+    struct Sample
+    {
+        qint64 at;
+        QString style;
+        bool visible;
+    };
+    QList<Sample> samples;
+    QElapsedTimer clock;
+    screen.pos->showStatus(QStringLiteral("No stock found with code 9"), true);
+    clock.start();
+    while (clock.elapsed() < 7600) {
+        QTest::qWait(25);
+        samples << Sample{clock.elapsed(), label->styleSheet(), label->isVisible()};
+    }
+
+    QSet<QString> blinking;
+    for (const Sample& sample : samples) {
+        // The first blink comes 350 ms after the message.
+        if (sample.at > 450 && sample.at < 2900) {
+            QVERIFY(sample.visible);
+            blinking << sample.style;
+        } else if (sample.at > 3200 && sample.at < 6800) {
+            QVERIFY(sample.visible);
+            QCOMPARE(sample.style, QString(GREY));
+        } else if (sample.at > 7300) {
+            QVERIFY(!sample.visible);
+        }
+    }
+    QCOMPARE(blinking, QSet<QString>({GREY, RED}));
+}
+
+void CposTest::poleDisplayShowsTheSale()
+{
+    PtyPair pty;
+    QVERIFY(pty.start());
+    setSetting("enable_pole_display", true);
+    setSetting("pole_port", pty.displayEnd());
+    setSetting("pole_command_set", 2);
+    setSetting("welcome_msg", "HELLO");
+    Screen screen;
+
+    const QByteArray startUp = QByteArray::fromHex("0d0d212331200d") + QByteArray::fromHex("0a0a212334") + "HELLO"
+        + QByteArray::fromHex("0d");
+    QCOMPARE(pty.read(startUp.size()), startUp);
+
+    screen.enter(QStringLiteral("123"), QStringLiteral("2"));
+    const QByteArray line = QByteArray::fromHex("212331") + "Price:         21.50" + QByteArray::fromHex("0d")
+        + QByteArray::fromHex("212332") + "Total:         21.50" + QByteArray::fromHex("0d");
+    QCOMPARE(pty.read(line.size()), line);
+}
+
+void CposTest::poleDisplayThatCannotOpen()
+{
+    setSetting("enable_pole_display", true);
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    Screen screen;
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.size(), 1);
+    QCOMPARE(responder.seen.at(0).title, QStringLiteral("Test"));
+
+    // The sale goes on without the display.
+    screen.enter(QStringLiteral("123"));
+    QCOMPARE(m_fixture->lines().size(), 1);
+    QTest::qWait(100);
+    QCOMPARE(responder.seen.size(), 1);
+}
+
+TILLVANE_TEST_MAIN(CposTest)
+#include "tst_cpos.moc"

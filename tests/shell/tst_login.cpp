@@ -1,0 +1,405 @@
+#include "foundation/appcontext.h"
+#include "foundation/databasemanager.h"
+#include "shell/homescreen.h"
+#include "shell/logindialog.h"
+#include "shell/loginqueries.h"
+#include "shell/mainwindow.h"
+#include "tests/shell/shopdatabases.h"
+#include "tests/support/testsupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+
+namespace {
+
+// Fills the login dialog and presses Login.
+std::function<void(QWidget*)> typeLogin(const QString& user, const QString& password)
+{
+    return [user, password](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("editUserName"))->setText(user);
+        dialog->findChild<QLineEdit*>(QStringLiteral("editPassword"))->setText(password);
+        dialog->findChild<QPushButton*>(QStringLiteral("buttonLogin"))->click();
+    };
+}
+
+QStringList titles(const ModalResponder& responder)
+{
+    QStringList result;
+    for (const ModalResponder::Seen& seen : responder.seen)
+        result << seen.title;
+    return result;
+}
+
+bool unlocked(MainWindow& window)
+{
+    return window.findChild<QPushButton*>(QStringLiteral("pushPointOfSale"))->isEnabled()
+        && window.findChild<QAction*>(QStringLiteral("actionLogout"))->isEnabled()
+        && !window.findChild<QAction*>(QStringLiteral("actionLogin"))->isEnabled()
+        && qobject_cast<HomeScreen*>(window.centralWidget());
+}
+
+bool locked(MainWindow& window)
+{
+    return !window.findChild<QPushButton*>(QStringLiteral("pushPointOfSale"))->isEnabled()
+        && !window.findChild<QAction*>(QStringLiteral("actionLogout"))->isEnabled()
+        && !window.findChild<QAction*>(QStringLiteral("actionHome"))->isEnabled()
+        && window.findChild<QAction*>(QStringLiteral("actionLogin"))->isEnabled()
+        && qobject_cast<QLabel*>(window.centralWidget());
+}
+
+} // namespace
+
+class LoginTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void startUpOnFreshSettings();
+    void noAdministratorUnlocksWithoutLogin();
+    void cancelKeepsLockedThenLogin();
+    void logoutStartsOver();
+    void changeDatabaseStartsOver();
+    void attemptCounts();
+    void passwords_data();
+    void passwords();
+    void hashComparedExactly();
+    void recoveryLookUp_data();
+    void recoveryLookUp();
+    void recoveryLogsIn();
+
+private:
+    void activate(ShopDatabases& shop);
+
+    ShopDatabases m_noAdmin;
+    ShopDatabases m_shop;
+};
+
+void LoginTest::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_noAdmin.create(&error), qPrintable(error));
+    QVERIFY(m_noAdmin.addUser(QStringLiteral("sam"), QStringLiteral("pw"), 2));
+    QVERIFY2(m_shop.create(&error), qPrintable(error));
+    QVERIFY(m_shop.addUser(QStringLiteral("admin"), QStringLiteral("Secret"), 1));
+    QVERIFY(m_shop.addUser(QStringLiteral("sam"), QStringLiteral("pw"), 2));
+    QVERIFY(m_shop.addUser(QStringLiteral("quote"), QStringLiteral("it's"), 4));
+    QVERIFY(m_shop.addUser(QStringLiteral("slash"), QStringLiteral("back\\slash"), 4));
+}
+
+void LoginTest::init()
+{
+    TestSupport::clearSettings();
+    QSettings* settings = AppContext::instance()->settings;
+    settings->setValue(QStringLiteral("SHOW_WELCOME"), 0);
+    settings->setValue(QStringLiteral("FIRST_TIME_START"), 0);
+    DatabaseManager::instance()->resetInventoryConnection();
+    DatabaseManager::instance()->resetSalesConnection();
+    AppContext::instance()->loginName.clear();
+    AppContext::instance()->roleName.clear();
+}
+
+void LoginTest::activate(ShopDatabases& shop)
+{
+    TestDatabase::useServerSettings();
+    QSettings* settings = AppContext::instance()->settings;
+    settings->setValue(QStringLiteral("ACTIVE_INVENTORY_DB"), shop.inventory.name());
+    settings->setValue(QStringLiteral("ACTIVE_SALES_DB"), shop.sales.name());
+}
+
+void LoginTest::startUpOnFreshSettings()
+{
+    TestSupport::clearSettings();
+    {
+        ModalResponder responder;
+        responder.answerWith([](QWidget* welcome) {
+            welcome->findChild<QCheckBox*>(QStringLiteral("checkBox"))->setChecked(true);
+            welcome->findChild<QPushButton*>(QStringLiteral("pushClose"))->click();
+        });
+        for (int i = 0; i < 5; ++i)
+            responder.answer(QMessageBox::Ok);
+        MainWindow window;
+        QVERIFY(responder.waitDone());
+        QCOMPARE(responder.seen[0].className, QStringLiteral("WelcomeDialog"));
+        // First run (the settings dialog), the server parameters (none set yet), the
+        // database manager's box, the missing inventory database, and the sales
+        // database the home screen asks for.
+        QCOMPARE(responder.seen[1].title, QStringLiteral("Not Available"));
+        QCOMPARE(responder.seen[2].className, QStringLiteral("ServerSettingsDialog"));
+        QCOMPARE(titles(responder).mid(3), (QStringList{"Error", "Login/Logout", "Error"}));
+        QCOMPARE(responder.seen[4].text,
+                 QStringLiteral("No Inventory Database Active. Please Create a new database, or select already "
+                                "existing database from \"Databases\" option"));
+        QCOMPARE(AppContext::instance()->loginName, QStringLiteral("NO LOGGED IN USER"));
+        QCOMPARE(AppContext::instance()->roleName, QStringLiteral("ADMINISTRATOR"));
+        QVERIFY(unlocked(window));
+        QCOMPARE(AppContext::instance()->settings->value(QStringLiteral("FIRST_TIME_START")).toInt(), 0);
+    }
+    DatabaseManager::instance()->resetInventoryConnection();
+    DatabaseManager::instance()->resetSalesConnection();
+    {
+        // Second start: no welcome (silenced), no first run.
+        ModalResponder responder;
+        for (int i = 0; i < 4; ++i)
+            responder.answer(QMessageBox::Ok);
+        MainWindow window;
+        QVERIFY(responder.waitDone());
+        QCOMPARE(responder.seen[0].className, QStringLiteral("ServerSettingsDialog"));
+        QCOMPARE(titles(responder).mid(1), (QStringList{"Error", "Login/Logout", "Error"}));
+        QVERIFY(unlocked(window));
+    }
+}
+
+void LoginTest::noAdministratorUnlocksWithoutLogin()
+{
+    activate(m_noAdmin);
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    MainWindow window;
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen[0].className, QStringLiteral("ErrorDialog"));
+    QCOMPARE(responder.seen[0].title, QStringLiteral("Login/Logout"));
+    QCOMPARE(responder.seen.size(), 1);
+    QCOMPARE(AppContext::instance()->loginName, QStringLiteral("NO LOGGED IN USER"));
+    QCOMPARE(AppContext::instance()->roleName, QStringLiteral("ADMINISTRATOR"));
+    QVERIFY(unlocked(window));
+    QVERIFY(window.findChild<QPushButton*>(QStringLiteral("pushInvDBStatus"))->text().endsWith(QStringLiteral("ON")));
+}
+
+void LoginTest::cancelKeepsLockedThenLogin()
+{
+    activate(m_shop);
+    ModalResponder responder;
+    responder.answerText(QStringLiteral("Cancel"));
+    MainWindow window;
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen[0].className, QStringLiteral("LoginDialog"));
+    QVERIFY(locked(window));
+    QVERIFY(window.findChild<QAction*>(QStringLiteral("actionExit"))->isEnabled());
+
+    // Escape is a cancel too.
+    responder.answerWith([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    window.findChild<QAction*>(QStringLiteral("actionLogin"))->trigger();
+    QVERIFY(responder.waitDone());
+    QVERIFY(locked(window));
+
+    responder.answerWith(typeLogin(QStringLiteral("SAM"), QStringLiteral("pw")));
+    window.findChild<QAction*>(QStringLiteral("actionLogin"))->trigger();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(AppContext::instance()->loginName, QStringLiteral("sam"));
+    QCOMPARE(AppContext::instance()->roleName, QStringLiteral("SALES PERSON"));
+    QCOMPARE(AppContext::instance()->roleId, QStringLiteral("2"));
+    QCOMPARE(AppContext::instance()->permittedModules, QList<int>{0});
+    QVERIFY(unlocked(window));
+}
+
+void LoginTest::logoutStartsOver()
+{
+    activate(m_shop);
+    ModalResponder responder;
+    responder.answerWith(typeLogin(QStringLiteral("admin"), QStringLiteral("Secret")));
+    MainWindow window;
+    QVERIFY(responder.waitDone());
+    QVERIFY(unlocked(window));
+    QCOMPARE(AppContext::instance()->roleName, QStringLiteral("ADMINISTRATOR"));
+
+    responder.answerText(QStringLiteral("Cancel"));
+    window.findChild<QAction*>(QStringLiteral("actionLogout"))->trigger();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.last().className, QStringLiteral("LoginDialog"));
+    QVERIFY(locked(window));
+    // The last user stays in the context until the next login.
+    QCOMPARE(AppContext::instance()->loginName, QStringLiteral("admin"));
+}
+
+void LoginTest::changeDatabaseStartsOver()
+{
+    activate(m_shop);
+    ModalResponder responder;
+    // Clicked from a timer of its own: what the button opens is answered by the
+    // responder, whose timer does not run inside its own answers.
+    responder.answerWith([](QWidget* dialog) {
+        QTimer::singleShot(0, dialog->findChild<QPushButton*>(QStringLiteral("pushChangeDB")), &QPushButton::click);
+    });
+    responder.answer(QMessageBox::Cancel); // the databases dialog, closed without a change
+    responder.answerText(QStringLiteral("Cancel"));
+    MainWindow window;
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.size(), 3);
+    QCOMPARE(responder.seen[1].className, QStringLiteral("ManageDatabases"));
+    QCOMPARE(responder.seen[2].className, QStringLiteral("LoginDialog"));
+    QVERIFY(locked(window));
+}
+
+void LoginTest::attemptCounts()
+{
+    activate(m_shop);
+    LoginQueries::applyServerSettings(LoginQueries::readServerSettings());
+    LoginResult result;
+    LoginDialog dialog(nullptr);
+    dialog.loginResult = &result;
+    auto* user = dialog.findChild<QLineEdit*>(QStringLiteral("editUserName"));
+    auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("editPassword"));
+    auto* login = dialog.findChild<QPushButton*>(QStringLiteral("buttonLogin"));
+    auto* status = dialog.findChild<QLabel*>(QStringLiteral("labelStatus"));
+
+    user->setText(QStringLiteral("admin"));
+    login->click();
+    QCOMPARE(status->text(), QStringLiteral("Please enter valid User Name or Password (1)"));
+    login->click();
+    QCOMPARE(status->text(), QStringLiteral("Please enter valid User Name or Password (2)"));
+    password->setText(QStringLiteral("wrong"));
+    login->click();
+    QCOMPARE(status->text(), QStringLiteral("Login failed. Please try again (3)"));
+    QVERIFY(result.cancelled);
+    password->setText(QStringLiteral("Secret"));
+    login->click();
+    QVERIFY(!result.cancelled);
+    QCOMPARE(result.loginName, QStringLiteral("admin"));
+    QCOMPARE(result.roleName, QStringLiteral("ADMINISTRATOR"));
+    QCOMPARE(result.roleId, QStringLiteral("1"));
+}
+
+void LoginTest::passwords_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("exact") << "admin" << "Secret" << true;
+    QTest::newRow("user name case") << "ADMIN" << "Secret" << true;
+    QTest::newRow("password case") << "admin" << "secret" << false;
+    QTest::newRow("password upper") << "admin" << "SECRET" << false;
+    QTest::newRow("quote") << "quote" << "it's" << true;
+    QTest::newRow("quote wrong") << "quote" << "its" << false;
+    QTest::newRow("backslash") << "slash" << "back\\slash" << true;
+    QTest::newRow("backslash wrong") << "slash" << "backslash" << false;
+    QTest::newRow("injection") << "admin' OR '1'='1" << "x' OR '1'='1" << false;
+    QTest::newRow("other user's password") << "sam" << "Secret" << false;
+}
+
+void LoginTest::passwords()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(bool, accepted);
+    activate(m_shop);
+    LoginQueries::applyServerSettings(LoginQueries::readServerSettings());
+    LoginResult result;
+    QCOMPARE(LoginQueries::checkPassword(user, password, &result), accepted);
+    QCOMPARE(result.cancelled, !accepted);
+}
+
+void LoginTest::hashComparedExactly()
+{
+    // The PASSWORD column's collation ignores letter case: a stored hash that
+    // differs from the typed password's hash only in case must not let it in.
+    QString password;
+    QString hash;
+    for (int i = 0; hash == hash.toUpper() || hash == hash.toLower(); ++i) {
+        password = QStringLiteral("pw%1").arg(i);
+        hash = hashPassword(password);
+    }
+    QString swapped = hash;
+    for (QChar& c : swapped)
+        c = c.isUpper() ? c.toLower() : c.toUpper();
+    QVERIFY(m_shop.addUserWithHash(QStringLiteral("casey"), swapped, 2));
+    activate(m_shop);
+    LoginQueries::applyServerSettings(LoginQueries::readServerSettings());
+    LoginResult result;
+    QVERIFY(!LoginQueries::checkPassword(QStringLiteral("casey"), password, &result));
+    QVERIFY(result.cancelled);
+}
+
+void LoginTest::recoveryLookUp_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("unknown") << "o'brien" << "Error" << "This user does not exist in the system.";
+    QTest::newRow("not administrator") << "sam" << "Password Recovery"
+                                       << "Please contact ADMINISTRATOR user of Tillvane for resetting your password. "
+                                          "Only ADMINISTRATOR user has privileges to change or reset user's password.";
+    QTest::newRow("administrator") << "admin" << "Password Recovery"
+                                   << "You will asked to answer the security questions which you set at the time of "
+                                      "user creation. On successful verification, you will be logged into the system.";
+}
+
+void LoginTest::recoveryLookUp()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    activate(m_shop);
+    LoginQueries::applyServerSettings(LoginQueries::readServerSettings());
+    LoginResult result;
+    LoginDialog dialog(nullptr);
+    dialog.loginResult = &result;
+    ModalResponder responder;
+    responder.answerWith([user](QWidget* prompt) {
+        prompt->findChild<QLineEdit*>(QStringLiteral("lineEditValue"))->setText(user);
+        prompt->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    });
+    responder.answer(QMessageBox::Ok);
+    if (user == QLatin1String("admin"))
+        responder.answer(QMessageBox::Cancel); // the recovery questions, closed unanswered
+    emit dialog.findChild<QLabel*>(QStringLiteral("label_forgot_password"))->linkActivated(QStringLiteral("x"));
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen[0].title, QStringLiteral("Password Recovery"));
+    QCOMPARE(responder.seen[1].title, title);
+    QCOMPARE(responder.seen[1].text, text);
+    if (user == QLatin1String("admin"))
+        QCOMPARE(responder.seen[2].className, QStringLiteral("SecurityQuestions"));
+    QVERIFY(result.cancelled);
+}
+
+void LoginTest::recoveryLogsIn()
+{
+    activate(m_shop);
+    LoginQueries::applyServerSettings(LoginQueries::readServerSettings());
+    QSqlQuery query(m_shop.inventory.connection());
+    QVERIFY(query.exec(QStringLiteral("SELECT ID FROM tblUsers WHERE LOGIN_NAME = 'admin'")) && query.next());
+    const int adminId = query.value(0).toInt();
+    const QStringList answers = {QStringLiteral("Elm Street"), QStringLiteral("Oslo"), QStringLiteral("Ms Berg")};
+    for (int i = 0; i < 3; ++i) {
+        query.prepare(QStringLiteral("INSERT INTO tblQuestions (USER_ID, QUESTION_ID, ANSWER) VALUES (:u, :q, :a)"));
+        query.bindValue(QStringLiteral(":u"), adminId);
+        query.bindValue(QStringLiteral(":q"), i);
+        query.bindValue(QStringLiteral(":a"), hashPassword(answers[i].toUpper()));
+        QVERIFY(query.exec());
+    }
+
+    LoginResult result;
+    LoginDialog dialog(nullptr);
+    dialog.loginResult = &result;
+    ModalResponder responder;
+    responder.answerWith([](QWidget* prompt) {
+        prompt->findChild<QLineEdit*>(QStringLiteral("lineEditValue"))->setText(QStringLiteral("admin"));
+        prompt->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    });
+    responder.answer(QMessageBox::Ok);
+    responder.answerWith([](QWidget* questions) {
+        // Answers are compared regardless of letter case.
+        questions->findChild<QLineEdit*>(QStringLiteral("line_a0"))->setText(QStringLiteral("elm street"));
+        questions->findChild<QLineEdit*>(QStringLiteral("line_a1"))->setText(QStringLiteral("OSLO"));
+        questions->findChild<QLineEdit*>(QStringLiteral("line_a2"))->setText(QStringLiteral("Ms Berg"));
+        auto* verify = questions->findChild<QPushButton*>(QStringLiteral("pushSave"));
+        QCOMPARE(verify->text(), QStringLiteral("Verify"));
+        QTimer::singleShot(0, verify, &QPushButton::click);
+    });
+    responder.answer(QMessageBox::Ok); // "Verified successfully..."
+    dialog.show();
+    emit dialog.findChild<QLabel*>(QStringLiteral("label_forgot_password"))->linkActivated(QStringLiteral("x"));
+    QVERIFY(responder.waitDone());
+    QVERIFY(!result.cancelled);
+    QCOMPARE(result.loginName, QStringLiteral("admin"));
+    QCOMPARE(result.roleName, QStringLiteral("ADMINISTRATOR"));
+    QVERIFY(!dialog.isVisible());
+}
+
+TILLVANE_TEST_MAIN(LoginTest)
+#include "tst_login.moc"

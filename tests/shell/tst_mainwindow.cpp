@@ -1,0 +1,333 @@
+#include "foundation/appcontext.h"
+#include "foundation/databasemanager.h"
+#include "foundation/progress.h"
+#include "shell/homescreen.h"
+#include "shell/mainwindow.h"
+#include "shell/qposdialog.h"
+#include "tests/support/testsupport.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QPushButton>
+#include <QSettings>
+
+namespace {
+
+const char REFUSAL[] = "You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane "
+                       "and request desired permissions.";
+
+QList<int> allModules()
+{
+    return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17};
+}
+
+void setRole(const QString& role, const QList<int>& modules)
+{
+    AppContext::instance()->roleName = role;
+    AppContext::instance()->setPermissions(modules);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void gatedEntries_data();
+    void gatedEntries();
+    void statusButtons_data();
+    void statusButtons();
+    void rebuildPutsNewScreen();
+    void themes();
+    void navigator();
+    void helpPages();
+    void posDialogSwallowsEscape();
+    void posDialogReleasedAfterItsExec();
+
+private:
+    // A window unlocked without login: no inventory database is active, so the
+    // start-up shows the database manager's box for each database and the
+    // "Login/Logout" box.
+    std::unique_ptr<MainWindow> openWindow();
+};
+
+void MainWindowTest::init()
+{
+    TestSupport::clearSettings();
+    QSettings* settings = AppContext::instance()->settings;
+    settings->setValue(QStringLiteral("SHOW_WELCOME"), 0);
+    settings->setValue(QStringLiteral("FIRST_TIME_START"), 0);
+    TestDatabase::useServerSettings();
+    DatabaseManager::instance()->resetInventoryConnection();
+    DatabaseManager::instance()->resetSalesConnection();
+}
+
+std::unique_ptr<MainWindow> MainWindowTest::openWindow()
+{
+    ModalResponder responder;
+    for (int i = 0; i < 3; ++i)
+        responder.answer(QMessageBox::Ok);
+    auto window = std::make_unique<MainWindow>();
+    if (!responder.waitDone())
+        qWarning("start-up showed fewer boxes than expected");
+    const QStringList titles = {QStringLiteral("Error"), QStringLiteral("Login/Logout"), QStringLiteral("Error")};
+    for (int i = 0; i < responder.seen.size(); ++i) {
+        if (responder.seen[i].title != titles.value(i))
+            qWarning("unexpected box %s", qPrintable(responder.seen[i].title));
+    }
+    return window;
+}
+
+void MainWindowTest::gatedEntries_data()
+{
+    // outcome: "notice" (the not-available box), "dialog:Class" (a modal dialog of
+    // that class) or "screen:Class" (the central screen becomes that class).
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<int>("module");
+    QTest::addColumn<QString>("outcome");
+    const struct
+    {
+        const char* slot;
+        int module;
+        const char* outcome;
+    } rows[] = {
+        {"on_pushProductManagement_clicked", 1, "notice"},
+        {"on_actionManageProducts_triggered", 1, "notice"},
+        {"on_pushInventoryManagement_clicked", 2, "notice"},
+        {"on_actionManage_Inventory_triggered", 2, "notice"},
+        {"on_pushPurchaseManagement_clicked", 4, "notice"},
+        {"on_actionManage_Purchase_triggered", 4, "notice"},
+        {"on_pushSalesManagement_clicked", 3, "notice"},
+        {"on_actionManage_Sales_triggered", 3, "notice"},
+        {"on_pushExpenseManagement_clicked", 5, "notice"},
+        {"on_actionManage_Expenses_triggered", 5, "notice"},
+        {"on_pushReportManagement_clicked", 8, "notice"},
+        {"on_actionReports_Management_triggered", 8, "notice"},
+        {"on_pushPointOfSale_clicked", 0, "notice"},
+        {"on_actionLanuch_POS_triggered", 0, "notice"},
+        {"on_actionAdd_New_Batch_triggered", 2, "notice"},
+        {"on_actionAdd_New_Product_triggered", 1, "notice"},
+        {"on_actionManage_Users_triggered", 11, "notice"},
+        {"on_actionManage_Roles_triggered", 6, "notice"},
+        {"on_actionManage_Vendors_triggered", 10, "notice"},
+        {"on_actionManage_Categories_triggered", 7, "notice"},
+        {"on_actionManager_Customers_triggered", 9, "notice"},
+        {"on_actionAdd_New_Purchase_Order_triggered", 4, "notice"},
+        {"on_action_Add_Expense_triggered", 5, "notice"},
+        {"on_actionImport_Inventory_triggered", 2, "notice"},
+        {"on_actionExport_Inventory_triggered", 2, "notice"},
+        {"on_actionSettings_triggered", 13, "notice"},
+        {"on_action_Quick_Pay_Settings_triggered", 13, "notice"},
+        {"on_actionBarcode_Generator_triggered", 14, "notice"},
+        {"on_action_Backup_triggered", 15, "notice"},
+        {"on_actionDatabases_triggered", 12, "notice"},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.slot) << QString::fromLatin1(row.slot) << row.module << QString::fromLatin1(row.outcome);
+}
+
+void MainWindowTest::gatedEntries()
+{
+    QFETCH(QString, slot);
+    QFETCH(int, module);
+    QFETCH(QString, outcome);
+    std::unique_ptr<MainWindow> window = openWindow();
+    QPointer<QWidget> home = window->centralWidget();
+    QVERIFY(qobject_cast<HomeScreen*>(home));
+    const bool opensScreen = outcome.startsWith(QLatin1String("screen:"));
+
+    QList<int> others = allModules();
+    others.removeAll(module);
+    const struct
+    {
+        const char* role;
+        QList<int> modules;
+        bool refused;
+    } cases[] = {
+        {"SALES PERSON", others, true},
+        {"SALES PERSON", {module}, false},
+        {"ADMINISTRATOR", {}, false},
+        {"Administrator", {}, true},
+    };
+    for (const auto& c : cases) {
+        setRole(QString::fromLatin1(c.role), c.modules);
+        QWidget* before = window->centralWidget();
+        ModalResponder responder;
+        bool busyShown = false;
+        if (c.refused || !opensScreen) {
+            responder.answerWith([&busyShown](QWidget* box) {
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    busyShown = busyShown || (qobject_cast<Progress*>(widget) && widget->isVisible());
+                box->close();
+            });
+        }
+        QVERIFY(QMetaObject::invokeMethod(window.get(), slot.toLatin1().constData()));
+        QVERIFY(responder.waitDone());
+        if (c.refused) {
+            QCOMPARE(responder.seen[0].title, QStringLiteral("Module Permission"));
+            QCOMPARE(responder.seen[0].text, QString::fromLatin1(REFUSAL));
+            // Only the settings show the busy box before their gate.
+            QCOMPARE(busyShown, slot == QLatin1String("on_actionSettings_triggered"));
+            QCOMPARE(window->centralWidget(), before);
+        } else if (outcome == QLatin1String("notice")) {
+            QCOMPARE(responder.seen[0].title, QStringLiteral("Not Available"));
+            QCOMPARE(window->centralWidget(), before);
+        } else if (opensScreen) {
+            QCOMPARE(QString::fromLatin1(window->centralWidget()->metaObject()->className()), outcome.mid(7));
+        } else {
+            QCOMPARE(responder.seen[0].className, outcome.mid(7));
+        }
+    }
+}
+
+void MainWindowTest::statusButtons_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QString>("inventoryText");
+    QTest::addColumn<QString>("inventorySheet");
+    QTest::addColumn<QString>("salesText");
+    QTest::addColumn<QString>("salesSheet");
+    QTest::newRow("open") << true << "Inventory Database\n\nSTATUS : ON"
+                          << "QPushButton#pushInvDBStatus { background-color:green }"
+                          << "Sales Database\n\nSTATUS : ON" << "QPushButton#pushSalesDBStatus { background-color:green }";
+    QTest::newRow("closed") << false << "Inventory Database\n\nSTATUS : OFF"
+                            << "QPushButton#pushInvDBStatus { background-color:red }"
+                            << "Sales Database\n\nSTATUS : OFF" << "QPushButton#pushSalesDBStatus { background-color:red }";
+}
+
+void MainWindowTest::statusButtons()
+{
+    QFETCH(bool, open);
+    std::unique_ptr<MainWindow> window = openWindow();
+    auto* inventory = window->findChild<QPushButton*>(QStringLiteral("pushInvDBStatus"));
+    auto* sales = window->findChild<QPushButton*>(QStringLiteral("pushSalesDBStatus"));
+    // The failed opens at start-up were reported.
+    QCOMPARE(inventory->text(), QStringLiteral("Inventory Database\n\nSTATUS : OFF"));
+    QCOMPARE(sales->text(), QStringLiteral("Sales Database\n\nSTATUS : OFF"));
+
+    window->setInventoryDbStatus(open);
+    window->setSalesDbStatus(open);
+    QTEST(inventory->text(), "inventoryText");
+    QTEST(inventory->styleSheet(), "inventorySheet");
+    QTEST(sales->text(), "salesText");
+    QTEST(sales->styleSheet(), "salesSheet");
+}
+
+void MainWindowTest::rebuildPutsNewScreen()
+{
+    std::unique_ptr<MainWindow> window = openWindow();
+    QPointer<QWidget> before = window->centralWidget();
+    QVERIFY(qobject_cast<HomeScreen*>(before));
+    QCOMPARE(window->currentScreen, &MainWindow::on_actionHome_triggered);
+
+    window->rebuildCurrentScreen();
+    QWidget* after = window->centralWidget();
+    QVERIFY(qobject_cast<HomeScreen*>(after));
+    QVERIFY(after != before);
+    QTRY_VERIFY(before.isNull());
+}
+
+void MainWindowTest::themes()
+{
+    std::unique_ptr<MainWindow> window = openWindow();
+    auto action = [&](const char* name) { return window->findChild<QAction*>(QLatin1String(name)); };
+    QSettings* settings = AppContext::instance()->settings;
+
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "on_action_Dark_Theme_triggered"));
+    QVERIFY(!action("action_Dark_Theme")->isEnabled());
+    QVERIFY(action("action_Light_Theme")->isEnabled());
+    QVERIFY(action("action_No_Theme")->isEnabled());
+    QVERIFY(window->styleSheet().contains(QStringLiteral("#323232")));
+    QCOMPARE(settings->value(QStringLiteral("theme")).toString(), QStringLiteral("dark"));
+    QCOMPARE(AppContext::instance()->theme(), QStringLiteral("dark"));
+
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "on_action_Light_Theme_triggered"));
+    QVERIFY(window->styleSheet().contains(QStringLiteral("#D3D3D3")));
+    QVERIFY(!action("action_Light_Theme")->isEnabled());
+
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "on_action_No_Theme_triggered"));
+    QVERIFY(window->styleSheet().isEmpty());
+    QVERIFY(!action("action_No_Theme")->isEnabled());
+    QVERIFY(action("action_Dark_Theme")->isEnabled());
+    QCOMPARE(AppContext::instance()->theme(), QStringLiteral("no_theme"));
+
+    // The next start applies the stored theme before the form exists.
+    settings->setValue(QStringLiteral("theme"), QStringLiteral("dark"));
+    window.reset();
+    window = openWindow();
+    QVERIFY(window->styleSheet().contains(QStringLiteral("#323232")));
+    QVERIFY(!action("action_Dark_Theme")->isEnabled());
+}
+
+void MainWindowTest::navigator()
+{
+    std::unique_ptr<MainWindow> window = openWindow();
+    auto* dock = window->findChild<QDockWidget*>(QStringLiteral("dockNavigator"));
+    auto* hide = window->findChild<QAction*>(QStringLiteral("action_Hide_Navigator"));
+    auto* show = window->findChild<QAction*>(QStringLiteral("action_Show_Navigator"));
+
+    hide->trigger();
+    QVERIFY(!dock->isVisible());
+    QVERIFY(!hide->isEnabled());
+    QVERIFY(show->isEnabled());
+
+    show->trigger();
+    QVERIFY(dock->isVisible());
+    QVERIFY(hide->isEnabled());
+    QVERIFY(!show->isEnabled());
+
+    // Closed with its own button, the View menu follows.
+    dock->close();
+    QTRY_VERIFY(!hide->isEnabled());
+    QVERIFY(show->isEnabled());
+}
+
+void MainWindowTest::helpPages()
+{
+    std::unique_ptr<MainWindow> window = openWindow();
+    UrlRecorder recorder;
+    for (const char* name : {"actionUser_Manual", "actionTutorials", "action_Support"})
+        window->findChild<QAction*>(QLatin1String(name))->trigger();
+    QCOMPARE(recorder.urls.size(), 3);
+    for (const QUrl& url : recorder.urls)
+        QCOMPARE(url.scheme(), QStringLiteral("https"));
+}
+
+void MainWindowTest::posDialogSwallowsEscape()
+{
+    QPOSDialog dialog;
+    dialog.fullScreen = true;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.windowState() & Qt::WindowFullScreen);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+}
+
+void MainWindowTest::posDialogReleasedAfterItsExec()
+{
+    // The sale screen closes its host from inside a slot of its own while the
+    // host's exec() runs: the pointer is cleared at once, the object lives until
+    // control has left it.
+    std::unique_ptr<MainWindow> window = openWindow();
+    window->posDialog = new QPOSDialog(window.get());
+    QPointer<QPOSDialog> dialog = window->posDialog.data();
+    auto* saleScreen = new QWidget(dialog);
+    bool clearedAtOnce = false;
+    bool aliveInsideSlot = false;
+    QTimer::singleShot(0, saleScreen, [&] {
+        window->closePosDialog();
+        clearedAtOnce = window->posDialog.isNull();
+        aliveInsideSlot = !dialog.isNull();
+    });
+    dialog->exec();
+    QVERIFY(clearedAtOnce);
+    QVERIFY(aliveInsideSlot);
+    QTRY_VERIFY(dialog.isNull());
+}
+
+TILLVANE_TEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

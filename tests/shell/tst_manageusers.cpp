@@ -1,0 +1,419 @@
+#include "foundation/databasemanager.h"
+#include "shell/manageusers.h"
+#include "shell/recoveryanswers.h"
+#include "tests/support/testsupport.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+
+namespace {
+
+// Creates `db` through the database manager and makes it the open inventory database.
+bool openInventory(TestDatabase& db)
+{
+    if (!db.create())
+        return false;
+    TestDatabase::useServerSettings();
+    const ServerParameters server = TestDatabase::server();
+    DatabaseManager* manager = DatabaseManager::instance();
+    manager->setServerParameters(server.user, server.password, server.port, server.host);
+    manager->closeInventoryDatabase();
+    QString error;
+    manager->createInventoryDatabase(db.name(), &error);
+    if (!error.isEmpty()) {
+        qWarning() << error;
+        return false;
+    }
+    return manager->inventoryDatabase()->isOpen();
+}
+
+struct TypedUser
+{
+    QString first;
+    QString last;
+    QString login;
+    QString password;
+    QString repeat;
+    QString role;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TypedUser)
+
+class ManageUsersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void addUser_data();
+    void addUser();
+    void addAdministratorNotesPassword();
+    void addRefused_data();
+    void addRefused();
+    void updateUser();
+    void updateRefused();
+    void deleteUser();
+    void deleteFailureReported();
+    void recoveryQuestions();
+
+private:
+    void fill(ManageUsers& dialog, const TypedUser& user);
+    void click(ManageUsers& dialog, const char* button);
+    void select(ManageUsers& dialog, const QString& login);
+    QString storedPassword(const QString& login);
+    int scalar(const QString& sql);
+    QString insertUser(const QString& login, const QString& password, int roleId);
+
+    TestDatabase m_db{QStringLiteral("users")};
+    QMainWindow m_window;
+};
+
+void ManageUsersTest::initTestCase()
+{
+    QVERIFY2(openInventory(m_db), qPrintable(m_db.lastError()));
+}
+
+void ManageUsersTest::init()
+{
+    QVERIFY(m_db.exec(QStringLiteral("DELETE FROM tblQuestions")));
+    QVERIFY(m_db.exec(QStringLiteral("DROP TABLE IF EXISTS tblUserRefs")));
+    QVERIFY(m_db.exec(QStringLiteral("DELETE FROM tblUsers")));
+}
+
+void ManageUsersTest::fill(ManageUsers& dialog, const TypedUser& user)
+{
+    dialog.findChild<QLineEdit*>(QStringLiteral("editFirstName"))->setText(user.first);
+    dialog.findChild<QLineEdit*>(QStringLiteral("editLastName"))->setText(user.last);
+    dialog.findChild<QLineEdit*>(QStringLiteral("editLoginName"))->setText(user.login);
+    dialog.findChild<QLineEdit*>(QStringLiteral("editPassword"))->setText(user.password);
+    dialog.findChild<QLineEdit*>(QStringLiteral("editRepeastPassword"))->setText(user.repeat);
+    auto* role = dialog.findChild<QComboBox*>(QStringLiteral("comboRole"));
+    role->setCurrentIndex(role->findText(user.role));
+}
+
+void ManageUsersTest::click(ManageUsers& dialog, const char* button)
+{
+    dialog.findChild<QPushButton*>(QLatin1String(button))->click();
+}
+
+void ManageUsersTest::select(ManageUsers& dialog, const QString& login)
+{
+    auto* view = dialog.findChild<QTableView*>(QStringLiteral("tableView"));
+    QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 3).data().toString() == login) {
+            view->setCurrentIndex(model->index(row, 1));
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("user not listed: ") + login));
+}
+
+QString ManageUsersTest::storedPassword(const QString& login)
+{
+    QSqlQuery query(m_db.connection());
+    query.prepare(QStringLiteral("SELECT PASSWORD FROM tblUsers WHERE BINARY LOGIN_NAME = :login"));
+    query.bindValue(QStringLiteral(":login"), login);
+    query.exec();
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+int ManageUsersTest::scalar(const QString& sql)
+{
+    QSqlQuery query(m_db.connection());
+    return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+}
+
+QString ManageUsersTest::insertUser(const QString& login, const QString& password, int roleId)
+{
+    QSqlQuery query(m_db.connection());
+    query.prepare(QStringLiteral("INSERT INTO tblUsers (FIRST_NAME, LAST_NAME, LOGIN_NAME, PASSWORD, ROLE_ID) "
+                                 "VALUES ('First', 'Last', :login, :password, :role)"));
+    query.bindValue(QStringLiteral(":login"), login);
+    query.bindValue(QStringLiteral(":password"), hashPassword(password));
+    query.bindValue(QStringLiteral(":role"), roleId);
+    return query.exec() ? query.lastInsertId().toString() : QString();
+}
+
+void ManageUsersTest::addUser_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::newRow("plain") << "secret";
+    QTest::newRow("quote") << "it's";
+    QTest::newRow("backslash") << "back\\slash\\";
+    QTest::newRow("non-ASCII") << "Ærøskøbing-ü-日本";
+    QTest::newRow("case") << "MiXeD";
+}
+
+void ManageUsersTest::addUser()
+{
+    QFETCH(QString, password);
+    ManageUsers dialog(&m_window);
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    fill(dialog, {QStringLiteral("Seán"), QStringLiteral("O'Neil"), QStringLiteral("sean"), password, password,
+                  QStringLiteral("SALES PERSON")});
+    click(dialog, "pushButtonAdd");
+    QVERIFY(responder.waitDone());
+
+    QCOMPARE(responder.seen.size(), 1);
+    QCOMPARE(responder.seen.at(0).className, QStringLiteral("ErrorDialog"));
+    QCOMPARE(responder.seen.at(0).title, QStringLiteral("User Role"));
+
+    // The stored text is the hash exactly, as the login compares it.
+    QCOMPARE(storedPassword(QStringLiteral("sean")), hashPassword(password));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tblUsers WHERE BINARY FIRST_NAME = 'Seán' AND BINARY "
+                                  "LAST_NAME = 'O''Neil' AND ROLE_ID = 2")),
+             1);
+
+    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("editLoginName"))->text(), QString());
+    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("editPassword"))->text(), QString());
+    QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("comboRole"))->currentIndex(), -1);
+    auto* view = dialog.findChild<QTableView*>(QStringLiteral("tableView"));
+    QCOMPARE(view->model()->rowCount(), 1);
+    QCOMPARE(view->model()->index(0, 5).data().toString(), QStringLiteral("SALES PERSON"));
+}
+
+void ManageUsersTest::addAdministratorNotesPassword()
+{
+    ManageUsers dialog(&m_window);
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    responder.answer(QMessageBox::Ok);
+    fill(dialog, {QStringLiteral("Ada"), QStringLiteral("Boss"), QStringLiteral("admin"), QStringLiteral("pw"),
+                  QStringLiteral("pw"), QStringLiteral("ADMINISTRATOR")});
+    click(dialog, "pushButtonAdd");
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.size(), 2);
+    QCOMPARE(responder.seen.at(0).title, QStringLiteral("Password"));
+    QCOMPARE(responder.seen.at(0).text,
+             QStringLiteral("Please make a note of your password. In the next \n LOGIN session you would need to enter "
+                            "this password. Please also set password recovery questions and \nanswers for this user."));
+    QCOMPARE(responder.seen.at(1).title, QStringLiteral("User Role"));
+    QCOMPARE(scalar(QStringLiteral("SELECT ROLE_ID FROM tblUsers WHERE LOGIN_NAME = 'admin'")), 1);
+}
+
+void ManageUsersTest::addRefused_data()
+{
+    QTest::addColumn<TypedUser>("user");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    const QString noData = QStringLiteral("No data provided. Please enter valid data.");
+    const QString exists = QStringLiteral("This user already exists in the system. Please choose some other user name.");
+    const QString mismatch =
+        QStringLiteral("Password does not match with the 'Repeat Password'. Please double check the value.");
+    const QString role = QStringLiteral("SALES PERSON");
+    QTest::newRow("existing login") << TypedUser{"A", "B", "bob", "pw", "pw", role} << "User Name" << exists;
+    QTest::newRow("existing login other case") << TypedUser{"A", "B", "BOB", "pw", "pw", role} << "User Name" << exists;
+    QTest::newRow("repeat differs in case") << TypedUser{"A", "B", "new", "Secret", "secret", role} << "Error" << mismatch;
+    QTest::newRow("repeat empty") << TypedUser{"A", "B", "new", "pw", "", role} << "Error" << mismatch;
+    QTest::newRow("no first name") << TypedUser{"", "B", "new", "pw", "pw", role} << "Error" << noData;
+    QTest::newRow("no login") << TypedUser{"A", "B", "", "pw", "pw", role} << "Error" << noData;
+    QTest::newRow("no password") << TypedUser{"A", "B", "new", "", "", role} << "Error" << noData;
+    QTest::newRow("no role") << TypedUser{"A", "B", "new", "pw", "pw", ""} << "Error" << noData;
+}
+
+void ManageUsersTest::addRefused()
+{
+    QFETCH(TypedUser, user);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    QVERIFY(!insertUser(QStringLiteral("bob"), QStringLiteral("pw"), 2).isEmpty());
+
+    ManageUsers dialog(&m_window);
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    fill(dialog, user);
+    click(dialog, "pushButtonAdd");
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.size(), 1);
+    QCOMPARE(responder.seen.at(0).title, title);
+    QCOMPARE(responder.seen.at(0).text, message);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tblUsers")), 1);
+    // The fields keep what was typed.
+    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("editLoginName"))->text(), user.login);
+}
+
+void ManageUsersTest::updateUser()
+{
+    QVERIFY(!insertUser(QStringLiteral("carol"), QStringLiteral("old"), 2).isEmpty());
+    ManageUsers dialog(&m_window);
+    ModalResponder responder;
+
+    // Empty password fields keep the stored hash.
+    select(dialog, QStringLiteral("carol"));
+    QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("comboRole"))->currentText(), QStringLiteral("SALES PERSON"));
+    fill(dialog, {QStringLiteral("Carol"), QStringLiteral("King's"), QStringLiteral("Carol"), QString(), QString(),
+                  QStringLiteral("MANAGER")});
+    click(dialog, "pushButtonUpdate");
+    QCOMPARE(storedPassword(QStringLiteral("Carol")), hashPassword(QStringLiteral("old")));
+    QCOMPARE(scalar(QStringLiteral("SELECT ROLE_ID FROM tblUsers WHERE BINARY LAST_NAME = 'King''s'")), 4);
+
+    // A new password typed twice replaces it.
+    select(dialog, QStringLiteral("Carol"));
+    fill(dialog, {QStringLiteral("Carol"), QStringLiteral("King"), QStringLiteral("Carol"), QStringLiteral("n\\ew'"),
+                  QStringLiteral("n\\ew'"), QStringLiteral("MANAGER")});
+    click(dialog, "pushButtonUpdate");
+    QCOMPARE(storedPassword(QStringLiteral("Carol")), hashPassword(QStringLiteral("n\\ew'")));
+    QVERIFY(responder.seen.isEmpty());
+    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("editFirstName"))->text(), QString());
+}
+
+void ManageUsersTest::updateRefused()
+{
+    QVERIFY(!insertUser(QStringLiteral("dave"), QStringLiteral("pw"), 2).isEmpty());
+    QVERIFY(!insertUser(QStringLiteral("erin"), QStringLiteral("pw"), 2).isEmpty());
+    ManageUsers dialog(&m_window);
+    ModalResponder responder;
+
+    // Nothing selected yet: the tip explains how to update.
+    responder.answer(QMessageBox::Ok);
+    dialog.findChild<QPushButton*>(QStringLiteral("pushButtonUpdate"))->setEnabled(true);
+    click(dialog, "pushButtonUpdate");
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.at(0).className, QStringLiteral("ErrorDialog"));
+    QCOMPARE(responder.seen.at(0).title, QStringLiteral("Update User"));
+
+    select(dialog, QStringLiteral("dave"));
+    dialog.findChild<QLineEdit*>(QStringLiteral("editLoginName"))->setText(QStringLiteral("ERIN"));
+    responder.answer(QMessageBox::Ok);
+    click(dialog, "pushButtonUpdate");
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.at(1).title, QStringLiteral("User Name"));
+    QCOMPARE(responder.seen.at(1).text,
+             QStringLiteral("This user already exists in the system. Please choose some other."));
+
+    dialog.findChild<QLineEdit*>(QStringLiteral("editLoginName"))->setText(QStringLiteral("dave"));
+    dialog.findChild<QLineEdit*>(QStringLiteral("editPassword"))->setText(QStringLiteral("a"));
+    responder.answer(QMessageBox::Ok);
+    click(dialog, "pushButtonUpdate");
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.at(2).text,
+             QStringLiteral("Password does not match with the 'Repeat Password'. Please double check the value."));
+
+    dialog.findChild<QLineEdit*>(QStringLiteral("editFirstName"))->clear();
+    responder.answer(QMessageBox::Ok);
+    click(dialog, "pushButtonUpdate");
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.at(3).text, QStringLiteral("No data provided. Please enter valid data. If you do not want "
+                                                       "to change the password, please leave it empty."));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tblUsers WHERE LOGIN_NAME = 'dave' AND FIRST_NAME = 'First'")),
+             1);
+
+    // Changing only the letter case of one's own login name is no clash.
+    dialog.findChild<QLineEdit*>(QStringLiteral("editFirstName"))->setText(QStringLiteral("Dave"));
+    dialog.findChild<QLineEdit*>(QStringLiteral("editLoginName"))->setText(QStringLiteral("Dave"));
+    dialog.findChild<QLineEdit*>(QStringLiteral("editPassword"))->clear();
+    click(dialog, "pushButtonUpdate");
+    QCOMPARE(responder.seen.size(), 4);
+    QCOMPARE(storedPassword(QStringLiteral("Dave")), hashPassword(QStringLiteral("pw")));
+}
+
+void ManageUsersTest::deleteUser()
+{
+    const QString adminId = insertUser(QStringLiteral("root"), QStringLiteral("pw"), 1);
+    QVERIFY(!insertUser(QStringLiteral("frank"), QStringLiteral("pw"), 2).isEmpty());
+    QVERIFY(RecoveryAnswers(adminId).insert({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    ManageUsers dialog(&m_window);
+    ModalResponder responder;
+
+    select(dialog, QStringLiteral("root"));
+    responder.answer(QMessageBox::No);
+    click(dialog, "pushButtonDelete");
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.at(0).title, QStringLiteral("Delete User"));
+    QCOMPARE(responder.seen.at(0).text, QStringLiteral("Are you sure you want to remove this user from system?"));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tblUsers")), 2);
+
+    responder.answer(QMessageBox::Yes);
+    responder.answer(QMessageBox::Ok);
+    click(dialog, "pushButtonDelete");
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.at(2).title, QStringLiteral("Delete User"));
+    QCOMPARE(responder.seen.at(2).text, QStringLiteral("User deleted from the system."));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tblUsers WHERE LOGIN_NAME = 'root'")), 0);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tblQuestions")), 0);
+
+    // The table was reloaded: without a current row the question comes and nothing goes.
+    responder.answer(QMessageBox::Yes);
+    click(dialog, "pushButtonDelete");
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.size(), 4);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tblUsers")), 1);
+}
+
+void ManageUsersTest::deleteFailureReported()
+{
+    QVERIFY(!insertUser(QStringLiteral("gina"), QStringLiteral("pw"), 2).isEmpty());
+    QVERIFY(!insertUser(QStringLiteral("hal"), QStringLiteral("pw"), 2).isEmpty());
+    // A row elsewhere that refers to gina keeps her row from being deleted.
+    QVERIFY(m_db.exec(QStringLiteral("CREATE TABLE tblUserRefs (USER_ID INT NOT NULL, FOREIGN KEY (USER_ID) "
+                                     "REFERENCES tblUsers (ID)) ENGINE = InnoDB")));
+    QVERIFY(m_db.exec(QStringLiteral("INSERT INTO tblUserRefs SELECT ID FROM tblUsers WHERE LOGIN_NAME = 'gina'")));
+    ManageUsers dialog(&m_window);
+    ModalResponder responder;
+
+    select(dialog, QStringLiteral("gina"));
+    responder.answer(QMessageBox::Yes);
+    responder.answer(QMessageBox::Ok);
+    click(dialog, "pushButtonDelete");
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.at(1).title, QStringLiteral("Delete User"));
+    QCOMPARE(responder.seen.at(1).text, QStringLiteral("This user can not be deleted from the system."));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tblUsers WHERE LOGIN_NAME = 'gina'")), 1);
+
+    // A user that is already gone is not reported as deleted.
+    select(dialog, QStringLiteral("hal"));
+    QVERIFY(m_db.exec(QStringLiteral("DELETE FROM tblUsers WHERE LOGIN_NAME = 'hal'")));
+    responder.answer(QMessageBox::Yes);
+    responder.answer(QMessageBox::Ok);
+    click(dialog, "pushButtonDelete");
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.at(3).text, QStringLiteral("This user can not be deleted from the system."));
+}
+
+void ManageUsersTest::recoveryQuestions()
+{
+    insertUser(QStringLiteral("ivan"), QStringLiteral("pw"), 2);
+    insertUser(QStringLiteral("boss"), QStringLiteral("pw"), 1);
+    ManageUsers dialog(&m_window);
+    ModalResponder responder;
+    const QString refusal = QStringLiteral(
+        "Please select the user first from the above table. The  user must be of ADMINISTRATOR type. You can set "
+        "recovery questions only for ADMINISTRATOR type user, While ADMINISTRATOR type user can set password for all "
+        "other users.");
+
+    // No user picked, even with the administrator role chosen.
+    auto* role = dialog.findChild<QComboBox*>(QStringLiteral("comboRole"));
+    role->setCurrentIndex(role->findText(QStringLiteral("ADMINISTRATOR")));
+    responder.answer(QMessageBox::Ok);
+    click(dialog, "pushPasswordRecovery");
+    QVERIFY(responder.waitDone());
+
+    select(dialog, QStringLiteral("ivan"));
+    responder.answer(QMessageBox::Ok);
+    click(dialog, "pushPasswordRecovery");
+    QVERIFY(responder.waitDone());
+
+    select(dialog, QStringLiteral("boss"));
+    responder.answerText(QStringLiteral("Close"));
+    click(dialog, "pushPasswordRecovery");
+    QVERIFY(responder.waitDone());
+
+    QCOMPARE(responder.seen.size(), 3);
+    QCOMPARE(responder.seen.at(0).title, QStringLiteral("Recovery Questions"));
+    QCOMPARE(responder.seen.at(0).text, refusal);
+    QCOMPARE(responder.seen.at(1).text, refusal);
+    QCOMPARE(responder.seen.at(2).className, QStringLiteral("SecurityQuestions"));
+    QVERIFY(responder.seen.at(2).text.contains(QStringLiteral("boss")));
+}
+
+TILLVANE_TEST_MAIN(ManageUsersTest)
+#include "tst_manageusers.moc"

@@ -1,0 +1,215 @@
+#include "foundation/databasemanager.h"
+#include "shell/recoveryanswers.h"
+#include "shell/securityquestions.h"
+#include "tests/support/testsupport.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+
+namespace {
+
+// Creates `db` through the database manager and makes it the open inventory database.
+bool openInventory(TestDatabase& db)
+{
+    if (!db.create())
+        return false;
+    TestDatabase::useServerSettings();
+    const ServerParameters server = TestDatabase::server();
+    DatabaseManager* manager = DatabaseManager::instance();
+    manager->setServerParameters(server.user, server.password, server.port, server.host);
+    manager->closeInventoryDatabase();
+    QString error;
+    manager->createInventoryDatabase(db.name(), &error);
+    if (!error.isEmpty()) {
+        qWarning() << error;
+        return false;
+    }
+    return manager->inventoryDatabase()->isOpen();
+}
+
+const char kAdded[] = "Security answers have been added successfully. You will be asked to answer these questions in "
+                      "the case of forgotten password. Please write down these answers in a safe place.";
+const char kUpdated[] = "Security answers have been updated successfully. You will be asked to answer these questions "
+                        "in the case of forgotten password. Please write down these answers in a safe place.";
+
+} // namespace
+
+class SecurityQuestionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void storeAndReplace();
+    void blankAnswerRefused_data();
+    void blankAnswerRefused();
+    void verify_data();
+    void verify();
+
+private:
+    void type(SecurityQuestions& dialog, const QStringList& answers);
+    QStringList storedAnswers();
+
+    TestDatabase m_db{QStringLiteral("questions")};
+    QString m_userId;
+};
+
+void SecurityQuestionsTest::initTestCase()
+{
+    QVERIFY2(openInventory(m_db), qPrintable(m_db.lastError()));
+    QVERIFY(m_db.exec(QStringLiteral("INSERT INTO tblUsers (FIRST_NAME, LAST_NAME, LOGIN_NAME, PASSWORD, ROLE_ID) "
+                                     "VALUES ('Ada', 'Boss', 'admin', 'x', 1)")));
+    QSqlQuery query(m_db.connection());
+    QVERIFY(query.exec(QStringLiteral("SELECT ID FROM tblUsers")) && query.next());
+    m_userId = query.value(0).toString();
+}
+
+void SecurityQuestionsTest::init()
+{
+    QVERIFY(m_db.exec(QStringLiteral("DELETE FROM tblQuestions")));
+}
+
+void SecurityQuestionsTest::type(SecurityQuestions& dialog, const QStringList& answers)
+{
+    for (int i = 0; i < 3; ++i)
+        dialog.findChild<QLineEdit*>(QStringLiteral("line_a%1").arg(i))->setText(answers.at(i));
+}
+
+QStringList SecurityQuestionsTest::storedAnswers()
+{
+    QStringList answers;
+    QSqlQuery query(m_db.connection());
+    query.exec(QStringLiteral("SELECT ANSWER FROM tblQuestions WHERE USER_ID = %1 ORDER BY QUESTION_ID").arg(m_userId));
+    while (query.next())
+        answers << query.value(0).toString();
+    return answers;
+}
+
+void SecurityQuestionsTest::storeAndReplace()
+{
+    const QStringList first = {QStringLiteral("St. Mary's"), QStringLiteral("Zürich\\"), QStringLiteral(" Mrs Smith")};
+    const QStringList second = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    ModalResponder responder;
+    {
+        SecurityQuestions dialog(nullptr);
+        dialog.setUser(m_userId, QStringLiteral("admin"));
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("labelUserName"))->text(), QStringLiteral("admin"));
+        type(dialog, first);
+        responder.answer(QMessageBox::Ok);
+        dialog.findChild<QPushButton*>(QStringLiteral("pushSave"))->click();
+        QVERIFY(responder.waitDone());
+        // Stored upper-cased and hashed, blanks kept.
+        QCOMPARE(storedAnswers(), QStringList({RecoveryAnswers::hash(QStringLiteral("ST. MARY'S")),
+                                               hashPassword(QStringLiteral("ZÜRICH\\")),
+                                               hashPassword(QStringLiteral(" MRS SMITH"))}));
+
+        // A second Save in the same dialog replaces the three rows.
+        type(dialog, second);
+        responder.answer(QMessageBox::Ok);
+        dialog.findChild<QPushButton*>(QStringLiteral("pushSave"))->click();
+        QVERIFY(responder.waitDone());
+        QCOMPARE(storedAnswers().size(), 3);
+        QCOMPARE(storedAnswers().at(1), hashPassword(QStringLiteral("B")));
+    }
+    {
+        SecurityQuestions dialog(nullptr);
+        dialog.setUser(m_userId, QStringLiteral("admin"));
+        type(dialog, first);
+        responder.answer(QMessageBox::Ok);
+        dialog.findChild<QPushButton*>(QStringLiteral("pushSave"))->click();
+        QVERIFY(responder.waitDone());
+        QCOMPARE(storedAnswers().size(), 3);
+        QCOMPARE(storedAnswers().at(0), hashPassword(QStringLiteral("ST. MARY'S")));
+    }
+    QCOMPARE(responder.seen.size(), 3);
+    for (const ModalResponder::Seen& seen : responder.seen)
+        QCOMPARE(seen.title, QStringLiteral("Security Questions"));
+    QCOMPARE(responder.seen.at(0).text, QString::fromLatin1(kAdded));
+    QCOMPARE(responder.seen.at(1).text, QString::fromLatin1(kUpdated));
+    QCOMPARE(responder.seen.at(2).text, QString::fromLatin1(kUpdated));
+}
+
+void SecurityQuestionsTest::blankAnswerRefused_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("first empty") << QStringList({"", "b", "c"}) << "line_a0";
+    QTest::newRow("second blanks") << QStringList({"a", "   ", "c"}) << "line_a1";
+    QTest::newRow("third tab") << QStringList({"a", "b", "\t"}) << "line_a2";
+    QTest::newRow("two blank") << QStringList({"a", "", ""}) << "line_a1";
+}
+
+void SecurityQuestionsTest::blankAnswerRefused()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QString, focused);
+    for (bool verifyMode : {false, true}) {
+        SecurityQuestions dialog(nullptr);
+        dialog.verifyMode = verifyMode;
+        dialog.setUser(m_userId, QStringLiteral("admin"));
+        type(dialog, answers);
+        ModalResponder responder;
+        responder.answer(QMessageBox::Ok);
+        dialog.findChild<QPushButton*>(QStringLiteral("pushSave"))->click();
+        QVERIFY(responder.waitDone());
+        QCOMPARE(responder.seen.size(), 1);
+        QCOMPARE(responder.seen.at(0).title, QStringLiteral("Error"));
+        QCOMPARE(responder.seen.at(0).text, QStringLiteral("Please answer all questions."));
+        QCOMPARE(dialog.focusWidget()->objectName(), focused);
+        QVERIFY(!dialog.verified);
+    }
+    QVERIFY(storedAnswers().isEmpty());
+}
+
+void SecurityQuestionsTest::verify_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<bool>("verified");
+    const QStringList right = {QStringLiteral("St. Mary's"), QStringLiteral("Zürich\\"), QStringLiteral(" Mrs Smith")};
+    QTest::newRow("same") << true << right << true;
+    QTest::newRow("other case") << true << QStringList({"ST. MARY'S", "zürich\\", " mrs SMITH"}) << true;
+    QTest::newRow("two of three") << true << QStringList({"st. mary's", "zürich\\", "Mrs Smith"}) << false;
+    QTest::newRow("one wrong") << true << QStringList({"st. mary's", "zurich\\", " Mrs Smith"}) << false;
+    QTest::newRow("nothing stored") << false << right << false;
+}
+
+void SecurityQuestionsTest::verify()
+{
+    QFETCH(bool, stored);
+    QFETCH(QStringList, typed);
+    QFETCH(bool, verified);
+    if (stored)
+        QVERIFY(RecoveryAnswers(m_userId).insert(
+            {QStringLiteral("St. Mary's"), QStringLiteral("Zürich\\"), QStringLiteral(" Mrs Smith")}));
+
+    SecurityQuestions dialog(nullptr);
+    dialog.verifyMode = true;
+    dialog.findChild<QPushButton*>(QStringLiteral("pushSave"))->setText(QStringLiteral("Verify"));
+    dialog.setUser(m_userId, QStringLiteral("admin"));
+    type(dialog, typed);
+    dialog.show();
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    dialog.findChild<QPushButton*>(QStringLiteral("pushSave"))->click();
+    QVERIFY(responder.waitDone());
+
+    QCOMPARE(dialog.verified, verified);
+    QCOMPARE(responder.seen.at(0).title, QStringLiteral("Security Questions"));
+    if (verified) {
+        QCOMPARE(responder.seen.at(0).text,
+                 QStringLiteral("Verified successfully. Now you will be logged into the system, and from Users dialog "
+                                "you can reset you password."));
+        QVERIFY(!dialog.isVisible());
+    } else {
+        QCOMPARE(responder.seen.at(0).text, QStringLiteral("Not verified successfully. Please try again."));
+        QVERIFY(dialog.isVisible());
+    }
+    // Verifying never writes.
+    QCOMPARE(storedAnswers().size(), stored ? 3 : 0);
+}
+
+TILLVANE_TEST_MAIN(SecurityQuestionsTest)
+#include "tst_securityquestions.moc"

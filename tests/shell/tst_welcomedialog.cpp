@@ -1,0 +1,80 @@
+#include "foundation/appcontext.h"
+#include "shell/welcomedialog.h"
+#include "tests/support/testsupport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSettings>
+
+class WelcomeDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showWelcomeSetting_data();
+    void showWelcomeSetting();
+    void frameless();
+    void tutorialLink();
+};
+
+void WelcomeDialogTest::showWelcomeSetting_data()
+{
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("ticked, Close") << true << false << true;
+    QTest::newRow("unticked, Close") << false << false << false;
+    QTest::newRow("ticked, Escape") << true << true << false;
+}
+
+void WelcomeDialogTest::showWelcomeSetting()
+{
+    QFETCH(bool, ticked);
+    QFETCH(bool, escape);
+    QFETCH(bool, stored);
+    TestSupport::clearSettings();
+    QMainWindow window;
+    WelcomeDialog dialog(&window);
+    ModalResponder responder;
+    responder.answerWith([&](QWidget* shown) {
+        shown->findChild<QCheckBox*>(QStringLiteral("checkBox"))->setChecked(ticked);
+        if (escape)
+            QTest::keyClick(shown, Qt::Key_Escape);
+        else
+            shown->findChild<QPushButton*>(QStringLiteral("pushClose"))->click();
+    });
+    dialog.setModal(true);
+    dialog.exec();
+    QVERIFY(responder.waitDone());
+    QSettings* settings = AppContext::instance()->settings;
+    QCOMPARE(settings->contains(QStringLiteral("SHOW_WELCOME")), stored);
+    if (stored)
+        QCOMPARE(settings->value(QStringLiteral("SHOW_WELCOME")).toInt(), 0);
+}
+
+void WelcomeDialogTest::frameless()
+{
+    QMainWindow window;
+    WelcomeDialog dialog(&window);
+    QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(dialog.styleSheet().contains(QStringLiteral("welcom.png")));
+    QVERIFY(!QPixmap(QStringLiteral(":/resources/images/welcom.png")).isNull());
+    QCOMPARE(dialog.findChild<QCheckBox*>(QStringLiteral("checkBox"))->text(),
+             QStringLiteral("Do not show me this message  again   "));
+}
+
+void WelcomeDialogTest::tutorialLink()
+{
+    QMainWindow window;
+    WelcomeDialog dialog(&window);
+    auto* label = dialog.findChild<QLabel*>(QStringLiteral("labelYouTube"));
+    QVERIFY(label->text().contains(QStringLiteral("Click Here to Watch Tillvane Tutorials")));
+    UrlRecorder recorder;
+    emit label->linkActivated(QStringLiteral("https://www.tillvane.net/tutorials"));
+    QCOMPARE(recorder.urls, QList<QUrl>{QUrl(QStringLiteral("https://www.tillvane.net/tutorials"))});
+}
+
+TILLVANE_TEST_MAIN(WelcomeDialogTest)
+#include "tst_welcomedialog.moc"
