@@ -8,6 +8,8 @@
 #include "foundation/progress.h"
 #include "foundation/managedatabases.h"
 #include "foundation/serversettingsdialog.h"
+#include "inventory/addeditproductdialog.h"
+#include "inventory/caddnewitemsbatch.h"
 #include "pos/cpos.h"
 #include "shell/homescreen.h"
 #include "shell/logindialog.h"
@@ -84,8 +86,10 @@ struct DialogEntry
 };
 
 const DialogEntry kDialogs[] = {
-    {&MainWindow::on_actionAdd_New_Batch_triggered, INVENTORY_MANAGEMENT, true, true, nullptr}, // CAddNewItemsBatch(w)
-    {&MainWindow::on_actionAdd_New_Product_triggered, PRODUCT_MANAGEMENT, true, true, nullptr}, // AddEditProductDialog(w)
+    {&MainWindow::on_actionAdd_New_Batch_triggered, INVENTORY_MANAGEMENT, true, true,
+     [](MainWindow* w, Progress* b) { runModal<CAddNewItemsBatch>(b, w); }},
+    {&MainWindow::on_actionAdd_New_Product_triggered, PRODUCT_MANAGEMENT, true, true,
+     [](MainWindow* w, Progress* b) { runModal<AddEditProductDialog>(b, w); }},
     {&MainWindow::on_actionManage_Users_triggered, USERS_MANAGEMENT, true, true,
      [](MainWindow* w, Progress* b) { runModal<ManageUsers>(b, w); }},
     {&MainWindow::on_actionManage_Roles_triggered, ROLES_MANAGEMENT, false, true,

@@ -107,8 +107,8 @@ void MainWindowTest::gatedEntries_data()
         {"on_actionReports_Management_triggered", 8, "notice"},
         {"on_pushPointOfSale_clicked", 0, "dialog:QPOSDialog"},
         {"on_actionLanuch_POS_triggered", 0, "dialog:QPOSDialog"},
-        {"on_actionAdd_New_Batch_triggered", 2, "notice"},
-        {"on_actionAdd_New_Product_triggered", 1, "notice"},
+        {"on_actionAdd_New_Batch_triggered", 2, "dialog:CAddNewItemsBatch"},
+        {"on_actionAdd_New_Product_triggered", 1, "dialog:AddEditProductDialog"},
         {"on_actionManage_Users_triggered", 11, "dialog:ManageUsers"},
         {"on_actionManage_Roles_triggered", 6, "dialog:ManageRoles"},
         {"on_actionManage_Vendors_triggered", 10, "notice"},
@@ -156,12 +156,13 @@ void MainWindowTest::gatedEntries()
         QWidget* before = window->centralWidget();
         ModalResponder responder;
         bool busyShown = false;
-        // Closes what opens; a tip that the sale screen shows over its host is
-        // closed too, until the host itself has been answered.
+        // Closes what opens; a tip that a dialog shows over itself is closed too,
+        // until the dialog itself has been answered.
         std::function<void(QWidget*)> closeBox = [&](QWidget* box) {
             for (QWidget* widget : QApplication::topLevelWidgets())
                 busyShown = busyShown || (qobject_cast<Progress*>(widget) && widget->isVisible());
-            if (!c.refused && outcome == QLatin1String("dialog:QPOSDialog") && !qobject_cast<QPOSDialog*>(box))
+            const bool expectedDialog = outcome.mid(7) == QLatin1String(box->metaObject()->className());
+            if (!c.refused && outcome.startsWith(QLatin1String("dialog:")) && !expectedDialog)
                 responder.answerWith(closeBox);
             box->close();
         };
