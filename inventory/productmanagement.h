@@ -63,8 +63,6 @@ private:
     void showProductImage(const QString& imageFile);
     void deleteSelectedProducts();
     void deleteSelectedStock();
-    void editProduct();
-    void editStock();
     void printProducts(bool saveAsPdf);
 
     Ui::ProductManagement* ui;
