@@ -64,6 +64,41 @@ ProductManagement::ProductManagement(QWidget* parent, bool selectionMode)
     ui->frameCloseButton->hide();
 
     QSqlDatabase db = *DatabaseManager::instance()->inventoryDatabase();
+    setUpProductList(db);
+    setUpStockList(db);
+
+    imagesFolder = AppContext::instance()->settings->value(QStringLiteral("IMAGES_FOLDER"), QString()).toString();
+
+    on_buttonShowAll_clicked();
+
+    applySortingRule();
+
+    ui->labelStatus->setText(tr("PRODUCT MANAGEMENT"));
+    QTimer::singleShot(500, this, &ProductManagement::ShowMessage);
+    ui->labelStatus->setStyleSheet(QStringLiteral("QLabel { font-size: 20px; }"));
+
+    if (selectionMode) {
+        ui->groupBox_3->hide();
+        ui->frameCloseButton->show();
+        ui->labelStatus->setText(tr("DOUBLE CLICK ON TABLE ROW TO SELECT THE PRODUCT"));
+    }
+
+    auto* ctrlB = new QShortcut(QKeySequence(QStringLiteral("Ctrl+B")), this);
+    connect(ctrlB, &QShortcut::activated, this, &ProductManagement::on_CtrlB);
+
+    applyColumnVisibility();
+    ui->lineEditCategory->setFocus();
+}
+
+ProductManagement::~ProductManagement()
+{
+    delete ui;
+}
+
+// The products view: the product model behind a sorting proxy, its titles and
+// the columns hidden by the settings.
+void ProductManagement::setUpProductList(const QSqlDatabase& db)
+{
     auto* products = new ProductModel(this, db);
     products->setTable(QStringLiteral("tblProducts"));
     products->setRelation(1, QSqlRelation(QStringLiteral("tblProductCategories"), QStringLiteral("id"),
@@ -71,11 +106,8 @@ ProductManagement::ProductManagement(QWidget* parent, bool selectionMode)
     products->setFilter(QStringLiteral("PRODUCT_CODE = -1"));
 
     ui->tableViewProducts->setContextMenuPolicy(Qt::CustomContextMenu);
-    ui->tableViewInventory->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->tableViewProducts, &QWidget::customContextMenuRequested, this,
         &ProductManagement::ShowContextMenuOnProductsTable);
-    connect(ui->tableViewInventory, &QWidget::customContextMenuRequested, this,
-        &ProductManagement::ShowContextMenuOnProductsStockTable);
 
     auto* proxy = new SortingProxyModel(this);
     proxy->setDynamicSortFilter(true);
@@ -114,12 +146,24 @@ ProductManagement::ProductManagement(QWidget* parent, bool selectionMode)
     connect(productView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         &ProductManagement::OnProductSeleted);
     connect(productView, &QAbstractItemView::doubleClicked, this, &ProductManagement::OnRowDoubleClicked);
+}
+
+// The stock view of the product made current, on the stock model directly.
+void ProductManagement::setUpStockList(const QSqlDatabase& db)
+{
+    QSettings* settings = AppContext::instance()->settings;
+    const QString taxName = settings->value(QStringLiteral("SALES_TAX_NAME"), QStringLiteral("Tax")).toString();
+    const bool subItems = settings->value(QStringLiteral("SUB_ITEMS_MODE"), QStringLiteral("n")).toString()
+        != QLatin1String("n");
 
     auto* stock = new StockModel(this, db);
     stock->setTable(QStringLiteral("tblInventory"));
     stock->setRelation(2, QSqlRelation(QStringLiteral("tblVendors"), QStringLiteral("id"), QStringLiteral("name")));
     stock->setFilter(QStringLiteral("PRODUCT_ID = -1"));
     QTableView* stockView = ui->tableViewInventory;
+    stockView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(stockView, &QWidget::customContextMenuRequested, this,
+        &ProductManagement::ShowContextMenuOnProductsStockTable);
     stockView->setModel(stock);
     stockView->setColumnHidden(0, true);
     stockView->setColumnHidden(1, true);
@@ -132,49 +176,27 @@ ProductManagement::ProductManagement(QWidget* parent, bool selectionMode)
         stock->setHeaderData(column, Qt::Horizontal, stockTitles[column - 2]);
     stockView->horizontalHeader()->moveSection(11, 14);
     connect(stockView, &QAbstractItemView::doubleClicked, this, &ProductManagement::OnInventoryRowDoubleClicked);
+}
 
-    imagesFolder = settings->value(QStringLiteral("IMAGES_FOLDER"), QString()).toString();
-
-    on_buttonShowAll_clicked();
-
-    // Lists below 1000 products start sorted by category; larger ones keep the
-    // server's order until the user turns sorting on.
-    QSqlQuery count(db);
-    count.setForwardOnly(true);
-    int products_ = 0;
-    if (count.exec(QStringLiteral("SELECT COUNT(*) FROM tblProducts")) && count.next())
-        products_ = count.value(0).toInt();
+// Lists below 1000 products start sorted by category; larger ones keep the
+// server's order until the user turns sorting on.
+void ProductManagement::applySortingRule()
+{
+    QSqlQuery query(*DatabaseManager::instance()->inventoryDatabase());
+    query.setForwardOnly(true);
+    int count = 0;
+    if (query.exec(QStringLiteral("SELECT COUNT(*) FROM tblProducts")) && query.next())
+        count = query.value(0).toInt();
     else
-        qDebug() << "Product count failed:" << count.lastError().driverText();
-    if (products_ < 1000) {
+        qDebug() << "Product count failed:" << query.lastError().driverText();
+    if (count < 1000) {
         ui->checkEnableSorting->hide();
         on_checkEnableSorting_toggled(true);
     } else {
         ui->checkEnableSorting->show();
         ui->checkEnableSorting->setChecked(false);
-        productView->setSortingEnabled(false);
+        ui->tableViewProducts->setSortingEnabled(false);
     }
-
-    ui->labelStatus->setText(tr("PRODUCT MANAGEMENT"));
-    QTimer::singleShot(500, this, &ProductManagement::ShowMessage);
-    ui->labelStatus->setStyleSheet(QStringLiteral("QLabel { font-size: 20px; }"));
-
-    if (selectionMode) {
-        ui->groupBox_3->hide();
-        ui->frameCloseButton->show();
-        ui->labelStatus->setText(tr("DOUBLE CLICK ON TABLE ROW TO SELECT THE PRODUCT"));
-    }
-
-    auto* ctrlB = new QShortcut(QKeySequence(QStringLiteral("Ctrl+B")), this);
-    connect(ctrlB, &QShortcut::activated, this, &ProductManagement::on_CtrlB);
-
-    applyColumnVisibility();
-    ui->lineEditCategory->setFocus();
-}
-
-ProductManagement::~ProductManagement()
-{
-    delete ui;
 }
 
 QString ProductManagement::selectedProductCode() const
@@ -387,7 +409,7 @@ void ProductManagement::deleteSelectedProducts()
     ui->labelStatus->clear();
 }
 
-void ProductManagement::deleteProduct(QSqlQuery& query, const QString& productId, const QString& productCode)
+void ProductManagement::deleteProduct(QSqlQuery& query, const QString& productId, const QString& code)
 {
     const int stock
         = countForProduct(query, QStringLiteral("SELECT COUNT(*) FROM tblInventory WHERE PRODUCT_ID = :id"), productId);
@@ -395,7 +417,7 @@ void ProductManagement::deleteProduct(QSqlQuery& query, const QString& productId
         QMessageBox::warning(this, tr("Error"),
             tr("Can not delete product with code [%1] because inventory exists against this product. Please delete "
                "stock first from inventory tab and then delete product.")
-                .arg(productCode),
+                .arg(code),
             QMessageBox::Ok);
         return;
     }
@@ -406,7 +428,7 @@ void ProductManagement::deleteProduct(QSqlQuery& query, const QString& productId
         QMessageBox::warning(this, tr("Error"),
             tr("Can not delete product with code [%1] because purchase order exists against this product. Please "
                "delete purchase order for this product and then delete product.")
-                .arg(productCode),
+                .arg(code),
             QMessageBox::Ok);
         return;
     }
@@ -416,7 +438,7 @@ void ProductManagement::deleteProduct(QSqlQuery& query, const QString& productId
         query.bindValue(QStringLiteral(":id"), productId);
         deleted = query.exec();
         if (!deleted)
-            qDebug() << "Deleting product" << productCode << "failed:" << query.lastError().driverText();
+            qDebug() << "Deleting product" << code << "failed:" << query.lastError().driverText();
     }
     if (!deleted)
         QMessageBox::warning(this, tr("Error"), tr("Can not delete this product due to some system error."),
