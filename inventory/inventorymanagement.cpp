@@ -7,10 +7,11 @@
 #include "foundation/reportprinter.h"
 #include "foundation/selector.h"
 #include "foundation/sortingproxymodel.h"
+#include "inventory/caddnewitemsbatch.h"
 #include "inventory/inventorymodel.h"
 #include "inventory/listfilters.h"
-#include "shell/notavailable.h"
 #include "inventory/productpicture.h"
+#include "shell/notavailable.h"
 #include "ui_inventorymanagement.h"
 
 #include <QDate>
@@ -243,7 +244,11 @@ void InventoryManagement::on_buttonShowAll_clicked()
 
 void InventoryManagement::on_buttonAddNew_clicked()
 {
-    showNotAvailable(this);
+    CAddNewItemsBatch dialog(AppContext::instance()->mainWindow);
+    dialog.setModal(true);
+    dialog.exec();
+    reloadCurrentQuery();
+    showTable();
 }
 
 void InventoryManagement::on_buttonEdit_clicked()
@@ -255,8 +260,14 @@ void InventoryManagement::on_buttonEdit_clicked()
 
     const int row = sourceRow(ui->tableViewItems->currentIndex());
     if (row >= 0) {
+        CAddNewItemsBatch dialog(AppContext::instance()->mainWindow);
+        dialog.loadStockRecord(inventoryModel->record(row));
+        dialog.rebuildStockList = true;
         busy.hide();
-        showNotAvailable(this);
+        dialog.setModal(true);
+        dialog.exec();
+        reloadCurrentQuery();
+        ui->tableViewItems->show();
     } else {
         busy.hide();
         QMessageBox::information(this, tr("Edit Item"), tr("No item selected. Please select from the above table"));

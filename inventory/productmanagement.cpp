@@ -7,11 +7,13 @@
 #include "foundation/reportprinter.h"
 #include "foundation/selector.h"
 #include "foundation/sortingproxymodel.h"
+#include "inventory/addeditproductdialog.h"
+#include "inventory/caddnewitemsbatch.h"
 #include "inventory/listfilters.h"
-#include "shell/notavailable.h"
 #include "inventory/productmodel.h"
 #include "inventory/productpicture.h"
 #include "inventory/stockmodel.h"
+#include "shell/notavailable.h"
 #include "ui_productmanagement.h"
 
 #include <QDebug>
@@ -320,7 +322,9 @@ void ProductManagement::on_buttonShowAll_clicked()
 void ProductManagement::on_buttonAddNew_clicked()
 {
     if (ui->tabWidget->currentIndex() == 0) {
-        showNotAvailable(this);
+        AddEditProductDialog dialog(AppContext::instance()->mainWindow);
+        dialog.setModal(true);
+        dialog.exec();
         productModel()->select();
         ui->tableViewProducts->resizeColumnsToContents();
         ui->labelStatus->clear();
@@ -330,7 +334,11 @@ void ProductManagement::on_buttonAddNew_clicked()
         ui->labelStatus->setText(tr("SELECT PRODUCT FROM PRODUCTS TAB, THEN CLICK ON INVENTORY TAB TO EDIT STOCK."));
         return;
     }
-    showNotAvailable(this);
+    CAddNewItemsBatch dialog(AppContext::instance()->mainWindow);
+    dialog.setModal(true);
+    dialog.show();
+    dialog.selectStock(productCode, QString());
+    dialog.exec();
     stockModel()->select();
     ui->tableViewInventory->resizeColumnsToContents();
     ui->labelStatus->clear();
@@ -346,8 +354,11 @@ void ProductManagement::on_buttonEdit_clicked()
         const QModelIndex source = productSourceIndex(ui->tableViewProducts->currentIndex());
         if (!source.isValid())
             return;
+        AddEditProductDialog dialog(AppContext::instance()->mainWindow);
+        dialog.setModal(true);
+        dialog.setProductRecord(source.row(), productModel()->record(source.row()));
         busy.hide();
-        showNotAvailable(this);
+        dialog.exec();
         productModel()->select();
         ui->tableViewProducts->resizeColumnsToContents();
         ui->labelStatus->clear();
@@ -362,8 +373,13 @@ void ProductManagement::on_buttonEdit_clicked()
         ui->labelStatus->setText(tr("SELECT THE STOCK FROM INVENTORY TAB TO EDIT"));
         return;
     }
+    const QString stockCode = stockModel()->record(current.row()).value(3).toString();
+    CAddNewItemsBatch dialog(AppContext::instance()->mainWindow);
+    dialog.setModal(true);
+    dialog.show();
+    dialog.selectStock(productCode, stockCode);
     busy.hide();
-    showNotAvailable(this);
+    dialog.exec();
     stockModel()->select();
     ui->tableViewInventory->resizeColumnsToContents();
     ui->labelStatus->clear();

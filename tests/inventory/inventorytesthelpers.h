@@ -8,6 +8,8 @@
 #include "tests/support/testsupport.h"
 
 #include <QAbstractItemView>
+#include <QDialog>
+#include <QLineEdit>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -36,11 +38,19 @@ inline bool createActiveInventory(TestDatabase& db)
     return manager->inventoryDatabase()->isOpen();
 }
 
-// The list screens' tips would otherwise open over the tests.
+// The screens' and editors' tips would otherwise open over the tests.
 inline void silenceTips()
 {
-    for (const char* key : {"err_msg_14", "err_msg_42"})
-        MessageSettings::instance()->flag(QLatin1String(key)).show = false;
+    for (const NumberedTip& tip : numberedTips())
+        MessageSettings::instance()->flag(QLatin1String(tip.key)).show = false;
+}
+
+// What an editor opened by a test shows: its class, title and the text of one line edit.
+inline QString editorSeen(QWidget* editor, const char* lineEdit)
+{
+    auto* field = editor->findChild<QLineEdit*>(QLatin1String(lineEdit));
+    return QString::fromLatin1(editor->metaObject()->className()) + QStringLiteral(" | ") + editor->windowTitle()
+        + QStringLiteral(" | ") + (field ? field->text() : QStringLiteral("no ") + QLatin1String(lineEdit));
 }
 
 // Runs a statement with positional values; the new row's id, or -1 (with a warning).

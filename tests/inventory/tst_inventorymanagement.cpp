@@ -82,6 +82,7 @@ private slots:
     void expirySearch();
     void pagesHoldEveryMatchOnce_data();
     void pagesHoldEveryMatchOnce();
+    void editOpensBatchEditorOnSelectedRow();
     void deleteAsksOnceAndDeletesEverySelectedRow();
     void pickerReturnsDoubleClickedCode();
     void pickerClosedWithoutPickReturnsNothing();
@@ -239,6 +240,32 @@ void InventoryManagementTest::pagesHoldEveryMatchOnce()
     child<QLineEdit>(screen, "editCode")->setText(code);
     child<QPushButton>(screen, "buttonSearch")->click();
     QCOMPARE(columnTexts(table(screen), kStockCode), expected);
+}
+
+void InventoryManagementTest::editOpensBatchEditorOnSelectedRow()
+{
+    for (const char* code : {"S1", "S2"})
+        QVERIFY(addStock(conn, productId, QLatin1String(code)) > 0);
+    InventoryManagement screen(nullptr, false);
+    auto* edit = child<QPushButton>(screen, "buttonEdit");
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    edit->setEnabled(true);
+    edit->click();
+    QCOMPARE(boxesSeen(responder), QStringList{"Edit Item: No item selected. Please select from the above table"});
+
+    QString seen;
+    responder.answerWith([&](QWidget* editor) {
+        seen = editorSeen(editor, "lineEditBarCode");
+        // A change saved in the editor shows in the list once it closes.
+        QSqlQuery(conn).exec(QStringLiteral("UPDATE tblInventory SET BAR_CODE = 'S2-changed' WHERE BAR_CODE = 'S2'"));
+        static_cast<QDialog*>(editor)->reject();
+    });
+    table(screen)->setCurrentIndex(rowOf(screen, QStringLiteral("S2")));
+    edit->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(seen, QStringLiteral("CAddNewItemsBatch | Update Inventory item | S2"));
+    QVERIFY(rowOf(screen, QStringLiteral("S2-changed")).isValid());
 }
 
 void InventoryManagementTest::deleteAsksOnceAndDeletesEverySelectedRow()

@@ -87,6 +87,7 @@ private slots:
     void productDeleteRefusedWhileReferenced();
     void deleteOfThreeProductsAsksOnce();
     void stockTabFollowsProductAndDeletes();
+    void editOpensTheEditorOfTheTab();
     void pickerReturnsDoubleClickedCode();
     void pickerClosedBeforeAnyRowReturnsNothing();
     void hiddenColumnStaysHiddenInNextScreen();
@@ -313,6 +314,39 @@ void ProductManagementTest::stockTabFollowsProductAndDeletes()
 
     products(screen)->setCurrentIndex(rowOf(products(screen), kCode, QStringLiteral("P1")));
     QCOMPARE(columnTexts(stock(screen), 3), QStringList{"SP1"});
+}
+
+void ProductManagementTest::editOpensTheEditorOfTheTab()
+{
+    const int apple = addProduct(conn, food, QStringLiteral("A1"), QStringLiteral("Apple"));
+    QVERIFY(addStock(conn, apple, QStringLiteral("SA1")) > 0);
+    QVERIFY(addStock(conn, apple, QStringLiteral("SA2")) > 0);
+    ProductManagement screen(nullptr, false);
+    QString seen;
+    ModalResponder responder;
+    responder.answerWith([&](QWidget* editor) {
+        seen = editorSeen(editor, "editName");
+        static_cast<QDialog*>(editor)->reject();
+    });
+    emit products(screen)->doubleClicked(QModelIndex()); // nothing current yet: nothing opens
+    products(screen)->setCurrentIndex(rowOf(products(screen), kCode, QStringLiteral("A1")));
+    emit products(screen)->doubleClicked(products(screen)->currentIndex());
+    QVERIFY(responder.waitDone());
+    QCOMPARE(seen.section(QStringLiteral(" | "), 0, 0), QStringLiteral("AddEditProductDialog"));
+    QCOMPARE(seen.section(QStringLiteral(" | "), 2), QStringLiteral("Apple"));
+
+    child<QTabWidget>(screen, "tabWidget")->setCurrentIndex(1);
+    child<QPushButton>(screen, "buttonEdit")->click();
+    QCOMPARE(child<QLabel>(screen, "labelStatus")->text(), QStringLiteral("SELECT THE STOCK FROM INVENTORY TAB TO EDIT"));
+    responder.answerWith([&](QWidget* editor) {
+        seen = editorSeen(editor, "lineEditBarCode");
+        static_cast<QDialog*>(editor)->reject();
+    });
+    stock(screen)->setCurrentIndex(rowOf(stock(screen), 3, QStringLiteral("SA2")));
+    emit stock(screen)->doubleClicked(stock(screen)->currentIndex());
+    QVERIFY(responder.waitDone());
+    QCOMPARE(seen, QStringLiteral("CAddNewItemsBatch | Update Inventory item | SA2"));
+    QCOMPARE(child<QLabel>(screen, "labelStatus")->text(), QString());
 }
 
 void ProductManagementTest::pickerReturnsDoubleClickedCode()
