@@ -10,6 +10,9 @@
 #include "foundation/serversettingsdialog.h"
 #include "inventory/addeditproductdialog.h"
 #include "inventory/caddnewitemsbatch.h"
+#include "inventory/inventorymanagement.h"
+#include "inventory/managecategories.h"
+#include "inventory/productmanagement.h"
 #include "pos/cpos.h"
 #include "shell/homescreen.h"
 #include "shell/logindialog.h"
@@ -54,8 +57,10 @@ struct CentralScreen
 const CentralScreen kCentralScreens[] = {
     {&MainWindow::on_actionHome_triggered, NO_MODULE, true,
      [](MainWindow* w) -> QWidget* { return new HomeScreen(w, w); }},
-    {&MainWindow::on_pushProductManagement_clicked, PRODUCT_MANAGEMENT, true, nullptr}, // ProductManagement(w, false)
-    {&MainWindow::on_pushInventoryManagement_clicked, INVENTORY_MANAGEMENT, true, nullptr}, // InventoryManagement(w, false)
+    {&MainWindow::on_pushProductManagement_clicked, PRODUCT_MANAGEMENT, true,
+     [](MainWindow* w) -> QWidget* { return new ProductManagement(w, false); }},
+    {&MainWindow::on_pushInventoryManagement_clicked, INVENTORY_MANAGEMENT, true,
+     [](MainWindow* w) -> QWidget* { return new InventoryManagement(w, false); }},
     {&MainWindow::on_pushPurchaseManagement_clicked, PURCHASE_MANAGEMENT, true, nullptr}, // PurchaseManagement(w)
     {&MainWindow::on_pushSalesManagement_clicked, SALES_MANAGEMENT, true, nullptr}, // SalesManagement(w, false, false, 0)
     {&MainWindow::on_pushExpenseManagement_clicked, EXPENSE_MANAGEMENT, true, nullptr}, // ExpenseManagement(w)
@@ -95,7 +100,8 @@ const DialogEntry kDialogs[] = {
     {&MainWindow::on_actionManage_Roles_triggered, ROLES_MANAGEMENT, false, true,
      [](MainWindow* w, Progress* b) { runModal<ManageRoles>(b, w); }},
     {&MainWindow::on_actionManage_Vendors_triggered, VENDORS_MANAGEMENT, true, true, nullptr}, // ManageVendors(w)
-    {&MainWindow::on_actionManage_Categories_triggered, CATEGORIES_MANAGEMENT, true, true, nullptr}, // ManageCategories(w, false)
+    {&MainWindow::on_actionManage_Categories_triggered, CATEGORIES_MANAGEMENT, true, true,
+     [](MainWindow* w, Progress* b) { runModal<ManageCategories>(b, w, false); }},
     {&MainWindow::on_actionManager_Customers_triggered, CUSTOMERS_MANAGEMENT, true, true, nullptr}, // ManageCustomers(w, false)
     {&MainWindow::on_actionAdd_New_Purchase_Order_triggered, PURCHASE_MANAGEMENT, true, true, nullptr}, // AddEditPurchaseOrder(w, nullptr)
     {&MainWindow::on_action_Add_Expense_triggered, EXPENSE_MANAGEMENT, false, true, nullptr}, // AddEditExpenseDialog(w)

@@ -93,10 +93,10 @@ void MainWindowTest::gatedEntries_data()
         int module;
         const char* outcome;
     } rows[] = {
-        {"on_pushProductManagement_clicked", 1, "notice"},
-        {"on_actionManageProducts_triggered", 1, "notice"},
-        {"on_pushInventoryManagement_clicked", 2, "notice"},
-        {"on_actionManage_Inventory_triggered", 2, "notice"},
+        {"on_pushProductManagement_clicked", 1, "screen:ProductManagement"},
+        {"on_actionManageProducts_triggered", 1, "screen:ProductManagement"},
+        {"on_pushInventoryManagement_clicked", 2, "screen:InventoryManagement"},
+        {"on_actionManage_Inventory_triggered", 2, "screen:InventoryManagement"},
         {"on_pushPurchaseManagement_clicked", 4, "notice"},
         {"on_actionManage_Purchase_triggered", 4, "notice"},
         {"on_pushSalesManagement_clicked", 3, "notice"},
@@ -112,7 +112,7 @@ void MainWindowTest::gatedEntries_data()
         {"on_actionManage_Users_triggered", 11, "dialog:ManageUsers"},
         {"on_actionManage_Roles_triggered", 6, "dialog:ManageRoles"},
         {"on_actionManage_Vendors_triggered", 10, "notice"},
-        {"on_actionManage_Categories_triggered", 7, "notice"},
+        {"on_actionManage_Categories_triggered", 7, "dialog:ManageCategories"},
         {"on_actionManager_Customers_triggered", 9, "notice"},
         {"on_actionAdd_New_Purchase_Order_triggered", 4, "notice"},
         {"on_action_Add_Expense_triggered", 5, "notice"},
