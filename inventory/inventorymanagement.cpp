@@ -1,16 +1,127 @@
 #include "inventory/inventorymanagement.h"
 
+#include "foundation/appcontext.h"
+#include "foundation/databasemanager.h"
+#include "foundation/errordialog.h"
+#include "foundation/progress.h"
+#include "foundation/reportprinter.h"
+#include "foundation/selector.h"
+#include "foundation/sortingproxymodel.h"
+#include "inventory/caddnewitemsbatch.h"
 #include "inventory/inventorymodel.h"
+#include "inventory/listfilters.h"
+#include "inventory/productpicture.h"
+#include "shell/notavailable.h"
 #include "ui_inventorymanagement.h"
+
+#include <QDate>
+#include <QDebug>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScroller>
+#include <QSettings>
+#include <QShortcut>
+#include <QSqlQuery>
+#include <QTimer>
+
+namespace {
+
+const int kSortColumn = 3; // stock code
+
+// Hidden columns: the ids, SHOW_ON_POS and IMAGE_FILE.
+const int kHiddenColumns[] = {0, 1, 2, 15, 19};
+
+const char kColumns[] = "SELECT i.ID, i.PRODUCT_ID, i.VENDOR_ID, i.BAR_CODE, i.BATCH_NUMBER, c.NAME as CATEGORY, "
+                        "p.NAME as P_NAME, v.NAME as V_NAME, ";
+const char kColumnsAfterExpiry[] = " , i.STORAGE_LOCATION, i.QUANTITY, i.SUB_ITEMS, i.PURCHASE_PRICE, i.SALE_PRICE, "
+                                   "p.PRODUCT_CODE, i.SHOW_ON_POS, i.DISCOUNT, i.REORDER_LEVEL, i.REORDER_QUANTITY, "
+                                   "p.IMAGE_FILE FROM tblInventory as i, tblProducts as p , tblVendors as v, "
+                                   "tblProductCategories as c";
+const char kJoin[] = " WHERE i.PRODUCT_ID = p.ID AND i.VENDOR_ID = v.ID AND p.CATEGORY_ID = c.ID";
+
+} // namespace
 
 InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
     : QScrollArea(parent)
     , ui(new Ui::InventoryManagement)
     , selectMode(selectMode)
-    , inventoryModel(new InventoryModel(this))
+    , inventoryModel(nullptr)
 {
     ui->setupUi(this);
+    ui->push_show->hide();
     ui->frameCloseButton->hide();
+
+    QSettings* settings = AppContext::instance()->settings;
+    const bool taxEnabled = settings->value(QStringLiteral("enable_tax"), true).toBool();
+    const QString taxName = settings->value(QStringLiteral("SALES_TAX_NAME"), QStringLiteral("Sales Tax")).toString();
+    imagesFolder = settings->value(QStringLiteral("IMAGES_FOLDER"), QString()).toString();
+    const bool subItems = settings->value(QStringLiteral("SUB_ITEMS_MODE"), QStringLiteral("n")).toString()
+        != QLatin1String("n");
+    const bool showMore = settings->value(QStringLiteral("anib_show_more"), false).toBool();
+
+    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    QScroller::grabGesture(ui->tableViewItems->viewport(), QScroller::LeftMouseButtonGesture);
+
+    const QString columns = QLatin1String(kColumns)
+        + AppContext::instance()->sqlDateFormatExpression(QStringLiteral("i.EXPIRY_DATE"), QStringLiteral("EXPIRY_DATE"))
+        + QLatin1String(kColumnsAfterExpiry);
+    baseQuery = columns + QLatin1String(kJoin);
+    inventoryModel = new InventoryModel(this);
+    // A statement without rows, so that the columns exist for their titles.
+    loadQuery(columns + QStringLiteral(" WHERE i.ID = -1 "), {});
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    QTableView* table = ui->tableViewItems;
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table, &QWidget::customContextMenuRequested, this, &InventoryManagement::ShowContextMenuOnInventoryTable);
+    auto* proxy = new SortingProxyModel(this);
+    proxy->setDynamicSortFilter(true);
+    proxy->setSourceModel(inventoryModel);
+    table->setModel(proxy);
+
+    for (int column : kHiddenColumns)
+        table->setColumnHidden(column, true);
+    table->setColumnHidden(4, !showMore);
+    table->setColumnHidden(8, !showMore);
+    table->setColumnHidden(11, !subItems);
+    const QString titles[] = {
+        tr("Stock Code"), tr("Batch Number"), tr("Category"), tr("Product"), tr("Vendor"), tr("Expiry"),
+        tr("Storage Location"), tr("Quantity"), tr("Sub Quantity"), tr("Purchase Unit Cost"),
+        taxEnabled ? tr("Sale Price Without %1").arg(taxName) : tr("Sale Price"), tr("Product Code"), QString(),
+        tr("Discount"), tr("Reorder Level"), tr("Reorder Quantity"),
+    };
+    for (int column = 3; column <= 18; ++column) {
+        if (column != 15)
+            inventoryModel->setHeaderData(column, Qt::Horizontal, titles[column - 3]);
+    }
+    table->horizontalHeader()->swapSections(4, 14);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setAlternatingRowColors(true);
+    connect(table, &QAbstractItemView::doubleClicked, this, &InventoryManagement::OnRowDoubleClicked);
+
+    if (selectMode) {
+        ui->groupBoxButtons->hide();
+        ui->frameCloseButton->show();
+        ui->labelStatus->setText(tr("SELECT ANY ROW AND DOUBLE CLICK OR PRESS SELECT BUTTON."));
+        ui->pushExport->hide();
+        ui->pushImport->hide();
+    }
+
+    connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        &InventoryManagement::on_currentRowChanged);
+    ui->dateEditExpiry->setDate(QDate::currentDate());
+    ui->dateEditExpiry->setDisplayFormat(AppContext::instance()->dateFormat());
+
+    on_buttonShowAll_clicked();
+    applySortingRule();
+
+    ui->labelStatus->setStyleSheet(QStringLiteral("QLabel { font-size: 20px; }"));
+    QTimer::singleShot(500, this, &InventoryManagement::on_AdjustImageSize);
+    auto* ctrlB = new QShortcut(QKeySequence(QStringLiteral("Ctrl+B")), this);
+    connect(ctrlB, &QShortcut::activated, this, &InventoryManagement::on_CtrlB);
+    applyColumnVisibility();
+    ui->editName->setFocus();
 }
 
 InventoryManagement::~InventoryManagement()
@@ -23,164 +134,358 @@ QString InventoryManagement::selectedBarcode() const
     return pickedCode;
 }
 
-
-void InventoryManagement::on_buttonSearch_clicked()
+// Lists below 1000 stock batches start sorted by stock code; larger ones keep
+// the server's order until the user turns sorting on. The count is of the
+// whole table, not of the rows shown.
+void InventoryManagement::applySortingRule()
 {
-}
-
-void InventoryManagement::on_editName_returnPressed()
-{
-}
-
-void InventoryManagement::on_editCode_returnPressed()
-{
-}
-
-void InventoryManagement::on_lineProductCode_returnPressed()
-{
-}
-
-void InventoryManagement::on_lineCategory_returnPressed()
-{
-}
-
-void InventoryManagement::on_lineEditVendor_returnPressed()
-{
-}
-
-void InventoryManagement::on_lineLocation_returnPressed()
-{
-}
-
-void InventoryManagement::on_lineEditBatchNumber_returnPressed()
-{
-}
-
-void InventoryManagement::on_buttonShowAll_clicked()
-{
-}
-
-void InventoryManagement::on_buttonAddNew_clicked()
-{
-}
-
-void InventoryManagement::on_buttonEdit_clicked()
-{
-}
-
-void InventoryManagement::on_buttonDelete_clicked()
-{
-}
-
-void InventoryManagement::OnRowDoubleClicked(const QModelIndex& index)
-{
-}
-
-void InventoryManagement::on_currentRowChanged(const QModelIndex& current, const QModelIndex& previous)
-{
-}
-
-void InventoryManagement::OnItemSeleted()
-{
-}
-
-void InventoryManagement::ShowContextMenuOnInventoryTable(const QPoint& pos)
-{
-}
-
-void InventoryManagement::on_pushClose_clicked()
-{
-}
-
-void InventoryManagement::on_pushSelect_clicked()
-{
-}
-
-void InventoryManagement::on_checkBoxExpiry_toggled(bool checked)
-{
-}
-
-void InventoryManagement::on_checkEnableSorting_toggled(bool checked)
-{
-}
-
-void InventoryManagement::on_checkEnableSorting_clicked()
-{
-}
-
-void InventoryManagement::on_groupBox_toggled(bool checked)
-{
-}
-
-void InventoryManagement::on_group_image_toggled(bool checked)
-{
-}
-
-void InventoryManagement::on_push_show_clicked()
-{
-}
-
-void InventoryManagement::on_AdjustImageSize()
-{
-}
-
-void InventoryManagement::on_CtrlB()
-{
-}
-
-void InventoryManagement::on_pushBarcodes_clicked()
-{
-}
-
-void InventoryManagement::on_pushImport_clicked()
-{
-}
-
-void InventoryManagement::on_pushExport_clicked()
-{
-}
-
-void InventoryManagement::on_pushPrint_clicked()
-{
-}
-
-void InventoryManagement::on_pushSaveAsPDF_clicked()
-{
-}
-
-void InventoryManagement::on_pushMove_clicked()
-{
+    QSqlQuery query(*DatabaseManager::instance()->inventoryDatabase());
+    int count = 0;
+    if (query.exec(QStringLiteral("SELECT COUNT(*) FROM tblInventory")) && query.next())
+        count = query.value(0).toInt();
+    else
+        qDebug() << "Stock count failed:" << query.lastError().driverText();
+    if (count < 1000) {
+        ui->checkEnableSorting->hide();
+        on_checkEnableSorting_toggled(true);
+    } else {
+        ui->checkEnableSorting->show();
+        ui->checkEnableSorting->setChecked(false);
+        ui->tableViewItems->setSortingEnabled(false);
+    }
 }
 
 void InventoryManagement::loadQuery(const QString& statement, const QVariantList& values)
 {
+    currentQuery = statement;
+    currentValues = values;
+    reloadCurrentQuery();
 }
 
+// A sorted list is sorted as a whole, so it reads every row; otherwise only the
+// first page is read and the view fetches the rest as it scrolls.
 void InventoryManagement::reloadCurrentQuery()
 {
+    inventoryModel->setQuery(currentQuery, currentValues, *DatabaseManager::instance()->inventoryDatabase());
+    if (ui->tableViewItems->isSortingEnabled())
+        inventoryModel->fetchAll();
 }
 
 void InventoryManagement::showTable()
 {
-}
-
-void InventoryManagement::selectRow(const QModelIndex& proxyIndex)
-{
-}
-
-void InventoryManagement::pickRow(const QModelIndex& proxyIndex)
-{
-}
-
-void InventoryManagement::applyColumnVisibility()
-{
-}
-
-void InventoryManagement::applySortingRule()
-{
+    ui->tableViewItems->show();
+    ui->tableViewItems->resizeColumnsToContents();
 }
 
 int InventoryManagement::sourceRow(const QModelIndex& proxyIndex) const
 {
-    return -1;
+    const auto* proxy = static_cast<const QSortFilterProxyModel*>(ui->tableViewItems->model());
+    const QModelIndex source = proxy->mapToSource(proxyIndex);
+    return source.isValid() ? source.row() : -1;
+}
+
+void InventoryManagement::on_buttonSearch_clicked()
+{
+    StockSearch search;
+    search.location = ui->lineLocation->text();
+    search.productCode = ui->lineProductCode->text();
+    search.productName = ui->editName->text();
+    search.stockCode = ui->editCode->text();
+    search.vendor = ui->lineEditVendor->text();
+    search.category = ui->lineCategory->text();
+    search.batchNumber = ui->lineEditBatchNumber->text();
+    search.byExpiry = ui->checkBoxExpiry->isChecked();
+    search.expiry = ui->dateEditExpiry->date();
+    const SqlConditions conditions = stockSearchConditions(search);
+    loadQuery(baseQuery + conditions.text, conditions.values);
+    showTable();
+}
+
+void InventoryManagement::on_editName_returnPressed()
+{
+    on_buttonSearch_clicked();
+}
+
+void InventoryManagement::on_editCode_returnPressed()
+{
+    on_buttonSearch_clicked();
+}
+
+void InventoryManagement::on_lineProductCode_returnPressed()
+{
+    on_buttonSearch_clicked();
+}
+
+void InventoryManagement::on_lineCategory_returnPressed()
+{
+    on_buttonSearch_clicked();
+}
+
+void InventoryManagement::on_lineEditVendor_returnPressed()
+{
+    on_buttonSearch_clicked();
+}
+
+void InventoryManagement::on_lineLocation_returnPressed()
+{
+    on_buttonSearch_clicked();
+}
+
+void InventoryManagement::on_lineEditBatchNumber_returnPressed()
+{
+    on_buttonSearch_clicked();
+}
+
+void InventoryManagement::on_buttonShowAll_clicked()
+{
+    loadQuery(baseQuery, {});
+    showTable();
+}
+
+void InventoryManagement::on_buttonAddNew_clicked()
+{
+    CAddNewItemsBatch dialog(AppContext::instance()->mainWindow);
+    dialog.setModal(true);
+    dialog.exec();
+    reloadCurrentQuery();
+    showTable();
+}
+
+void InventoryManagement::on_buttonEdit_clicked()
+{
+    Progress busy(this, tr("Please wait..."));
+    busy.show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    const int row = sourceRow(ui->tableViewItems->currentIndex());
+    if (row >= 0) {
+        CAddNewItemsBatch dialog(AppContext::instance()->mainWindow);
+        dialog.loadStockRecord(inventoryModel->record(row));
+        dialog.rebuildStockList = true;
+        busy.hide();
+        dialog.setModal(true);
+        dialog.exec();
+        reloadCurrentQuery();
+        ui->tableViewItems->show();
+    } else {
+        busy.hide();
+        QMessageBox::information(this, tr("Edit Item"), tr("No item selected. Please select from the above table"));
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    showTable();
+}
+
+void InventoryManagement::on_buttonDelete_clicked()
+{
+    const QModelIndexList selected = ui->tableViewItems->selectionModel()->selectedRows();
+    if (selected.isEmpty()) {
+        QMessageBox::information(this, tr("Delete Item"), tr("No item selected. Please select from the above table"));
+        return;
+    }
+    const auto answer = QMessageBox::question(this, tr("Delete Inventory Item"),
+        tr("Do you really want to delete %1 selected stock item(s)?").arg(selected.size()),
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+
+    // Read every id before deleting: the selection refers to the model's rows.
+    QVariantList ids;
+    for (const QModelIndex& index : selected) {
+        const int row = sourceRow(index);
+        if (row >= 0)
+            ids << inventoryModel->record(row).value(0);
+    }
+    int failed = 0;
+    for (const QVariant& id : qAsConst(ids)) {
+        QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
+        query->prepare(QStringLiteral("DELETE FROM tblInventory WHERE ID = :id"));
+        query->bindValue(QStringLiteral(":id"), id);
+        if (!query->exec()) {
+            ++failed;
+            qDebug() << "Deleting stock" << id << "failed:" << query->lastError().driverText();
+        }
+    }
+    reloadCurrentQuery();
+    showTable();
+    if (failed > 0)
+        QMessageBox::warning(this, tr("Delete Inventory Item"),
+            tr("%1 of the selected stock item(s) could not be deleted.").arg(failed));
+}
+
+void InventoryManagement::selectRow(const QModelIndex& proxyIndex)
+{
+    ui->buttonEdit->setEnabled(true);
+    ui->buttonDelete->setEnabled(true);
+    ui->pushMove->setEnabled(true);
+    const int row = sourceRow(proxyIndex);
+    if (row < 0)
+        return;
+    const ProductPicture picture
+        = productPicture(imagesFolder, inventoryModel->record(row).value(QStringLiteral("IMAGE_FILE")).toString());
+    ui->labelImage->setStyleSheet(picture.styleSheet);
+    ui->labelImage->setText(picture.missingPath.isEmpty() ? QString() : tr("NOT FOUND"));
+}
+
+void InventoryManagement::pickRow(const QModelIndex& proxyIndex)
+{
+    const int row = sourceRow(proxyIndex);
+    if (row < 0)
+        return;
+    pickedCode = inventoryModel->record(row).value(QStringLiteral("BAR_CODE")).toString();
+    if (parentWidget())
+        parentWidget()->close();
+}
+
+void InventoryManagement::OnRowDoubleClicked(const QModelIndex& index)
+{
+    selectRow(index);
+    if (selectMode)
+        pickRow(index);
+    else
+        on_buttonEdit_clicked();
+}
+
+void InventoryManagement::on_currentRowChanged(const QModelIndex& current, const QModelIndex& /*previous*/)
+{
+    selectRow(current);
+}
+
+void InventoryManagement::OnItemSeleted()
+{
+    selectRow(ui->tableViewItems->currentIndex());
+}
+
+void InventoryManagement::ShowContextMenuOnInventoryTable(const QPoint& pos)
+{
+    QMenu menu;
+    QAction* columnsAction = menu.addAction(tr("Hide and Show Columns..."));
+    if (menu.exec(ui->tableViewItems->viewport()->mapToGlobal(pos)) != columnsAction)
+        return;
+
+    ColumnVisibilityList& columns = AppContext::instance()->inventoryColumns;
+    columns.clear();
+    const QAbstractItemModel* model = ui->tableViewItems->model();
+    for (int column = 0; column < model->columnCount(); ++column)
+        columns.append({model->headerData(column, Qt::Horizontal).toString(),
+            !ui->tableViewItems->isColumnHidden(column)});
+    Selector selector(AppContext::instance()->mainWindow);
+    selector.setItems(&columns, tr("Please check all column names which you want to show"), tr("Hide/Show Columns"));
+    selector.exec();
+    if (!selector.isCancelled)
+        applyColumnVisibility();
+}
+
+void InventoryManagement::applyColumnVisibility()
+{
+    const ColumnVisibilityList& columns = AppContext::instance()->inventoryColumns;
+    for (int column = 0; column < columns.size(); ++column)
+        ui->tableViewItems->setColumnHidden(column, !columns.at(column).shown);
+    ui->tableViewItems->resizeColumnsToContents();
+}
+
+void InventoryManagement::on_pushClose_clicked()
+{
+    if (parentWidget())
+        parentWidget()->close();
+}
+
+void InventoryManagement::on_pushSelect_clicked()
+{
+    const QModelIndex current = ui->tableViewItems->currentIndex();
+    if (!current.isValid())
+        return;
+    selectRow(current);
+    pickRow(current);
+}
+
+void InventoryManagement::on_checkBoxExpiry_toggled(bool checked)
+{
+    ui->dateEditExpiry->setEnabled(checked);
+}
+
+void InventoryManagement::on_checkEnableSorting_toggled(bool checked)
+{
+    if (checked) {
+        inventoryModel->fetchAll();
+        ui->tableViewItems->sortByColumn(kSortColumn, Qt::AscendingOrder);
+        ui->tableViewItems->setSortingEnabled(true);
+    } else {
+        ui->tableViewItems->setSortingEnabled(false);
+    }
+}
+
+void InventoryManagement::on_groupBox_toggled(bool checked)
+{
+    ui->frame_search->setVisible(checked);
+}
+
+void InventoryManagement::on_group_image_toggled(bool checked)
+{
+    if (checked) {
+        ui->labelImage->show();
+        ui->push_show->hide();
+        ui->group_image->setTitle(tr("Show Picture"));
+        return;
+    }
+    ui->push_show->show();
+    ui->group_image->setTitle(QString());
+    ui->group_image->setCheckable(false);
+    ui->labelImage->hide();
+}
+
+void InventoryManagement::on_push_show_clicked()
+{
+    ui->labelImage->show();
+    ui->push_show->hide();
+    ui->group_image->setTitle(tr("Show Picture"));
+    ui->group_image->setCheckable(true);
+    ui->group_image->setChecked(true);
+}
+
+void InventoryManagement::on_AdjustImageSize()
+{
+    ErrorDialog tip(QStringLiteral("err_msg_42"), tr("Hide or Show Columns"),
+        tr("<p><b>Hide or Show Columns</b> If you right click anywhere on the table area, a context menu will be shown. "
+           "Using this menu you can easily hide or show the columns for better visibility</p>"),
+        AppContext::instance()->mainWindow, false, true);
+    tip.exec();
+}
+
+void InventoryManagement::on_CtrlB()
+{
+    ui->editCode->setFocus();
+    ui->editCode->selectAll();
+}
+
+void InventoryManagement::on_pushBarcodes_clicked()
+{
+    showNotAvailable(this);
+}
+
+void InventoryManagement::on_pushImport_clicked()
+{
+    showNotAvailable(this);
+}
+
+void InventoryManagement::on_pushExport_clicked()
+{
+    showNotAvailable(this);
+}
+
+void InventoryManagement::on_pushPrint_clicked()
+{
+    ReportPrinter printer(this);
+    printer.printTable(tr("INVENTORY REPORT"), ui->tableViewItems, true, false);
+}
+
+void InventoryManagement::on_pushSaveAsPDF_clicked()
+{
+    ReportPrinter printer(this);
+    printer.printTable(tr("INVENTORY REPORT"), ui->tableViewItems, true, true);
+}
+
+void InventoryManagement::on_pushMove_clicked()
+{
+    showNotAvailable(this);
 }

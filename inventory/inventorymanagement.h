@@ -49,7 +49,6 @@ public slots:
     void on_pushSelect_clicked();
     void on_checkBoxExpiry_toggled(bool checked);
     void on_checkEnableSorting_toggled(bool checked);
-    void on_checkEnableSorting_clicked();
     void on_groupBox_toggled(bool checked);
     void on_group_image_toggled(bool checked);
     void on_push_show_clicked();

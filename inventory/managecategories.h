@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "foundation/tillvanedialog.h"
 
 namespace Ui {
 class ManageCategories;
@@ -9,7 +9,7 @@ class QSqlTableModel;
 
 // Adds, renames and deletes product categories (tblProductCategories) or
 // expense categories (tblExpenseCategories); the combo box switches the kind.
-class ManageCategories : public QDialog
+class ManageCategories : public TillvaneDialog
 {
     Q_OBJECT
 

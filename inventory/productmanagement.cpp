@@ -1,6 +1,56 @@
 #include "inventory/productmanagement.h"
 
+#include "foundation/appcontext.h"
+#include "foundation/databasemanager.h"
+#include "foundation/errordialog.h"
+#include "foundation/progress.h"
+#include "foundation/reportprinter.h"
+#include "foundation/selector.h"
+#include "foundation/sortingproxymodel.h"
+#include "inventory/addeditproductdialog.h"
+#include "inventory/caddnewitemsbatch.h"
+#include "inventory/listfilters.h"
+#include "inventory/productmodel.h"
+#include "inventory/productpicture.h"
+#include "inventory/stockmodel.h"
+#include "shell/notavailable.h"
 #include "ui_productmanagement.h"
+
+#include <QDebug>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScroller>
+#include <QSettings>
+#include <QShortcut>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlRelation>
+#include <QTimer>
+
+namespace {
+
+const int kProductSortColumn = 1; // category
+
+void fetchAllRows(QAbstractItemModel* model)
+{
+    while (model->canFetchMore(QModelIndex()))
+        model->fetchMore(QModelIndex());
+}
+
+// Runs a COUNT(*) statement for one product id; -1 when it failed.
+int countForProduct(QSqlQuery& query, const QString& statement, const QString& productId)
+{
+    query.prepare(statement);
+    query.bindValue(QStringLiteral(":id"), productId);
+    if (!query.exec() || !query.next()) {
+        qDebug() << "Count failed:" << query.lastError().driverText() << statement;
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
+} // namespace
 
 ProductManagement::ProductManagement(QWidget* parent, bool selectionMode)
     : QScrollArea(parent)
@@ -8,7 +58,38 @@ ProductManagement::ProductManagement(QWidget* parent, bool selectionMode)
     , selectionMode(selectionMode)
 {
     ui->setupUi(this);
+    ui->push_show->hide();
+
+    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    QScroller::grabGesture(ui->tableViewProducts->viewport(), QScroller::LeftMouseButtonGesture);
+    QScroller::grabGesture(ui->tableViewInventory->viewport(), QScroller::LeftMouseButtonGesture);
     ui->frameCloseButton->hide();
+
+    QSqlDatabase db = *DatabaseManager::instance()->inventoryDatabase();
+    setUpProductList(db);
+    setUpStockList(db);
+
+    imagesFolder = AppContext::instance()->settings->value(QStringLiteral("IMAGES_FOLDER"), QString()).toString();
+
+    on_buttonShowAll_clicked();
+
+    applySortingRule();
+
+    ui->labelStatus->setText(tr("PRODUCT MANAGEMENT"));
+    QTimer::singleShot(500, this, &ProductManagement::ShowMessage);
+    ui->labelStatus->setStyleSheet(QStringLiteral("QLabel { font-size: 20px; }"));
+
+    if (selectionMode) {
+        ui->groupBox_3->hide();
+        ui->frameCloseButton->show();
+        ui->labelStatus->setText(tr("DOUBLE CLICK ON TABLE ROW TO SELECT THE PRODUCT"));
+    }
+
+    auto* ctrlB = new QShortcut(QKeySequence(QStringLiteral("Ctrl+B")), this);
+    connect(ctrlB, &QShortcut::activated, this, &ProductManagement::on_CtrlB);
+
+    applyColumnVisibility();
+    ui->lineEditCategory->setFocus();
 }
 
 ProductManagement::~ProductManagement()
@@ -16,151 +97,546 @@ ProductManagement::~ProductManagement()
     delete ui;
 }
 
+// The products view: the product model behind a sorting proxy, its titles and
+// the columns hidden by the settings.
+void ProductManagement::setUpProductList(const QSqlDatabase& db)
+{
+    auto* products = new ProductModel(this, db);
+    products->setTable(QStringLiteral("tblProducts"));
+    products->setRelation(1, QSqlRelation(QStringLiteral("tblProductCategories"), QStringLiteral("id"),
+                                 QStringLiteral("name")));
+    products->setFilter(QStringLiteral("PRODUCT_CODE = -1"));
+
+    ui->tableViewProducts->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->tableViewProducts, &QWidget::customContextMenuRequested, this,
+        &ProductManagement::ShowContextMenuOnProductsTable);
+
+    auto* proxy = new SortingProxyModel(this);
+    proxy->setDynamicSortFilter(true);
+    proxy->setSourceModel(products);
+    ui->tableViewProducts->setModel(proxy);
+
+    QSettings* settings = AppContext::instance()->settings;
+    const QString taxName = settings->value(QStringLiteral("SALES_TAX_NAME"), QStringLiteral("Tax")).toString();
+    const bool subItems = settings->value(QStringLiteral("SUB_ITEMS_MODE"), QStringLiteral("n")).toString()
+        != QLatin1String("n");
+    const bool taxEnabled = settings->value(QStringLiteral("enable_tax"), true).toBool();
+    const QString productTitles[] = {tr("Category"), tr("Product Code"), tr("Product Name"), tr("Items Per Unit"),
+        tr("Description")};
+    for (int column = 1; column <= 5; ++column)
+        products->setHeaderData(column, Qt::Horizontal, productTitles[column - 1]);
+    products->setHeaderData(8, Qt::Horizontal, tr("Unit Name"));
+    products->setHeaderData(9, Qt::Horizontal, tr("Sub Unit Name"));
+    products->setHeaderData(10, Qt::Horizontal, tr("Print Unit"));
+    products->setHeaderData(11, Qt::Horizontal, tr("Service Item"));
+    products->setHeaderData(7, Qt::Horizontal, tr("%1 Rate").arg(taxName));
+
+    QTableView* productView = ui->tableViewProducts;
+    productView->setColumnHidden(7, !taxEnabled);
+    productView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    productView->setColumnHidden(0, true);
+    productView->setColumnHidden(6, true);
+    if (!subItems) {
+        productView->setColumnHidden(9, true);
+        productView->setColumnHidden(10, true);
+        productView->setColumnHidden(4, true);
+    }
+    productView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    productView->horizontalHeader()->setStretchLastSection(true);
+    productView->setAlternatingRowColors(true);
+    productView->resizeColumnsToContents();
+    connect(productView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        &ProductManagement::OnProductSeleted);
+    connect(productView, &QAbstractItemView::doubleClicked, this, &ProductManagement::OnRowDoubleClicked);
+}
+
+// The stock view of the product made current, on the stock model directly.
+void ProductManagement::setUpStockList(const QSqlDatabase& db)
+{
+    QSettings* settings = AppContext::instance()->settings;
+    const QString taxName = settings->value(QStringLiteral("SALES_TAX_NAME"), QStringLiteral("Tax")).toString();
+    const bool subItems = settings->value(QStringLiteral("SUB_ITEMS_MODE"), QStringLiteral("n")).toString()
+        != QLatin1String("n");
+
+    auto* stock = new StockModel(this, db);
+    stock->setTable(QStringLiteral("tblInventory"));
+    stock->setRelation(2, QSqlRelation(QStringLiteral("tblVendors"), QStringLiteral("id"), QStringLiteral("name")));
+    stock->setFilter(QStringLiteral("PRODUCT_ID = -1"));
+    QTableView* stockView = ui->tableViewInventory;
+    stockView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(stockView, &QWidget::customContextMenuRequested, this,
+        &ProductManagement::ShowContextMenuOnProductsStockTable);
+    stockView->setModel(stock);
+    stockView->setColumnHidden(0, true);
+    stockView->setColumnHidden(1, true);
+    stockView->setColumnHidden(10, !subItems);
+    stockView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const QString stockTitles[] = {tr("Vendor"), tr("Stock Code"), tr("Batch Number"), tr("Expiry Date"),
+        tr("Storage Location"), tr("Purchase Cost"), tr("Sale Price Without %1").arg(taxName), tr("Quantity"),
+        tr("Sub Quantity"), tr("POS Button"), tr("Discount"), tr("Reorder Level"), tr("Reorder Quantity")};
+    for (int column = 2; column <= 14; ++column)
+        stock->setHeaderData(column, Qt::Horizontal, stockTitles[column - 2]);
+    stockView->horizontalHeader()->moveSection(11, 14);
+    connect(stockView, &QAbstractItemView::doubleClicked, this, &ProductManagement::OnInventoryRowDoubleClicked);
+}
+
+// Lists below 1000 products start sorted by category; larger ones keep the
+// server's order until the user turns sorting on.
+void ProductManagement::applySortingRule()
+{
+    QSqlQuery query(*DatabaseManager::instance()->inventoryDatabase());
+    query.setForwardOnly(true);
+    int count = 0;
+    if (query.exec(QStringLiteral("SELECT COUNT(*) FROM tblProducts")) && query.next())
+        count = query.value(0).toInt();
+    else
+        qDebug() << "Product count failed:" << query.lastError().driverText();
+    if (count < 1000) {
+        ui->checkEnableSorting->hide();
+        on_checkEnableSorting_toggled(true);
+    } else {
+        ui->checkEnableSorting->show();
+        ui->checkEnableSorting->setChecked(false);
+        ui->tableViewProducts->setSortingEnabled(false);
+    }
+}
+
 QString ProductManagement::selectedProductCode() const
 {
     return productCode;
 }
 
-
-void ProductManagement::applyColumnVisibility()
-{
-}
-
-void ProductManagement::deleteProduct(QSqlQuery& query, const QString& productId, const QString& productCode)
-{
-}
-
-void ProductManagement::ShowMessage()
-{
-}
-
-void ProductManagement::OnProductSeleted()
-{
-}
-
-void ProductManagement::on_buttonSearch_clicked()
-{
-}
-
-void ProductManagement::on_buttonAddNew_clicked()
-{
-}
-
-void ProductManagement::on_buttonEdit_clicked()
-{
-}
-
-void ProductManagement::on_buttonDelete_clicked()
-{
-}
-
-void ProductManagement::on_buttonShowAll_clicked()
-{
-}
-
-void ProductManagement::OnRowDoubleClicked(const QModelIndex& index)
-{
-}
-
-void ProductManagement::OnInventoryRowDoubleClicked(const QModelIndex& index)
-{
-}
-
-void ProductManagement::on_pushButton_clicked()
-{
-}
-
-void ProductManagement::on_pushExport_clicked()
-{
-}
-
-void ProductManagement::on_pushImport_clicked()
-{
-}
-
-void ProductManagement::on_pushSaveAsPDF_clicked()
-{
-}
-
-void ProductManagement::on_pushPrint_clicked()
-{
-}
-
-void ProductManagement::on_checkEnableSorting_toggled(bool checked)
-{
-}
-
-void ProductManagement::ShowContextMenuOnProductsTable(const QPoint& pos)
-{
-}
-
-void ProductManagement::ShowContextMenuOnProductsStockTable(const QPoint& pos)
-{
-}
-
-void ProductManagement::on_CtrlB()
-{
-}
-
-void ProductManagement::on_groupBox_toggled(bool checked)
-{
-}
-
-void ProductManagement::on_group_image_toggled(bool checked)
-{
-}
-
-void ProductManagement::on_push_show_clicked()
-{
-}
-
-void ProductManagement::on_lineEditCategory_returnPressed()
-{
-}
-
-void ProductManagement::on_editName_returnPressed()
-{
-}
-
-void ProductManagement::on_editCode_returnPressed()
-{
-}
-
 ProductModel* ProductManagement::productModel() const
 {
-    return nullptr;
+    const auto* proxy = static_cast<const QSortFilterProxyModel*>(ui->tableViewProducts->model());
+    return static_cast<ProductModel*>(proxy->sourceModel());
 }
 
 StockModel* ProductManagement::stockModel() const
 {
-    return nullptr;
+    return static_cast<StockModel*>(ui->tableViewInventory->model());
 }
 
 QModelIndex ProductManagement::productSourceIndex(const QModelIndex& proxyIndex) const
 {
-    return {};
+    const auto* proxy = static_cast<const QSortFilterProxyModel*>(ui->tableViewProducts->model());
+    return proxy->mapToSource(proxyIndex);
+}
+
+void ProductManagement::applyColumnVisibility()
+{
+    const struct
+    {
+        QTableView* view;
+        const ColumnVisibilityList& columns;
+    } lists[] = {
+        {ui->tableViewProducts, AppContext::instance()->productColumns},
+        {ui->tableViewInventory, AppContext::instance()->productStockColumns},
+    };
+    for (const auto& list : lists) {
+        for (int column = 0; column < list.columns.size(); ++column)
+            list.view->setColumnHidden(column, !list.columns.at(column).shown);
+        list.view->resizeColumnsToContents();
+    }
+}
+
+void ProductManagement::ShowMessage()
+{
+    const QString text = imagesFolder.isEmpty()
+        ? tr("<b>IMPORTANT:</b> Images folder path is not set. Please open settings dialog and set the path to images "
+             "folder and place all of your product images in that folder.<br><b>TIP:</b> You can double click on any "
+             "row to open or edit the product data.</b><br> Import utility can be used to import new products or "
+             "update existing products. Update product information in CSV file and click on import button. All the "
+             "products and inventory will be updated  with new information. You can open and edit this CSV file in "
+             "Excel or some other program of your choice.")
+        : tr("<b>TIP:</b> You can double click on any row to open or edit the product data.</b><br> Import utility can "
+             "be used to import new products or update existing products. Update product information in CSV file and "
+             "click on import button. All the products and inventory will be updated  with new information. You can "
+             "open and edit this CSV file in Excel or some other program of your choice.<br><b>STOCK EDITING</b> "
+             "After selecting the product on products tab, corresponding stock or inventory for the selected product "
+             "will appear on the second tab. Add, Edit, and Delete buttons will function according to the selected "
+             "tab.<br><b>HIDE or SHOW COLUMNS</b> If you right click anywhere on the table area, a context menu will "
+             "be shown. Using this menu you can easily hide or show the columns for better visibility<br><b>ENTER KEY "
+             "SHORTCUT</b> Pressing Enter key on search able fields is same pressing search button.");
+    ErrorDialog dialog(QStringLiteral("err_msg_14"), tr("Product Management"), text, AppContext::instance()->mainWindow,
+        false, true);
+    dialog.exec();
+}
+
+void ProductManagement::OnProductSeleted()
+{
+    ui->buttonDelete->setEnabled(true);
+    ui->buttonEdit->setEnabled(true);
+    ui->labelImage->clear();
+
+    const QModelIndex source = productSourceIndex(ui->tableViewProducts->currentIndex());
+    if (!source.isValid())
+        return;
+    const QSqlRecord record = productModel()->record(source.row());
+    productCode = record.value(QStringLiteral("PRODUCT_CODE")).toString();
+    const QString image = record.value(6).toString();
+    const QString productId = record.value(0).toString();
+
+    // The id is a number the database handed out; it goes into the filter as one.
+    stockModel()->setFilter(QStringLiteral("PRODUCT_ID = ") + QString::number(productId.toLongLong()));
+    if (!stockModel()->select())
+        qDebug() << "Stock of product failed:" << stockModel()->lastError().driverText();
+    ui->tableViewInventory->resizeColumnsToContents();
+    ui->tableViewInventory->show();
+    showProductImage(image);
 }
 
 void ProductManagement::showProductImage(const QString& imageFile)
 {
+    const ProductPicture picture = productPicture(imagesFolder, imageFile);
+    ui->labelImage->setStyleSheet(picture.styleSheet);
+    if (!picture.missingPath.isEmpty())
+        ui->labelImage->setText(tr("Image not found in images folder: ") + picture.missingPath);
+}
+
+void ProductManagement::on_buttonSearch_clicked()
+{
+    productModel()->setFilter(
+        productSearchFilter(ui->editName->text(), ui->editCode->text(), ui->lineEditCategory->text()));
+    if (!productModel()->select())
+        qDebug() << "Product search failed:" << productModel()->lastError().driverText();
+    if (ui->tableViewProducts->isSortingEnabled())
+        fetchAllRows(productModel());
+    ui->tableViewProducts->resizeColumnsToContents();
+    ui->tableViewProducts->show();
+}
+
+void ProductManagement::on_buttonShowAll_clicked()
+{
+    ui->editCode->clear();
+    ui->editName->clear();
+    productModel()->setFilter(QString());
+    if (!productModel()->select())
+        qDebug() << "Product list failed:" << productModel()->lastError().driverText();
+    if (ui->tableViewProducts->isSortingEnabled())
+        fetchAllRows(productModel());
+    ui->tableViewProducts->resizeColumnsToContents();
+    ui->labelStatus->clear();
+}
+
+void ProductManagement::on_buttonAddNew_clicked()
+{
+    if (ui->tabWidget->currentIndex() == 0) {
+        AddEditProductDialog dialog(AppContext::instance()->mainWindow);
+        dialog.setModal(true);
+        dialog.exec();
+        productModel()->select();
+        ui->tableViewProducts->resizeColumnsToContents();
+        ui->labelStatus->clear();
+        return;
+    }
+    if (productCode.isEmpty()) {
+        ui->labelStatus->setText(tr("SELECT PRODUCT FROM PRODUCTS TAB, THEN CLICK ON INVENTORY TAB TO EDIT STOCK."));
+        return;
+    }
+    CAddNewItemsBatch dialog(AppContext::instance()->mainWindow);
+    dialog.setModal(true);
+    dialog.show();
+    dialog.selectStock(productCode, QString());
+    dialog.exec();
+    stockModel()->select();
+    ui->tableViewInventory->resizeColumnsToContents();
+    ui->labelStatus->clear();
+}
+
+void ProductManagement::on_buttonEdit_clicked()
+{
+    Progress busy(this, tr("Please wait..."));
+    busy.show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (ui->tabWidget->currentIndex() == 0) {
+        const QModelIndex source = productSourceIndex(ui->tableViewProducts->currentIndex());
+        if (!source.isValid())
+            return;
+        AddEditProductDialog dialog(AppContext::instance()->mainWindow);
+        dialog.setModal(true);
+        dialog.setProductRecord(source.row(), productModel()->record(source.row()));
+        busy.hide();
+        dialog.exec();
+        productModel()->select();
+        ui->tableViewProducts->resizeColumnsToContents();
+        ui->labelStatus->clear();
+        return;
+    }
+    if (productCode.isEmpty()) {
+        ui->labelStatus->setText(tr("SELECT A PRODUCT FROM PRODUCTS TAB, THEN CLICK ON INVENTORY TAB TO EDIT STOCK."));
+        return;
+    }
+    const QModelIndex current = ui->tableViewInventory->currentIndex();
+    if (!current.isValid()) {
+        ui->labelStatus->setText(tr("SELECT THE STOCK FROM INVENTORY TAB TO EDIT"));
+        return;
+    }
+    const QString stockCode = stockModel()->record(current.row()).value(3).toString();
+    CAddNewItemsBatch dialog(AppContext::instance()->mainWindow);
+    dialog.setModal(true);
+    dialog.show();
+    dialog.selectStock(productCode, stockCode);
+    busy.hide();
+    dialog.exec();
+    stockModel()->select();
+    ui->tableViewInventory->resizeColumnsToContents();
+    ui->labelStatus->clear();
+}
+
+void ProductManagement::on_buttonDelete_clicked()
+{
+    if (ui->tabWidget->currentIndex() == 0)
+        deleteSelectedProducts();
+    else
+        deleteSelectedStock();
 }
 
 void ProductManagement::deleteSelectedProducts()
 {
+    const QModelIndexList selected = ui->tableViewProducts->selectionModel()->selectedRows(0);
+    if (selected.isEmpty()) {
+        ui->labelStatus->setText(tr("PLEASE SELECT PRODUCTS TO DELETE"));
+        return;
+    }
+    const auto answer = QMessageBox::question(this, tr("Delete Product"),
+        tr("Do you really want to delete [%1] selected products?").arg(selected.size()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    if (answer != QMessageBox::Yes)
+        return;
+
+    // Read ids and codes first: the selection refers to the model's rows.
+    QVector<QPair<QString, QString>> doomed;
+    for (const QModelIndex& index : selected) {
+        const QModelIndex source = productSourceIndex(index);
+        if (!source.isValid())
+            continue;
+        const QSqlRecord record = productModel()->record(source.row());
+        doomed.append({record.value(0).toString(), record.value(2).toString()});
+    }
+    QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
+    for (const auto& product : qAsConst(doomed))
+        deleteProduct(*query, product.first, product.second);
+
+    productModel()->select();
+    ui->tableViewProducts->resizeColumnsToContents();
+    ui->labelImage->setStyleSheet(QStringLiteral("QLabel {border-image:url(); }"));
+    ui->labelStatus->clear();
+}
+
+void ProductManagement::deleteProduct(QSqlQuery& query, const QString& productId, const QString& code)
+{
+    const int stock
+        = countForProduct(query, QStringLiteral("SELECT COUNT(*) FROM tblInventory WHERE PRODUCT_ID = :id"), productId);
+    if (stock > 0) {
+        QMessageBox::warning(this, tr("Error"),
+            tr("Can not delete product with code [%1] because inventory exists against this product. Please delete "
+               "stock first from inventory tab and then delete product.")
+                .arg(code),
+            QMessageBox::Ok);
+        return;
+    }
+    const int orders = stock < 0
+        ? -1
+        : countForProduct(query, QStringLiteral("SELECT COUNT(*) FROM tblPODetails WHERE PRODUCT_ID = :id"), productId);
+    if (orders > 0) {
+        QMessageBox::warning(this, tr("Error"),
+            tr("Can not delete product with code [%1] because purchase order exists against this product. Please "
+               "delete purchase order for this product and then delete product.")
+                .arg(code),
+            QMessageBox::Ok);
+        return;
+    }
+    bool deleted = false;
+    if (orders == 0) {
+        query.prepare(QStringLiteral("DELETE FROM tblProducts WHERE ID = :id"));
+        query.bindValue(QStringLiteral(":id"), productId);
+        deleted = query.exec();
+        if (!deleted)
+            qDebug() << "Deleting product" << code << "failed:" << query.lastError().driverText();
+    }
+    if (!deleted)
+        QMessageBox::warning(this, tr("Error"), tr("Can not delete this product due to some system error."),
+            QMessageBox::Ok);
 }
 
 void ProductManagement::deleteSelectedStock()
 {
+    const QModelIndexList selected = ui->tableViewInventory->selectionModel()->selectedRows(0);
+    if (selected.isEmpty()) {
+        ui->labelStatus->setText(tr("PLEASE SELECT STOCK TO DELETE"));
+        return;
+    }
+    const auto answer = QMessageBox::question(this, tr("Delete Inventory"),
+        tr("Do you really want to delete [%1] selected stocks?").arg(selected.size()),
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+
+    QVariantList ids;
+    for (const QModelIndex& index : selected)
+        ids << stockModel()->record(index.row()).value(0);
+    int failed = 0;
+    for (const QVariant& id : qAsConst(ids)) {
+        QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
+        query->prepare(QStringLiteral("DELETE FROM tblInventory WHERE ID = :id"));
+        query->bindValue(QStringLiteral(":id"), id);
+        if (!query->exec()) {
+            ++failed;
+            qDebug() << "Deleting stock" << id << "failed:" << query->lastError().driverText();
+        }
+    }
+    stockModel()->select();
+    ui->tableViewInventory->resizeColumnsToContents();
+    ui->labelStatus->clear();
+    if (failed > 0)
+        QMessageBox::warning(
+            this, tr("Delete Inventory"), tr("%1 of the selected stocks could not be deleted.").arg(failed));
 }
 
-void ProductManagement::editProduct()
+void ProductManagement::OnRowDoubleClicked(const QModelIndex& index)
 {
+    if (!selectionMode) {
+        on_buttonEdit_clicked();
+        return;
+    }
+    const QModelIndex source = productSourceIndex(index);
+    if (!source.isValid())
+        return;
+    productCode = productModel()->record(source.row()).value(QStringLiteral("PRODUCT_CODE")).toString();
+    if (parentWidget())
+        parentWidget()->close();
 }
 
-void ProductManagement::editStock()
+void ProductManagement::OnInventoryRowDoubleClicked(const QModelIndex& /*index*/)
 {
+    if (!selectionMode)
+        on_buttonEdit_clicked();
+}
+
+void ProductManagement::on_pushButton_clicked()
+{
+    if (parentWidget())
+        parentWidget()->close();
+}
+
+void ProductManagement::on_pushExport_clicked()
+{
+    AppContext::instance()->exportTableToCsv(QStringLiteral("Products"), ui->tableViewProducts, this);
+}
+
+void ProductManagement::on_pushImport_clicked()
+{
+    showNotAvailable(this);
 }
 
 void ProductManagement::printProducts(bool saveAsPdf)
 {
+    ReportPrinter printer(this);
+    printer.printTable(tr("PRODUCTS REPORT"), ui->tableViewProducts, true, saveAsPdf);
+}
+
+void ProductManagement::on_pushSaveAsPDF_clicked()
+{
+    printProducts(true);
+}
+
+void ProductManagement::on_pushPrint_clicked()
+{
+    printProducts(false);
+}
+
+void ProductManagement::on_checkEnableSorting_toggled(bool checked)
+{
+    if (checked) {
+        // A sorted list is sorted as a whole, so every row is read first.
+        fetchAllRows(productModel());
+        ui->tableViewProducts->sortByColumn(kProductSortColumn, Qt::AscendingOrder);
+        ui->tableViewProducts->setSortingEnabled(true);
+    } else {
+        ui->tableViewProducts->setSortingEnabled(false);
+    }
+}
+
+namespace {
+
+void chooseColumns(QTableView* view, ColumnVisibilityList& columns, const QPoint& pos, ProductManagement* screen)
+{
+    QMenu menu;
+    QAction* action = menu.addAction(QStringLiteral("Hide and Show Columns..."));
+    if (menu.exec(view->viewport()->mapToGlobal(pos)) != action)
+        return;
+    columns.clear();
+    const QAbstractItemModel* model = view->model();
+    for (int column = 0; column < model->columnCount(); ++column)
+        columns.append({model->headerData(column, Qt::Horizontal).toString(), !view->isColumnHidden(column)});
+    Selector selector(AppContext::instance()->mainWindow);
+    selector.setItems(&columns, ProductManagement::tr("Please check all column names which you want to show"),
+        ProductManagement::tr("Hide/Show Columns"));
+    selector.exec();
+    if (!selector.isCancelled)
+        screen->applyColumnVisibility();
+}
+
+} // namespace
+
+void ProductManagement::ShowContextMenuOnProductsTable(const QPoint& pos)
+{
+    chooseColumns(ui->tableViewProducts, AppContext::instance()->productColumns, pos, this);
+}
+
+void ProductManagement::ShowContextMenuOnProductsStockTable(const QPoint& pos)
+{
+    chooseColumns(ui->tableViewInventory, AppContext::instance()->productStockColumns, pos, this);
+}
+
+void ProductManagement::on_CtrlB()
+{
+    ui->editCode->setFocus();
+    ui->editCode->selectAll();
+}
+
+void ProductManagement::on_groupBox_toggled(bool checked)
+{
+    ui->frame_search->setVisible(checked);
+}
+
+void ProductManagement::on_group_image_toggled(bool checked)
+{
+    if (checked) {
+        ui->labelImage->show();
+        ui->push_show->hide();
+        ui->group_image->setTitle(tr("Show Picture"));
+        ui->group_image->setCheckable(true);
+        return;
+    }
+    ui->push_show->show();
+    ui->group_image->setTitle(QString());
+    ui->group_image->setCheckable(false);
+    ui->labelImage->hide();
+}
+
+void ProductManagement::on_push_show_clicked()
+{
+    ui->labelImage->show();
+    ui->push_show->hide();
+    ui->group_image->setTitle(tr("Show Picture"));
+    ui->group_image->setCheckable(true);
+    ui->group_image->setChecked(true);
+}
+
+void ProductManagement::on_lineEditCategory_returnPressed()
+{
+    on_buttonSearch_clicked();
+}
+
+void ProductManagement::on_editName_returnPressed()
+{
+    on_buttonSearch_clicked();
+}
+
+void ProductManagement::on_editCode_returnPressed()
+{
+    on_buttonSearch_clicked();
 }

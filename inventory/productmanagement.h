@@ -7,6 +7,7 @@ namespace Ui {
 class ProductManagement;
 }
 class QPoint;
+class QSqlDatabase;
 class QSqlQuery;
 class QTableView;
 class ProductModel;
@@ -28,7 +29,7 @@ public:
     // Applies AppContext::productColumns and AppContext::productStockColumns.
     void applyColumnVisibility();
     // Deletes one product unless stock or purchase-order lines refer to it.
-    void deleteProduct(QSqlQuery& query, const QString& productId, const QString& productCode);
+    void deleteProduct(QSqlQuery& query, const QString& productId, const QString& code);
 
 public slots:
     void ShowMessage();
@@ -57,14 +58,15 @@ public slots:
     void on_editCode_returnPressed();
 
 private:
+    void setUpProductList(const QSqlDatabase& db);
+    void setUpStockList(const QSqlDatabase& db);
+    void applySortingRule();
     ProductModel* productModel() const;
     StockModel* stockModel() const;
     QModelIndex productSourceIndex(const QModelIndex& proxyIndex) const;
     void showProductImage(const QString& imageFile);
     void deleteSelectedProducts();
     void deleteSelectedStock();
-    void editProduct();
-    void editStock();
     void printProducts(bool saveAsPdf);
 
     Ui::ProductManagement* ui;

@@ -6,11 +6,20 @@
 #include "foundation/errordialog.h"
 #include "foundation/messagesettings.h"
 #include "foundation/progress.h"
+#include "foundation/managedatabases.h"
 #include "foundation/serversettingsdialog.h"
+#include "inventory/addeditproductdialog.h"
+#include "inventory/caddnewitemsbatch.h"
+#include "inventory/inventorymanagement.h"
+#include "inventory/managecategories.h"
+#include "inventory/productmanagement.h"
+#include "pos/cpos.h"
 #include "shell/homescreen.h"
 #include "shell/logindialog.h"
 #include "shell/loginqueries.h"
 #include "shell/loginresult.h"
+#include "shell/manageroles.h"
+#include "shell/manageusers.h"
 #include "shell/notavailable.h"
 #include "shell/permissionmodule.h"
 #include "shell/qposdialog.h"
@@ -48,8 +57,10 @@ struct CentralScreen
 const CentralScreen kCentralScreens[] = {
     {&MainWindow::on_actionHome_triggered, NO_MODULE, true,
      [](MainWindow* w) -> QWidget* { return new HomeScreen(w, w); }},
-    {&MainWindow::on_pushProductManagement_clicked, PRODUCT_MANAGEMENT, true, nullptr}, // ProductManagement(w, false)
-    {&MainWindow::on_pushInventoryManagement_clicked, INVENTORY_MANAGEMENT, true, nullptr}, // InventoryManagement(w, false)
+    {&MainWindow::on_pushProductManagement_clicked, PRODUCT_MANAGEMENT, true,
+     [](MainWindow* w) -> QWidget* { return new ProductManagement(w, false); }},
+    {&MainWindow::on_pushInventoryManagement_clicked, INVENTORY_MANAGEMENT, true,
+     [](MainWindow* w) -> QWidget* { return new InventoryManagement(w, false); }},
     {&MainWindow::on_pushPurchaseManagement_clicked, PURCHASE_MANAGEMENT, true, nullptr}, // PurchaseManagement(w)
     {&MainWindow::on_pushSalesManagement_clicked, SALES_MANAGEMENT, true, nullptr}, // SalesManagement(w, false, false, 0)
     {&MainWindow::on_pushExpenseManagement_clicked, EXPENSE_MANAGEMENT, true, nullptr}, // ExpenseManagement(w)
@@ -80,12 +91,17 @@ struct DialogEntry
 };
 
 const DialogEntry kDialogs[] = {
-    {&MainWindow::on_actionAdd_New_Batch_triggered, INVENTORY_MANAGEMENT, true, true, nullptr}, // CAddNewItemsBatch(w)
-    {&MainWindow::on_actionAdd_New_Product_triggered, PRODUCT_MANAGEMENT, true, true, nullptr}, // AddEditProductDialog(w)
-    {&MainWindow::on_actionManage_Users_triggered, USERS_MANAGEMENT, true, true, nullptr}, // ManageUsers(w)
-    {&MainWindow::on_actionManage_Roles_triggered, ROLES_MANAGEMENT, false, true, nullptr}, // ManageRoles(w)
+    {&MainWindow::on_actionAdd_New_Batch_triggered, INVENTORY_MANAGEMENT, true, true,
+     [](MainWindow* w, Progress* b) { runModal<CAddNewItemsBatch>(b, w); }},
+    {&MainWindow::on_actionAdd_New_Product_triggered, PRODUCT_MANAGEMENT, true, true,
+     [](MainWindow* w, Progress* b) { runModal<AddEditProductDialog>(b, w); }},
+    {&MainWindow::on_actionManage_Users_triggered, USERS_MANAGEMENT, true, true,
+     [](MainWindow* w, Progress* b) { runModal<ManageUsers>(b, w); }},
+    {&MainWindow::on_actionManage_Roles_triggered, ROLES_MANAGEMENT, false, true,
+     [](MainWindow* w, Progress* b) { runModal<ManageRoles>(b, w); }},
     {&MainWindow::on_actionManage_Vendors_triggered, VENDORS_MANAGEMENT, true, true, nullptr}, // ManageVendors(w)
-    {&MainWindow::on_actionManage_Categories_triggered, CATEGORIES_MANAGEMENT, true, true, nullptr}, // ManageCategories(w, false)
+    {&MainWindow::on_actionManage_Categories_triggered, CATEGORIES_MANAGEMENT, true, true,
+     [](MainWindow* w, Progress* b) { runModal<ManageCategories>(b, w, false); }},
     {&MainWindow::on_actionManager_Customers_triggered, CUSTOMERS_MANAGEMENT, true, true, nullptr}, // ManageCustomers(w, false)
     {&MainWindow::on_actionAdd_New_Purchase_Order_triggered, PURCHASE_MANAGEMENT, true, true, nullptr}, // AddEditPurchaseOrder(w, nullptr)
     {&MainWindow::on_action_Add_Expense_triggered, EXPENSE_MANAGEMENT, false, true, nullptr}, // AddEditExpenseDialog(w)
@@ -93,15 +109,17 @@ const DialogEntry kDialogs[] = {
     {&MainWindow::on_action_Quick_Pay_Settings_triggered, SETTINGS, false, false, nullptr}, // QuickpayShorcuts(w)
     {&MainWindow::on_actionBarcode_Generator_triggered, BARCODE_GENERATOR, false, false, nullptr}, // BarcodeSettings(w, nullptr)
     {&MainWindow::on_action_Backup_triggered, BACKUP, false, false, nullptr}, // Backupdialog(w)
-    {&MainWindow::on_actionDatabase_Server_triggered, NO_MODULE, false, false, nullptr}, // ServerSettingsDialog(w)
+    {&MainWindow::on_actionDatabase_Server_triggered, NO_MODULE, false, false,
+     [](MainWindow* w, Progress* b) { runModal<ServerSettingsDialog>(b, w); }},
     {&MainWindow::on_actionAbout_triggered, NO_MODULE, false, false, nullptr}, // AboutDialog(w)
 };
 
-// The sale screen placed into its host dialog, handed a pending request to open a
-// stored sale first. Null: the launch opens the not-available notice. To wire it:
-// create CPOS(dialog) and call openSale(request.transactionId, request.invoice)
-// when request.pending is set.
-QWidget* (*const kCreateSaleScreen)(QPOSDialog* dialog, const SaleOpenRequest& request) = nullptr;
+// The sale screen placed into its host dialog. Opening a stored sale from a pending
+// request comes with the sales list.
+QWidget* createSaleScreen(QPOSDialog* dialog, const SaleOpenRequest& /*request*/)
+{
+    return new CPOS(dialog);
+}
 
 const char MODULE_PERMISSION_TITLE[] = "Module Permission";
 const char MODULE_PERMISSION_TEXT[] = "You are not allowed to access this function. Please contact ADMINISTRATOR user "
@@ -266,10 +284,6 @@ void MainWindow::on_pushPointOfSale_clicked()
 {
     if (!permitted(POINT_OF_SALE))
         return;
-    if (!kCreateSaleScreen) {
-        showNotAvailable(this);
-        return;
-    }
     std::unique_ptr<Progress> busy = showBusy();
     delete posDialog;
     auto* dialog = new QPOSDialog(this);
@@ -277,7 +291,7 @@ void MainWindow::on_pushPointOfSale_clicked()
     dialog->setModal(true);
     posDialog = dialog;
     auto* layout = new QGridLayout(dialog);
-    layout->addWidget(kCreateSaleScreen(dialog, PosOpenRequest));
+    layout->addWidget(createSaleScreen(dialog, PosOpenRequest));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     busy->hide();
     // The sale screen may close this dialog and launch a new one from inside exec().
@@ -416,9 +430,14 @@ void MainWindow::on_actionDatabases_triggered()
 {
     if (!permitted(DATABASE_MANAGEMENT))
         return;
-    // ManageDatabases(this, false); afterwards on_actionLogout_triggered() when its
-    // inventoryDatabaseChanged is set, otherwise rebuildCurrentScreen().
-    showNotAvailable(this);
+    ManageDatabases dialog(this, false);
+    dialog.setModal(true);
+    dialog.exec();
+    // A new inventory database holds other users: start over with a login.
+    if (dialog.inventoryDatabaseChanged)
+        on_actionLogout_triggered();
+    else
+        rebuildCurrentScreen();
 }
 
 void MainWindow::on_actionExit_triggered()

@@ -93,10 +93,10 @@ void MainWindowTest::gatedEntries_data()
         int module;
         const char* outcome;
     } rows[] = {
-        {"on_pushProductManagement_clicked", 1, "notice"},
-        {"on_actionManageProducts_triggered", 1, "notice"},
-        {"on_pushInventoryManagement_clicked", 2, "notice"},
-        {"on_actionManage_Inventory_triggered", 2, "notice"},
+        {"on_pushProductManagement_clicked", 1, "screen:ProductManagement"},
+        {"on_actionManageProducts_triggered", 1, "screen:ProductManagement"},
+        {"on_pushInventoryManagement_clicked", 2, "screen:InventoryManagement"},
+        {"on_actionManage_Inventory_triggered", 2, "screen:InventoryManagement"},
         {"on_pushPurchaseManagement_clicked", 4, "notice"},
         {"on_actionManage_Purchase_triggered", 4, "notice"},
         {"on_pushSalesManagement_clicked", 3, "notice"},
@@ -105,14 +105,14 @@ void MainWindowTest::gatedEntries_data()
         {"on_actionManage_Expenses_triggered", 5, "notice"},
         {"on_pushReportManagement_clicked", 8, "notice"},
         {"on_actionReports_Management_triggered", 8, "notice"},
-        {"on_pushPointOfSale_clicked", 0, "notice"},
-        {"on_actionLanuch_POS_triggered", 0, "notice"},
-        {"on_actionAdd_New_Batch_triggered", 2, "notice"},
-        {"on_actionAdd_New_Product_triggered", 1, "notice"},
-        {"on_actionManage_Users_triggered", 11, "notice"},
-        {"on_actionManage_Roles_triggered", 6, "notice"},
+        {"on_pushPointOfSale_clicked", 0, "dialog:QPOSDialog"},
+        {"on_actionLanuch_POS_triggered", 0, "dialog:QPOSDialog"},
+        {"on_actionAdd_New_Batch_triggered", 2, "dialog:CAddNewItemsBatch"},
+        {"on_actionAdd_New_Product_triggered", 1, "dialog:AddEditProductDialog"},
+        {"on_actionManage_Users_triggered", 11, "dialog:ManageUsers"},
+        {"on_actionManage_Roles_triggered", 6, "dialog:ManageRoles"},
         {"on_actionManage_Vendors_triggered", 10, "notice"},
-        {"on_actionManage_Categories_triggered", 7, "notice"},
+        {"on_actionManage_Categories_triggered", 7, "dialog:ManageCategories"},
         {"on_actionManager_Customers_triggered", 9, "notice"},
         {"on_actionAdd_New_Purchase_Order_triggered", 4, "notice"},
         {"on_action_Add_Expense_triggered", 5, "notice"},
@@ -122,7 +122,7 @@ void MainWindowTest::gatedEntries_data()
         {"on_action_Quick_Pay_Settings_triggered", 13, "notice"},
         {"on_actionBarcode_Generator_triggered", 14, "notice"},
         {"on_action_Backup_triggered", 15, "notice"},
-        {"on_actionDatabases_triggered", 12, "notice"},
+        {"on_actionDatabases_triggered", 12, "dialog:ManageDatabases"},
     };
     for (const auto& row : rows)
         QTest::newRow(row.slot) << QString::fromLatin1(row.slot) << row.module << QString::fromLatin1(row.outcome);
@@ -156,13 +156,18 @@ void MainWindowTest::gatedEntries()
         QWidget* before = window->centralWidget();
         ModalResponder responder;
         bool busyShown = false;
-        if (c.refused || !opensScreen) {
-            responder.answerWith([&busyShown](QWidget* box) {
-                for (QWidget* widget : QApplication::topLevelWidgets())
-                    busyShown = busyShown || (qobject_cast<Progress*>(widget) && widget->isVisible());
-                box->close();
-            });
-        }
+        // Closes what opens; a tip that a dialog shows over itself is closed too,
+        // until the dialog itself has been answered.
+        std::function<void(QWidget*)> closeBox = [&](QWidget* box) {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                busyShown = busyShown || (qobject_cast<Progress*>(widget) && widget->isVisible());
+            const bool expectedDialog = outcome.mid(7) == QLatin1String(box->metaObject()->className());
+            if (!c.refused && outcome.startsWith(QLatin1String("dialog:")) && !expectedDialog)
+                responder.answerWith(closeBox);
+            box->close();
+        };
+        if (c.refused || !opensScreen)
+            responder.answerWith(closeBox);
         QVERIFY(QMetaObject::invokeMethod(window.get(), slot.toLatin1().constData()));
         QVERIFY(responder.waitDone());
         if (c.refused) {
@@ -177,7 +182,7 @@ void MainWindowTest::gatedEntries()
         } else if (opensScreen) {
             QCOMPARE(QString::fromLatin1(window->centralWidget()->metaObject()->className()), outcome.mid(7));
         } else {
-            QCOMPARE(responder.seen[0].className, outcome.mid(7));
+            QCOMPARE(responder.seen.last().className, outcome.mid(7));
         }
     }
 }

@@ -1,0 +1,783 @@
+#include "inventory/caddnewitemsbatch.h"
+
+#include "ui_caddnewitemsbatch.h"
+
+#include "foundation/appcontext.h"
+#include "foundation/constants.h"
+#include "foundation/databasemanager.h"
+#include "foundation/errordialog.h"
+#include "inventory/productcodes.h"
+#include "inventory/productmanagement.h"
+#include "inventory/stockpricing.h"
+#include "inventory/stockwriter.h"
+
+#include <QCompleter>
+#include <QDebug>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLocale>
+#include <QScroller>
+#include <QSettings>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+const char NO_IMAGE[] = ":/resources/images/NoImageAvailable.jpg";
+
+QSettings* settings()
+{
+    return AppContext::instance()->settings;
+}
+
+const QLocale& appLocale()
+{
+    return *AppContext::instance()->locale;
+}
+
+QSqlDatabase inventoryDatabase()
+{
+    return *DatabaseManager::instance()->inventoryDatabase();
+}
+
+void processPendingEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool execQuery(QSqlQuery& query)
+{
+    if (query.exec())
+        return true;
+    qDebug() << query.lastError().databaseText() << query.lastError().driverText() << query.lastQuery();
+    return false;
+}
+
+} // namespace
+
+CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
+    : TillvaneDialog(parent)
+    , ui(new Ui::CAddNewItemsBatch)
+{
+    ui->setupUi(this);
+    QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
+
+    ui->checkAutoGenerate->setChecked(true);
+    ui->labelServiceItem->hide();
+    processPendingEvents();
+
+    vendorModel = new QSqlTableModel(this, inventoryDatabase());
+    vendorModel->setTable(QStringLiteral("tblVendors"));
+    vendorModel->setSort(1, Qt::AscendingOrder);
+    ui->comboBoxVendors->setModel(vendorModel);
+    ui->comboBoxVendors->setModelColumn(1);
+
+    ui->dateEditExpiryDate->setDisplayFormat(AppContext::instance()->dateFormat());
+    ui->dateEditExpiryDate->setDate(QDate::currentDate());
+
+    imagesFolder = settings()->value(QStringLiteral("IMAGES_FOLDER"), QString()).toString();
+    roundingMode = StockPricing::roundingModeFromSetting(
+        settings()->value(QStringLiteral("tax_rounding_off"), QStringLiteral("round_up")).toString());
+    decimalPlaces = settings()->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toString();
+    taxDecimalPlaces = settings()->value(QStringLiteral("tax_decimal_places"), 3).toString();
+
+    for (QLineEdit* field : {ui->editSubItems, ui->lineEditDiscount, ui->lineReoderQuantity, ui->lineReoderLevel})
+        field->setText(QStringLiteral("0"));
+    if (settings()->value(QString::fromLatin1(SUB_ITEMS_MODE), QStringLiteral("n")).toString() == QLatin1String("n")) {
+        const QList<QWidget*> subItemWidgets = {ui->editItemsPerUnit,     ui->editSubItems,
+                                                ui->frameSubQuantity,     ui->labelBatchSubItems,
+                                                ui->labelProductSubItems, ui->lablelSubQuantityUnit};
+        for (QWidget* widget : subItemWidgets)
+            widget->hide();
+    }
+
+    vendorModel->select();
+    selectVendor(QStringLiteral("NONE"));
+    ui->pushButtonRetrieve->hide();
+    // The vendors dialog this button opens belongs to purchasing.
+    ui->pushVendors->hide();
+
+    processPendingEvents();
+    setUpProductSearch();
+    applyOptions();
+    ui->comboBoxStocks->addItem(tr("Add New Stock"));
+    nameTax();
+    resize(975, 625);
+    styleStockList();
+
+    auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+B")), this);
+    connect(shortcut, &QShortcut::activated, this, &CAddNewItemsBatch::on_CtrlB);
+
+    processPendingEvents();
+    processPendingEvents();
+    QTimer::singleShot(500, this, &CAddNewItemsBatch::ShowHelpMessage);
+    QTimer::singleShot(20, this, &CAddNewItemsBatch::UpdateLayout);
+}
+
+// The product name search: a completer over every product's name and code.
+void CAddNewItemsBatch::setUpProductSearch()
+{
+    productSearchModel = new QSqlQueryModel(this);
+    productSearchModel->setQuery(
+        QStringLiteral("SELECT PRODUCT_CODE, CONCAT(NAME, ' [CODE:' , PRODUCT_CODE , ']') FROM tblProducts "),
+        inventoryDatabase());
+    productCompleter = new QCompleter(productSearchModel, this);
+    productCompleter->setCompletionColumn(1);
+    productCompleter->setCaseSensitivity(Qt::CaseInsensitive);
+    productCompleter->setCompletionMode(QCompleter::PopupCompletion);
+    if (!settings()->value(QStringLiteral("start_with_search_term"), true).toBool())
+        productCompleter->setFilterMode(Qt::MatchContains);
+    ui->comboBoxProducts->setEditable(true);
+    ui->comboBoxProducts->setCompleter(productCompleter);
+    ui->pushSelect->hide();
+    ui->comboBoxProducts->lineEdit()->setPlaceholderText(tr("Search product and press Enter"));
+    ui->comboBoxProducts->lineEdit()->setStyleSheet(searchFieldStyleSheet());
+    ui->comboBoxProducts->setFocus();
+}
+
+// The switches as the last save or Close left them.
+void CAddNewItemsBatch::applyOptions()
+{
+    const bool taxEnabled = settings()->value(QStringLiteral("enable_tax"), true).toBool();
+    const bool priceWithTax =
+        taxEnabled && settings()->value(QStringLiteral("anib_default_sale_price_with_tax"), true).toBool();
+    ui->radioButtonSalePriceWithTax->setChecked(priceWithTax);
+    if (priceWithTax)
+        ui->lineEditSalePrice->setEnabled(false);
+    else
+        ui->lineEditSalePriceWitTax->setEnabled(false);
+
+    const bool hasExpiry = settings()->value(QStringLiteral("default_has_expiry_date"), true).toBool();
+    ui->checkExpiryDate->setChecked(hasExpiry);
+    on_checkExpiryDate_toggled(hasExpiry);
+    ui->checkAutoGenerate->setChecked(settings()->value(QStringLiteral("anib_default_auto_generate"), true).toBool());
+
+    // Purchase prices are typed without tax only.
+    ui->lineEditPurchasePriceWithTax->setEnabled(false);
+    ui->lineEditPurchasePriceWithTax->hide();
+    ui->radioPurchaseWithoutTax->hide();
+    ui->radioPurchaseWithTax->hide();
+
+    if (!taxEnabled) {
+        const QList<QWidget*> taxWidgets = {ui->radioButtonSalePriceWithoutTax, ui->radioButtonSalePriceWithTax,
+                                            ui->lineEditSalePriceWitTax, ui->labelTaxRate, ui->lineTaxStatus};
+        for (QWidget* widget : taxWidgets)
+            widget->hide();
+    }
+
+    const bool showMore = settings()->value(QStringLiteral("anib_show_more"), false).toBool();
+    ui->groupShowMore->setChecked(showMore);
+    on_groupShowMore_toggled(showMore);
+}
+
+void CAddNewItemsBatch::nameTax()
+{
+    const QString taxName =
+        settings()->value(QString::fromLatin1(SALES_TAX_NAME), QStringLiteral("Sales Tax")).toString();
+    ui->radioButtonSalePriceWithoutTax->setText(tr("Without %1").arg(taxName));
+    ui->radioPurchaseWithoutTax->setText(tr("Without %1").arg(taxName));
+    ui->radioButtonSalePriceWithTax->setText(tr("With %1").arg(taxName));
+    ui->radioPurchaseWithTax->setText(tr("With %1").arg(taxName));
+    ui->labelTaxRate->setText(tr("%1 Rate").arg(taxName));
+}
+
+void CAddNewItemsBatch::styleStockList()
+{
+    if (settings()->value(QStringLiteral("theme")).toString() == QLatin1String("dark"))
+        ui->comboBoxStocks->setStyleSheet(QStringLiteral(
+            "QComboBox { color: white; font-weight: bold; font-size: 12px; background-color: QLinearGradient( x1: 0, "
+            "y1: 0, x2: 0, y2: 1, stop: 0 #88d, stop: 0.1 #99e, stop: 0.49 #77c, stop: 0.5 #66b, stop: 1 #77c); }"));
+    else
+        ui->comboBoxStocks->setStyleSheet(QStringLiteral(
+            "QComboBox { color: white; font-weight: bold; font-size: 12px; background-color: QLinearGradient( x1: 0, "
+            "y1: 0, x2: 0, y2: 1, stop: 0 #8D8D8D, stop: 0.3 #7D7D7D  , stop: 0.4 #616161 , stop: 1 #535353); }"));
+}
+
+CAddNewItemsBatch::~CAddNewItemsBatch()
+{
+    delete ui;
+}
+
+void CAddNewItemsBatch::ShowHelpMessage()
+{
+    ErrorDialog tip(
+        QStringLiteral("err_msg_19"), tr("Edit Inventory"),
+        tr("<p>This dialog allows to enter new stock or update existing stocks of products.</p> <p>Please select a "
+           "product first by typing the product code, or name, or use the search function. Each product can have "
+           "multiple stocks. Please select the stock from available stocks list to update, or select <b>'Add "
+           "New'</b> for adding new stock. Each stock must be assigned a unique code or barcode. Initially the first "
+           "stock is assigned the same code as of product, but that can be changed at any time. There could be "
+           "multiple stocks of one product.</p><p><b>TIP: ENTER KEY SHORTCUT</b> Pressing Enter key on editable "
+           "fields is same as pressing Add or Update button.</p>"),
+        AppContext::instance()->mainWindow, false, true);
+    tip.exec();
+}
+
+void CAddNewItemsBatch::UpdateLayout()
+{
+    const QList<QWidget*> labels = {ui->label_12,       ui->label_purchase_unit_cost, ui->label_7,
+                                    ui->label_14,       ui->label_8,                  ui->labelBatchSubItems,
+                                    ui->label_16,       ui->checkExpiryDate,          ui->label_batch_number,
+                                    ui->label_storage_location, ui->label_9};
+    int widest = 0;
+    for (QWidget* label : labels)
+        widest = qMax(widest, label->width());
+    for (QWidget* label : labels)
+        label->setMinimumWidth(widest);
+}
+
+void CAddNewItemsBatch::on_CtrlB()
+{
+    ui->lineEditBarCode->setFocus();
+    ui->lineEditBarCode->selectAll();
+}
+
+void CAddNewItemsBatch::showStatus(QString message, int kind)
+{
+    const QString parentStyle = parentWidget() ? parentWidget()->styleSheet() : QString();
+    ui->labelStatus->setStyleSheet(parentStyle);
+    ui->labelStatus->setText(message);
+    processPendingEvents();
+    QThread::msleep(200);
+    ui->labelStatus->setStyleSheet(kind == 0 ? QStringLiteral("QLabel {background-color: red; color:white }")
+                                             : QStringLiteral("QLabel {background-color: green; color:white }"));
+    ui->labelStatus->setText(message);
+}
+
+void CAddNewItemsBatch::loadStockRecord(const QSqlRecord& record)
+{
+    loadingRecord = true;
+    updateMode = true;
+    ui->checkAutoGenerate->setChecked(false);
+    ui->checkAutoGenerate->hide();
+    ui->pushButtonAdd->setEnabled(false);
+    ui->pushButtonUpdate->setEnabled(true);
+    setWindowTitle(tr("Update Inventory item"));
+
+    loadedStockCode = record.value(QStringLiteral("BAR_CODE")).toString();
+    ui->lineEditBarCode->setText(loadedStockCode);
+    const QString code = record.value(QStringLiteral("PRODUCT_CODE")).toString();
+    {
+        const QSignalBlocker blocker(ui->editProductCode);
+        ui->editProductCode->setText(code);
+    }
+    loadProduct(code);
+
+    stockId = record.value(QStringLiteral("ID")).toString();
+    ui->editBatch->setText(record.value(QStringLiteral("BATCH_NUMBER")).toString());
+    selectVendor(record.value(QStringLiteral("V_NAME")).toString());
+
+    const QString expiry = record.value(QStringLiteral("EXPIRY_DATE")).toString();
+    ui->checkExpiryDate->setChecked(!expiry.isEmpty());
+    on_checkExpiryDate_toggled(!expiry.isEmpty());
+    if (!expiry.isEmpty())
+        ui->dateEditExpiryDate->setDate(QDate::fromString(expiry, AppContext::instance()->dateFormat()));
+
+    ui->lineStorageLocation->setText(record.value(QStringLiteral("STORAGE_LOCATION")).toString());
+    ui->lineQuantity->setText(appLocale().toString(record.value(QStringLiteral("QUANTITY")).toInt()));
+    ui->editSubItems->setText(appLocale().toString(record.value(QStringLiteral("SUB_ITEMS")).toInt()));
+    ui->lineEditPurchasePrice->setText(
+        appLocale().toString(record.value(QStringLiteral("PURCHASE_PRICE")).toDouble(), 'g', 6));
+    ui->lineEditSalePrice->setText(appLocale().toString(record.value(QStringLiteral("SALE_PRICE")).toDouble(), 'g', 6));
+    ui->lineEditSalePriceWitTax->setText(formatPrice(StockPricing::priceWithTax(
+        appLocale().toDouble(ui->lineEditSalePrice->text()), taxRate(), roundingMode, decimalPlaces.toInt())));
+
+    ui->checkShowOnPOS->setChecked(record.value(QStringLiteral("SHOW_ON_POS")).toBool());
+    ui->lineEditDiscount->setText(appLocale().toString(record.value(QStringLiteral("DISCOUNT")).toDouble(), 'f', 2));
+    ui->lineReoderLevel->setText(appLocale().toString(record.value(QStringLiteral("REORDER_LEVEL")).toInt()));
+    ui->lineReoderQuantity->setText(appLocale().toString(record.value(QStringLiteral("REORDER_QUANTITY")).toInt()));
+    showProductImage(record.value(QStringLiteral("IMAGE_FILE")).toString());
+
+    ui->editItemsPerUnit->setEnabled(false);
+    ui->lineName->setEnabled(false);
+    ui->lineDescription->setEnabled(false);
+    ui->lineCategory->setEnabled(false);
+    {
+        const QSignalBlocker blocker(ui->comboBoxStocks);
+        ui->comboBoxStocks->setCurrentIndex(ui->comboBoxStocks->findText(loadedStockCode));
+    }
+    loadingRecord = false;
+    UpdateLayout();
+}
+
+void CAddNewItemsBatch::loadProduct(QString code)
+{
+    QSqlQuery query(inventoryDatabase());
+    query.prepare(QStringLiteral(
+        "SELECT p.ID, p.NAME, p.ITEMS_PER_UNIT, p.DESCRIPTION, p.CATEGORY_ID, c.ID, c.NAME as C_NAME, p.TAX_RATE, "
+        "p.UNIT_NAME, p.SUB_UNIT_NAME, p.SERVICE_ITEM, p.IMAGE_FILE FROM tblProducts as p, tblProductCategories as c "
+        "WHERE p.PRODUCT_CODE = :product_code AND p.CATEGORY_ID = c.ID"));
+    query.bindValue(QStringLiteral(":product_code"), code);
+    if (!execQuery(query)) {
+        showStatus(tr("Error: System could not find product with code ( %1 )").arg(code), 0);
+        return;
+    }
+    // A code that matches no product empties the product fields.
+    const bool found = query.next();
+    const QSqlRecord product = query.record();
+    productId = found ? product.value(0).toInt() : 0;
+    if (found)
+        productCode = code;
+    ui->lineName->setText(product.value(QStringLiteral("NAME")).toString());
+    ui->lineName->setToolTip(ui->lineName->text());
+    ui->lineName->setCursorPosition(0);
+    ui->editItemsPerUnit->setText(appLocale().toString(product.value(QStringLiteral("ITEMS_PER_UNIT")).toInt()));
+    ui->lineDescription->setText(product.value(QStringLiteral("DESCRIPTION")).toString());
+    ui->lineDescription->setToolTip(ui->lineDescription->text());
+    ui->lineDescription->setCursorPosition(0);
+    ui->lineCategory->setText(product.value(QStringLiteral("C_NAME")).toString());
+    ui->lineTaxStatus->setText(
+        appLocale().toString(product.value(QStringLiteral("TAX_RATE")).toFloat(), 'f', taxDecimalPlaces.toInt()));
+    ui->labelQuantityUnit->setText(product.value(QStringLiteral("UNIT_NAME")).toString());
+    ui->lablelSubQuantityUnit->setText(product.value(QStringLiteral("SUB_UNIT_NAME")).toString());
+    showProductImage(product.value(QStringLiteral("IMAGE_FILE")).toString());
+
+    serviceItem = product.value(QStringLiteral("SERVICE_ITEM")).toBool();
+    ui->labelServiceItem->setVisible(serviceItem);
+    for (QLineEdit* field : {ui->lineQuantity, ui->lineReoderLevel, ui->lineReoderQuantity}) {
+        if (serviceItem)
+            field->setText(QStringLiteral("0"));
+        field->setEnabled(!serviceItem);
+    }
+    ui->editSubItems->setEnabled(!serviceItem);
+
+    if (!rebuildStockList) {
+        rebuildStockList = true;
+        return;
+    }
+    listStocks(code);
+    if (loadingRecord)
+        return;
+    if (ui->comboBoxStocks->count() > 1)
+        ui->comboBoxStocks->setCurrentIndex(1);
+    else
+        showAddNewStock();
+    ui->lineQuantity->setFocus();
+}
+
+// Refills the batch list without loading anything; the caller chooses the entry.
+void CAddNewItemsBatch::listStocks(const QString& code)
+{
+    const QSignalBlocker blocker(ui->comboBoxStocks);
+    ui->comboBoxStocks->clear();
+    ui->comboBoxStocks->addItem(tr("Add New Stock"));
+    QSqlQuery query(inventoryDatabase());
+    query.prepare(QStringLiteral("SELECT i.BAR_CODE FROM tblInventory as i, tblProducts as p WHERE i.PRODUCT_ID = p.ID "
+                                 "AND p.PRODUCT_CODE = :code ORDER BY i.ID"));
+    query.bindValue(QStringLiteral(":code"), code);
+    if (!execQuery(query))
+        return;
+    while (query.next())
+        ui->comboBoxStocks->addItem(query.value(0).toString());
+}
+
+void CAddNewItemsBatch::selectStock(QString productCode, QString stockCode)
+{
+    this->productCode = productCode;
+    {
+        const QSignalBlocker blocker(ui->editProductCode);
+        ui->editProductCode->setText(productCode);
+    }
+    loadProduct(productCode);
+    const int index = ui->comboBoxStocks->findText(stockCode);
+    if (index > 0)
+        ui->comboBoxStocks->setCurrentIndex(index);
+}
+
+void CAddNewItemsBatch::on_comboBoxStocks_currentIndexChanged(int index)
+{
+    if (index == 0) {
+        showAddNewStock();
+        return;
+    }
+    if (index < 0)
+        return;
+    ui->pushButtonUpdate->setEnabled(true);
+    ui->pushButtonAdd->setEnabled(false);
+    QSqlQuery query(inventoryDatabase());
+    query.prepare(QStringLiteral("SELECT i.ID, i.PRODUCT_ID, i.VENDOR_ID, i.BAR_CODE, i.BATCH_NUMBER, p.NAME as P_NAME, "
+                                 "v.NAME as V_NAME, ")
+                  + AppContext::instance()->sqlDateFormatExpression(QStringLiteral("i.EXPIRY_DATE"),
+                                                                    QStringLiteral("EXPIRY_DATE"))
+                  + QStringLiteral(" , i.STORAGE_LOCATION, i.QUANTITY, i.SUB_ITEMS, i.PURCHASE_PRICE, i.SALE_PRICE, "
+                                   "p.PRODUCT_CODE, i.SHOW_ON_POS, i.DISCOUNT, i.REORDER_LEVEL, i.REORDER_QUANTITY, "
+                                   "p.IMAGE_FILE FROM tblInventory as i, tblProducts as p , tblVendors as v WHERE  "
+                                   "i.PRODUCT_ID = p.ID AND i.VENDOR_ID = v.ID AND i.BAR_CODE = :code"));
+    query.bindValue(QStringLiteral(":code"), ui->comboBoxStocks->currentText());
+    if (!execQuery(query) || !query.next())
+        return;
+    updateMode = true;
+    rebuildStockList = false;
+    loadStockRecord(query.record());
+}
+
+void CAddNewItemsBatch::showAddNewStock()
+{
+    ui->pushButtonUpdate->setEnabled(false);
+    ui->pushButtonAdd->setEnabled(true);
+    updateMode = false;
+    resetStockFields();
+    ui->checkAutoGenerate->show();
+    ui->lineEditBarCode->clear();
+}
+
+void CAddNewItemsBatch::resetStockFields()
+{
+    // A date edit cannot be empty: a new batch starts with today's date, as the dialog does.
+    ui->dateEditExpiryDate->setDate(QDate::currentDate());
+    for (QLineEdit* field : {ui->editSubItems, ui->lineEditDiscount, ui->lineReoderLevel, ui->lineReoderQuantity})
+        field->setText(QStringLiteral("0"));
+    for (QLineEdit* field : {ui->editBatch, ui->lineEditSalePrice, ui->lineEditSalePriceWitTax,
+                             ui->lineEditPurchasePrice, ui->lineQuantity, ui->lineStorageLocation})
+        field->clear();
+    if (serviceItem)
+        ui->lineQuantity->setText(QStringLiteral("0"));
+    selectVendor(QStringLiteral("NONE"));
+}
+
+void CAddNewItemsBatch::selectVendor(const QString& name)
+{
+    ui->comboBoxVendors->setCurrentIndex(ui->comboBoxVendors->findText(name));
+}
+
+void CAddNewItemsBatch::showProductImage(QString imageFile)
+{
+    if (imageFile.isEmpty()) {
+        ui->labelImage->clear();
+        ui->labelImage->setStyleSheet(QStringLiteral("QLabel {border-image:url(%1); }").arg(QLatin1String(NO_IMAGE)));
+        return;
+    }
+    if (imagesFolder.isEmpty()) {
+        ui->labelImage->setStyleSheet(QStringLiteral("QLabel {border-image:url(%1); }").arg(imageFile));
+        return;
+    }
+    const QString path = imagesFolder + QLatin1Char('/') + QFileInfo(imageFile).fileName();
+    if (QFileInfo::exists(path)) {
+        ui->labelImage->setStyleSheet(QStringLiteral("QLabel {border-image:url(%1); }").arg(path));
+    } else {
+        ui->labelImage->setStyleSheet(QStringLiteral("QLabel {border-image:url(); }"));
+        ui->labelImage->setText(tr("NOT FOUND"));
+    }
+}
+
+bool CAddNewItemsBatch::validateStockCode()
+{
+    const QString code = ui->lineEditBarCode->text();
+    if (!ProductCodes::isAcceptedCode(code)) {
+        showStatus(tr("Code %1 is invalid. Please enter valid code of 1 to 50 characters length.").arg(code), 0);
+        ui->lineEditBarCode->setFocus();
+        return false;
+    }
+    if (StockWriter(inventoryDatabase()).codeHeld(code)) {
+        showStatus(tr("Error: Code %1 already exists for another stock. Please choose some other code.").arg(code), 0);
+        ui->lineEditBarCode->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool CAddNewItemsBatch::checkNumber(bool valid, const QString& message, QWidget* field)
+{
+    if (valid)
+        return true;
+    showStatus(message, 0);
+    // The field at fault is shown, also when it is one of the more options.
+    if (ui->frame_more->isAncestorOf(field))
+        ui->groupShowMore->setChecked(true);
+    field->setFocus();
+    return false;
+}
+
+bool CAddNewItemsBatch::validateInputs()
+{
+    const bool typedCode = updateMode ? ui->lineEditBarCode->text() != loadedStockCode
+                                      : !ui->checkAutoGenerate->isChecked();
+    if (typedCode && !validateStockCode())
+        return false;
+
+    bool ok = true;
+    const auto isDouble = [&ok](const QLineEdit* field) {
+        appLocale().toDouble(field->text(), &ok);
+        return ok;
+    };
+    const auto isInt = [&ok](const QLineEdit* field) {
+        appLocale().toInt(field->text(), &ok);
+        return ok;
+    };
+    if (!checkNumber(!ui->checkExpiryDate->isChecked() || ui->dateEditExpiryDate->date().isValid(),
+                     tr("Error: Please select valid expiry date."), ui->dateEditExpiryDate)
+        || !checkNumber(isDouble(ui->lineEditPurchasePrice), tr("Error: Please enter valid value for purchase price."),
+                        ui->lineEditPurchasePrice)
+        || !checkNumber(isDouble(ui->lineEditSalePrice), tr("Error: Please enter valid value for sale price."),
+                        ui->lineEditSalePrice))
+        return false;
+    if (!serviceItem
+        && (!checkNumber(isInt(ui->lineQuantity), tr("Error: Please enter numeric value for quantity."),
+                         ui->lineQuantity)
+            || !checkNumber(isInt(ui->editSubItems), tr("Please enter numeric value for sub items."), ui->editSubItems)
+            || !checkNumber(isInt(ui->lineReoderLevel), tr("Please enter numeric value for reorder level."),
+                            ui->lineReoderLevel)
+            || !checkNumber(isInt(ui->lineReoderQuantity), tr("Error: Please enter numeric value for reorder quantity."),
+                            ui->lineReoderQuantity)))
+        return false;
+    // Not arg(): it would read "%199" as the marker %19.
+    return checkNumber(isDouble(ui->lineEditDiscount),
+                       tr("Error: Discount is invalid. Please enter numeric value 0 to 99%199")
+                           .replace(QLatin1String("%1"), appLocale().decimalPoint()),
+                       ui->lineEditDiscount)
+        && checkNumber(!ui->comboBoxVendors->currentText().isEmpty(),
+                       tr("Error: Please select vendor from existing list or add new vendor."), ui->comboBoxVendors);
+}
+
+void CAddNewItemsBatch::on_pushButtonClose_clicked()
+{
+    saveOptions();
+    close();
+}
+
+void CAddNewItemsBatch::saveOptions()
+{
+    settings()->setValue(QStringLiteral("anib_show_more"), ui->groupShowMore->isChecked());
+    settings()->setValue(QStringLiteral("anib_default_auto_generate"), ui->checkAutoGenerate->isChecked());
+    settings()->setValue(QStringLiteral("default_has_expiry_date"), ui->checkExpiryDate->isChecked());
+    settings()->setValue(QStringLiteral("anib_default_sale_price_with_tax"),
+                         ui->radioButtonSalePriceWithTax->isChecked());
+}
+
+void CAddNewItemsBatch::on_pushButtonAdd_clicked() { save(); }
+void CAddNewItemsBatch::on_pushButtonUpdate_clicked() { save(); }
+void CAddNewItemsBatch::on_editBatch_returnPressed() { save(); }
+void CAddNewItemsBatch::on_lineStorageLocation_returnPressed() { save(); }
+void CAddNewItemsBatch::on_lineEditPurchasePrice_returnPressed() { save(); }
+void CAddNewItemsBatch::on_lineEditPurchasePriceWithTax_returnPressed() { save(); }
+void CAddNewItemsBatch::on_lineEditSalePrice_returnPressed() { save(); }
+void CAddNewItemsBatch::on_lineEditSalePriceWitTax_returnPressed() { save(); }
+void CAddNewItemsBatch::on_lineEditDiscount_returnPressed() { save(); }
+void CAddNewItemsBatch::on_lineQuantity_returnPressed() { save(); }
+void CAddNewItemsBatch::on_editSubItems_returnPressed() { save(); }
+void CAddNewItemsBatch::on_lineReoderLevel_returnPressed() { save(); }
+void CAddNewItemsBatch::on_lineReoderQuantity_returnPressed() { save(); }
+
+// Adds or updates by updateMode, whichever button or field started it. The form
+// keeps what was typed unless the batch was written.
+void CAddNewItemsBatch::save()
+{
+    if (ui->lineName->text().isEmpty()) {
+        showStatus(tr("Error: Please select a product first by code or name."), 0);
+        ui->comboBoxProducts->setFocus();
+        return;
+    }
+    if (!validateInputs())
+        return;
+
+    StockFields fields = formFields();
+    StockWriter writer(inventoryDatabase());
+    bool saved = false;
+    if (updateMode)
+        saved = writer.update(fields, stockId.toInt());
+    else if (ui->checkAutoGenerate->isChecked())
+        saved = writer.addWithGeneratedCode(fields, productCode, StockWriter::FromPreferredCode, &fields.code);
+    else
+        saved = writer.add(fields);
+    if (!saved) {
+        showStatus(tr("Error occurred while adding or updating the stock"), 0);
+        return;
+    }
+
+    // The options are the user's as saved, before loading a batch changes them.
+    saveOptions();
+    if (updateMode) {
+        showStatus(tr("Stock with code %1 updated successfully").arg(fields.code), 1);
+        // The batch keeps its place in the list under the code it now has.
+        loadedStockCode = fields.code;
+        ui->comboBoxStocks->setItemText(ui->comboBoxStocks->currentIndex(), fields.code);
+    } else {
+        showStatus(tr("Stock with code %1 added successfully").arg(fields.code), 1);
+        resetStockFields();
+        reloadProduct();
+    }
+}
+
+StockFields CAddNewItemsBatch::formFields() const
+{
+    StockFields fields;
+    fields.productId = productId;
+    fields.vendorId = vendorModel->record(ui->comboBoxVendors->currentIndex()).value(QStringLiteral("ID")).toInt();
+    fields.code = ui->lineEditBarCode->text();
+    fields.batchNumber = ui->editBatch->text();
+    if (ui->checkExpiryDate->isChecked())
+        fields.expiryDate = ui->dateEditExpiryDate->date();
+    fields.storageLocation = ui->lineStorageLocation->text();
+    fields.purchasePrice = appLocale().toDouble(ui->lineEditPurchasePrice->text());
+    fields.salePrice = appLocale().toDouble(ui->lineEditSalePrice->text());
+    fields.showOnPos = ui->checkShowOnPOS->isChecked();
+    fields.discount = appLocale().toDouble(ui->lineEditDiscount->text());
+    // A service item keeps no quantities, whatever its disabled fields hold.
+    if (!serviceItem) {
+        fields.quantity = appLocale().toInt(ui->lineQuantity->text());
+        fields.subItems = appLocale().toInt(ui->editSubItems->text());
+        fields.reorderLevel = appLocale().toInt(ui->lineReoderLevel->text());
+        fields.reorderQuantity = appLocale().toInt(ui->lineReoderQuantity->text());
+    }
+    return fields;
+}
+
+// After an add the product is read again, so its list holds the new batch.
+void CAddNewItemsBatch::reloadProduct()
+{
+    QSqlQuery query(inventoryDatabase());
+    query.prepare(QStringLiteral("SELECT PRODUCT_CODE FROM tblProducts WHERE ID = :id"));
+    query.bindValue(QStringLiteral(":id"), productId);
+    if (execQuery(query) && query.next())
+        loadProduct(query.value(0).toString());
+}
+
+void CAddNewItemsBatch::on_pushSelectProduct_clicked()
+{
+    auto* host = new TillvaneDialog(AppContext::instance()->mainWindow);
+    host->setModal(true);
+    auto* layout = new QGridLayout(host);
+    host->resize(800, 600);
+    auto* picker = new ProductManagement(host, true);
+    layout->addWidget(picker);
+    host->exec();
+    ui->editProductCode->setText(picker->selectedProductCode());
+    if (!ui->checkAutoGenerate->isChecked())
+        ui->lineEditBarCode->setText(ui->editProductCode->text());
+    loadProduct(ui->editProductCode->text());
+    delete host;
+}
+
+void CAddNewItemsBatch::on_editProductCode_returnPressed()
+{
+    lookUpProductCode();
+}
+
+void CAddNewItemsBatch::on_editProductCode_textChanged(const QString&)
+{
+    lookUpProductCode();
+}
+
+void CAddNewItemsBatch::lookUpProductCode()
+{
+    if (!ui->checkAutoGenerate->isChecked())
+        ui->lineEditBarCode->setText(ui->editProductCode->text());
+    loadProduct(ui->editProductCode->text());
+}
+
+QString CAddNewItemsBatch::searchedProductCode()
+{
+    productCompleter->setCompletionPrefix(ui->comboBoxProducts->currentText());
+    return productCompleter->completionModel()->index(productCompleter->currentRow(), 0).data().toString();
+}
+
+void CAddNewItemsBatch::on_comboBoxProducts_activated(int)
+{
+    ui->editProductCode->setText(searchedProductCode());
+    loadProduct(ui->editProductCode->text());
+}
+
+void CAddNewItemsBatch::on_pushSelect_clicked()
+{
+    ui->editProductCode->setText(searchedProductCode());
+    ui->comboBoxProducts->setFocus();
+}
+
+double CAddNewItemsBatch::taxRate() const
+{
+    return appLocale().toDouble(ui->lineTaxStatus->text());
+}
+
+QString CAddNewItemsBatch::formatPrice(double price) const
+{
+    return appLocale().toString(price, 'f', decimalPlaces.toInt());
+}
+
+void CAddNewItemsBatch::on_lineEditSalePrice_textChanged(const QString& text)
+{
+    if (!ui->radioButtonSalePriceWithoutTax->isChecked())
+        return;
+    bool ok = false;
+    const double price = appLocale().toDouble(text, &ok);
+    ui->lineEditSalePriceWitTax->setText(
+        ok ? formatPrice(StockPricing::priceWithTax(price, taxRate(), roundingMode, decimalPlaces.toInt())) : QString());
+}
+
+void CAddNewItemsBatch::on_lineEditSalePriceWitTax_textChanged(const QString& text)
+{
+    if (!ui->radioButtonSalePriceWithTax->isChecked())
+        return;
+    bool ok = false;
+    const double price = appLocale().toDouble(text, &ok);
+    ui->lineEditSalePrice->setText(
+        ok ? formatPrice(StockPricing::priceWithoutTax(price, taxRate(), decimalPlaces.toInt())) : QString());
+}
+
+void CAddNewItemsBatch::on_lineEditPurchasePrice_textChanged(const QString& text)
+{
+    if (!ui->radioPurchaseWithoutTax->isChecked())
+        return;
+    bool ok = false;
+    const double price = appLocale().toDouble(text, &ok);
+    ui->lineEditPurchasePriceWithTax->setText(ok ? formatPrice(price * (taxRate() / 100.0 + 1.0)) : QString());
+}
+
+void CAddNewItemsBatch::on_lineEditPurchasePriceWithTax_textChanged(const QString& text)
+{
+    if (!ui->radioPurchaseWithTax->isChecked())
+        return;
+    bool ok = false;
+    const double price = appLocale().toDouble(text, &ok);
+    ui->lineEditPurchasePrice->setText(ok ? formatPrice(price / (taxRate() / 100.0 + 1.0)) : QString());
+}
+
+void CAddNewItemsBatch::on_radioButtonSalePriceWithTax_toggled(bool checked)
+{
+    ui->lineEditSalePrice->setEnabled(!checked);
+    ui->lineEditSalePriceWitTax->setEnabled(checked);
+    if (checked)
+        on_lineEditSalePriceWitTax_textChanged(ui->lineEditSalePriceWitTax->text());
+    else
+        on_lineEditSalePrice_textChanged(ui->lineEditSalePrice->text());
+}
+
+void CAddNewItemsBatch::on_radioPurchaseWithoutTax_toggled(bool checked)
+{
+    ui->lineEditPurchasePrice->setEnabled(checked);
+    ui->lineEditPurchasePriceWithTax->setEnabled(!checked);
+    if (checked)
+        on_lineEditPurchasePrice_textChanged(ui->lineEditPurchasePrice->text());
+    else
+        on_lineEditPurchasePriceWithTax_textChanged(ui->lineEditPurchasePriceWithTax->text());
+}
+
+void CAddNewItemsBatch::on_checkExpiryDate_toggled(bool checked)
+{
+    ui->dateEditExpiryDate->setEnabled(checked);
+    ui->dateEditExpiryDate->setVisible(checked);
+    ui->lineEditExpiry->setVisible(!checked);
+}
+
+void CAddNewItemsBatch::on_checkAutoGenerate_toggled(bool checked)
+{
+    if (checked) {
+        ui->lineEditBarCode->clear();
+        ui->lineEditBarCode->setEnabled(false);
+    } else {
+        ui->lineEditBarCode->setEnabled(true);
+        ui->lineEditBarCode->setFocus();
+    }
+}
+
+void CAddNewItemsBatch::on_groupShowMore_toggled(bool checked)
+{
+    ui->frame_more->setVisible(checked);
+    ui->groupShowMore->setTitle(checked ? tr("Hide") : tr("Show More Options"));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// A tblProducts row as the product editor writes it.
+struct ProductFields
+{
+    int categoryId = 0;
+    QString code;
+    QString name;
+    int itemsPerUnit = 1;
+    QString description;
+    QString imageFile;
+    double taxRate = 0; // percent
+    QString unitName;
+    QString subUnitName;
+    bool printUnitName = false;
+    bool serviceItem = false;
+};
+
+// Adds and updates products. Every value goes into its statement bound.
+class ProductWriter
+{
+public:
+    enum AddResult {
+        Added,
+        InsertFailed, // nothing was written
+        CodeNotSet,   // the generated code could not be set; nothing was written
+    };
+
+    explicit ProductWriter(const QSqlDatabase& db);
+
+    // Whether a product uses the code. A failed look-up counts as not used: the
+    // unique index still refuses a taken code when the row is written.
+    bool codeInUse(const QString& code) const;
+
+    // Inserts the product under fields.code or, when generateCode is set, under the
+    // smallest number not below the new row's ID that no product uses as its code.
+    // On success *code holds the code and *id the new row's ID.
+    AddResult add(const ProductFields& fields, bool generateCode, QString* code, int* id);
+
+    bool update(const ProductFields& fields, int id);
+
+private:
+    bool insert(const ProductFields& fields, const QString& code, int* id);
+    void removeLeftOverPlaceholder();
+
+    QSqlDatabase m_db;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+// A tblInventory row (one stock batch) as the stock editors write it.
+struct StockFields
+{
+    int productId = 0;
+    int vendorId = 0;
+    QString code; // BAR_CODE
+    QString batchNumber;
+    QDate expiryDate; // a null date is stored as NULL
+    QString storageLocation;
+    double purchasePrice = 0; // without tax
+    double salePrice = 0;     // without tax
+    int quantity = 0;
+    int subItems = 0;
+    bool showOnPos = true;
+    double discount = 0; // percent
+    int reorderLevel = 0;
+    int reorderQuantity = 0;
+};
+
+// Adds and updates stock batches. Every value goes into its statement bound.
+class StockWriter
+{
+public:
+    // Where the search for a free number starts when the preferred code is taken.
+    enum NumberStart {
+        FromPreferredCode, // the preferred code read as a number, 0 when it is none
+        FromLargestId,     // the largest ID of the other stock rows
+    };
+
+    explicit StockWriter(const QSqlDatabase& db);
+
+    // Whether another batch holds exactly this code, letter case included. A failed
+    // look-up counts as not held: the unique index refuses a taken code on write.
+    bool codeHeld(const QString& code) const;
+
+    // The ID of the vendor with this name, 0 when there is none.
+    int vendorId(const QString& name) const;
+
+    bool add(const StockFields& fields);
+
+    // Inserts the batch under preferredCode when no batch uses it, otherwise under
+    // the smallest free number from the start; on success *code holds the code.
+    bool addWithGeneratedCode(const StockFields& fields, const QString& preferredCode, NumberStart start,
+                              QString* code);
+
+    bool update(const StockFields& fields, int id);
+
+private:
+    bool insert(const StockFields& fields, const QString& code, int* id);
+    bool largestOtherId(int id, qint64* largest);
+
+    QSqlDatabase m_db;
+};

@@ -1,0 +1,468 @@
+#include "inventory/addeditproductdialog.h"
+#include "tests/inventory/productfixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+// The product editor against the private server: its checks, add and update.
+class AddEditProductTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void defaults();
+    void taxDisabledStoresZero();
+    void addChecks_data();
+    void addChecks();
+    void updateChecks();
+    void addWithTypedCode();
+    void addWithGeneratedCode();
+    void numbersInLocale_data();
+    void numbersInLocale();
+    void firstStockFailureIsTold();
+    void enterAddsOnceThenUpdates();
+    void loadedRateChoosesListOrCustom();
+    void exclamationJumpsToCode();
+    void searchLoadsProduct();
+    void addStockOpensBatchEditor();
+
+private:
+    void useLocale(const QLocale& locale) { *AppContext::instance()->locale = locale; }
+
+    ProductFixture* fixture = nullptr;
+    int categoryId = 0;
+    int takenId = 0;
+};
+
+namespace {
+
+template <typename T>
+T* child(QWidget* dialog, const char* name)
+{
+    T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no widget %s", name);
+    return widget;
+}
+
+QString status(QWidget* dialog)
+{
+    return child<QLabel>(dialog, "labelStatus")->text();
+}
+
+} // namespace
+
+void AddEditProductTest::init()
+{
+    TestSupport::clearSettings();
+    QSettings* settings = AppContext::instance()->settings;
+    settings->setValue(QStringLiteral("SUB_ITEMS_MODE"), QStringLiteral("y"));
+    useLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    fixture = new ProductFixture;
+    QVERIFY2(fixture->create(), qPrintable(fixture->error()));
+    categoryId = fixture->addCategory(QStringLiteral("Drinks"));
+    takenId = fixture->addProduct(QStringLiteral("TAKEN"), categoryId);
+    QVERIFY(takenId > 0);
+}
+
+void AddEditProductTest::cleanup()
+{
+    delete fixture;
+    fixture = nullptr;
+}
+
+void AddEditProductTest::defaults()
+{
+    AppContext::instance()->settings->remove(QStringLiteral("SUB_ITEMS_MODE"));
+    AddEditProductDialog dialog;
+    dialog.show();
+    auto* rates = child<QComboBox>(&dialog, "comboTaxRates");
+    QCOMPARE(rates->count(), 3);
+    QCOMPARE(rates->itemText(0), QStringLiteral("A - 0.000 %"));
+    QCOMPARE(rates->itemText(2), QStringLiteral("C - 0.000 %"));
+    QCOMPARE(rates->currentIndex(), 0);
+    QVERIFY(!child<QLineEdit>(&dialog, "lineEditCustomRate")->isEnabled());
+    QVERIFY(child<QLineEdit>(&dialog, "editItemsPerUnit")->isHidden());
+    QVERIFY(child<QLineEdit>(&dialog, "lineEditSubQuantityUnitName")->isHidden());
+    QVERIFY(child<QCheckBox>(&dialog, "checkAutoGenerate")->isChecked());
+    QVERIFY(!child<QLineEdit>(&dialog, "editCode")->isEnabled());
+    QCOMPARE(dialog.focusWidget(), child<QLineEdit>(&dialog, "editName"));
+    QCOMPARE(child<QLabel>(&dialog, "labelTaxRate")->text(), QStringLiteral("Sales Tax Rate"));
+    QVERIFY(!child<QPushButton>(&dialog, "pushAddInventory")->isEnabled());
+}
+
+// With tax disabled every product is stored with the rate 0, also after New.
+void AddEditProductTest::taxDisabledStoresZero()
+{
+    QSettings* settings = AppContext::instance()->settings;
+    settings->setValue(QStringLiteral("enable_tax"), 0);
+    settings->setValue(QStringLiteral("SALES_TAX_RATE_A"), 7.5);
+    AddEditProductDialog dialog;
+    dialog.show();
+    QVERIFY(child<QComboBox>(&dialog, "comboTaxRates")->isHidden());
+    child<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Tea"));
+    child<QPushButton>(&dialog, "buttonAdd")->click();
+    child<QPushButton>(&dialog, "pushNewProduct")->click();
+    QCOMPARE(child<QLineEdit>(&dialog, "editName")->text(), QString());
+    QCOMPARE(child<QComboBox>(&dialog, "comboCategory")->currentIndex(), -1);
+    child<QComboBox>(&dialog, "comboCategory")->setCurrentIndex(0);
+    child<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Coffee"));
+    child<QPushButton>(&dialog, "buttonAdd")->click();
+
+    QCOMPARE(status(&dialog), QStringLiteral("New product with code 3 added successfully."));
+    QCOMPARE(fixture->value(QStringLiteral("SELECT COUNT(*) FROM tblProducts WHERE TAX_RATE = 0 AND ID > 1")).toInt(), 2);
+    // After New the image is no longer the no-image resource but none at all.
+    QCOMPARE(fixture->value(QStringLiteral("SELECT IMAGE_FILE FROM tblProducts WHERE ID = 3")).toString(), QString());
+}
+
+void AddEditProductTest::addChecks_data()
+{
+    QTest::addColumn<bool>("generate");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<QString>("customRate"); // empty: a rate from the list
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+
+    const QString invalid = "Product code %1 is invalid.\nAllowed alphanumeric and special characters up to 50 characters. ";
+    QTest::newRow("non-ASCII code") << false << QString::fromUtf8("caf\xc3\xa9") << "Tea" << "1" << "" << 0
+                                    << invalid.arg(QString::fromUtf8("caf\xc3\xa9")) << "editCode";
+    QTest::newRow("51 characters") << false << QString(51, 'x') << "Tea" << "1" << "" << 0
+                                   << invalid.arg(QString(51, 'x')) << "editCode";
+    QTest::newRow("empty code") << false << "" << "Tea" << "1" << "" << 0 << invalid.arg("") << "editCode";
+    QTest::newRow("taken code") << false << "TAKEN" << "Tea" << "1" << "" << 0
+                                << "Product code TAKEN is already assigned to another product. Please enter some other code."
+                                << "editCode";
+    QTest::newRow("taken in other case") << false << "taken" << "Tea" << "1" << "" << 0
+                                << "Product code taken is already assigned to another product. Please enter some other code."
+                                << "editCode";
+    QTest::newRow("empty name") << true << "" << "" << "1" << "" << 0 << "Error: Please enter valid product name."
+                                << "editName";
+    const QString items = "Error: Items Per Unit value can not be '0'. Minimum value could be '1'.";
+    QTest::newRow("items 0") << true << "" << "Tea" << "0" << "" << 0 << items << "editItemsPerUnit";
+    QTest::newRow("items -3") << true << "" << "Tea" << "-3" << "" << 0 << items << "editItemsPerUnit";
+    QTest::newRow("items abc") << true << "" << "Tea" << "abc" << "" << 0 << items << "editItemsPerUnit";
+    QTest::newRow("items empty") << true << "" << "Tea" << "" << "" << 0 << items << "editItemsPerUnit";
+    const QString rate = "Error: Tax rate is invalid. Please enter numeric value (0 to 99.999).";
+    QTest::newRow("rate 100") << true << "" << "Tea" << "1" << "100" << 0 << rate << "lineEditCustomRate";
+    QTest::newRow("rate 7.1234") << true << "" << "Tea" << "1" << "7.1234" << 0 << rate << "lineEditCustomRate";
+    QTest::newRow("rate empty") << true << "" << "Tea" << "1" << " " << 0 << rate << "lineEditCustomRate";
+    QTest::newRow("no category") << true << "" << "Tea" << "1" << "" << -1 << "Error: Please select a product category"
+                                 << "comboCategory";
+}
+
+// Each refused add shows its message, focuses its field and writes nothing.
+void AddEditProductTest::addChecks()
+{
+    QFETCH(bool, generate);
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    QFETCH(QString, items);
+    QFETCH(QString, customRate);
+    QFETCH(int, category);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+
+    AddEditProductDialog dialog;
+    dialog.show();
+    child<QCheckBox>(&dialog, "checkAutoGenerate")->setChecked(generate);
+    child<QLineEdit>(&dialog, "editCode")->setText(code);
+    child<QLineEdit>(&dialog, "editName")->setText(name);
+    child<QLineEdit>(&dialog, "editItemsPerUnit")->setText(items);
+    if (!customRate.isEmpty()) {
+        child<QCheckBox>(&dialog, "checkBoxCustomRate")->setChecked(true);
+        child<QLineEdit>(&dialog, "lineEditCustomRate")->setText(customRate.trimmed());
+    }
+    child<QComboBox>(&dialog, "comboCategory")->setCurrentIndex(category);
+
+    child<QPushButton>(&dialog, "buttonAdd")->click();
+    QCOMPARE(status(&dialog), message);
+    QCOMPARE(dialog.focusWidget()->objectName(), focus);
+    QCOMPARE(fixture->count(QStringLiteral("tblProducts")), 1);
+    QCOMPARE(fixture->count(QStringLiteral("tblInventory")), 0);
+}
+
+void AddEditProductTest::updateChecks()
+{
+    fixture->addProduct(QStringLiteral("OTHER"), categoryId);
+    AddEditProductDialog dialog;
+    dialog.show();
+    dialog.loadProduct(QString::number(takenId));
+    auto* name = child<QLineEdit>(&dialog, "editName");
+    auto* code = child<QLineEdit>(&dialog, "editCode");
+    auto* items = child<QLineEdit>(&dialog, "editItemsPerUnit");
+    auto* update = child<QPushButton>(&dialog, "pushUpdate");
+    QVERIFY(update->isEnabled());
+    QVERIFY(!child<QPushButton>(&dialog, "buttonAdd")->isEnabled());
+    QCOMPARE(code->text(), QStringLiteral("TAKEN"));
+
+    name->clear();
+    update->click();
+    QCOMPARE(status(&dialog), QStringLiteral("Error: Please enter valid product name"));
+    QCOMPARE(dialog.focusWidget(), name);
+
+    name->setText(QStringLiteral("Green Tea"));
+    items->setText(QStringLiteral("0"));
+    update->click();
+    QCOMPARE(status(&dialog), QStringLiteral("Error: Items Per Unit value can not be '0'. Minimum value could be 1."));
+    QCOMPARE(dialog.focusWidget(), items);
+
+    items->setText(QStringLiteral("6"));
+    code->setText(QStringLiteral("OTHER"));
+    update->click();
+    QCOMPARE(status(&dialog),
+             QStringLiteral("Product code OTHER is already assigned to another product. Please enter some other code."));
+
+    // An unchanged code is not checked again.
+    code->setText(QStringLiteral("TAKEN"));
+    update->click();
+    QCOMPARE(status(&dialog), QStringLiteral("Existing product with code TAKEN updated successfully"));
+    QCOMPARE(fixture->value(QStringLiteral("SELECT NAME FROM tblProducts WHERE ID = %1").arg(takenId)).toString(),
+             QStringLiteral("Green Tea"));
+    QCOMPARE(fixture->value(QStringLiteral("SELECT ITEMS_PER_UNIT FROM tblProducts WHERE ID = %1").arg(takenId)).toInt(), 6);
+
+    code->setText(QStringLiteral("NEW'CODE"));
+    update->click();
+    QCOMPARE(status(&dialog), QStringLiteral("Existing product with code NEW'CODE updated successfully"));
+    QCOMPARE(fixture->value(QStringLiteral("SELECT PRODUCT_CODE FROM tblProducts WHERE ID = %1").arg(takenId)).toString(),
+             QStringLiteral("NEW'CODE"));
+}
+
+// A typed code with quotes and a backslash is stored as typed, in the product and
+// its first stock row.
+void AddEditProductTest::addWithTypedCode()
+{
+    const QString typed = QStringLiteral("Bob's \"10\\\" ");
+    AddEditProductDialog dialog;
+    dialog.show();
+    child<QCheckBox>(&dialog, "checkAutoGenerate")->setChecked(false);
+    child<QLineEdit>(&dialog, "editCode")->setText(typed);
+    child<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Bob's Cola"));
+    child<QPushButton>(&dialog, "buttonAdd")->click();
+
+    QCOMPARE(status(&dialog), QStringLiteral("New product with code %1 added successfully.").arg(typed));
+    QSqlQuery product(fixture->db.connection());
+    QVERIFY(product.exec(QStringLiteral("SELECT ID, NAME, IMAGE_FILE FROM tblProducts WHERE ID <> %1").arg(takenId)));
+    QVERIFY(product.next());
+    QCOMPARE(product.value(1).toString(), QStringLiteral("Bob's Cola"));
+    QCOMPARE(product.value(2).toString(), QStringLiteral(":/resources/images/NoImageAvailable.jpg"));
+    const int id = product.value(0).toInt();
+    QCOMPARE(fixture->value(QStringLiteral("SELECT PRODUCT_CODE FROM tblProducts WHERE ID = %1").arg(id)).toString(), typed);
+    QCOMPARE(fixture->value(QStringLiteral("SELECT BAR_CODE FROM tblInventory WHERE PRODUCT_ID = %1").arg(id)).toString(),
+             typed);
+    // The dialog now shows the product as loaded.
+    QCOMPARE(child<QLineEdit>(&dialog, "editCode")->text(), typed);
+    QVERIFY(child<QPushButton>(&dialog, "pushUpdate")->isEnabled());
+    QVERIFY(child<QPushButton>(&dialog, "pushAddInventory")->isEnabled());
+    QVERIFY(!child<QPushButton>(&dialog, "buttonAdd")->isEnabled());
+    QCOMPARE(AppContext::instance()->settings->value(QStringLiteral("aepd_default_auto_generate")).toBool(), false);
+}
+
+void AddEditProductTest::addWithGeneratedCode()
+{
+    fixture->addProduct(QStringLiteral("3"), categoryId); // ID 2; the new row gets ID 3
+    AddEditProductDialog dialog;
+    dialog.show();
+    QVERIFY(child<QCheckBox>(&dialog, "checkAutoGenerate")->isChecked());
+    QVERIFY(!child<QLineEdit>(&dialog, "editCode")->isEnabled());
+    child<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Tea"));
+    child<QPushButton>(&dialog, "buttonAdd")->click();
+
+    QCOMPARE(status(&dialog), QStringLiteral("New product with code 4 added successfully."));
+    QCOMPARE(fixture->value(QStringLiteral("SELECT PRODUCT_CODE FROM tblProducts WHERE ID = 3")).toString(),
+             QStringLiteral("4"));
+    QCOMPARE(fixture->value(QStringLiteral("SELECT BAR_CODE FROM tblInventory WHERE PRODUCT_ID = 3")).toString(),
+             QStringLiteral("4"));
+    QCOMPARE(child<QLineEdit>(&dialog, "editCode")->text(), QStringLiteral("4"));
+}
+
+void AddEditProductTest::numbersInLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("message"); // empty: added
+    QTest::addColumn<int>("storedItems");
+    QTest::addColumn<double>("storedRate");
+
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("comma locale") << german << "1.000" << "7,5" << "" << 1000 << 7.5;
+    QTest::newRow("comma locale, leading comma") << german << "12" << ",25" << "" << 12 << 0.25;
+    QTest::newRow("comma locale refuses a point")
+        << german << "1" << "7.5" << "Error: Tax rate is invalid. Please enter numeric value (0 to 99,999)." << 0 << 0.0;
+    QTest::newRow("point locale") << english << "1,000" << "99.999" << "" << 1000 << 99.999;
+    QTest::newRow("point locale refuses a comma")
+        << english << "1" << "7,5" << "Error: Tax rate is invalid. Please enter numeric value (0 to 99.999)." << 0 << 0.0;
+}
+
+// Items per unit and the custom rate are read in the locale of the settings.
+void AddEditProductTest::numbersInLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, items);
+    QFETCH(QString, rate);
+    QFETCH(QString, message);
+    QFETCH(int, storedItems);
+    QFETCH(double, storedRate);
+
+    useLocale(locale);
+    AddEditProductDialog dialog;
+    dialog.show();
+    child<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Sugar"));
+    child<QLineEdit>(&dialog, "editItemsPerUnit")->setText(items);
+    child<QCheckBox>(&dialog, "checkBoxCustomRate")->setChecked(true);
+    child<QLineEdit>(&dialog, "lineEditCustomRate")->setText(rate);
+    child<QPushButton>(&dialog, "buttonAdd")->click();
+
+    if (!message.isEmpty()) {
+        QCOMPARE(status(&dialog), message);
+        QCOMPARE(fixture->count(QStringLiteral("tblProducts")), 1);
+        return;
+    }
+    QCOMPARE(status(&dialog), QStringLiteral("New product with code 2 added successfully."));
+    QCOMPARE(fixture->value(QStringLiteral("SELECT ITEMS_PER_UNIT FROM tblProducts WHERE ID = 2")).toInt(), storedItems);
+    QCOMPARE(fixture->value(QStringLiteral("SELECT TAX_RATE FROM tblProducts WHERE ID = 2")).toDouble(), storedRate);
+}
+
+// A product whose first stock row cannot be written is not reported as added with stock.
+void AddEditProductTest::firstStockFailureIsTold()
+{
+    QVERIFY(fixture->exec(QStringLiteral("DELETE FROM tblVendors WHERE NAME = 'NONE'")));
+    AddEditProductDialog dialog;
+    dialog.show();
+    child<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Tea"));
+    child<QPushButton>(&dialog, "buttonAdd")->click();
+
+    QCOMPARE(status(&dialog), QStringLiteral("New product with code 2 added, but its stock could not be created. "
+                                             "Please add its stock with \"Add Stock...\"."));
+    QVERIFY(child<QLabel>(&dialog, "labelStatus")->styleSheet().contains(QLatin1String("red")));
+    QCOMPARE(fixture->count(QStringLiteral("tblProducts")), 2);
+    QCOMPARE(fixture->count(QStringLiteral("tblInventory")), 0);
+}
+
+// Enter in a field adds once; with the product then loaded, Enter updates it.
+void AddEditProductTest::enterAddsOnceThenUpdates()
+{
+    AddEditProductDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* name = child<QLineEdit>(&dialog, "editName");
+    name->setText(QStringLiteral("Tea"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(fixture->count(QStringLiteral("tblProducts")), 2);
+    QCOMPARE(fixture->count(QStringLiteral("tblInventory")), 1);
+
+    name->setText(QStringLiteral("Black Tea"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(status(&dialog), QStringLiteral("Existing product with code 2 updated successfully"));
+    QCOMPARE(fixture->count(QStringLiteral("tblProducts")), 2);
+    QCOMPARE(fixture->value(QStringLiteral("SELECT NAME FROM tblProducts WHERE ID = 2")).toString(),
+             QStringLiteral("Black Tea"));
+}
+
+// A stored rate selects its list entry; any other rate goes into the custom field,
+// and a custom rate shown before never outlives the product it belonged to.
+void AddEditProductTest::loadedRateChoosesListOrCustom()
+{
+    QSettings* settings = AppContext::instance()->settings;
+    settings->setValue(QStringLiteral("SALES_TAX_RATE_A"), 5);
+    settings->setValue(QStringLiteral("SALES_TAX_RATE_B"), 7.5);
+    settings->setValue(QStringLiteral("tax_decimal_places"), 1);
+    const int listed = fixture->addProduct(QStringLiteral("LISTED"), categoryId, 7.5);
+    const int custom = fixture->addProduct(QStringLiteral("CUSTOM"), categoryId, 12.25);
+
+    AddEditProductDialog dialog;
+    dialog.show();
+    auto* rates = child<QComboBox>(&dialog, "comboTaxRates");
+    auto* customBox = child<QCheckBox>(&dialog, "checkBoxCustomRate");
+    auto* customField = child<QLineEdit>(&dialog, "lineEditCustomRate");
+    QCOMPARE(rates->count(), 3);
+    QCOMPARE(rates->itemText(1), QStringLiteral("B - 7.5 %"));
+
+    dialog.loadProduct(QString::number(custom));
+    QVERIFY(customBox->isChecked());
+    QCOMPARE(customField->text(), QStringLiteral("12.25"));
+
+    dialog.loadProduct(QString::number(listed));
+    QVERIFY(!customBox->isChecked());
+    QCOMPARE(rates->currentText(), QStringLiteral("B - 7.5 %"));
+    child<QPushButton>(&dialog, "pushUpdate")->click();
+    QCOMPARE(fixture->value(QStringLiteral("SELECT TAX_RATE FROM tblProducts WHERE ID = %1").arg(listed)).toDouble(), 7.5);
+}
+
+void AddEditProductTest::exclamationJumpsToCode()
+{
+    AddEditProductDialog dialog;
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* name = child<QLineEdit>(&dialog, "editName");
+    auto* code = child<QLineEdit>(&dialog, "editCode");
+    child<QCheckBox>(&dialog, "checkAutoGenerate")->setChecked(false);
+    code->setText(QStringLiteral("ABC"));
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Exclam);
+    QCOMPARE(name->text(), QString());
+    QCOMPARE(dialog.focusWidget(), code);
+    QCOMPARE(code->selectedText(), QStringLiteral("ABC"));
+    QTest::keyClick(code, Qt::Key_Exclam);
+    QCOMPARE(code->text(), QStringLiteral("ABC"));
+}
+
+void AddEditProductTest::searchLoadsProduct()
+{
+    AddEditProductDialog dialog;
+    dialog.show();
+    auto* search = child<QComboBox>(&dialog, "comboProductSearch");
+    auto* code = child<QLineEdit>(&dialog, "editCode");
+
+    search->setEditText(QStringLiteral("Product XYZ"));
+    dialog.on_comboProductSearch_activated(0);
+    QCOMPARE(code->text(), QString());
+    QVERIFY(!child<QPushButton>(&dialog, "pushUpdate")->isEnabled());
+
+    search->setEditText(QStringLiteral("product ta"));
+    dialog.on_comboProductSearch_activated(0);
+    QCOMPARE(code->text(), QStringLiteral("TAKEN"));
+    QCOMPARE(child<QLineEdit>(&dialog, "editName")->text(), QStringLiteral("Product TAKEN"));
+    QVERIFY(child<QPushButton>(&dialog, "pushUpdate")->isEnabled());
+}
+
+// "Add Stock..." opens the stock batch editor on the product just added, with its
+// first stock row selected.
+void AddEditProductTest::addStockOpensBatchEditor()
+{
+    AddEditProductDialog dialog;
+    dialog.show();
+    child<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Tea"));
+    child<QPushButton>(&dialog, "buttonAdd")->click();
+    QCOMPARE(status(&dialog), QStringLiteral("New product with code 2 added successfully."));
+
+    QString product, stock, name;
+    ModalResponder responder;
+    responder.answerWith([&](QWidget* window) {
+        product = child<QLineEdit>(window, "editProductCode")->text();
+        stock = child<QComboBox>(window, "comboBoxStocks")->currentText();
+        name = child<QLineEdit>(window, "lineName")->text();
+        static_cast<QDialog*>(window)->reject();
+    });
+    child<QPushButton>(&dialog, "pushAddInventory")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).className, QStringLiteral("CAddNewItemsBatch"));
+    QCOMPARE(product, QStringLiteral("2"));
+    QCOMPARE(stock, QStringLiteral("2"));
+    QCOMPARE(name, QStringLiteral("Tea"));
+}
+
+TILLVANE_TEST_MAIN(AddEditProductTest)
+#include "tst_addeditproduct.moc"

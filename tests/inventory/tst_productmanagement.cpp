@@ -1,0 +1,452 @@
+#include "foundation/appcontext.h"
+#include "foundation/tillvanedialog.h"
+#include "inventory/productmanagement.h"
+#include "tests/inventory/inventorytesthelpers.h"
+#include "tests/support/testsupport.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+using namespace InventoryTest;
+
+namespace {
+
+const int kCategory = 1;
+const int kCode = 2;
+const int kName = 3;
+
+template <typename T> T* child(QWidget& screen, const char* name)
+{
+    T* widget = screen.findChild<T*>(QLatin1String(name));
+    if (!widget)
+        qWarning() << "no child" << name;
+    return widget;
+}
+
+QTableView* products(ProductManagement& screen)
+{
+    return child<QTableView>(screen, "tableViewProducts");
+}
+
+QTableView* stock(ProductManagement& screen)
+{
+    return child<QTableView>(screen, "tableViewInventory");
+}
+
+QModelIndex rowOf(QTableView* view, int column, const QString& text)
+{
+    QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, column).data().toString() == text)
+            return model->index(row, column);
+    }
+    return {};
+}
+
+void selectRows(QTableView* view, int column, const QStringList& texts)
+{
+    for (const QString& text : texts)
+        view->selectionModel()->select(rowOf(view, column, text), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void chooseFirstMenuEntry()
+{
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            chooseFirstMenuEntry();
+            return;
+        }
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+
+} // namespace
+
+class ProductManagementTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void sortingRule_data();
+    void sortingRule();
+    void search_data();
+    void search();
+    void showAllKeepsCategoryText();
+    void productDeleteRefusedWhileReferenced_data();
+    void productDeleteRefusedWhileReferenced();
+    void deleteOfThreeProductsAsksOnce();
+    void stockTabFollowsProductAndDeletes();
+    void editOpensTheEditorOfTheTab();
+    void pickerReturnsDoubleClickedCode();
+    void pickerClosedBeforeAnyRowReturnsNothing();
+    void hiddenColumnStaysHiddenInNextScreen();
+    void columnsAndDisplayTexts();
+
+private:
+    TestDatabase db{QStringLiteral("lists")};
+    QSqlDatabase conn;
+    int food = -1;
+    int toys = -1;
+};
+
+void ProductManagementTest::initTestCase()
+{
+    QVERIFY(createActiveInventory(db));
+    conn = db.connection();
+}
+
+void ProductManagementTest::init()
+{
+    QVERIFY(clearProducts(conn));
+    TestSupport::clearSettings();
+    silenceTips();
+    AppContext::instance()->productColumns.clear();
+    AppContext::instance()->productStockColumns.clear();
+    food = addCategory(conn, QStringLiteral("Food"));
+    toys = addCategory(conn, QStringLiteral("Kids' Toys\\"));
+    QVERIFY(food > 0 && toys > 0);
+}
+
+void ProductManagementTest::sortingRule_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("sortedAtStart");
+    QTest::newRow("999 products sort by category") << 999 << true;
+    QTest::newRow("1000 products keep the server's order") << 1000 << false;
+}
+
+void ProductManagementTest::sortingRule()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, sortedAtStart);
+    // Half the products in each category, the toys first by id.
+    QVERIFY(addManyProducts(conn, toys, rows / 2));
+    QVERIFY(insert(conn, QStringLiteral("INSERT INTO tblProducts (CATEGORY_ID, PRODUCT_CODE, NAME) "
+                                        "SELECT ?, CONCAT('F', PRODUCT_CODE), NAME FROM tblProducts"),
+                {food})
+        >= 0);
+    if (rows % 2)
+        QVERIFY(addProduct(conn, toys, QStringLiteral("odd"), QStringLiteral("Odd")) > 0);
+
+    ProductManagement screen(nullptr, false);
+    auto* box = child<QCheckBox>(screen, "checkEnableSorting");
+    QCOMPARE(box->isHidden(), sortedAtStart);
+    QCOMPARE(box->isChecked(), false);
+    QCOMPARE(products(screen)->isSortingEnabled(), sortedAtStart);
+    QStringList categories = columnTexts(products(screen), kCategory);
+    QCOMPARE(categories.size(), rows);
+    QStringList sorted = categories;
+    std::sort(sorted.begin(), sorted.end());
+    if (sortedAtStart) {
+        QCOMPARE(categories, sorted);
+        return;
+    }
+    box->setChecked(true);
+    QVERIFY(products(screen)->isSortingEnabled());
+    QCOMPARE(columnTexts(products(screen), kCategory), sorted);
+    box->setChecked(false);
+    QVERIFY(!products(screen)->isSortingEnabled());
+}
+
+void ProductManagementTest::search_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("all empty lists every product")
+        << "" << "" << "" << QStringList{"100% juice", "Apple", "Back\\slash", "Teddy's bear", "Yo-yo"};
+    QTest::newRow("name part") << "ppl" << "" << "" << QStringList{"Apple"};
+    QTest::newRow("name and category") << "y" << "" << "toys\\" << QStringList{"Teddy's bear", "Yo-yo"};
+    QTest::newRow("quote in name") << "y's" << "" << "" << QStringList{"Teddy's bear"};
+    QTest::newRow("backslash in name") << "k\\s" << "" << "" << QStringList{"Back\\slash"};
+    QTest::newRow("percent in name") << "0%" << "" << "" << QStringList{"100% juice"};
+    QTest::newRow("underscore in code") << "" << "A_1" << "" << QStringList{"Apple"};
+    QTest::newRow("quote and backslash in category") << "" << "" << "s' Toys\\" << QStringList{"Teddy's bear", "Yo-yo"};
+    QTest::newRow("nothing") << "\\'" << "" << "" << QStringList{};
+}
+
+void ProductManagementTest::search()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, code);
+    QFETCH(QString, category);
+    QFETCH(QStringList, found);
+    QVERIFY(addProduct(conn, food, QStringLiteral("A_1"), QStringLiteral("Apple")) > 0);
+    QVERIFY(addProduct(conn, food, QStringLiteral("AB1"), QStringLiteral("100% juice")) > 0);
+    QVERIFY(addProduct(conn, food, QStringLiteral("B1"), QStringLiteral("Back\\slash")) > 0);
+    QVERIFY(addProduct(conn, toys, QStringLiteral("T1"), QStringLiteral("Teddy's bear")) > 0);
+    QVERIFY(addProduct(conn, toys, QStringLiteral("T2"), QStringLiteral("Yo-yo")) > 0);
+
+    ProductManagement screen(nullptr, false);
+    child<QLineEdit>(screen, "editName")->setText(name);
+    child<QLineEdit>(screen, "editCode")->setText(code);
+    child<QLineEdit>(screen, "lineEditCategory")->setText(category);
+    QTest::keyClick(child<QLineEdit>(screen, "editName"), Qt::Key_Return);
+    QStringList names = columnTexts(products(screen), kName);
+    names.sort();
+    found.sort();
+    QCOMPARE(names, found);
+}
+
+void ProductManagementTest::showAllKeepsCategoryText()
+{
+    QVERIFY(addProduct(conn, food, QStringLiteral("A1"), QStringLiteral("Apple")) > 0);
+    QVERIFY(addProduct(conn, toys, QStringLiteral("T1"), QStringLiteral("Teddy")) > 0);
+    ProductManagement screen(nullptr, false);
+    child<QLineEdit>(screen, "lineEditCategory")->setText(QStringLiteral("Food"));
+    child<QLineEdit>(screen, "editName")->setText(QStringLiteral("App"));
+    child<QPushButton>(screen, "buttonSearch")->click();
+    QCOMPARE(columnTexts(products(screen), kName), QStringList{"Apple"});
+    child<QPushButton>(screen, "buttonShowAll")->click();
+    QCOMPARE(columnTexts(products(screen), kName).size(), 2);
+    QCOMPARE(child<QLineEdit>(screen, "lineEditCategory")->text(), QStringLiteral("Food"));
+    QCOMPARE(child<QLineEdit>(screen, "editName")->text(), QString());
+}
+
+void ProductManagementTest::productDeleteRefusedWhileReferenced_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("stock") << "stock"
+                           << "Error: Can not delete product with code [P'1] because inventory exists against this "
+                              "product. Please delete stock first from inventory tab and then delete product.";
+    QTest::newRow("purchase order")
+        << "order"
+        << "Error: Can not delete product with code [P'1] because purchase order exists against this product. Please "
+           "delete purchase order for this product and then delete product.";
+}
+
+void ProductManagementTest::productDeleteRefusedWhileReferenced()
+{
+    QFETCH(QString, reference);
+    QFETCH(QString, warning);
+    const int id = addProduct(conn, food, QStringLiteral("P'1"), QStringLiteral("Apple"));
+    if (reference == QLatin1String("stock")) {
+        QVERIFY(addStock(conn, id, QStringLiteral("S1")) > 0);
+    } else {
+        const int order = insert(conn, QStringLiteral("INSERT INTO tblPOrders (VENDOR_ID, STATUS, PAYMENT_STATUS) VALUES (1, 0, 0)"));
+        QVERIFY(insert(conn, QStringLiteral("INSERT INTO tblPODetails (PORDER_ID, PRODUCT_ID, QUANTITY, BATCH_NUMBER) "
+                                            "VALUES (?, ?, 1, 'B')"),
+                    {order, id})
+            > 0);
+    }
+
+    ProductManagement screen(nullptr, false);
+    selectRows(products(screen), kCode, {QStringLiteral("P'1")});
+    ModalResponder responder;
+    responder.answer(QMessageBox::Yes);
+    responder.answer(QMessageBox::Ok);
+    responder.answer(QMessageBox::Ok); // a third box would be a fault
+    child<QPushButton>(screen, "buttonDelete")->setEnabled(true);
+    child<QPushButton>(screen, "buttonDelete")->click();
+    QCOMPARE(boxesSeen(responder),
+        (QStringList{"Delete Product: Do you really want to delete [1] selected products?", warning}));
+    QCOMPARE(columnTexts(products(screen), kCode), QStringList{"P'1"});
+}
+
+void ProductManagementTest::deleteOfThreeProductsAsksOnce()
+{
+    for (const char* code : {"P1", "P2", "P3", "P4"})
+        QVERIFY(addProduct(conn, food, QLatin1String(code), QLatin1String(code)) > 0);
+    QSqlQuery query(conn);
+    QVERIFY(query.exec(QStringLiteral("SELECT ID FROM tblProducts WHERE PRODUCT_CODE = 'P2'")) && query.next());
+    QVERIFY(addStock(conn, query.value(0).toInt(), QStringLiteral("S2")) > 0);
+
+    ProductManagement screen(nullptr, false);
+    selectRows(products(screen), kCode, {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")});
+    ModalResponder responder;
+    responder.answer(QMessageBox::Yes);
+    responder.answer(QMessageBox::Ok);
+    responder.answer(QMessageBox::Ok);
+    child<QPushButton>(screen, "buttonDelete")->setEnabled(true);
+    child<QPushButton>(screen, "buttonDelete")->click();
+    QCOMPARE(responder.seen.size(), 2);
+    QCOMPARE(responder.seen.first().text, QStringLiteral("Do you really want to delete [3] selected products?"));
+    QVERIFY(responder.seen.last().text.contains(QStringLiteral("[P2] because inventory exists")));
+    QStringList left = columnTexts(products(screen), kCode);
+    left.sort();
+    QCOMPARE(left, (QStringList{"P2", "P4"}));
+}
+
+void ProductManagementTest::stockTabFollowsProductAndDeletes()
+{
+    const int apple = addProduct(conn, food, QStringLiteral("A1"), QStringLiteral("Apple"));
+    const int pear = addProduct(conn, food, QStringLiteral("P1"), QStringLiteral("Pear"));
+    QVERIFY(addStock(conn, apple, QStringLiteral("SA1")) > 0);
+    QVERIFY(addStock(conn, apple, QStringLiteral("SA2")) > 0);
+    QVERIFY(addStock(conn, pear, QStringLiteral("SP1")) > 0);
+
+    ProductManagement screen(nullptr, false);
+    auto* status = child<QLabel>(screen, "labelStatus");
+    child<QTabWidget>(screen, "tabWidget")->setCurrentIndex(1);
+    child<QPushButton>(screen, "buttonAddNew")->click();
+    QCOMPARE(status->text(), QStringLiteral("SELECT PRODUCT FROM PRODUCTS TAB, THEN CLICK ON INVENTORY TAB TO EDIT STOCK."));
+
+    products(screen)->setCurrentIndex(rowOf(products(screen), kCode, QStringLiteral("A1")));
+    QCOMPARE(screen.selectedProductCode(), QStringLiteral("A1"));
+    QVERIFY(child<QPushButton>(screen, "buttonDelete")->isEnabled());
+    QStringList codes = columnTexts(stock(screen), 3);
+    codes.sort();
+    QCOMPARE(codes, (QStringList{"SA1", "SA2"}));
+
+    child<QPushButton>(screen, "buttonDelete")->click();
+    QCOMPARE(status->text(), QStringLiteral("PLEASE SELECT STOCK TO DELETE"));
+    selectRows(stock(screen), 3, {QStringLiteral("SA1"), QStringLiteral("SA2")});
+    ModalResponder responder;
+    responder.answer(QMessageBox::Yes);
+    responder.answer(QMessageBox::Ok);
+    child<QPushButton>(screen, "buttonDelete")->click();
+    QCOMPARE(boxesSeen(responder), QStringList{"Delete Inventory: Do you really want to delete [2] selected stocks?"});
+    QCOMPARE(columnTexts(stock(screen), 3), QStringList());
+    QCOMPARE(status->text(), QString());
+
+    products(screen)->setCurrentIndex(rowOf(products(screen), kCode, QStringLiteral("P1")));
+    QCOMPARE(columnTexts(stock(screen), 3), QStringList{"SP1"});
+}
+
+void ProductManagementTest::editOpensTheEditorOfTheTab()
+{
+    const int apple = addProduct(conn, food, QStringLiteral("A1"), QStringLiteral("Apple"));
+    QVERIFY(addStock(conn, apple, QStringLiteral("SA1")) > 0);
+    QVERIFY(addStock(conn, apple, QStringLiteral("SA2")) > 0);
+    ProductManagement screen(nullptr, false);
+    QString seen;
+    ModalResponder responder;
+    responder.answerWith([&](QWidget* editor) {
+        seen = editorSeen(editor, "editName");
+        static_cast<QDialog*>(editor)->reject();
+    });
+    emit products(screen)->doubleClicked(QModelIndex()); // nothing current yet: nothing opens
+    products(screen)->setCurrentIndex(rowOf(products(screen), kCode, QStringLiteral("A1")));
+    emit products(screen)->doubleClicked(products(screen)->currentIndex());
+    QVERIFY(responder.waitDone());
+    QCOMPARE(seen.section(QStringLiteral(" | "), 0, 0), QStringLiteral("AddEditProductDialog"));
+    QCOMPARE(seen.section(QStringLiteral(" | "), 2), QStringLiteral("Apple"));
+
+    child<QTabWidget>(screen, "tabWidget")->setCurrentIndex(1);
+    child<QPushButton>(screen, "buttonEdit")->click();
+    QCOMPARE(child<QLabel>(screen, "labelStatus")->text(), QStringLiteral("SELECT THE STOCK FROM INVENTORY TAB TO EDIT"));
+    responder.answerWith([&](QWidget* editor) {
+        seen = editorSeen(editor, "lineEditBarCode");
+        static_cast<QDialog*>(editor)->reject();
+    });
+    stock(screen)->setCurrentIndex(rowOf(stock(screen), 3, QStringLiteral("SA2")));
+    emit stock(screen)->doubleClicked(stock(screen)->currentIndex());
+    QVERIFY(responder.waitDone());
+    QCOMPARE(seen, QStringLiteral("CAddNewItemsBatch | Update Inventory item | SA2"));
+    QCOMPARE(child<QLabel>(screen, "labelStatus")->text(), QString());
+}
+
+void ProductManagementTest::pickerReturnsDoubleClickedCode()
+{
+    QVERIFY(addProduct(conn, food, QStringLiteral("A1"), QStringLiteral("Apple")) > 0);
+    QVERIFY(addProduct(conn, food, QStringLiteral("B1"), QStringLiteral("Banana")) > 0);
+    TillvaneDialog host;
+    auto* layout = new QGridLayout(&host);
+    auto* picker = new ProductManagement(&host, true);
+    layout->addWidget(picker);
+    host.resize(800, 600);
+    host.setModal(true);
+    QVERIFY(!child<QWidget>(*picker, "frameCloseButton")->isHidden());
+    QVERIFY(child<QWidget>(*picker, "groupBox_3")->isHidden());
+    QCOMPARE(child<QLabel>(*picker, "labelStatus")->text(),
+        QStringLiteral("DOUBLE CLICK ON TABLE ROW TO SELECT THE PRODUCT"));
+
+    QTimer::singleShot(0, [&] {
+        // A double click on a stock row does nothing in the picker.
+        emit stock(*picker)->doubleClicked(QModelIndex());
+        products(*picker)->setCurrentIndex(rowOf(products(*picker), kCode, QStringLiteral("A1")));
+        emit products(*picker)->doubleClicked(rowOf(products(*picker), kCode, QStringLiteral("B1")));
+    });
+    QTimer::singleShot(3000, &host, &QDialog::reject); // a missed pick ends the test
+    host.exec();
+    QCOMPARE(picker->selectedProductCode(), QStringLiteral("B1"));
+}
+
+void ProductManagementTest::pickerClosedBeforeAnyRowReturnsNothing()
+{
+    QVERIFY(addProduct(conn, food, QStringLiteral("A1"), QStringLiteral("Apple")) > 0);
+    TillvaneDialog host;
+    auto* layout = new QGridLayout(&host);
+    auto* picker = new ProductManagement(&host, true);
+    layout->addWidget(picker);
+    QTimer::singleShot(0, [&] { child<QPushButton>(*picker, "pushButton")->click(); });
+    QTimer::singleShot(3000, &host, &QDialog::reject);
+    host.exec();
+    QCOMPARE(picker->selectedProductCode(), QString());
+}
+
+void ProductManagementTest::hiddenColumnStaysHiddenInNextScreen()
+{
+    {
+        ProductManagement screen(nullptr, false);
+        QVERIFY(!products(screen)->isColumnHidden(kName));
+        ModalResponder responder;
+        responder.answerWith([](QWidget* selector) {
+            auto* list = selector->findChild<QListWidget*>(QStringLiteral("listWidget"));
+            QVERIFY(list);
+            QCOMPARE(list->item(0)->text(), QStringLiteral("ID"));
+            QCOMPARE(list->item(0)->checkState(), Qt::Unchecked);
+            const auto items = list->findItems(QStringLiteral("Product Name"), Qt::MatchExactly);
+            QCOMPARE(items.size(), 1);
+            items.first()->setCheckState(Qt::Unchecked);
+            selector->findChild<QPushButton*>(QStringLiteral("pushOk"))->click();
+        });
+        chooseFirstMenuEntry();
+        screen.ShowContextMenuOnProductsTable(QPoint(5, 5));
+        QVERIFY(responder.waitDone());
+        QVERIFY(products(screen)->isColumnHidden(kName));
+    }
+    TillvaneDialog host;
+    auto* layout = new QGridLayout(&host);
+    auto* picker = new ProductManagement(&host, true);
+    layout->addWidget(picker);
+    QVERIFY(products(*picker)->isColumnHidden(kName));
+    QVERIFY(!products(*picker)->isColumnHidden(kCode));
+    QVERIFY(!stock(*picker)->isColumnHidden(3)); // the stock list has a choice of its own
+}
+
+void ProductManagementTest::columnsAndDisplayTexts()
+{
+    AppContext::instance()->settings->setValue(QStringLiteral("SALES_TAX_NAME"), QStringLiteral("VAT"));
+    AppContext::instance()->settings->setValue(QStringLiteral("SUB_ITEMS_MODE"), QStringLiteral("y"));
+    const int service = addProduct(conn, food, QStringLiteral("A1"), QStringLiteral("Delivery"), QString(), 2);
+    QVERIFY(addStock(conn, service, QStringLiteral("S1"), QVariant(), 2) > 0);
+
+    ProductManagement screen(nullptr, false);
+    QAbstractItemModel* productModel = products(screen)->model();
+    QCOMPARE(productModel->headerData(7, Qt::Horizontal).toString(), QStringLiteral("VAT Rate"));
+    QVERIFY(!products(screen)->isColumnHidden(9));
+    products(screen)->setCurrentIndex(rowOf(products(screen), kCode, QStringLiteral("A1")));
+    const QModelIndex row = rowOf(products(screen), kCode, QStringLiteral("A1"));
+    QCOMPARE(productModel->index(row.row(), 11).data().toString(), QStringLiteral("YES"));
+    QCOMPARE(productModel->index(row.row(), 10).data().toString(), QStringLiteral("NO"));
+
+    QAbstractItemModel* stockModel = stock(screen)->model();
+    QCOMPARE(stockModel->headerData(8, Qt::Horizontal).toString(), QStringLiteral("Sale Price Without VAT"));
+    QCOMPARE(stockModel->index(0, 11).data().toString(), QStringLiteral("NO"));
+    QCOMPARE(stock(screen)->horizontalHeader()->visualIndex(11), 14);
+
+    AppContext::instance()->settings->setValue(QStringLiteral("enable_tax"), false);
+    AppContext::instance()->settings->setValue(QStringLiteral("SUB_ITEMS_MODE"), QStringLiteral("n"));
+    ProductManagement plain(nullptr, false);
+    QVERIFY(products(plain)->isColumnHidden(7));
+    for (int column : {4, 9, 10})
+        QVERIFY(products(plain)->isColumnHidden(column));
+    QVERIFY(stock(plain)->isColumnHidden(10));
+}
+
+TILLVANE_TEST_MAIN(ProductManagementTest)
+#include "tst_productmanagement.moc"

@@ -1,0 +1,495 @@
+#include "inventory/caddnewitemsbatch.h"
+#include "tests/inventory/productfixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlRecord>
+
+// The stock batch editor against the private server: checks, saving, codes and prices.
+class StockBatchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void switchesFromSettings_data();
+    void switchesFromSettings();
+    void checks_data();
+    void checks();
+    void addWritesTheForm();
+    void savedQuantityAndExpiry_data();
+    void savedQuantityAndExpiry();
+    void refusedCodeKeepsTypedFields_data();
+    void refusedCodeKeepsTypedFields();
+    void salePriceConversions_data();
+    void salePriceConversions();
+    void updateKeepsFormAndNewCode();
+    void loadStockRecordFromStockList();
+    void productByNameOrPartialCode();
+
+private:
+    ProductFixture* fixture = nullptr;
+    int categoryId = 0;
+    int productId = 0;
+};
+
+namespace {
+
+template <typename T>
+T* child(QWidget* dialog, const char* name)
+{
+    T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no widget %s", name);
+    return widget;
+}
+
+QLineEdit* edit(QWidget* dialog, const char* name)
+{
+    return child<QLineEdit>(dialog, name);
+}
+
+QString status(QWidget* dialog)
+{
+    return child<QLabel>(dialog, "labelStatus")->text();
+}
+
+// Chooses the product by typing its code and fills every batch field validly.
+// Choosing the product shows its first batch; "Add New Stock" then starts a new one.
+void fillValid(QWidget* dialog, const QString& productCode = QStringLiteral("100"))
+{
+    edit(dialog, "editProductCode")->setText(productCode);
+    child<QComboBox>(dialog, "comboBoxStocks")->setCurrentIndex(0);
+    child<QCheckBox>(dialog, "checkAutoGenerate")->setChecked(true);
+    edit(dialog, "lineEditPurchasePrice")->setText(QStringLiteral("1.25"));
+    edit(dialog, "lineEditSalePrice")->setText(QStringLiteral("2.50"));
+    edit(dialog, "lineQuantity")->setText(QStringLiteral("12"));
+}
+
+} // namespace
+
+void StockBatchTest::init()
+{
+    TestSupport::clearSettings();
+    QSettings* settings = AppContext::instance()->settings;
+    settings->setValue(QStringLiteral("SUB_ITEMS_MODE"), QStringLiteral("y"));
+    settings->setValue(QStringLiteral("anib_default_sale_price_with_tax"), false);
+    settings->setValue(QStringLiteral("anib_show_more"), true);
+    *AppContext::instance()->locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    fixture = new ProductFixture;
+    QVERIFY2(fixture->create(), qPrintable(fixture->error()));
+    categoryId = fixture->addCategory(QStringLiteral("Drinks"));
+    productId = fixture->addProduct(QStringLiteral("100"), categoryId, 10.0);
+    QVERIFY(fixture->addStock(productId, QStringLiteral("100")) > 0);
+    QVERIFY(fixture->exec(QStringLiteral("INSERT INTO tblVendors (NAME) VALUES ('ACME')")));
+}
+
+void StockBatchTest::cleanup()
+{
+    delete fixture;
+    fixture = nullptr;
+}
+
+void StockBatchTest::switchesFromSettings_data()
+{
+    QTest::addColumn<bool>("taxEnabled");
+    QTest::addColumn<bool>("saved"); // the four options were saved as false
+    QTest::newRow("defaults") << true << false;
+    QTest::newRow("saved options") << true << true;
+    QTest::newRow("tax disabled") << false << false;
+}
+
+void StockBatchTest::switchesFromSettings()
+{
+    QFETCH(bool, taxEnabled);
+    QFETCH(bool, saved);
+
+    QSettings* settings = AppContext::instance()->settings;
+    settings->clear();
+    settings->setValue(QStringLiteral("enable_tax"), taxEnabled);
+    if (saved) {
+        for (const char* key : {"anib_show_more", "anib_default_auto_generate", "default_has_expiry_date",
+                                "anib_default_sale_price_with_tax"})
+            settings->setValue(QString::fromLatin1(key), false);
+    }
+    CAddNewItemsBatch dialog;
+    dialog.show();
+    const bool withTax = taxEnabled && !saved;
+    QCOMPARE(child<QRadioButton>(&dialog, "radioButtonSalePriceWithTax")->isChecked(), withTax);
+    QCOMPARE(edit(&dialog, "lineEditSalePrice")->isEnabled(), !withTax);
+    QCOMPARE(edit(&dialog, "lineEditSalePriceWitTax")->isVisible(), taxEnabled);
+    QCOMPARE(child<QCheckBox>(&dialog, "checkExpiryDate")->isChecked(), !saved);
+    QCOMPARE(child<QDateEdit>(&dialog, "dateEditExpiryDate")->isVisible(), !saved);
+    QCOMPARE(edit(&dialog, "lineEditExpiry")->isVisible(), saved);
+    QCOMPARE(child<QCheckBox>(&dialog, "checkAutoGenerate")->isChecked(), !saved);
+    QCOMPARE(edit(&dialog, "lineEditBarCode")->isEnabled(), saved);
+    QCOMPARE(child<QGroupBox>(&dialog, "groupShowMore")->title(), QStringLiteral("Show More Options"));
+    QVERIFY(edit(&dialog, "editSubItems")->isHidden());
+    QCOMPARE(child<QComboBox>(&dialog, "comboBoxVendors")->currentText(), QStringLiteral("NONE"));
+    QCOMPARE(child<QComboBox>(&dialog, "comboBoxStocks")->itemText(0), QStringLiteral("Add New Stock"));
+
+    // Close stores the switches as they stand.
+    child<QCheckBox>(&dialog, "checkExpiryDate")->setChecked(saved);
+    child<QPushButton>(&dialog, "pushButtonClose")->click();
+    QCOMPARE(settings->value(QStringLiteral("default_has_expiry_date")).toBool(), saved);
+    QCOMPARE(settings->value(QStringLiteral("anib_default_auto_generate")).toBool(), !saved);
+}
+
+void StockBatchTest::checks_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("no product") << "editProductCode" << "" << "Error: Please select a product first by code or name."
+                                << "comboBoxProducts";
+    QTest::newRow("non-ASCII code") << "lineEditBarCode" << QString::fromUtf8("\xc3\xa9t\xc3\xa9")
+                                    << QString::fromUtf8("Code \xc3\xa9t\xc3\xa9 is invalid. Please enter valid code of "
+                                                         "1 to 50 characters length.")
+                                    << "lineEditBarCode";
+    QTest::newRow("51 characters") << "lineEditBarCode" << QString(51, 'x')
+                                   << QString("Code %1 is invalid. Please enter valid code of 1 to 50 characters length.")
+                                          .arg(QString(51, 'x'))
+                                   << "lineEditBarCode";
+    QTest::newRow("empty code") << "lineEditBarCode" << ""
+                                << "Code  is invalid. Please enter valid code of 1 to 50 characters length."
+                                << "lineEditBarCode";
+    QTest::newRow("held code") << "lineEditBarCode" << "100"
+                               << "Error: Code 100 already exists for another stock. Please choose some other code."
+                               << "lineEditBarCode";
+    QTest::newRow("purchase price") << "lineEditPurchasePrice" << "abc"
+                                    << "Error: Please enter valid value for purchase price." << "lineEditPurchasePrice";
+    QTest::newRow("sale price") << "lineEditSalePrice" << "" << "Error: Please enter valid value for sale price."
+                                << "lineEditSalePrice";
+    QTest::newRow("quantity") << "lineQuantity" << "1.5" << "Error: Please enter numeric value for quantity."
+                              << "lineQuantity";
+    QTest::newRow("sub items") << "editSubItems" << "x" << "Please enter numeric value for sub items." << "editSubItems";
+    QTest::newRow("reorder level") << "lineReoderLevel" << "" << "Please enter numeric value for reorder level."
+                                   << "lineReoderLevel";
+    QTest::newRow("reorder quantity") << "lineReoderQuantity" << "x"
+                                      << "Error: Please enter numeric value for reorder quantity."
+                                      << "lineReoderQuantity";
+    QTest::newRow("discount") << "lineEditDiscount" << "1x"
+                              << "Error: Discount is invalid. Please enter numeric value 0 to 99.99"
+                              << "lineEditDiscount";
+    QTest::newRow("no vendor") << "comboBoxVendors" << ""
+                               << "Error: Please select vendor from existing list or add new vendor."
+                               << "comboBoxVendors";
+}
+
+// Each refused save shows its message, focuses its field, writes nothing and
+// keeps what was typed.
+void StockBatchTest::checks()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+
+    CAddNewItemsBatch dialog;
+    dialog.show();
+    if (field == QLatin1String("editProductCode")) {
+        fillValid(&dialog, value);
+    } else if (field == QLatin1String("comboBoxVendors")) {
+        fillValid(&dialog);
+        child<QComboBox>(&dialog, "comboBoxVendors")->setCurrentIndex(-1);
+    } else {
+        fillValid(&dialog);
+        if (field == QLatin1String("lineEditBarCode"))
+            child<QCheckBox>(&dialog, "checkAutoGenerate")->setChecked(false);
+        edit(&dialog, qPrintable(field))->setText(value);
+    }
+
+    child<QPushButton>(&dialog, "pushButtonAdd")->click();
+    QCOMPARE(status(&dialog), message);
+    QCOMPARE(dialog.focusWidget()->objectName(), focus);
+    QCOMPARE(fixture->count(QStringLiteral("tblInventory")), 1);
+    QCOMPARE(edit(&dialog, "lineQuantity")->text(), field == QLatin1String("lineQuantity") ? value : QStringLiteral("12"));
+    QVERIFY(!AppContext::instance()->settings->contains(QStringLiteral("anib_default_auto_generate")));
+}
+
+// Every field of the form reaches the row; afterwards the product's first batch is shown.
+void StockBatchTest::addWritesTheForm()
+{
+    CAddNewItemsBatch dialog;
+    dialog.show();
+    fillValid(&dialog);
+    edit(&dialog, "editSubItems")->setText(QStringLiteral("3"));
+    edit(&dialog, "lineEditDiscount")->setText(QStringLiteral("5.5"));
+    edit(&dialog, "lineReoderLevel")->setText(QStringLiteral("2"));
+    edit(&dialog, "lineReoderQuantity")->setText(QStringLiteral("1,000"));
+    edit(&dialog, "editBatch")->setText(QStringLiteral("B'7"));
+    edit(&dialog, "lineStorageLocation")->setText(QStringLiteral("Shelf \\2"));
+    child<QComboBox>(&dialog, "comboBoxVendors")->setCurrentText(QStringLiteral("ACME"));
+    child<QCheckBox>(&dialog, "checkShowOnPOS")->setChecked(false);
+    child<QCheckBox>(&dialog, "checkExpiryDate")->setChecked(true);
+    child<QDateEdit>(&dialog, "dateEditExpiryDate")->setDate(QDate(2030, 5, 1));
+    child<QPushButton>(&dialog, "pushButtonAdd")->click();
+
+    QCOMPARE(status(&dialog), QStringLiteral("Stock with code 101 added successfully"));
+    QSqlQuery row(fixture->db.connection());
+    QVERIFY(row.exec(QStringLiteral("SELECT PRODUCT_ID, v.NAME, BATCH_NUMBER, EXPIRY_DATE, STORAGE_LOCATION, "
+                                    "PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, SHOW_ON_POS, DISCOUNT, "
+                                    "REORDER_LEVEL, REORDER_QUANTITY FROM tblInventory i JOIN tblVendors v ON v.ID = "
+                                    "i.VENDOR_ID WHERE BAR_CODE = '101'")));
+    QVERIFY(row.next());
+    QCOMPARE(row.value(0).toInt(), productId);
+    QCOMPARE(row.value(1).toString(), QStringLiteral("ACME"));
+    QCOMPARE(row.value(2).toString(), QStringLiteral("B'7"));
+    QCOMPARE(row.value(3).toDate(), QDate(2030, 5, 1));
+    QCOMPARE(row.value(4).toString(), QStringLiteral("Shelf \\2"));
+    QCOMPARE(row.value(5).toDouble(), 1.25);
+    QCOMPARE(row.value(6).toDouble(), 2.5);
+    QCOMPARE(row.value(7).toInt(), 12);
+    QCOMPARE(row.value(8).toInt(), 3);
+    QCOMPARE(row.value(9).toInt(), 0);
+    QCOMPARE(row.value(10).toDouble(), 5.5);
+    QCOMPARE(row.value(11).toInt(), 2);
+    QCOMPARE(row.value(12).toInt(), 1000);
+
+    auto* stocks = child<QComboBox>(&dialog, "comboBoxStocks");
+    QCOMPARE(stocks->count(), 3);
+    QCOMPARE(stocks->currentIndex(), 1);
+    QVERIFY(child<QPushButton>(&dialog, "pushButtonUpdate")->isEnabled());
+    QVERIFY(!child<QPushButton>(&dialog, "pushButtonAdd")->isEnabled());
+    QCOMPARE(edit(&dialog, "lineEditBarCode")->text(), QStringLiteral("100"));
+    QCOMPARE(AppContext::instance()->settings->value(QStringLiteral("anib_default_auto_generate")).toBool(), true);
+}
+
+void StockBatchTest::savedQuantityAndExpiry_data()
+{
+    QTest::addColumn<bool>("serviceItem");
+    QTest::addColumn<bool>("hasExpiry");
+    QTest::addColumn<int>("quantity");
+
+    QTest::newRow("stock, no expiry") << false << false << 12;
+    QTest::newRow("stock, expiry") << false << true << 12;
+    QTest::newRow("service item") << true << false << 0;
+}
+
+// A service item keeps no quantity; an unticked expiry is stored as NULL.
+void StockBatchTest::savedQuantityAndExpiry()
+{
+    QFETCH(bool, serviceItem);
+    QFETCH(bool, hasExpiry);
+    QFETCH(int, quantity);
+
+    fixture->addProduct(QStringLiteral("SERV"), categoryId, 0, true);
+    CAddNewItemsBatch dialog;
+    dialog.show();
+    fillValid(&dialog, serviceItem ? QStringLiteral("SERV") : QStringLiteral("100"));
+    QCOMPARE(child<QLabel>(&dialog, "labelServiceItem")->isVisible(), serviceItem);
+    QCOMPARE(edit(&dialog, "lineQuantity")->isEnabled(), !serviceItem);
+    if (serviceItem) {
+        QCOMPARE(edit(&dialog, "lineReoderLevel")->text(), QStringLiteral("0"));
+        edit(&dialog, "lineReoderLevel")->setText(QStringLiteral("not checked"));
+    }
+    child<QCheckBox>(&dialog, "checkExpiryDate")->setChecked(hasExpiry);
+    QCOMPARE(child<QDateEdit>(&dialog, "dateEditExpiryDate")->isVisible(), hasExpiry);
+    child<QPushButton>(&dialog, "pushButtonAdd")->click();
+
+    QVERIFY2(status(&dialog).endsWith(QLatin1String("added successfully")), qPrintable(status(&dialog)));
+    QSqlQuery row(fixture->db.connection());
+    QVERIFY(row.exec(QStringLiteral("SELECT QUANTITY, EXPIRY_DATE FROM tblInventory ORDER BY ID DESC LIMIT 1")));
+    QVERIFY(row.next());
+    QCOMPARE(row.value(0).toInt(), quantity);
+    QCOMPARE(row.value(1).isNull(), !hasExpiry);
+    if (hasExpiry)
+        QCOMPARE(row.value(1).toDate(), QDate::currentDate());
+}
+
+void StockBatchTest::refusedCodeKeepsTypedFields_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("held exactly") << "100"
+                                  << "Error: Code 100 already exists for another stock. Please choose some other code.";
+    // Passes the check, which compares letter case, and is refused by the unique index.
+    QTest::newRow("held in other case") << "x-1" << "Error occurred while adding or updating the stock";
+}
+
+// A save that fails keeps every typed field for the next try.
+void StockBatchTest::refusedCodeKeepsTypedFields()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+
+    QVERIFY(fixture->addStock(productId, QStringLiteral("X-1")) > 0);
+    CAddNewItemsBatch dialog;
+    dialog.show();
+    fillValid(&dialog);
+    child<QCheckBox>(&dialog, "checkAutoGenerate")->setChecked(false);
+    edit(&dialog, "lineEditBarCode")->setText(code);
+    edit(&dialog, "editBatch")->setText(QStringLiteral("LOT-9"));
+    child<QComboBox>(&dialog, "comboBoxVendors")->setCurrentText(QStringLiteral("ACME"));
+    child<QPushButton>(&dialog, "pushButtonAdd")->click();
+
+    QCOMPARE(status(&dialog), message);
+    QCOMPARE(fixture->count(QStringLiteral("tblInventory")), 2);
+    QCOMPARE(edit(&dialog, "lineEditBarCode")->text(), code);
+    QCOMPARE(edit(&dialog, "lineEditPurchasePrice")->text(), QStringLiteral("1.25"));
+    QCOMPARE(edit(&dialog, "lineEditSalePrice")->text(), QStringLiteral("2.50"));
+    QCOMPARE(edit(&dialog, "lineQuantity")->text(), QStringLiteral("12"));
+    QCOMPARE(edit(&dialog, "editBatch")->text(), QStringLiteral("LOT-9"));
+    QCOMPARE(child<QComboBox>(&dialog, "comboBoxVendors")->currentText(), QStringLiteral("ACME"));
+    QVERIFY(child<QPushButton>(&dialog, "pushButtonAdd")->isEnabled());
+
+    edit(&dialog, "lineEditBarCode")->setText(QStringLiteral("NEW"));
+    child<QPushButton>(&dialog, "pushButtonAdd")->click();
+    QCOMPARE(status(&dialog), QStringLiteral("Stock with code NEW added successfully"));
+    QCOMPARE(fixture->value(QStringLiteral("SELECT BATCH_NUMBER FROM tblInventory WHERE BAR_CODE = 'NEW'")).toString(),
+             QStringLiteral("LOT-9"));
+}
+
+void StockBatchTest::salePriceConversions_data()
+{
+    QTest::addColumn<QString>("rounding");
+    QTest::addColumn<bool>("typedWithTax");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("withoutTax");
+    QTest::addColumn<QString>("withTax");
+
+    QTest::newRow("9.99 up") << "round_up" << false << "9.99" << "9.99" << "10.99";
+    QTest::newRow("9.99 half") << "round_half" << false << "9.99" << "9.99" << "10.99";
+    QTest::newRow("9.99 down") << "round_down" << false << "9.99" << "9.99" << "10.98";
+    QTest::newRow("1.00 up") << "round_up" << false << "1.00" << "1.00" << "1.10";
+    QTest::newRow("1.00 down") << "round_down" << false << "1" << "1" << "1.10";
+    QTest::newRow("never saved: up") << "" << false << "0.01" << "0.01" << "0.02";
+    QTest::newRow("typed with tax") << "round_up" << true << "10.99" << "9.99" << "10.99";
+    QTest::newRow("typed with tax, uneven") << "round_up" << true << "10" << "9.09" << "10";
+}
+
+// Sale prices convert both ways at the product's rate (10 %); the row gets the
+// price without tax.
+void StockBatchTest::salePriceConversions()
+{
+    QFETCH(QString, rounding);
+    QFETCH(bool, typedWithTax);
+    QFETCH(QString, typed);
+    QFETCH(QString, withoutTax);
+    QFETCH(QString, withTax);
+
+    if (!rounding.isEmpty())
+        AppContext::instance()->settings->setValue(QStringLiteral("tax_rounding_off"), rounding);
+    CAddNewItemsBatch dialog;
+    dialog.show();
+    fillValid(&dialog);
+    QCOMPARE(edit(&dialog, "lineTaxStatus")->text(), QStringLiteral("10.000"));
+    child<QRadioButton>(&dialog, typedWithTax ? "radioButtonSalePriceWithTax" : "radioButtonSalePriceWithoutTax")
+        ->setChecked(true);
+    QCOMPARE(edit(&dialog, "lineEditSalePrice")->isEnabled(), !typedWithTax);
+    QCOMPARE(edit(&dialog, "lineEditSalePriceWitTax")->isEnabled(), typedWithTax);
+    edit(&dialog, typedWithTax ? "lineEditSalePriceWitTax" : "lineEditSalePrice")->setText(typed);
+    QCOMPARE(edit(&dialog, "lineEditSalePrice")->text(), withoutTax);
+    QCOMPARE(edit(&dialog, "lineEditSalePriceWitTax")->text(), withTax);
+
+    child<QPushButton>(&dialog, "pushButtonAdd")->click();
+    QCOMPARE(fixture->value(QStringLiteral("SELECT SALE_PRICE FROM tblInventory ORDER BY ID DESC LIMIT 1")).toDouble(),
+             withoutTax.toDouble());
+    QCOMPARE(AppContext::instance()->settings->value(QStringLiteral("anib_default_sale_price_with_tax")).toBool(),
+             typedWithTax);
+}
+
+// Update writes the shown batch and leaves the form as it is; a changed code is
+// the batch's own code from then on.
+void StockBatchTest::updateKeepsFormAndNewCode()
+{
+    CAddNewItemsBatch dialog;
+    dialog.show();
+    edit(&dialog, "editProductCode")->setText(QStringLiteral("100"));
+    auto* stocks = child<QComboBox>(&dialog, "comboBoxStocks");
+    QCOMPARE(stocks->currentText(), QStringLiteral("100"));
+    QVERIFY(dialog.updateMode);
+    QCOMPARE(edit(&dialog, "lineQuantity")->text(), QStringLiteral("3"));
+    QCOMPARE(edit(&dialog, "lineEditSalePrice")->text(), QStringLiteral("2.5"));
+    QCOMPARE(edit(&dialog, "lineEditSalePriceWitTax")->text(), QStringLiteral("2.75"));
+
+    edit(&dialog, "lineQuantity")->setText(QStringLiteral("40"));
+    edit(&dialog, "lineEditBarCode")->setText(QStringLiteral("100-A"));
+    QTest::keyClick(edit(&dialog, "lineQuantity"), Qt::Key_Return);
+    QCOMPARE(status(&dialog), QStringLiteral("Stock with code 100-A updated successfully"));
+    QCOMPARE(stocks->currentText(), QStringLiteral("100-A"));
+    QCOMPARE(edit(&dialog, "lineQuantity")->text(), QStringLiteral("40"));
+
+    edit(&dialog, "lineQuantity")->setText(QStringLiteral("41"));
+    child<QPushButton>(&dialog, "pushButtonUpdate")->click();
+    QCOMPARE(status(&dialog), QStringLiteral("Stock with code 100-A updated successfully"));
+    QCOMPARE(fixture->count(QStringLiteral("tblInventory")), 1);
+    QCOMPARE(fixture->value(QStringLiteral("SELECT QUANTITY FROM tblInventory WHERE BAR_CODE = '100-A'")).toInt(), 41);
+
+    stocks->setCurrentIndex(0);
+    QVERIFY(!dialog.updateMode);
+    QCOMPARE(edit(&dialog, "lineQuantity")->text(), QString());
+    QVERIFY(child<QPushButton>(&dialog, "pushButtonAdd")->isEnabled());
+    QVERIFY(!child<QPushButton>(&dialog, "pushButtonUpdate")->isEnabled());
+}
+
+// The stock list hands over a row of its query; that batch is shown and selected,
+// not the product's first.
+void StockBatchTest::loadStockRecordFromStockList()
+{
+    const int second = fixture->addStock(productId, QStringLiteral("200"));
+    QVERIFY(fixture->exec(QStringLiteral("UPDATE tblInventory SET QUANTITY = 9, EXPIRY_DATE = '2031-02-03' WHERE ID = %1")
+                              .arg(second)));
+    QSqlQuery query(fixture->db.connection());
+    QVERIFY(query.exec(QStringLiteral("SELECT i.ID, i.BAR_CODE, p.PRODUCT_CODE, i.BATCH_NUMBER, v.NAME as V_NAME, ")
+                       + AppContext::instance()->sqlDateFormatExpression(QStringLiteral("i.EXPIRY_DATE"),
+                                                                         QStringLiteral("EXPIRY_DATE"))
+                       + QStringLiteral(", i.STORAGE_LOCATION, i.QUANTITY, i.SUB_ITEMS, i.PURCHASE_PRICE, i.SALE_PRICE, "
+                                        "i.SHOW_ON_POS, i.DISCOUNT, i.REORDER_LEVEL, i.REORDER_QUANTITY, p.IMAGE_FILE "
+                                        "FROM tblInventory i JOIN tblProducts p ON p.ID = i.PRODUCT_ID JOIN tblVendors "
+                                        "v ON v.ID = i.VENDOR_ID WHERE i.ID = %1")
+                             .arg(second)));
+    QVERIFY(query.next());
+
+    CAddNewItemsBatch dialog;
+    dialog.show();
+    dialog.loadStockRecord(query.record());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Update Inventory item"));
+    QCOMPARE(edit(&dialog, "lineEditBarCode")->text(), QStringLiteral("200"));
+    QCOMPARE(edit(&dialog, "editProductCode")->text(), QStringLiteral("100"));
+    QCOMPARE(edit(&dialog, "lineName")->text(), QStringLiteral("Product 100"));
+    QCOMPARE(edit(&dialog, "lineQuantity")->text(), QStringLiteral("9"));
+    QVERIFY(child<QCheckBox>(&dialog, "checkExpiryDate")->isChecked());
+    QCOMPARE(child<QDateEdit>(&dialog, "dateEditExpiryDate")->date(), QDate(2031, 2, 3));
+    QVERIFY(!child<QCheckBox>(&dialog, "checkAutoGenerate")->isChecked());
+    auto* stocks = child<QComboBox>(&dialog, "comboBoxStocks");
+    QCOMPARE(stocks->count(), 3);
+    QCOMPARE(stocks->currentText(), QStringLiteral("200"));
+    QVERIFY(!child<QPushButton>(&dialog, "pushButtonAdd")->isEnabled());
+}
+
+// A product is found by the start of its name; an unknown code empties the product fields.
+void StockBatchTest::productByNameOrPartialCode()
+{
+    CAddNewItemsBatch dialog;
+    dialog.show();
+    auto* products = child<QComboBox>(&dialog, "comboBoxProducts");
+    products->setEditText(QStringLiteral("product 1"));
+    dialog.on_comboBoxProducts_activated(0);
+    QCOMPARE(edit(&dialog, "editProductCode")->text(), QStringLiteral("100"));
+    QCOMPARE(edit(&dialog, "lineName")->text(), QStringLiteral("Product 100"));
+    QCOMPARE(edit(&dialog, "lineCategory")->text(), QStringLiteral("Drinks"));
+    QCOMPARE(child<QComboBox>(&dialog, "comboBoxStocks")->currentText(), QStringLiteral("100"));
+
+    edit(&dialog, "editProductCode")->setText(QStringLiteral("10"));
+    QCOMPARE(edit(&dialog, "lineName")->text(), QString());
+    QCOMPARE(dialog.productId, 0);
+    QCOMPARE(child<QComboBox>(&dialog, "comboBoxStocks")->count(), 1);
+    child<QPushButton>(&dialog, "pushButtonAdd")->click();
+    QCOMPARE(status(&dialog), QStringLiteral("Error: Please select a product first by code or name."));
+}
+
+TILLVANE_TEST_MAIN(StockBatchTest)
+#include "tst_stockbatch.moc"
