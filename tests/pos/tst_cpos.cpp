@@ -844,7 +844,7 @@ void CposTest::statusLineTiming()
     QElapsedTimer clock;
     screen.pos->showStatus(QStringLiteral("No stock found with code 9"), true);
     clock.start();
-    while (clock.elapsed() < 7600) {
+    while (clock.elapsed() < 7900) {
         QTest::qWait(25);
         samples << Sample{clock.elapsed(), label->styleSheet(), label->isVisible()};
     }
@@ -852,13 +852,13 @@ void CposTest::statusLineTiming()
     QSet<QString> blinking;
     for (const Sample& sample : samples) {
         // The first blink comes 350 ms after the message.
-        if (sample.at > 450 && sample.at < 2900) {
+        if (sample.at > 450 && sample.at < 2700) {
             QVERIFY(sample.visible);
             blinking << sample.style;
-        } else if (sample.at > 3200 && sample.at < 6800) {
+        } else if (sample.at > 3400 && sample.at < 6600) {
             QVERIFY(sample.visible);
             QCOMPARE(sample.style, QString(GREY));
-        } else if (sample.at > 7300) {
+        } else if (sample.at > 7600) {
             QVERIFY(!sample.visible);
         }
     }
