@@ -1,6 +1,7 @@
 #include "foundation/databasemanager.h"
 #include "shell/manageroles.h"
 #include "shell/permissionmodule.h"
+#include "tests/shell/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QLineEdit>
@@ -10,25 +11,6 @@
 #include <QTableView>
 
 namespace {
-
-// Creates `db` through the database manager and makes it the open inventory database.
-bool openInventory(TestDatabase& db)
-{
-    if (!db.create())
-        return false;
-    TestDatabase::useServerSettings();
-    const ServerParameters server = TestDatabase::server();
-    DatabaseManager* manager = DatabaseManager::instance();
-    manager->setServerParameters(server.user, server.password, server.port, server.host);
-    manager->closeInventoryDatabase();
-    QString error;
-    manager->createInventoryDatabase(db.name(), &error);
-    if (!error.isEmpty()) {
-        qWarning() << error;
-        return false;
-    }
-    return manager->inventoryDatabase()->isOpen();
-}
 
 QList<int> ints(QSqlDatabase connection, const QString& sql)
 {
