@@ -339,6 +339,8 @@ void ManageUsersTest::deleteFailureReported()
     QVERIFY(m_db.exec(QStringLiteral("CREATE TABLE tblUserRefs (USER_ID INT NOT NULL, FOREIGN KEY (USER_ID) "
                                      "REFERENCES tblUsers (ID)) ENGINE = InnoDB")));
     QVERIFY(m_db.exec(QStringLiteral("INSERT INTO tblUserRefs SELECT ID FROM tblUsers WHERE LOGIN_NAME = 'gina'")));
+    const QString ginaId = QString::number(scalar(QStringLiteral("SELECT ID FROM tblUsers WHERE LOGIN_NAME = 'gina'")));
+    QVERIFY(RecoveryAnswers(ginaId).insert({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
     ManageUsers dialog(&m_window);
     ModalResponder responder;
 
@@ -350,6 +352,8 @@ void ManageUsersTest::deleteFailureReported()
     QCOMPARE(responder.seen.at(1).title, QStringLiteral("Delete User"));
     QCOMPARE(responder.seen.at(1).text, QStringLiteral("This user can not be deleted from the system."));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tblUsers WHERE LOGIN_NAME = 'gina'")), 1);
+    // She keeps her recovery answers.
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tblQuestions")), 3);
 
     // A user that is already gone is not reported as deleted.
     select(dialog, QStringLiteral("hal"));
