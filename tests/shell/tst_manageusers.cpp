@@ -44,6 +44,7 @@ private slots:
     void deleteUser();
     void deleteFailureReported();
     void recoveryQuestions();
+    void buttonIconsLoad();
 
 private:
     void fill(ManageUsers& dialog, const TypedUser& user);
@@ -399,6 +400,15 @@ void ManageUsersTest::recoveryQuestions()
     QCOMPARE(responder.seen.at(1).text, refusal);
     QCOMPARE(responder.seen.at(2).className, QStringLiteral("SecurityQuestions"));
     QVERIFY(responder.seen.at(2).text.contains(QStringLiteral("boss")));
+}
+
+void ManageUsersTest::buttonIconsLoad()
+{
+    ManageUsers dialog(&m_window);
+    for (const char* name : {"pushPasswordRecovery", "pushRolesManagement"}) {
+        const QIcon icon = dialog.findChild<QPushButton*>(QLatin1String(name))->icon();
+        QVERIFY2(!icon.pixmap(32, 32).isNull(), name);
+    }
 }
 
 TILLVANE_TEST_MAIN(ManageUsersTest)
