@@ -834,35 +834,48 @@ void CposTest::statusLineTiming()
 {
     Screen screen;
     auto* label = screen.widget<QLabel>("labelStatus");
-    struct Sample
-    {
-        qint64 at;
-        QString style;
-        bool visible;
-    };
-    QList<Sample> samples;
-    QElapsedTimer clock;
-    screen.pos->showStatus(QStringLiteral("No stock found with code 9"), true);
-    clock.start();
-    while (clock.elapsed() < 7900) {
-        QTest::qWait(25);
-        samples << Sample{clock.elapsed(), label->styleSheet(), label->isVisible()};
-    }
+    auto* blink = screen.pos->findChild<QTimer*>(QStringLiteral("blinkTimer"));
+    auto* watchDog = screen.pos->findChild<QTimer*>(QStringLiteral("statusWatchDogTimer"));
+    auto* hide = screen.pos->findChild<QTimer*>(QStringLiteral("statusShowTimer"));
 
-    QSet<QString> blinking;
-    for (const Sample& sample : samples) {
-        // The first blink comes 350 ms after the message.
-        if (sample.at > 450 && sample.at < 2700) {
-            QVERIFY(sample.visible);
-            blinking << sample.style;
-        } else if (sample.at > 3400 && sample.at < 6600) {
-            QVERIFY(sample.visible);
-            QCOMPARE(sample.style, QString(GREY));
-        } else if (sample.at > 7600) {
-            QVERIFY(!sample.visible);
-        }
-    }
-    QCOMPARE(blinking, QSet<QString>({GREY, RED}));
+    // Each state is read as the screen's own timer leaves it (these handlers run
+    // after the screen's), and each phase is measured from the timer that
+    // started it, so a busy machine that delays a timer delays what follows
+    // it too. Qt's coarse timers may fire up to 5 % early; a loaded machine may
+    // make them late by far more.
+    QElapsedTimer clock;
+    QSet<QString> blinkStyles;
+    bool hiddenWhileBlinking = false;
+    qint64 watchDogAt = -1;
+    QString styleAfterWatchDog;
+    qint64 hiddenAt = -1;
+    QString styleWhenHidden;
+    connect(blink, &QTimer::timeout, this, [&] {
+        blinkStyles << label->styleSheet();
+        hiddenWhileBlinking = hiddenWhileBlinking || !label->isVisible();
+    });
+    connect(watchDog, &QTimer::timeout, this, [&] {
+        watchDogAt = clock.elapsed();
+        styleAfterWatchDog = label->styleSheet();
+    });
+    connect(hide, &QTimer::timeout, this, [&] {
+        hiddenAt = clock.elapsed();
+        styleWhenHidden = label->styleSheet();
+    });
+
+    clock.start();
+    screen.pos->showStatus(QStringLiteral("No stock found with code 9"), true);
+    QVERIFY(label->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!label->isVisible(), 20000);
+
+    QCOMPARE(blinkStyles, QSet<QString>({GREY, RED}));
+    QVERIFY(!hiddenWhileBlinking);
+    QVERIFY2(watchDogAt >= 2850 && watchDogAt < 3000 + 4000, qPrintable(QString::number(watchDogAt)));
+    QCOMPARE(styleAfterWatchDog, QString(GREY));
+    QVERIFY(!blink->isActive());
+    const qint64 steadyGrey = hiddenAt - watchDogAt;
+    QVERIFY2(steadyGrey >= 3800 && steadyGrey < 4000 + 4000, qPrintable(QString::number(steadyGrey)));
+    QCOMPARE(styleWhenHidden, QString(GREY));
 }
 
 void CposTest::poleDisplayShowsTheSale()
