@@ -8,12 +8,12 @@
 #include "foundation/errordialog.h"
 #include "inventory/productcodes.h"
 #include "inventory/productmanagement.h"
+#include "inventory/productpicture.h"
 #include "inventory/stockpricing.h"
 #include "inventory/stockwriter.h"
 
 #include <QCompleter>
 #include <QDebug>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLocale>
 #include <QScroller>
@@ -29,8 +29,6 @@
 #include <QTimer>
 
 namespace {
-
-const char NO_IMAGE[] = ":/resources/images/NoImageAvailable.jpg";
 
 QSettings* settings()
 {
@@ -449,22 +447,10 @@ void CAddNewItemsBatch::selectVendor(const QString& name)
 
 void CAddNewItemsBatch::showProductImage(QString imageFile)
 {
-    if (imageFile.isEmpty()) {
-        ui->labelImage->clear();
-        ui->labelImage->setStyleSheet(QStringLiteral("QLabel {border-image:url(%1); }").arg(QLatin1String(NO_IMAGE)));
-        return;
-    }
-    if (imagesFolder.isEmpty()) {
-        ui->labelImage->setStyleSheet(QStringLiteral("QLabel {border-image:url(%1); }").arg(imageFile));
-        return;
-    }
-    const QString path = imagesFolder + QLatin1Char('/') + QFileInfo(imageFile).fileName();
-    if (QFileInfo::exists(path)) {
-        ui->labelImage->setStyleSheet(QStringLiteral("QLabel {border-image:url(%1); }").arg(path));
-    } else {
-        ui->labelImage->setStyleSheet(QStringLiteral("QLabel {border-image:url(); }"));
-        ui->labelImage->setText(tr("NOT FOUND"));
-    }
+    // The text is set every time, so a "NOT FOUND" of one product does not stay on the next one's picture.
+    const ProductPicture picture = productPicture(imagesFolder, imageFile);
+    ui->labelImage->setStyleSheet(picture.styleSheet);
+    ui->labelImage->setText(picture.missingPath.isEmpty() ? QString() : tr("NOT FOUND"));
 }
 
 bool CAddNewItemsBatch::validateStockCode()
