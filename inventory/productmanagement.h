@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/columnvisibilitylist.h"
+
 #include <QModelIndex>
 #include <QScrollArea>
 
@@ -68,6 +70,8 @@ private:
     void deleteSelectedProducts();
     void deleteSelectedStock();
     void printProducts(bool saveAsPdf);
+    void listProducts(const QString& filter);
+    void chooseColumns(QTableView* view, ColumnVisibilityList& columns, const QPoint& pos);
 
     Ui::ProductManagement* ui;
     QString productCode;
