@@ -301,9 +301,7 @@ void ProductManagement::on_buttonAddNew_clicked()
         AddEditProductDialog dialog(AppContext::instance()->mainWindow);
         dialog.setModal(true);
         dialog.exec();
-        productModel()->select();
-        ui->tableViewProducts->resizeColumnsToContents();
-        ui->labelStatus->clear();
+        refreshAfterEditor(productModel(), ui->tableViewProducts);
         return;
     }
     if (productCode.isEmpty()) {
@@ -315,9 +313,7 @@ void ProductManagement::on_buttonAddNew_clicked()
     dialog.show();
     dialog.selectStock(productCode, QString());
     dialog.exec();
-    stockModel()->select();
-    ui->tableViewInventory->resizeColumnsToContents();
-    ui->labelStatus->clear();
+    refreshAfterEditor(stockModel(), ui->tableViewInventory);
 }
 
 void ProductManagement::on_buttonEdit_clicked()
@@ -335,9 +331,7 @@ void ProductManagement::on_buttonEdit_clicked()
         dialog.setProductRecord(source.row(), productModel()->record(source.row()));
         busy.hide();
         dialog.exec();
-        productModel()->select();
-        ui->tableViewProducts->resizeColumnsToContents();
-        ui->labelStatus->clear();
+        refreshAfterEditor(productModel(), ui->tableViewProducts);
         return;
     }
     if (productCode.isEmpty()) {
@@ -356,8 +350,14 @@ void ProductManagement::on_buttonEdit_clicked()
     dialog.selectStock(productCode, stockCode);
     busy.hide();
     dialog.exec();
-    stockModel()->select();
-    ui->tableViewInventory->resizeColumnsToContents();
+    refreshAfterEditor(stockModel(), ui->tableViewInventory);
+}
+
+// An editor may have changed the list it was opened from.
+void ProductManagement::refreshAfterEditor(QSqlTableModel* model, QTableView* view)
+{
+    model->select();
+    view->resizeColumnsToContents();
     ui->labelStatus->clear();
 }
 

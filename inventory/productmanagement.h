@@ -11,6 +11,7 @@ class ProductManagement;
 class QPoint;
 class QSqlDatabase;
 class QSqlQuery;
+class QSqlTableModel;
 class QTableView;
 class ProductModel;
 class StockModel;
@@ -71,6 +72,7 @@ private:
     void deleteSelectedStock();
     void printProducts(bool saveAsPdf);
     void listProducts(const QString& filter);
+    void refreshAfterEditor(QSqlTableModel* model, QTableView* view);
     void chooseColumns(QTableView* view, ColumnVisibilityList& columns, const QPoint& pos);
 
     Ui::ProductManagement* ui;
