@@ -1,4 +1,5 @@
 #include "inventory/caddnewitemsbatch.h"
+#include "tests/inventory/childwidget.h"
 #include "tests/inventory/productfixture.h"
 
 #include <QCheckBox>
@@ -45,15 +46,6 @@ private:
 };
 
 namespace {
-
-template <typename T>
-T* child(QWidget* dialog, const char* name)
-{
-    T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
 
 QLineEdit* edit(QWidget* dialog, const char* name)
 {
