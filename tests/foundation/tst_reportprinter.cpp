@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -305,6 +306,8 @@ void ReportPrinterTest::namedPrinterOpensNothing()
     ListTable table;
     UrlRecorder recorder;
     ModalResponder responder;
+    // No such printer here: nothing is printed, and no empty file name is handed to the desktop.
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("is not available; nothing was printed$"));
     ReportPrinter(nullptr).printTable("Product List", &table.view, false, false);
     QVERIFY(responder.seen.isEmpty());
     QVERIFY(recorder.urls.isEmpty());
