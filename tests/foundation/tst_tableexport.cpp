@@ -1,7 +1,7 @@
 #include "foundation/appcontext.h"
 #include "foundation/messagesettings.h"
-#include "foundation/sortingproxymodel.h"
 #include "foundation/tableexport.h"
+#include "tests/foundation/listtable.h"
 #include "tests/support/testsupport.h"
 
 #include <QFileDialog>
@@ -12,27 +12,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
-// A list screen's table: an item model behind the sorting proxy in a view.
-struct ListTable
-{
-    QStandardItemModel model;
-    SortingProxyModel proxy;
-    QTableView view;
-
-    explicit ListTable(const QList<QStringList>& rows)
-    {
-        model.setHorizontalHeaderLabels({"ID", "NAME", "PRICE", "NOTE"});
-        for (const QStringList& row : rows) {
-            QList<QStandardItem*> items;
-            for (const QString& text : row)
-                items << new QStandardItem(text);
-            model.appendRow(items);
-        }
-        proxy.setDynamicSortFilter(true);
-        proxy.setSourceModel(&model);
-        view.setModel(&proxy);
-    }
-};
+const QStringList kHeaders{"ID", "NAME", "PRICE", "NOTE"};
 
 class TableExportTest : public QObject
 {
@@ -132,13 +112,13 @@ void TableExportTest::delimiterSetting()
     QFETCH(QString, expected);
     if (setting.isValid())
         AppContext::instance()->settings->setValue("delimiter", setting);
-    ListTable table(sampleRows());
+    ListTable table(kHeaders, sampleRows());
     QCOMPARE(written(&table.view), expected);
 }
 
 void TableExportTest::hiddenColumnsAndViewOrder()
 {
-    ListTable table(sampleRows());
+    ListTable table(kHeaders, sampleRows());
     table.view.setColumnHidden(0, true);
     table.proxy.sort(1, Qt::AscendingOrder);
     QCOMPARE(written(&table.view), QStringLiteral("NAME,PRICE,NOTE\nApples,3.00, \nFish & Chips,1234.50,two words\n"));
@@ -155,7 +135,7 @@ void TableExportTest::localeDecimalPoint()
     AppContext* context = AppContext::instance();
     delete context->locale;
     context->locale = new QLocale(QLocale::German, QLocale::Germany);
-    ListTable table({{"1", "Smith, John", "1.234,50", "a.b"}});
+    ListTable table(kHeaders, {{"1", "Smith, John", "1.234,50", "a.b"}});
     // Header titles are written as they are.
     table.model.setHorizontalHeaderLabels({"I.D", "NAME", "PRICE", "NOTE"});
     QCOMPARE(written(&table.view), QStringLiteral("I.D,NAME,PRICE,NOTE\n1,Smith, John,1234,50,ab\n"));
@@ -199,7 +179,7 @@ void TableExportTest::fetchesEveryQueryRow()
 void TableExportTest::exportToChosenFolder()
 {
     QTemporaryDir folder;
-    ListTable table(sampleRows());
+    ListTable table(kHeaders, sampleRows());
     UrlRecorder recorder;
     ModalResponder responder;
     responder.answerText("Close"); // the "Data Export" tip
@@ -250,7 +230,7 @@ void TableExportTest::cancelledChooserWritesNothing()
 {
     AppContext::instance()->settings->setValue("RECENT_LOCATION", "/nowhere/at/all");
     QTemporaryDir folder;
-    ListTable table(sampleRows());
+    ListTable table(kHeaders, sampleRows());
     ModalResponder responder;
     responder.answerText("Close");
     responder.answerWith([&folder](QWidget* window) {
