@@ -6,6 +6,7 @@
 
 #include <QFileDialog>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -31,6 +32,7 @@ private slots:
     void fetchesEveryQueryRow();
     void exportToChosenFolder();
     void cancelledChooserWritesNothing();
+    void failedWriteClaimsNoSuccess();
 
 private:
     static QString written(QTableView* view)
@@ -243,6 +245,28 @@ void TableExportTest::cancelledChooserWritesNothing()
     QCOMPARE(responder.seen.size(), 2);
     QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     QCOMPARE(AppContext::instance()->settings->value("RECENT_LOCATION").toString(), QStringLiteral("/nowhere/at/all"));
+}
+
+void TableExportTest::failedWriteClaimsNoSuccess()
+{
+    // The file opens but every write fails: the names it may get in the next
+    // seconds lead to a full device.
+    QTemporaryDir folder;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int second = 0; second < 10; ++second)
+        QVERIFY(QFile::link("/dev/full", exportFileName(folder.path(), "Products", now.addSecs(second))));
+    ListTable table(kHeaders, sampleRows());
+    ModalResponder responder;
+    responder.answerText("Close");
+    responder.answerWith([&folder](QWidget* window) {
+        static_cast<QFileDialog*>(window)->setDirectory(folder.path());
+        static_cast<QDialog*>(window)->accept();
+    });
+    responder.answer(QMessageBox::Ok); // would answer a success box
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Export file could not be written:"));
+    AppContext::instance()->exportTableToCsv("Products", &table.view, nullptr);
+    QCOMPARE(responder.seen.size(), 2);
+    QCOMPARE(responder.seen.at(1).className, QStringLiteral("QFileDialog"));
 }
 
 TILLVANE_TEST_MAIN(TableExportTest)
