@@ -10,6 +10,7 @@
 #include "foundation/tablereport.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDate>
 #include <QDesktopServices>
 #include <QImage>
@@ -98,8 +99,13 @@ void ReportPrinter::printTable(const QString& title, QTableView* view, bool choo
     delete job.document;
 
     progress.hide();
-    if (printer.outputFormat() == QPrinter::PdfFormat)
+    if (toPdf) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(pdfPath));
+    } else if (printer.outputFormat() == QPrinter::PdfFormat) {
+        // The print system found no such printer and fell back to a PDF without a
+        // file: nothing was printed, and there is no file to open.
+        qDebug() << "Report printer" << printer.printerName() << "is not available; nothing was printed";
+    }
 }
 
 void ReportPrinter::writeHtml(const QString& title, QTextStream* stream, QTableView* view, ColumnVisibilityList* columns)

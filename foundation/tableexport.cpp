@@ -6,6 +6,7 @@
 
 #include <QAbstractProxyModel>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -152,6 +153,11 @@ void AppContext::exportTableToCsv(const QString& baseName, QTableView* view, QWi
     writeTableToStream(stream, view);
     stream.flush();
     file.close();
+    // A full disk fails the writes, not the open: then no success is claimed.
+    if (stream.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
+        qDebug() << "Export file could not be written:" << fileName << file.errorString();
+        return;
+    }
 
     QMessageBox::information(mainWindow, translate("Export"), translate("Data exported successfully to file %1").arg(fileName),
                              QMessageBox::Ok);

@@ -4,10 +4,10 @@
 
 #include "foundation/appcontext.h"
 #include "foundation/constants.h"
-#include "foundation/databasemanager.h"
 #include "foundation/errordialog.h"
 #include "foundation/progress.h"
 #include "inventory/caddnewitemsbatch.h"
+#include "inventory/editorsupport.h"
 #include "inventory/managecategories.h"
 #include "inventory/productcodes.h"
 #include "inventory/productwriter.h"
@@ -25,32 +25,11 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlTableModel>
-#include <QThread>
 #include <QTimer>
 
 namespace {
 
 const char NO_IMAGE[] = ":/resources/images/NoImageAvailable.jpg";
-
-QSettings* settings()
-{
-    return AppContext::instance()->settings;
-}
-
-const QLocale& appLocale()
-{
-    return *AppContext::instance()->locale;
-}
-
-QSqlDatabase inventoryDatabase()
-{
-    return *DatabaseManager::instance()->inventoryDatabase();
-}
-
-void processPendingEvents()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
 
 void showTip(const QString& key, const QString& title, const QString& text)
 {
@@ -59,6 +38,8 @@ void showTip(const QString& key, const QString& title, const QString& text)
 }
 
 } // namespace
+
+using namespace EditorSupport;
 
 AddEditProductDialog::AddEditProductDialog(QWidget* parent)
     : TillvaneDialog(parent)
@@ -349,18 +330,7 @@ void AddEditProductDialog::UpdateLayout()
 
 void AddEditProductDialog::showStatus(QString text, int mode)
 {
-    const QString parentStyle = parentWidget() ? parentWidget()->styleSheet() : QString();
-    ui->labelStatus->setStyleSheet(parentStyle);
-    ui->labelStatus->setText(text);
-    processPendingEvents();
-    QThread::msleep(200);
-    if (mode == 0)
-        ui->labelStatus->setStyleSheet(QStringLiteral("QLabel {background-color: red; color:white }"));
-    else if (mode == 1)
-        ui->labelStatus->setStyleSheet(QStringLiteral("QLabel {background-color: green; color:white }"));
-    else
-        ui->labelStatus->setStyleSheet(parentStyle);
-    ui->labelStatus->setText(text);
+    flashStatus(ui->labelStatus, parentWidget() ? parentWidget()->styleSheet() : QString(), text, mode);
 }
 
 bool AddEditProductDialog::ValidateProductCode()

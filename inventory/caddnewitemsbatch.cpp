@@ -4,63 +4,29 @@
 
 #include "foundation/appcontext.h"
 #include "foundation/constants.h"
-#include "foundation/databasemanager.h"
 #include "foundation/errordialog.h"
+#include "inventory/editorsupport.h"
+#include "inventory/generatedcodes.h"
 #include "inventory/productcodes.h"
 #include "inventory/productmanagement.h"
+#include "inventory/productpicture.h"
 #include "inventory/stockpricing.h"
 #include "inventory/stockwriter.h"
 
 #include <QCompleter>
-#include <QDebug>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLocale>
 #include <QScroller>
 #include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QSqlTableModel>
-#include <QThread>
 #include <QTimer>
 
-namespace {
-
-const char NO_IMAGE[] = ":/resources/images/NoImageAvailable.jpg";
-
-QSettings* settings()
-{
-    return AppContext::instance()->settings;
-}
-
-const QLocale& appLocale()
-{
-    return *AppContext::instance()->locale;
-}
-
-QSqlDatabase inventoryDatabase()
-{
-    return *DatabaseManager::instance()->inventoryDatabase();
-}
-
-void processPendingEvents()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-bool execQuery(QSqlQuery& query)
-{
-    if (query.exec())
-        return true;
-    qDebug() << query.lastError().databaseText() << query.lastError().driverText() << query.lastQuery();
-    return false;
-}
-
-} // namespace
+using namespace EditorSupport;
 
 CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
     : TillvaneDialog(parent)
@@ -241,14 +207,7 @@ void CAddNewItemsBatch::on_CtrlB()
 
 void CAddNewItemsBatch::showStatus(QString message, int kind)
 {
-    const QString parentStyle = parentWidget() ? parentWidget()->styleSheet() : QString();
-    ui->labelStatus->setStyleSheet(parentStyle);
-    ui->labelStatus->setText(message);
-    processPendingEvents();
-    QThread::msleep(200);
-    ui->labelStatus->setStyleSheet(kind == 0 ? QStringLiteral("QLabel {background-color: red; color:white }")
-                                             : QStringLiteral("QLabel {background-color: green; color:white }"));
-    ui->labelStatus->setText(message);
+    flashStatus(ui->labelStatus, parentWidget() ? parentWidget()->styleSheet() : QString(), message, kind);
 }
 
 void CAddNewItemsBatch::loadStockRecord(const QSqlRecord& record)
@@ -315,7 +274,7 @@ void CAddNewItemsBatch::loadProduct(QString code)
         "p.UNIT_NAME, p.SUB_UNIT_NAME, p.SERVICE_ITEM, p.IMAGE_FILE FROM tblProducts as p, tblProductCategories as c "
         "WHERE p.PRODUCT_CODE = :product_code AND p.CATEGORY_ID = c.ID"));
     query.bindValue(QStringLiteral(":product_code"), code);
-    if (!execQuery(query)) {
+    if (!execLogged(query)) {
         showStatus(tr("Error: System could not find product with code ( %1 )").arg(code), 0);
         return;
     }
@@ -372,7 +331,7 @@ void CAddNewItemsBatch::listStocks(const QString& code)
     query.prepare(QStringLiteral("SELECT i.BAR_CODE FROM tblInventory as i, tblProducts as p WHERE i.PRODUCT_ID = p.ID "
                                  "AND p.PRODUCT_CODE = :code ORDER BY i.ID"));
     query.bindValue(QStringLiteral(":code"), code);
-    if (!execQuery(query))
+    if (!execLogged(query))
         return;
     while (query.next())
         ui->comboBoxStocks->addItem(query.value(0).toString());
@@ -411,7 +370,7 @@ void CAddNewItemsBatch::on_comboBoxStocks_currentIndexChanged(int index)
                                    "p.IMAGE_FILE FROM tblInventory as i, tblProducts as p , tblVendors as v WHERE  "
                                    "i.PRODUCT_ID = p.ID AND i.VENDOR_ID = v.ID AND i.BAR_CODE = :code"));
     query.bindValue(QStringLiteral(":code"), ui->comboBoxStocks->currentText());
-    if (!execQuery(query) || !query.next())
+    if (!execLogged(query) || !query.next())
         return;
     updateMode = true;
     rebuildStockList = false;
@@ -449,22 +408,10 @@ void CAddNewItemsBatch::selectVendor(const QString& name)
 
 void CAddNewItemsBatch::showProductImage(QString imageFile)
 {
-    if (imageFile.isEmpty()) {
-        ui->labelImage->clear();
-        ui->labelImage->setStyleSheet(QStringLiteral("QLabel {border-image:url(%1); }").arg(QLatin1String(NO_IMAGE)));
-        return;
-    }
-    if (imagesFolder.isEmpty()) {
-        ui->labelImage->setStyleSheet(QStringLiteral("QLabel {border-image:url(%1); }").arg(imageFile));
-        return;
-    }
-    const QString path = imagesFolder + QLatin1Char('/') + QFileInfo(imageFile).fileName();
-    if (QFileInfo::exists(path)) {
-        ui->labelImage->setStyleSheet(QStringLiteral("QLabel {border-image:url(%1); }").arg(path));
-    } else {
-        ui->labelImage->setStyleSheet(QStringLiteral("QLabel {border-image:url(); }"));
-        ui->labelImage->setText(tr("NOT FOUND"));
-    }
+    // The text is set every time, so a "NOT FOUND" of one product does not stay on the next one's picture.
+    const ProductPicture picture = productPicture(imagesFolder, imageFile);
+    ui->labelImage->setStyleSheet(picture.styleSheet);
+    ui->labelImage->setText(picture.missingPath.isEmpty() ? QString() : tr("NOT FOUND"));
 }
 
 bool CAddNewItemsBatch::validateStockCode()
@@ -635,7 +582,7 @@ void CAddNewItemsBatch::reloadProduct()
     QSqlQuery query(inventoryDatabase());
     query.prepare(QStringLiteral("SELECT PRODUCT_CODE FROM tblProducts WHERE ID = :id"));
     query.bindValue(QStringLiteral(":id"), productId);
-    if (execQuery(query) && query.next())
+    if (execLogged(query) && query.next())
         loadProduct(query.value(0).toString());
 }
 

@@ -5,23 +5,20 @@
 #include "foundation/errordialog.h"
 #include "foundation/progress.h"
 #include "foundation/reportprinter.h"
-#include "foundation/selector.h"
 #include "foundation/sortingproxymodel.h"
 #include "inventory/caddnewitemsbatch.h"
 #include "inventory/inventorymodel.h"
 #include "inventory/listfilters.h"
+#include "inventory/listscreenparts.h"
 #include "inventory/productpicture.h"
 #include "shell/notavailable.h"
 #include "ui_inventorymanagement.h"
 
 #include <QDate>
-#include <QDebug>
-#include <QMenu>
 #include <QMessageBox>
 #include <QScroller>
 #include <QSettings>
 #include <QShortcut>
-#include <QSqlQuery>
 #include <QTimer>
 
 namespace {
@@ -139,12 +136,7 @@ QString InventoryManagement::selectedBarcode() const
 // whole table, not of the rows shown.
 void InventoryManagement::applySortingRule()
 {
-    QSqlQuery query(*DatabaseManager::instance()->inventoryDatabase());
-    int count = 0;
-    if (query.exec(QStringLiteral("SELECT COUNT(*) FROM tblInventory")) && query.next())
-        count = query.value(0).toInt();
-    else
-        qDebug() << "Stock count failed:" << query.lastError().driverText();
+    const int count = inventoryRowCount(QStringLiteral("tblInventory"));
     if (count < 1000) {
         ui->checkEnableSorting->hide();
         on_checkEnableSorting_toggled(true);
@@ -296,16 +288,7 @@ void InventoryManagement::on_buttonDelete_clicked()
         if (row >= 0)
             ids << inventoryModel->record(row).value(0);
     }
-    int failed = 0;
-    for (const QVariant& id : qAsConst(ids)) {
-        QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
-        query->prepare(QStringLiteral("DELETE FROM tblInventory WHERE ID = :id"));
-        query->bindValue(QStringLiteral(":id"), id);
-        if (!query->exec()) {
-            ++failed;
-            qDebug() << "Deleting stock" << id << "failed:" << query->lastError().driverText();
-        }
-    }
+    const int failed = deleteStockRows(ids);
     reloadCurrentQuery();
     showTable();
     if (failed > 0)
@@ -358,30 +341,15 @@ void InventoryManagement::OnItemSeleted()
 
 void InventoryManagement::ShowContextMenuOnInventoryTable(const QPoint& pos)
 {
-    QMenu menu;
-    QAction* columnsAction = menu.addAction(tr("Hide and Show Columns..."));
-    if (menu.exec(ui->tableViewItems->viewport()->mapToGlobal(pos)) != columnsAction)
-        return;
-
-    ColumnVisibilityList& columns = AppContext::instance()->inventoryColumns;
-    columns.clear();
-    const QAbstractItemModel* model = ui->tableViewItems->model();
-    for (int column = 0; column < model->columnCount(); ++column)
-        columns.append({model->headerData(column, Qt::Horizontal).toString(),
-            !ui->tableViewItems->isColumnHidden(column)});
-    Selector selector(AppContext::instance()->mainWindow);
-    selector.setItems(&columns, tr("Please check all column names which you want to show"), tr("Hide/Show Columns"));
-    selector.exec();
-    if (!selector.isCancelled)
+    if (chooseVisibleColumns(ui->tableViewItems, AppContext::instance()->inventoryColumns, pos,
+            tr("Hide and Show Columns..."), tr("Please check all column names which you want to show"),
+            tr("Hide/Show Columns")))
         applyColumnVisibility();
 }
 
 void InventoryManagement::applyColumnVisibility()
 {
-    const ColumnVisibilityList& columns = AppContext::instance()->inventoryColumns;
-    for (int column = 0; column < columns.size(); ++column)
-        ui->tableViewItems->setColumnHidden(column, !columns.at(column).shown);
-    ui->tableViewItems->resizeColumnsToContents();
+    ::applyColumnVisibility(ui->tableViewItems, AppContext::instance()->inventoryColumns);
 }
 
 void InventoryManagement::on_pushClose_clicked()
@@ -422,25 +390,15 @@ void InventoryManagement::on_groupBox_toggled(bool checked)
 
 void InventoryManagement::on_group_image_toggled(bool checked)
 {
-    if (checked) {
-        ui->labelImage->show();
-        ui->push_show->hide();
-        ui->group_image->setTitle(tr("Show Picture"));
-        return;
-    }
-    ui->push_show->show();
-    ui->group_image->setTitle(QString());
-    ui->group_image->setCheckable(false);
-    ui->labelImage->hide();
+    if (checked)
+        on_push_show_clicked();
+    else
+        foldPicture(ui->group_image, ui->push_show, ui->labelImage);
 }
 
 void InventoryManagement::on_push_show_clicked()
 {
-    ui->labelImage->show();
-    ui->push_show->hide();
-    ui->group_image->setTitle(tr("Show Picture"));
-    ui->group_image->setCheckable(true);
-    ui->group_image->setChecked(true);
+    unfoldPicture(ui->group_image, ui->push_show, ui->labelImage, tr("Show Picture"));
 }
 
 void InventoryManagement::on_AdjustImageSize()

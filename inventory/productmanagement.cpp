@@ -5,11 +5,12 @@
 #include "foundation/errordialog.h"
 #include "foundation/progress.h"
 #include "foundation/reportprinter.h"
-#include "foundation/selector.h"
 #include "foundation/sortingproxymodel.h"
+#include "foundation/tableexport.h"
 #include "inventory/addeditproductdialog.h"
 #include "inventory/caddnewitemsbatch.h"
 #include "inventory/listfilters.h"
+#include "inventory/listscreenparts.h"
 #include "inventory/productmodel.h"
 #include "inventory/productpicture.h"
 #include "inventory/stockmodel.h"
@@ -17,7 +18,6 @@
 #include "ui_productmanagement.h"
 
 #include <QDebug>
-#include <QMenu>
 #include <QMessageBox>
 #include <QScroller>
 #include <QSettings>
@@ -31,12 +31,6 @@
 namespace {
 
 const int kProductSortColumn = 1; // category
-
-void fetchAllRows(QAbstractItemModel* model)
-{
-    while (model->canFetchMore(QModelIndex()))
-        model->fetchMore(QModelIndex());
-}
 
 // Runs a COUNT(*) statement for one product id; -1 when it failed.
 int countForProduct(QSqlQuery& query, const QString& statement, const QString& productId)
@@ -184,13 +178,7 @@ void ProductManagement::setUpStockList(const QSqlDatabase& db)
 // server's order until the user turns sorting on.
 void ProductManagement::applySortingRule()
 {
-    QSqlQuery query(*DatabaseManager::instance()->inventoryDatabase());
-    query.setForwardOnly(true);
-    int count = 0;
-    if (query.exec(QStringLiteral("SELECT COUNT(*) FROM tblProducts")) && query.next())
-        count = query.value(0).toInt();
-    else
-        qDebug() << "Product count failed:" << query.lastError().driverText();
+    const int count = inventoryRowCount(QStringLiteral("tblProducts"));
     if (count < 1000) {
         ui->checkEnableSorting->hide();
         on_checkEnableSorting_toggled(true);
@@ -225,19 +213,8 @@ QModelIndex ProductManagement::productSourceIndex(const QModelIndex& proxyIndex)
 
 void ProductManagement::applyColumnVisibility()
 {
-    const struct
-    {
-        QTableView* view;
-        const ColumnVisibilityList& columns;
-    } lists[] = {
-        {ui->tableViewProducts, AppContext::instance()->productColumns},
-        {ui->tableViewInventory, AppContext::instance()->productStockColumns},
-    };
-    for (const auto& list : lists) {
-        for (int column = 0; column < list.columns.size(); ++column)
-            list.view->setColumnHidden(column, !list.columns.at(column).shown);
-        list.view->resizeColumnsToContents();
-    }
+    ::applyColumnVisibility(ui->tableViewProducts, AppContext::instance()->productColumns);
+    ::applyColumnVisibility(ui->tableViewInventory, AppContext::instance()->productStockColumns);
 }
 
 void ProductManagement::ShowMessage()
@@ -296,13 +273,7 @@ void ProductManagement::showProductImage(const QString& imageFile)
 
 void ProductManagement::on_buttonSearch_clicked()
 {
-    productModel()->setFilter(
-        productSearchFilter(ui->editName->text(), ui->editCode->text(), ui->lineEditCategory->text()));
-    if (!productModel()->select())
-        qDebug() << "Product search failed:" << productModel()->lastError().driverText();
-    if (ui->tableViewProducts->isSortingEnabled())
-        fetchAllRows(productModel());
-    ui->tableViewProducts->resizeColumnsToContents();
+    listProducts(productSearchFilter(ui->editName->text(), ui->editCode->text(), ui->lineEditCategory->text()));
     ui->tableViewProducts->show();
 }
 
@@ -310,13 +281,18 @@ void ProductManagement::on_buttonShowAll_clicked()
 {
     ui->editCode->clear();
     ui->editName->clear();
-    productModel()->setFilter(QString());
+    listProducts(QString());
+    ui->labelStatus->clear();
+}
+
+void ProductManagement::listProducts(const QString& filter)
+{
+    productModel()->setFilter(filter);
     if (!productModel()->select())
         qDebug() << "Product list failed:" << productModel()->lastError().driverText();
     if (ui->tableViewProducts->isSortingEnabled())
         fetchAllRows(productModel());
     ui->tableViewProducts->resizeColumnsToContents();
-    ui->labelStatus->clear();
 }
 
 void ProductManagement::on_buttonAddNew_clicked()
@@ -325,9 +301,7 @@ void ProductManagement::on_buttonAddNew_clicked()
         AddEditProductDialog dialog(AppContext::instance()->mainWindow);
         dialog.setModal(true);
         dialog.exec();
-        productModel()->select();
-        ui->tableViewProducts->resizeColumnsToContents();
-        ui->labelStatus->clear();
+        refreshAfterEditor(productModel(), ui->tableViewProducts);
         return;
     }
     if (productCode.isEmpty()) {
@@ -339,9 +313,7 @@ void ProductManagement::on_buttonAddNew_clicked()
     dialog.show();
     dialog.selectStock(productCode, QString());
     dialog.exec();
-    stockModel()->select();
-    ui->tableViewInventory->resizeColumnsToContents();
-    ui->labelStatus->clear();
+    refreshAfterEditor(stockModel(), ui->tableViewInventory);
 }
 
 void ProductManagement::on_buttonEdit_clicked()
@@ -359,9 +331,7 @@ void ProductManagement::on_buttonEdit_clicked()
         dialog.setProductRecord(source.row(), productModel()->record(source.row()));
         busy.hide();
         dialog.exec();
-        productModel()->select();
-        ui->tableViewProducts->resizeColumnsToContents();
-        ui->labelStatus->clear();
+        refreshAfterEditor(productModel(), ui->tableViewProducts);
         return;
     }
     if (productCode.isEmpty()) {
@@ -380,8 +350,14 @@ void ProductManagement::on_buttonEdit_clicked()
     dialog.selectStock(productCode, stockCode);
     busy.hide();
     dialog.exec();
-    stockModel()->select();
-    ui->tableViewInventory->resizeColumnsToContents();
+    refreshAfterEditor(stockModel(), ui->tableViewInventory);
+}
+
+// An editor may have changed the list it was opened from.
+void ProductManagement::refreshAfterEditor(QSqlTableModel* model, QTableView* view)
+{
+    model->select();
+    view->resizeColumnsToContents();
     ui->labelStatus->clear();
 }
 
@@ -477,16 +453,7 @@ void ProductManagement::deleteSelectedStock()
     QVariantList ids;
     for (const QModelIndex& index : selected)
         ids << stockModel()->record(index.row()).value(0);
-    int failed = 0;
-    for (const QVariant& id : qAsConst(ids)) {
-        QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
-        query->prepare(QStringLiteral("DELETE FROM tblInventory WHERE ID = :id"));
-        query->bindValue(QStringLiteral(":id"), id);
-        if (!query->exec()) {
-            ++failed;
-            qDebug() << "Deleting stock" << id << "failed:" << query->lastError().driverText();
-        }
-    }
+    const int failed = deleteStockRows(ids);
     stockModel()->select();
     ui->tableViewInventory->resizeColumnsToContents();
     ui->labelStatus->clear();
@@ -559,36 +526,21 @@ void ProductManagement::on_checkEnableSorting_toggled(bool checked)
     }
 }
 
-namespace {
-
-void chooseColumns(QTableView* view, ColumnVisibilityList& columns, const QPoint& pos, ProductManagement* screen)
-{
-    QMenu menu;
-    QAction* action = menu.addAction(QStringLiteral("Hide and Show Columns..."));
-    if (menu.exec(view->viewport()->mapToGlobal(pos)) != action)
-        return;
-    columns.clear();
-    const QAbstractItemModel* model = view->model();
-    for (int column = 0; column < model->columnCount(); ++column)
-        columns.append({model->headerData(column, Qt::Horizontal).toString(), !view->isColumnHidden(column)});
-    Selector selector(AppContext::instance()->mainWindow);
-    selector.setItems(&columns, ProductManagement::tr("Please check all column names which you want to show"),
-        ProductManagement::tr("Hide/Show Columns"));
-    selector.exec();
-    if (!selector.isCancelled)
-        screen->applyColumnVisibility();
-}
-
-} // namespace
-
 void ProductManagement::ShowContextMenuOnProductsTable(const QPoint& pos)
 {
-    chooseColumns(ui->tableViewProducts, AppContext::instance()->productColumns, pos, this);
+    chooseColumns(ui->tableViewProducts, AppContext::instance()->productColumns, pos);
 }
 
 void ProductManagement::ShowContextMenuOnProductsStockTable(const QPoint& pos)
 {
-    chooseColumns(ui->tableViewInventory, AppContext::instance()->productStockColumns, pos, this);
+    chooseColumns(ui->tableViewInventory, AppContext::instance()->productStockColumns, pos);
+}
+
+void ProductManagement::chooseColumns(QTableView* view, ColumnVisibilityList& columns, const QPoint& pos)
+{
+    if (chooseVisibleColumns(view, columns, pos, QStringLiteral("Hide and Show Columns..."),
+            tr("Please check all column names which you want to show"), tr("Hide/Show Columns")))
+        applyColumnVisibility();
 }
 
 void ProductManagement::on_CtrlB()
@@ -604,26 +556,15 @@ void ProductManagement::on_groupBox_toggled(bool checked)
 
 void ProductManagement::on_group_image_toggled(bool checked)
 {
-    if (checked) {
-        ui->labelImage->show();
-        ui->push_show->hide();
-        ui->group_image->setTitle(tr("Show Picture"));
-        ui->group_image->setCheckable(true);
-        return;
-    }
-    ui->push_show->show();
-    ui->group_image->setTitle(QString());
-    ui->group_image->setCheckable(false);
-    ui->labelImage->hide();
+    if (checked)
+        on_push_show_clicked();
+    else
+        foldPicture(ui->group_image, ui->push_show, ui->labelImage);
 }
 
 void ProductManagement::on_push_show_clicked()
 {
-    ui->labelImage->show();
-    ui->push_show->hide();
-    ui->group_image->setTitle(tr("Show Picture"));
-    ui->group_image->setCheckable(true);
-    ui->group_image->setChecked(true);
+    unfoldPicture(ui->group_image, ui->push_show, ui->labelImage, tr("Show Picture"));
 }
 
 void ProductManagement::on_lineEditCategory_returnPressed()

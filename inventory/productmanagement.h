@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/columnvisibilitylist.h"
+
 #include <QModelIndex>
 #include <QScrollArea>
 
@@ -9,6 +11,7 @@ class ProductManagement;
 class QPoint;
 class QSqlDatabase;
 class QSqlQuery;
+class QSqlTableModel;
 class QTableView;
 class ProductModel;
 class StockModel;
@@ -68,6 +71,9 @@ private:
     void deleteSelectedProducts();
     void deleteSelectedStock();
     void printProducts(bool saveAsPdf);
+    void listProducts(const QString& filter);
+    void refreshAfterEditor(QSqlTableModel* model, QTableView* view);
+    void chooseColumns(QTableView* view, ColumnVisibilityList& columns, const QPoint& pos);
 
     Ui::ProductManagement* ui;
     QString productCode;

@@ -280,7 +280,7 @@ void CPOS::emailToCustomer(bool invoice)
            "email as well. This feature works with Microsoft Outlook and many other email clients. </p><p><b>Location "
            "of Generated PDFs: </b> PDF documents will be generated in following directory by default.<br><b>%1</b>"
            "</p>")
-            .arg(location),
+            .arg(location.toHtmlEscaped()),
         AppContext::instance()->mainWindow, false, true);
     tip.exec();
 

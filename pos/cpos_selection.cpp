@@ -74,8 +74,8 @@ void CPOS::on_pushSelect_clicked()
 void CPOS::on_pushEnterCode_clicked()
 {
     ReportParameterDialog prompt(this, false);
-    prompt.findChild<QLabel*>(QStringLiteral("label"))->setText(tr("Enter code"));
-    prompt.findChild<QLineEdit*>(QStringLiteral("lineEditValue"))->setInputMethodHints(Qt::ImhNoPredictiveText);
+    prompt.label->setText(tr("Enter code"));
+    prompt.lineEditValue->setInputMethodHints(Qt::ImhNoPredictiveText);
     prompt.setWindowTitle(tr("Product Code"));
     prompt.setModal(true);
     prompt.exec();

@@ -45,6 +45,18 @@ bool SaleEntry::fail(const QSqlError& error, const QString& statement)
     return false;
 }
 
+SaleEntry::Lookup SaleEntry::selectByCode(QSqlQuery* query, const char* statement, const QString& stockCode)
+{
+    query->setForwardOnly(true);
+    query->prepare(QLatin1String(statement));
+    query->bindValue(QStringLiteral(":bar_code"), stockCode);
+    if (!query->exec()) {
+        fail(query->lastError(), QLatin1String(statement));
+        return Lookup::Failed;
+    }
+    return query->next() ? Lookup::Found : Lookup::NotFound;
+}
+
 QString SaleEntry::createSale(const QString& userName, bool invoiceMode, const QDateTime& timeStamp)
 {
     QSqlQuery query(m_sales);
@@ -67,15 +79,9 @@ QString SaleEntry::createSale(const QString& userName, bool invoiceMode, const Q
 SaleEntry::Lookup SaleEntry::readStock(const QString& stockCode, StockRecord* stock)
 {
     QSqlQuery query(m_inventory);
-    query.setForwardOnly(true);
-    query.prepare(QLatin1String(STOCK_READ));
-    query.bindValue(QStringLiteral(":bar_code"), stockCode);
-    if (!query.exec()) {
-        fail(query.lastError(), QLatin1String(STOCK_READ));
-        return Lookup::Failed;
-    }
-    if (!query.next())
-        return Lookup::NotFound;
+    const Lookup found = selectByCode(&query, STOCK_READ, stockCode);
+    if (found != Lookup::Found)
+        return found;
 
     const QSqlRecord record = query.record();
     stock->id = record.value(QStringLiteral("ID")).toInt();
@@ -99,15 +105,9 @@ SaleEntry::Lookup SaleEntry::readStock(const QString& stockCode, StockRecord* st
 SaleEntry::Lookup SaleEntry::lookupProduct(const QString& stockCode, ProductPrice* product)
 {
     QSqlQuery query(m_inventory);
-    query.setForwardOnly(true);
-    query.prepare(QLatin1String(PRODUCT_PRICE_READ));
-    query.bindValue(QStringLiteral(":bar_code"), stockCode);
-    if (!query.exec()) {
-        fail(query.lastError(), QLatin1String(PRODUCT_PRICE_READ));
-        return Lookup::Failed;
-    }
-    if (!query.next())
-        return Lookup::NotFound;
+    const Lookup found = selectByCode(&query, PRODUCT_PRICE_READ, stockCode);
+    if (found != Lookup::Found)
+        return found;
     product->name = query.value(0).toString();
     product->salePrice = query.value(1).toDouble();
     product->taxRate = query.value(2).toDouble();

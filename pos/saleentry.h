@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+class QSqlQuery;
+
 // The statements of one sale entry, free of widgets: the sale's row, the stock
 // batch read, the line insert and the stock change. The sale screen runs every
 // entry through it, and so do the tests and the benchmark.
@@ -50,6 +52,9 @@ public:
     QString lastStatement() const { return m_lastStatement; }
 
 private:
+    // Runs a read of one stock code (bound to ":bar_code"); Found leaves the
+    // query on the code's first row.
+    Lookup selectByCode(QSqlQuery* query, const char* statement, const QString& stockCode);
     bool fail(const QSqlError& error, const QString& statement);
 
     QSqlDatabase m_inventory;

@@ -1,40 +1,29 @@
 #include "foundation/appcontext.h"
 #include "foundation/messagesettings.h"
 #include "foundation/reportprinter.h"
-#include "foundation/sortingproxymodel.h"
 #include "foundation/tablereport.h"
+#include "tests/foundation/listtable.h"
 #include "tests/support/testsupport.h"
 
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTableView>
 
 namespace {
 
-struct ListTable
+// Products with a text that needs escaping, blanks to simplify and an empty cell.
+struct ProductTable : ListTable
 {
-    QStandardItemModel model;
-    SortingProxyModel proxy;
-    QTableView view;
-
-    ListTable()
+    ProductTable()
+        : ListTable({"ID", "PRODUCT NAME", "PRICE", "STOCK CODE"},
+                    {{"7", "Fish & Chips <large>", "4.50", "FC-01"},
+                     {"3", "Apple   Pie", "  ", "AP-02"},
+                     {"5", "Bread Loaf", "2.10", "BL-03"}})
     {
-        model.setHorizontalHeaderLabels({"ID", "PRODUCT NAME", "PRICE", "STOCK CODE"});
-        const QList<QStringList> rows = {{"7", "Fish & Chips <large>", "4.50", "FC-01"},
-                                         {"3", "Apple   Pie", "  ", "AP-02"},
-                                         {"5", "Bread Loaf", "2.10", "BL-03"}};
-        for (const QStringList& row : rows) {
-            QList<QStandardItem*> items;
-            for (const QString& text : row)
-                items << new QStandardItem(text);
-            model.appendRow(items);
-        }
-        proxy.setDynamicSortFilter(true);
-        proxy.setSourceModel(&model);
-        view.setModel(&proxy);
     }
 };
 
@@ -104,7 +93,7 @@ void ReportPrinterTest::logoSize()
 
 void ReportPrinterTest::htmlDocument()
 {
-    ListTable table;
+    ProductTable table;
     table.proxy.sort(0, Qt::AscendingOrder);
     TableReportHeader header;
     header.title = "Products & Stock";
@@ -149,7 +138,7 @@ void ReportPrinterTest::htmlFromView()
     settings->setValue("REPORT_COMPANY_NAME", "Corner Shop");
     settings->setValue("REPORT_COMPANY_ADDRESS", "Main Road 1\nSpringfield");
     settings->setValue("REPORT_PHONE_NUMBER", "0123");
-    ListTable table;
+    ProductTable table;
     table.view.setColumnHidden(0, true);
 
     // Ticked in the chosen list but hidden in the view: not printed; unticked: not printed.
@@ -209,7 +198,7 @@ void ReportPrinterTest::pdfToFreshDataFolder()
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     QVERIFY(QDir(dataFolder).removeRecursively());
     AppContext::instance()->settings->setValue("REPORT_COMPANY_NAME", "Corner Shop");
-    ListTable table;
+    ProductTable table;
     table.view.setColumnHidden(0, true);
     table.proxy.sort(1, Qt::DescendingOrder);
 
@@ -232,7 +221,7 @@ void ReportPrinterTest::pdfToFreshDataFolder()
 
 void ReportPrinterTest::printToPdfSettingShowsTip()
 {
-    ListTable table;
+    ProductTable table;
     UrlRecorder recorder;
     ModalResponder responder;
     responder.answerText("Close");
@@ -246,7 +235,7 @@ void ReportPrinterTest::printToPdfSettingShowsTip()
 
 void ReportPrinterTest::chosenColumns()
 {
-    ListTable table;
+    ProductTable table;
     table.view.setColumnHidden(0, true);
     UrlRecorder recorder;
     ModalResponder responder;
@@ -271,7 +260,7 @@ void ReportPrinterTest::chosenColumns()
 
 void ReportPrinterTest::cancelledChooserPrintsNothing()
 {
-    ListTable table;
+    ProductTable table;
     UrlRecorder recorder;
     ModalResponder responder;
     responder.answerText("Cancel");
@@ -285,7 +274,7 @@ void ReportPrinterTest::lockedPdfWarns()
 {
     // A file that cannot be removed, even for the administrator: a folder in its place.
     QVERIFY(QDir().mkpath(reportPath() + "/inside"));
-    ListTable table;
+    ProductTable table;
     UrlRecorder recorder;
     ModalResponder responder;
     responder.answer(QMessageBox::Ok);
@@ -302,9 +291,11 @@ void ReportPrinterTest::namedPrinterOpensNothing()
 {
     AppContext::instance()->settings->setValue("ReportPrintToPDF", false);
     AppContext::instance()->settings->setValue("reportPrinter", "Back Office Laser");
-    ListTable table;
+    ProductTable table;
     UrlRecorder recorder;
     ModalResponder responder;
+    // No such printer here: nothing is printed, and no empty file name is handed to the desktop.
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("is not available; nothing was printed$"));
     ReportPrinter(nullptr).printTable("Product List", &table.view, false, false);
     QVERIFY(responder.seen.isEmpty());
     QVERIFY(recorder.urls.isEmpty());

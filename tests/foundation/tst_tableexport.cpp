@@ -1,38 +1,19 @@
 #include "foundation/appcontext.h"
 #include "foundation/messagesettings.h"
-#include "foundation/sortingproxymodel.h"
 #include "foundation/tableexport.h"
+#include "tests/foundation/listtable.h"
 #include "tests/support/testsupport.h"
 
 #include <QFileDialog>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QStandardItemModel>
 #include <QTableView>
 
-// A list screen's table: an item model behind the sorting proxy in a view.
-struct ListTable
-{
-    QStandardItemModel model;
-    SortingProxyModel proxy;
-    QTableView view;
-
-    explicit ListTable(const QList<QStringList>& rows)
-    {
-        model.setHorizontalHeaderLabels({"ID", "NAME", "PRICE", "NOTE"});
-        for (const QStringList& row : rows) {
-            QList<QStandardItem*> items;
-            for (const QString& text : row)
-                items << new QStandardItem(text);
-            model.appendRow(items);
-        }
-        proxy.setDynamicSortFilter(true);
-        proxy.setSourceModel(&model);
-        view.setModel(&proxy);
-    }
-};
+const QStringList kHeaders{"ID", "NAME", "PRICE", "NOTE"};
 
 class TableExportTest : public QObject
 {
@@ -51,6 +32,7 @@ private slots:
     void fetchesEveryQueryRow();
     void exportToChosenFolder();
     void cancelledChooserWritesNothing();
+    void failedWriteClaimsNoSuccess();
 
 private:
     static QString written(QTableView* view)
@@ -132,13 +114,13 @@ void TableExportTest::delimiterSetting()
     QFETCH(QString, expected);
     if (setting.isValid())
         AppContext::instance()->settings->setValue("delimiter", setting);
-    ListTable table(sampleRows());
+    ListTable table(kHeaders, sampleRows());
     QCOMPARE(written(&table.view), expected);
 }
 
 void TableExportTest::hiddenColumnsAndViewOrder()
 {
-    ListTable table(sampleRows());
+    ListTable table(kHeaders, sampleRows());
     table.view.setColumnHidden(0, true);
     table.proxy.sort(1, Qt::AscendingOrder);
     QCOMPARE(written(&table.view), QStringLiteral("NAME,PRICE,NOTE\nApples,3.00, \nFish & Chips,1234.50,two words\n"));
@@ -155,7 +137,7 @@ void TableExportTest::localeDecimalPoint()
     AppContext* context = AppContext::instance();
     delete context->locale;
     context->locale = new QLocale(QLocale::German, QLocale::Germany);
-    ListTable table({{"1", "Smith, John", "1.234,50", "a.b"}});
+    ListTable table(kHeaders, {{"1", "Smith, John", "1.234,50", "a.b"}});
     // Header titles are written as they are.
     table.model.setHorizontalHeaderLabels({"I.D", "NAME", "PRICE", "NOTE"});
     QCOMPARE(written(&table.view), QStringLiteral("I.D,NAME,PRICE,NOTE\n1,Smith, John,1234,50,ab\n"));
@@ -199,7 +181,7 @@ void TableExportTest::fetchesEveryQueryRow()
 void TableExportTest::exportToChosenFolder()
 {
     QTemporaryDir folder;
-    ListTable table(sampleRows());
+    ListTable table(kHeaders, sampleRows());
     UrlRecorder recorder;
     ModalResponder responder;
     responder.answerText("Close"); // the "Data Export" tip
@@ -250,7 +232,7 @@ void TableExportTest::cancelledChooserWritesNothing()
 {
     AppContext::instance()->settings->setValue("RECENT_LOCATION", "/nowhere/at/all");
     QTemporaryDir folder;
-    ListTable table(sampleRows());
+    ListTable table(kHeaders, sampleRows());
     ModalResponder responder;
     responder.answerText("Close");
     responder.answerWith([&folder](QWidget* window) {
@@ -263,6 +245,28 @@ void TableExportTest::cancelledChooserWritesNothing()
     QCOMPARE(responder.seen.size(), 2);
     QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     QCOMPARE(AppContext::instance()->settings->value("RECENT_LOCATION").toString(), QStringLiteral("/nowhere/at/all"));
+}
+
+void TableExportTest::failedWriteClaimsNoSuccess()
+{
+    // The file opens but every write fails: the names it may get in the next
+    // seconds lead to a full device.
+    QTemporaryDir folder;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int second = 0; second < 10; ++second)
+        QVERIFY(QFile::link("/dev/full", exportFileName(folder.path(), "Products", now.addSecs(second))));
+    ListTable table(kHeaders, sampleRows());
+    ModalResponder responder;
+    responder.answerText("Close");
+    responder.answerWith([&folder](QWidget* window) {
+        static_cast<QFileDialog*>(window)->setDirectory(folder.path());
+        static_cast<QDialog*>(window)->accept();
+    });
+    responder.answer(QMessageBox::Ok); // would answer a success box
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Export file could not be written:"));
+    AppContext::instance()->exportTableToCsv("Products", &table.view, nullptr);
+    QCOMPARE(responder.seen.size(), 2);
+    QCOMPARE(responder.seen.at(1).className, QStringLiteral("QFileDialog"));
 }
 
 TILLVANE_TEST_MAIN(TableExportTest)

@@ -25,31 +25,31 @@ const QString kPaymentStatusNotice = QStringLiteral(
     "order. Please review your purchase order and update payment status and paid amount fields of purchase orders. ");
 const QString kSalesUpgraded = QStringLiteral("Active sales database has been upgraded successfully.");
 
-// "title: text" of every box a responder answered.
-QStringList boxesSeen(const ModalResponder& responder)
-{
-    QStringList boxes;
-    for (const ModalResponder::Seen& seen : responder.seen)
-        boxes << seen.title + QStringLiteral(": ") + seen.text;
-    return boxes;
-}
-
 QString box(const char* title, const QString& text)
 {
     return QString::fromLatin1(title) + QStringLiteral(": ") + text;
 }
 
-// Answers every box with OK and keeps one answer spare, so that a box nobody
-// expected is answered (and shows in the list) rather than blocking the test.
-void answerBoxes(ModalResponder& responder, int count)
+// What a check gave, with "title: text" of every box it showed.
+struct CheckOutcome
 {
-    for (int i = 0; i <= count; ++i)
-        responder.answer(QMessageBox::Ok);
-}
+    bool passed;
+    QStringList boxes;
+};
 
-bool check(const QString& name, const char* version, int kind)
+// Runs the check answering every box with OK. One answer is kept spare, so that
+// a box nobody expected is answered (and shows in the list) rather than
+// blocking the test.
+CheckOutcome checkAnsweringBoxes(const QString& name, const char* version, int kind, int expectedBoxes)
 {
-    return DatabaseManager::instance()->checkAndUpgrade(name, QString::fromLatin1(version), kind);
+    ModalResponder responder;
+    for (int i = 0; i <= expectedBoxes; ++i)
+        responder.answer(QMessageBox::Ok);
+    const bool passed = DatabaseManager::instance()->checkAndUpgrade(name, QString::fromLatin1(version), kind);
+    QStringList boxes;
+    for (const ModalResponder::Seen& seen : responder.seen)
+        boxes << seen.title + QStringLiteral(": ") + seen.text;
+    return {passed, boxes};
 }
 
 bool loadFixture(TestDatabase& db, const char* fileName)
@@ -117,11 +117,12 @@ void UpgradeTest::currentVersionPassesWithoutBox()
     TestDatabase sales(QStringLiteral("curs"));
     QVERIFY(createCurrentInventory(inventory));
     QVERIFY(createCurrentSales(sales));
-    ModalResponder responder;
-    answerBoxes(responder, 0);
-    QVERIFY(check(inventory.name(), INVENTORY_DB_VERSION, 1));
-    QVERIFY(check(sales.name(), SALES_DB_VERSION, 2));
-    QCOMPARE(boxesSeen(responder), QStringList());
+    const CheckOutcome inventoryOutcome = checkAnsweringBoxes(inventory.name(), INVENTORY_DB_VERSION, 1, 0);
+    QVERIFY(inventoryOutcome.passed);
+    QCOMPARE(inventoryOutcome.boxes, QStringList());
+    const CheckOutcome salesOutcome = checkAnsweringBoxes(sales.name(), SALES_DB_VERSION, 2, 0);
+    QVERIFY(salesOutcome.passed);
+    QCOMPARE(salesOutcome.boxes, QStringList());
 }
 
 void UpgradeTest::refused_data()
@@ -161,10 +162,10 @@ void UpgradeTest::refused()
     if (!version.isEmpty())
         QVERIFY(db.exec(QStringLiteral("UPDATE tblTillvane SET DB_VERSION = '%1'").arg(version)));
 
-    ModalResponder responder;
-    answerBoxes(responder, boxes.size());
-    QVERIFY(!check(db.name(), kind == 1 ? INVENTORY_DB_VERSION : SALES_DB_VERSION, kind));
-    QCOMPARE(boxesSeen(responder), boxes);
+    const CheckOutcome outcome =
+        checkAnsweringBoxes(db.name(), kind == 1 ? INVENTORY_DB_VERSION : SALES_DB_VERSION, kind, boxes.size());
+    QVERIFY(!outcome.passed);
+    QCOMPARE(outcome.boxes, boxes);
     if (!version.isEmpty())
         QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{version});
 }
@@ -173,10 +174,9 @@ void UpgradeTest::inventoryFromVersion10()
 {
     TestDatabase db(QStringLiteral("inv10"));
     QVERIFY(loadFixture(db, "inventory_10.sql"));
-    ModalResponder responder;
-    answerBoxes(responder, 3);
-    QVERIFY(check(db.name(), INVENTORY_DB_VERSION, 1));
-    QCOMPARE(boxesSeen(responder),
+    const CheckOutcome outcome = checkAnsweringBoxes(db.name(), INVENTORY_DB_VERSION, 1, 3);
+    QVERIFY(outcome.passed);
+    QCOMPARE(outcome.boxes,
              (QStringList{box("Database Upgrade", kInventoryNotice), box("Main Database Upgrade", kQuestionsNotice),
                           box("Main Database Upgrade", kPaymentStatusNotice)}));
     QSqlDatabase c = db.connection();
@@ -232,10 +232,9 @@ void UpgradeTest::inventoryFromVersion10()
              (QStringList{"Cola|Drinks|5", "Teddy|Kid's \\ Toys|12.5"}));
 
     // Upgraded once: the next check passes quietly and changes nothing.
-    ModalResponder again;
-    answerBoxes(again, 0);
-    QVERIFY(check(db.name(), INVENTORY_DB_VERSION, 1));
-    QCOMPARE(boxesSeen(again), QStringList());
+    const CheckOutcome again = checkAnsweringBoxes(db.name(), INVENTORY_DB_VERSION, 1, 0);
+    QVERIFY(again.passed);
+    QCOMPARE(again.boxes, QStringList());
     QCOMPARE(rows(c, "SELECT PASSWORD FROM tblUsers ORDER BY ID"), expected);
 }
 
@@ -246,10 +245,9 @@ void UpgradeTest::failedStepStopsTheLadder()
     QVERIFY(loadFixture(db, "inventory_10.sql"));
     QVERIFY(db.exec("INSERT INTO tblUsers (FIRST_NAME, LAST_NAME, LOGIN_NAME, PASSWORD, ROLE) "
                     "VALUES ('Cas', 'Hier', 'CAS', 'pw', 'CASHIER')"));
-    ModalResponder responder;
-    answerBoxes(responder, 1);
-    QVERIFY(!check(db.name(), INVENTORY_DB_VERSION, 1));
-    QCOMPARE(boxesSeen(responder), QStringList{box("Database Upgrade", kInventoryNotice)});
+    const CheckOutcome outcome = checkAnsweringBoxes(db.name(), INVENTORY_DB_VERSION, 1, 1);
+    QVERIFY(!outcome.passed);
+    QCOMPARE(outcome.boxes, QStringList{box("Database Upgrade", kInventoryNotice)});
     // The steps before it stay done; the version row stands at the last completed one.
     QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"INVENTORY_13.0.0"});
     QCOMPARE(rows(db.connection(), "SELECT PASSWORD FROM tblUsers WHERE ID = 2"), QStringList{"pw10"});
@@ -275,10 +273,9 @@ void UpgradeTest::repeatedPasswordStepHashesOnce()
     QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"INVENTORY_15.0.0"});
 
     // The check goes on from there: two steps, each with its box.
-    ModalResponder responder;
-    answerBoxes(responder, 3);
-    QVERIFY(check(db.name(), INVENTORY_DB_VERSION, 1));
-    QCOMPARE(boxesSeen(responder),
+    const CheckOutcome outcome = checkAnsweringBoxes(db.name(), INVENTORY_DB_VERSION, 1, 3);
+    QVERIFY(outcome.passed);
+    QCOMPARE(outcome.boxes,
              (QStringList{box("Database Upgrade", kInventoryNotice), box("Main Database Upgrade", kQuestionsNotice),
                           box("Main Database Upgrade", kPaymentStatusNotice)}));
     QCOMPARE(rows(db.connection(), "SELECT PASSWORD FROM tblUsers ORDER BY ID"), once);
@@ -314,10 +311,9 @@ void UpgradeTest::salesFromVersion11()
 
     // The category step opens the inventory database, whose own check runs while
     // this check's connection is in use.
-    ModalResponder responder;
-    answerBoxes(responder, 3);
-    QVERIFY(check(db.name(), SALES_DB_VERSION, 2));
-    QCOMPARE(boxesSeen(responder),
+    const CheckOutcome outcome = checkAnsweringBoxes(db.name(), SALES_DB_VERSION, 2, 3);
+    QVERIFY(outcome.passed);
+    QCOMPARE(outcome.boxes,
              (QStringList{box("Database Upgrade", kSalesNotice), box("Sales Database Upgrade", kSalesUpgraded),
                           box("Sales Database Upgrade", kSalesUpgraded)}));
     QVERIFY(DatabaseManager::instance()->inventoryOpen);
@@ -350,10 +346,9 @@ void UpgradeTest::salesUpgradeWithoutInventory()
     // lines keep the category 'NOT SET' and the rate 0.
     TestDatabase db(QStringLiteral("salnoinv"));
     QVERIFY(loadFixture(db, "sales_11.sql"));
-    ModalResponder responder;
-    answerBoxes(responder, 4);
-    QVERIFY(check(db.name(), SALES_DB_VERSION, 2));
-    QCOMPARE(boxesSeen(responder),
+    const CheckOutcome outcome = checkAnsweringBoxes(db.name(), SALES_DB_VERSION, 2, 4);
+    QVERIFY(outcome.passed);
+    QCOMPARE(outcome.boxes,
              (QStringList{box("Database Upgrade", kSalesNotice),
                           box("Error", "Can not connect to 'No Active Inventory Database' Please make sure MySql "
                                        "server is running. Select a valid database for this version, or create a new."),

@@ -8,7 +8,12 @@
 #include "tests/support/testsupport.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <QDialog>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -115,6 +120,47 @@ inline QStringList columnTexts(QAbstractItemView* view, int column)
     for (int row = 0; row < model->rowCount(); ++row)
         texts << model->index(row, column).data().toString();
     return texts;
+}
+
+// The row of the view whose column shows text, or an invalid index.
+inline QModelIndex rowOf(QAbstractItemView* view, int column, const QString& text)
+{
+    QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, column).data().toString() == text)
+            return model->index(row, column);
+    }
+    return {};
+}
+
+// Adds the rows whose column shows one of the texts to the view's selection.
+inline void selectRows(QAbstractItemView* view, int column, const QStringList& texts)
+{
+    for (const QString& text : texts)
+        view->selectionModel()->select(rowOf(view, column, text), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+// Chooses the first entry of the context menu that opens next.
+inline void chooseFirstMenuEntry()
+{
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            chooseFirstMenuEntry();
+            return;
+        }
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+
+// A screen in selection mode inside a bare host dialog, as its callers place it.
+template <typename Screen> Screen* pickerIn(QDialog& host)
+{
+    auto* layout = new QGridLayout(&host);
+    auto* picker = new Screen(&host, true);
+    layout->addWidget(picker);
+    return picker;
 }
 
 // The titles and texts of the boxes a responder answered, "title: text" each.

@@ -1,4 +1,5 @@
 #include "inventory/addeditproductdialog.h"
+#include "tests/inventory/childwidget.h"
 #include "tests/inventory/productfixture.h"
 
 #include <QCheckBox>
@@ -42,15 +43,6 @@ private:
 };
 
 namespace {
-
-template <typename T>
-T* child(QWidget* dialog, const char* name)
-{
-    T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
 
 QString status(QWidget* dialog)
 {

@@ -2,16 +2,15 @@
 #include "foundation/databasemanager.h"
 #include "foundation/tillvanedialog.h"
 #include "inventory/inventorymanagement.h"
+#include "tests/inventory/childwidget.h"
 #include "tests/inventory/inventorytesthelpers.h"
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -28,42 +27,15 @@ QTableView* table(InventoryManagement& screen)
     return screen.findChild<QTableView*>(QStringLiteral("tableViewItems"));
 }
 
-template <typename T> T* child(QWidget& screen, const char* name)
-{
-    T* widget = screen.findChild<T*>(QLatin1String(name));
-    if (!widget)
-        qWarning() << "no child" << name;
-    return widget;
-}
-
 // The proxy row whose stock code is code, or an invalid index.
 QModelIndex rowOf(InventoryManagement& screen, const QString& code)
 {
-    QAbstractItemModel* model = table(screen)->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->index(row, kStockCode).data().toString() == code)
-            return model->index(row, kStockCode);
-    }
-    return {};
+    return InventoryTest::rowOf(table(screen), kStockCode, code);
 }
 
 void doubleClick(QTableView* view, const QModelIndex& index)
 {
     emit view->doubleClicked(index);
-}
-
-// Chooses the first entry of the context menu that opens next.
-void chooseFirstMenuEntry()
-{
-    QTimer::singleShot(0, [] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            chooseFirstMenuEntry();
-            return;
-        }
-        QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
 }
 
 } // namespace
@@ -274,9 +246,7 @@ void InventoryManagementTest::deleteAsksOnceAndDeletesEverySelectedRow()
         QVERIFY(addStock(conn, productId, QLatin1String(code)) > 0);
     InventoryManagement screen(nullptr, false);
     QTableView* view = table(screen);
-    for (const char* code : {"S1", "S3", "S4"})
-        view->selectionModel()->select(rowOf(screen, QLatin1String(code)),
-            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selectRows(view, kStockCode, {QStringLiteral("S1"), QStringLiteral("S3"), QStringLiteral("S4")});
 
     ModalResponder responder;
     responder.answer(QMessageBox::Yes);
@@ -298,9 +268,7 @@ void InventoryManagementTest::pickerReturnsDoubleClickedCode()
     for (const char* code : {"S1", "S2", "S3"})
         QVERIFY(addStock(conn, productId, QLatin1String(code)) > 0);
     TillvaneDialog host;
-    auto* layout = new QGridLayout(&host);
-    auto* picker = new InventoryManagement(&host, true);
-    layout->addWidget(picker);
+    auto* picker = pickerIn<InventoryManagement>(host);
     host.resize(950, 600);
     host.setModal(true);
     QVERIFY(!child<QWidget>(*picker, "frameCloseButton")->isHidden());
@@ -318,9 +286,7 @@ void InventoryManagementTest::pickerClosedWithoutPickReturnsNothing()
 {
     QVERIFY(addStock(conn, productId, QStringLiteral("S1")) > 0);
     TillvaneDialog host;
-    auto* layout = new QGridLayout(&host);
-    auto* picker = new InventoryManagement(&host, true);
-    layout->addWidget(picker);
+    auto* picker = pickerIn<InventoryManagement>(host);
     QTimer::singleShot(0, [&] {
         table(*picker)->setCurrentIndex(rowOf(*picker, QStringLiteral("S1")));
         child<QPushButton>(*picker, "pushClose")->click();

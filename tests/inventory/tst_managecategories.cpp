@@ -1,5 +1,6 @@
 #include "foundation/appcontext.h"
 #include "inventory/managecategories.h"
+#include "tests/inventory/childwidget.h"
 #include "tests/inventory/inventorytesthelpers.h"
 #include "tests/support/testsupport.h"
 
@@ -11,14 +12,6 @@
 using namespace InventoryTest;
 
 namespace {
-
-template <typename T> T* child(QWidget& dialog, const char* name)
-{
-    T* widget = dialog.findChild<T*>(QLatin1String(name));
-    if (!widget)
-        qWarning() << "no child" << name;
-    return widget;
-}
 
 QTableView* table(ManageCategories& dialog)
 {

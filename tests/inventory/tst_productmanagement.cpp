@@ -1,15 +1,14 @@
 #include "foundation/appcontext.h"
 #include "foundation/tillvanedialog.h"
 #include "inventory/productmanagement.h"
+#include "tests/inventory/childwidget.h"
 #include "tests/inventory/inventorytesthelpers.h"
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -22,14 +21,6 @@ const int kCategory = 1;
 const int kCode = 2;
 const int kName = 3;
 
-template <typename T> T* child(QWidget& screen, const char* name)
-{
-    T* widget = screen.findChild<T*>(QLatin1String(name));
-    if (!widget)
-        qWarning() << "no child" << name;
-    return widget;
-}
-
 QTableView* products(ProductManagement& screen)
 {
     return child<QTableView>(screen, "tableViewProducts");
@@ -38,35 +29,6 @@ QTableView* products(ProductManagement& screen)
 QTableView* stock(ProductManagement& screen)
 {
     return child<QTableView>(screen, "tableViewInventory");
-}
-
-QModelIndex rowOf(QTableView* view, int column, const QString& text)
-{
-    QAbstractItemModel* model = view->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->index(row, column).data().toString() == text)
-            return model->index(row, column);
-    }
-    return {};
-}
-
-void selectRows(QTableView* view, int column, const QStringList& texts)
-{
-    for (const QString& text : texts)
-        view->selectionModel()->select(rowOf(view, column, text), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-}
-
-void chooseFirstMenuEntry()
-{
-    QTimer::singleShot(0, [] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            chooseFirstMenuEntry();
-            return;
-        }
-        QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
 }
 
 } // namespace
@@ -354,9 +316,7 @@ void ProductManagementTest::pickerReturnsDoubleClickedCode()
     QVERIFY(addProduct(conn, food, QStringLiteral("A1"), QStringLiteral("Apple")) > 0);
     QVERIFY(addProduct(conn, food, QStringLiteral("B1"), QStringLiteral("Banana")) > 0);
     TillvaneDialog host;
-    auto* layout = new QGridLayout(&host);
-    auto* picker = new ProductManagement(&host, true);
-    layout->addWidget(picker);
+    auto* picker = pickerIn<ProductManagement>(host);
     host.resize(800, 600);
     host.setModal(true);
     QVERIFY(!child<QWidget>(*picker, "frameCloseButton")->isHidden());
@@ -379,9 +339,7 @@ void ProductManagementTest::pickerClosedBeforeAnyRowReturnsNothing()
 {
     QVERIFY(addProduct(conn, food, QStringLiteral("A1"), QStringLiteral("Apple")) > 0);
     TillvaneDialog host;
-    auto* layout = new QGridLayout(&host);
-    auto* picker = new ProductManagement(&host, true);
-    layout->addWidget(picker);
+    auto* picker = pickerIn<ProductManagement>(host);
     QTimer::singleShot(0, [&] { child<QPushButton>(*picker, "pushButton")->click(); });
     QTimer::singleShot(3000, &host, &QDialog::reject);
     host.exec();
@@ -410,9 +368,7 @@ void ProductManagementTest::hiddenColumnStaysHiddenInNextScreen()
         QVERIFY(products(screen)->isColumnHidden(kName));
     }
     TillvaneDialog host;
-    auto* layout = new QGridLayout(&host);
-    auto* picker = new ProductManagement(&host, true);
-    layout->addWidget(picker);
+    auto* picker = pickerIn<ProductManagement>(host);
     QVERIFY(products(*picker)->isColumnHidden(kName));
     QVERIFY(!products(*picker)->isColumnHidden(kCode));
     QVERIFY(!stock(*picker)->isColumnHidden(3)); // the stock list has a choice of its own

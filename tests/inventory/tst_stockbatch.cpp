@@ -1,4 +1,5 @@
 #include "inventory/caddnewitemsbatch.h"
+#include "tests/inventory/childwidget.h"
 #include "tests/inventory/productfixture.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 
 // The stock batch editor against the private server: checks, saving, codes and prices.
 class StockBatchTest : public QObject
@@ -35,6 +37,7 @@ private slots:
     void updateKeepsFormAndNewCode();
     void loadStockRecordFromStockList();
     void productByNameOrPartialCode();
+    void missingPictureTextDoesNotStick();
 
 private:
     ProductFixture* fixture = nullptr;
@@ -43,15 +46,6 @@ private:
 };
 
 namespace {
-
-template <typename T>
-T* child(QWidget* dialog, const char* name)
-{
-    T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
 
 QLineEdit* edit(QWidget* dialog, const char* name)
 {
@@ -489,6 +483,35 @@ void StockBatchTest::productByNameOrPartialCode()
     QCOMPARE(child<QComboBox>(&dialog, "comboBoxStocks")->count(), 1);
     child<QPushButton>(&dialog, "pushButtonAdd")->click();
     QCOMPARE(status(&dialog), QStringLiteral("Error: Please select a product first by code or name."));
+}
+
+void StockBatchTest::missingPictureTextDoesNotStick()
+{
+    QTemporaryDir images;
+    QFile present(images.filePath(QStringLiteral("present.png")));
+    QVERIFY(present.open(QIODevice::WriteOnly));
+    present.close();
+    AppContext::instance()->settings->setValue(QStringLiteral("IMAGES_FOLDER"), images.path());
+    QVERIFY(fixture->addProduct(QStringLiteral("200"), categoryId) > 0);
+    QVERIFY(fixture->addProduct(QStringLiteral("300"), categoryId) > 0);
+    QVERIFY(fixture->exec(
+        QStringLiteral("UPDATE tblProducts SET IMAGE_FILE = '/elsewhere/missing.png' WHERE PRODUCT_CODE = '200'")));
+    QVERIFY(fixture->exec(
+        QStringLiteral("UPDATE tblProducts SET IMAGE_FILE = '/elsewhere/present.png' WHERE PRODUCT_CODE = '300'")));
+
+    CAddNewItemsBatch dialog;
+    auto* label = child<QLabel>(&dialog, "labelImage");
+    edit(&dialog, "editProductCode")->setText(QStringLiteral("200"));
+    QCOMPARE(label->text(), QStringLiteral("NOT FOUND"));
+    QCOMPARE(label->styleSheet(), QStringLiteral("QLabel {border-image:url(); }"));
+
+    edit(&dialog, "editProductCode")->setText(QStringLiteral("300"));
+    QCOMPARE(label->text(), QString());
+    QCOMPARE(label->styleSheet(), QStringLiteral("QLabel {border-image:url(%1/present.png); }").arg(images.path()));
+
+    edit(&dialog, "editProductCode")->setText(QStringLiteral("100"));
+    QCOMPARE(label->text(), QString());
+    QCOMPARE(label->styleSheet(), QStringLiteral("QLabel {border-image:url(:/resources/images/NoImageAvailable.jpg); }"));
 }
 
 TILLVANE_TEST_MAIN(StockBatchTest)

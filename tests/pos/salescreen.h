@@ -22,8 +22,10 @@ public:
         layout->addWidget(pos);
         host.resize(1200, 800);
         host.show();
-        activate();
+        // The single shots queued by the constructor run first; the pole
+        // display's busy box may take the activation for a while.
         QCoreApplication::processEvents();
+        activate();
     }
 
     // The screen's shortcuts act while its window is the active one, which a
@@ -48,9 +50,13 @@ public:
     QString status() const { return widget<QLabel>("labelStatus")->text(); }
     QString saleNumber() const { return edit("lineReceiptNumber")->text(); }
 
-    void enter(const QString& code, const QString& quantity = QStringLiteral("1"))
+    // Enters a stock code the way every selection ends: the code in the hidden
+    // field, then the entry.
+    void enter(const QString& code, const QString& quantity = QStringLiteral("1"),
+               const QString& subQuantity = QStringLiteral("0"))
     {
         edit("lineEditItems")->setText(quantity);
+        edit("lineEditSubItems")->setText(subQuantity);
         edit("lineEditBarCode")->setText(code);
         pos->on_lineEditBarCode_returnPressed();
     }

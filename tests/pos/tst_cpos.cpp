@@ -3,6 +3,7 @@
 #include "pos/cpos.h"
 #include "tests/pos/posfixture.h"
 #include "tests/pos/ptypair.h"
+#include "tests/pos/salescreen.h"
 #include "tests/support/testsupport.h"
 
 #include <QComboBox>
@@ -28,52 +29,6 @@ void setSetting(const char* key, const QVariant& value)
 {
     AppContext::instance()->settings->setValue(QLatin1String(key), value);
 }
-
-// The sale screen in a host dialog, as the main window runs it.
-class Screen
-{
-public:
-    Screen()
-    {
-        auto* layout = new QGridLayout(&host);
-        pos = new CPOS(&host);
-        layout->addWidget(pos);
-        host.resize(1200, 800);
-        host.show();
-        // The single shots queued by the constructor run first; the pole
-        // display's busy box may take the activation for a while.
-        QCoreApplication::processEvents();
-        host.activateWindow();
-        if (!QTest::qWaitForWindowActive(&host))
-            qWarning("the sale screen's host did not become active");
-    }
-
-    template <typename T>
-    T* widget(const char* name) const
-    {
-        T* found = pos->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no widget %s", name);
-        return found;
-    }
-
-    QLineEdit* edit(const char* name) const { return widget<QLineEdit>(name); }
-    QString status() const { return widget<QLabel>("labelStatus")->text(); }
-
-    // Enters a stock code the way every selection ends: the code in the hidden
-    // field, then the entry.
-    void enter(const QString& code, const QString& quantity = QStringLiteral("1"),
-               const QString& subQuantity = QStringLiteral("0"))
-    {
-        edit("lineEditItems")->setText(quantity);
-        edit("lineEditSubItems")->setText(subQuantity);
-        edit("lineEditBarCode")->setText(code);
-        pos->on_lineEditBarCode_returnPressed();
-    }
-
-    QDialog host;
-    CPOS* pos = nullptr;
-};
 
 } // namespace
 
@@ -148,7 +103,7 @@ void CposTest::defaultScreen()
     MessageSettings::instance()->flag(QStringLiteral("err_msg_13")).show = true;
     ModalResponder responder;
     responder.answerWith([](QWidget* tip) { tip->close(); });
-    Screen screen;
+    SaleScreen screen;
     QVERIFY(responder.waitDone());
     QCOMPARE(responder.seen.value(0).className, QStringLiteral("ErrorDialog"));
     QCOMPARE(responder.seen.value(0).title, QStringLiteral("Point of Sale"));
@@ -217,7 +172,7 @@ void CposTest::settingsShapeTheScreen()
     QFETCH(QString, key);
     QFETCH(QVariant, value);
     setSetting(qPrintable(key), value);
-    Screen screen;
+    SaleScreen screen;
     screen.enter(QStringLiteral("123"));
     auto* table = screen.widget<QTableView>("tableViewItems");
     QHeaderView* header = table->horizontalHeader();
@@ -256,7 +211,7 @@ void CposTest::settingsShapeTheScreen()
 
 void CposTest::ringsUpASale()
 {
-    Screen screen;
+    SaleScreen screen;
     screen.edit("lineEditDiscount")->setText(QStringLiteral("0"));
     screen.enter(QStringLiteral("123"), QStringLiteral("2"));
 
@@ -299,7 +254,7 @@ void CposTest::ringsUpASale()
 void CposTest::sellsSubUnits()
 {
     setSetting("SUB_ITEMS_MODE", "y");
-    Screen screen;
+    SaleScreen screen;
     screen.enter(QStringLiteral("EGG-12"), QStringLiteral("1"), QStringLiteral("7"));
     QCOMPARE(m_fixture->lines(), QStringList("1|Eggs|1|7|12|0|19|0|9.5|0|0"));
     QCOMPARE(m_fixture->stock(QStringLiteral("EGG-12")), QStringLiteral("0|10"));
@@ -328,7 +283,7 @@ void CposTest::discounts()
     QFETCH(QStringList, lines);
     QFETCH(QString, status);
 
-    Screen screen;
+    SaleScreen screen;
     screen.edit("lineEditDiscount")->setText(percentage);
     screen.edit("lineEditAbsDiscount")->setText(amount);
     screen.enter(QStringLiteral("123"), QStringLiteral("3"));
@@ -359,7 +314,7 @@ void CposTest::taxRounding()
     QFETCH(QString, total);
 
     setSetting("tax_rounding_off", mode);
-    Screen screen;
+    SaleScreen screen;
     screen.enter(QStringLiteral("R1005"));
     QCOMPARE(m_fixture->lines(QStringLiteral("SUB_TOTAL, SUB_TAX")), QStringList(QStringLiteral("10.05|") + tax));
     QCOMPARE(screen.edit("lineEditTax")->text(), tax);
@@ -397,7 +352,7 @@ void CposTest::outOfStock()
     setSetting("force_out_of_stock_item_sale", force);
     setSetting("show_warning_for_out_of_stock_item", warn);
     QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblInventory SET QUANTITY = 0 WHERE BAR_CODE = '123'")));
-    Screen screen;
+    SaleScreen screen;
     ModalResponder responder;
     if (answer >= 0)
         responder.answer(QMessageBox::StandardButton(answer));
@@ -464,7 +419,7 @@ void CposTest::refusedEntries()
     QFETCH(QString, focus);
 
     setSetting("SUB_ITEMS_MODE", "y");
-    Screen screen;
+    SaleScreen screen;
     screen.edit("lineEditItems")->setText(QStringLiteral("1"));
     screen.edit("lineEditSubItems")->setText(QStringLiteral("0"));
     if (!field.isEmpty())
@@ -485,7 +440,7 @@ void CposTest::refusedEntries()
 
 void CposTest::unknownCodeKeepsTheSaleRow()
 {
-    Screen screen;
+    SaleScreen screen;
     screen.enter(QStringLiteral("NOPE"));
     QCOMPARE(m_fixture->sales().size(), 1);
     const QString saleId = m_fixture->sales().at(0).section('|', 0, 0);
@@ -497,7 +452,7 @@ void CposTest::unknownCodeKeepsTheSaleRow()
 void CposTest::serviceItemKeepsNoStock()
 {
     setSetting("force_out_of_stock_item_sale", false);
-    Screen screen;
+    SaleScreen screen;
     ModalResponder responder;
     screen.enter(QStringLiteral("SRV"), QStringLiteral("2"));
     QCOMPARE(responder.seen.size(), 0);
@@ -508,7 +463,7 @@ void CposTest::serviceItemKeepsNoStock()
 
 void CposTest::returnLine()
 {
-    Screen screen;
+    SaleScreen screen;
     screen.enter(QStringLiteral("123"));
     screen.widget<QPushButton>("checkReturnMode")->setChecked(true);
     screen.enter(QStringLiteral("123"), QStringLiteral("2"));
@@ -519,7 +474,7 @@ void CposTest::returnLine()
 
 void CposTest::failedLineInsertChangesNothing()
 {
-    Screen screen;
+    SaleScreen screen;
     screen.enter(QStringLiteral("123"));
     QVERIFY(m_fixture->execSales(QStringLiteral("RENAME TABLE tblSalesInvoice TO tblSalesInvoiceAway")));
     screen.enter(QStringLiteral("R1005"), QStringLiteral("3"));
@@ -535,7 +490,7 @@ void CposTest::failedLineInsertChangesNothing()
 
 void CposTest::failedStockChangeRemovesTheLine()
 {
-    Screen screen;
+    SaleScreen screen;
     screen.enter(QStringLiteral("123"));
     QVERIFY(m_fixture->execInventory(QStringLiteral(
         "CREATE TRIGGER refuse_stock BEFORE UPDATE ON tblInventory FOR EACH ROW "
@@ -558,7 +513,7 @@ void CposTest::failedStockChangeRemovesTheLine()
 
 void CposTest::productSearch()
 {
-    Screen screen;
+    SaleScreen screen;
     auto* search = screen.widget<QComboBox>("comboBoxProducts");
     search->setFocus();
     QTest::keyClicks(search->lineEdit(), QStringLiteral("sna"));
@@ -586,7 +541,7 @@ void CposTest::codePrompt()
 {
     setSetting("tax_rounding_off", "round_down");
     setSetting("enable_tax", false);
-    Screen screen;
+    SaleScreen screen;
     ModalResponder responder;
     const auto typeCode = [](const QString& code) {
         return [code](QWidget* prompt) {
@@ -625,7 +580,7 @@ void CposTest::codePrompt()
 
 void CposTest::stockPickerClosedWithoutChoice()
 {
-    Screen screen;
+    SaleScreen screen;
     screen.edit("lineSelectedProduct")->setText(QStringLiteral("kept"));
     ModalResponder responder;
     bool pickerShown = false;
@@ -645,7 +600,7 @@ void CposTest::stockPickerClosedWithoutChoice()
 
 void CposTest::scannerEntersAtOnce()
 {
-    Screen screen;
+    SaleScreen screen;
     QLineEdit* scanner = screen.edit("lineBarcodeScannerInput");
     QTRY_VERIFY(scanner->hasFocus());
     QTest::keyClicks(scanner, QStringLiteral("123"));
@@ -662,7 +617,7 @@ void CposTest::scannerEntersAtOnce()
 
 void CposTest::addWithoutChoice()
 {
-    Screen screen;
+    SaleScreen screen;
     screen.widget<QPushButton>("pushAddItem")->click();
     QCOMPARE(screen.status(), QStringLiteral("No product selected. Please select by typing name or entering code."));
     QCOMPARE(m_fixture->sales(), QStringList());
@@ -670,7 +625,7 @@ void CposTest::addWithoutChoice()
 
 void CposTest::quantityKeys()
 {
-    Screen screen;
+    SaleScreen screen;
     QLineEdit* quantity = screen.edit("lineEditItems");
     quantity->setText(QStringLiteral("2"));
     QTest::keyClick(&screen.host, Qt::Key_Plus, Qt::ControlModifier);
@@ -692,7 +647,7 @@ void CposTest::quantityKeys()
 void CposTest::startingFocus()
 {
     {
-        Screen screen;
+        SaleScreen screen;
         QLineEdit* scanner = screen.edit("lineBarcodeScannerInput");
         QTRY_VERIFY(scanner->hasFocus());
         auto* ready = screen.widget<QPushButton>("pushReadyForScanner");
@@ -703,7 +658,7 @@ void CposTest::startingFocus()
         QCOMPARE(ready->styleSheet(), QStringLiteral("QPushButton { background-color: red; }"));
     }
     setSetting("enable_scanner_input", false);
-    Screen screen;
+    SaleScreen screen;
     QTRY_VERIFY(screen.widget<QComboBox>("comboBoxProducts")->hasFocus());
     QVERIFY(screen.edit("lineBarcodeScannerInput")->isHidden());
     QVERIFY(screen.widget<QPushButton>("pushReadyForScanner")->isHidden());
@@ -711,7 +666,7 @@ void CposTest::startingFocus()
 
 void CposTest::focusKeys()
 {
-    Screen screen;
+    SaleScreen screen;
     struct Key
     {
         int key;
@@ -757,7 +712,7 @@ void CposTest::focusKeys()
 
 void CposTest::enterInEntryFields()
 {
-    Screen screen;
+    SaleScreen screen;
     QLineEdit* quantity = screen.edit("lineEditItems");
     auto* search = screen.widget<QComboBox>("comboBoxProducts");
 
@@ -778,7 +733,7 @@ void CposTest::enterInEntryFields()
 
 void CposTest::keysStayOnTheScreen()
 {
-    Screen screen;
+    SaleScreen screen;
     screen.edit("lineEditItems")->setFocus();
     QTest::keyClick(screen.edit("lineEditItems"), Qt::Key_Escape);
     QTest::keyClick(screen.widget<QTableView>("tableViewItems"), Qt::Key_F11);
@@ -788,7 +743,7 @@ void CposTest::keysStayOnTheScreen()
 
 void CposTest::statusLineStates()
 {
-    Screen screen;
+    SaleScreen screen;
     auto* label = screen.widget<QLabel>("labelStatus");
     auto* blink = screen.pos->findChild<QTimer*>(QStringLiteral("blinkTimer"));
     auto* watchDog = screen.pos->findChild<QTimer*>(QStringLiteral("statusWatchDogTimer"));
@@ -832,37 +787,50 @@ void CposTest::statusLineStates()
 
 void CposTest::statusLineTiming()
 {
-    Screen screen;
+    SaleScreen screen;
     auto* label = screen.widget<QLabel>("labelStatus");
-    struct Sample
-    {
-        qint64 at;
-        QString style;
-        bool visible;
-    };
-    QList<Sample> samples;
-    QElapsedTimer clock;
-    screen.pos->showStatus(QStringLiteral("No stock found with code 9"), true);
-    clock.start();
-    while (clock.elapsed() < 7900) {
-        QTest::qWait(25);
-        samples << Sample{clock.elapsed(), label->styleSheet(), label->isVisible()};
-    }
+    auto* blink = screen.pos->findChild<QTimer*>(QStringLiteral("blinkTimer"));
+    auto* watchDog = screen.pos->findChild<QTimer*>(QStringLiteral("statusWatchDogTimer"));
+    auto* hide = screen.pos->findChild<QTimer*>(QStringLiteral("statusShowTimer"));
 
-    QSet<QString> blinking;
-    for (const Sample& sample : samples) {
-        // The first blink comes 350 ms after the message.
-        if (sample.at > 450 && sample.at < 2700) {
-            QVERIFY(sample.visible);
-            blinking << sample.style;
-        } else if (sample.at > 3400 && sample.at < 6600) {
-            QVERIFY(sample.visible);
-            QCOMPARE(sample.style, QString(GREY));
-        } else if (sample.at > 7600) {
-            QVERIFY(!sample.visible);
-        }
-    }
-    QCOMPARE(blinking, QSet<QString>({GREY, RED}));
+    // Each state is read as the screen's own timer leaves it (these handlers run
+    // after the screen's), and each phase is measured from the timer that
+    // started it, so a busy machine that delays a timer delays what follows
+    // it too. Qt's coarse timers may fire up to 5 % early; a loaded machine may
+    // make them late by far more.
+    QElapsedTimer clock;
+    QSet<QString> blinkStyles;
+    bool hiddenWhileBlinking = false;
+    qint64 watchDogAt = -1;
+    QString styleAfterWatchDog;
+    qint64 hiddenAt = -1;
+    QString styleWhenHidden;
+    connect(blink, &QTimer::timeout, this, [&] {
+        blinkStyles << label->styleSheet();
+        hiddenWhileBlinking = hiddenWhileBlinking || !label->isVisible();
+    });
+    connect(watchDog, &QTimer::timeout, this, [&] {
+        watchDogAt = clock.elapsed();
+        styleAfterWatchDog = label->styleSheet();
+    });
+    connect(hide, &QTimer::timeout, this, [&] {
+        hiddenAt = clock.elapsed();
+        styleWhenHidden = label->styleSheet();
+    });
+
+    clock.start();
+    screen.pos->showStatus(QStringLiteral("No stock found with code 9"), true);
+    QVERIFY(label->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!label->isVisible(), 20000);
+
+    QCOMPARE(blinkStyles, QSet<QString>({GREY, RED}));
+    QVERIFY(!hiddenWhileBlinking);
+    QVERIFY2(watchDogAt >= 2850 && watchDogAt < 3000 + 4000, qPrintable(QString::number(watchDogAt)));
+    QCOMPARE(styleAfterWatchDog, QString(GREY));
+    QVERIFY(!blink->isActive());
+    const qint64 steadyGrey = hiddenAt - watchDogAt;
+    QVERIFY2(steadyGrey >= 3800 && steadyGrey < 4000 + 4000, qPrintable(QString::number(steadyGrey)));
+    QCOMPARE(styleWhenHidden, QString(GREY));
 }
 
 void CposTest::poleDisplayShowsTheSale()
@@ -873,7 +841,7 @@ void CposTest::poleDisplayShowsTheSale()
     setSetting("pole_port", pty.displayEnd());
     setSetting("pole_command_set", 2);
     setSetting("welcome_msg", "HELLO");
-    Screen screen;
+    SaleScreen screen;
 
     const QByteArray startUp = QByteArray::fromHex("0d0d212331200d") + QByteArray::fromHex("0a0a212334") + "HELLO"
         + QByteArray::fromHex("0d");
@@ -890,7 +858,7 @@ void CposTest::poleDisplayThatCannotOpen()
     setSetting("enable_pole_display", true);
     ModalResponder responder;
     responder.answer(QMessageBox::Ok);
-    Screen screen;
+    SaleScreen screen;
     QVERIFY(responder.waitDone());
     QCOMPARE(responder.seen.size(), 1);
     QCOMPARE(responder.seen.at(0).title, QStringLiteral("Test"));

@@ -5,10 +5,12 @@
 #include "tests/support/testsupport.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QProcess>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <memory>
@@ -238,6 +240,13 @@ void CposPrintTest::templatePrintToThePdfPrinter()
 void CposPrintTest::emailNeedsACustomer()
 {
     showTip("err_msg_46", true);
+    // The tip names the folder as it is called, markup characters and all.
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const auto restoreDataHome = qScopeGuard([&dataHome] { qputenv("XDG_DATA_HOME", dataHome); });
+    QTemporaryDir base;
+    const QString folder = base.path() + QStringLiteral("/R&D <shop>");
+    QVERIFY(QDir().mkpath(folder));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder));
     SaleScreen screen;
     screen.enter(QStringLiteral("L33"));
     UrlRecorder recorder;
@@ -252,7 +261,7 @@ void CposPrintTest::emailNeedsACustomer()
     QCOMPARE(responder.seen.value(0).title, QStringLiteral("Email"));
     QVERIFY2(tipText.contains(QStringLiteral("Location of Generated PDFs: PDF documents will be generated in following "
                                              "directory by default.\n")
-                              + QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)),
+                              + folder),
              qPrintable(tipText));
     QCOMPARE(screen.status(), QStringLiteral("No customer selected."));
     QVERIFY(recorder.urls.isEmpty());

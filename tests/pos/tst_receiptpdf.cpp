@@ -1,5 +1,6 @@
 #include "pos/saletemplatevalues.h"
 #include "reportengine/reportengine.h"
+#include "tests/pos/saledocumentfixture.h"
 #include "tests/support/testsupport.h"
 
 #include <QProcess>
@@ -17,47 +18,20 @@ private slots:
 
 namespace {
 
-SaleDocumentLine line(const QString& index, const QString& name, double quantity, double price, double subTotal,
-                      double tax)
-{
-    SaleDocumentLine line;
-    line.itemIndex = index;
-    line.productName = name;
-    line.quantity = quantity;
-    line.salePrice = price;
-    line.subTotal = subTotal;
-    line.subTax = tax;
-    return line;
-}
-
 SaleDocument sale(bool invoiceMode, bool taxEnabled)
 {
-    SaleDocument document;
+    SaleDocument document = paidSale();
     document.invoiceMode = invoiceMode;
     document.taxEnabled = taxEnabled;
-    document.receiptTitle = QStringLiteral("SALES RECEIPT");
-    document.invoiceTitle = QStringLiteral("SALES INVOICE");
-    document.companyName = QStringLiteral("Corner Shop");
-    document.companyAddress = QStringLiteral("1 Main Street");
-    document.companyPhone = QStringLiteral("Ph: 555");
-    document.saleNumber = QStringLiteral("1005");
-    document.dateText = QStringLiteral("2026-03-04");
-    document.dueDate = QStringLiteral("2026-04-04");
     document.shipName = QStringLiteral("Bob's Garage");
     document.shipVia = QStringLiteral("Van");
     document.notes = QStringLiteral("Leave at the door");
-    document.paymentType = QStringLiteral("CASH");
     document.promoMessage = QStringLiteral("Come again");
-    document.currencySymbol = QStringLiteral("$");
     document.taxName = QStringLiteral("VAT");
-    document.totalText = QStringLiteral("33.00");
     document.taxText = taxEnabled ? QStringLiteral("3.00") : QStringLiteral("0.00");
-    document.paidText = QStringLiteral("40");
-    document.changeText = QStringLiteral("-7.00");
     document.totalDiscount = 1.5;
-    document.locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    document.lines << line(QStringLiteral("1"), QStringLiteral("Cola"), 2, 10, 20, taxEnabled ? 2 : 0)
-                   << line(QStringLiteral("2"), QStringLiteral("Bread"), 1, 10, 10, taxEnabled ? 1 : 0);
+    document.lines << saleLine(QStringLiteral("1"), QStringLiteral("Cola"), 2, 10, 0, 20, taxEnabled ? 2 : 0)
+                   << saleLine(QStringLiteral("2"), QStringLiteral("Bread"), 1, 10, 0, 10, taxEnabled ? 1 : 0);
     return document;
 }
 

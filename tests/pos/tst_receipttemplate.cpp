@@ -1,5 +1,6 @@
 #include "pos/saleemail.h"
 #include "pos/saletemplatevalues.h"
+#include "tests/pos/saledocumentfixture.h"
 #include "tests/support/testsupport.h"
 
 class ReceiptTemplateTest : public QObject
@@ -20,16 +21,8 @@ namespace {
 // An invoice-mode sale of 33.00 with 2.27 tax, paid with 40, with a customer.
 SaleDocument sale()
 {
-    SaleDocument document;
+    SaleDocument document = paidSale();
     document.invoiceMode = true;
-    document.receiptTitle = QStringLiteral("SALES RECEIPT");
-    document.invoiceTitle = QStringLiteral("SALES INVOICE");
-    document.companyName = QStringLiteral("Corner Shop");
-    document.companyAddress = QStringLiteral("1 Main Street");
-    document.companyPhone = QStringLiteral("Ph: 555");
-    document.saleNumber = QStringLiteral("1005");
-    document.dateText = QStringLiteral("2026-03-04");
-    document.dueDate = QStringLiteral("2026-04-04");
     document.customerId = QStringLiteral("7");
     document.customerName = QStringLiteral("Bob");
     document.customerAddress = QStringLiteral("2 Side Street");
@@ -42,33 +35,16 @@ SaleDocument sale()
     document.receiptNotes = QStringLiteral("Receipt notes");
     document.paymentType = QStringLiteral("CHECK");
     document.promoMessage = QStringLiteral("Come again");
-    document.currencySymbol = QStringLiteral("$");
     document.taxName = QStringLiteral("VAT");
-    document.totalText = QStringLiteral("33.00");
     document.taxText = QStringLiteral("2.27");
-    document.paidText = QStringLiteral("40");
-    document.changeText = QStringLiteral("-7.00");
-    document.locale = QLocale(QLocale::English, QLocale::UnitedStates);
 
-    SaleDocumentLine cola;
-    cola.itemIndex = QStringLiteral("1");
-    cola.productName = QStringLiteral("Cola");
-    cola.quantity = 2;
-    cola.salePrice = 10;
+    SaleDocumentLine cola = saleLine(QStringLiteral("1"), QStringLiteral("Cola"), 2, 10, 0, 19.5, 1.95);
     cola.discount = 0.5;
-    cola.subTotal = 19.5;
-    cola.subTax = 1.95;
-    SaleDocumentLine eggs;
-    eggs.itemIndex = QStringLiteral("2");
-    eggs.productName = QStringLiteral("Eggs");
-    eggs.quantity = 2;
+    SaleDocumentLine eggs = saleLine(QStringLiteral("2"), QStringLiteral("Eggs"), 2, 5.5, 0, 12.375, 0.32);
     eggs.subItems = 3;
     eggs.itemsPerUnit = 12;
     eggs.unitName = QStringLiteral("Box");
     eggs.printUnitName = true;
-    eggs.salePrice = 5.5;
-    eggs.subTotal = 12.375;
-    eggs.subTax = 0.32;
     document.lines << cola << eggs;
     return document;
 }

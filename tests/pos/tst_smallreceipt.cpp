@@ -1,4 +1,5 @@
 #include "pos/smallreceipt.h"
+#include "tests/pos/saledocumentfixture.h"
 #include "tests/support/testsupport.h"
 
 #include <QPrinter>
@@ -29,37 +30,19 @@ namespace {
 SaleDocumentLine line(const QString& name, double quantity, double price, double taxRate, double subTotal,
                       double tax)
 {
-    SaleDocumentLine line;
-    line.itemIndex = QStringLiteral("1");
-    line.productName = name;
-    line.quantity = quantity;
-    line.salePrice = price;
-    line.taxRate = taxRate;
-    line.subTotal = subTotal;
-    line.subTax = tax;
-    return line;
+    return saleLine(QStringLiteral("1"), name, quantity, price, taxRate, subTotal, tax);
 }
 
 // A sale of 33.00 with 2.27 tax, paid with 40.
 SaleDocument sale()
 {
-    SaleDocument document;
-    document.companyName = QStringLiteral("Corner Shop");
-    document.companyAddress = QStringLiteral("1 Main Street");
-    document.companyPhone = QStringLiteral("Ph: 555");
-    document.saleNumber = QStringLiteral("1005");
+    SaleDocument document = paidSale();
     document.dateText = QStringLiteral("2026-03-04 10:20:30");
     document.servedBy = QStringLiteral("anna");
     document.customerName = QStringLiteral("Bob");
-    document.currencySymbol = QStringLiteral("$");
     document.taxName = QStringLiteral("Sales Tax");
-    document.totalText = QStringLiteral("33.00");
     document.taxText = QStringLiteral("2.27");
-    document.paidText = QStringLiteral("40");
-    document.changeText = QStringLiteral("-7.00");
-    document.paymentType = QStringLiteral("CASH");
     document.notes = QStringLiteral("Deliver Friday");
-    document.locale = QLocale(QLocale::English, QLocale::UnitedStates);
     document.lines << line(QStringLiteral("Cola"), 2, 10, 10, 20, 2);
     SaleDocumentLine eggs = line(QStringLiteral("Eggs"), 1, 8, 0, 8, 0);
     eggs.subItems = 6;

@@ -28,6 +28,25 @@ void printReceipt(const std::function<void(ReportEngine&)>& output, int lines = 
     output(engine);
 }
 
+// The printer outputs: 0 the receipt printer, 1 the report printer, 2 the secondary printer.
+std::function<void(ReportEngine&)> printerOutput(int output)
+{
+    return [output](ReportEngine& engine) {
+        if (output == 2)
+            engine.printToSecondaryPrinter();
+        else
+            engine.printToPrinter(output == 1);
+    };
+}
+
+// An earlier output left in the fixed file's place; 5 bytes long.
+bool writeStaleFile(const QString& path)
+{
+    QDir().mkpath(ReportEngine::pdfFolder());
+    QFile stale(path);
+    return stale.open(QIODevice::WriteOnly) && stale.write("stale") == 5;
+}
+
 // Makes the file impossible to remove: a folder that holds a file.
 void lockFile(const QString& path)
 {
@@ -99,11 +118,7 @@ void ReportOutputsTest::pdfChosenShowsTheTipThenOpens()
 
     MessageSettings::instance()->flag(key).show = !silenced;
     const QString path = dataPdfPath(file);
-    QDir().mkpath(ReportEngine::pdfFolder());
-    QFile stale(path);
-    QVERIFY(stale.open(QIODevice::WriteOnly));
-    stale.write("stale");
-    stale.close();
+    QVERIFY(writeStaleFile(path));
 
     ModalResponder responder;
     UrlRecorder recorder;
@@ -118,12 +133,7 @@ void ReportOutputsTest::pdfChosenShowsTheTipThenOpens()
                 button->click();
         }
     });
-    printReceipt([output](ReportEngine& engine) {
-        if (output == 2)
-            engine.printToSecondaryPrinter();
-        else
-            engine.printToPrinter(output == 1);
-    });
+    printReceipt(printerOutput(output));
 
     if (silenced) {
         QVERIFY(responder.seen.isEmpty());
@@ -165,11 +175,7 @@ void ReportOutputsTest::fixedPdfReplacesAndOpens()
     QFETCH(QString, file);
 
     const QString path = dataPdfPath(file);
-    QDir().mkpath(ReportEngine::pdfFolder());
-    QFile stale(path);
-    QVERIFY(stale.open(QIODevice::WriteOnly));
-    stale.write("stale");
-    stale.close();
+    QVERIFY(writeStaleFile(path));
 
     UrlRecorder recorder;
     printReceipt([secondary](ReportEngine& engine) { engine.printToPdf(QString(), true, secondary); });
@@ -237,21 +243,12 @@ void ReportOutputsTest::printerWithoutNameFallsBackToPdf()
     if (!printerName.isEmpty())
         settings->setValue(printerKey, printerName);
     const QString path = dataPdfPath(file);
-    QDir().mkpath(ReportEngine::pdfFolder());
-    QFile stale(path);
-    QVERIFY(stale.open(QIODevice::WriteOnly));
-    stale.write("stale");
-    stale.close();
+    QVERIFY(writeStaleFile(path));
 
     ModalResponder responder;
     responder.answer(QMessageBox::Close); // would close a tip shown by mistake
     UrlRecorder recorder;
-    printReceipt([output](ReportEngine& engine) {
-        if (output == 2)
-            engine.printToSecondaryPrinter();
-        else
-            engine.printToPrinter(output == 1);
-    });
+    printReceipt(printerOutput(output));
 
     QVERIFY(responder.seen.isEmpty());
     QVERIFY(pdfText(path).contains("Line1"));

@@ -1,0 +1,49 @@
+#include "inventory/editorsupport.h"
+
+#include "foundation/appcontext.h"
+#include "foundation/databasemanager.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QSqlDatabase>
+#include <QThread>
+
+namespace EditorSupport {
+
+QSettings* settings()
+{
+    return AppContext::instance()->settings;
+}
+
+const QLocale& appLocale()
+{
+    return *AppContext::instance()->locale;
+}
+
+QSqlDatabase inventoryDatabase()
+{
+    return *DatabaseManager::instance()->inventoryDatabase();
+}
+
+void processPendingEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void flashStatus(QLabel* label, const QString& parentStyle, const QString& text, int mode)
+{
+    label->setStyleSheet(parentStyle);
+    label->setText(text);
+    // The plain text paints before the coloured one replaces it.
+    processPendingEvents();
+    QThread::msleep(200);
+    if (mode == 0)
+        label->setStyleSheet(QStringLiteral("QLabel {background-color: red; color:white }"));
+    else if (mode == 1)
+        label->setStyleSheet(QStringLiteral("QLabel {background-color: green; color:white }"));
+    else
+        label->setStyleSheet(parentStyle);
+    label->setText(text);
+}
+
+} // namespace EditorSupport
