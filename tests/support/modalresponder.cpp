@@ -95,6 +95,9 @@ void ModalResponder::poll()
         m_timer.stop();
         return;
     }
+    // A dialog that was answered and hidden may be shown again (a reused box).
+    if (m_lastAnswered && !m_lastAnswered->isVisible())
+        m_lastAnswered = nullptr;
     QWidget* window = QApplication::activeModalWidget();
     if (!window || !window->isVisible() || window == m_lastAnswered)
         return;
