@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders the program's images from the Tango icon theme (Debian package
 # tango-icon-theme, public domain) and the drawings in this folder.
-# Needs: tango-icon-theme, librsvg2-bin. See ../../IMAGES.md.
+# Needs: tango-icon-theme, librsvg2-bin, and imagemagick for the one JPEG.
+# See ../../IMAGES.md.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -13,18 +14,23 @@ render() { # svg-file png-file [width height]
     rsvg-convert -w "${3:-$size}" -h "${4:-$size}" -o "$2" "$1"
 }
 
-# A Tango icon with another Tango icon as badge in its lower right corner.
-with_badge() { # tango-icon tango-badge png-file
+# An icon with a badge in its lower right corner.
+badged() { # svg-file badge-svg-file png-file [size]
     local tmp
     tmp=$(mktemp --suffix=.svg)
     cat >"$tmp" <<SVG
 <svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="48" height="48">
-  <image width="44" height="44" xlink:href="data:image/svg+xml;base64,$(base64 -w0 "$tango/$1.svg")"/>
-  <image x="22" y="22" width="26" height="26" xlink:href="data:image/svg+xml;base64,$(base64 -w0 "$tango/$2.svg")"/>
+  <image width="44" height="44" xlink:href="data:image/svg+xml;base64,$(base64 -w0 "$1")"/>
+  <image x="22" y="22" width="26" height="26" xlink:href="data:image/svg+xml;base64,$(base64 -w0 "$2")"/>
 </svg>
 SVG
-    render "$tmp" "$3"
+    render "$tmp" "$3" "${4:-}" "${4:-}"
     rm -f "$tmp"
+}
+
+# A Tango icon with another Tango icon as badge.
+with_badge() { # tango-icon tango-badge png-file
+    badged "$tango/$1.svg" "$tango/$2.svg" "$3"
 }
 
 # A Tango icon with a green plus.
@@ -73,3 +79,35 @@ render "$here/barcode.svg" "$out/barcode_generator.png"
 mkdir -p "$out/logos"
 render "$here/logo.svg" "$out/logos/network_300.png" 300 300
 render "$here/welcome.svg" "$out/welcom.png" 660 581
+
+# Close action of the print preview's tool bar (24 px, drawn at twice that).
+render "$tango/actions/process-stop.svg" "$out/close.png" 48 48
+
+# Sale screen: page buttons with small icons, the others with 40 px icons;
+# both drawn at twice their size.
+pos="$out/pos"
+mkdir -p "$pos"
+render "$tango/actions/go-previous.svg" "$pos/Previous.png" 32 32
+render "$tango/actions/go-next.svg" "$pos/Next-icon.png" 32 32
+while read -r name icon; do
+    render "$tango/$icon.svg" "$pos/$name" 80 80
+done <<'LIST'
+close-hi.png actions/process-stop
+new_transaction.png actions/document-new
+print.png actions/document-print
+return.png actions/edit-undo
+search.png actions/system-search
+LIST
+render "$here/more.svg" "$pos/more.png" 80 80
+render "$here/pdf.svg" "$pos/PDF.png" 80 80
+render "$here/cash.svg" "$pos/pa_icon.png" 80 80
+badged "$here/cash.svg" "$tango/actions/document-save.svg" "$pos/payment_icon.png" 80
+badged "$here/cash.svg" "$tango/actions/appointment-new.svg" "$pos/pay_later.png" 80
+
+render "$here/sample_logo.svg" "$out/logos/sample_logo.png" 300 150
+
+# JPEG has no transparency: the drawing is opaque, flattening only drops the alpha.
+tmp=$(mktemp --suffix=.png)
+render "$here/no_image.svg" "$tmp" 300 300
+convert "$tmp" -background white -flatten -strip -quality 88 "$out/NoImageAvailable.jpg"
+rm -f "$tmp"
