@@ -1,6 +1,7 @@
 #include "shell/qposdialog.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 
 QPOSDialog::QPOSDialog(QWidget* parent)
     : QDialog(parent)
@@ -10,8 +11,13 @@ QPOSDialog::QPOSDialog(QWidget* parent)
 void QPOSDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (fullScreen)
+    if (fullScreen) {
         showFullScreen();
+        // A till in a kiosk session has no window manager to honour the
+        // full-screen state: cover the screen ourselves.
+        if (QScreen* display = screen())
+            setGeometry(display->geometry());
+    }
 }
 
 void QPOSDialog::keyPressEvent(QKeyEvent* event)
