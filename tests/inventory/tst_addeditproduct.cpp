@@ -32,6 +32,7 @@ private slots:
     void loadedRateChoosesListOrCustom();
     void exclamationJumpsToCode();
     void searchLoadsProduct();
+    void loadedProductCopiedUnderTypedCode();
     void addStockOpensBatchEditor();
 
 private:
@@ -428,6 +429,26 @@ void AddEditProductTest::searchLoadsProduct()
     QCOMPARE(code->text(), QStringLiteral("TAKEN"));
     QCOMPARE(child<QLineEdit>(&dialog, "editName")->text(), QStringLiteral("Product TAKEN"));
     QVERIFY(child<QPushButton>(&dialog, "pushUpdate")->isEnabled());
+}
+
+// A loaded product hides "Auto generate product code": changing its code and adding
+// adds a copy under the typed code, even with the hidden box ticked.
+void AddEditProductTest::loadedProductCopiedUnderTypedCode()
+{
+    AddEditProductDialog dialog;
+    dialog.show();
+    QVERIFY(child<QCheckBox>(&dialog, "checkAutoGenerate")->isChecked());
+    dialog.loadProduct(QString::number(takenId));
+    auto* add = child<QPushButton>(&dialog, "buttonAdd");
+    QVERIFY(!add->isEnabled());
+    child<QLineEdit>(&dialog, "editCode")->setText(QStringLiteral("COPY"));
+    QVERIFY(add->isEnabled());
+    add->click();
+
+    QCOMPARE(status(&dialog), QStringLiteral("New product with code COPY added successfully."));
+    QCOMPARE(fixture->value(QStringLiteral("SELECT NAME FROM tblProducts WHERE PRODUCT_CODE = 'COPY'")).toString(),
+             QStringLiteral("Product TAKEN"));
+    QCOMPARE(fixture->count(QStringLiteral("tblProducts")), 2);
 }
 
 // "Add Stock..." opens the stock batch editor on the product just added, with its
