@@ -39,6 +39,16 @@ int ServerLogin::portNumber() const
     return port.toInt(nullptr, 10);
 }
 
+bool ServerLogin::complete() const
+{
+    return !server.isEmpty() && !port.isEmpty() && !user.isEmpty();
+}
+
+void ServerLogin::useForDatabases() const
+{
+    DatabaseManager::instance()->setServerParameters(user, password, portNumber(), server);
+}
+
 bool ServerLogin::operator==(const ServerLogin& other) const
 {
     return server == other.server && port == other.port && user == other.user && password == other.password;
@@ -77,6 +87,6 @@ bool saveServerLogin(const ServerLogin& typed, const ServerLogin& saved)
         manager->serverDb = nullptr;
     }
     manager->serverOpen = false;
-    manager->setServerParameters(typed.user, typed.password, typed.portNumber(), typed.server);
+    typed.useForDatabases();
     return true;
 }

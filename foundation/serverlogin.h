@@ -16,6 +16,10 @@ struct ServerLogin
 
     // The port as a base-10 number, 0 when it is not one.
     int portNumber() const;
+    // Server, port and user are set; an empty password counts as complete.
+    bool complete() const;
+    // Makes this the login the database manager connects with.
+    void useForDatabases() const;
 
     bool operator==(const ServerLogin& other) const;
     bool operator!=(const ServerLogin& other) const { return !(*this == other); }

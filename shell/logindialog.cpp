@@ -5,6 +5,7 @@
 #include "foundation/errordialog.h"
 #include "foundation/managedatabases.h"
 #include "foundation/reportparameterdialog.h"
+#include "foundation/serverlogin.h"
 #include "foundation/serversettingsdialog.h"
 #include "shell/loginqueries.h"
 #include "shell/securityquestions.h"
@@ -21,7 +22,7 @@ LoginDialog::LoginDialog(QWidget* parent)
     ui->setupUi(this);
     ui->editUserName->setFocus();
     ui->buttonLogin->setDefault(true);
-    LoginQueries::applyServerSettings(LoginQueries::readServerSettings());
+    ServerLogin::fromSettings().useForDatabases();
     connect(ui->label_forgot_password, SIGNAL(linkActivated(QString)), this, SLOT(on_Password_Forgot_Clicked(QString)));
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_B), this);
     connect(shortcut, SIGNAL(activated()), this, SLOT(on_CtrlB()));
@@ -68,7 +69,7 @@ void LoginDialog::on_pushButtonEditConnection_clicked()
     ServerSettingsDialog server(AppContext::instance()->mainWindow);
     server.setModal(true);
     server.exec();
-    LoginQueries::applyServerSettings(LoginQueries::readServerSettings());
+    ServerLogin::fromSettings().useForDatabases();
 }
 
 void LoginDialog::on_pushHelp_clicked()

@@ -1,10 +1,9 @@
 #include "shell/loginqueries.h"
 
-#include "foundation/appcontext.h"
 #include "foundation/databasemanager.h"
+#include "shell/queryexec.h"
 
 #include <QDebug>
-#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -12,19 +11,6 @@
 namespace LoginQueries {
 
 namespace {
-
-QString setting(const char* key)
-{
-    return AppContext::instance()->settings->value(QLatin1String(key)).toString();
-}
-
-bool run(QSqlQuery* query)
-{
-    if (query->exec())
-        return true;
-    qDebug() << query->lastError().text();
-    return false;
-}
 
 // Reads one user row: ID, LOGIN_NAME, PASSWORD, role NAME, ROLE_ID.
 const char USER_BY_LOGIN[] = "SELECT u.ID, u.LOGIN_NAME, u.PASSWORD, r.NAME, u.ROLE_ID FROM tblUsers as u, tblRoles as r "
@@ -40,28 +26,12 @@ void fill(const QSqlQuery& query, LoginResult* result)
 
 } // namespace
 
-bool ServerSettings::complete() const
-{
-    return !server.isEmpty() && !port.isEmpty() && !user.isEmpty();
-}
-
-ServerSettings readServerSettings()
-{
-    return {setting("DB_SERVER"), setting("DB_PORT"), setting("DB_USER"), setting("DB_PASSWORD")};
-}
-
-void applyServerSettings(const ServerSettings& settings)
-{
-    DatabaseManager::instance()->setServerParameters(settings.user, settings.password, settings.port.toInt(),
-                                                     settings.server);
-}
-
 int administratorCount()
 {
     QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
     query->prepare(QStringLiteral("SELECT COUNT(*) FROM tblUsers as u, tblRoles as r "
                                   "WHERE r.NAME = 'ADMINISTRATOR' AND u.ROLE_ID = r.ID"));
-    if (!run(query))
+    if (!execOrLog(query))
         return 0;
     if (!query->next()) {
         qDebug() << query->lastError().text();
@@ -78,7 +48,7 @@ bool checkPassword(const QString& userName, const QString& password, LoginResult
     QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
     query->prepare(QString::fromLatin1(USER_BY_LOGIN));
     query->bindValue(QStringLiteral(":login"), userName.toUpper());
-    if (!run(query))
+    if (!execOrLog(query))
         return false;
     while (query->next()) {
         if (query->value(2).toString() == hash) {
@@ -94,7 +64,7 @@ bool findUser(const QString& userName, LoginResult* result)
     QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
     query->prepare(QString::fromLatin1(USER_BY_LOGIN));
     query->bindValue(QStringLiteral(":login"), userName.toUpper());
-    if (!run(query) || !query->next())
+    if (!execOrLog(query) || !query->next())
         return false;
     fill(*query, result);
     return true;
@@ -107,7 +77,7 @@ RecoveryUser recoveryUser(const QString& userName)
     query->prepare(QStringLiteral("SELECT u.ID, r.NAME FROM tblUsers as u, tblRoles as r "
                                   "WHERE u.ROLE_ID = r.ID AND u.LOGIN_NAME = :login"));
     query->bindValue(QStringLiteral(":login"), userName);
-    if (run(query) && query->next()) {
+    if (execOrLog(query) && query->next()) {
         user.found = true;
         user.userId = query->value(0).toString();
         user.roleName = query->value(1).toString();
@@ -121,7 +91,7 @@ QList<int> permittedModules(const QString& roleId)
     QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
     query->prepare(QStringLiteral("SELECT MODULE_ID FROM tblPermissions WHERE ROLE_ID = :role"));
     query->bindValue(QStringLiteral(":role"), roleId);
-    if (!run(query))
+    if (!execOrLog(query))
         return modules;
     while (query->next())
         modules.append(query->value(0).toInt());

@@ -8,22 +8,6 @@
 // The database side of the login, kept apart from its dialogs.
 namespace LoginQueries {
 
-// The server login as stored by the server settings dialog.
-struct ServerSettings
-{
-    QString server;
-    QString port;
-    QString user;
-    QString password;
-
-    // Server, port and user are set; an empty password counts as complete.
-    bool complete() const;
-};
-
-ServerSettings readServerSettings();
-// Hands the parameters to the database manager (a port that is no number counts as 0).
-void applyServerSettings(const ServerSettings& settings);
-
 // Users whose role is "ADMINISTRATOR"; 0 when the count fails.
 int administratorCount();
 

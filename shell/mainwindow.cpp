@@ -7,6 +7,7 @@
 #include "foundation/messagesettings.h"
 #include "foundation/progress.h"
 #include "foundation/managedatabases.h"
+#include "foundation/serverlogin.h"
 #include "foundation/serversettingsdialog.h"
 #include "inventory/addeditproductdialog.h"
 #include "inventory/caddnewitemsbatch.h"
@@ -658,9 +659,9 @@ void MainWindow::unlockWithoutLogin()
 
 void MainWindow::on_actionLogin_triggered()
 {
-    const LoginQueries::ServerSettings server = LoginQueries::readServerSettings();
+    const ServerLogin server = ServerLogin::fromSettings();
     if (server.complete()) {
-        LoginQueries::applyServerSettings(server);
+        server.useForDatabases();
     } else {
         ServerSettingsDialog dialog(this);
         dialog.setModal(true);

@@ -1,6 +1,9 @@
 #include "shell/queryexec.h"
 
+#include "foundation/databasemanager.h"
+
 #include <QDebug>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -10,5 +13,19 @@ bool execOrLog(QSqlQuery* query)
         return true;
     qDebug().noquote() << query->lastError().databaseText() + QStringLiteral("    ") + query->lastError().driverText()
                        << query->lastQuery();
+    return false;
+}
+
+bool inInventoryTransaction(const std::function<bool()>& steps)
+{
+    QSqlDatabase* db = DatabaseManager::instance()->inventoryDatabase();
+    if (!db || !db->transaction()) {
+        if (db)
+            qDebug().noquote() << db->lastError().text();
+        return false;
+    }
+    if (steps() && db->commit())
+        return true;
+    db->rollback();
     return false;
 }

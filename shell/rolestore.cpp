@@ -67,11 +67,13 @@ bool RoleStore::revokeAll(const QString& roleId)
 
 bool RoleStore::remove(const QString& roleId)
 {
-    if (!revokeAll(roleId))
-        return false;
-    QSqlQuery* query = prepared(QStringLiteral("DELETE FROM tblRoles WHERE ID = :id"));
-    query->bindValue(QStringLiteral(":id"), roleId);
-    return execOrLog(query) && query->numRowsAffected() == 1;
+    return inInventoryTransaction([&roleId] {
+        if (!revokeAll(roleId))
+            return false;
+        QSqlQuery* query = prepared(QStringLiteral("DELETE FROM tblRoles WHERE ID = :id"));
+        query->bindValue(QStringLiteral(":id"), roleId);
+        return execOrLog(query) && query->numRowsAffected() == 1;
+    });
 }
 
 QList<int> RoleStore::grantedModules(const QString& roleId)
@@ -88,14 +90,18 @@ QList<int> RoleStore::grantedModules(const QString& roleId)
 
 bool RoleStore::setGrantedModules(const QString& roleId, const QList<int>& modules)
 {
-    if (!revokeAll(roleId))
-        return false;
-    bool allGranted = true;
-    for (int module : modules) {
-        QSqlQuery* query = prepared(QStringLiteral("INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES (:role, :module)"));
-        query->bindValue(QStringLiteral(":role"), roleId);
-        query->bindValue(QStringLiteral(":module"), module);
-        allGranted = execOrLog(query) && allGranted;
-    }
-    return allGranted;
+    // A failed grant leaves the role with the modules it had.
+    return inInventoryTransaction([&roleId, &modules] {
+        if (!revokeAll(roleId))
+            return false;
+        for (int module : modules) {
+            QSqlQuery* query =
+                prepared(QStringLiteral("INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES (:role, :module)"));
+            query->bindValue(QStringLiteral(":role"), roleId);
+            query->bindValue(QStringLiteral(":module"), module);
+            if (!execOrLog(query))
+                return false;
+        }
+        return true;
+    });
 }

@@ -20,11 +20,11 @@ public:
 
     static bool add(const QString& name);
     static bool rename(const QString& roleId, const QString& name);
-    // Removes the role's permissions and then the role.
+    // Removes the role's permissions and then the role, or nothing when that fails.
     static bool remove(const QString& roleId);
 
     static QList<int> grantedModules(const QString& roleId);
-    // Replaces the role's permissions with exactly `modules`.
+    // Replaces the role's permissions with exactly `modules`, or keeps them when that fails.
     static bool setGrantedModules(const QString& roleId, const QList<int>& modules);
 
 private:

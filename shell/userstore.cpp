@@ -53,10 +53,13 @@ bool UserStore::update(const QString& userId, const UserDetails& user)
 
 bool UserStore::remove(const QString& userId)
 {
-    if (!RecoveryAnswers(userId).remove())
-        return false;
-    QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
-    query->prepare(QStringLiteral("DELETE FROM tblUsers WHERE ID = :id"));
-    query->bindValue(QStringLiteral(":id"), userId);
-    return execOrLog(query) && query->numRowsAffected() == 1;
+    // The answers refer to the user's row; a user who stays keeps them.
+    return inInventoryTransaction([&userId] {
+        if (!RecoveryAnswers(userId).remove())
+            return false;
+        QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
+        query->prepare(QStringLiteral("DELETE FROM tblUsers WHERE ID = :id"));
+        query->bindValue(QStringLiteral(":id"), userId);
+        return execOrLog(query) && query->numRowsAffected() == 1;
+    });
 }

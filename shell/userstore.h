@@ -24,6 +24,6 @@ public:
     // An empty password keeps the stored one.
     static bool update(const QString& userId, const UserDetails& user);
     // Removes the user's recovery answers and then the user; true only when the
-    // user's row is gone.
+    // user's row is gone, otherwise nothing is removed.
     static bool remove(const QString& userId);
 };

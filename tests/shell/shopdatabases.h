@@ -1,7 +1,7 @@
 #pragma once
 
-// A fresh inventory and sales database made active for the tests of the shell,
-// created by the database manager from its scripts.
+// Fresh databases made active for the tests of the shell, created by the
+// database manager from its scripts.
 
 #include "foundation/appcontext.h"
 #include "foundation/databasemanager.h"
@@ -10,6 +10,25 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+
+// Creates `db` through the database manager and makes it the open inventory database.
+inline bool openInventory(TestDatabase& db)
+{
+    if (!db.create())
+        return false;
+    TestDatabase::useServerSettings();
+    const ServerParameters server = TestDatabase::server();
+    DatabaseManager* manager = DatabaseManager::instance();
+    manager->setServerParameters(server.user, server.password, server.port, server.host);
+    manager->closeInventoryDatabase();
+    QString error;
+    manager->createInventoryDatabase(db.name(), &error);
+    if (!error.isEmpty()) {
+        qWarning("%s", qPrintable(error));
+        return false;
+    }
+    return manager->inventoryDatabase()->isOpen();
+}
 
 class ShopDatabases
 {

@@ -1,5 +1,6 @@
 #include "foundation/appcontext.h"
 #include "foundation/databasemanager.h"
+#include "foundation/serverlogin.h"
 #include "shell/homescreen.h"
 #include "shell/logindialog.h"
 #include "shell/loginqueries.h"
@@ -239,7 +240,7 @@ void LoginTest::changeDatabaseStartsOver()
 void LoginTest::attemptCounts()
 {
     activate(m_shop);
-    LoginQueries::applyServerSettings(LoginQueries::readServerSettings());
+    ServerLogin::fromSettings().useForDatabases();
     LoginResult result;
     LoginDialog dialog(nullptr);
     dialog.loginResult = &result;
@@ -288,7 +289,7 @@ void LoginTest::passwords()
     QFETCH(QString, password);
     QFETCH(bool, accepted);
     activate(m_shop);
-    LoginQueries::applyServerSettings(LoginQueries::readServerSettings());
+    ServerLogin::fromSettings().useForDatabases();
     LoginResult result;
     QCOMPARE(LoginQueries::checkPassword(user, password, &result), accepted);
     QCOMPARE(result.cancelled, !accepted);
@@ -309,7 +310,7 @@ void LoginTest::hashComparedExactly()
         c = c.isUpper() ? c.toLower() : c.toUpper();
     QVERIFY(m_shop.addUserWithHash(QStringLiteral("casey"), swapped, 2));
     activate(m_shop);
-    LoginQueries::applyServerSettings(LoginQueries::readServerSettings());
+    ServerLogin::fromSettings().useForDatabases();
     LoginResult result;
     QVERIFY(!LoginQueries::checkPassword(QStringLiteral("casey"), password, &result));
     QVERIFY(result.cancelled);
@@ -335,7 +336,7 @@ void LoginTest::recoveryLookUp()
     QFETCH(QString, title);
     QFETCH(QString, text);
     activate(m_shop);
-    LoginQueries::applyServerSettings(LoginQueries::readServerSettings());
+    ServerLogin::fromSettings().useForDatabases();
     LoginResult result;
     LoginDialog dialog(nullptr);
     dialog.loginResult = &result;
@@ -360,7 +361,7 @@ void LoginTest::recoveryLookUp()
 void LoginTest::recoveryLogsIn()
 {
     activate(m_shop);
-    LoginQueries::applyServerSettings(LoginQueries::readServerSettings());
+    ServerLogin::fromSettings().useForDatabases();
     QSqlQuery query(m_shop.inventory.connection());
     QVERIFY(query.exec(QStringLiteral("SELECT ID FROM tblUsers WHERE LOGIN_NAME = 'admin'")) && query.next());
     const int adminId = query.value(0).toInt();

@@ -10,6 +10,8 @@
 #include <QDockWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -218,6 +220,18 @@ void MainWindowTest::statusButtons()
     QTEST(inventory->styleSheet(), "inventorySheet");
     QTEST(sales->text(), "salesText");
     QTEST(sales->styleSheet(), "salesSheet");
+
+    // All three lines of the text fit the button.
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    for (QPushButton* button : {inventory, sales}) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QRect text = button->fontMetrics().boundingRect(contents, Qt::AlignLeft, button->text());
+        QVERIFY2(text.height() <= contents.height(), qPrintable(button->objectName()));
+    }
 }
 
 void MainWindowTest::rebuildPutsNewScreen()

@@ -1,6 +1,7 @@
 #include "foundation/databasemanager.h"
 #include "shell/manageroles.h"
 #include "shell/permissionmodule.h"
+#include "tests/shell/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QLineEdit>
@@ -10,25 +11,6 @@
 #include <QTableView>
 
 namespace {
-
-// Creates `db` through the database manager and makes it the open inventory database.
-bool openInventory(TestDatabase& db)
-{
-    if (!db.create())
-        return false;
-    TestDatabase::useServerSettings();
-    const ServerParameters server = TestDatabase::server();
-    DatabaseManager* manager = DatabaseManager::instance();
-    manager->setServerParameters(server.user, server.password, server.port, server.host);
-    manager->closeInventoryDatabase();
-    QString error;
-    manager->createInventoryDatabase(db.name(), &error);
-    if (!error.isEmpty()) {
-        qWarning() << error;
-        return false;
-    }
-    return manager->inventoryDatabase()->isOpen();
-}
 
 QList<int> ints(QSqlDatabase connection, const QString& sql)
 {
@@ -55,6 +37,7 @@ private slots:
     void renameRole();
     void systemRoleRefused();
     void setPermissions();
+    void failedGrantKeepsModules();
     void noRoleSelected();
     void deleteRole();
 
@@ -76,6 +59,7 @@ void ManageRolesTest::initTestCase()
 void ManageRolesTest::init()
 {
     // Back to the seeded roles and permissions.
+    QVERIFY(m_db.exec(QStringLiteral("DROP TRIGGER IF EXISTS refuseModule3")));
     QVERIFY(m_db.exec(QStringLiteral("DELETE FROM tblUsers")));
     QVERIFY(m_db.exec(QStringLiteral("DELETE FROM tblPermissions")));
     QVERIFY(m_db.exec(QStringLiteral("DELETE FROM tblRoles WHERE ID > 5")));
@@ -286,6 +270,28 @@ void ManageRolesTest::setPermissions()
     QVERIFY(responder.waitDone());
     QVERIFY(storedModules(QStringLiteral("MANAGER")).isEmpty());
     QCOMPARE(storedModules(QStringLiteral("ASSISTANT MANAGER")), QList<int>({0, 1, 2}));
+}
+
+void ManageRolesTest::failedGrantKeepsModules()
+{
+    QVERIFY(m_db.exec(QStringLiteral("CREATE TRIGGER refuseModule3 BEFORE INSERT ON tblPermissions FOR EACH ROW "
+                                     "IF NEW.MODULE_ID = 3 THEN SIGNAL SQLSTATE '45000'; END IF")));
+    ManageRoles dialog(nullptr);
+    select(dialog, QStringLiteral("MANAGER"));
+    ModalResponder responder;
+    responder.answerWith([](QWidget* window) {
+        auto* list = window->findChild<QListWidget*>(QStringLiteral("listWidget"));
+        const QList<int> ids = permissionModuleIds();
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setCheckState(ids.at(row) == 0 || ids.at(row) == 3 ? Qt::Checked : Qt::Unchecked);
+        window->findChild<QPushButton*>(QStringLiteral("pushOk"))->click();
+    });
+    responder.answer(QMessageBox::Ok);
+    click(dialog, "pushSetPermissions");
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.at(1).title, QStringLiteral("Error"));
+    QCOMPARE(responder.seen.at(1).text, QStringLiteral("The permissions of this role can not be saved."));
+    QCOMPARE(storedModules(QStringLiteral("MANAGER")), QList<int>({0, 1, 2, 3, 4, 5}));
 }
 
 void ManageRolesTest::noRoleSelected()

@@ -1,6 +1,7 @@
 #include "foundation/databasemanager.h"
 #include "shell/manageusers.h"
 #include "shell/recoveryanswers.h"
+#include "tests/shell/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QComboBox>
@@ -11,25 +12,6 @@
 #include <QTableView>
 
 namespace {
-
-// Creates `db` through the database manager and makes it the open inventory database.
-bool openInventory(TestDatabase& db)
-{
-    if (!db.create())
-        return false;
-    TestDatabase::useServerSettings();
-    const ServerParameters server = TestDatabase::server();
-    DatabaseManager* manager = DatabaseManager::instance();
-    manager->setServerParameters(server.user, server.password, server.port, server.host);
-    manager->closeInventoryDatabase();
-    QString error;
-    manager->createInventoryDatabase(db.name(), &error);
-    if (!error.isEmpty()) {
-        qWarning() << error;
-        return false;
-    }
-    return manager->inventoryDatabase()->isOpen();
-}
 
 struct TypedUser
 {
@@ -62,6 +44,7 @@ private slots:
     void deleteUser();
     void deleteFailureReported();
     void recoveryQuestions();
+    void buttonIconsLoad();
 
 private:
     void fill(ManageUsers& dialog, const TypedUser& user);
@@ -357,6 +340,8 @@ void ManageUsersTest::deleteFailureReported()
     QVERIFY(m_db.exec(QStringLiteral("CREATE TABLE tblUserRefs (USER_ID INT NOT NULL, FOREIGN KEY (USER_ID) "
                                      "REFERENCES tblUsers (ID)) ENGINE = InnoDB")));
     QVERIFY(m_db.exec(QStringLiteral("INSERT INTO tblUserRefs SELECT ID FROM tblUsers WHERE LOGIN_NAME = 'gina'")));
+    const QString ginaId = QString::number(scalar(QStringLiteral("SELECT ID FROM tblUsers WHERE LOGIN_NAME = 'gina'")));
+    QVERIFY(RecoveryAnswers(ginaId).insert({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
     ManageUsers dialog(&m_window);
     ModalResponder responder;
 
@@ -368,6 +353,8 @@ void ManageUsersTest::deleteFailureReported()
     QCOMPARE(responder.seen.at(1).title, QStringLiteral("Delete User"));
     QCOMPARE(responder.seen.at(1).text, QStringLiteral("This user can not be deleted from the system."));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tblUsers WHERE LOGIN_NAME = 'gina'")), 1);
+    // She keeps her recovery answers.
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tblQuestions")), 3);
 
     // A user that is already gone is not reported as deleted.
     select(dialog, QStringLiteral("hal"));
@@ -413,6 +400,15 @@ void ManageUsersTest::recoveryQuestions()
     QCOMPARE(responder.seen.at(1).text, refusal);
     QCOMPARE(responder.seen.at(2).className, QStringLiteral("SecurityQuestions"));
     QVERIFY(responder.seen.at(2).text.contains(QStringLiteral("boss")));
+}
+
+void ManageUsersTest::buttonIconsLoad()
+{
+    ManageUsers dialog(&m_window);
+    for (const char* name : {"pushPasswordRecovery", "pushRolesManagement"}) {
+        const QIcon icon = dialog.findChild<QPushButton*>(QLatin1String(name))->icon();
+        QVERIFY2(!icon.pixmap(32, 32).isNull(), name);
+    }
 }
 
 TILLVANE_TEST_MAIN(ManageUsersTest)

@@ -1,6 +1,7 @@
 #include "foundation/databasemanager.h"
 #include "shell/recoveryanswers.h"
 #include "shell/securityquestions.h"
+#include "tests/shell/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QLineEdit>
@@ -8,25 +9,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-// Creates `db` through the database manager and makes it the open inventory database.
-bool openInventory(TestDatabase& db)
-{
-    if (!db.create())
-        return false;
-    TestDatabase::useServerSettings();
-    const ServerParameters server = TestDatabase::server();
-    DatabaseManager* manager = DatabaseManager::instance();
-    manager->setServerParameters(server.user, server.password, server.port, server.host);
-    manager->closeInventoryDatabase();
-    QString error;
-    manager->createInventoryDatabase(db.name(), &error);
-    if (!error.isEmpty()) {
-        qWarning() << error;
-        return false;
-    }
-    return manager->inventoryDatabase()->isOpen();
-}
 
 const char kAdded[] = "Security answers have been added successfully. You will be asked to answer these questions in "
                       "the case of forgotten password. Please write down these answers in a safe place.";

@@ -13,18 +13,23 @@ render() { # svg-file png-file [width height]
     rsvg-convert -w "${3:-$size}" -h "${4:-$size}" -o "$2" "$1"
 }
 
-# A Tango icon with a green plus in its lower right corner.
-with_plus() { # tango-icon png-file
+# A Tango icon with another Tango icon as badge in its lower right corner.
+with_badge() { # tango-icon tango-badge png-file
     local tmp
     tmp=$(mktemp --suffix=.svg)
     cat >"$tmp" <<SVG
 <svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="48" height="48">
   <image width="44" height="44" xlink:href="data:image/svg+xml;base64,$(base64 -w0 "$tango/$1.svg")"/>
-  <image x="22" y="22" width="26" height="26" xlink:href="data:image/svg+xml;base64,$(base64 -w0 "$tango/actions/list-add.svg")"/>
+  <image x="22" y="22" width="26" height="26" xlink:href="data:image/svg+xml;base64,$(base64 -w0 "$tango/$2.svg")"/>
 </svg>
 SVG
-    render "$tmp" "$2"
+    render "$tmp" "$3"
     rm -f "$tmp"
+}
+
+# A Tango icon with a green plus.
+with_plus() { # tango-icon png-file
+    with_badge "$1" actions/list-add "$2"
 }
 
 while read -r name icon; do
@@ -58,6 +63,7 @@ with_plus mimetypes/package-x-generic "$out/add_product.png"
 with_plus mimetypes/x-office-document "$out/purchase_order.png"
 with_plus mimetypes/x-office-spreadsheet "$out/AddEditInventory.png"
 with_plus apps/accessories-calculator "$out/add_expense.png"
+with_badge actions/system-lock-screen apps/help-browser "$out/forgot-password.png"
 
 render "$tango/actions/system-search.svg" "$out/search.png" 16 16
 
