@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QThread>
+#include <QTimer>
 
 // The product editor against the private server: its checks, add and update.
 class AddEditProductTest : public QObject
@@ -462,12 +464,21 @@ void AddEditProductTest::addStockOpensBatchEditor()
     QCOMPARE(status(&dialog), QStringLiteral("New product with code 2 added successfully."));
 
     QString product, stock, name;
+    // The editor is shown before its exec() starts; a reject in between would be undone
+    // by exec(), so the answer waits for the editor's own event loop.
+    const int outerLoops = QThread::currentThread()->loopLevel();
     ModalResponder responder;
     responder.answerWith([&](QWidget* window) {
-        product = child<QLineEdit>(window, "editProductCode")->text();
-        stock = child<QComboBox>(window, "comboBoxStocks")->currentText();
-        name = child<QLineEdit>(window, "lineName")->text();
-        static_cast<QDialog*>(window)->reject();
+        auto* poll = new QTimer(window);
+        QObject::connect(poll, &QTimer::timeout, window, [&, window, outerLoops] {
+            if (QThread::currentThread()->loopLevel() <= outerLoops)
+                return;
+            product = child<QLineEdit>(window, "editProductCode")->text();
+            stock = child<QComboBox>(window, "comboBoxStocks")->currentText();
+            name = child<QLineEdit>(window, "lineName")->text();
+            static_cast<QDialog*>(window)->reject();
+        });
+        poll->start(10);
     });
     child<QPushButton>(&dialog, "pushAddInventory")->click();
     QVERIFY(responder.waitDone());
