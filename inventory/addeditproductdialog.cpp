@@ -415,7 +415,8 @@ void AddEditProductDialog::on_buttonAdd_clicked()
     processPendingEvents();
 
     const QString typedCode = ui->editCode->text();
-    const bool generate = ui->checkAutoGenerate->isChecked();
+    // A loaded product hides the box: a copy of it is added under the code typed for it.
+    const bool generate = ui->checkAutoGenerate->isChecked() && !ui->checkAutoGenerate->isHidden();
     if (!generate && !ValidateProductCode())
         return;
     if (!checkFields(false))

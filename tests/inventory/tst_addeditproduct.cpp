@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QThread>
+#include <QTimer>
 
 // The product editor against the private server: its checks, add and update.
 class AddEditProductTest : public QObject
@@ -32,6 +34,7 @@ private slots:
     void loadedRateChoosesListOrCustom();
     void exclamationJumpsToCode();
     void searchLoadsProduct();
+    void loadedProductCopiedUnderTypedCode();
     void addStockOpensBatchEditor();
 
 private:
@@ -430,6 +433,26 @@ void AddEditProductTest::searchLoadsProduct()
     QVERIFY(child<QPushButton>(&dialog, "pushUpdate")->isEnabled());
 }
 
+// A loaded product hides "Auto generate product code": changing its code and adding
+// adds a copy under the typed code, even with the hidden box ticked.
+void AddEditProductTest::loadedProductCopiedUnderTypedCode()
+{
+    AddEditProductDialog dialog;
+    dialog.show();
+    QVERIFY(child<QCheckBox>(&dialog, "checkAutoGenerate")->isChecked());
+    dialog.loadProduct(QString::number(takenId));
+    auto* add = child<QPushButton>(&dialog, "buttonAdd");
+    QVERIFY(!add->isEnabled());
+    child<QLineEdit>(&dialog, "editCode")->setText(QStringLiteral("COPY"));
+    QVERIFY(add->isEnabled());
+    add->click();
+
+    QCOMPARE(status(&dialog), QStringLiteral("New product with code COPY added successfully."));
+    QCOMPARE(fixture->value(QStringLiteral("SELECT NAME FROM tblProducts WHERE PRODUCT_CODE = 'COPY'")).toString(),
+             QStringLiteral("Product TAKEN"));
+    QCOMPARE(fixture->count(QStringLiteral("tblProducts")), 2);
+}
+
 // "Add Stock..." opens the stock batch editor on the product just added, with its
 // first stock row selected.
 void AddEditProductTest::addStockOpensBatchEditor()
@@ -441,12 +464,21 @@ void AddEditProductTest::addStockOpensBatchEditor()
     QCOMPARE(status(&dialog), QStringLiteral("New product with code 2 added successfully."));
 
     QString product, stock, name;
+    // The editor is shown before its exec() starts; a reject in between would be undone
+    // by exec(), so the answer waits for the editor's own event loop.
+    const int outerLoops = QThread::currentThread()->loopLevel();
     ModalResponder responder;
     responder.answerWith([&](QWidget* window) {
-        product = child<QLineEdit>(window, "editProductCode")->text();
-        stock = child<QComboBox>(window, "comboBoxStocks")->currentText();
-        name = child<QLineEdit>(window, "lineName")->text();
-        static_cast<QDialog*>(window)->reject();
+        auto* poll = new QTimer(window);
+        QObject::connect(poll, &QTimer::timeout, window, [&, window, outerLoops] {
+            if (QThread::currentThread()->loopLevel() <= outerLoops)
+                return;
+            product = child<QLineEdit>(window, "editProductCode")->text();
+            stock = child<QComboBox>(window, "comboBoxStocks")->currentText();
+            name = child<QLineEdit>(window, "lineName")->text();
+            static_cast<QDialog*>(window)->reject();
+        });
+        poll->start(10);
     });
     child<QPushButton>(&dialog, "pushAddInventory")->click();
     QVERIFY(responder.waitDone());

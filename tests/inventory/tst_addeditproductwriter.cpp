@@ -126,6 +126,19 @@ private:
     int m_productId;
 };
 
+// Two tills each making eight adds at the same time; the codes they were given,
+// with each failed add counted in *failures.
+QStringList addFromTwoTills(const QString& database, bool stock, int categoryId, int productId, int* failures)
+{
+    Till first(database, 8, stock, categoryId, productId);
+    Till second(database, 8, stock, categoryId, productId);
+    first.start();
+    second.start();
+    const bool finished = first.wait(60000) && second.wait(60000);
+    *failures = finished ? first.failures + second.failures : -1;
+    return first.codes + second.codes;
+}
+
 } // namespace
 
 void AddEditProductWriterTest::generatedProductCode_data()
@@ -181,15 +194,9 @@ void AddEditProductWriterTest::leftOverPlaceholderIsRemoved()
 void AddEditProductWriterTest::generatedProductCodesFromTwoTillsAtOnce()
 {
     fixture->addProduct(QStringLiteral("5"), categoryId); // a typed code in the way
-    Till first(fixture->db.name(), 8, false, categoryId, 0);
-    Till second(fixture->db.name(), 8, false, categoryId, 0);
-    first.start();
-    second.start();
-    QVERIFY(first.wait(60000));
-    QVERIFY(second.wait(60000));
-
-    QCOMPARE(first.failures + second.failures, 0);
-    const QStringList codes = first.codes + second.codes;
+    int failures = 0;
+    const QStringList codes = addFromTwoTills(fixture->db.name(), false, categoryId, 0, &failures);
+    QCOMPARE(failures, 0);
     QCOMPARE(QSet<QString>(codes.begin(), codes.end()).size(), 16);
     QCOMPARE(fixture->count(QStringLiteral("tblProducts")), 17);
     QCOMPARE(fixture->value(QStringLiteral("SELECT COUNT(*) FROM tblProducts WHERE PRODUCT_CODE = '%1'")
@@ -304,15 +311,9 @@ void AddEditProductWriterTest::batchStockCode()
 void AddEditProductWriterTest::generatedStockCodesFromTwoTillsAtOnce()
 {
     const int productId = fixture->addProduct(QStringLiteral("X"), categoryId);
-    Till first(fixture->db.name(), 8, true, categoryId, productId);
-    Till second(fixture->db.name(), 8, true, categoryId, productId);
-    first.start();
-    second.start();
-    QVERIFY(first.wait(60000));
-    QVERIFY(second.wait(60000));
-
-    QCOMPARE(first.failures + second.failures, 0);
-    const QStringList codes = first.codes + second.codes;
+    int failures = 0;
+    const QStringList codes = addFromTwoTills(fixture->db.name(), true, categoryId, productId, &failures);
+    QCOMPARE(failures, 0);
     QCOMPARE(QSet<QString>(codes.begin(), codes.end()).size(), 16);
     QCOMPARE(fixture->count(QStringLiteral("tblInventory")), 16);
 }
