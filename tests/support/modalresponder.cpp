@@ -9,6 +9,9 @@
 
 namespace {
 
+// How long after an answer the same window showing again counts as the same question.
+const qint64 kReshowWindowMs = 1000;
+
 QString withoutMnemonic(QString text)
 {
     return text.remove(QLatin1Char('&'));
@@ -91,17 +94,38 @@ QString ModalResponder::visibleText(QWidget* window)
 
 void ModalResponder::poll()
 {
+    QWidget* window = QApplication::activeModalWidget();
+    const bool visible = window && window->isVisible();
+    if (m_lastAnswered) {
+        if (!m_lastAnswered->isVisible()) {
+            m_lastHidden = true;
+        } else if (m_lastHidden && window == m_lastAnswered && m_sinceAnswer.elapsed() < kReshowWindowMs) {
+            // A dialog shown before its exec() starts can be answered in
+            // between; exec() then shows it again: give the same answer again.
+            give(window, m_lastAction);
+            return;
+        }
+        if (m_sinceAnswer.elapsed() >= kReshowWindowMs)
+            m_lastAnswered = nullptr;
+    }
     if (m_actions.isEmpty()) {
-        m_timer.stop();
+        if (!m_lastAnswered)
+            m_timer.stop();
         return;
     }
-    // A dialog that was answered and hidden may be shown again (a reused box).
-    if (m_lastAnswered && !m_lastAnswered->isVisible())
-        m_lastAnswered = nullptr;
-    QWidget* window = QApplication::activeModalWidget();
-    if (!window || !window->isVisible() || window == m_lastAnswered)
+    if (!visible || window == m_lastAnswered)
         return;
     m_lastAnswered = window;
+    m_sinceAnswer.start();
     seen.append({window->windowTitle(), visibleText(window), QString::fromLatin1(window->metaObject()->className())});
-    m_actions.dequeue()(window);
+    give(window, m_actions.dequeue());
+}
+
+void ModalResponder::give(QWidget* window, const std::function<void(QWidget*)>& action)
+{
+    m_lastAction = action;
+    m_lastHidden = false;
+    QPointer<QWidget> guard(window);
+    action(window);
+    m_lastHidden = !guard || !guard->isVisible();
 }

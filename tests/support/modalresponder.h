@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -41,8 +42,12 @@ public:
 
 private:
     void poll();
+    void give(QWidget* window, const std::function<void(QWidget*)>& action);
 
     QQueue<std::function<void(QWidget*)>> m_actions;
     QPointer<QWidget> m_lastAnswered;
+    std::function<void(QWidget*)> m_lastAction;
+    bool m_lastHidden = false;
+    QElapsedTimer m_sinceAnswer;
     QTimer m_timer;
 };
