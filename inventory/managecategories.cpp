@@ -82,6 +82,8 @@ void ManageCategories::on_comboCategoriesType_currentIndexChanged(int index)
     model->setTable(categoryTable);
     reload();
     model->setHeaderData(1, Qt::Horizontal, tr(kind.title));
+    // A new table resets the view's columns, which shows the id again.
+    ui->tableView->setColumnHidden(0, true);
 }
 
 void ManageCategories::reload()

@@ -71,6 +71,7 @@ private slots:
     void categoryInUseCannotBeDeleted();
     void failedWriteIsReported();
     void expenseCategoriesWorkOnTheirOwnTable();
+    void enterOnShownDialogAddsOnce();
 
 private:
     TestDatabase db{QStringLiteral("lists")};
@@ -240,6 +241,29 @@ void ManageCategoriesTest::expenseCategoriesWorkOnTheirOwnTable()
     child<QComboBox>(dialog, "comboCategoriesType")->setCurrentIndex(0);
     QCOMPARE(table(dialog)->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Product Categories"));
     QCOMPARE(names(dialog).size(), 2);
+    QVERIFY(table(dialog)->isColumnHidden(0));
+    child<QComboBox>(dialog, "comboCategoriesType")->setCurrentIndex(1);
+    QVERIFY(table(dialog)->isColumnHidden(0));
+}
+
+void ManageCategoriesTest::enterOnShownDialogAddsOnce()
+{
+    ManageCategories dialog(nullptr, false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QLineEdit* name = child<QLineEdit>(dialog, "lineEdit");
+    name->setFocus();
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    responder.answer(QMessageBox::Ok);
+    name->setText(QStringLiteral("food"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(boxesSeen(responder), QStringList{"Error: Category already exists in the system"});
+
+    name->setText(QStringLiteral("Tea"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(stored(conn, QStringLiteral("tblProductCategories")), (QStringList{"Food", "Drinks", "Tea"}));
+    QCOMPARE(responder.seen.size(), 1);
 }
 
 TILLVANE_TEST_MAIN(ManageCategoriesTest)
