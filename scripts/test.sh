@@ -19,9 +19,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A port of its own, so a server already running on the machine is left alone.
-port=$((20000 + RANDOM % 20000))
-eval "$("$root/scripts/dbserver.sh" start "$scratch/db" "$port" "tillvane-$RANDOM$RANDOM")"
+# A port of its own, so a server already running on the machine is left alone;
+# another try on another port when that one is taken.
+password="tillvane-$RANDOM$RANDOM"
+for attempt in 1 2 3; do
+    port=$((20000 + RANDOM % 20000))
+    if parameters=$("$root/scripts/dbserver.sh" start "$scratch/db" "$port" "$password"); then
+        break
+    fi
+    "$root/scripts/dbserver.sh" stop "$scratch/db" || true
+    [ "$attempt" -lt 3 ] || { echo "test.sh: the private database server did not start" >&2; exit 1; }
+done
+eval "$parameters"
 export TILLVANE_TEST_DB_HOST TILLVANE_TEST_DB_PORT TILLVANE_TEST_DB_USER TILLVANE_TEST_DB_PASSWORD
 
 mkdir -p "$scratch/home" "$scratch/config" "$scratch/data" "$scratch/cache" "$scratch/tmp" "$scratch/runtime"
