@@ -6,7 +6,6 @@
 
 #include <QSettings>
 
-using DatabaseTest::rows;
 
 namespace {
 

@@ -120,24 +120,6 @@ public:
     QString salesName() const { return m_sales.name(); }
     QString error() const { return m_error; }
 
-    static QStringList rows(QSqlDatabase db, const QString& sql, const QVariantList& values = {})
-    {
-        QSqlQuery query(db);
-        query.prepare(sql);
-        for (int i = 0; i < values.size(); ++i)
-            query.bindValue(i, values.at(i));
-        if (!query.exec())
-            return {QStringLiteral("ERROR: ") + query.lastError().text()};
-        QStringList result;
-        while (query.next()) {
-            QStringList columns;
-            for (int i = 0; i < query.record().count(); ++i)
-                columns << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
-            result << columns.join(QLatin1Char('|'));
-        }
-        return result;
-    }
-
 private:
     bool fail(const QString& error)
     {

@@ -73,7 +73,7 @@ void CposPaymentTest::init()
 
 QString CposPaymentTest::saleRow(const QString& id, const QString& columns)
 {
-    return PosFixture::rows(*DatabaseManager::instance()->salesDatabase(),
+    return rows(*DatabaseManager::instance()->salesDatabase(),
                             QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM tblSalesTransactions WHERE ID = ?"),
                             {id})
         .value(0, QStringLiteral("<no row>"));
@@ -81,7 +81,7 @@ QString CposPaymentTest::saleRow(const QString& id, const QString& columns)
 
 QStringList CposPaymentTest::saleIds()
 {
-    return PosFixture::rows(*DatabaseManager::instance()->salesDatabase(),
+    return rows(*DatabaseManager::instance()->salesDatabase(),
                             QStringLiteral("SELECT ID FROM tblSalesTransactions ORDER BY ID"));
 }
 

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTextStream>
 
 namespace {
@@ -149,4 +150,22 @@ bool TestDatabase::execFile(const QString& path)
         }
     }
     return statement.trimmed().isEmpty() || exec(statement.trimmed());
+}
+
+QStringList rows(QSqlDatabase db, const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query(db);
+    query.prepare(sql);
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    if (!query.exec())
+        return {QStringLiteral("ERROR: ") + query.lastError().text()};
+    QStringList result;
+    while (query.next()) {
+        QStringList columns;
+        for (int i = 0; i < query.record().count(); ++i)
+            columns << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
+        result << columns.join(QLatin1Char('|'));
+    }
+    return result;
 }

@@ -2,6 +2,8 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 struct ServerParameters
 {
@@ -47,3 +49,7 @@ private:
     QString m_lastError;
     bool m_created = false;
 };
+
+// Every row of a statement with its columns joined by '|' (NULL shows as "NULL");
+// a failed statement gives one row with its error.
+QStringList rows(QSqlDatabase db, const QString& sql, const QVariantList& values = {});
