@@ -6,9 +6,9 @@
 // paint of its table, and the time of a search that matches 100 rows, until the
 // table has painted its result. Each figure is the median of several runs.
 
-#include "foundation/appcontext.h"
-#include "foundation/databasemanager.h"
-#include "foundation/messagesettings.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
+#include "foundation/logic/messagesettings.h"
 #include "inventory/inventorymanagement.h"
 #include "inventory/productmanagement.h"
 #include "tests/support/testsupport.h"

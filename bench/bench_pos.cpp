@@ -4,10 +4,10 @@
 // statements run bare. Prints median, 99th percentile and the medians of the
 // first and last 50 lines, which show whether a line costs more as the sale grows.
 
-#include "foundation/appcontext.h"
-#include "foundation/messagesettings.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/messagesettings.h"
 #include "pos/cpos.h"
-#include "pos/saleentry.h"
+#include "pos/logic/saleentry.h"
 #include "tests/pos/posfixture.h"
 #include "tests/support/testsupport.h"
 

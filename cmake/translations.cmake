@@ -2,6 +2,8 @@
 # writes one catalogue per language beside the executable ("tillvane_de.qm").
 set(TILLVANE_LANGUAGES cn ar es fr de it pt ru hi ur jp ko ml bn)
 get_target_property(_tillvane_sources tillvane SOURCES)
+get_target_property(_tillvane_logic_sources tillvane_logic SOURCES)
+list(APPEND _tillvane_sources ${_tillvane_logic_sources})
 set(_ts_files)
 set(_qm_files)
 set(_release_commands)

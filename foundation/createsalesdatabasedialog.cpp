@@ -1,7 +1,7 @@
 #include "foundation/createsalesdatabasedialog.h"
 #include "ui_createsalesdatabasedialog.h"
 
-#include "foundation/databaseadministration.h"
+#include "foundation/logic/databaseadministration.h"
 
 #include <QMessageBox>
 

@@ -1,8 +1,8 @@
 #include "foundation/errordialog.h"
 #include "ui_errordialog.h"
 
-#include "foundation/appcontext.h"
-#include "foundation/messagesettings.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/messagesettings.h"
 
 #include <QScroller>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "foundation/pdfoutput.h"
 
-#include "foundation/appcontext.h"
+#include "foundation/logic/appcontext.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "foundation/reportparameterdialog.h"
 #include "ui_reportparameterdialog.h"
 
-#include "foundation/appcontext.h"
+#include "foundation/logic/appcontext.h"
 
 #include <QDate>
 

@@ -1,13 +1,13 @@
 #include "foundation/reportprinter.h"
 
-#include "foundation/appcontext.h"
+#include "foundation/logic/appcontext.h"
 #include "foundation/documentprinter.h"
 #include "foundation/errordialog.h"
 #include "foundation/pdfoutput.h"
 #include "foundation/progress.h"
 #include "foundation/selector.h"
 #include "foundation/tableexport.h"
-#include "foundation/tablereport.h"
+#include "foundation/logic/tablereport.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/columnvisibilitylist.h"
+#include "foundation/logic/columnvisibilitylist.h"
 
 #include <QObject>
 #include <QString>

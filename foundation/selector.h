@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/columnvisibilitylist.h"
+#include "foundation/logic/columnvisibilitylist.h"
 #include "foundation/tillvanedialog.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "foundation/serversettingsdialog.h"
 #include "ui_serversettingsdialog.h"
 
-#include "foundation/appcontext.h"
+#include "foundation/logic/appcontext.h"
 #include "foundation/errordialog.h"
 #include "foundation/progress.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/serverlogin.h"
+#include "foundation/logic/serverlogin.h"
 #include "foundation/tillvanedialog.h"
 
 namespace Ui {

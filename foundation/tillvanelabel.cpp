@@ -1,6 +1,6 @@
 #include "foundation/tillvanelabel.h"
 
-#include "foundation/appcontext.h"
+#include "foundation/logic/appcontext.h"
 
 TillvaneLabel::TillvaneLabel(QWidget* parent)
     : QLabel(parent)

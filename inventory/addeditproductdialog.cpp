@@ -2,16 +2,16 @@
 
 #include "ui_addeditproductdialog.h"
 
-#include "foundation/appcontext.h"
-#include "foundation/constants.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/constants.h"
 #include "foundation/errordialog.h"
 #include "foundation/progress.h"
 #include "inventory/caddnewitemsbatch.h"
 #include "inventory/editorsupport.h"
 #include "inventory/managecategories.h"
-#include "inventory/productcodes.h"
-#include "inventory/productwriter.h"
-#include "inventory/stockwriter.h"
+#include "inventory/logic/productcodes.h"
+#include "inventory/logic/productwriter.h"
+#include "inventory/logic/stockwriter.h"
 
 #include <QApplication>
 #include <QCompleter>

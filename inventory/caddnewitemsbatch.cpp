@@ -2,16 +2,16 @@
 
 #include "ui_caddnewitemsbatch.h"
 
-#include "foundation/appcontext.h"
-#include "foundation/constants.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/constants.h"
 #include "foundation/errordialog.h"
 #include "inventory/editorsupport.h"
-#include "inventory/generatedcodes.h"
-#include "inventory/productcodes.h"
+#include "inventory/logic/generatedcodes.h"
+#include "inventory/logic/productcodes.h"
 #include "inventory/productmanagement.h"
-#include "inventory/productpicture.h"
-#include "inventory/stockpricing.h"
-#include "inventory/stockwriter.h"
+#include "inventory/logic/productpicture.h"
+#include "inventory/logic/stockpricing.h"
+#include "inventory/logic/stockwriter.h"
 
 #include <QCompleter>
 #include <QGridLayout>

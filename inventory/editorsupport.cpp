@@ -1,7 +1,7 @@
 #include "inventory/editorsupport.h"
 
-#include "foundation/appcontext.h"
-#include "foundation/databasemanager.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
 
 #include <QCoreApplication>
 #include <QLabel>

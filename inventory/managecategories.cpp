@@ -1,9 +1,9 @@
 #include "inventory/managecategories.h"
 
-#include "foundation/appcontext.h"
-#include "foundation/databasemanager.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
 #include "foundation/reportprinter.h"
-#include "foundation/sortingproxymodel.h"
+#include "foundation/logic/sortingproxymodel.h"
 #include "ui_managecategories.h"
 
 #include <QDebug>

@@ -1,11 +1,11 @@
 #include "pos/cpos.h"
 
-#include "foundation/appcontext.h"
-#include "foundation/constants.h"
-#include "foundation/databasemanager.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/constants.h"
+#include "foundation/logic/databasemanager.h"
 #include "foundation/errordialog.h"
-#include "pos/poledisplay.h"
-#include "pos/salesmodel.h"
+#include "pos/logic/poledisplay.h"
+#include "pos/logic/salesmodel.h"
 #include "ui_cpos.h"
 
 #include <QCompleter>

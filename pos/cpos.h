@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pos/salecustomer.h"
-#include "pos/saleentry.h"
+#include "pos/logic/salecustomer.h"
+#include "pos/logic/saleentry.h"
 
 #include <QList>
 #include <QScrollArea>
@@ -56,6 +56,11 @@ public:
     void updateInvoiceStatus();
     // Zeroes the totals fields and the display's price and total.
     void resetTotalsDisplay();
+
+signals:
+    // The screen is done; its host may go. With restart, a new sale screen is
+    // wanted once this one is gone (settings changed).
+    void closeRequested(bool restart);
 
 public slots:
     bool eventFilter(QObject* obj, QEvent* event) override;

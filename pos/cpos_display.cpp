@@ -2,9 +2,9 @@
 
 #include "pos/cpos.h"
 
-#include "foundation/appcontext.h"
+#include "foundation/logic/appcontext.h"
 #include "foundation/progress.h"
-#include "pos/poledisplay.h"
+#include "pos/logic/poledisplay.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -2,10 +2,10 @@
 
 #include "pos/cpos.h"
 
-#include "foundation/appcontext.h"
-#include "foundation/databasemanager.h"
-#include "pos/poledisplay.h"
-#include "pos/salesmodel.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
+#include "pos/logic/poledisplay.h"
+#include "pos/logic/salesmodel.h"
 #include "ui_cpos.h"
 
 #include <QDebug>

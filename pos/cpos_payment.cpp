@@ -2,11 +2,10 @@
 
 #include "pos/cpos.h"
 
-#include "foundation/appcontext.h"
-#include "foundation/databasemanager.h"
-#include "pos/payment.h"
-#include "pos/poledisplay.h"
-#include "shell/mainwindow.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
+#include "pos/logic/payment.h"
+#include "pos/logic/poledisplay.h"
 #include "ui_cpos.h"
 
 #include <QDebug>
@@ -362,14 +361,5 @@ void CPOS::on_pushButtonClose_clicked()
     deleteEmptyOpenSales(*DatabaseManager::instance()->salesDatabase(), screenSaleIds);
 
     close();
-    auto* window = qobject_cast<MainWindow*>(AppContext::instance()->mainWindow);
-    if (!window)
-        return;
-    if (restartRequested) {
-        // The new screen starts once this one is gone.
-        connect(this, &QObject::destroyed, window, [window] {
-            QMetaObject::invokeMethod(window, &MainWindow::on_pushPointOfSale_clicked, Qt::QueuedConnection);
-        });
-    }
-    window->closePosDialog();
+    emit closeRequested(restartRequested);
 }

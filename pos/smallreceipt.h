@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pos/saledocument.h"
+#include "pos/logic/saledocument.h"
 
 #include <QCoreApplication>
 #include <QSizeF>

@@ -1,8 +1,8 @@
 #include "reportengine/reportengine.h"
 
-#include "foundation/appcontext.h"
+#include "foundation/logic/appcontext.h"
 #include "foundation/errordialog.h"
-#include "reportengine/reporttext.h"
+#include "reportengine/logic/reporttext.h"
 
 #include <QAction>
 #include <QDebug>

@@ -1,11 +1,11 @@
 #include "shell/homescreen.h"
 #include "ui_homescreen.h"
 
-#include "foundation/appcontext.h"
+#include "foundation/logic/appcontext.h"
 #include "shell/mainwindow.h"
-#include "shell/notavailable.h"
-#include "shell/overviewfigures.h"
-#include "shell/permissionmodule.h"
+#include "foundation/notavailable.h"
+#include "shell/logic/overviewfigures.h"
+#include "shell/logic/permissionmodule.h"
 
 #include <QLocale>
 #include <QMessageBox>

@@ -1,13 +1,13 @@
 #include "shell/logindialog.h"
 #include "ui_logindialog.h"
 
-#include "foundation/appcontext.h"
+#include "foundation/logic/appcontext.h"
 #include "foundation/errordialog.h"
 #include "foundation/managedatabases.h"
 #include "foundation/reportparameterdialog.h"
-#include "foundation/serverlogin.h"
+#include "foundation/logic/serverlogin.h"
 #include "foundation/serversettingsdialog.h"
-#include "shell/loginqueries.h"
+#include "shell/logic/loginqueries.h"
 #include "shell/securityquestions.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/tillvanedialog.h"
-#include "shell/loginresult.h"
+#include "shell/logic/loginresult.h"
 
 namespace Ui {
 class LoginDialog;

@@ -1,4 +1,5 @@
-#include "foundation/appcontext.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/noticeboxes.h"
 #include "shell/mainwindow.h"
 #include "shell/programentry.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
         const bool translated = loadTranslation(translator, language);
         QApplication::installTranslator(&translator);
 
+        installNoticeBoxes();
         MainWindow window;
         if (!translated)
             ProgramEntry::reportMissingCatalogue(&window, language);

@@ -1,13 +1,13 @@
 #include "shell/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "foundation/appcontext.h"
-#include "foundation/databasemanager.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
 #include "foundation/errordialog.h"
-#include "foundation/messagesettings.h"
+#include "foundation/logic/messagesettings.h"
 #include "foundation/progress.h"
 #include "foundation/managedatabases.h"
-#include "foundation/serverlogin.h"
+#include "foundation/logic/serverlogin.h"
 #include "foundation/serversettingsdialog.h"
 #include "inventory/addeditproductdialog.h"
 #include "inventory/caddnewitemsbatch.h"
@@ -17,14 +17,14 @@
 #include "pos/cpos.h"
 #include "shell/homescreen.h"
 #include "shell/logindialog.h"
-#include "shell/loginqueries.h"
-#include "shell/loginresult.h"
+#include "shell/logic/loginqueries.h"
+#include "shell/logic/loginresult.h"
 #include "shell/manageroles.h"
 #include "shell/manageusers.h"
-#include "shell/notavailable.h"
-#include "shell/permissionmodule.h"
+#include "foundation/notavailable.h"
+#include "shell/logic/permissionmodule.h"
 #include "shell/qposdialog.h"
-#include "shell/weblinks.h"
+#include "shell/logic/weblinks.h"
 #include "shell/welcomedialog.h"
 
 #include <QDesktopServices>
@@ -115,12 +115,6 @@ const DialogEntry kDialogs[] = {
     {&MainWindow::on_actionAbout_triggered, NO_MODULE, false, false, nullptr}, // AboutDialog(w)
 };
 
-// The sale screen placed into its host dialog. Opening a stored sale from a pending
-// request comes with the sales list.
-QWidget* createSaleScreen(QPOSDialog* dialog, const SaleOpenRequest& /*request*/)
-{
-    return new CPOS(dialog);
-}
 
 const char MODULE_PERMISSION_TITLE[] = "Module Permission";
 const char MODULE_PERMISSION_TEXT[] = "You are not allowed to access this function. Please contact ADMINISTRATOR user "
@@ -154,7 +148,9 @@ MainWindow::MainWindow(QWidget* parent)
     QScrollerProperties::setDefaultScrollerProperties(properties);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
 
-    DatabaseManager::instance()->statusWindow = this;
+    connect(DatabaseManager::instance(), &DatabaseManager::inventoryStatusChanged, this,
+            &MainWindow::setInventoryDbStatus);
+    connect(DatabaseManager::instance(), &DatabaseManager::salesStatusChanged, this, &MainWindow::setSalesDbStatus);
 
     resizeDocks({ui->dockNavigator}, {240}, Qt::Horizontal);
     setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
@@ -168,8 +164,6 @@ MainWindow::~MainWindow()
     delete ui;
     delete posDialog;
     // Nothing may reach this window through the singletons once it is gone.
-    if (DatabaseManager::instance()->statusWindow == this)
-        DatabaseManager::instance()->statusWindow = nullptr;
     if (AppContext::instance()->mainWindow == this)
         AppContext::instance()->mainWindow = nullptr;
 }
@@ -292,12 +286,29 @@ void MainWindow::on_pushPointOfSale_clicked()
     dialog->setModal(true);
     posDialog = dialog;
     auto* layout = new QGridLayout(dialog);
-    layout->addWidget(createSaleScreen(dialog, PosOpenRequest));
+    layout->addWidget(createSaleScreen(dialog));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     busy->hide();
     // The sale screen may close this dialog and launch a new one from inside exec().
     dialog->exec();
     PosOpenRequest.pending = false;
+}
+
+// The sale screen placed into its host dialog. Opening a stored sale from a pending
+// request comes with the sales list.
+CPOS* MainWindow::createSaleScreen(QPOSDialog* dialog)
+{
+    auto* screen = new CPOS(dialog);
+    connect(screen, &CPOS::closeRequested, this, [this, screen](bool restart) {
+        if (restart) {
+            // The new screen starts once this one is gone.
+            connect(screen, &QObject::destroyed, this, [this] {
+                QMetaObject::invokeMethod(this, &MainWindow::on_pushPointOfSale_clicked, Qt::QueuedConnection);
+            });
+        }
+        closePosDialog();
+    });
+    return screen;
 }
 
 void MainWindow::on_actionLanuch_POS_triggered()

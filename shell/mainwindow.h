@@ -6,6 +6,7 @@
 #include <memory>
 
 class Progress;
+class CPOS;
 class QPOSDialog;
 class QPushButton;
 
@@ -59,9 +60,12 @@ public:
     void toggleLoginActions();
 
     // Hides the sale-screen dialog and lets it go once control has left it; the
-    // sale screen calls this from inside a slot of its own, while the dialog's
+    // sale screen asks for this from inside a slot of its own, while the dialog's
     // exec() still runs. posDialog is cleared at once, so a new launch works.
     void closePosDialog();
+    // A new sale screen in the host dialog, whose close and restart requests
+    // this window carries out.
+    CPOS* createSaleScreen(QPOSDialog* dialog);
 
     // Builds a fresh instance of the current central screen.
     void rebuildCurrentScreen();

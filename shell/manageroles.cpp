@@ -1,11 +1,11 @@
 #include "shell/manageroles.h"
 #include "ui_manageroles.h"
 
-#include "foundation/appcontext.h"
-#include "foundation/databasemanager.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
 #include "foundation/selector.h"
-#include "shell/permissionmodule.h"
-#include "shell/rolestore.h"
+#include "shell/logic/permissionmodule.h"
+#include "shell/logic/rolestore.h"
 
 #include <QMessageBox>
 #include <QScroller>

@@ -1,13 +1,13 @@
 #include "shell/manageusers.h"
 #include "ui_manageusers.h"
 
-#include "foundation/appcontext.h"
-#include "foundation/databasemanager.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
 #include "foundation/errordialog.h"
 #include "shell/manageroles.h"
-#include "shell/rolestore.h"
+#include "shell/logic/rolestore.h"
 #include "shell/securityquestions.h"
-#include "shell/userstore.h"
+#include "shell/logic/userstore.h"
 
 #include <QMainWindow>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "shell/programentry.h"
 
-#include "foundation/appcontext.h"
-#include "foundation/constants.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/constants.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "shell/securityquestions.h"
 #include "ui_securityquestions.h"
 
-#include "shell/recoveryanswers.h"
+#include "shell/logic/recoveryanswers.h"
 
 #include <QMessageBox>
 #include <QScroller>

@@ -1,7 +1,7 @@
 #include "shell/welcomedialog.h"
 #include "ui_welcomedialog.h"
 
-#include "foundation/appcontext.h"
+#include "foundation/logic/appcontext.h"
 
 #include <QDesktopServices>
 #include <QMainWindow>

@@ -2,7 +2,7 @@
 
 // Helpers shared by the database manager, schema and upgrade tests.
 
-#include "foundation/databasemanager.h"
+#include "foundation/logic/databasemanager.h"
 #include "tests/support/testsupport.h"
 
 #include <QSqlDatabase>

@@ -3,7 +3,7 @@
 // A list screen's table for the export and print tests: an item model behind
 // the sorting proxy in a view.
 
-#include "foundation/sortingproxymodel.h"
+#include "foundation/logic/sortingproxymodel.h"
 
 #include <QStandardItemModel>
 #include <QStringList>

@@ -1,5 +1,5 @@
-#include "foundation/appcontext.h"
-#include "foundation/constants.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/constants.h"
 #include "tests/support/testsupport.h"
 
 #include <QLocale>

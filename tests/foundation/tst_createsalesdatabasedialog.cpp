@@ -1,5 +1,5 @@
 #include "foundation/createsalesdatabasedialog.h"
-#include "foundation/databaseadministration.h"
+#include "foundation/logic/databaseadministration.h"
 #include "tests/support/testsupport.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "foundation/emaildraft.h"
+#include "foundation/logic/emaildraft.h"
 #include "tests/support/testsupport.h"
 
 class EmailDraftTest : public QObject

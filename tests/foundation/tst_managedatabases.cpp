@@ -1,10 +1,10 @@
-#include "foundation/appcontext.h"
-#include "foundation/constants.h"
-#include "foundation/databaseadministration.h"
-#include "foundation/databasemanager.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/constants.h"
+#include "foundation/logic/databaseadministration.h"
+#include "foundation/logic/databasemanager.h"
 #include "foundation/managedatabases.h"
-#include "foundation/messagesettings.h"
-#include "foundation/serverlogin.h"
+#include "foundation/logic/messagesettings.h"
+#include "foundation/logic/serverlogin.h"
 #include "tests/support/testsupport.h"
 
 #include <QComboBox>

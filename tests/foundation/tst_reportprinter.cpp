@@ -1,7 +1,7 @@
-#include "foundation/appcontext.h"
-#include "foundation/messagesettings.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/messagesettings.h"
 #include "foundation/reportprinter.h"
-#include "foundation/tablereport.h"
+#include "foundation/logic/tablereport.h"
 #include "tests/foundation/listtable.h"
 #include "tests/support/testsupport.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/rounding.h"
+#include "foundation/logic/rounding.h"
 #include "tests/support/testsupport.h"
 
 class RoundingTest : public QObject

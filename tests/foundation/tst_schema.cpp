@@ -1,6 +1,6 @@
-#include "foundation/appcontext.h"
-#include "foundation/constants.h"
-#include "foundation/databasemanager.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/constants.h"
+#include "foundation/logic/databasemanager.h"
 #include "tests/foundation/databasetesthelpers.h"
 #include "tests/support/testsupport.h"
 

@@ -1,6 +1,6 @@
-#include "foundation/appcontext.h"
-#include "foundation/databasemanager.h"
-#include "foundation/messagesettings.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
+#include "foundation/logic/messagesettings.h"
 #include "foundation/serversettingsdialog.h"
 #include "tests/support/testsupport.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/appcontext.h"
+#include "foundation/logic/appcontext.h"
 #include "foundation/progress.h"
 #include "foundation/reportparameterdialog.h"
 #include "foundation/selector.h"

@@ -1,6 +1,6 @@
-#include "foundation/appcontext.h"
+#include "foundation/logic/appcontext.h"
 #include "foundation/scannerinputedit.h"
-#include "foundation/sortingproxymodel.h"
+#include "foundation/logic/sortingproxymodel.h"
 #include "foundation/tillvanelabel.h"
 #include "tests/support/testsupport.h"
 

@@ -1,5 +1,5 @@
-#include "foundation/appcontext.h"
-#include "foundation/messagesettings.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/messagesettings.h"
 #include "foundation/tableexport.h"
 #include "tests/foundation/listtable.h"
 #include "tests/support/testsupport.h"

@@ -1,6 +1,6 @@
-#include "foundation/appcontext.h"
+#include "foundation/logic/appcontext.h"
 #include "foundation/errordialog.h"
-#include "foundation/messagesettings.h"
+#include "foundation/logic/messagesettings.h"
 #include "foundation/tillvanedialog.h"
 #include "tests/support/testsupport.h"
 

@@ -2,9 +2,9 @@
 
 // Helpers shared by the product list, stock list and categories tests.
 
-#include "foundation/appcontext.h"
-#include "foundation/databasemanager.h"
-#include "foundation/messagesettings.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
+#include "foundation/logic/messagesettings.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractItemView>

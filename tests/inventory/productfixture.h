@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/appcontext.h"
-#include "foundation/databasemanager.h"
-#include "foundation/messagesettings.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
+#include "foundation/logic/messagesettings.h"
 #include "tests/support/testsupport.h"
 
 #include <QSettings>

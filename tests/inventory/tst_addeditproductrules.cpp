@@ -1,4 +1,4 @@
-#include "inventory/productcodes.h"
+#include "inventory/logic/productcodes.h"
 #include "tests/support/testsupport.h"
 
 #include <QLocale>

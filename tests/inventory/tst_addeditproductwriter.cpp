@@ -1,6 +1,6 @@
-#include "inventory/productcodes.h"
-#include "inventory/productwriter.h"
-#include "inventory/stockwriter.h"
+#include "inventory/logic/productcodes.h"
+#include "inventory/logic/productwriter.h"
+#include "inventory/logic/stockwriter.h"
 #include "tests/inventory/productfixture.h"
 
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "foundation/appcontext.h"
+#include "foundation/logic/appcontext.h"
 #include "inventory/managecategories.h"
 #include "tests/inventory/childwidget.h"
 #include "tests/inventory/inventorytesthelpers.h"

@@ -1,4 +1,4 @@
-#include "foundation/appcontext.h"
+#include "foundation/logic/appcontext.h"
 #include "foundation/tillvanedialog.h"
 #include "inventory/productmanagement.h"
 #include "tests/inventory/childwidget.h"

@@ -1,4 +1,4 @@
-#include "inventory/stockpricing.h"
+#include "inventory/logic/stockpricing.h"
 #include "tests/support/testsupport.h"
 
 // Conversions between sale prices with and without tax.

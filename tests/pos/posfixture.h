@@ -8,9 +8,9 @@
 //   "SRV"     Repair, a service item at 50.00 and 10 % tax, no stock
 // Dropped when the fixture goes.
 
-#include "foundation/appcontext.h"
-#include "foundation/constants.h"
-#include "foundation/databasemanager.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/constants.h"
+#include "foundation/logic/databasemanager.h"
 #include "tests/support/testsupport.h"
 
 #include <QSettings>

@@ -4,7 +4,7 @@
 // with the company block, number, dates and currency every document shows.
 // Each test adds its lines and the fields it looks at.
 
-#include "pos/saledocument.h"
+#include "pos/logic/saledocument.h"
 
 inline SaleDocumentLine saleLine(const QString& index, const QString& name, double quantity, double price,
                                  double taxRate, double subTotal, double tax)

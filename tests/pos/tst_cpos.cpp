@@ -1,4 +1,4 @@
-#include "foundation/messagesettings.h"
+#include "foundation/logic/messagesettings.h"
 #include "inventory/inventorymanagement.h"
 #include "pos/cpos.h"
 #include "tests/pos/posfixture.h"

@@ -1,4 +1,4 @@
-#include "foundation/messagesettings.h"
+#include "foundation/logic/messagesettings.h"
 #include "pos/cpos.h"
 #include "shell/mainwindow.h"
 #include "shell/qposdialog.h"
@@ -434,7 +434,7 @@ void CposPaymentTest::closeReleasesTheHostDialog()
     QPointer<QPOSDialog> dialog = new QPOSDialog(window.get());
     window->posDialog = dialog.data();
     auto* layout = new QGridLayout(dialog);
-    QPointer<CPOS> screen = new CPOS(dialog);
+    QPointer<CPOS> screen = window->createSaleScreen(dialog);
     layout->addWidget(screen);
     bool clearedAtOnce = false;
     bool screenAliveInsideSlot = false;

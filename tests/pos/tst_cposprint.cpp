@@ -1,6 +1,6 @@
-#include "foundation/emaildraft.h"
-#include "foundation/messagesettings.h"
-#include "pos/saleemail.h"
+#include "foundation/logic/emaildraft.h"
+#include "foundation/logic/messagesettings.h"
+#include "pos/logic/saleemail.h"
 #include "tests/pos/salescreen.h"
 #include "tests/support/testsupport.h"
 

@@ -1,5 +1,5 @@
-#include "foundation/databasemanager.h"
-#include "pos/payment.h"
+#include "foundation/logic/databasemanager.h"
+#include "pos/logic/payment.h"
 #include "tests/support/testsupport.h"
 
 #include <QSqlError>

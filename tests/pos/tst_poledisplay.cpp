@@ -1,4 +1,4 @@
-#include "pos/poledisplay.h"
+#include "pos/logic/poledisplay.h"
 #include "tests/pos/ptypair.h"
 #include "tests/support/testsupport.h"
 

@@ -1,4 +1,4 @@
-#include "pos/saletemplatevalues.h"
+#include "pos/logic/saletemplatevalues.h"
 #include "reportengine/reportengine.h"
 #include "tests/pos/saledocumentfixture.h"
 #include "tests/support/testsupport.h"

@@ -1,5 +1,5 @@
-#include "pos/saleemail.h"
-#include "pos/saletemplatevalues.h"
+#include "pos/logic/saleemail.h"
+#include "pos/logic/saletemplatevalues.h"
 #include "tests/pos/saledocumentfixture.h"
 #include "tests/support/testsupport.h"
 

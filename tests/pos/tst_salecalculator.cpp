@@ -1,4 +1,4 @@
-#include "pos/salecalculator.h"
+#include "pos/logic/salecalculator.h"
 #include "tests/support/testsupport.h"
 
 Q_DECLARE_METATYPE(StockRecord)

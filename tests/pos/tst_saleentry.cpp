@@ -1,4 +1,4 @@
-#include "pos/saleentry.h"
+#include "pos/logic/saleentry.h"
 #include "tests/pos/posfixture.h"
 #include "tests/support/testsupport.h"
 

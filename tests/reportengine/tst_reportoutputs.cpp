@@ -1,5 +1,5 @@
-#include "foundation/appcontext.h"
-#include "foundation/messagesettings.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/messagesettings.h"
 #include "reportengine/reportengine.h"
 #include "tests/reportengine/reportfixture.h"
 #include "tests/support/testsupport.h"

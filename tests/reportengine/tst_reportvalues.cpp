@@ -1,5 +1,5 @@
 #include "reportengine/reportengine.h"
-#include "reportengine/reporttext.h"
+#include "reportengine/logic/reporttext.h"
 #include "tests/reportengine/reportfixture.h"
 #include "tests/support/testsupport.h"
 

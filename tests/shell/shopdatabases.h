@@ -3,8 +3,8 @@
 // Fresh databases made active for the tests of the shell, created by the
 // database manager from its scripts.
 
-#include "foundation/appcontext.h"
-#include "foundation/databasemanager.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
 #include "tests/support/testsupport.h"
 
 #include <QSettings>

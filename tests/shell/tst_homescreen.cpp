@@ -1,6 +1,6 @@
-#include "foundation/appcontext.h"
+#include "foundation/logic/appcontext.h"
 #include "shell/homescreen.h"
-#include "shell/salesperiod.h"
+#include "foundation/logic/salesperiod.h"
 #include "tests/shell/shopdatabases.h"
 #include "tests/support/testsupport.h"
 

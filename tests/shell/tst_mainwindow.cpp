@@ -1,5 +1,5 @@
-#include "foundation/appcontext.h"
-#include "foundation/databasemanager.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
 #include "foundation/progress.h"
 #include "shell/homescreen.h"
 #include "shell/mainwindow.h"

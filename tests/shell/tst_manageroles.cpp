@@ -1,6 +1,6 @@
-#include "foundation/databasemanager.h"
+#include "foundation/logic/databasemanager.h"
 #include "shell/manageroles.h"
-#include "shell/permissionmodule.h"
+#include "shell/logic/permissionmodule.h"
 #include "tests/shell/shopdatabases.h"
 #include "tests/support/testsupport.h"
 

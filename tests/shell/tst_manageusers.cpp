@@ -1,6 +1,6 @@
-#include "foundation/databasemanager.h"
+#include "foundation/logic/databasemanager.h"
 #include "shell/manageusers.h"
-#include "shell/recoveryanswers.h"
+#include "shell/logic/recoveryanswers.h"
 #include "tests/shell/shopdatabases.h"
 #include "tests/support/testsupport.h"
 

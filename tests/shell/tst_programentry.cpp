@@ -1,4 +1,4 @@
-#include "foundation/appcontext.h"
+#include "foundation/logic/appcontext.h"
 #include "shell/programentry.h"
 #include "tests/support/testsupport.h"
 

@@ -1,5 +1,5 @@
-#include "foundation/databasemanager.h"
-#include "shell/recoveryanswers.h"
+#include "foundation/logic/databasemanager.h"
+#include "shell/logic/recoveryanswers.h"
 #include "shell/securityquestions.h"
 #include "tests/shell/shopdatabases.h"
 #include "tests/support/testsupport.h"

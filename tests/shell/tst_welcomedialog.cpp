@@ -1,4 +1,4 @@
-#include "foundation/appcontext.h"
+#include "foundation/logic/appcontext.h"
 #include "shell/welcomedialog.h"
 #include "tests/support/testsupport.h"
 

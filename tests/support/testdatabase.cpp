@@ -1,6 +1,8 @@
 #include "tests/support/testdatabase.h"
 
-#include "foundation/appcontext.h"
+#include "foundation/logic/databasemanager.h"
+
+#include "foundation/logic/appcontext.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -31,6 +33,7 @@ QSqlDatabase configured(const QString& connectionName)
     db.setPort(server.port);
     db.setUserName(server.user);
     db.setPassword(server.password);
+    db.setConnectOptions(connectOptions());
     return db;
 }
 

@@ -1,6 +1,6 @@
 #include "tests/support/testsupport.h"
 
-#include "foundation/appcontext.h"
+#include "foundation/logic/appcontext.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/noticeboxes.h"
+
 #include "tests/support/modalresponder.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/urlrecorder.h"
@@ -25,6 +27,7 @@ void clearSettings();
         TestSupport::prepareEnvironment();                                                                             \
         QApplication app(argc, argv);                                                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        installNoticeBoxes();                                                                                          \
         TestObject testObject;                                                                                         \
         return QTest::qExec(&testObject, argc, argv);                                                                  \
     }

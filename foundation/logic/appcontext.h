@@ -1,0 +1,67 @@
+#pragma once
+
+#include "foundation/logic/columnvisibilitylist.h"
+
+#include <QList>
+#include <QString>
+
+class QLocale;
+class QSettings;
+class QTableView;
+class QTextStream;
+class QWidget;
+
+// The process-wide application context: settings store, number locale, date and
+// time formats, theme, main window and the logged-in user with the modules the
+// user's role is granted. Created on first use, destroyed at process exit.
+class AppContext
+{
+public:
+    static AppContext* instance();
+
+    QString dateFormat() const { return m_dateFormat; }
+    QString timeFormat() const { return m_timeFormat; }
+    QString theme() const { return m_theme; }
+
+    void loadDateFormat();
+    void loadTimeFormat();
+    void reloadLocale();
+
+    // A select-list item that lets the server format a date column in the
+    // display format: " DATE_FORMAT(column,'%d-%m-%Y') as 'alias'".
+    QString sqlDateFormatExpression(const QString& column, const QString& alias) const;
+    bool hasPermission(int module) const;
+    QString currentUserName();
+    void setPermissions(QList<int> modules);
+
+    // Exports the table the view shows to a delimited text file in a folder the
+    // user picks ("<baseName>_data_export_<time>.csv").
+    void exportTableToCsv(const QString& baseName, QTableView* view, QWidget* parent);
+    // Writes the view's shown columns and rows, in the view's order, delimited
+    // by the "delimiter" setting. The view's model is a proxy over the source model.
+    void writeTableToStream(QTextStream& stream, QTableView* view);
+
+    QWidget* mainWindow = nullptr;
+    QString loginName;
+    QString roleId = QStringLiteral("-1");
+    QString roleName;
+    QList<int> permittedModules;
+    QString m_timeFormat;
+    QString m_dateFormat;
+    QLocale* locale = nullptr;
+    ColumnVisibilityList salesColumns;
+    ColumnVisibilityList saleDetailsColumns;
+    ColumnVisibilityList inventoryColumns;
+    ColumnVisibilityList productColumns;
+    ColumnVisibilityList productStockColumns;
+    ColumnVisibilityList reportViewerColumns;
+    QString m_theme = QStringLiteral("light");
+    QSettings* settings = nullptr;
+
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+private:
+    AppContext();
+    ~AppContext();
+};

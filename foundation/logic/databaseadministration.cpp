@@ -1,0 +1,95 @@
+#include "foundation/logic/databaseadministration.h"
+
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/constants.h"
+#include "foundation/logic/databasemanager.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// The receipt number is the sales table's INT id.
+const qint64 kLargestReceiptNumber = 2147483647;
+
+QString activeSetting(const char* key)
+{
+    return AppContext::instance()->settings->value(QLatin1String(key)).toString();
+}
+
+} // namespace
+
+bool isValidDatabaseName(const QString& name)
+{
+    // Anchored as a whole: "$" alone would let a trailing newline through.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_]{1,64}")));
+    return pattern.match(name).hasMatch();
+}
+
+QString invalidDatabaseNameText()
+{
+    return QCoreApplication::translate("ManageDatabases",
+                                       "A database name may hold only the letters A to Z and a to z, the digits 0 "
+                                       "to 9 and the underscore, and at most 64 characters.");
+}
+
+StartingSerialCheck checkStartingSerial(const QString& serial)
+{
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,10}")));
+    if (!pattern.match(serial).hasMatch() || serial.toLongLong() > kLargestReceiptNumber)
+        return StartingSerialCheck::Invalid;
+    if (serial == QLatin1String("0"))
+        return StartingSerialCheck::Zero;
+    return StartingSerialCheck::Valid;
+}
+
+bool serverConnectionOpen()
+{
+    DatabaseManager* manager = DatabaseManager::instance();
+    manager->serverDatabase();
+    return manager->serverOpen && manager->serverDb;
+}
+
+QStringList serverDatabaseNames()
+{
+    QStringList names;
+    QSqlQuery query(*DatabaseManager::instance()->serverDatabase());
+    if (!query.exec(QStringLiteral("SHOW DATABASES"))) {
+        qDebug().noquote() << query.lastError().databaseText() + QStringLiteral("    ") + query.lastError().driverText();
+        return names;
+    }
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+InventorySelection selectInventoryDatabase(const QString& name)
+{
+    DatabaseManager* manager = DatabaseManager::instance();
+    if (!isValidDatabaseName(name)
+        || !manager->checkAndUpgrade(name, QString::fromLatin1(INVENTORY_DB_VERSION), 1))
+        return InventorySelection::Refused;
+    if (name == activeSetting(ACTIVE_INVENTORY_DB))
+        return InventorySelection::Unchanged;
+
+    AppContext::instance()->settings->setValue(QLatin1String(ACTIVE_INVENTORY_DB), name);
+    manager->resetInventoryConnection();
+    manager->inventoryDatabase();
+    return InventorySelection::Changed;
+}
+
+bool selectSalesDatabase(const QString& name)
+{
+    DatabaseManager* manager = DatabaseManager::instance();
+    if (!isValidDatabaseName(name) || !manager->checkAndUpgrade(name, QString::fromLatin1(SALES_DB_VERSION), 2))
+        return false;
+
+    AppContext::instance()->settings->setValue(QLatin1String(ACTIVE_SALES_DB), name);
+    manager->resetSalesConnection();
+    manager->salesDatabase();
+    return true;
+}

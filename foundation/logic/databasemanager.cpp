@@ -1,0 +1,327 @@
+#include "foundation/logic/databasemanager.h"
+
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/constants.h"
+#include "foundation/logic/usernotice.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <limits>
+
+namespace {
+
+const char kDriver[] = "QMYSQL";
+const char kInventoryConnection[] = "INVENTORY_DB";
+const char kSalesConnection[] = "SALES_DB";
+const char kServerConnection[] = "MYSQL_SERVER";
+
+QString errorText(const QSqlError& error)
+{
+    return error.databaseText() + QStringLiteral(" : ") + error.driverText();
+}
+
+void logError(const QSqlError& error)
+{
+    qDebug().noquote() << error.databaseText() + QStringLiteral("    ") + error.driverText();
+}
+
+// Closes a handle and its shared query and clears the pointers.
+void dropHandle(QSqlDatabase*& db, QSqlQuery*& query)
+{
+    delete query;
+    query = nullptr;
+    if (db)
+        db->close();
+    delete db;
+    db = nullptr;
+}
+
+bool isValidDatabaseName(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_]{1,64}$"));
+    return pattern.match(name).hasMatch();
+}
+
+QString readScript(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// The statements of a creation script: each ends with ';' at the end of a line;
+// lines starting with "--" are comments.
+QStringList scriptStatements(const QString& script)
+{
+    QStringList statements;
+    QString statement;
+    for (const QString& line : script.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1String("--")))
+            continue;
+        statement += line + QLatin1Char('\n');
+        if (trimmed.endsWith(QLatin1Char(';'))) {
+            statements << statement.trimmed().chopped(1);
+            statement.clear();
+        }
+    }
+    return statements;
+}
+
+} // namespace
+
+QString DatabaseManager::invalidNameText(const QString& name)
+{
+    return tr("'%1' is not a valid database name. A database name holds 1 to 64 of the letters A to Z and a to z, "
+              "the digits 0 to 9 and '_'.")
+        .arg(name);
+}
+
+QString hashPassword(const QString& text)
+{
+    QByteArray bytes = (text + QString::fromLatin1(PASSWORD_SALT)).toUtf8();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+    const int digestZero = digest.indexOf('\0');
+    if (digestZero >= 0)
+        digest.truncate(digestZero);
+    return QString::fromUtf8(digest);
+}
+
+QString connectOptions()
+{
+    return QStringLiteral("MYSQL_OPT_RECONNECT=1;CLIENT_FOUND_ROWS");
+}
+
+DatabaseManager* DatabaseManager::instance()
+{
+    // A function-local static is destroyed at process exit, after main returned.
+    static DatabaseManager manager;
+    return &manager;
+}
+
+DatabaseManager::~DatabaseManager()
+{
+    resetInventoryConnection();
+    resetSalesConnection();
+    if (serverDb)
+        serverDb->close();
+    delete serverDb;
+    serverDb = nullptr;
+    serverOpen = false;
+}
+
+QSqlDatabase* DatabaseManager::inventoryDatabase()
+{
+    if (inventoryOpen && !inventoryDb->isOpen())
+        resetInventoryConnection();
+    if (!inventoryDb) {
+        openDatabase(QString::fromLatin1(kInventoryConnection), QString::fromLatin1(ACTIVE_INVENTORY_DB),
+                     QStringLiteral("No Active Inventory Database"), QString::fromLatin1(INVENTORY_DB_VERSION), 1,
+                     &inventoryDb, &inventoryOpen);
+        emit inventoryStatusChanged(inventoryOpen);
+    }
+    return inventoryDb;
+}
+
+QSqlDatabase* DatabaseManager::salesDatabase()
+{
+    if (salesOpen && !salesDb->isOpen())
+        resetSalesConnection();
+    if (!salesDb) {
+        openDatabase(QString::fromLatin1(kSalesConnection), QString::fromLatin1(ACTIVE_SALES_DB),
+                     QStringLiteral("No Active Sales Database"), QString::fromLatin1(SALES_DB_VERSION), 2, &salesDb,
+                     &salesOpen);
+        emit salesStatusChanged(salesOpen);
+    }
+    return salesDb;
+}
+
+void DatabaseManager::openDatabase(const QString& connectionName, const QString& settingsKey,
+                                   const QString& fallbackName, const QString& version, int kind,
+                                   QSqlDatabase** handle, bool* opened)
+{
+    QString name = AppContext::instance()->settings->value(settingsKey).toString();
+    if (name.isEmpty())
+        name = fallbackName;
+    const bool usable = checkAndUpgrade(name, version, kind);
+    // Timers run while the check's busy box shows; one of them may have asked for
+    // this database and opened it meanwhile.
+    if (*handle)
+        return;
+
+    // A reset leaves the name registered; the new connection takes its place.
+    if (QSqlDatabase::contains(connectionName))
+        QSqlDatabase::removeDatabase(connectionName);
+    QSqlDatabase* db = new QSqlDatabase(QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), connectionName));
+    *handle = db;
+    db->setDatabaseName(name);
+    applyLogin(*db);
+    db->setConnectOptions(connectOptions());
+    if (!usable) {
+        *opened = false;
+        UserNotice::inform(nullptr, tr("Error"),
+                           tr("Can not connect to '%1'").arg(name)
+                               + tr(" Please make sure MySql server is running. Select a valid database for "
+                                    "this version, or create a new."));
+        return;
+    }
+    *opened = db->open();
+    if (!*opened)
+        logError(db->lastError());
+}
+
+QSqlDatabase* DatabaseManager::serverDatabase()
+{
+    if (serverOpen)
+        return serverDb;
+    if (serverDb) {
+        serverDb->close();
+        delete serverDb;
+        QSqlDatabase::removeDatabase(QString::fromLatin1(kServerConnection));
+    }
+    serverDb = new QSqlDatabase(
+        QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), QString::fromLatin1(kServerConnection)));
+    applyLogin(*serverDb);
+    serverDb->setConnectOptions(connectOptions());
+    if (userName.isEmpty() || password.isEmpty() || hostName.isEmpty() || port == 0)
+        serverDb->setDatabaseName(QStringLiteral("NO LOGIN CREDENTIALS SET"));
+    serverOpen = serverDb->open();
+    if (!serverOpen)
+        logError(serverDb->lastError());
+    return serverDb;
+}
+
+QSqlQuery* DatabaseManager::inventoryQuery()
+{
+    if (!sharedInventoryQuery)
+        sharedInventoryQuery = new QSqlQuery(*inventoryDatabase());
+    sharedInventoryQuery->clear();
+    sharedInventoryQuery->setForwardOnly(true);
+    return sharedInventoryQuery;
+}
+
+QSqlQuery* DatabaseManager::salesQuery()
+{
+    if (!sharedSalesQuery)
+        sharedSalesQuery = new QSqlQuery(*salesDatabase());
+    sharedSalesQuery->clear();
+    sharedSalesQuery->setForwardOnly(true);
+    return sharedSalesQuery;
+}
+
+void DatabaseManager::closeInventoryDatabase()
+{
+    resetInventoryConnection();
+    QSqlDatabase::removeDatabase(QString::fromLatin1(kInventoryConnection));
+}
+
+void DatabaseManager::closeSalesDatabase()
+{
+    resetSalesConnection();
+    QSqlDatabase::removeDatabase(QString::fromLatin1(kSalesConnection));
+}
+
+void DatabaseManager::resetInventoryConnection()
+{
+    dropHandle(inventoryDb, sharedInventoryQuery);
+    inventoryOpen = false;
+}
+
+void DatabaseManager::resetSalesConnection()
+{
+    dropHandle(salesDb, sharedSalesQuery);
+    salesOpen = false;
+}
+
+void DatabaseManager::applyLogin(QSqlDatabase& db) const
+{
+    db.setUserName(userName);
+    db.setPassword(password);
+    db.setHostName(hostName);
+    db.setPort(port);
+}
+
+void DatabaseManager::setServerParameters(const QString& userName, const QString& password, int port,
+                                          const QString& hostName)
+{
+    this->userName = userName;
+    this->password = password;
+    this->port = port;
+    this->hostName = hostName;
+}
+
+void DatabaseManager::createInventoryDatabase(const QString& databaseName, QString* error)
+{
+    if (!isValidDatabaseName(databaseName)) {
+        *error = invalidNameText(databaseName);
+        return;
+    }
+    QString script = readScript(QStringLiteral(":/resources/docs/pro_mysql_inventory_db_script.sql"));
+    script.replace(QStringLiteral("TillvaneInventory"), databaseName);
+    if (runCreationScript(script, error))
+        AppContext::instance()->settings->setValue(QString::fromLatin1(ACTIVE_INVENTORY_DB), databaseName);
+}
+
+void DatabaseManager::createSalesDatabase(const QString& databaseName, QString* error,
+                                          const QString& firstReceiptNumber)
+{
+    if (!isValidDatabaseName(databaseName)) {
+        *error = invalidNameText(databaseName);
+        return;
+    }
+    // The number becomes the AUTO_INCREMENT of the INT receipt id column.
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,10}$"));
+    const qint64 firstReceipt = firstReceiptNumber.toLongLong();
+    if (!digits.match(firstReceiptNumber).hasMatch() || firstReceipt > std::numeric_limits<qint32>::max()) {
+        *error = tr("The first receipt number '%1' is not valid. Please enter a whole number of digits only, not "
+                    "above %2.")
+                     .arg(firstReceiptNumber)
+                     .arg(std::numeric_limits<qint32>::max());
+        return;
+    }
+    QString script = readScript(QStringLiteral(":/resources/docs/pro_mysql_sales_db_script.sql"));
+    script.replace(QStringLiteral("tillvanesales"), databaseName);
+    script.replace(QStringLiteral("RECEIPT_NO_OFFSET"), QString::number(firstReceipt));
+    if (runCreationScript(script, error))
+        AppContext::instance()->settings->setValue(QString::fromLatin1(ACTIVE_SALES_DB), databaseName);
+}
+
+bool DatabaseManager::runCreationScript(const QString& script, QString* error)
+{
+    const QStringList statements = scriptStatements(script);
+    if (statements.isEmpty()) {
+        *error = tr("The database creation script could not be read.");
+        return false;
+    }
+    QSqlDatabase* server = serverDatabase();
+    if (!serverOpen) {
+        *error = errorText(server->lastError());
+        return false;
+    }
+    QSqlQuery query(*server);
+    for (const QString& statement : statements) {
+        if (!query.exec(statement)) {
+            *error = errorText(query.lastError());
+            logError(query.lastError());
+            // The script relaxed the session's checks and modes; a fresh session
+            // restores them for whatever runs next on the server connection.
+            query.clear();
+            server->close();
+            serverOpen = false;
+            return false;
+        }
+    }
+    error->clear();
+    return true;
+}

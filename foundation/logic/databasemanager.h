@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QSqlDatabase;
+class QSqlQuery;
+
+// The one-way text under which user passwords and recovery answers are stored:
+// the MD5 digest of the UTF-8 bytes of the text and the salt, decoded as UTF-8 up
+// to its first zero byte. Stored users depend on this exact form.
+QString hashPassword(const QString& text);
+
+// The options every connection of the program opens with. A long-lived
+// connection dropped by the server (timeout, restart, kill) is reconnected by
+// the client library on its next statement, outside a transaction (see
+// Transaction). Found rows make an UPDATE count the rows it matched, so "no row
+// matched" is told apart from "nothing changed".
+QString connectOptions();
+
+// Process-wide owner of the program's MySQL connections: the active inventory
+// database ("INVENTORY_DB"), the active sales database ("SALES_DB") and the
+// server itself ("MYSQL_SERVER"), with one shared query on each database.
+// A database is version-checked (and upgraded) before it is opened. GUI thread only.
+class DatabaseManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    static DatabaseManager* instance();
+
+    // Handles, opened on first use and again after a lost connection. A database
+    // whose check or open failed is handed out closed until a close or reset.
+    QSqlDatabase* inventoryDatabase();
+    QSqlDatabase* salesDatabase();
+    // The server-level connection; retried on every request until it opens.
+    QSqlDatabase* serverDatabase();
+
+    // The shared queries, cleared and set forward-only on every call.
+    QSqlQuery* inventoryQuery();
+    QSqlQuery* salesQuery();
+
+    // Close the connection and unregister its name.
+    void closeInventoryDatabase();
+    void closeSalesDatabase();
+    // Close the connection and keep its name registered.
+    void resetInventoryConnection();
+    void resetSalesConnection();
+
+    void setServerParameters(const QString& userName, const QString& password, int port, const QString& hostName);
+
+    // Create a database from the compiled-in scripts and make it the active one.
+    // On failure *error holds the reason and the settings are unchanged.
+    void createInventoryDatabase(const QString& databaseName, QString* error);
+    void createSalesDatabase(const QString& databaseName, QString* error, const QString& firstReceiptNumber);
+
+    // True when the database is of the kind (1 inventory, 2 sales) and at the
+    // current version, after upgrading it in place when it is older.
+    bool checkAndUpgrade(const QString& databaseName, const QString& currentVersion, int kind);
+
+    // Upgrade steps run by checkAndUpgrade on the database being checked; each moves
+    // the version row (id versionId) to newVersion.
+    bool upgradeInventory10To11(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeInventory11To12(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeInventory12To13(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeInventory13To14(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeInventory14To15(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeInventory15To16(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeInventory16To17(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeInventory17To18(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeSales11To12(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeSales12To13(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeSales13To14(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeSales14To15(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeSales15To16(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeSales16To17(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeSales17To18(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+
+    QSqlDatabase* inventoryDb = nullptr;
+    QSqlDatabase* salesDb = nullptr;
+    QSqlDatabase* serverDb = nullptr;
+    QString userName;
+    QString password;
+    int port = 0;
+    QString hostName;
+    bool inventoryOpen = false;
+    bool salesOpen = false;
+    bool serverOpen = false;
+    QSqlQuery* sharedInventoryQuery = nullptr;
+    QSqlQuery* sharedSalesQuery = nullptr;
+
+    DatabaseManager(const DatabaseManager&) = delete;
+    DatabaseManager& operator=(const DatabaseManager&) = delete;
+
+signals:
+    // Sent after each attempt to open the database: whether it is open now.
+    void inventoryStatusChanged(bool open);
+    void salesStatusChanged(bool open);
+
+private:
+    DatabaseManager() = default;
+    ~DatabaseManager();
+
+    // Gives a connection the manager's user name, password, host name and port.
+    void applyLogin(QSqlDatabase& db) const;
+    // Checks the database named by the settings key, then adds its connection
+    // and opens it when the check passed.
+    void openDatabase(const QString& connectionName, const QString& settingsKey, const QString& fallbackName,
+                      const QString& version, int kind, QSqlDatabase** handle, bool* opened);
+    // Reads the version row on the check's connection, tests the kind and runs
+    // the upgrade steps from the stored version on.
+    bool checkVersion(QSqlQuery& query, const QString& currentVersion, int kind);
+    // Runs the statements of a creation script on the server connection, stopping
+    // at the first failure.
+    bool runCreationScript(const QString& script, QString* error);
+    static QString invalidNameText(const QString& name);
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QChar>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+class QAbstractItemModel;
+class QTextStream;
+
+// The delimited text that table exports write, and the model helpers the table
+// export and the table report share.
+
+// The model behind a proxy model, or the model itself when it is no proxy.
+QAbstractItemModel* sourceModelOf(QAbstractItemModel* model);
+
+// Lets the model's source fetch every row it can, so that all query rows are present.
+void fetchAllRows(QAbstractItemModel* model);
+
+// The "delimiter" setting: 0 comma, 1 semicolon, 2 tab, anything else comma.
+QChar exportDelimiter(int setting);
+
+// <folder>/<base>_data_export_yyMMdd_hh_mm_ss.csv, blanks and round brackets of
+// the base name turned into "_".
+QString exportFileName(const QString& folder, const QString& baseName, const QDateTime& when);
+
+// A cell's text as exported: simplified, thousands separators of the locale
+// (the mark that is not its decimal point) removed, an empty text as one blank.
+QString exportFieldText(const QVariant& value, QChar decimalPoint);
+
+// Writes the header line (source model titles) and one line per row of the
+// model (so in a proxy's order), shown columns only.
+void writeDelimitedTable(QTextStream& out, QAbstractItemModel* model, const QVector<bool>& shownColumns,
+                         QChar delimiter, QChar decimalPoint);

@@ -1,0 +1,472 @@
+// The version check of the inventory and sales databases and the steps that bring
+// an older database up to the current schema, one version at a time.
+
+#include "foundation/logic/databasemanager.h"
+
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/usernotice.h"
+
+#include <QDebug>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace {
+
+using UpgradeStep = bool (DatabaseManager::*)(QSqlQuery&, const QString&, const QString&);
+
+struct LadderRung
+{
+    const char* from;
+    UpgradeStep step;
+    const char* to;
+};
+
+// Each rung leads from one version to the next; the inventory and the sales
+// ladders each end at the current version of their kind.
+const LadderRung kLadder[] = {
+    {"INVENTORY_10.0.0", &DatabaseManager::upgradeInventory10To11, "INVENTORY_11.0.0"},
+    {"INVENTORY_11.0.0", &DatabaseManager::upgradeInventory11To12, "INVENTORY_12.0.0"},
+    {"INVENTORY_12.0.0", &DatabaseManager::upgradeInventory12To13, "INVENTORY_13.0.0"},
+    {"INVENTORY_13.0.0", &DatabaseManager::upgradeInventory13To14, "INVENTORY_14.0.0"},
+    {"INVENTORY_14.0.0", &DatabaseManager::upgradeInventory14To15, "INVENTORY_15.0.0"},
+    {"INVENTORY_15.0.0", &DatabaseManager::upgradeInventory15To16, "INVENTORY_16.0.0"},
+    {"INVENTORY_16.0.0", &DatabaseManager::upgradeInventory16To17, "INVENTORY_17.0.0"},
+    {"INVENTORY_17.0.0", &DatabaseManager::upgradeInventory17To18, "INVENTORY_18.0.0"},
+    {"SALES_11.0.0", &DatabaseManager::upgradeSales11To12, "SALES_12.0.0"},
+    {"SALES_12.0.0", &DatabaseManager::upgradeSales12To13, "SALES_13.0.0"},
+    {"SALES_13.0.0", &DatabaseManager::upgradeSales13To14, "SALES_14.0.0"},
+    {"SALES_14.0.0", &DatabaseManager::upgradeSales14To15, "SALES_15.0.0"},
+    {"SALES_15.0.0", &DatabaseManager::upgradeSales15To16, "SALES_16.0.0"},
+    {"SALES_16.0.0", &DatabaseManager::upgradeSales16To17, "SALES_17.0.0"},
+    {"SALES_17.0.0", &DatabaseManager::upgradeSales17To18, "SALES_18.0.0"},
+};
+
+void logFailure(const QSqlQuery& query)
+{
+    qDebug().noquote() << "Upgrade statement failed:" << query.lastQuery() << "-" << query.lastError().databaseText()
+                       << query.lastError().driverText();
+}
+
+bool run(QSqlQuery& query, const QString& sql)
+{
+    if (query.exec(sql))
+        return true;
+    logFailure(query);
+    return false;
+}
+
+// Every statement must succeed; stops at the first that fails.
+bool runAll(QSqlQuery& query, std::initializer_list<const char*> statements)
+{
+    for (const char* sql : statements) {
+        if (!run(query, QString::fromLatin1(sql)))
+            return false;
+    }
+    return true;
+}
+
+void runIgnoringResults(QSqlQuery& query, std::initializer_list<const char*> statements)
+{
+    for (const char* sql : statements)
+        run(query, QString::fromLatin1(sql));
+}
+
+// Runs a statement prepared earlier with the values bound in order.
+bool runPrepared(QSqlQuery& query, const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    if (query.exec())
+        return true;
+    logFailure(query);
+    return false;
+}
+
+bool runBound(QSqlQuery& query, const QString& sql, const QVariantList& values)
+{
+    if (!query.prepare(sql)) {
+        logFailure(query);
+        return false;
+    }
+    return runPrepared(query, values);
+}
+
+bool updateVersion(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    return runBound(query, QStringLiteral("UPDATE tblTillvane SET DB_VERSION = ? WHERE ID = ?"),
+                    {newVersion, versionId});
+}
+
+// The first two columns of every row of a statement, as a map.
+bool readMap(QSqlQuery& query, const QString& sql, QMap<QString, QVariant>* map)
+{
+    if (!run(query, sql))
+        return false;
+    while (query.next())
+        map->insert(query.value(0).toString(), query.value(1));
+    query.finish();
+    return true;
+}
+
+void showNotice(const QString& title, const QString& text)
+{
+    UserNotice::inform(nullptr, title, text);
+}
+
+void showSalesUpgraded()
+{
+    showNotice(DatabaseManager::tr("Sales Database Upgrade"),
+               DatabaseManager::tr("Active sales database has been upgraded successfully."));
+}
+
+// Opens the connection under a busy box that paints but takes no user input.
+bool openShowingProgress(QSqlDatabase& db)
+{
+    const std::shared_ptr<void> busy = UserNotice::busy(nullptr, DatabaseManager::tr("Connecting to database..."));
+    return db.open();
+}
+
+} // namespace
+
+bool DatabaseManager::checkAndUpgrade(const QString& databaseName, const QString& currentVersion, int kind)
+{
+    // A sales step opens the inventory database, which runs a check of its own while
+    // this one's connection is in use: each nesting level has a connection of its own.
+    static int depth = 0;
+    const QString connectionName = depth == 0 ? QStringLiteral("TEST") : QStringLiteral("TEST_%1").arg(depth);
+    ++depth;
+    bool usable = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
+        applyLogin(db);
+        db.setDatabaseName(databaseName);
+        if (openShowingProgress(db)) {
+            QSqlQuery query(db);
+            usable = checkVersion(query, currentVersion, kind);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    --depth;
+    return usable;
+}
+
+bool DatabaseManager::checkVersion(QSqlQuery& query, const QString& currentVersion, int kind)
+{
+    if (!query.exec(QStringLiteral("SELECT DB_VERSION, ID FROM tblTillvane")) || !query.next())
+        return false;
+    const QString version = query.value(0).toString();
+    const QString versionId = query.value(1).toString();
+    query.finish();
+
+    const QLatin1String kindMarker(kind == 1 ? "INVENTORY" : "SALES");
+    if ((kind != 1 && kind != 2) || !version.contains(kindMarker))
+        return false;
+    if (version == currentVersion)
+        return true;
+
+    showNotice(tr("Database Upgrade"),
+               kind == 1 ? tr("Selected inventory database will be upgraded to latest version, and this may take "
+                              "several minutes depending upon the size of your database.")
+                         : tr("Selected sales database will be upgraded to latest version, and this may take "
+                              "several minutes depending upon the size of your database."));
+
+    // From the rung that starts at the stored version, one rung after the other up
+    // to the current version; no rung leads on from an older or a newer version.
+    const auto end = std::end(kLadder);
+    auto rung = std::find_if(std::begin(kLadder), end,
+                             [&version](const LadderRung& r) { return version == QLatin1String(r.from); });
+    if (rung == end)
+        return false;
+    QString reached = version;
+    for (; rung != end && reached == QLatin1String(rung->from); ++rung) {
+        reached = QString::fromLatin1(rung->to);
+        if (!(this->*rung->step)(query, versionId, reached))
+            return false;
+    }
+    return true;
+}
+
+bool DatabaseManager::upgradeInventory10To11(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    runIgnoringResults(query, {
+        " CREATE TABLE IF NOT EXISTS tblExpenseCategories ( `ID` INT NOT NULL AUTO_INCREMENT, `NAME` VARCHAR(100) NOT "
+        "NULL, PRIMARY KEY (`ID`), UNIQUE INDEX `ID_UNIQUE` (`ID` ASC), UNIQUE INDEX `NAME_UNIQUE` (`NAME` ASC))",
+        "INSERT INTO tblExpenseCategories ( NAME) VALUES ( 'Transport')",
+        "INSERT INTO tblExpenseCategories ( NAME) VALUES ( 'Wages')",
+        "INSERT INTO tblExpenseCategories ( NAME) VALUES ( 'Utility Bills')",
+    });
+    return runAll(query, {
+               "CREATE TABLE IF NOT EXISTS tblExpenses ( `ID` INT NOT NULL AUTO_INCREMENT, `CATEGORY_ID` INT NOT "
+               "NULL, `DATED` DATE NOT NULL, `AMOUNT` DOUBLE NULL DEFAULT 0, `DESCRIPTION` VARCHAR(250) NULL, "
+               "PRIMARY KEY (`ID`), UNIQUE INDEX `ID_UNIQUE` (`ID` ASC), INDEX `FK_CATEGORY_ID_idx` (`CATEGORY_ID` "
+               "ASC), CONSTRAINT `FK_CATEGORY_ID` FOREIGN KEY (`CATEGORY_ID`) REFERENCES tblExpenseCategories "
+               "(`ID`) ON DELETE NO ACTION ON UPDATE NO ACTION) ",
+           })
+        && updateVersion(query, versionId, newVersion);
+}
+
+bool DatabaseManager::upgradeInventory11To12(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    return runAll(query, {"ALTER TABLE tblPODetails ADD COLUMN STOCK_ID VARCHAR(50) NOT NULL DEFAULT '-1' "})
+        && updateVersion(query, versionId, newVersion);
+}
+
+bool DatabaseManager::upgradeInventory12To13(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    return runAll(query, {
+               "ALTER TABLE tblInventory ADD COLUMN REORDER_LEVEL INT NOT NULL DEFAULT 0 ",
+               "ALTER TABLE tblInventory ADD COLUMN REORDER_QUANTITY INT NOT NULL DEFAULT 0 ",
+           })
+        && updateVersion(query, versionId, newVersion);
+}
+
+bool DatabaseManager::upgradeInventory13To14(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    runIgnoringResults(query, {
+        "ALTER TABLE tblInventory MODIFY EXPIRY_DATE DATE DEFAULT NULL",
+        "ALTER TABLE tblPODetails MODIFY EXPIRY_DATE DATE DEFAULT NULL",
+        "CREATE TABLE IF NOT EXISTS tblRoles ( `ID` INT NOT NULL AUTO_INCREMENT, `NAME` VARCHAR(100) NOT NULL, "
+        "UNIQUE INDEX (`NAME` ASC), PRIMARY KEY (`ID`))",
+        "CREATE TABLE IF NOT EXISTS tblPermissions ( `ID` INT NOT NULL AUTO_INCREMENT, `ROLE_ID`  INT NOT NULL, "
+        "`MODULE_ID` INT NOT NULL, PRIMARY KEY (`ID`), UNIQUE INDEX `ID_UNIQUE` (`ID` ASC), INDEX `ROLE_ID_idx` "
+        "(`ROLE_ID` ASC), CONSTRAINT `FK_ROLE_ID` FOREIGN KEY (`ROLE_ID`) REFERENCES tblRoles (`ID`) ON DELETE NO "
+        "ACTION ON UPDATE NO ACTION) ",
+        "INSERT INTO tblRoles (NAME) VALUES('ADMINISTRATOR')",
+        "INSERT INTO tblRoles (NAME) VALUES('SALES PERSON')",
+        "INSERT INTO tblRoles (NAME) VALUES('PURCHASE MANAGER')",
+        "INSERT INTO tblRoles (NAME) VALUES('MANAGER')",
+        "INSERT INTO tblRoles (NAME) VALUES('ASSISTANT MANAGER')",
+        // Unlike a new database, the MANAGER role of an upgraded one starts without the point of sale.
+        "INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES(2, 0)",
+        "INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES(3, 4)",
+        "INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES(4, 1)",
+        "INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES(4, 2)",
+        "INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES(4, 3)",
+        "INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES(4, 4)",
+        "INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES(4, 5)",
+        "INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES(5, 0)",
+        "INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES(5, 1)",
+        "INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES(5, 2)",
+    });
+    // The users' role texts become role ids: 'ADMIN' the administrator, 'SALES PERSON' the sales person.
+    return runAll(query, {
+               "UPDATE tblUsers SET ROLE='1' WHERE ROLE = 'ADMIN'",
+               "UPDATE tblUsers SET ROLE='2' WHERE ROLE = 'SALES PERSON'",
+               "ALTER TABLE tblUsers CHANGE COLUMN `ROLE` `ROLE_ID` INT NOT NULL, ADD INDEX "
+               "`FK_ROLE_ID_USERS_TABLE_idx` (`ROLE_ID` ASC)",
+               "ALTER TABLE tblUsers ADD CONSTRAINT `FK_ROLE_ID_USERS_TABLE` FOREIGN KEY (`ROLE_ID`) REFERENCES "
+               "tblRoles (`ID`)",
+           })
+        && updateVersion(query, versionId, newVersion);
+}
+
+bool DatabaseManager::upgradeInventory14To15(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    if (!run(query, QStringLiteral("ALTER TABLE tblUsers MODIFY PASSWORD VARCHAR(50) NOT NULL")))
+        return false;
+    run(query, QStringLiteral("ALTER TABLE tblUsers CHANGE COLUMN `PASSWORD` `PASSWORD` VARCHAR(50) CHARACTER SET "
+                              "'utf8' NOT NULL "));
+
+    // The passwords are hashed and the version moved in one transaction, with the
+    // version row locked first: a repeated or concurrent run finds the version
+    // moved on and hashes nothing a second time.
+    if (!run(query, QStringLiteral("START TRANSACTION")))
+        return false;
+    const auto rollBack = [&query] {
+        run(query, QStringLiteral("ROLLBACK"));
+        return false;
+    };
+    if (!runBound(query, QStringLiteral("SELECT DB_VERSION FROM tblTillvane WHERE ID = ? FOR UPDATE"), {versionId})
+        || !query.next() || query.value(0).toString() != QLatin1String("INVENTORY_14.0.0"))
+        return rollBack();
+    QMap<QString, QVariant> passwords;
+    if (!readMap(query, QStringLiteral("SELECT ID, PASSWORD FROM tblUsers FOR UPDATE"), &passwords))
+        return rollBack();
+    if (!query.prepare(QStringLiteral("UPDATE tblUsers SET PASSWORD = ? WHERE ID = ?")))
+        return rollBack();
+    for (auto user = passwords.cbegin(); user != passwords.cend(); ++user) {
+        if (!runPrepared(query, {hashPassword(user.value().toString()), user.key()}))
+            return rollBack();
+    }
+    if (!updateVersion(query, versionId, newVersion) || !run(query, QStringLiteral("COMMIT")))
+        return rollBack();
+    return true;
+}
+
+bool DatabaseManager::upgradeInventory15To16(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    return runAll(query, {
+               "ALTER TABLE tblPODetails ADD COLUMN RECEIVED_QUANTITY INT NOT NULL DEFAULT 0 ",
+               "ALTER TABLE tblPODetails ADD COLUMN DISCOUNT DOUBLE NOT NULL DEFAULT 0 ",
+               "ALTER TABLE tblPODetails ADD COLUMN REORDER_LEVEL INT NOT NULL DEFAULT 0 ",
+               "ALTER TABLE tblPODetails ADD COLUMN REORDER_QUANTITY INT NOT NULL DEFAULT 0 ",
+               "ALTER TABLE tblPODetails ADD COLUMN STOCK_CODE VARCHAR(100) NULL  ",
+               "ALTER TABLE tblPOrders ADD COLUMN LAST_MODIFIED DATETIME NULL ",
+           })
+        && updateVersion(query, versionId, newVersion);
+}
+
+bool DatabaseManager::upgradeInventory16To17(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    const bool upgraded =
+        runAll(query, {
+                   "CREATE TABLE IF NOT EXISTS tblQuestions (ID INT NOT NULL AUTO_INCREMENT, USER_ID  INT NOT NULL, "
+                   "QUESTION_ID INT NOT NULL, ANSWER VARCHAR(50) NOT NULL, PRIMARY KEY (ID), UNIQUE INDEX ID_UNIQUE "
+                   "(ID ASC), INDEX USER_ID_idx (USER_ID ASC), CONSTRAINT FK_USER_ID FOREIGN KEY (USER_ID) "
+                   "REFERENCES tblUsers (ID) ON DELETE NO ACTION ON UPDATE NO ACTION) ENGINE = INNODB CHARACTER SET "
+                   "utf8 COLLATE utf8_unicode_ci",
+               })
+        && updateVersion(query, versionId, newVersion);
+    if (upgraded) {
+        showNotice(tr("Main Database Upgrade"),
+                   tr("Your main inventory database has been upgraded successfully. There is a new function in this "
+                      "version. You can set the security questions for ADMINISTRATOR user from Users dialog. This "
+                      "will help you to login in the case of forgotten password. Please set the security questions "
+                      "now."));
+    }
+    return upgraded;
+}
+
+bool DatabaseManager::upgradeInventory17To18(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    if (!runAll(query, {
+            "ALTER TABLE tblPOrders ADD COLUMN PAYMENT_STATUS INT NOT NULL DEFAULT 0 ",
+            "ALTER TABLE tblPOrders ADD COLUMN PAID_AMOUNT DOUBLE NULL DEFAULT 0 ",
+        }))
+        return false;
+    // Purchase-order status texts become status numbers.
+    runIgnoringResults(query, {
+        "UPDATE tblPOrders SET STATUS = '0' WHERE STATUS = 'DRAFT'",
+        "UPDATE tblPOrders SET STATUS = '1' WHERE STATUS = 'SENT'",
+        "UPDATE tblPOrders SET STATUS = '2' WHERE STATUS = 'PARTIALLY RECEIVED'",
+        "UPDATE tblPOrders SET STATUS = '3' WHERE STATUS = 'RECEIVED'",
+    });
+    if (!runAll(query, {
+            "UPDATE tblPOrders SET STATUS = '4' WHERE STATUS = 'CLOSED'",
+            "ALTER TABLE tblPOrders CHANGE COLUMN `STATUS` `STATUS` INT NOT NULL ",
+        })
+        || !updateVersion(query, versionId, newVersion))
+        return false;
+    showNotice(tr("Main Database Upgrade"),
+               tr("Your main inventory database has been upgraded successfully. We have added payment status field "
+                  "in purchase order. Please review your purchase order and update payment status and paid amount "
+                  "fields of purchase orders. "));
+    return true;
+}
+
+bool DatabaseManager::upgradeSales11To12(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    const bool altered =
+        run(query, QStringLiteral("alter table tblSalesTransactions modify TIME_STAMP DATETIME NOT NULL"));
+    run(query, QStringLiteral("alter table tblSalesInvoice modify DISCOUNT DOUBLE NOT NULL"));
+    return altered && updateVersion(query, versionId, newVersion);
+}
+
+bool DatabaseManager::upgradeSales12To13(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    const bool altered =
+        run(query, QStringLiteral("ALTER TABLE tblSalesTransactions ADD COLUMN PAYMENT_TYPE VARCHAR(50) NULL;"));
+    run(query, QStringLiteral("alter table tblSalesInvoice modify DISCOUNT DOUBLE NOT NULL"));
+    return altered
+        && runAll(query, {"ALTER TABLE tblSalesTransactions ADD COLUMN REFERENCE_NUMBER VARCHAR(100) NULL;"})
+        && updateVersion(query, versionId, newVersion);
+}
+
+bool DatabaseManager::upgradeSales13To14(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    return runAll(query, {
+               "ALTER TABLE tblSalesTransactions ADD COLUMN STORE_ID VARCHAR(100) NULL;",
+               "ALTER TABLE tblSalesTransactions ADD COLUMN TERMINAL_ID VARCHAR(50) NULL;",
+           })
+        && updateVersion(query, versionId, newVersion);
+}
+
+bool DatabaseManager::upgradeSales14To15(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    if (!runAll(query, {"ALTER TABLE tblSalesInvoice ADD COLUMN CATEGORY VARCHAR(100) NULL DEFAULT 'NOT SET' "}))
+        return false;
+    const bool versionMoved = updateVersion(query, versionId, newVersion);
+
+    // Each line takes the category of its product in the active inventory database;
+    // a line whose product is gone gets an empty category.
+    QMap<QString, QVariant> categoryOfProduct;
+    if (!readMap(*inventoryQuery(),
+                 QStringLiteral("SELECT p.NAME, c.NAME FROM tblProductCategories as c, tblProducts as p WHERE c.ID = "
+                                "p.CATEGORY_ID"),
+                 &categoryOfProduct)) {
+        // Without the inventory nothing is known: the lines keep 'NOT SET'.
+        return versionMoved;
+    }
+    QMap<QString, QVariant> productOfLine;
+    readMap(query, QStringLiteral("SELECT ID, PRODUCT_NAME FROM tblSalesInvoice"), &productOfLine);
+    if (query.prepare(QStringLiteral("UPDATE tblSalesInvoice SET CATEGORY = ? WHERE ID = ?"))) {
+        for (auto line = productOfLine.cbegin(); line != productOfLine.cend(); ++line) {
+            const QVariant category = categoryOfProduct.value(line.value().toString(), QStringLiteral(""));
+            runPrepared(query, {category, line.key()});
+        }
+    }
+    return versionMoved;
+}
+
+bool DatabaseManager::upgradeSales15To16(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    if (!runAll(query, {
+            "ALTER TABLE tblSalesInvoice ADD COLUMN TAX_RATE DOUBLE NULL DEFAULT 0.0 ",
+            "CREATE TABLE IF NOT EXISTS tblPendingPayments( ID INT(11) NOT NULL AUTO_INCREMENT, TRANSACTION_ID INT(11) "
+            "NOT NULL, BUTTON_INDEX INT(11) NOT NULL , PAYMENT_NAME VARCHAR(50) NOT NULL , PRIMARY KEY (ID), INDEX "
+            "TRANSACTION_ID (TRANSACTION_ID ASC), CONSTRAINT tblPendingPayments_ibfk_1 FOREIGN KEY (TRANSACTION_ID) "
+            "REFERENCES tblSalesTransactions (ID)) ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci",
+        }))
+        return false;
+    const bool versionMoved = updateVersion(query, versionId, newVersion);
+
+    // Each line takes the tax rate of the product of its stock code in the active
+    // inventory database; a line whose stock is gone keeps the rate 0.
+    QMap<QString, QVariant> rateOfStock;
+    readMap(*inventoryQuery(),
+            QStringLiteral("SELECT i.BAR_CODE, p.TAX_RATE FROM tblProducts as p, tblInventory as i WHERE "
+                           "i.PRODUCT_ID = p.ID"),
+            &rateOfStock);
+    QMap<QString, QVariant> stockOfLine;
+    readMap(query, QStringLiteral("SELECT ID, BAR_CODE FROM tblSalesInvoice"), &stockOfLine);
+    if (query.prepare(QStringLiteral("UPDATE tblSalesInvoice SET TAX_RATE = ? WHERE ID = ?"))) {
+        for (auto line = stockOfLine.cbegin(); line != stockOfLine.cend(); ++line) {
+            const QString stockCode = line.value().toString();
+            if (rateOfStock.contains(stockCode))
+                runPrepared(query, {rateOfStock.value(stockCode).toDouble(), line.key()});
+        }
+    }
+    if (versionMoved)
+        showSalesUpgraded();
+    return versionMoved;
+}
+
+bool DatabaseManager::upgradeSales16To17(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    // Later statements override earlier ones on the rows they both match.
+    runIgnoringResults(query, {
+        "UPDATE tblSalesTransactions SET status = 2 WHERE AMOUNT_DUE <= 0.0",
+        "UPDATE tblSalesTransactions SET status = 1 WHERE AMOUNT_DUE > 0.0 AND AMOUNT_DUE < GRAND_TOTAL AND PAID != "
+        "0.0",
+        "UPDATE tblSalesTransactions SET status = 0 WHERE  AMOUNT_DUE >= GRAND_TOTAL",
+    });
+    if (!updateVersion(query, versionId, newVersion))
+        return false;
+    showSalesUpgraded();
+    return true;
+}
+
+bool DatabaseManager::upgradeSales17To18(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    if (!run(query, QStringLiteral("ALTER TABLE tblSalesInvoice ADD COLUMN RETURNED INT(11) NULL DEFAULT 0 ")))
+        return false;
+    const bool versionMoved = updateVersion(query, versionId, newVersion);
+    // Lines with a negative amount are returns.
+    run(query, QStringLiteral("UPDATE tblSalesInvoice SET RETURNED = 1 WHERE SUB_TOTAL < 0"));
+    return versionMoved;
+}

@@ -1,0 +1,92 @@
+#include "foundation/logic/serverlogin.h"
+
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
+
+#include <QDebug>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+
+namespace {
+
+const char kTestConnection[] = "TEST_CONNECTION";
+
+} // namespace
+
+ServerLogin ServerLogin::fromSettings()
+{
+    const QSettings* settings = AppContext::instance()->settings;
+    ServerLogin login;
+    login.server = settings->value(QStringLiteral("DB_SERVER")).toString();
+    login.port = settings->value(QStringLiteral("DB_PORT")).toString();
+    login.user = settings->value(QStringLiteral("DB_USER")).toString();
+    login.password = settings->value(QStringLiteral("DB_PASSWORD")).toString();
+    return login;
+}
+
+void ServerLogin::writeSettings() const
+{
+    QSettings* settings = AppContext::instance()->settings;
+    settings->setValue(QStringLiteral("DB_SERVER"), server);
+    settings->setValue(QStringLiteral("DB_PORT"), port);
+    settings->setValue(QStringLiteral("DB_USER"), user);
+    settings->setValue(QStringLiteral("DB_PASSWORD"), password);
+}
+
+int ServerLogin::portNumber() const
+{
+    return port.toInt(nullptr, 10);
+}
+
+bool ServerLogin::complete() const
+{
+    return !server.isEmpty() && !port.isEmpty() && !user.isEmpty();
+}
+
+void ServerLogin::useForDatabases() const
+{
+    DatabaseManager::instance()->setServerParameters(user, password, portNumber(), server);
+}
+
+bool ServerLogin::operator==(const ServerLogin& other) const
+{
+    return server == other.server && port == other.port && user == other.user && password == other.password;
+}
+
+bool testServerLogin(const ServerLogin& login)
+{
+    bool opened = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QLatin1String(kTestConnection));
+        db.setUserName(login.user);
+        db.setPassword(login.password);
+        db.setHostName(login.server);
+        db.setPort(login.portNumber());
+        opened = db.open();
+        if (!opened)
+            qDebug().noquote() << db.lastError().databaseText() + QStringLiteral("    ") + db.lastError().driverText();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(kTestConnection));
+    return opened;
+}
+
+bool saveServerLogin(const ServerLogin& typed, const ServerLogin& saved)
+{
+    typed.writeSettings();
+    if (typed == saved)
+        return false;
+
+    DatabaseManager* manager = DatabaseManager::instance();
+    manager->resetInventoryConnection();
+    manager->resetSalesConnection();
+    if (manager->serverDb) {
+        manager->serverDb->close();
+        delete manager->serverDb;
+        manager->serverDb = nullptr;
+    }
+    manager->serverOpen = false;
+    typed.useForDatabases();
+    return true;
+}

@@ -1,0 +1,76 @@
+#include "foundation/logic/tablereport.h"
+
+#include "foundation/logic/delimitedtable.h"
+
+#include <QAbstractItemModel>
+#include <QImage>
+#include <QTextStream>
+
+namespace {
+
+QString escaped(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+} // namespace
+
+QSize reportLogoSize(const QImage& logo, int sizeFactor)
+{
+    if (logo.isNull())
+        return QSize(0, 0);
+    // Single precision as the report has always been laid out; 120 px wide for the factor 20.
+    const float divisor = static_cast<float>(10.0 / sizeFactor);
+    const int width = static_cast<int>(60.0f / divisor);
+    const int height = static_cast<int>(static_cast<float>(logo.height()) * (static_cast<float>(width) / logo.width()));
+    if (width <= 0 || height <= 0)
+        return QSize(0, 0);
+    return QSize(width, height);
+}
+
+void writeTableReportHtml(QTextStream& out, const TableReportHeader& header, QAbstractItemModel* model,
+                          const QVector<bool>& printedColumns, const std::function<void(int, int)>& onRow)
+{
+    fetchAllRows(model);
+    const QAbstractItemModel* source = sourceModelOf(model);
+    const int columns = source->columnCount();
+    auto printed = [&](int column) { return printedColumns.value(column, true); };
+
+    QString address = escaped(header.companyAddress);
+    address.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+
+    out << "<html>\n<head>\n<meta Content=\"Text/html; charset=Windows-1251\">\n";
+    out << QStringLiteral("<title>%1</title>\n").arg(escaped(header.title));
+    out << "</head>\n<body bgcolor=#ffffff link=#5000A0>\n";
+    out << QStringLiteral("<img src=\"%1\" alt=\"Logo\" align=\"left\" width=\"%2\" height=\"%3\">")
+               .arg(escaped(header.logoPath), QString::number(header.logoSize.width()),
+                    QString::number(header.logoSize.height()));
+    out << QStringLiteral("<H1 align=\"right\">%1</H1>").arg(escaped(header.title));
+    out << "<br><br>";
+    for (const QString& line : {escaped(header.companyName), address, escaped(header.phoneNumber)})
+        out << QStringLiteral("<div align=\"left\"><H3>%1</H3></div>").arg(line);
+    out << QStringLiteral("<div align=\"right\">%1: %2</div><br>").arg(escaped(header.dateLabel), escaped(header.date));
+    out << "<table width=100% border=1 cellspacing=0 cellpadding=3>\n";
+    out << "<thead><tr bgcolor=#ffff7f>";
+    for (int column = 0; column < columns; ++column) {
+        if (printed(column))
+            out << QStringLiteral("<th>%1</th>").arg(escaped(source->headerData(column, Qt::Horizontal).toString()));
+    }
+    out << "</tr></thead>\n";
+
+    // The rows the view shows, in its order.
+    const int rows = model->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (onRow)
+            onRow(row, rows);
+        out << "<tr>";
+        for (int column = 0; column < columns; ++column) {
+            if (!printed(column))
+                continue;
+            const QString text = model->index(row, column).data(Qt::DisplayRole).toString().simplified();
+            out << QStringLiteral("<td bkcolor=0>%1</td>").arg(text.isEmpty() ? QStringLiteral("&nbsp;") : escaped(text));
+        }
+        out << "</tr>\n";
+    }
+    out << "</table>\n</body>\n</html>\n";
+}

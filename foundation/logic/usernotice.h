@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QObject;
+
+// How code without widgets tells a person something: a box with a title and a
+// text, or a busy box while a slow step runs. The screens' layer installs the
+// handlers that show them; without handlers the texts go to the debug log and
+// nothing waits.
+namespace UserNotice {
+
+// parent is the object the box belongs to, null for the main window.
+using InformHandler = std::function<void(QObject* parent, const QString& title, const QString& text)>;
+// Shows a busy box and returns what closes it when released.
+using BusyHandler = std::function<std::shared_ptr<void>(QObject* parent, const QString& text)>;
+
+void setHandlers(InformHandler inform, BusyHandler busy);
+
+void inform(QObject* parent, const QString& title, const QString& text);
+std::shared_ptr<void> busy(QObject* parent, const QString& text);
+
+} // namespace UserNotice

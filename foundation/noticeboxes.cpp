@@ -1,0 +1,43 @@
+#include "foundation/noticeboxes.h"
+
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/usernotice.h"
+#include "foundation/progress.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace {
+
+QWidget* boxParent(QObject* parent)
+{
+    if (auto* widget = qobject_cast<QWidget*>(parent))
+        return widget;
+    return AppContext::instance()->mainWindow;
+}
+
+void paintPending(int rounds)
+{
+    for (int i = 0; i < rounds; ++i)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+void installNoticeBoxes()
+{
+    UserNotice::setHandlers(
+        [](QObject* parent, const QString& title, const QString& text) {
+            QMessageBox::information(boxParent(parent), title, text, QMessageBox::Ok);
+        },
+        [](QObject* parent, const QString& text) {
+            auto* progress = new Progress(boxParent(parent), text);
+            progress->show();
+            paintPending(3);
+            return std::shared_ptr<void>(progress, [](void* box) {
+                paintPending(2);
+                delete static_cast<Progress*>(box);
+            });
+        });
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "pos/logic/salecalculator.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QVariant>
+
+class QSqlQuery;
+
+// The statements of one sale entry, free of widgets: the sale's row, the stock
+// batch read, the line insert and the stock change. The sale screen runs every
+// entry through it, and so do the tests and the benchmark.
+//
+// The stock change is computed from the stored figures inside a transaction
+// that locks the batch, so that tills selling the same batch at once never
+// overwrite each other's sale.
+class SaleEntry
+{
+public:
+    enum class Lookup { Found, NotFound, Failed };
+
+    struct ProductPrice
+    {
+        QString name;
+        double salePrice = 0.0; // without tax
+        double taxRate = 0.0;
+    };
+
+    SaleEntry(const QSqlDatabase& inventory, const QSqlDatabase& sales);
+
+    // Inserts the open sale (status -1, zero totals) and returns its id, empty
+    // when the insert failed.
+    QString createSale(const QString& userName, bool invoiceMode, const QDateTime& timeStamp);
+
+    Lookup readStock(const QString& stockCode, StockRecord* stock);
+    Lookup lookupProduct(const QString& stockCode, ProductPrice* product);
+
+    // Inserts one line of the sale and returns its id, an invalid value when the
+    // insert failed.
+    QVariant insertLine(const QString& transactionId, int itemIndex, const QString& stockCode,
+                        const StockRecord& stock, const LineRequest& request, const LineAmounts& amounts);
+    bool removeLine(const QVariant& lineId);
+
+    // Adds the change (in sub-units; negative for a sale) to the batch's stock
+    // as it is stored now.
+    bool changeStock(int stockId, int itemsPerUnit, int subUnitChange);
+
+    QSqlError lastError() const { return m_lastError; }
+    QString lastStatement() const { return m_lastStatement; }
+
+private:
+    // Runs a read of one stock code (bound to ":bar_code"); Found leaves the
+    // query on the code's first row.
+    Lookup selectByCode(QSqlQuery* query, const char* statement, const QString& stockCode);
+    bool fail(const QSqlError& error, const QString& statement);
+
+    QSqlDatabase m_inventory;
+    QSqlDatabase m_sales;
+    QSqlError m_lastError;
+    QString m_lastStatement;
+};

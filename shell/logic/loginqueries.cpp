@@ -1,0 +1,101 @@
+#include "shell/logic/loginqueries.h"
+
+#include "foundation/logic/databasemanager.h"
+#include "shell/logic/queryexec.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace LoginQueries {
+
+namespace {
+
+// Reads one user row: ID, LOGIN_NAME, PASSWORD, role NAME, ROLE_ID.
+const char USER_BY_LOGIN[] = "SELECT u.ID, u.LOGIN_NAME, u.PASSWORD, r.NAME, u.ROLE_ID FROM tblUsers as u, tblRoles as r "
+                             "WHERE UPPER(LOGIN_NAME) = :login AND u.ROLE_ID = r.ID";
+
+void fill(const QSqlQuery& query, LoginResult* result)
+{
+    result->loginName = query.value(1).toString();
+    result->roleName = query.value(3).toString();
+    result->roleId = query.value(4).toString();
+    result->cancelled = false;
+}
+
+} // namespace
+
+int administratorCount()
+{
+    QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
+    query->prepare(QStringLiteral("SELECT COUNT(*) FROM tblUsers as u, tblRoles as r "
+                                  "WHERE r.NAME = 'ADMINISTRATOR' AND u.ROLE_ID = r.ID"));
+    if (!execOrLog(query))
+        return 0;
+    if (!query->next()) {
+        qDebug() << query->lastError().text();
+        return 0;
+    }
+    return query->value(0).toInt();
+}
+
+bool checkPassword(const QString& userName, const QString& password, LoginResult* result)
+{
+    // The PASSWORD column's collation ignores case and accents, so the hashes are
+    // compared here, exactly.
+    const QString hash = hashPassword(password);
+    QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
+    query->prepare(QString::fromLatin1(USER_BY_LOGIN));
+    query->bindValue(QStringLiteral(":login"), userName.toUpper());
+    if (!execOrLog(query))
+        return false;
+    while (query->next()) {
+        if (query->value(2).toString() == hash) {
+            fill(*query, result);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool findUser(const QString& userName, LoginResult* result)
+{
+    QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
+    query->prepare(QString::fromLatin1(USER_BY_LOGIN));
+    query->bindValue(QStringLiteral(":login"), userName.toUpper());
+    if (!execOrLog(query) || !query->next())
+        return false;
+    fill(*query, result);
+    return true;
+}
+
+RecoveryUser recoveryUser(const QString& userName)
+{
+    RecoveryUser user;
+    QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
+    query->prepare(QStringLiteral("SELECT u.ID, r.NAME FROM tblUsers as u, tblRoles as r "
+                                  "WHERE u.ROLE_ID = r.ID AND u.LOGIN_NAME = :login"));
+    query->bindValue(QStringLiteral(":login"), userName);
+    if (execOrLog(query) && query->next()) {
+        user.found = true;
+        user.userId = query->value(0).toString();
+        user.roleName = query->value(1).toString();
+    }
+    return user;
+}
+
+QList<int> permittedModules(const QString& roleId)
+{
+    QList<int> modules;
+    QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
+    query->prepare(QStringLiteral("SELECT MODULE_ID FROM tblPermissions WHERE ROLE_ID = :role"));
+    query->bindValue(QStringLiteral(":role"), roleId);
+    if (!execOrLog(query))
+        return modules;
+    while (query->next())
+        modules.append(query->value(0).toInt());
+    return modules;
+}
+
+} // namespace LoginQueries

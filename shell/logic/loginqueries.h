@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shell/logic/loginresult.h"
+
+#include <QList>
+#include <QString>
+
+// The database side of the login, kept apart from its dialogs.
+namespace LoginQueries {
+
+// Users whose role is "ADMINISTRATOR"; 0 when the count fails.
+int administratorCount();
+
+// The user whose login name matches regardless of case and whose stored password
+// hash equals the hash of the typed password exactly. Fills the result's name,
+// role and role id and clears its cancelled flag.
+bool checkPassword(const QString& userName, const QString& password, LoginResult* result);
+
+// The user with this login name regardless of case, as checkPassword but without
+// a password (after the recovery answers were verified).
+bool findUser(const QString& userName, LoginResult* result);
+
+// Id and role name of the user with exactly this login name.
+struct RecoveryUser
+{
+    bool found = false;
+    QString userId;
+    QString roleName;
+};
+RecoveryUser recoveryUser(const QString& userName);
+
+// The module ids granted to a role, in row order; empty when the query fails.
+QList<int> permittedModules(const QString& roleId);
+
+} // namespace LoginQueries
