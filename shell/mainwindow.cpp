@@ -15,6 +15,7 @@
 #include "inventory/managecategories.h"
 #include "inventory/productmanagement.h"
 #include "pos/cpos.h"
+#include "settings/settingsdialog.h"
 #include "shell/homescreen.h"
 #include "shell/logindialog.h"
 #include "shell/logic/loginqueries.h"
@@ -432,10 +433,18 @@ void MainWindow::on_actionSettings_triggered()
     std::unique_ptr<Progress> busy = showBusy();
     if (!permitted(SETTINGS))
         return;
+    SettingsDialog dialog(this);
+    dialog.setCurrentPage(settingsStartPage);
     busy->hide();
-    // SettingsDialog(this) with row settingsStartPage of its contentWidget current;
-    // afterwards applyThemeFromSettings() and rebuildCurrentScreen().
-    showNotAvailable(this);
+    dialog.setModal(true);
+    dialog.exec();
+    // The general page may have changed the theme.
+    applyThemeFromSettings();
+    // A new inventory database holds other users: start over with a login.
+    if (dialog.inventoryDatabaseChanged)
+        on_actionLogout_triggered();
+    else
+        rebuildCurrentScreen();
 }
 
 void MainWindow::on_actionDatabases_triggered()
@@ -652,9 +661,10 @@ void MainWindow::runFirstStart()
     std::unique_ptr<Progress> busy = showBusy(tr("Initializing settings..."));
     // Stored before the settings dialog shows, so a crash there does not repeat it.
     AppContext::instance()->settings->setValue(QStringLiteral("FIRST_TIME_START"), 0);
+    SettingsDialog dialog(this);
+    dialog.setModal(true);
     busy->hide();
-    // SettingsDialog(this), modal.
-    showNotAvailable(this);
+    dialog.exec();
     AppContext::instance()->loginName = QStringLiteral("NO LOGGED IN USER");
     AppContext::instance()->roleName = QStringLiteral("ADMINISTRATOR");
     applyThemeFromSettings();

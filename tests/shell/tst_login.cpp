@@ -130,7 +130,7 @@ void LoginTest::startUpOnFreshSettings()
         // First run (the settings dialog), the server parameters (none set yet), the
         // database manager's box, the missing inventory database, and the sales
         // database the home screen asks for.
-        QCOMPARE(responder.seen[1].title, QStringLiteral("Not Available"));
+        QCOMPARE(responder.seen[1].className, QStringLiteral("SettingsDialog"));
         QCOMPARE(responder.seen[2].className, QStringLiteral("ServerSettingsDialog"));
         QCOMPARE(titles(responder).mid(3), (QStringList{"Error", "Login/Logout", "Error"}));
         QCOMPARE(responder.seen[4].text,
