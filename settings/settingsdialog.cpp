@@ -4,26 +4,20 @@
 #include "settings/companypage.h"
 #include "settings/currencypage.h"
 #include "settings/generalpage.h"
+#include "settings/mysqlpage.h"
+#include "settings/poledisplaypage.h"
+#include "settings/pospage.h"
+#include "settings/printingpage.h"
+#include "settings/productimagespage.h"
+#include "settings/receiptprinterpage.h"
+#include "settings/securitypage.h"
 #include "settings/settingspage.h"
 #include "settings/taxpage.h"
 
-#include <QLabel>
 #include <QListWidget>
 #include <QScroller>
-#include <QVBoxLayout>
 
 namespace {
-
-// A page of a later build step: says so and holds no settings.
-class PendingPage : public PageWithoutSettings
-{
-public:
-    explicit PendingPage(QWidget* parent)
-        : PageWithoutSettings(parent)
-    {
-        setWidget(new QLabel(SettingsDialog::tr("This page is not available yet.")));
-    }
-};
 
 struct PageEntry
 {
@@ -82,12 +76,15 @@ SettingsDialog::~SettingsDialog()
 void SettingsDialog::addPages()
 {
     generalPage = new GeneralPage(this);
-    const QList<SettingsPage*> pages = {generalPage, new CompanyPage(this), new CurrencyPage(this),
-                                        new TaxPage(this)};
+    auto* mySqlPage = new MySqlPage(this);
+    connect(mySqlPage, &MySqlPage::inventoryDatabaseChanged, this, [this] { inventoryDatabaseChanged = true; });
+    // In the order of the page list.
+    const QList<SettingsPage*> pages = {generalPage,           new CompanyPage(this),     new CurrencyPage(this),
+                                        new TaxPage(this),     new PrintingPage(this),    new ReceiptPrinterPage(this),
+                                        new PosPage(this),     new PoleDisplayPage(this), new SecurityPage(this),
+                                        new ProductImagesPage(this), mySqlPage};
     for (SettingsPage* page : pages)
         ui->pagesWidget->addWidget(page);
-    while (ui->pagesWidget->count() < int(std::size(kPages)))
-        ui->pagesWidget->addWidget(new PendingPage(this));
 }
 
 void SettingsDialog::setCurrentPage(int row)

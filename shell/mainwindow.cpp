@@ -7,6 +7,7 @@
 #include "foundation/logic/messagesettings.h"
 #include "foundation/progress.h"
 #include "foundation/managedatabases.h"
+#include "foundation/modulegate.h"
 #include "foundation/logic/serverlogin.h"
 #include "foundation/serversettingsdialog.h"
 #include "inventory/addeditproductdialog.h"
@@ -15,6 +16,8 @@
 #include "inventory/managecategories.h"
 #include "inventory/productmanagement.h"
 #include "pos/cpos.h"
+#include "settings/quickpayshorcuts.h"
+#include "settings/securitypage.h"
 #include "settings/settingsdialog.h"
 #include "shell/homescreen.h"
 #include "shell/logindialog.h"
@@ -108,18 +111,14 @@ const DialogEntry kDialogs[] = {
     {&MainWindow::on_actionAdd_New_Purchase_Order_triggered, PURCHASE_MANAGEMENT, true, true, nullptr}, // AddEditPurchaseOrder(w, nullptr)
     {&MainWindow::on_action_Add_Expense_triggered, EXPENSE_MANAGEMENT, false, true, nullptr}, // AddEditExpenseDialog(w)
     {&MainWindow::on_actionImport_Inventory_triggered, INVENTORY_MANAGEMENT, false, true, nullptr}, // InventoryImporter(w)
-    {&MainWindow::on_action_Quick_Pay_Settings_triggered, SETTINGS, false, false, nullptr}, // QuickpayShorcuts(w)
+    {&MainWindow::on_action_Quick_Pay_Settings_triggered, SETTINGS, false, false,
+     [](MainWindow* w, Progress* b) { runModal<QuickpayShorcuts>(b, w); }},
     {&MainWindow::on_actionBarcode_Generator_triggered, BARCODE_GENERATOR, false, false, nullptr}, // BarcodeSettings(w, nullptr)
     {&MainWindow::on_action_Backup_triggered, BACKUP, false, false, nullptr}, // Backupdialog(w)
     {&MainWindow::on_actionDatabase_Server_triggered, NO_MODULE, false, false,
      [](MainWindow* w, Progress* b) { runModal<ServerSettingsDialog>(b, w); }},
     {&MainWindow::on_actionAbout_triggered, NO_MODULE, false, false, nullptr}, // AboutDialog(w)
 };
-
-
-const char MODULE_PERMISSION_TITLE[] = "Module Permission";
-const char MODULE_PERMISSION_TEXT[] = "You are not allowed to access this function. Please contact ADMINISTRATOR user "
-                                      "of Tillvane and request desired permissions.";
 
 QString readTextResource(const QString& path, bool* ok)
 {
@@ -139,6 +138,8 @@ MainWindow::MainWindow(QWidget* parent)
     ui->setupUi(this);
     uiReady = true;
     MessageSettings::instance()->load();
+    // The settings dialog's security page reaches the roles dialog through this.
+    SecurityPage::setRolesDialog([](QWidget* parent) { runModal<ManageRoles>(nullptr, parent); });
 
     setWindowTitle(tr("Tillvane Network"));
     setWindowIcon(QIcon(QStringLiteral(":/resources/images/logos/network_300.png")));
@@ -171,11 +172,7 @@ MainWindow::~MainWindow()
 
 bool MainWindow::permitted(int module)
 {
-    if (module < 0 || AppContext::instance()->hasPermission(module))
-        return true;
-    QMessageBox::information(this, QString::fromLatin1(MODULE_PERMISSION_TITLE),
-                             QString::fromLatin1(MODULE_PERMISSION_TEXT), QMessageBox::Ok);
-    return false;
+    return module < 0 || checkModulePermission(this, module);
 }
 
 std::unique_ptr<Progress> MainWindow::showBusy(const QString& text)
