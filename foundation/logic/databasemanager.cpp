@@ -103,6 +103,16 @@ QString connectOptions()
     return QStringLiteral("MYSQL_OPT_RECONNECT=1;CLIENT_FOUND_ROWS");
 }
 
+QSqlDatabase inventory()
+{
+    return *DatabaseManager::instance()->inventoryDatabase();
+}
+
+QSqlDatabase sales()
+{
+    return *DatabaseManager::instance()->salesDatabase();
+}
+
 DatabaseManager* DatabaseManager::instance()
 {
     // A function-local static is destroyed at process exit, after main returned.
