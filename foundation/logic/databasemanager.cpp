@@ -2,6 +2,7 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
+#include "foundation/logic/sqlcall.h"
 #include "foundation/logic/usernotice.h"
 
 #include <QCryptographicHash>
@@ -29,7 +30,7 @@ QString errorText(const QSqlError& error)
 
 void logError(const QSqlError& error)
 {
-    qDebug().noquote() << error.databaseText() + QStringLiteral("    ") + error.driverText();
+    qCWarning(lcSql).noquote() << sqlErrorText(error);
 }
 
 // Closes a handle and its shared query and clears the pointers.
