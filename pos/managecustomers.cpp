@@ -133,6 +133,14 @@ void ManageCustomers::refreshView()
     ui->tableView->adjustSize();
 }
 
+bool ManageCustomers::fitsColumns(const CustomerRecord& customer)
+{
+    const QString tooLong = CustomerStore::tooLong(customer);
+    if (!tooLong.isEmpty())
+        QMessageBox::warning(this, windowTitle(), tooLong);
+    return tooLong.isEmpty();
+}
+
 bool ManageCustomers::IsEmptyText()
 {
     return ui->lineEdit->text().remove(QLatin1Char(' ')).isEmpty();
@@ -143,11 +151,8 @@ void ManageCustomers::on_pushButtonAdd_clicked()
     if (IsEmptyText())
         return;
     const CustomerRecord customer = typedCustomer();
-    const QString tooLong = CustomerStore::tooLong(customer);
-    if (!tooLong.isEmpty()) {
-        QMessageBox::warning(this, windowTitle(), tooLong);
+    if (!fitsColumns(customer))
         return;
-    }
     const int row = model->rowCount();
     model->insertRows(row, 1);
     setRow(row, customer);
@@ -197,11 +202,8 @@ void ManageCustomers::OnPushButtonUpdateClicked()
         return;
     }
     const CustomerRecord customer = typedCustomer();
-    const QString tooLong = CustomerStore::tooLong(customer);
-    if (!tooLong.isEmpty()) {
-        QMessageBox::warning(this, windowTitle(), tooLong);
+    if (!fitsColumns(customer))
         return;
-    }
     setRow(index.row(), customer);
     if (submit(tr("Customer could not be updated."))) {
         model->select();

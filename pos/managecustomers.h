@@ -51,6 +51,8 @@ private:
     QModelIndex currentSourceIndex() const;
     CustomerRecord typedCustomer() const;
     void setRow(int row, const CustomerRecord& customer);
+    // Warns, naming the limit, when a typed text is longer than its column.
+    bool fitsColumns(const CustomerRecord& customer);
     // Writes the model's pending change; a refused one is reported and undone.
     bool submit(const QString& failureText);
     void clearFields();
