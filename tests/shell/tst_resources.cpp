@@ -32,6 +32,9 @@ void ResourcesTest::imageLoads_data()
         ":/resources/images/pos/print.png",
         ":/resources/images/pos/return.png",
         ":/resources/images/pos/search.png",
+        ":/resources/images/pos/short_cut_keys.png",
+        ":/resources/images/pos/number_pad.png",
+        ":/resources/images/pos/calculator.png",
     };
     for (const char* path : paths)
         QTest::newRow(path) << QString::fromLatin1(path);
