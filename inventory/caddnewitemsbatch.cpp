@@ -8,13 +8,12 @@
 #include "inventory/editorsupport.h"
 #include "inventory/logic/generatedcodes.h"
 #include "inventory/logic/productcodes.h"
-#include "inventory/productmanagement.h"
+#include "inventory/pickers.h"
 #include "inventory/logic/productpicture.h"
 #include "inventory/logic/stockpricing.h"
 #include "inventory/logic/stockwriter.h"
 
 #include <QCompleter>
-#include <QGridLayout>
 #include <QLocale>
 #include <QScroller>
 #include <QSettings>
@@ -588,18 +587,10 @@ void CAddNewItemsBatch::reloadProduct()
 
 void CAddNewItemsBatch::on_pushSelectProduct_clicked()
 {
-    auto* host = new TillvaneDialog(AppContext::instance()->mainWindow);
-    host->setModal(true);
-    auto* layout = new QGridLayout(host);
-    host->resize(800, 600);
-    auto* picker = new ProductManagement(host, true);
-    layout->addWidget(picker);
-    host->exec();
-    ui->editProductCode->setText(picker->selectedProductCode());
+    ui->editProductCode->setText(pickProductCode(AppContext::instance()->mainWindow));
     if (!ui->checkAutoGenerate->isChecked())
         ui->lineEditBarCode->setText(ui->editProductCode->text());
     loadProduct(ui->editProductCode->text());
-    delete host;
 }
 
 void CAddNewItemsBatch::on_editProductCode_returnPressed()
