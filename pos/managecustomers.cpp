@@ -4,6 +4,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/delimitedtable.h"
+#include "foundation/logic/listsorting.h"
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/progress.h"
 #include "foundation/reportprinter.h"
@@ -19,12 +20,6 @@
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTimer>
-
-namespace {
-
-const int kSortLimit = 1000;
-
-} // namespace
 
 ManageCustomers::ManageCustomers(QWidget* parent, bool selectionMode)
     : TillvaneDialog(parent), ui(new Ui::ManageCustomers), selectionMode(selectionMode)
@@ -60,7 +55,7 @@ ManageCustomers::ManageCustomers(QWidget* parent, bool selectionMode)
     ui->pushSelect->setDefault(true);
 
     // Small lists sort by the stored id at once; large ones only on request.
-    const bool small = CustomerStore::count(inventory()) < kSortLimit;
+    const bool small = opensSorted(tableRowCount(inventory(), QStringLiteral("tblCustomers")));
     ui->checkEnableSorting->setVisible(!small);
     if (small)
         on_checkEnableSorting_toggled(true);

@@ -42,12 +42,6 @@ QString filterFor(const QString& text)
     return QStringLiteral("NAME LIKE %1 OR ADDRESS LIKE %1 OR EMAIL LIKE %1 OR CONTACT_NUMBER LIKE %1").arg(pattern);
 }
 
-int count(const QSqlDatabase& db)
-{
-    SqlCall call(db, QStringLiteral("SELECT COUNT(*) FROM tblCustomers"));
-    return call.exec() && call.next() ? call.value(0).toInt() : 0;
-}
-
 QString tooLong(const CustomerRecord& customer)
 {
     const struct

@@ -30,9 +30,6 @@ enum Limits { NameLength = 50, AddressLength = 200, EmailLength = 200, ContactLe
 // an empty text.
 QString filterFor(const QString& text);
 
-// The number of customers, 0 when the count fails.
-int count(const QSqlDatabase& db);
-
 // Empty when every text fits its column, otherwise what does not fit.
 QString tooLong(const CustomerRecord& customer);
 
