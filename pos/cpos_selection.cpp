@@ -41,14 +41,14 @@ bool CPOS::showSelectedProduct(bool rounded)
 {
     const QString code = ui->lineEditBarCode->text();
     SaleEntry::ProductPrice product;
-    if (saleEntry().lookupProduct(code, &product) != SaleEntry::Lookup::Found) {
+    if (session.lookupProduct(code, &product) != SaleEntry::Lookup::Found) {
         showStatus(tr("No product found with code %1").arg(code), true);
         return false;
     }
     ui->lineSelectedProduct->setText(product.name);
     ui->lineSelectedProduct->setCursorPosition(0);
     ui->lineSelectedProduct->setToolTip(product.name);
-    const double price = calculator().priceWithTax(product.salePrice, product.taxRate, rounded);
+    const double price = saleCalculator().priceWithTax(product.salePrice, product.taxRate, rounded);
     ui->lineSelectedSalePrice->setText(locale->toString(price, 'f', decimalPlaces));
     return true;
 }
