@@ -188,8 +188,9 @@ private:
 
     // Item selection.
     void takeCurrentCompletion();
-    // Fills the chosen product's name and price with tax; false when the code has no stock.
-    bool showSelectedProduct(bool rounded);
+    // Fills the chosen product's name and the price one unit is charged; false
+    // when the code has no stock.
+    bool showSelectedProduct();
     void enterFromField();
 
     // Status line.
