@@ -654,8 +654,15 @@ void CAddNewItemsBatch::on_lineEditSalePriceWitTax_textChanged(const QString& te
         return;
     bool ok = false;
     const double price = appLocale().toDouble(text, &ok);
+    bool shownOk = false;
+    const double shown = appLocale().toDouble(ui->lineEditSalePrice->text(), &shownOk);
+    // A price that still gives the typed price with tax stays as it is, so
+    // that a batch saved without touching its price keeps it.
+    if (ok && shownOk
+        && formatPrice(StockPricing::priceWithTax(shown, taxRate(), roundingMode, decimalPlaces.toInt())) == formatPrice(price))
+        return;
     ui->lineEditSalePrice->setText(
-        ok ? formatPrice(StockPricing::priceWithoutTax(price, taxRate(), decimalPlaces.toInt())) : QString());
+        ok ? formatPrice(StockPricing::priceWithoutTax(price, taxRate(), roundingMode, decimalPlaces.toInt())) : QString());
 }
 
 void CAddNewItemsBatch::on_lineEditPurchasePrice_textChanged(const QString& text)
