@@ -16,6 +16,7 @@
 #include "inventory/managecategories.h"
 #include "inventory/productmanagement.h"
 #include "pos/cpos.h"
+#include "pos/managecustomers.h"
 #include "settings/quickpayshorcuts.h"
 #include "settings/securitypage.h"
 #include "settings/settingsdialog.h"
@@ -107,7 +108,8 @@ const DialogEntry kDialogs[] = {
     {&MainWindow::on_actionManage_Vendors_triggered, VENDORS_MANAGEMENT, true, true, nullptr}, // ManageVendors(w)
     {&MainWindow::on_actionManage_Categories_triggered, CATEGORIES_MANAGEMENT, true, true,
      [](MainWindow* w, Progress* b) { runModal<ManageCategories>(b, w, false); }},
-    {&MainWindow::on_actionManager_Customers_triggered, CUSTOMERS_MANAGEMENT, true, true, nullptr}, // ManageCustomers(w, false)
+    {&MainWindow::on_actionManager_Customers_triggered, CUSTOMERS_MANAGEMENT, true, true,
+     [](MainWindow* w, Progress* b) { runModal<ManageCustomers>(b, w, false); }},
     {&MainWindow::on_actionAdd_New_Purchase_Order_triggered, PURCHASE_MANAGEMENT, true, true, nullptr}, // AddEditPurchaseOrder(w, nullptr)
     {&MainWindow::on_action_Add_Expense_triggered, EXPENSE_MANAGEMENT, false, true, nullptr}, // AddEditExpenseDialog(w)
     {&MainWindow::on_actionImport_Inventory_triggered, INVENTORY_MANAGEMENT, false, true, nullptr}, // InventoryImporter(w)

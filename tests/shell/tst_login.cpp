@@ -6,7 +6,7 @@
 #include "shell/logindialog.h"
 #include "shell/logic/loginqueries.h"
 #include "shell/mainwindow.h"
-#include "tests/shell/shopdatabases.h"
+#include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
@@ -112,9 +112,7 @@ void LoginTest::init()
 void LoginTest::activate(ShopDatabases& shop)
 {
     TestDatabase::useServerSettings();
-    QSettings* settings = AppContext::instance()->settings;
-    settings->setValue(QStringLiteral("ACTIVE_INVENTORY_DB"), shop.inventory.name());
-    settings->setValue(QStringLiteral("ACTIVE_SALES_DB"), shop.sales.name());
+    shop.activate();
 }
 
 void LoginTest::startUpOnFreshSettings()

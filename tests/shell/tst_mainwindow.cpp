@@ -120,7 +120,7 @@ void MainWindowTest::gatedEntries_data()
         {"on_actionManage_Roles_triggered", 6, "dialog:ManageRoles"},
         {"on_actionManage_Vendors_triggered", 10, "notice"},
         {"on_actionManage_Categories_triggered", 7, "dialog:ManageCategories"},
-        {"on_actionManager_Customers_triggered", 9, "notice"},
+        {"on_actionManager_Customers_triggered", 9, "dialog:ManageCustomers"},
         {"on_actionAdd_New_Purchase_Order_triggered", 4, "notice"},
         {"on_action_Add_Expense_triggered", 5, "notice"},
         {"on_actionImport_Inventory_triggered", 2, "notice"},

@@ -97,6 +97,9 @@ new_transaction.png actions/document-new
 print.png actions/document-print
 return.png actions/edit-undo
 search.png actions/system-search
+short_cut_keys.png apps/help-browser
+number_pad.png devices/input-keyboard
+calculator.png apps/accessories-calculator
 LIST
 render "$here/more.svg" "$pos/more.png" 80 80
 render "$here/pdf.svg" "$pos/PDF.png" 80 80
