@@ -32,11 +32,6 @@ ColumnVisibilityList columnListOf(const QTableView* view)
     return columns;
 }
 
-void processEventsWithoutInput()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 } // namespace
 
 ReportPrinter::ReportPrinter(QWidget* parent)

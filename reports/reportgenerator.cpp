@@ -22,12 +22,6 @@ int settingNumber(const char* key)
     return AppContext::instance()->settings->value(QLatin1String(key), QStringLiteral("2")).toString().toInt();
 }
 
-void processEventsWithoutInput(int times)
-{
-    for (int pass = 0; pass < times; ++pass)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 // Shows the busy box and lets it paint.
 std::unique_ptr<Progress> showBusy(QWidget* parent)
 {
@@ -37,9 +31,19 @@ std::unique_ptr<Progress> showBusy(QWidget* parent)
     return busy;
 }
 
+// The period and the title of a dated report; a chosen period shows its dates.
+void showPeriod(ReportViewer* viewer, const QString& title, const SalesPeriod& period, bool showDates)
+{
+    viewer->setDateRange(period.first, period.last);
+    viewer->ui->labelStarDate->setVisible(showDates);
+    viewer->ui->labelEndDate->setVisible(showDates);
+    viewer->setTitle(title);
+}
+
 // Hides the busy box and runs the viewer modally.
 void runViewer(ReportViewer* viewer, Progress* busy)
 {
+    viewer->setModal(true);
     processEventsWithoutInput(5);
     busy->hide();
     viewer->exec();
@@ -65,7 +69,6 @@ SalesPeriod ReportGenerator::chosenPeriod()
 void ReportGenerator::runFinancialReport(const QString& title, const SalesPeriod& period, bool showDates)
 {
     const std::unique_ptr<Progress> busy = showBusy(this);
-
     SalesSummary summary;
     summary.read(*DatabaseManager::instance()->salesDatabase(), period.first, period.last);
     const SummaryTexts texts = summary.texts(*AppContext::instance()->locale, decimalPlaces, finalAmountPrecision);
@@ -73,32 +76,19 @@ void ReportGenerator::runFinancialReport(const QString& title, const SalesPeriod
     ReportViewer viewer(AppContext::instance()->mainWindow);
     viewer.setSummary(texts.totalSales, texts.purchaseCost, texts.discount, texts.salesTax, texts.itemsSold,
                       texts.itemsReturned);
-    viewer.setDateRange(period.first, period.last);
-    if (showDates) {
-        viewer.ui->labelStarDate->show();
-        viewer.ui->labelEndDate->show();
-    }
-    viewer.setTitle(title);
+    showPeriod(&viewer, title, period, showDates);
     viewer.isFinancialReport = true;
     viewer.runSalesQuery();
-    viewer.setModal(true);
     runViewer(&viewer, busy.get());
 }
 
 void ReportGenerator::runExpenseReport(const QString& title, const SalesPeriod& period, bool showDates)
 {
     const std::unique_ptr<Progress> busy = showBusy(this);
-
     ReportViewer viewer(AppContext::instance()->mainWindow);
-    viewer.setDateRange(period.first, period.last);
-    if (showDates) {
-        viewer.ui->labelStarDate->show();
-        viewer.ui->labelEndDate->show();
-    }
-    viewer.setTitle(title);
+    showPeriod(&viewer, title, period, showDates);
     viewer.isFinancialReport = false;
     viewer.runExpenseQuery();
-    viewer.setModal(true);
     runViewer(&viewer, busy.get());
 }
 
@@ -168,7 +158,6 @@ void ReportGenerator::stockValueReport()
     viewer.setTitle(tr("Stock Count and Value Report"));
     viewer.reportQuery = stockValueStatement(decimalPlaces);
     viewer.isFinancialReport = false;
-    viewer.setModal(true);
     viewer.runStockQuery(true);
     runViewer(&viewer, busy.get());
 }

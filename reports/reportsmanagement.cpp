@@ -16,16 +16,6 @@
 #include <QMessageBox>
 #include <QScroller>
 
-namespace {
-
-void processEventsWithoutInput(int times)
-{
-    for (int pass = 0; pass < times; ++pass)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-} // namespace
-
 ReportsManagement::ReportsManagement(QWidget* parent)
     : QScrollArea(parent)
     , ui(new Ui::ReportsManagement)

@@ -39,12 +39,6 @@ QString setting(const char* key, const QVariant& defaultValue = QVariant())
     return AppContext::instance()->settings->value(QLatin1String(key), defaultValue).toString();
 }
 
-void processEventsWithoutInput(int times = 1)
-{
-    for (int pass = 0; pass < times; ++pass)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 QSqlDatabase inventoryDatabase()
 {
     return *DatabaseManager::instance()->inventoryDatabase();
