@@ -20,6 +20,7 @@
 #include "settings/quickpayshorcuts.h"
 #include "settings/securitypage.h"
 #include "settings/settingsdialog.h"
+#include "reports/reportsmanagement.h"
 #include "shell/homescreen.h"
 #include "shell/logindialog.h"
 #include "shell/logic/loginqueries.h"
@@ -70,7 +71,8 @@ const CentralScreen kCentralScreens[] = {
     {&MainWindow::on_pushPurchaseManagement_clicked, PURCHASE_MANAGEMENT, true, nullptr}, // PurchaseManagement(w)
     {&MainWindow::on_pushSalesManagement_clicked, SALES_MANAGEMENT, true, nullptr}, // SalesManagement(w, false, false, 0)
     {&MainWindow::on_pushExpenseManagement_clicked, EXPENSE_MANAGEMENT, true, nullptr}, // ExpenseManagement(w)
-    {&MainWindow::on_pushReportManagement_clicked, REPORTS_MANAGEMENT, false, nullptr}, // ReportsManagement(w)
+    {&MainWindow::on_pushReportManagement_clicked, REPORTS_MANAGEMENT, false,
+     [](MainWindow* w) -> QWidget* { return new ReportsManagement(w); }},
 };
 
 // Constructs a dialog on the stack, hides the busy box and runs the dialog modally.
