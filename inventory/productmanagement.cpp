@@ -14,7 +14,7 @@
 #include "inventory/logic/productmodel.h"
 #include "inventory/logic/productpicture.h"
 #include "inventory/logic/stockmodel.h"
-#include "foundation/notavailable.h"
+#include "inventory/inventoryimporter.h"
 #include "ui_productmanagement.h"
 
 #include <QDebug>
@@ -495,7 +495,11 @@ void ProductManagement::on_pushExport_clicked()
 
 void ProductManagement::on_pushImport_clicked()
 {
-    showNotAvailable(this);
+    InventoryImporter importer(AppContext::instance()->mainWindow);
+    importer.setModal(true);
+    importer.exec();
+    refreshAfterEditor(productModel(), ui->tableViewProducts);
+    refreshAfterEditor(stockModel(), ui->tableViewInventory);
 }
 
 void ProductManagement::printProducts(bool saveAsPdf)
