@@ -7,6 +7,9 @@
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/progress.h"
 #include "inventory/caddnewitemsbatch.h"
+#include "inventory/exportinventory.h"
+#include "inventory/inventoryimporter.h"
+#include "inventory/movestock.h"
 #include "inventory/logic/inventorymodel.h"
 #include "inventory/logic/listfilters.h"
 #include "inventory/logic/stockwriter.h"
@@ -385,12 +388,16 @@ void InventoryManagement::on_pushBarcodes_clicked()
 
 void InventoryManagement::on_pushImport_clicked()
 {
-    showNotAvailable(this);
+    InventoryImporter importer(AppContext::instance()->mainWindow);
+    importer.setModal(true);
+    importer.exec();
+    reloadCurrentQuery();
+    showTable();
 }
 
 void InventoryManagement::on_pushExport_clicked()
 {
-    showNotAvailable(this);
+    exportInventory(QStringLiteral("Inventory"), this);
 }
 
 void InventoryManagement::on_pushPrint_clicked()
@@ -405,5 +412,12 @@ void InventoryManagement::on_pushSaveAsPDF_clicked()
 
 void InventoryManagement::on_pushMove_clicked()
 {
-    showNotAvailable(this);
+    const int row = sourceRow(ui->tableViewItems->currentIndex());
+    if (row < 0)
+        return;
+    MoveStock dialog(this, inventoryModel->record(row));
+    dialog.setModal(true);
+    dialog.exec();
+    reloadCurrentQuery();
+    showTable();
 }

@@ -12,6 +12,8 @@
 #include "foundation/serversettingsdialog.h"
 #include "inventory/addeditproductdialog.h"
 #include "inventory/caddnewitemsbatch.h"
+#include "inventory/exportinventory.h"
+#include "inventory/inventoryimporter.h"
 #include "inventory/inventorymanagement.h"
 #include "inventory/managecategories.h"
 #include "inventory/productmanagement.h"
@@ -114,7 +116,8 @@ const DialogEntry kDialogs[] = {
      [](MainWindow* w, Progress* b) { runModal<ManageCustomers>(b, w, false); }},
     {&MainWindow::on_actionAdd_New_Purchase_Order_triggered, PURCHASE_MANAGEMENT, true, true, nullptr}, // AddEditPurchaseOrder(w, nullptr)
     {&MainWindow::on_action_Add_Expense_triggered, EXPENSE_MANAGEMENT, false, true, nullptr}, // AddEditExpenseDialog(w)
-    {&MainWindow::on_actionImport_Inventory_triggered, INVENTORY_MANAGEMENT, false, true, nullptr}, // InventoryImporter(w)
+    {&MainWindow::on_actionImport_Inventory_triggered, INVENTORY_MANAGEMENT, false, true,
+     [](MainWindow* w, Progress* b) { runModal<InventoryImporter>(b, w); }},
     {&MainWindow::on_action_Quick_Pay_Settings_triggered, SETTINGS, false, false,
      [](MainWindow* w, Progress* b) { runModal<QuickpayShorcuts>(b, w); }},
     {&MainWindow::on_actionBarcode_Generator_triggered, BARCODE_GENERATOR, false, false, nullptr}, // BarcodeSettings(w, nullptr)
@@ -157,6 +160,11 @@ MainWindow::MainWindow(QWidget* parent)
     connect(DatabaseManager::instance(), &DatabaseManager::inventoryStatusChanged, this,
             &MainWindow::setInventoryDbStatus);
     connect(DatabaseManager::instance(), &DatabaseManager::salesStatusChanged, this, &MainWindow::setSalesDbStatus);
+
+    InventoryImporter::setSettingsAction([] {
+        if (auto* window = qobject_cast<MainWindow*>(AppContext::instance()->mainWindow))
+            window->on_actionSettings_triggered();
+    });
 
     resizeDocks({ui->dockNavigator}, {240}, Qt::Horizontal);
     setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
@@ -424,8 +432,7 @@ void MainWindow::on_actionExport_Inventory_triggered()
 {
     if (!permitted(INVENTORY_MANAGEMENT))
         return;
-    // exportInventory(tr("Inventory"), this)
-    showNotAvailable(this);
+    exportInventory(tr("Inventory"), this);
 }
 
 void MainWindow::on_actionSettings_triggered()
