@@ -17,6 +17,12 @@ const char* const kLanguages[] = {"English", "Spanish", "French",   "Arabic",   
                                   "Urdu",    "Japanese", "Korean",   "Malay",      "Bengali"};
 const char* const kDateFormats[] = {"YYYY/MM/DD", "MM/DD/YYYY", "DD/MM/YYYY"};
 
+// Selects the stored index; one outside the list selects the first entry.
+void selectIndex(QComboBox* combo, int index)
+{
+    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
+}
+
 } // namespace
 
 GeneralPage::GeneralPage(QWidget* parent)
@@ -60,9 +66,9 @@ void GeneralPage::fill()
         ui->radioButtonNoTheme->setChecked(true);
 
     ui->comboDelimiter->addItems({tr("Comma"), tr("Semicolon"), tr("Tab")});
-    ui->comboDelimiter->setCurrentIndex(settings()->value(QStringLiteral("delimiter"), 0).toInt());
+    selectIndex(ui->comboDelimiter, settings()->value(QStringLiteral("delimiter"), 0).toInt());
     ui->comboTimeFormat->addItems({tr("24 Hour"), tr("AM/PM"), tr("am/pm")});
-    ui->comboTimeFormat->setCurrentIndex(settings()->value(QStringLiteral("time_format"), 0).toInt());
+    selectIndex(ui->comboTimeFormat, settings()->value(QStringLiteral("time_format"), 0).toInt());
 
     const int mode = settings()->value(QStringLiteral("scaling_mode"), 0).toInt();
     loadedScalingFactor = settings()->value(QStringLiteral("scaling_factor"), 1).toInt();

@@ -3,6 +3,7 @@
 
 #include "foundation/errordialog.h"
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
 #include "settings/logic/producttaxrates.h"
 #include "settings/logic/settingsvalues.h"
@@ -149,8 +150,10 @@ void TaxPage::switchTaxOff()
            "products and stock in the system. No tax information will be shown on receipts, invoices and purchase "
            "orders."),
         QMessageBox::Yes | QMessageBox::No);
+    // Before an inventory database is chosen (a new shop) there is no product to change.
+    const bool noDatabase = settings()->value(QLatin1String(ACTIVE_INVENTORY_DB)).toString().isEmpty();
     QString error;
-    if (answer == QMessageBox::Yes
+    if (answer == QMessageBox::Yes && !noDatabase
         && !clearProductTaxRates(*DatabaseManager::instance()->inventoryDatabase(), &error)) {
         QMessageBox::warning(this, tr("Disable Tax?"),
                              tr("The tax rates of the products could not be set to 0, so tax stays enabled.\n%1")
