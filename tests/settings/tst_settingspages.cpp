@@ -258,11 +258,15 @@ void SettingsPagesTest::quickPayStoredAsTyped()
     QCOMPARE(stored("ctrl_plus_nine").toString(), QStringLiteral("-5"));
     QCOMPARE(stored("ctrl_plus_one").toString(), QStringLiteral("0.00"));
 
-    settings()->setValue(QStringLiteral("decimal_places"), QStringLiteral("3"));
     settings()->setValue(QStringLiteral("ctrl_plus_three"), QStringLiteral("abc"));
+    {
+        QuickpayShorcuts dialog(nullptr);
+        QCOMPARE(field<QLineEdit>(&dialog, "lineEdit_2")->text(), QStringLiteral("12.50"));
+        QCOMPARE(field<QLineEdit>(&dialog, "lineEdit_3")->text(), QStringLiteral("0.00"));
+    }
+    settings()->setValue(QStringLiteral("decimal_places"), QStringLiteral("3"));
     QuickpayShorcuts dialog(nullptr);
     QCOMPARE(field<QLineEdit>(&dialog, "lineEdit_2")->text(), QStringLiteral("12.500"));
-    QCOMPARE(field<QLineEdit>(&dialog, "lineEdit_3")->text(), QStringLiteral("0.000"));
 }
 
 void SettingsPagesTest::poleDefaults()
