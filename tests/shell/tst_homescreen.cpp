@@ -1,7 +1,7 @@
 #include "foundation/logic/appcontext.h"
 #include "shell/homescreen.h"
 #include "foundation/logic/salesperiod.h"
-#include "tests/shell/shopdatabases.h"
+#include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QGroupBox>
