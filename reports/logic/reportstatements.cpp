@@ -194,12 +194,12 @@ QString stockValueStatement(int decimalPlaces)
         .arg(decimalPlaces);
 }
 
-bool parseStockLevel(const QString& text, int* level)
+bool parseWholeNumber(const QString& text, int* number)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok, 10);
     if (ok)
-        *level = value;
+        *number = value;
     return ok;
 }
 

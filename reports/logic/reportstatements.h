@@ -53,8 +53,9 @@ QString outOfStockStatement();
 // rounded by the server to decimalPlaces; STOCK VALUE units times purchase price.
 QString stockValueStatement(int decimalPlaces);
 
-// A low-stock level as typed: a whole number, blanks around it allowed.
-bool parseStockLevel(const QString& text, int* level);
+// A typed whole number (a low-stock level, a number of days), blanks around
+// it allowed; false for anything else, which leaves *number unchanged.
+bool parseWholeNumber(const QString& text, int* number);
 
 // Binds the statement's values to the call and runs it.
 bool execBound(SqlCall* call, const BoundStatement& statement);
