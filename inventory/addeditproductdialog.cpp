@@ -9,6 +9,7 @@
 #include "inventory/caddnewitemsbatch.h"
 #include "inventory/editorsupport.h"
 #include "inventory/managecategories.h"
+#include "inventory/logic/inventoryrecords.h"
 #include "inventory/logic/productcodes.h"
 #include "inventory/logic/productwriter.h"
 #include "inventory/logic/stockwriter.h"
@@ -22,7 +23,6 @@
 #include <QScroller>
 #include <QSettings>
 #include <QShortcut>
-#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlTableModel>
 #include <QTimer>
@@ -209,15 +209,10 @@ void AddEditProductDialog::loadProduct(QString productId)
     const int id = productId.toInt(&isNumber);
     if (!isNumber)
         return;
-    QSqlQuery query(inventoryDatabase());
-    query.prepare(QStringLiteral(
-        "Select p.ID, c.NAME, PRODUCT_CODE, p.NAME, ITEMS_PER_UNIT, DESCRIPTION, IMAGE_FILE, TAX_RATE, UNIT_NAME, "
-        "SUB_UNIT_NAME, PRINT_UNIT_NAME, SERVICE_ITEM FROM tblProducts as p, tblProductCategories as c WHERE "
-        "p.CATEGORY_ID = c.ID AND p.ID = :id"));
-    query.bindValue(QStringLiteral(":id"), id);
-    if (!query.exec() || !query.next())
+    const QSqlRecord product = InventoryRecords(inventoryDatabase()).productById(id);
+    if (product.isEmpty())
         return;
-    setProductRecord(0, query.record());
+    setProductRecord(0, product);
     ui->pushUpdate->setEnabled(true);
 }
 

@@ -6,7 +6,7 @@
 #include "foundation/logic/constants.h"
 #include "foundation/errordialog.h"
 #include "inventory/editorsupport.h"
-#include "inventory/logic/generatedcodes.h"
+#include "inventory/logic/inventoryrecords.h"
 #include "inventory/logic/productcodes.h"
 #include "inventory/pickers.h"
 #include "inventory/logic/productpicture.h"
@@ -19,7 +19,6 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -267,19 +266,13 @@ void CAddNewItemsBatch::loadStockRecord(const QSqlRecord& record)
 
 void CAddNewItemsBatch::loadProduct(QString code)
 {
-    QSqlQuery query(inventoryDatabase());
-    query.prepare(QStringLiteral(
-        "SELECT p.ID, p.NAME, p.ITEMS_PER_UNIT, p.DESCRIPTION, p.CATEGORY_ID, c.ID, c.NAME as C_NAME, p.TAX_RATE, "
-        "p.UNIT_NAME, p.SUB_UNIT_NAME, p.SERVICE_ITEM, p.IMAGE_FILE FROM tblProducts as p, tblProductCategories as c "
-        "WHERE p.PRODUCT_CODE = :product_code AND p.CATEGORY_ID = c.ID"));
-    query.bindValue(QStringLiteral(":product_code"), code);
-    if (!execLogged(query)) {
+    QSqlRecord product;
+    if (!InventoryRecords(inventoryDatabase()).productByCode(code, &product)) {
         showStatus(tr("Error: System could not find product with code ( %1 )").arg(code), 0);
         return;
     }
     // A code that matches no product empties the product fields.
-    const bool found = query.next();
-    const QSqlRecord product = query.record();
+    const bool found = !product.value(0).isNull();
     productId = found ? product.value(0).toInt() : 0;
     if (found)
         productCode = code;
@@ -326,14 +319,7 @@ void CAddNewItemsBatch::listStocks(const QString& code)
     const QSignalBlocker blocker(ui->comboBoxStocks);
     ui->comboBoxStocks->clear();
     ui->comboBoxStocks->addItem(tr("Add New Stock"));
-    QSqlQuery query(inventoryDatabase());
-    query.prepare(QStringLiteral("SELECT i.BAR_CODE FROM tblInventory as i, tblProducts as p WHERE i.PRODUCT_ID = p.ID "
-                                 "AND p.PRODUCT_CODE = :code ORDER BY i.ID"));
-    query.bindValue(QStringLiteral(":code"), code);
-    if (!execLogged(query))
-        return;
-    while (query.next())
-        ui->comboBoxStocks->addItem(query.value(0).toString());
+    ui->comboBoxStocks->addItems(InventoryRecords(inventoryDatabase()).stockCodesOf(code));
 }
 
 void CAddNewItemsBatch::selectStock(QString productCode, QString stockCode)
@@ -359,21 +345,12 @@ void CAddNewItemsBatch::on_comboBoxStocks_currentIndexChanged(int index)
         return;
     ui->pushButtonUpdate->setEnabled(true);
     ui->pushButtonAdd->setEnabled(false);
-    QSqlQuery query(inventoryDatabase());
-    query.prepare(QStringLiteral("SELECT i.ID, i.PRODUCT_ID, i.VENDOR_ID, i.BAR_CODE, i.BATCH_NUMBER, p.NAME as P_NAME, "
-                                 "v.NAME as V_NAME, ")
-                  + AppContext::instance()->sqlDateFormatExpression(QStringLiteral("i.EXPIRY_DATE"),
-                                                                    QStringLiteral("EXPIRY_DATE"))
-                  + QStringLiteral(" , i.STORAGE_LOCATION, i.QUANTITY, i.SUB_ITEMS, i.PURCHASE_PRICE, i.SALE_PRICE, "
-                                   "p.PRODUCT_CODE, i.SHOW_ON_POS, i.DISCOUNT, i.REORDER_LEVEL, i.REORDER_QUANTITY, "
-                                   "p.IMAGE_FILE FROM tblInventory as i, tblProducts as p , tblVendors as v WHERE  "
-                                   "i.PRODUCT_ID = p.ID AND i.VENDOR_ID = v.ID AND i.BAR_CODE = :code"));
-    query.bindValue(QStringLiteral(":code"), ui->comboBoxStocks->currentText());
-    if (!execLogged(query) || !query.next())
+    const QSqlRecord stock = InventoryRecords(inventoryDatabase()).stockByCode(ui->comboBoxStocks->currentText());
+    if (stock.isEmpty())
         return;
     updateMode = true;
     rebuildStockList = false;
-    loadStockRecord(query.record());
+    loadStockRecord(stock);
 }
 
 void CAddNewItemsBatch::showAddNewStock()
@@ -578,11 +555,9 @@ StockFields CAddNewItemsBatch::formFields() const
 // After an add the product is read again, so its list holds the new batch.
 void CAddNewItemsBatch::reloadProduct()
 {
-    QSqlQuery query(inventoryDatabase());
-    query.prepare(QStringLiteral("SELECT PRODUCT_CODE FROM tblProducts WHERE ID = :id"));
-    query.bindValue(QStringLiteral(":id"), productId);
-    if (execLogged(query) && query.next())
-        loadProduct(query.value(0).toString());
+    const QString code = InventoryRecords(inventoryDatabase()).productCode(productId);
+    if (!code.isEmpty())
+        loadProduct(code);
 }
 
 void CAddNewItemsBatch::on_pushSelectProduct_clicked()
