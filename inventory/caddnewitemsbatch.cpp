@@ -238,8 +238,7 @@ void CAddNewItemsBatch::loadStockRecord(const QSqlRecord& record)
         ui->dateEditExpiryDate->setDate(QDate::fromString(expiry, AppContext::instance()->dateFormat()));
 
     ui->lineStorageLocation->setText(record.value(QStringLiteral("STORAGE_LOCATION")).toString());
-    ui->lineQuantity->setText(appLocale().toString(record.value(QStringLiteral("QUANTITY")).toInt()));
-    ui->editSubItems->setText(appLocale().toString(record.value(QStringLiteral("SUB_ITEMS")).toInt()));
+    showStoredCount({record.value(QStringLiteral("QUANTITY")).toInt(), record.value(QStringLiteral("SUB_ITEMS")).toInt()});
     ui->lineEditPurchasePrice->setText(
         appLocale().toString(record.value(QStringLiteral("PURCHASE_PRICE")).toDouble(), 'g', 6));
     ui->lineEditSalePrice->setText(appLocale().toString(record.value(QStringLiteral("SALE_PRICE")).toDouble(), 'g', 6));
@@ -330,8 +329,9 @@ void CAddNewItemsBatch::selectStock(QString productCode, QString stockCode)
         ui->editProductCode->setText(productCode);
     }
     loadProduct(productCode);
-    const int index = ui->comboBoxStocks->findText(stockCode);
-    if (index > 0)
+    // Without a stock code the editor adds a new batch of the product.
+    const int index = stockCode.isEmpty() ? 0 : ui->comboBoxStocks->findText(stockCode);
+    if (index >= 0)
         ui->comboBoxStocks->setCurrentIndex(index);
 }
 
@@ -444,7 +444,11 @@ bool CAddNewItemsBatch::validateInputs()
     if (!serviceItem
         && (!checkNumber(isInt(ui->lineQuantity), tr("Error: Please enter numeric value for quantity."),
                          ui->lineQuantity)
+            || !checkNumber(appLocale().toInt(ui->lineQuantity->text()) >= 0,
+                            tr("Error: Quantity can not be negative."), ui->lineQuantity)
             || !checkNumber(isInt(ui->editSubItems), tr("Please enter numeric value for sub items."), ui->editSubItems)
+            || !checkNumber(appLocale().toInt(ui->editSubItems->text()) >= 0,
+                            tr("Error: Sub quantity can not be negative."), ui->editSubItems)
             || !checkNumber(isInt(ui->lineReoderLevel), tr("Please enter numeric value for reorder level."),
                             ui->lineReoderLevel)
             || !checkNumber(isInt(ui->lineReoderQuantity), tr("Error: Please enter numeric value for reorder quantity."),
@@ -501,18 +505,8 @@ void CAddNewItemsBatch::save()
         return;
 
     StockFields fields = formFields();
-    StockWriter writer(inventoryDatabase());
-    bool saved = false;
-    if (updateMode)
-        saved = writer.update(fields, stockId.toInt());
-    else if (ui->checkAutoGenerate->isChecked())
-        saved = writer.addWithGeneratedCode(fields, productCode, StockWriter::FromPreferredCode, &fields.code);
-    else
-        saved = writer.add(fields);
-    if (!saved) {
-        showStatus(tr("Error occurred while adding or updating the stock"), 0);
+    if (updateMode ? !updateStock(fields) : !addStock(fields))
         return;
-    }
 
     // The options are the user's as saved, before loading a batch changes them.
     saveOptions();
@@ -526,6 +520,50 @@ void CAddNewItemsBatch::save()
         resetStockFields();
         reloadProduct();
     }
+}
+
+bool CAddNewItemsBatch::addStock(StockFields& fields)
+{
+    StockWriter writer(inventoryDatabase());
+    const bool saved = ui->checkAutoGenerate->isChecked()
+        ? writer.addWithGeneratedCode(fields, productCode, StockWriter::FromPreferredCode, &fields.code)
+        : writer.add(fields);
+    if (!saved)
+        showStatus(tr("Error occurred while adding or updating the stock"), 0);
+    return saved;
+}
+
+// A batch changed or deleted by another till since it was loaded is not
+// overwritten: the user sees why and, for a change, the stored quantity.
+bool CAddNewItemsBatch::updateStock(StockFields& fields)
+{
+    StockCount stored;
+    switch (StockWriter(inventoryDatabase()).update(fields, stockId.toInt(), loadedCount, &stored)) {
+    case StockWriter::Updated:
+        loadedCount = {fields.quantity, fields.subItems};
+        return true;
+    case StockWriter::StockChanged:
+        showStoredCount(stored);
+        showStatus(tr("Error: The stock of %1 changed meanwhile and is now %2. Nothing was saved; check the quantity "
+                      "and update again.")
+                       .arg(loadedStockCode, ui->lineQuantity->text()),
+            0);
+        return false;
+    case StockWriter::StockGone:
+        showStatus(tr("Error: Stock with code %1 no longer exists. Nothing was saved.").arg(loadedStockCode), 0);
+        return false;
+    case StockWriter::UpdateFailed:
+        break;
+    }
+    showStatus(tr("Error occurred while adding or updating the stock"), 0);
+    return false;
+}
+
+void CAddNewItemsBatch::showStoredCount(const StockCount& stored)
+{
+    loadedCount = stored;
+    ui->lineQuantity->setText(appLocale().toString(stored.quantity));
+    ui->editSubItems->setText(appLocale().toString(stored.subItems));
 }
 
 StockFields CAddNewItemsBatch::formFields() const

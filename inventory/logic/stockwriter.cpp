@@ -1,6 +1,7 @@
 #include "inventory/logic/stockwriter.h"
 
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/transaction.h"
 #include "inventory/logic/generatedcodes.h"
 #include "inventory/logic/productcodes.h"
 
@@ -93,17 +94,40 @@ bool StockWriter::addWithGeneratedCode(const StockFields& fields, const QString&
     return true;
 }
 
-bool StockWriter::update(const StockFields& fields, int id)
+StockWriter::UpdateResult StockWriter::update(const StockFields& fields, int id, const StockCount& loaded,
+                                              StockCount* stored)
 {
-    SqlCall query(m_db, QStringLiteral(
-        "UPDATE tblInventory SET PRODUCT_ID = :product_id, VENDOR_ID = :vendor_id, BAR_CODE = :bar_code, "
-        "BATCH_NUMBER = :batch, EXPIRY_DATE = :expiry_date, STORAGE_LOCATION = :storage_location , "
-        "PURCHASE_PRICE = :purchase_price, SALE_PRICE = :sale_price, QUANTITY = :quantity, SUB_ITEMS = :sub_items , "
-        "SHOW_ON_POS = :show , DISCOUNT = :discount,   REORDER_LEVEL = :rol, REORDER_QUANTITY = :roq WHERE ID = :id"));
-    bindFields(query, fields);
-    query.bind(QStringLiteral(":bar_code"), fields.code);
-    query.bind(QStringLiteral(":id"), id);
-    return query.exec();
+    UpdateResult result = UpdateFailed;
+    const auto unit = [&] {
+        result = UpdateFailed;
+        SqlCall lock(m_db, QStringLiteral("SELECT QUANTITY, SUB_ITEMS FROM tblInventory WHERE ID = :id FOR UPDATE"));
+        if (!lock.bind(QStringLiteral(":id"), id).exec())
+            return false;
+        if (!lock.next()) {
+            result = StockGone;
+            return false;
+        }
+        *stored = {lock.value(0).toInt(), lock.value(1).toInt()};
+        if (!(*stored == loaded)) {
+            result = StockChanged;
+            return false;
+        }
+        SqlCall query(m_db, QStringLiteral(
+            "UPDATE tblInventory SET PRODUCT_ID = :product_id, VENDOR_ID = :vendor_id, BAR_CODE = :bar_code, "
+            "BATCH_NUMBER = :batch, EXPIRY_DATE = :expiry_date, STORAGE_LOCATION = :storage_location , "
+            "PURCHASE_PRICE = :purchase_price, SALE_PRICE = :sale_price, QUANTITY = :quantity, SUB_ITEMS = :sub_items , "
+            "SHOW_ON_POS = :show , DISCOUNT = :discount,   REORDER_LEVEL = :rol, REORDER_QUANTITY = :roq WHERE ID = :id"));
+        bindFields(query, fields);
+        query.bind(QStringLiteral(":bar_code"), fields.code);
+        query.bind(QStringLiteral(":id"), id);
+        if (!query.exec() || !query.matched())
+            return false;
+        result = Updated;
+        return true;
+    };
+    if (!runInTransaction(m_db, unit) && result == Updated)
+        result = UpdateFailed; // the commit failed
+    return result;
 }
 
 int StockWriter::remove(const QVariantList& ids)
