@@ -305,10 +305,12 @@ void AddEditProductDialog::UpdateLayout(bool)
 
 void AddEditProductDialog::UpdateLayout()
 {
-    if (imagesFolder.isEmpty())
+    if (imagesFolder.isEmpty() && !imagesFolderTipShown) {
+        imagesFolderTipShown = true;
         showTip(QStringLiteral("err_msg_32"), tr("Product Images Folder"),
                 tr("<p>Images folder path is not set. Please open settings dialog and set the path to images folder "
                    "and place all of your product images in that folder.</p>"));
+    }
     ui->labelTaxRate->setMinimumWidth(ui->labelSubItems->width());
     ui->label_product_search->setMinimumWidth(ui->labelSubItems->width());
     ui->lineEditSubQuantityUnitName->setMinimumWidth(ui->pushWhatIsThis->width());
@@ -424,7 +426,8 @@ void AddEditProductDialog::on_buttonAdd_clicked()
         failField(tr("System Error: Can not add product with code %1").arg(typedCode), ui->editCode);
         return;
     case ProductWriter::CodeNotSet:
-        failField(tr("Can not add product with code %1. This code already exists for another product.").arg(code),
+        failField(tr("Can not add product with code %1. This code already exists for another product.")
+                      .arg(code.isEmpty() ? typedCode : code),
                   ui->editCode);
         return;
     case ProductWriter::Added:
@@ -485,8 +488,16 @@ void AddEditProductDialog::on_pushUpdate_clicked()
     if (!checkFields(true))
         return;
     if (recordIndex != -1) {
-        if (!ProductWriter(inventoryDatabase()).update(formFields(typedCode), record.value(0).toInt())) {
+        switch (ProductWriter(inventoryDatabase()).update(formFields(typedCode), record.value(0).toInt())) {
+        case ProductWriter::Updated:
+            break;
+        case ProductWriter::ProductGone:
+            showStatus(tr("Error: The product with code %1 no longer exists. Nothing was saved.").arg(currentCode), 0);
+            saveOptions();
+            return;
+        case ProductWriter::UpdateFailed:
             showStatus(tr("System Error: Can not update the product data."), 0);
+            saveOptions();
             return;
         }
         showStatus(tr("Existing product with code %1 updated successfully").arg(typedCode), 1);

@@ -61,17 +61,17 @@ ProductWriter::AddResult ProductWriter::add(const ProductFields& fields, bool ge
     if (!ok)
         return CodeNotSet;
 
+    *code = generated;
     SqlCall setCode(m_db, QStringLiteral("UPDATE tblProducts SET PRODUCT_CODE = :code WHERE ID = :id"));
     setCode.bind(QStringLiteral(":code"), generated);
     setCode.bind(QStringLiteral(":id"), newId);
     if (!setCode.exec() || setCode.rowsAffected() != 1 || !transaction.commit())
         return CodeNotSet;
-    *code = generated;
     *id = newId;
     return Added;
 }
 
-bool ProductWriter::update(const ProductFields& fields, int id)
+ProductWriter::UpdateResult ProductWriter::update(const ProductFields& fields, int id)
 {
     SqlCall query(m_db, QStringLiteral(
         "UPDATE tblProducts SET CATEGORY_ID = :category_id, PRODUCT_CODE = :code, NAME = :name, "
@@ -81,7 +81,9 @@ bool ProductWriter::update(const ProductFields& fields, int id)
     bindFields(query, fields);
     query.bind(QStringLiteral(":code"), fields.code);
     query.bind(QStringLiteral(":id"), id);
-    return query.exec();
+    if (!query.exec())
+        return UpdateFailed;
+    return query.matched() ? Updated : ProductGone;
 }
 
 ProductWriter::RemoveResult ProductWriter::remove(qint64 id)
