@@ -289,6 +289,9 @@ private:
     QString poleWelcomeMessage;
     bool numberPadShown = false;
     bool restartRequested = false;
+    // Whether the paid field's next Enter pays (0) or prints the stored
+    // payment (1); for this screen's current sale only.
+    int paidEnterCount = 0;
     bool trackEdits = true;
     bool itemAdded = false;
     bool autoPrintSecondary = false;
