@@ -166,6 +166,8 @@ private:
     void setupTabs();
     void setupDateFields();
     void setupTexts();
+    // The details fields hold no more than their columns.
+    void setupFieldLimits();
     void setupTimers();
     void setupSaleLines();
     void setupCategories();

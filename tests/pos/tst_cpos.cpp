@@ -56,6 +56,7 @@ private slots:
     void refusedEntries();
     void unknownCodeKeepsTheSaleRow();
     void serviceItemKeepsNoStock();
+    void longestNameAndCodeSell();
     void returnLine();
     void failedLineInsertChangesNothing();
     void failedStockChangeRemovesTheLine();
@@ -461,6 +462,22 @@ void CposTest::serviceItemKeepsNoStock()
     QCOMPARE(m_fixture->lines(), QStringList("1|Repair|2|0|50|0|100|10|0|10|0"));
     QCOMPARE(m_fixture->stock(QStringLiteral("SRV")), QStringLiteral("0|0"));
     QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("110.00"));
+}
+
+// The product editor takes names of 150 characters and the batch editor codes
+// of 50; the line keeps what its columns hold.
+void CposTest::longestNameAndCodeSell()
+{
+    const QString name = QString(150, QLatin1Char('N'));
+    const QString code = QString(50, QLatin1Char('7'));
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblProducts SET NAME = '%1' WHERE ID = 1").arg(name)));
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblInventory SET BAR_CODE = '%1' WHERE ID = 1").arg(code)));
+    SaleScreen screen;
+    screen.enter(code);
+    QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME, BAR_CODE, SUB_TOTAL")),
+             QStringList(name.left(50) + QLatin1Char('|') + code.left(45) + QStringLiteral("|10")));
+    QCOMPARE(m_fixture->stock(code), QStringLiteral("9|0"));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("10.75"));
 }
 
 void CposTest::returnLine()
