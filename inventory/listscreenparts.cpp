@@ -1,6 +1,5 @@
 #include "inventory/listscreenparts.h"
 
-#include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/selector.h"
 
@@ -35,7 +34,8 @@ bool chooseVisibleColumns(QTableView* view, ColumnVisibilityList& columns, const
     const QAbstractItemModel* model = view->model();
     for (int column = 0; column < model->columnCount(); ++column)
         columns.append({model->headerData(column, Qt::Horizontal).toString(), !view->isColumnHidden(column)});
-    Selector selector(AppContext::instance()->mainWindow);
+    // Above the window that asks, which may be a picker over the full-screen sale screen.
+    Selector selector(view->window());
     selector.setItems(&columns, label, title);
     selector.exec();
     return !selector.isCancelled;

@@ -312,6 +312,8 @@ void CPOS::setupTimers()
     connect(statusWatchDogTimer, &QTimer::timeout, this, &CPOS::OnStatusWatchDogTimeout);
     connect(statusShowTimer, &QTimer::timeout, this, &CPOS::OnStatusShowTimeout);
     ui->labelStatus->setStyleSheet(QStringLiteral("QLabel {background-color: gray }"));
+    // Messages quote codes and names from the data, which show as typed.
+    ui->labelStatus->setTextFormat(Qt::PlainText);
 }
 
 void CPOS::setupSaleLines()

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextDocument>
+#include <QWindow>
 
 #include <memory>
 
@@ -66,6 +68,7 @@ private slots:
     void shownPriceIsCharged_data();
     void shownPriceIsCharged();
     void stockPickerClosedWithoutChoice();
+    void searchTipShowsAboveTheSearch();
     void scannerEntersAtOnce();
     void addWithoutChoice();
     void quantityKeys();
@@ -77,6 +80,7 @@ private slots:
 
     void statusLineStates();
     void statusLineTiming();
+    void dataShowsAsPlainText();
 
     void poleDisplayShowsTheSale();
     void poleDisplayThatCannotOpen();
@@ -657,6 +661,28 @@ void CposTest::stockPickerClosedWithoutChoice()
     QCOMPARE(screen.edit("lineSelectedProduct")->text(), QStringLiteral("kept"));
 }
 
+// The stock picker's column tip belongs to the picker's window, so a window
+// manager keeps it above the picker, which stays above the sale screen.
+void CposTest::searchTipShowsAboveTheSearch()
+{
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_42")).show = true;
+    SaleScreen screen;
+    ModalResponder responder;
+    QWindow* search = nullptr;
+    QWindow* tipOwner = nullptr;
+    responder.answerWith([&](QWidget* host) { search = host->windowHandle(); });
+    responder.answerWith([&](QWidget* tip) {
+        tipOwner = tip->windowHandle()->transientParent();
+        tip->close();
+    });
+    responder.answerWith([](QWidget* host) { qobject_cast<QDialog*>(host)->reject(); });
+    screen.widget<QPushButton>("pushButtonLookUp")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(1).title, QStringLiteral("Hide or Show Columns"));
+    QVERIFY(search);
+    QCOMPARE(tipOwner, search);
+}
+
 void CposTest::scannerEntersAtOnce()
 {
     SaleScreen screen;
@@ -890,6 +916,28 @@ void CposTest::statusLineTiming()
     const qint64 steadyGrey = hiddenAt - watchDogAt;
     QVERIFY2(steadyGrey >= 3800 && steadyGrey < 4000 + 4000, qPrintable(QString::number(steadyGrey)));
     QCOMPARE(styleWhenHidden, QString(GREY));
+}
+
+void CposTest::dataShowsAsPlainText()
+{
+    const QString markup = QStringLiteral("<h1>BIG</h1>");
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblProducts SET NAME = '%1' WHERE ID = 2").arg(markup)));
+    SaleScreen screen;
+    screen.enter(markup);
+    QCOMPARE(screen.status(), QStringLiteral("No stock found with code <h1>BIG</h1>"));
+    QCOMPARE(screen.widget<QLabel>("labelStatus")->textFormat(), Qt::PlainText);
+
+    ModalResponder responder;
+    responder.answerWith([](QWidget* prompt) {
+        prompt->findChild<QLineEdit*>(QStringLiteral("lineEditValue"))->setText(QStringLiteral("R1005"));
+        prompt->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    });
+    screen.widget<QPushButton>("pushEnterCode")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(screen.edit("lineSelectedProduct")->text(), markup);
+    QTextDocument tip;
+    tip.setHtml(screen.edit("lineSelectedProduct")->toolTip());
+    QCOMPARE(tip.toPlainText().trimmed(), markup);
 }
 
 void CposTest::poleDisplayShowsTheSale()
