@@ -3,6 +3,7 @@
 #include "inventory/inventoryimporter.h"
 #include "inventory/logic/inventoryfile.h"
 #include "tests/inventory/inventorytesthelpers.h"
+#include "tests/inventory/importtesthelpers.h"
 #include "tests/inventory/productfixture.h"
 
 #include <QFileDialog>
@@ -40,11 +41,7 @@ private:
 
 void InventoryImporterTest::init()
 {
-    TestSupport::clearSettings();
-    AppContext* context = AppContext::instance();
-    context->loadDateFormat();
-    delete context->locale;
-    context->locale = new QLocale(QLocale::English, QLocale::UnitedStates);
+    ImportTest::resetSettings();
     fixture = new ProductFixture;
     QVERIFY2(fixture->create(), qPrintable(fixture->error()));
     InventoryTest::silenceTips();
