@@ -1,5 +1,4 @@
 #include "purchasing/logic/vendorimport.h"
-#include "foundation/progress.h"
 #include "purchasing/managevendors.h"
 #include "tests/purchasing/purchasingfixture.h"
 
@@ -281,24 +280,25 @@ void VendorsTest::importDialogReportsFailedLines()
     file.write("ID;NAME;ADDRESS;EMAIL;CONTACT\n;Semi;Road;s@x.test;9\nbroken line\n");
     file.close();
     AppContext::instance()->settings->setValue(QStringLiteral("delimiter"), 1);
+    AppContext::instance()->settings->setValue(QStringLiteral("RECENT_LOCATION"), folder.path());
 
     ManageVendors dialog(nullptr);
     ModalResponder responder;
-    responder.answerWith([&](QWidget* window) {
-        auto* chooser = qobject_cast<QFileDialog*>(window);
-        QVERIFY(chooser);
-        chooser->selectFile(path);
-        static_cast<QDialog*>(chooser)->accept();
-    });
-    // The busy box may or may not be caught while the import runs; the box after it is answered.
-    std::function<void(QWidget*)> okAfterBusy = [&](QWidget* window) {
-        if (qobject_cast<Progress*>(window)) {
-            responder.answerWith(okAfterBusy);
+    // The chooser gets the file, the closing message box its Ok; the busy box
+    // between them may or may not be caught, and the chooser may show twice.
+    std::function<void(QWidget*)> answer = [&](QWidget* window) {
+        if (auto* box = qobject_cast<QMessageBox*>(window)) {
+            box->button(QMessageBox::Ok)->click();
             return;
         }
-        qobject_cast<QMessageBox*>(window)->button(QMessageBox::Ok)->click();
+        if (auto* chooser = qobject_cast<QFileDialog*>(window)) {
+            // selectFile() leaves a focused name field alone: type the name instead.
+            chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("vendors.csv"));
+            static_cast<QDialog*>(chooser)->accept();
+        }
+        responder.answerWith(answer);
     };
-    responder.answerWith(okAfterBusy);
+    responder.answerWith(answer);
     QTimer::singleShot(0, [&] { child<QPushButton>(dialog, "pushImport")->click(); });
     QVERIFY(responder.waitDone(10000));
     QCOMPARE(responder.seen.last().title, QStringLiteral("Import/Update"));
