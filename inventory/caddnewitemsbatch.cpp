@@ -12,6 +12,7 @@
 #include "inventory/logic/productpicture.h"
 #include "inventory/logic/stockpricing.h"
 #include "inventory/logic/stockwriter.h"
+#include "purchasing/managevendors.h"
 
 #include <QCompleter>
 #include <QLocale>
@@ -65,8 +66,6 @@ CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
     vendorModel->select();
     selectVendor(QStringLiteral("NONE"));
     ui->pushButtonRetrieve->hide();
-    // The vendors dialog this button opens belongs to purchasing.
-    ui->pushVendors->hide();
 
     processPendingEvents();
     setUpProductSearch();
@@ -375,6 +374,16 @@ void CAddNewItemsBatch::resetStockFields()
     if (serviceItem)
         ui->lineQuantity->setText(QStringLiteral("0"));
     selectVendor(QStringLiteral("NONE"));
+}
+
+void CAddNewItemsBatch::on_pushVendors_clicked()
+{
+    const QString current = ui->comboBoxVendors->currentText();
+    ManageVendors vendors(AppContext::instance()->mainWindow);
+    vendors.setModal(true);
+    vendors.exec();
+    vendorModel->select();
+    selectVendor(current);
 }
 
 void CAddNewItemsBatch::selectVendor(const QString& name)
