@@ -1,6 +1,7 @@
 #include "shell/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "barcodes/barcodesettings.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/errordialog.h"
@@ -108,7 +109,8 @@ const DialogEntry kDialogs[] = {
     {&MainWindow::on_action_Add_Expense_triggered, EXPENSE_MANAGEMENT, false, true, nullptr}, // AddEditExpenseDialog(w)
     {&MainWindow::on_actionImport_Inventory_triggered, INVENTORY_MANAGEMENT, false, true, nullptr}, // InventoryImporter(w)
     {&MainWindow::on_action_Quick_Pay_Settings_triggered, SETTINGS, false, false, nullptr}, // QuickpayShorcuts(w)
-    {&MainWindow::on_actionBarcode_Generator_triggered, BARCODE_GENERATOR, false, false, nullptr}, // BarcodeSettings(w, nullptr)
+    {&MainWindow::on_actionBarcode_Generator_triggered, BARCODE_GENERATOR, false, false,
+     [](MainWindow* w, Progress* b) { runModal<BarcodeSettings>(b, w, nullptr); }},
     {&MainWindow::on_action_Backup_triggered, BACKUP, false, false, nullptr}, // Backupdialog(w)
     {&MainWindow::on_actionDatabase_Server_triggered, NO_MODULE, false, false,
      [](MainWindow* w, Progress* b) { runModal<ServerSettingsDialog>(b, w); }},
