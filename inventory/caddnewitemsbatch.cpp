@@ -8,13 +8,12 @@
 #include "inventory/editorsupport.h"
 #include "inventory/logic/generatedcodes.h"
 #include "inventory/logic/productcodes.h"
-#include "inventory/productmanagement.h"
+#include "inventory/pickers.h"
 #include "inventory/logic/productpicture.h"
 #include "inventory/logic/stockpricing.h"
 #include "inventory/logic/stockwriter.h"
 
 #include <QCompleter>
-#include <QGridLayout>
 #include <QLocale>
 #include <QScroller>
 #include <QSettings>
@@ -588,18 +587,10 @@ void CAddNewItemsBatch::reloadProduct()
 
 void CAddNewItemsBatch::on_pushSelectProduct_clicked()
 {
-    auto* host = new TillvaneDialog(AppContext::instance()->mainWindow);
-    host->setModal(true);
-    auto* layout = new QGridLayout(host);
-    host->resize(800, 600);
-    auto* picker = new ProductManagement(host, true);
-    layout->addWidget(picker);
-    host->exec();
-    ui->editProductCode->setText(picker->selectedProductCode());
+    ui->editProductCode->setText(pickProductCode(AppContext::instance()->mainWindow));
     if (!ui->checkAutoGenerate->isChecked())
         ui->lineEditBarCode->setText(ui->editProductCode->text());
     loadProduct(ui->editProductCode->text());
-    delete host;
 }
 
 void CAddNewItemsBatch::on_editProductCode_returnPressed()
@@ -663,8 +654,15 @@ void CAddNewItemsBatch::on_lineEditSalePriceWitTax_textChanged(const QString& te
         return;
     bool ok = false;
     const double price = appLocale().toDouble(text, &ok);
+    bool shownOk = false;
+    const double shown = appLocale().toDouble(ui->lineEditSalePrice->text(), &shownOk);
+    // A price that still gives the typed price with tax stays as it is, so
+    // that a batch saved without touching its price keeps it.
+    if (ok && shownOk
+        && formatPrice(StockPricing::priceWithTax(shown, taxRate(), roundingMode, decimalPlaces.toInt())) == formatPrice(price))
+        return;
     ui->lineEditSalePrice->setText(
-        ok ? formatPrice(StockPricing::priceWithoutTax(price, taxRate(), decimalPlaces.toInt())) : QString());
+        ok ? formatPrice(StockPricing::priceWithoutTax(price, taxRate(), roundingMode, decimalPlaces.toInt())) : QString());
 }
 
 void CAddNewItemsBatch::on_lineEditPurchasePrice_textChanged(const QString& text)

@@ -24,11 +24,6 @@
 
 namespace {
 
-const char NO_SALE_LINES[] = "SELECT * FROM tblSalesInvoice WHERE TRANSACTION_ID = -1";
-
-const char PRODUCT_SEARCH[] = "SELECT i.BAR_CODE, CONCAT(p.NAME, ' [STOCK CODE:' , i.BAR_CODE , ']') FROM "
-                              "tblInventory as i, tblProducts as p  WHERE i.PRODUCT_ID = p.ID ";
-
 QSettings* settings()
 {
     return AppContext::instance()->settings;
@@ -54,6 +49,24 @@ int intSetting(const char* key, int defaultValue)
 CPOS::CPOS(QWidget* parent)
     : QScrollArea(parent)
     , ui(new Ui::CPOS)
+    , session(*DatabaseManager::instance()->inventoryDatabase(), *DatabaseManager::instance()->salesDatabase(),
+              SaleSettings::read(*settings()), *AppContext::instance()->locale)
+    , saleState(session.state())
+    , transactionId(session.transactionId())
+    , grandTotal(session.grandTotal())
+    , totalTax(session.totalTax())
+    , totalDiscount(session.totalDiscount())
+    , itemIndexes(session.itemIndexes())
+    , saleChanged(session.changed())
+    , invoiceMode(session.invoiceMode())
+    , decimalPlaces(session.settings().decimalPlaces)
+    , finalAmountPrecision(session.settings().finalAmountPrecision)
+    , taxRoundingMode(session.settings().taxRoundingMode)
+    , taxEnabled(session.settings().taxEnabled)
+    , forceOutOfStockSale(session.settings().forceOutOfStockSale)
+    , warnOutOfStock(session.settings().warnOutOfStock)
+    , storeId(session.settings().storeId)
+    , terminalId(session.settings().terminalId)
 {
     ui->setupUi(this);
 
@@ -88,7 +101,7 @@ CPOS::CPOS(QWidget* parent)
     showWelcomeTip();
 
     // The mode button's toggled handler switches the screen to invoice mode.
-    invoiceMode = posMode == 0;
+    session.setInvoiceMode(posMode == 0);
     if (invoiceMode)
         ui->pushInvoiceMode->setChecked(true);
 
@@ -120,7 +133,6 @@ void CPOS::readSettings()
 {
     locale = AppContext::instance()->locale;
 
-    taxRoundingMode = SaleCalculator::roundingModeFromSetting(textSetting("tax_rounding_off", QStringLiteral("round_up")));
     autoPrintSecondary = boolSetting("auto_print_to_secondary_printer", false);
     marginLeft = intSetting("marginLeft", 5);
     marginBottom = intSetting("marginBottom", 0);
@@ -139,12 +151,8 @@ void CPOS::readSettings()
         ui->pushReadyForScanner->hide();
     }
 
-    forceOutOfStockSale = boolSetting("force_out_of_stock_item_sale", true);
-    warnOutOfStock = boolSetting("show_warning_for_out_of_stock_item", true);
     resetQuantity = boolSetting("reset_qty", true);
     showPosButtons = boolSetting("show_pos_buttons", true);
-    decimalPlaces = textSetting("decimal_places", QStringLiteral("2")).toInt();
-    finalAmountPrecision = textSetting("final_amount_precision", QStringLiteral("2")).toInt();
     invoiceTitle = textSetting("invoice_title", tr("SALES INVOICE"));
     receiptTitle = textSetting("receipt_title", tr("SALES RECEIPT"));
     posMode = intSetting("POS_MODE", 1);
@@ -162,8 +170,6 @@ void CPOS::readSettings()
     if (companyAddress.isEmpty())
         companyAddress = QStringLiteral("Company Address");
     companyPhone = textSetting(REPORT_PHONE_NUMBER, QStringLiteral("Ph: 1111-8888-3333"));
-    storeId = textSetting("store_id");
-    terminalId = textSetting("terminal_id");
 
     companyLogoPath = textSetting(REPORT_COMPANY_LOGO);
     if (companyLogoPath.isEmpty())
@@ -175,7 +181,6 @@ void CPOS::readSettings()
     receiptPrintToPdf = boolSetting("ReceiptPrintToPDF", true);
     secondaryPrintToPdf = boolSetting("SecondaryPrintToPDF", true);
     currencySymbol = textSetting(CURRENCY_SYMBOL, QStringLiteral("$"));
-    taxEnabled = boolSetting("enable_tax", true);
     taxName = textSetting(SALES_TAX_NAME, QStringLiteral("Sales Tax"));
     printCompanyInfoLarge = boolSetting("printCompanyInfoLarge", true);
     printCompanyLogoLarge = boolSetting("printCompanyLogoLarge", true);
@@ -268,7 +273,7 @@ void CPOS::setupTimers()
 void CPOS::setupSaleLines()
 {
     salesModel = new SalesModel(this);
-    salesModel->setQuery(QLatin1String(NO_SALE_LINES), *DatabaseManager::instance()->salesDatabase());
+    session.showLines(salesModel);
     ui->tableViewItems->setModel(salesModel);
     // Columns fit the lines in view: measuring every line would make each entry
     // slower the longer the sale grows.
@@ -289,10 +294,7 @@ void CPOS::setupCategories()
 void CPOS::setupProductSearch()
 {
     productSearchModel = new QSqlQueryModel(this);
-    productSearchModel->setQuery(QLatin1String(PRODUCT_SEARCH), *DatabaseManager::instance()->inventoryDatabase());
-    // The completer searches only the rows the model holds.
-    while (productSearchModel->canFetchMore())
-        productSearchModel->fetchMore();
+    session.loadProductSearch(productSearchModel);
     productCompleter = new QCompleter(productSearchModel, this);
     productCompleter->setCaseSensitivity(Qt::CaseInsensitive);
     productCompleter->setCompletionColumn(1);

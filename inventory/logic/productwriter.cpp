@@ -1,5 +1,6 @@
 #include "inventory/logic/productwriter.h"
 
+#include "foundation/logic/sqlcall.h"
 #include "inventory/logic/generatedcodes.h"
 #include "inventory/logic/productcodes.h"
 
@@ -86,6 +87,27 @@ bool ProductWriter::update(const ProductFields& fields, int id)
     query.bindValue(QStringLiteral(":code"), fields.code);
     query.bindValue(QStringLiteral(":id"), id);
     return execLogged(query);
+}
+
+ProductWriter::RemoveResult ProductWriter::remove(qint64 id)
+{
+    // -1 when the count failed.
+    auto count = [&](const char* statement) {
+        SqlCall call(m_db, QString::fromLatin1(statement));
+        return call.bind(QStringLiteral(":id"), id).exec() && call.next() ? call.value(0).toInt() : -1;
+    };
+    const int stock = count("SELECT COUNT(*) FROM tblInventory WHERE PRODUCT_ID = :id");
+    if (stock > 0)
+        return HasStock;
+    if (stock < 0)
+        return RemoveFailed;
+    const int orders = count("SELECT COUNT(*) FROM tblPODetails WHERE PRODUCT_ID = :id");
+    if (orders > 0)
+        return HasOrders;
+    if (orders < 0)
+        return RemoveFailed;
+    SqlCall remove(m_db, QStringLiteral("DELETE FROM tblProducts WHERE ID = :id"));
+    return remove.bind(QStringLiteral(":id"), id).exec() && remove.matched() ? Removed : RemoveFailed;
 }
 
 bool ProductWriter::insert(const ProductFields& fields, const QString& code, int* id)

@@ -42,6 +42,15 @@ public:
 
     bool update(const ProductFields& fields, int id);
 
+    enum RemoveResult {
+        Removed,
+        HasStock,     // stock batches refer to it; nothing was deleted
+        HasOrders,    // purchase-order lines refer to it; nothing was deleted
+        RemoveFailed, // a statement failed or the row was gone
+    };
+    // Deletes one product unless stock or purchase-order lines refer to it.
+    RemoveResult remove(qint64 id);
+
 private:
     bool insert(const ProductFields& fields, const QString& code, int* id);
     void removeLeftOverPlaceholder();

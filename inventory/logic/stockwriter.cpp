@@ -1,5 +1,6 @@
 #include "inventory/logic/stockwriter.h"
 
+#include "foundation/logic/sqlcall.h"
 #include "inventory/logic/generatedcodes.h"
 #include "inventory/logic/productcodes.h"
 
@@ -109,6 +110,17 @@ bool StockWriter::update(const StockFields& fields, int id)
     query.bindValue(QStringLiteral(":bar_code"), fields.code);
     query.bindValue(QStringLiteral(":id"), id);
     return execLogged(query);
+}
+
+int StockWriter::remove(const QVariantList& ids)
+{
+    SqlCall remove(m_db, QStringLiteral("DELETE FROM tblInventory WHERE ID = :id"));
+    int failed = 0;
+    for (const QVariant& id : ids) {
+        if (!remove.bind(QStringLiteral(":id"), id).exec() || !remove.matched())
+            ++failed;
+    }
+    return failed;
 }
 
 bool StockWriter::insert(const StockFields& fields, const QString& code, int* id)

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 
 // A tblInventory row (one stock batch) as the stock editors write it.
 struct StockFields
@@ -50,6 +51,10 @@ public:
                               QString* code);
 
     bool update(const StockFields& fields, int id);
+
+    // Deletes the batches with these IDs, each on its own; how many failed (a
+    // batch another till deleted meanwhile counts as failed).
+    int remove(const QVariantList& ids);
 
 private:
     bool insert(const StockFields& fields, const QString& code, int* id);

@@ -1,5 +1,6 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/tillvanedialog.h"
+#include "inventory/pickers.h"
 #include "inventory/productmanagement.h"
 #include "tests/inventory/childwidget.h"
 #include "tests/inventory/inventorytesthelpers.h"
@@ -42,6 +43,7 @@ private slots:
     void init();
     void sortingRule_data();
     void sortingRule();
+    void taxRatesSortAsNumbers();
     void search_data();
     void search();
     void showAllKeepsCategoryText();
@@ -64,7 +66,8 @@ private:
 
 void ProductManagementTest::initTestCase()
 {
-    QVERIFY(createActiveInventory(db));
+    QString error;
+    QVERIFY2(createShopInventory(db, &error), qPrintable(error));
     conn = db.connection();
 }
 
@@ -119,6 +122,16 @@ void ProductManagementTest::sortingRule()
     QCOMPARE(columnTexts(products(screen), kCategory), sorted);
     box->setChecked(false);
     QVERIFY(!products(screen)->isSortingEnabled());
+}
+
+void ProductManagementTest::taxRatesSortAsNumbers()
+{
+    for (const char* code : {"R9", "R10", "R100"})
+        QVERIFY(addProduct(conn, food, QLatin1String(code), QStringLiteral("Taxed")) > 0);
+    QVERIFY(insert(conn, QStringLiteral("UPDATE tblProducts SET TAX_RATE = SUBSTRING(PRODUCT_CODE, 2)")) >= 0);
+    ProductManagement screen(nullptr, false);
+    products(screen)->sortByColumn(7, Qt::DescendingOrder);
+    QCOMPARE(columnTexts(products(screen), kCode), QStringList({"R100", "R10", "R9"}));
 }
 
 void ProductManagementTest::search_data()
@@ -315,24 +328,22 @@ void ProductManagementTest::pickerReturnsDoubleClickedCode()
 {
     QVERIFY(addProduct(conn, food, QStringLiteral("A1"), QStringLiteral("Apple")) > 0);
     QVERIFY(addProduct(conn, food, QStringLiteral("B1"), QStringLiteral("Banana")) > 0);
-    TillvaneDialog host;
-    auto* picker = pickerIn<ProductManagement>(host);
-    host.resize(800, 600);
-    host.setModal(true);
-    QVERIFY(!child<QWidget>(*picker, "frameCloseButton")->isHidden());
-    QVERIFY(child<QWidget>(*picker, "groupBox_3")->isHidden());
-    QCOMPARE(child<QLabel>(*picker, "labelStatus")->text(),
-        QStringLiteral("DOUBLE CLICK ON TABLE ROW TO SELECT THE PRODUCT"));
-
-    QTimer::singleShot(0, [&] {
+    ModalResponder responder;
+    responder.answerWith([&](QWidget* host) {
+        QCOMPARE(host->size(), QSize(800, 600));
+        auto* picker = host->findChild<ProductManagement*>();
+        QVERIFY(picker);
+        QVERIFY(!child<QWidget>(*picker, "frameCloseButton")->isHidden());
+        QVERIFY(child<QWidget>(*picker, "groupBox_3")->isHidden());
+        QCOMPARE(child<QLabel>(*picker, "labelStatus")->text(),
+            QStringLiteral("DOUBLE CLICK ON TABLE ROW TO SELECT THE PRODUCT"));
         // A double click on a stock row does nothing in the picker.
         emit stock(*picker)->doubleClicked(QModelIndex());
         products(*picker)->setCurrentIndex(rowOf(products(*picker), kCode, QStringLiteral("A1")));
         emit products(*picker)->doubleClicked(rowOf(products(*picker), kCode, QStringLiteral("B1")));
     });
-    QTimer::singleShot(3000, &host, &QDialog::reject); // a missed pick ends the test
-    host.exec();
-    QCOMPARE(picker->selectedProductCode(), QStringLiteral("B1"));
+    QCOMPARE(pickProductCode(nullptr), QStringLiteral("B1"));
+    QVERIFY(responder.waitDone());
 }
 
 void ProductManagementTest::pickerClosedBeforeAnyRowReturnsNothing()

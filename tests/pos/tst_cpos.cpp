@@ -62,6 +62,8 @@ private slots:
 
     void productSearch();
     void codePrompt();
+    void shownPriceIsCharged_data();
+    void shownPriceIsCharged();
     void stockPickerClosedWithoutChoice();
     void scannerEntersAtOnce();
     void addWithoutChoice();
@@ -525,14 +527,15 @@ void CposTest::productSearch()
     QCOMPARE(search->currentText(), QString());
     QCOMPARE(screen.edit("lineSelectedProduct")->text(), QStringLiteral("Snack"));
     QCOMPARE(screen.edit("lineSelectedProduct")->toolTip(), QStringLiteral("Snack"));
-    // 10.05 with 7.5 % is 10.80375, rounded up.
+    // 10.05 and its tax of 0.75375, rounded up.
     QCOMPARE(screen.edit("lineSelectedSalePrice")->text(), QStringLiteral("10.81"));
     QVERIFY(screen.edit("lineSelectedSalePrice")->hasFocus());
 
     // Enter in the price field adds the item and returns to the search.
     QTest::keyClick(screen.edit("lineSelectedSalePrice"), Qt::Key_Return);
-    // The price is the shown one: 10.81 with tax is 10.06 without.
-    QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME, SALE_PRICE")), QStringList("Snack|10.06"));
+    // The shown price is charged as it was shown.
+    QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME, SALE_PRICE, SUB_TAX")), QStringList("Snack|10.05|0.76"));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("10.81"));
     QVERIFY(search->hasFocus());
     QCOMPARE(screen.edit("lineSelectedSalePrice")->text(), QString());
 }
@@ -576,6 +579,45 @@ void CposTest::codePrompt()
     QVERIFY(responder.waitDone());
     QCOMPARE(screen.edit("lineEditBarCode")->text(), QString());
     QCOMPARE(screen.edit("lineSelectedProduct")->text(), QStringLiteral("kept"));
+}
+
+void CposTest::shownPriceIsCharged_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("2.00 at 20 %, up") << "round_up" << "2.00" << "20" << "2.40";
+    QTest::newRow("1.67 at 20 %, up") << "round_up" << "1.67" << "20" << "2.01";
+    QTest::newRow("1.67 at 20 %, nearest") << "nearest" << "1.67" << "20" << "2.00";
+    QTest::newRow("10.056 at 7.5 %, up") << "round_up" << "10.056" << "7.5" << "10.82";
+    QTest::newRow("10.056 at 7.5 %, down") << "round_down" << "10.056" << "7.5" << "10.81";
+    QTest::newRow("9.99 at 7.5 %, nearest") << "nearest" << "9.99" << "7.5" << "10.74";
+}
+
+// The code prompt offers what one unit is charged, and adding it charges that.
+void CposTest::shownPriceIsCharged()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, price);
+    QFETCH(QString, rate);
+    QFETCH(QString, shown);
+
+    setSetting("tax_rounding_off", mode);
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblInventory SET SALE_PRICE = %1 WHERE ID = 2").arg(price)));
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblProducts SET TAX_RATE = %1 WHERE ID = 2").arg(rate)));
+    SaleScreen screen;
+    ModalResponder responder;
+    responder.answerWith([](QWidget* prompt) {
+        prompt->findChild<QLineEdit*>(QStringLiteral("lineEditValue"))->setText(QStringLiteral("R1005"));
+        prompt->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    });
+    screen.widget<QPushButton>("pushEnterCode")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(screen.edit("lineSelectedSalePrice")->text(), shown);
+    screen.widget<QPushButton>("pushAddItem")->click();
+    QCOMPARE(screen.edit("lineEditTotal")->text(), shown);
 }
 
 void CposTest::stockPickerClosedWithoutChoice()
