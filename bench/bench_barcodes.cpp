@@ -12,9 +12,9 @@
 
 #include "barcodes/barcodeprinter.h"
 #include "barcodes/barcodesettings.h"
-#include "foundation/logic/databasemanager.h"
-#include "foundation/logic/messagesettings.h"
 #include "inventory/inventorymanagement.h"
+#include "tests/inventory/inventorytesthelpers.h"
+#include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -149,22 +149,12 @@ int main(int argc, char** argv)
     benchSheet();
 
     TestDatabase database(QStringLiteral("bench"));
-    TestDatabase::useServerSettings();
-    const ServerParameters server = TestDatabase::server();
-    DatabaseManager* manager = DatabaseManager::instance();
-    manager->setServerParameters(server.user, server.password, server.port, server.host);
     QString error;
-    if (!database.create()) {
-        out << "Cannot create the database: " << database.lastError() << Qt::endl;
-        return 1;
-    }
-    manager->createInventoryDatabase(database.name(), &error);
-    if (!error.isEmpty() || !manager->inventoryDatabase()->isOpen()) {
+    if (!createShopInventory(database, &error)) {
         out << "Cannot create the inventory database: " << error << Qt::endl;
         return 1;
     }
-    for (const NumberedTip& tip : numberedTips())
-        MessageSettings::instance()->flag(QLatin1String(tip.key)).show = false;
+    InventoryTest::silenceTips();
     if (!fillStock(database.connection()))
         return 1;
     benchOpening(database.connection());

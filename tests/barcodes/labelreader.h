@@ -19,6 +19,24 @@ namespace LabelReader {
 
 constexpr int kDpi = 300;
 
+// The generator's defaults: CODE128 labels of 215 x 100 with a quiet zone of
+// 10, name and price in 12 points, one of each code, 10 rows of 4.
+inline LabelSettings generatorDefaults()
+{
+    LabelSettings settings;
+    settings.symbology = 20;
+    settings.spacing = 10;
+    settings.width = 215;
+    settings.height = 100;
+    settings.fontSize = 12;
+    settings.quantity = 1;
+    settings.rows = 10;
+    settings.columns = 4;
+    settings.printName = true;
+    settings.printPrice = true;
+    return settings;
+}
+
 // The program's standard output; empty when it could not run.
 inline QString run(const QString& program, const QStringList& arguments)
 {

@@ -20,17 +20,8 @@ const int kDataMatrix = 71;
 
 LabelSettings sheet(int symbology = kCode128)
 {
-    LabelSettings settings;
+    LabelSettings settings = generatorDefaults();
     settings.symbology = symbology;
-    settings.spacing = 10;
-    settings.width = 215;
-    settings.height = 100;
-    settings.fontSize = 12;
-    settings.quantity = 1;
-    settings.rows = 10;
-    settings.columns = 4;
-    settings.printName = true;
-    settings.printPrice = true;
     return settings;
 }
 

@@ -5,6 +5,7 @@
 #include "tests/barcodes/labelreader.h"
 #include "tests/inventory/childwidget.h"
 #include "tests/inventory/inventorytesthelpers.h"
+#include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>
@@ -50,17 +51,6 @@ std::function<void(QWidget*)> readTip(QString* text)
     };
 }
 
-// The default sheet layout, as the generator starts.
-LabelSettings defaultSheet()
-{
-    LabelSettings settings;
-    settings.width = 215;
-    settings.height = 100;
-    settings.rows = 10;
-    settings.columns = 4;
-    return settings;
-}
-
 } // namespace
 
 class BarcodeSettingsTest : public QObject
@@ -92,7 +82,8 @@ private:
 
 void BarcodeSettingsTest::initTestCase()
 {
-    QVERIFY(createActiveInventory(db));
+    QString error;
+    QVERIFY2(createShopInventory(db, &error), qPrintable(error));
     conn = db.connection();
     pdf = BarcodePrinter::sheetPath();
 }
@@ -305,7 +296,7 @@ void BarcodeSettingsTest::typedLinesStayMatched()
     child<QPushButton>(dialog, "pushOk")->click();
     QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
 
-    const LabelSettings settings = defaultSheet();
+    const LabelSettings settings = generatorDefaults();
     QStringList lines;
     for (int label = 0; label < 3; ++label) {
         const QRect box = labelBox(label, settings);
@@ -355,7 +346,7 @@ void BarcodeSettingsTest::stockListButtonPrintsSixLabelsInRowOrder()
     QCOMPARE(boxes, QStringList({"A-1\nB-2\nC-3\n", QStringLiteral("Organic Oat Milk 1L\n").repeated(3),
                                  "2.25\n2.25\n2.25\n"}));
     QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
-    QCOMPARE(decodeLabels(pdf, 1, 7, defaultSheet()), QStringList({"A-1", "A-1", "B-2", "B-2", "C-3", "C-3", ""}));
+    QCOMPARE(decodeLabels(pdf, 1, 7, generatorDefaults()), QStringList({"A-1", "A-1", "B-2", "B-2", "C-3", "C-3", ""}));
     QCOMPARE(textIn(pdf, 1, QRect(0, 10, 215, 45)), QStringLiteral("Organic Oat M.. $2.25"));
 }
 

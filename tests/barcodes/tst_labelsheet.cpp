@@ -1,25 +1,10 @@
 #include "barcodes/logic/labelsheet.h"
+#include "tests/barcodes/labelreader.h"
 #include "tests/support/testsupport.h"
 
 Q_DECLARE_METATYPE(LabelSettings)
 
 namespace {
-
-// The generator's defaults: 215 x 100 labels, 10 rows of 4, names and prices on.
-LabelSettings defaults()
-{
-    LabelSettings settings;
-    settings.spacing = 10;
-    settings.width = 215;
-    settings.height = 100;
-    settings.fontSize = 12;
-    settings.quantity = 1;
-    settings.rows = 10;
-    settings.columns = 4;
-    settings.printName = true;
-    settings.printPrice = true;
-    return settings;
-}
 
 QStringList codesOf(const QVector<Label>& labels)
 {
@@ -144,10 +129,10 @@ void LabelSheetTest::refusal_data()
 {
     QTest::addColumn<LabelSettings>("settings");
     QTest::addColumn<QString>("refused");
-    QTest::newRow("defaults print") << defaults() << QString();
+    QTest::newRow("defaults print") << LabelReader::generatorDefaults() << QString();
 
     const auto with = [](auto change) {
-        LabelSettings settings = defaults();
+        LabelSettings settings = LabelReader::generatorDefaults();
         change(settings);
         return settings;
     };
