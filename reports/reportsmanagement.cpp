@@ -84,7 +84,7 @@ bool ReportsManagement::chooseStockList(QString* title, QString* statement)
     if (ui->radioLowStock->isChecked()) {
         const QString typed = askValue(QStringLiteral("Enter low stock value"));
         int level = 0;
-        if (!parseStockLevel(typed, &level)) {
+        if (!parseWholeNumber(typed, &level)) {
             QMessageBox::warning(this, tr("Products Low in Stock"),
                                  tr("The low stock value must be a whole number, such as 5."), QMessageBox::Ok);
             return false;
@@ -97,8 +97,13 @@ bool ReportsManagement::chooseStockList(QString* title, QString* statement)
         qDebug() << "Expiry Statement: " << *statement;
     } else if (ui->radioSixMonths->isChecked()) {
         const QString typed = askValue(QStringLiteral("Expiration Value in Days"));
-        // An empty or unreadable number of days lists the stock already expired.
-        const int days = typed.trimmed().toInt();
+        // No number of days lists the stock already expired.
+        int days = 0;
+        if (!typed.trimmed().isEmpty() && !parseWholeNumber(typed, &days)) {
+            QMessageBox::warning(this, tr("Stock Expiring in Specific Number of Days"),
+                                 tr("The number of days must be a whole number, such as 30."), QMessageBox::Ok);
+            return false;
+        }
         *title = QStringLiteral("EXPIRING ITEMS IN (%1) DAYS").arg(typed);
         *statement = expiringStockStatement(today.addDays(days));
         qDebug() << "Expiry Statement: " << *statement;

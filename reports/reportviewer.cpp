@@ -60,10 +60,9 @@ ReportViewer::ReportViewer(QWidget* parent)
     , ui(new Ui::ReportViewer)
 {
     ui->setupUi(this);
-    for (QWidget* widget : {static_cast<QWidget*>(ui->pushAddToPurchaseOrder), static_cast<QWidget*>(ui->groupVendorFilter),
-                            static_cast<QWidget*>(ui->frameTotalExpenses),
-                            static_cast<QWidget*>(ui->groupStockCountAndValue),
-                            static_cast<QWidget*>(ui->checkViewReturns)})
+    for (QWidget* widget : std::initializer_list<QWidget*>{ui->pushAddToPurchaseOrder, ui->groupVendorFilter,
+                                                           ui->frameTotalExpenses, ui->groupStockCountAndValue,
+                                                           ui->checkViewReturns})
         widget->hide();
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableViewItems->viewport(), QScroller::LeftMouseButtonGesture);
@@ -259,57 +258,57 @@ void ReportViewer::on_comboBoxVendors_currentIndexChanged(int index)
 
 // Groupings ---------------------------------------------------------------------------
 
-void ReportViewer::showSales(int kind, int grouping)
+void ReportViewer::showSales(int kind, SalesGrouping grouping)
 {
     currentReportKind = kind;
-    runStatement(salesGroupingStatement(static_cast<SalesGrouping>(grouping), startDate, endDate,
+    runStatement(salesGroupingStatement(grouping, startDate, endDate,
                                         ui->checkViewReturns->isChecked(), subItemsMode),
                  true);
 }
 
 void ReportViewer::showSalesByProduct()
 {
-    showSales(SalesByProductReport, int(SalesGrouping::Product));
+    showSales(SalesByProductReport, SalesGrouping::Product);
 }
 
 void ReportViewer::showSalesByCustomer()
 {
-    showSales(SalesByCustomerReport, int(SalesGrouping::Customer));
+    showSales(SalesByCustomerReport, SalesGrouping::Customer);
 }
 
 void ReportViewer::showSalesByCategory()
 {
-    showSales(SalesByCategoryReport, int(SalesGrouping::Category));
+    showSales(SalesByCategoryReport, SalesGrouping::Category);
 }
 
 void ReportViewer::showSalesByUser()
 {
-    showSales(SalesByUserReport, int(SalesGrouping::User));
+    showSales(SalesByUserReport, SalesGrouping::User);
 }
 
 void ReportViewer::showSalesByDate()
 {
-    showSales(SalesByDateReport, int(SalesGrouping::Date));
+    showSales(SalesByDateReport, SalesGrouping::Date);
 }
 
-void ReportViewer::showExpenses(int grouping)
+void ReportViewer::showExpenses(ExpenseGrouping grouping)
 {
-    runStatement(expenseGroupingStatement(static_cast<ExpenseGrouping>(grouping), startDate, endDate), false);
+    runStatement(expenseGroupingStatement(grouping, startDate, endDate), false);
 }
 
 void ReportViewer::showIndividualExpenses()
 {
-    showExpenses(int(ExpenseGrouping::Individual));
+    showExpenses(ExpenseGrouping::Individual);
 }
 
 void ReportViewer::showExpensesByCategory()
 {
-    showExpenses(int(ExpenseGrouping::Category));
+    showExpenses(ExpenseGrouping::Category);
 }
 
 void ReportViewer::showExpensesByDate()
 {
-    showExpenses(int(ExpenseGrouping::Date));
+    showExpenses(ExpenseGrouping::Date);
 }
 
 void ReportViewer::on_radioProduct_toggled(bool checked)

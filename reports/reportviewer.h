@@ -10,6 +10,8 @@ class QSqlTableModel;
 class QTextStream;
 class SortingProxyModel;
 struct BoundStatement;
+enum class ExpenseGrouping;
+enum class SalesGrouping;
 struct ReportHtml;
 
 namespace Ui {
@@ -106,8 +108,8 @@ protected:
 
 private:
     void loadLogo();
-    void showSales(int kind, int grouping);
-    void showExpenses(int grouping);
+    void showSales(int kind, SalesGrouping grouping);
+    void showExpenses(ExpenseGrouping grouping);
     // Gives the statement with the sales or the inventory database to the model.
     void runStatement(const BoundStatement& statement, bool salesDatabase);
     void fillFilterCombo(const QString& table);

@@ -17,6 +17,12 @@ const char* const kLanguages[] = {"English", "Spanish", "French",   "Arabic",   
                                   "Urdu",    "Japanese", "Korean",   "Malay",      "Bengali"};
 const char* const kDateFormats[] = {"YYYY/MM/DD", "MM/DD/YYYY", "DD/MM/YYYY"};
 
+// Selects the stored index; one outside the list selects the first entry.
+void selectIndex(QComboBox* combo, int index)
+{
+    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
+}
+
 } // namespace
 
 GeneralPage::GeneralPage(QWidget* parent)
@@ -34,20 +40,7 @@ GeneralPage::~GeneralPage()
 
 void GeneralPage::fill()
 {
-    for (const char* language : kLanguages)
-        ui->comboLanguage->addItem(QString::fromLatin1(language));
-    ui->comboLanguage->setCurrentIndex(
-        qMax(0, ui->comboLanguage->findText(settings()->value(QStringLiteral("language"), QStringLiteral("English")).toString())));
-
-    for (const char* format : kDateFormats)
-        ui->comboDateFormat->addItem(QString::fromLatin1(format));
-    // Written at once: every screen needs a date format before anything is saved.
-    if (!settings()->contains(QStringLiteral("DATE_FORMAT")))
-        settings()->setValue(QStringLiteral("DATE_FORMAT"), SettingsValues::dateFormatForLocale(
-                                                                AppContext::instance()->locale->dateFormat(QLocale::ShortFormat)));
-    ui->comboDateFormat->setCurrentIndex(
-        qMax(0, ui->comboDateFormat->findText(settings()->value(QStringLiteral("DATE_FORMAT")).toString())));
-
+    fillRegional();
     ui->enableSubItemsMode->setChecked(settings()->value(QStringLiteral("SUB_ITEMS_MODE"), QStringLiteral("n")).toString()
                                        == QLatin1String("y"));
 
@@ -60,26 +53,48 @@ void GeneralPage::fill()
         ui->radioButtonNoTheme->setChecked(true);
 
     ui->comboDelimiter->addItems({tr("Comma"), tr("Semicolon"), tr("Tab")});
-    ui->comboDelimiter->setCurrentIndex(settings()->value(QStringLiteral("delimiter"), 0).toInt());
-    ui->comboTimeFormat->addItems({tr("24 Hour"), tr("AM/PM"), tr("am/pm")});
-    ui->comboTimeFormat->setCurrentIndex(settings()->value(QStringLiteral("time_format"), 0).toInt());
-
-    const int mode = settings()->value(QStringLiteral("scaling_mode"), 0).toInt();
-    loadedScalingFactor = settings()->value(QStringLiteral("scaling_factor"), 1).toInt();
-    if (mode == 1) {
-        ui->radio_auto->setChecked(true);
-        loadedScalingMode = 1;
-        ui->slider_scaling->setEnabled(false);
-    } else {
-        loadedScalingMode = 0;
-        ui->radio_manual->setChecked(true);
-        ui->slider_scaling->setValue(loadedScalingFactor);
-    }
+    selectIndex(ui->comboDelimiter, settings()->value(QStringLiteral("delimiter"), 0).toInt());
+    fillScaling();
 
     const bool startWith = settings()->value(QStringLiteral("start_with_search_term"), true).toBool();
     ui->check_start_with_search_term->setChecked(startWith);
     ui->check_contain_search_term->setChecked(!startWith);
     loaded = true;
+}
+
+void GeneralPage::fillRegional()
+{
+    for (const char* language : kLanguages)
+        ui->comboLanguage->addItem(QString::fromLatin1(language));
+    const QString language = settings()->value(QStringLiteral("language"), QStringLiteral("English")).toString();
+    ui->comboLanguage->setCurrentIndex(qMax(0, ui->comboLanguage->findText(language)));
+
+    for (const char* format : kDateFormats)
+        ui->comboDateFormat->addItem(QString::fromLatin1(format));
+    // Written at once: every screen needs a date format before anything is saved.
+    if (!settings()->contains(QStringLiteral("DATE_FORMAT")))
+        settings()->setValue(QStringLiteral("DATE_FORMAT"),
+                             SettingsValues::dateFormatForLocale(
+                                 AppContext::instance()->locale->dateFormat(QLocale::ShortFormat)));
+    ui->comboDateFormat->setCurrentIndex(
+        qMax(0, ui->comboDateFormat->findText(settings()->value(QStringLiteral("DATE_FORMAT")).toString())));
+
+    ui->comboTimeFormat->addItems({tr("24 Hour"), tr("AM/PM"), tr("am/pm")});
+    selectIndex(ui->comboTimeFormat, settings()->value(QStringLiteral("time_format"), 0).toInt());
+}
+
+void GeneralPage::fillScaling()
+{
+    loadedScalingMode = settings()->value(QStringLiteral("scaling_mode"), 0).toInt() == 1 ? 1 : 0;
+    loadedScalingFactor = settings()->value(QStringLiteral("scaling_factor"), 1).toInt();
+    if (loadedScalingMode == 1) {
+        ui->radio_auto->setChecked(true);
+        ui->slider_scaling->setEnabled(false);
+    } else {
+        ui->radio_manual->setChecked(true);
+        // The slider keeps a stored factor to its range of 1 to 11.
+        ui->slider_scaling->setValue(loadedScalingFactor);
+    }
 }
 
 bool GeneralPage::save()

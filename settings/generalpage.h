@@ -39,6 +39,8 @@ private slots:
 
 private:
     void fill();
+    void fillRegional();
+    void fillScaling();
     void saveLanguage();
     void saveScaling();
 

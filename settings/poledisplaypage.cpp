@@ -24,8 +24,6 @@ PoleDisplayPage::PoleDisplayPage(QWidget* parent)
     , ui(new Ui::PoleDisplayPage)
 {
     setUpForm(ui);
-    ui->line_1->setText(tr("Paid:          60.50"));
-    ui->line_2->setText(tr("Due:           39.50"));
 }
 
 PoleDisplayPage::~PoleDisplayPage()

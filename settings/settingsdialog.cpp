@@ -100,6 +100,8 @@ SettingsPage* SettingsDialog::page(int index) const
 void SettingsDialog::ChangePage(QListWidgetItem* current, QListWidgetItem* previous)
 {
     const int row = ui->contentWidget->row(current ? current : previous);
+    if (row < 0)
+        return;
     ui->pagesWidget->setCurrentIndex(row);
     page(row)->load();
 }

@@ -3,6 +3,7 @@
 
 #include "foundation/errordialog.h"
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
 #include "settings/logic/producttaxrates.h"
 #include "settings/logic/settingsvalues.h"
@@ -149,15 +150,18 @@ void TaxPage::switchTaxOff()
            "products and stock in the system. No tax information will be shown on receipts, invoices and purchase "
            "orders."),
         QMessageBox::Yes | QMessageBox::No);
+    // Before an inventory database is chosen (a new shop) there is no product to change.
+    const bool noDatabase = settings()->value(QLatin1String(ACTIVE_INVENTORY_DB)).toString().isEmpty();
     QString error;
-    if (answer == QMessageBox::Yes
-        && !clearProductTaxRates(*DatabaseManager::instance()->inventoryDatabase(), &error)) {
+    const bool switchedOff = answer == QMessageBox::Yes
+        && (noDatabase || clearProductTaxRates(*DatabaseManager::instance()->inventoryDatabase(), &error));
+    if (answer == QMessageBox::Yes && !switchedOff) {
         QMessageBox::warning(this, tr("Disable Tax?"),
                              tr("The tax rates of the products could not be set to 0, so tax stays enabled.\n%1")
                                  .arg(error),
                              QMessageBox::Ok);
     }
-    if (answer != QMessageBox::Yes || !error.isEmpty()) {
+    if (!switchedOff) {
         // Back as it was: the fields keep what the user typed.
         const QSignalBlocker blocker(ui->checkEnableTax);
         ui->checkEnableTax->setChecked(true);

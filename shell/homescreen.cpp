@@ -2,10 +2,10 @@
 #include "ui_homescreen.h"
 
 #include "foundation/logic/appcontext.h"
+#include "reports/reportgenerator.h"
 #include "shell/mainwindow.h"
 #include "shell/logic/overviewfigures.h"
 #include "shell/logic/permissionmodule.h"
-#include "reports/reportgenerator.h"
 
 #include <QLocale>
 #include <QMessageBox>

@@ -1,5 +1,7 @@
 #include "inventory/logic/inventoryexport.h"
 
+#include "inventory/logic/stockpricing.h"
+
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/sqlcall.h"
@@ -75,7 +77,9 @@ QStringList rowFields(const SqlCall& row, const Format& format, bool saleWithTax
     fields << (purchaseWithTax ? QString() : priceText(purchase / factor, format))
            << (purchaseWithTax ? priceText(purchase, format) : QString())
            << (saleWithTax ? QString() : priceText(sale, format))
-           << (saleWithTax ? priceText(sale * factor, format) : QString());
+           << (saleWithTax ? priceText(StockPricing::priceWithTax(sale, rate, format.roundingMode, format.decimals),
+                                       format)
+                           : QString());
     fields << QString::number(row.value(C_QUANTITY).toInt()) << QString::number(row.value(C_SUB_ITEMS).toInt())
            << QString::number(row.value(C_DISCOUNT).toDouble())
            << QString::number(row.value(C_REORDER_LEVEL).toInt())

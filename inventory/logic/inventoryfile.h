@@ -48,11 +48,12 @@ struct Format
     bool subItems = false;
     QString taxName = QStringLiteral("Sales Tax");
     int decimals = 2;
+    int roundingMode = 0; // of "tax_rounding_off", for prices with tax
     QString dateFormat = QStringLiteral("yyyy-MM-dd"); // the application's, with "-" where the file has "/"
     QLocale locale = QLocale::c();
 
-    // "delimiter", "SUB_ITEMS_MODE", "SALES_TAX_NAME", "decimal_places", the date
-    // format and the locale of the application context.
+    // "delimiter", "SUB_ITEMS_MODE", "SALES_TAX_NAME", "decimal_places",
+    // "tax_rounding_off", the date format and the locale of the application context.
     static Format fromSettings();
 
     int columnCount() const { return subItems ? FieldCount : FieldCount - 1; }

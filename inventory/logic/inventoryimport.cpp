@@ -188,7 +188,7 @@ bool InventoryImport::readRecord(const QStringList& fields, ProductFields* produ
         number(SaleWithoutTax, &stock->salePrice);
     } else {
         number(SaleWithTax, &price);
-        stock->salePrice = StockPricing::priceWithoutTax(price, rate, format.decimals);
+        stock->salePrice = StockPricing::priceWithoutTax(price, rate, m_options.roundingMode, format.decimals);
     }
 
     wholeNumber(Quantity, &stock->quantity);

@@ -44,13 +44,6 @@ QString stockListWithFormattedExpiry(const QString& condition)
         + QStringLiteral(", i.STORAGE_LOCATION as LOCATION ") + QLatin1String(STOCK_LIST_FROM) + condition;
 }
 
-bool execStatement(SqlCall* call, const BoundStatement& statement)
-{
-    for (auto value = statement.values.cbegin(); value != statement.values.cend(); ++value)
-        call->bind(value.key(), value.value());
-    return call->exec();
-}
-
 } // namespace
 
 BoundStatement salesGroupingStatement(SalesGrouping grouping, const QDate& start, const QDate& end, bool returns,
@@ -119,6 +112,24 @@ BoundStatement expenseGroupingStatement(ExpenseGrouping grouping, const QDate& s
     return {text, periodValues(start, end)};
 }
 
+BoundStatement salesSumsStatement(const QDate& start, const QDate& end)
+{
+    return {QStringLiteral("SELECT SUM(SUB_TOTAL+SUB_TAX) AS 'TOTAL SALES', SUM(DISCOUNT) AS 'TOTAL DISCOUNT',  "
+                           "SUM(PURCHASE_SUB_TOTAL) AS 'TOTAL PURCHASE COST', SUM(SUB_TAX) AS 'TOTAL SALES TAX' , "
+                           "SUM(QUANTITY) AS 'ITEMS SOLD' FROM tblSalesInvoice as si, tblSalesTransactions as st WHERE "
+                           "RETURNED = 0 AND date(st.TIME_STAMP) BETWEEN date(:start) AND date(:end) AND "
+                           "si.TRANSACTION_ID = st.ID"),
+            periodValues(start, end)};
+}
+
+BoundStatement returnSumsStatement(const QDate& start, const QDate& end)
+{
+    return {QStringLiteral("SELECT SUM(SUB_TOTAL+SUB_TAX) AS 'TOTAL RETURNS',  SUM(QUANTITY) AS 'ITEMS RETURNED' FROM "
+                           "tblSalesInvoice as si, tblSalesTransactions as st WHERE RETURNED = 1 AND "
+                           "date(st.TIME_STAMP) BETWEEN date(:start) AND date(:end) AND si.TRANSACTION_ID = st.ID"),
+            periodValues(start, end)};
+}
+
 BoundStatement expenseTotalStatement(const QDate& start, const QDate& end)
 {
     return {QStringLiteral("SELECT SUM(AMOUNT)   FROM tblExpenses WHERE date(DATED) BETWEEN date(:start) AND date(:end)"),
@@ -183,19 +194,26 @@ QString stockValueStatement(int decimalPlaces)
         .arg(decimalPlaces);
 }
 
-bool parseStockLevel(const QString& text, int* level)
+bool parseWholeNumber(const QString& text, int* number)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok, 10);
     if (ok)
-        *level = value;
+        *number = value;
     return ok;
+}
+
+bool execBound(SqlCall* call, const BoundStatement& statement)
+{
+    for (auto value = statement.values.cbegin(); value != statement.values.cend(); ++value)
+        call->bind(value.key(), value.value());
+    return call->exec();
 }
 
 bool runIntoModel(QSqlQueryModel* model, const BoundStatement& statement, const QSqlDatabase& db)
 {
     SqlCall call(db, statement.text);
-    const bool ok = execStatement(&call, statement);
+    const bool ok = execBound(&call, statement);
     if (ok)
         model->setQuery(call.query());
     else
@@ -206,7 +224,7 @@ bool runIntoModel(QSqlQueryModel* model, const BoundStatement& statement, const 
 QVariant firstValue(const BoundStatement& statement, const QSqlDatabase& db)
 {
     SqlCall call(db, statement.text);
-    if (!execStatement(&call, statement) || !call.next())
+    if (!execBound(&call, statement) || !call.next())
         return QVariant();
     return call.value(0);
 }

@@ -6,6 +6,7 @@
 
 class QSqlDatabase;
 class QSqlQueryModel;
+class SqlCall;
 
 // The report viewer's and the canned reports' statements, free of widgets.
 // Periods are whole days, both ends included; dates and ids are bound values.
@@ -26,6 +27,11 @@ enum class ExpenseGrouping { Individual, Category, Date };
 BoundStatement salesGroupingStatement(SalesGrouping grouping, const QDate& start, const QDate& end, bool returns,
                                       bool subItems);
 BoundStatement expenseGroupingStatement(ExpenseGrouping grouping, const QDate& start, const QDate& end);
+// One row: the period's sales (net plus tax), discount, purchase cost, tax and
+// items sold, of the lines not returned.
+BoundStatement salesSumsStatement(const QDate& start, const QDate& end);
+// One row: the period's returns (net plus tax) and items returned.
+BoundStatement returnSumsStatement(const QDate& start, const QDate& end);
 // One row: the sum of the period's expenses (NULL without any).
 BoundStatement expenseTotalStatement(const QDate& start, const QDate& end);
 
@@ -47,9 +53,12 @@ QString outOfStockStatement();
 // rounded by the server to decimalPlaces; STOCK VALUE units times purchase price.
 QString stockValueStatement(int decimalPlaces);
 
-// A low-stock level as typed: a whole number, blanks around it allowed.
-bool parseStockLevel(const QString& text, int* level);
+// A typed whole number (a low-stock level, a number of days), blanks around
+// it allowed; false for anything else, which leaves *number unchanged.
+bool parseWholeNumber(const QString& text, int* number);
 
+// Binds the statement's values to the call and runs it.
+bool execBound(SqlCall* call, const BoundStatement& statement);
 // Runs the statement into the model. A failed statement is logged and leaves
 // the model empty; false then.
 bool runIntoModel(QSqlQueryModel* model, const BoundStatement& statement, const QSqlDatabase& db);

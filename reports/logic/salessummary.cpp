@@ -7,24 +7,11 @@
 
 namespace {
 
-const char SALES_SUMS[] =
-    "SELECT SUM(SUB_TOTAL+SUB_TAX) AS 'TOTAL SALES', SUM(DISCOUNT) AS 'TOTAL DISCOUNT',  SUM(PURCHASE_SUB_TOTAL) AS "
-    "'TOTAL PURCHASE COST', SUM(SUB_TAX) AS 'TOTAL SALES TAX' , SUM(QUANTITY) AS 'ITEMS SOLD' FROM tblSalesInvoice as "
-    "si, tblSalesTransactions as st WHERE RETURNED = 0 AND date(st.TIME_STAMP) BETWEEN date(:start) AND date(:end) "
-    "AND si.TRANSACTION_ID = st.ID";
-
-const char RETURN_SUMS[] =
-    "SELECT SUM(SUB_TOTAL+SUB_TAX) AS 'TOTAL RETURNS',  SUM(QUANTITY) AS 'ITEMS RETURNED' FROM tblSalesInvoice as si, "
-    "tblSalesTransactions as st WHERE RETURNED = 1 AND date(st.TIME_STAMP) BETWEEN date(:start) AND date(:end) AND "
-    "si.TRANSACTION_ID = st.ID";
-
 // Runs one of the period's sum statements; false when it failed. A statement
-// that fails or returns no row leaves its sums at zero.
-bool readSums(SqlCall* call, const QDate& start, const QDate& end)
+// that returns no row leaves its sums at zero.
+bool readSums(SqlCall* call, const BoundStatement& statement)
 {
-    call->bind(QStringLiteral(":start"), start.toString(QStringLiteral("yyyy-MM-dd")));
-    call->bind(QStringLiteral(":end"), end.toString(QStringLiteral("yyyy-MM-dd")));
-    if (!call->exec())
+    if (!execBound(call, statement))
         return false;
     call->next();
     return true;
@@ -34,8 +21,9 @@ bool readSums(SqlCall* call, const QDate& start, const QDate& end)
 
 bool SalesSummary::read(const QSqlDatabase& sales, const QDate& start, const QDate& end)
 {
-    SqlCall sold(sales, QLatin1String(SALES_SUMS));
-    if (!readSums(&sold, start, end))
+    const BoundStatement soldSums = salesSumsStatement(start, end);
+    SqlCall sold(sales, soldSums.text);
+    if (!readSums(&sold, soldSums))
         return false;
     totalSales = sold.value(0).toDouble();
     discount = sold.value(1).toDouble();
@@ -43,8 +31,9 @@ bool SalesSummary::read(const QSqlDatabase& sales, const QDate& start, const QDa
     salesTax = sold.value(3).toDouble();
     itemsSold = sold.value(4).toLongLong();
 
-    SqlCall returned(sales, QLatin1String(RETURN_SUMS));
-    if (!readSums(&returned, start, end))
+    const BoundStatement returnSums = returnSumsStatement(start, end);
+    SqlCall returned(sales, returnSums.text);
+    if (!readSums(&returned, returnSums))
         return false;
     itemsReturned = returned.value(1).toLongLong();
     return true;

@@ -29,7 +29,7 @@
 // Relative to today, one sale line and one expense each: today 1, yesterday 2,
 // 7 days ago 4, 8 days ago 8, 30 days ago 16, 31 days ago 32.
 
-#include "tests/shell/shopdatabases.h"
+#include "tests/support/shopdatabases.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -33,8 +33,8 @@ private slots:
     void financialTipComesFirst();
     void stockLists_data();
     void stockLists();
-    void lowStockLevelRefused_data();
-    void lowStockLevelRefused();
+    void typedNumberRefused_data();
+    void typedNumberRefused();
 
 private:
     // What the viewer that opens next shows, read before it is closed.
@@ -243,18 +243,19 @@ void ReportGeneratorTest::financialTipComesFirst()
 void ReportGeneratorTest::stockLists_data()
 {
     QTest::addColumn<QString>("radio");
-    QTest::addColumn<QString>("value"); // typed into the prompt; none when empty
+    QTest::addColumn<QString>("value"); // typed into the prompt; no prompt when null
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QStringList>("codes");
     QTest::newRow("low stock") << "radioLowStock" << " 5" << "STOCK LEVEL LESS THAN (5)"
                                << QStringList{"S3", "S4", "S5"};
     QTest::newRow("within 0 days") << "radioSixMonths" << "0" << "EXPIRING ITEMS IN (0) DAYS" << QStringList{"S3"};
+    QTest::newRow("no number of days") << "radioSixMonths" << "" << "EXPIRING ITEMS IN () DAYS" << QStringList{"S3"};
     QTest::newRow("within 11 days") << "radioSixMonths" << "11" << "EXPIRING ITEMS IN (11) DAYS"
                                     << QStringList{"S2", "S3", "S4"};
-    QTest::newRow("six months") << "radioStockExpiringInNextSixMonths" << "" << "EXPIRING ITEMS IN SIX MONTHS"
+    QTest::newRow("six months") << "radioStockExpiringInNextSixMonths" << QString() << "EXPIRING ITEMS IN SIX MONTHS"
                                 << QStringList{"S2", "S3", "S4"};
-    QTest::newRow("out of stock") << "radioOutofStock" << "" << "OUT OF STOCK ITEMS" << QStringList{"S4", "S5"};
-    QTest::newRow("value") << "radioStockCountAndValue" << "" << "Stock Count and Value Report"
+    QTest::newRow("out of stock") << "radioOutofStock" << QString() << "OUT OF STOCK ITEMS" << QStringList{"S4", "S5"};
+    QTest::newRow("value") << "radioStockCountAndValue" << QString() << "Stock Count and Value Report"
                            << QStringList{"S1", "S2", "S3", "S4", "S5"};
 }
 
@@ -268,7 +269,7 @@ void ReportGeneratorTest::stockLists()
     page.findChild<QRadioButton*>(radio)->setChecked(true);
     Seen seen;
     ModalResponder responder;
-    if (!value.isEmpty())
+    if (!value.isNull())
         answerValue(&responder, value);
     readViewer(&responder, &seen);
     page.ui->buttonInventoryView->click();
@@ -277,27 +278,38 @@ void ReportGeneratorTest::stockLists()
     QCOMPARE(seen.column0, codes);
 }
 
-void ReportGeneratorTest::lowStockLevelRefused_data()
+void ReportGeneratorTest::typedNumberRefused_data()
 {
+    QTest::addColumn<QString>("radio");
     QTest::addColumn<QString>("value");
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("statement") << "5 OR 1=1";
-    QTest::newRow("nothing") << "";
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    const QString lowStock = QStringLiteral("Products Low in Stock");
+    const QString level = QStringLiteral("The low stock value must be a whole number, such as 5.");
+    QTest::newRow("letters") << "radioLowStock" << "abc" << lowStock << level;
+    QTest::newRow("statement") << "radioLowStock" << "5 OR 1=1" << lowStock << level;
+    QTest::newRow("nothing") << "radioLowStock" << "" << lowStock << level;
+    QTest::newRow("days") << "radioSixMonths" << "ten" << "Stock Expiring in Specific Number of Days"
+                          << "The number of days must be a whole number, such as 30.";
 }
 
-void ReportGeneratorTest::lowStockLevelRefused()
+void ReportGeneratorTest::typedNumberRefused()
 {
+    QFETCH(QString, radio);
     QFETCH(QString, value);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
     ReportsManagement page;
-    page.ui->radioLowStock->setChecked(true);
+    page.findChild<QRadioButton*>(radio)->setChecked(true);
     ModalResponder responder;
     answerValue(&responder, value);
     responder.answer(QMessageBox::Ok);
     page.ui->buttonInventoryView->click();
     QVERIFY(responder.waitDone());
+    // The refusal, and no viewer.
     QCOMPARE(responder.seen.size(), 2);
-    QCOMPARE(responder.seen[1].title, QStringLiteral("Products Low in Stock"));
-    QCOMPARE(responder.seen[1].text, QStringLiteral("The low stock value must be a whole number, such as 5."));
+    QCOMPARE(responder.seen[1].title, title);
+    QCOMPARE(responder.seen[1].text, text);
 }
 
 TILLVANE_TEST_MAIN(ReportGeneratorTest)

@@ -284,7 +284,7 @@ void ReportStatementsTest::stockLevel()
     QFETCH(bool, accepted);
     QFETCH(int, level);
     int parsed = 0;
-    QCOMPARE(parseStockLevel(typed, &parsed), accepted);
+    QCOMPARE(parseWholeNumber(typed, &parsed), accepted);
     QCOMPARE(parsed, level);
 }
 

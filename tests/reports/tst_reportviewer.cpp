@@ -25,6 +25,7 @@ private slots:
     void valueReportCategoryFilter();
     void columnMenu();
     void pdfLeavesOutHiddenColumns();
+    void printGoesToPdfWhenSetSo();
     void addToPurchaseOrder();
     void addToPurchaseOrderAllOrNothing();
     void addButtonDisabledWithoutOrderNumber();
@@ -248,6 +249,27 @@ void ReportViewerTest::pdfLeavesOutHiddenColumns()
     QVERIFY(!text.contains(QLatin1String("1 Main Street North Town")));
     settings->remove(QStringLiteral("REPORT_COMPANY_NAME"));
     settings->remove(QStringLiteral("REPORT_COMPANY_ADDRESS"));
+}
+
+void ReportViewerTest::printGoesToPdfWhenSetSo()
+{
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_2")).show = true;
+    ReportViewer viewer;
+    viewer.setTitle(QStringLiteral("OUT OF STOCK ITEMS"));
+    viewer.reportQuery = outOfStockStatement();
+    viewer.runStockQuery(false);
+    UrlRecorder opened;
+    ModalResponder responder;
+    responder.answerWith([](QWidget* tip) { tip->close(); });
+    viewer.ui->buttonPrint->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen[0].title, QStringLiteral("Print to PDF"));
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/report.pdf";
+    QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+    const QString text = pdfText(path);
+    QVERIFY(text.contains(QLatin1String("OUT OF STOCK ITEMS")));
+    QVERIFY(text.contains(QLatin1String("S5")));
+    QVERIFY(!text.contains(QLatin1String("START DATE")));
 }
 
 int ReportViewerTest::newOrder()

@@ -48,6 +48,7 @@ private slots:
     void taxRates();
     void taxOffKeepsStoredRates();
     void switchingTaxOff();
+    void switchingTaxOffInANewShop();
 
 private:
     int restarts = 0;
@@ -438,6 +439,22 @@ void SettingsDialogTest::switchingTaxOff()
     // Written at once, before Save: closing leaves "enable_tax" as it was.
     dialog.on_pushClose_clicked();
     QVERIFY(!settings()->contains(QStringLiteral("enable_tax")));
+}
+
+void SettingsDialogTest::switchingTaxOffInANewShop()
+{
+    // No inventory database chosen yet: nothing to change, nothing to fail.
+    SettingsDialog dialog(nullptr);
+    showPage(dialog, SettingsDialog::TAX);
+    ModalResponder responder;
+    responder.answer(QMessageBox::Yes);
+    responder.answer(QMessageBox::Ok); // left over unless a failure is reported
+    field<QCheckBox>(&dialog, "checkEnableTax")->click();
+    QCOMPARE(responder.pending(), 1);
+    QVERIFY(!field<QCheckBox>(&dialog, "checkEnableTax")->isChecked());
+    QVERIFY(!field<QLineEdit>(&dialog, "editTaxRateA")->isEnabled());
+    dialog.on_pushSave_clicked();
+    QCOMPARE(stored("enable_tax").toBool(), false);
 }
 
 TILLVANE_TEST_MAIN(SettingsDialogTest)

@@ -258,11 +258,15 @@ void SettingsPagesTest::quickPayStoredAsTyped()
     QCOMPARE(stored("ctrl_plus_nine").toString(), QStringLiteral("-5"));
     QCOMPARE(stored("ctrl_plus_one").toString(), QStringLiteral("0.00"));
 
-    settings()->setValue(QStringLiteral("decimal_places"), QStringLiteral("3"));
     settings()->setValue(QStringLiteral("ctrl_plus_three"), QStringLiteral("abc"));
+    {
+        QuickpayShorcuts dialog(nullptr);
+        QCOMPARE(field<QLineEdit>(&dialog, "lineEdit_2")->text(), QStringLiteral("12.50"));
+        QCOMPARE(field<QLineEdit>(&dialog, "lineEdit_3")->text(), QStringLiteral("0.00"));
+    }
+    settings()->setValue(QStringLiteral("decimal_places"), QStringLiteral("3"));
     QuickpayShorcuts dialog(nullptr);
     QCOMPARE(field<QLineEdit>(&dialog, "lineEdit_2")->text(), QStringLiteral("12.500"));
-    QCOMPARE(field<QLineEdit>(&dialog, "lineEdit_3")->text(), QStringLiteral("0.000"));
 }
 
 void SettingsPagesTest::poleDefaults()
@@ -290,23 +294,29 @@ void SettingsPagesTest::poleTestsSendToTheDisplay()
     QVERIFY(pty.start());
     SettingsDialog dialog(nullptr);
     showPage(dialog, SettingsDialog::POLE_DISPLAY);
+    // The pseudo-terminal is not among the machine's serial ports: chosen as if it were.
     auto* port = field<QComboBox>(&dialog, "comboPortName");
     port->addItem(pty.displayEnd());
     port->setCurrentText(pty.displayEnd());
-    field<QComboBox>(&dialog, "comboCommandSet")->setCurrentIndex(3); // IEE: lines as they are
-    type(&dialog, "line_1", QStringLiteral("Paid:  1.00"));
-    type(&dialog, "line_2", QStringLiteral("Due:   0.50"));
 
-    const QByteArray lines = QByteArray("Paid:  1.00") + QByteArray::fromHex("0d0a") + QByteArray("Due:   0.50");
+    // Logic Controls, the first set: the sample lines as the page shows them.
+    const QByteArray lines = QByteArray::fromHex("1f1411") + "Paid:          60.50" + QByteArray::fromHex("0d0a")
+        + "Due:           39.50";
     click(&dialog, "pushTest");
     QCOMPARE(pty.read(lines.size()), lines);
     // The second test closes the first driver's port and opens it again.
     click(&dialog, "pushTest");
     QCOMPARE(pty.read(lines.size()), lines);
+    click(&dialog, "pushClearDisplay");
+    QCOMPARE(pty.read(3), QByteArray::fromHex("1f1411"));
+
+    // The set shown on the page, not the stored one.
+    field<QComboBox>(&dialog, "comboCommandSet")->setCurrentIndex(3);
     type(&dialog, "line_welcome", QStringLiteral("HELLO"));
     click(&dialog, "pushTestWelcome");
     const QByteArray welcome = QByteArray::fromHex("140c0e") + QByteArray("HELLO");
     QCOMPARE(pty.read(welcome.size()), welcome);
+    QVERIFY(!settings()->contains(QStringLiteral("pole_command_set")));
 }
 
 void SettingsPagesTest::poleWithoutPort()
