@@ -1,5 +1,6 @@
 #include "inventory/inventorymanagement.h"
 
+#include "barcodes/barcodesettings.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/errordialog.h"
@@ -383,7 +384,7 @@ void InventoryManagement::on_CtrlB()
 
 void InventoryManagement::on_pushBarcodes_clicked()
 {
-    showNotAvailable(this);
+    runLabelPrinting(ui->tableViewItems);
 }
 
 void InventoryManagement::on_pushImport_clicked()

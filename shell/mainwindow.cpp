@@ -1,6 +1,7 @@
 #include "shell/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "barcodes/barcodesettings.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/errordialog.h"
@@ -126,7 +127,8 @@ const DialogEntry kDialogs[] = {
      [](MainWindow* w, Progress* b) { runModal<InventoryImporter>(b, w); }},
     {&MainWindow::on_action_Quick_Pay_Settings_triggered, SETTINGS, false, false,
      [](MainWindow* w, Progress* b) { runModal<QuickpayShorcuts>(b, w); }},
-    {&MainWindow::on_actionBarcode_Generator_triggered, BARCODE_GENERATOR, false, false, nullptr}, // BarcodeSettings(w, nullptr)
+    {&MainWindow::on_actionBarcode_Generator_triggered, BARCODE_GENERATOR, false, false,
+     [](MainWindow* w, Progress* b) { runModal<BarcodeSettings>(b, w, nullptr); }},
     {&MainWindow::on_action_Backup_triggered, BACKUP, false, false, nullptr}, // Backupdialog(w)
     {&MainWindow::on_actionDatabase_Server_triggered, NO_MODULE, false, false,
      [](MainWindow* w, Progress* b) { runModal<ServerSettingsDialog>(b, w); }},
