@@ -128,6 +128,19 @@ void MoreOptionsTest::padIsCarriedOverTheCodePrompt()
     QVERIFY(onlyPad());
     QCOMPARE(onlyPad()->parentWidget(), screen.pos);
     QCOMPARE(onlyPad()->pos(), place);
+
+    // A pad closed by the cashier is not brought back over the next prompt.
+    onlyPad()->close();
+    bool padOverPrompt = true;
+    ModalResponder later;
+    later.answerWith([&](QWidget* prompt) {
+        padOverPrompt = prompt->findChild<NumberPad*>() != nullptr;
+        prompt->close();
+    });
+    screen.pos->on_pushEnterCode_clicked();
+    QVERIFY(later.waitDone());
+    QVERIFY(!padOverPrompt);
+    QVERIFY(!onlyPad()->isVisible());
 }
 
 void MoreOptionsTest::calculatorIsKeptForTheScreen()
