@@ -22,12 +22,6 @@ namespace {
 
 const int kSettingsModule = 13;
 
-void processEvents(int times)
-{
-    for (int i = 0; i < times; ++i)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 } // namespace
 
 void CPOS::on_pushMore_clicked()
@@ -84,16 +78,16 @@ void CPOS::openPosSettings()
         return;
     Progress busy(parentWidget(), tr("Please wait..."));
     busy.show();
-    processEvents(5);
+    processEventsWithoutInput(5);
     delete settingsDialog;
     settingsDialog = new SettingsDialog(AppContext::instance()->mainWindow);
     settingsDialog->setCurrentPage(SettingsDialog::POINT_OF_SALE);
-    processEvents(3);
+    processEventsWithoutInput(3);
     settingsDialog->setModal(true);
-    processEvents(2);
+    processEventsWithoutInput(2);
     busy.hide();
     settingsDialog->exec();
-    processEvents(3);
+    processEventsWithoutInput(3);
     restartRequested = settingsDialog->settingsChanged;
     if (restartRequested)
         QMessageBox::information(this, tr("Settings"), tr("In order for settings to take effect, POS will restart now."),
