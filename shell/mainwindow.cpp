@@ -662,6 +662,7 @@ void MainWindow::runFirstStart()
 
 void MainWindow::unlockWithoutLogin()
 {
+    AppContext::instance()->sessionOpen = true;
     AppContext::instance()->loginName = QStringLiteral("NO LOGGED IN USER");
     AppContext::instance()->roleName = QStringLiteral("ADMINISTRATOR");
     enableUi();
@@ -716,12 +717,14 @@ void MainWindow::on_actionLogin_triggered()
     context->loginName = result.loginName;
     context->roleId = result.roleId;
     context->setPermissions(LoginQueries::permittedModules(result.roleId));
+    context->sessionOpen = true;
     enableUi();
     toggleLoginActions();
 }
 
 void MainWindow::on_actionLogout_triggered()
 {
+    AppContext::instance()->sessionOpen = false;
     DatabaseManager::instance()->resetInventoryConnection();
     DatabaseManager::instance()->resetSalesConnection();
     startUp();

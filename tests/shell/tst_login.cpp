@@ -206,6 +206,7 @@ void LoginTest::logoutStartsOver()
     QVERIFY(responder.waitDone());
     QVERIFY(unlocked(window));
     QCOMPARE(AppContext::instance()->roleName, QStringLiteral("ADMINISTRATOR"));
+    QVERIFY(AppContext::instance()->sessionOpen);
 
     responder.answerText(QStringLiteral("Cancel"));
     window.findChild<QAction*>(QStringLiteral("actionLogout"))->trigger();
@@ -214,6 +215,8 @@ void LoginTest::logoutStartsOver()
     QVERIFY(locked(window));
     // The last user stays in the context until the next login.
     QCOMPARE(AppContext::instance()->loginName, QStringLiteral("admin"));
+    // but no longer counts as logged in (the server dialog hides the password).
+    QVERIFY(!AppContext::instance()->sessionOpen);
 }
 
 void LoginTest::changeDatabaseStartsOver()
