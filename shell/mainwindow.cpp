@@ -7,6 +7,7 @@
 #include "foundation/logic/messagesettings.h"
 #include "foundation/progress.h"
 #include "foundation/managedatabases.h"
+#include "foundation/placeholdertint.h"
 #include "foundation/logic/serverlogin.h"
 #include "foundation/serversettingsdialog.h"
 #include "inventory/addeditproductdialog.h"
@@ -134,6 +135,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
 {
+    PlaceholderTint::install();
     applyThemeFromSettings();
     ui->setupUi(this);
     uiReady = true;

@@ -43,6 +43,8 @@ private slots:
     void statusButtons();
     void rebuildPutsNewScreen();
     void themes();
+    void placeholdersFainterThanText_data();
+    void placeholdersFainterThanText();
     void navigator();
     void helpPages();
     void posDialogSwallowsEscape();
@@ -278,6 +280,35 @@ void MainWindowTest::themes()
     window = openWindow();
     QVERIFY(window->styleSheet().contains(QStringLiteral("#323232")));
     QVERIFY(!action("action_Dark_Theme")->isEnabled());
+}
+
+void MainWindowTest::placeholdersFainterThanText_data()
+{
+    QTest::addColumn<QString>("themeSlot");
+    QTest::newRow("dark") << "on_action_Dark_Theme_triggered";
+    QTest::newRow("light") << "on_action_Light_Theme_triggered";
+    QTest::newRow("no theme") << "on_action_No_Theme_triggered";
+}
+
+// A placeholder lies between the field's background and typed text, so that
+// "Enter user name" never passes for a typed name.
+void MainWindowTest::placeholdersFainterThanText()
+{
+    QFETCH(QString, themeSlot);
+    std::unique_ptr<MainWindow> window = openWindow();
+    // A field shown before the switch follows the new theme.
+    auto* field = new QLineEdit(window->centralWidget());
+    field->setPlaceholderText(QStringLiteral("Enter user name"));
+    field->show();
+    QVERIFY(QMetaObject::invokeMethod(window.get(), qPrintable(themeSlot)));
+    field->ensurePolished();
+    const QPalette palette = field->palette();
+    const int text = palette.color(QPalette::Text).lightness();
+    const int base = palette.color(QPalette::Base).lightness();
+    const int placeholder = palette.color(QPalette::PlaceholderText).lightness();
+    QVERIFY2(std::abs(placeholder - base) < std::abs(text - base) && std::abs(placeholder - text) >= 60,
+             qPrintable(QStringLiteral("text %1, placeholder %2, background %3").arg(text).arg(placeholder).arg(base)));
+    QCOMPARE(palette.color(QPalette::PlaceholderText).alpha(), 255);
 }
 
 void MainWindowTest::navigator()
