@@ -70,17 +70,22 @@ void MainWindowTest::init()
 
 std::unique_ptr<MainWindow> MainWindowTest::openWindow()
 {
+    // Each start finds the databases closed, so each reports them.
+    DatabaseManager::instance()->resetInventoryConnection();
+    DatabaseManager::instance()->resetSalesConnection();
     ModalResponder responder;
     for (int i = 0; i < 3; ++i)
         responder.answer(QMessageBox::Ok);
     auto window = std::make_unique<MainWindow>();
+    // Fails the calling test (QVERIFY would need a void function).
     if (!responder.waitDone())
-        qWarning("start-up showed fewer boxes than expected");
+        QTest::qFail("start-up showed fewer boxes than expected", __FILE__, __LINE__);
     const QStringList titles = {QStringLiteral("Error"), QStringLiteral("Login/Logout"), QStringLiteral("Error")};
-    for (int i = 0; i < responder.seen.size(); ++i) {
-        if (responder.seen[i].title != titles.value(i))
-            qWarning("unexpected box %s", qPrintable(responder.seen[i].title));
-    }
+    QStringList seen;
+    for (const ModalResponder::Seen& box : qAsConst(responder.seen))
+        seen << box.title;
+    if (seen != titles)
+        QTest::qFail(qPrintable(QStringLiteral("start-up boxes: ") + seen.join(QStringLiteral(", "))), __FILE__, __LINE__);
     return window;
 }
 
