@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/errordialog.h"
 #include "foundation/logic/messagesettings.h"
@@ -702,6 +703,13 @@ void MainWindow::on_actionLogin_triggered()
         unlockWithoutLogin();
         return;
     }
+
+    // The sales database is opened on first use, which used to come only after the
+    // login: its button kept the form's "OFF" at the login screen while the
+    // database worked. An active one is opened now, and the button shows the state.
+    if (!AppContext::instance()->settings->value(QLatin1String(ACTIVE_SALES_DB)).toString().isEmpty())
+        databases->salesQuery();
+    setSalesDbStatus(databases->salesOpen);
 
     LoginResult result;
     LoginDialog dialog(this);

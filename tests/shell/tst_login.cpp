@@ -179,6 +179,9 @@ void LoginTest::cancelKeepsLockedThenLogin()
     QVERIFY(responder.waitDone());
     QCOMPARE(responder.seen[0].className, QStringLiteral("LoginDialog"));
     QVERIFY(locked(window));
+    // Both databases work, and the login screen says so.
+    for (const char* button : {"pushInvDBStatus", "pushSalesDBStatus"})
+        QVERIFY2(window.findChild<QPushButton*>(QLatin1String(button))->text().endsWith(QStringLiteral("ON")), button);
     QVERIFY(window.findChild<QAction*>(QStringLiteral("actionExit"))->isEnabled());
 
     // Escape is a cancel too.
