@@ -38,8 +38,8 @@ struct SaleDocument;
 // by scanner, product search, code prompt or stock picker, with a blinking
 // status line that reports every operation and an optional customer pole
 // display. It runs inside the main window's sale dialog. The implementation is
-// split by concern: construction (cpos.cpp), sale entry (cpos_entry.cpp), item
-// selection (cpos_selection.cpp), keys, focus and status line (cpos_keys.cpp),
+// split by concern: construction (cpos.cpp), sale entry (cpos_entry.cpp), line
+// deletion and return mode (cpos_lines.cpp), item selection (cpos_selection.cpp), keys, focus and status line (cpos_keys.cpp),
 // the pole display (cpos_display.cpp), payment and the sale's lifecycle
 // (cpos_payment.cpp), and printing and e-mail (cpos_print.cpp).
 //
@@ -92,6 +92,10 @@ public slots:
 
     // Sale entry: the stock code in lineEditBarCode becomes a line of the sale.
     void on_lineEditBarCode_returnPressed();
+
+    // Line deletion and return mode.
+    void on_pushDeleteItem_clicked();
+    void on_checkReturnMode_toggled(bool checked);
 
     // Item selection.
     void on_pushAddItem_clicked();
@@ -206,6 +210,8 @@ private:
     LineRequest typedLineRequest(bool isReturn) const;
     bool confirmOutOfStockSale();
     void showLineOnDisplay(double lineTotal);
+    // Total, tax, due and the display after a line came or went.
+    void showSaleTotals(double lineTotal);
     void finishEntry();
 
     // Item selection.
