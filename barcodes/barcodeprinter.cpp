@@ -3,6 +3,7 @@
 #include "barcodes/logic/labelsheet.h"
 #include "barcodes/logic/qzint.h"
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/constants.h"
 #include "foundation/pdfoutput.h"
 #include "foundation/progress.h"
 
@@ -15,7 +16,7 @@
 
 BarcodePrinter::BarcodePrinter()
     : encoder(new QZint)
-    , currencySymbol(AppContext::instance()->settings->value(QStringLiteral("CURRENCY_SYMBOL"), QStringLiteral("$")).toString())
+    , currencySymbol(AppContext::instance()->settings->value(QLatin1String(CURRENCY_SYMBOL), QStringLiteral("$")).toString())
 {
 }
 

@@ -22,7 +22,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTableView>
+#include <QPushButton>
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
@@ -121,23 +121,33 @@ void stockStatementAlone(QSqlDatabase db)
         texts += query.value(1).toString() + query.value(2).toString() + query.value(3).toString();
 }
 
+// Milliseconds from the stock list's Barcodes button to the generator's first
+// paint; the generator is closed then.
+qint64 openGenerator()
+{
+    InventoryManagement screen(nullptr, false);
+    ModalResponder responder;
+    QElapsedTimer clock;
+    qint64 shown = -1;
+    responder.answerWith([&](QWidget* generator) {
+        shown = clock.elapsed();
+        generator->close();
+    });
+    clock.start();
+    screen.findChild<QPushButton*>(QStringLiteral("pushBarcodes"))->click();
+    responder.waitDone();
+    return shown;
+}
+
 void benchOpening(QSqlDatabase db)
 {
     QVector<qint64> opening;
-    for (int run = 0; run < kOpenRuns; ++run) {
-        InventoryManagement screen(nullptr, false);
-        auto* view = screen.findChild<QTableView*>(QStringLiteral("tableViewItems"));
-        QElapsedTimer clock;
-        clock.start();
-        BarcodeSettings dialog(nullptr, view);
-        dialog.show();
-        QCoreApplication::processEvents();
-        opening << clock.elapsed();
-    }
+    for (int run = 0; run < kOpenRuns; ++run)
+        opening << openGenerator();
     const qint64 floor = timed(kOpenRuns, [&] { stockStatementAlone(db); });
     out << "Generator opened from a stock list of " << kBatches << " batches (every row fetched into the boxes): "
-        << median(opening) << " ms to its first paint; the stock statement's SQL alone: " << floor << " ms"
-        << Qt::endl;
+        << median(opening) << " ms from the Barcodes button to its first paint; the stock statement's SQL alone: "
+        << floor << " ms" << Qt::endl;
 }
 
 } // namespace
