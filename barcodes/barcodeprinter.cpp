@@ -51,7 +51,7 @@ bool BarcodePrinter::printLabels(int symbology, int spacing, int width, int heig
 {
     const LabelSettings settings{symbology, spacing, width, height, fontSize, quantity, rows, columns, printName,
                                  printPrice};
-    const QString refused = LabelSheet::refusal(settings);
+    const QString refused = LabelSheet::refusal(settings, codes.size());
     if (!refused.isEmpty()) {
         qWarning() << "Labels not printed:" << refused;
         return false;

@@ -226,7 +226,7 @@ void BarcodeSettings::generate()
     settings.columns = LabelSheet::readNumber(ui->lineColumnsPerPage->text());
     settings.printName = ui->checkPrintProductName->isChecked();
     settings.printPrice = ui->checkPrintProductPrice->isChecked();
-    const QString refused = LabelSheet::refusal(settings);
+    const QString refused = LabelSheet::refusal(settings, codes.size());
     if (!refused.isEmpty()) {
         QMessageBox::warning(this, tr("Barcode Label Generator"), refused, QMessageBox::Ok);
         return;

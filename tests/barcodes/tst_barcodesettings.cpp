@@ -70,6 +70,7 @@ private slots:
     void refusedValues_data();
     void refusedValues();
     void typedLinesStayMatched();
+    void unwritableSheetIsReportedNotOpened();
     void stockListFillsEveryRow();
     void stockListButtonPrintsSixLabelsInRowOrder();
 
@@ -261,7 +262,7 @@ void BarcodeSettingsTest::refusedValues_data()
     QTest::newRow("width 0") << "lineWidth" << "0" << "Barcode Width must be a whole number from 1 to 909.";
     QTest::newRow("height -5") << "lineHeight" << "-5" << "Barcode Height must be a whole number from 1 to 1286.";
     QTest::newRow("quantity -1") << "lineQuantity" << "-1"
-                                 << "Quantity per Code must be a whole number from 0 to 10000.";
+                                 << "Quantity per Code must be a whole number of 0 or more.";
 }
 
 void BarcodeSettingsTest::refusedValues()
@@ -305,6 +306,29 @@ void BarcodeSettingsTest::typedLinesStayMatched()
     QCOMPARE(lines, QStringList({"Oats $2.50", "Tea $", "$"}));
     QCOMPARE(textIn(pdf, 1, labelBox(1, settings).adjusted(0, 50, 0, 0)), QStringLiteral("Error 778: No input data"));
     QCOMPARE(decodeLabels(pdf, 1, 3, settings), QStringList({"11", "", "12"}));
+}
+
+void BarcodeSettingsTest::unwritableSheetIsReportedNotOpened()
+{
+    // A folder where the sheet goes can be neither removed nor written.
+    QVERIFY(QDir().mkpath(pdf));
+    UrlRecorder opened;
+    BarcodeSettings dialog(nullptr, nullptr);
+    child<QRadioButton>(dialog, "radioPrintingMode")->setChecked(true);
+    child<QTextEdit>(dialog, "textEditCodeValues")->setPlainText(QStringLiteral("11"));
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    responder.answer(QMessageBox::Ok);
+    child<QPushButton>(dialog, "pushOk")->click();
+    QVERIFY(responder.waitDone());
+    QDir(pdf).removeRecursively();
+    QCOMPARE(boxesSeen(responder),
+             QStringList({QStringLiteral("PDF Print: File [%1] is already opened, or locked. Please close this PDF file "
+                                         "and print again.")
+                              .arg(pdf),
+                          QStringLiteral("Barcode Label Generator: The label sheet could not be written to %1.")
+                              .arg(pdf)}));
+    QVERIFY(opened.urls.isEmpty());
 }
 
 void BarcodeSettingsTest::stockListFillsEveryRow()
