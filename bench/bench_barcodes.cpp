@@ -20,9 +20,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QPushButton>
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
@@ -84,8 +84,8 @@ void benchSheet()
     });
     const qint64 zint = timed(kSheetRuns, [&] { zintEncode(codes); });
     out << "Sheet of " << kLabels << " CODE128 labels with names and prices: PDF written in " << sheet << " ms, "
-        << QFileInfo(BarcodePrinter::sheetPath()).size() / 1024 << " KiB; zint's encoding alone (encode and vector): "
-        << zint << " ms" << Qt::endl;
+        << QFileInfo(BarcodePrinter::sheetPath()).size() / 1024
+        << " KiB; zint's encoding alone (encode and vector): " << zint << " ms" << Qt::endl;
 }
 
 bool fillStock(QSqlDatabase db)
@@ -94,7 +94,8 @@ bool fillStock(QSqlDatabase db)
         "INSERT INTO tblProductCategories (ID, NAME) VALUES (1, 'Groceries')",
         "INSERT INTO tblProducts (ID, CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, TAX_RATE) "
         "SELECT seq, 1, CONCAT('P', seq), CONCAT('Product number ', seq), 1, 10 FROM seq_1_to_1000",
-        "INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, PURCHASE_PRICE, SALE_PRICE, QUANTITY) "
+        "INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, PURCHASE_PRICE, SALE_PRICE, "
+        "QUANTITY) "
         "SELECT 1 + seq % 1000, 1, CONCAT('S', LPAD(seq, 7, '0')), CONCAT('B', seq), 1.25, 2.5, 10 "
         "FROM seq_1_to_200000",
     };
@@ -145,9 +146,10 @@ void benchOpening(QSqlDatabase db)
     for (int run = 0; run < kOpenRuns; ++run)
         opening << openGenerator();
     const qint64 floor = timed(kOpenRuns, [&] { stockStatementAlone(db); });
-    out << "Generator opened from a stock list of " << kBatches << " batches (every row fetched into the boxes): "
-        << median(opening) << " ms from the Barcodes button to its first paint; the stock statement's SQL alone: "
-        << floor << " ms" << Qt::endl;
+    out << "Generator opened from a stock list of " << kBatches
+        << " batches (every row fetched into the boxes): " << median(opening)
+        << " ms from the Barcodes button to its first paint; the stock statement's SQL alone: " << floor << " ms"
+        << Qt::endl;
 }
 
 } // namespace

@@ -114,9 +114,12 @@ void LabelSheetTest::cutName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("printed");
-    QTest::newRow("15 characters print whole") << "Organic Oat 1 L" << "Organic Oat 1 L";
-    QTest::newRow("16 are cut to 13 and two dots") << "Organic Oat 1 Lt" << "Organic Oat 1..";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("15 characters print whole") << "Organic Oat 1 L"
+                                               << "Organic Oat 1 L";
+    QTest::newRow("16 are cut to 13 and two dots") << "Organic Oat 1 Lt"
+                                                   << "Organic Oat 1..";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void LabelSheetTest::cutName()
@@ -137,8 +140,8 @@ void LabelSheetTest::refusal_data()
         change(settings);
         return settings;
     };
-    QTest::newRow("rows 0 or not a number") << with([](LabelSettings& s) { s.rows = 0; }) << 2
-                                            << "Rows per Page must be a whole number of 1 or more.";
+    QTest::newRow("rows 0 or not a number")
+        << with([](LabelSettings& s) { s.rows = 0; }) << 2 << "Rows per Page must be a whole number of 1 or more.";
     QTest::newRow("rows negative") << with([](LabelSettings& s) { s.rows = -2; }) << 2
                                    << "Rows per Page must be a whole number of 1 or more.";
     QTest::newRow("columns 0") << with([](LabelSettings& s) { s.columns = 0; }) << 2
@@ -149,12 +152,12 @@ void LabelSheetTest::refusal_data()
                                      << "Barcode Height must be a whole number from 1 to 1286.";
     QTest::newRow("quantity -1") << with([](LabelSettings& s) { s.quantity = -1; }) << 2
                                  << "Quantity per Code must be a whole number of 0 or more.";
-    QTest::newRow("a million labels print")
-        << with([](LabelSettings& s) { s.quantity = 5000; }) << 200 << QString();
-    QTest::newRow("more than a million labels")
-        << with([](LabelSettings& s) { s.quantity = 2000000000; }) << 200000
-        << "200000 codes of 2000000000 labels each make 400000000000000 labels; at most 1000000 can be printed at once.";
-    QTest::newRow("quantity 0 gives an empty sheet") << with([](LabelSettings& s) { s.quantity = 0; }) << 2 << QString();
+    QTest::newRow("a million labels print") << with([](LabelSettings& s) { s.quantity = 5000; }) << 200 << QString();
+    QTest::newRow("more than a million labels") << with([](LabelSettings& s) { s.quantity = 2000000000; }) << 200000
+                                                << "200000 codes of 2000000000 labels each make 400000000000000 "
+                                                   "labels; at most 1000000 can be printed at once.";
+    QTest::newRow("quantity 0 gives an empty sheet")
+        << with([](LabelSettings& s) { s.quantity = 0; }) << 2 << QString();
     QTest::newRow("spacing beyond zint's range") << with([](LabelSettings& s) { s.spacing = 101; }) << 2
                                                  << "Barcode Spacing must be a whole number from 0 to 100.";
     QTest::newRow("font size 0") << with([](LabelSettings& s) { s.fontSize = 0; }) << 2
