@@ -372,7 +372,7 @@ void InventoryManagement::on_AdjustImageSize()
     ErrorDialog tip(QStringLiteral("err_msg_42"), tr("Hide or Show Columns"),
         tr("<p><b>Hide or Show Columns</b> If you right click anywhere on the table area, a context menu will be shown. "
            "Using this menu you can easily hide or show the columns for better visibility</p>"),
-        AppContext::instance()->mainWindow, false, true);
+        this, false, true);
     tip.exec();
 }
 
