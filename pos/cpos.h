@@ -3,8 +3,10 @@
 #include "pos/logic/salecustomer.h"
 #include "pos/logic/saleentry.h"
 #include "pos/logic/salesession.h"
+#include "pos/numberpad.h"
 
 #include <QList>
+#include <QPointer>
 #include <QScrollArea>
 #include <QString>
 #include <QStringList>
@@ -12,11 +14,14 @@
 namespace Ui {
 class CPOS;
 }
+class Calculator;
 class Payment;
+class SettingsDialog;
 class PoleDisplay;
 class QComboBox;
 class QCompleter;
 class QDateTimeEdit;
+class QDialog;
 class QImage;
 class QLocale;
 class QPrinter;
@@ -62,6 +67,20 @@ public:
     // Zeroes the totals fields and the display's price and total.
     void resetTotalsDisplay();
 
+    // More options. The number pad is made anew, at the same place: over the
+    // dialog about to run modally when one is given, else over this screen.
+    void showNumberPad(QWidget* dialog);
+    // Runs a modal dialog over the screen; a shown number pad types into it
+    // meanwhile and comes back to the screen, at its place, afterwards.
+    int execWithNumberPad(QDialog* dialog);
+    void showCalculator();
+    // The settings dialog on its Point of Sale page; a save asks for a restart.
+    void openPosSettings();
+    // The key guide, also on Ctrl+K. Plain functions: no widget of the form
+    // bears these names, so they are no slots to connect by name.
+    void on_pushHelpShortCutKeys_clicked();
+    void on_CtrlK();
+
 signals:
     // The screen is done; its host may go. With restart, a new sale screen is
     // wanted once this one is gone (settings changed).
@@ -96,6 +115,7 @@ public slots:
     void on_SetCheckedScannerReady(bool val);
     void ResizeTableViewColumns();
     void onNumPadClsoe();
+    void on_pushMore_clicked();
     void on_lineSelectedSalePrice_returnPressed();
     void on_lineEditDiscount_returnPressed();
     void on_lineEditAbsDiscount_returnPressed();
@@ -290,6 +310,10 @@ private:
     PoleDisplay* poleDisplay = nullptr;
     QString poleWelcomeMessage;
     bool numberPadShown = false;
+    Calculator* calculator = nullptr;
+    // Guarded: the pad may belong to a picker dialog that is gone.
+    QPointer<NumberPad> numberPad;
+    SettingsDialog* settingsDialog = nullptr;
     bool restartRequested = false;
     // Whether the paid field's next Enter pays (0) or prints the stored
     // payment (1); for this screen's current sale only.
