@@ -1,6 +1,7 @@
 #include "shell/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "foundation/backupdialog.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/errordialog.h"
@@ -15,6 +16,7 @@
 #include "inventory/managecategories.h"
 #include "inventory/productmanagement.h"
 #include "pos/cpos.h"
+#include "shell/aboutdialog.h"
 #include "shell/homescreen.h"
 #include "shell/logindialog.h"
 #include "shell/logic/loginqueries.h"
@@ -109,10 +111,12 @@ const DialogEntry kDialogs[] = {
     {&MainWindow::on_actionImport_Inventory_triggered, INVENTORY_MANAGEMENT, false, true, nullptr}, // InventoryImporter(w)
     {&MainWindow::on_action_Quick_Pay_Settings_triggered, SETTINGS, false, false, nullptr}, // QuickpayShorcuts(w)
     {&MainWindow::on_actionBarcode_Generator_triggered, BARCODE_GENERATOR, false, false, nullptr}, // BarcodeSettings(w, nullptr)
-    {&MainWindow::on_action_Backup_triggered, BACKUP, false, false, nullptr}, // Backupdialog(w)
+    {&MainWindow::on_action_Backup_triggered, BACKUP, false, false,
+     [](MainWindow* w, Progress* b) { runModal<Backupdialog>(b, w); }},
     {&MainWindow::on_actionDatabase_Server_triggered, NO_MODULE, false, false,
      [](MainWindow* w, Progress* b) { runModal<ServerSettingsDialog>(b, w); }},
-    {&MainWindow::on_actionAbout_triggered, NO_MODULE, false, false, nullptr}, // AboutDialog(w)
+    {&MainWindow::on_actionAbout_triggered, NO_MODULE, false, false,
+     [](MainWindow* w, Progress* b) { runModal<AboutDialog>(b, w); }},
 };
 
 

@@ -45,6 +45,7 @@ private slots:
     void themes();
     void navigator();
     void helpPages();
+    void aboutForEveryRole();
     void posDialogSwallowsEscape();
     void posDialogReleasedAfterItsExec();
 
@@ -123,7 +124,7 @@ void MainWindowTest::gatedEntries_data()
         {"on_actionSettings_triggered", 13, "notice"},
         {"on_action_Quick_Pay_Settings_triggered", 13, "notice"},
         {"on_actionBarcode_Generator_triggered", 14, "notice"},
-        {"on_action_Backup_triggered", 15, "notice"},
+        {"on_action_Backup_triggered", 15, "dialog:Backupdialog"},
         {"on_actionDatabases_triggered", 12, "dialog:ManageDatabases"},
     };
     for (const auto& row : rows)
@@ -312,6 +313,19 @@ void MainWindowTest::helpPages()
     QCOMPARE(recorder.urls.size(), 3);
     for (const QUrl& url : recorder.urls)
         QCOMPARE(url.scheme(), QStringLiteral("https"));
+}
+
+void MainWindowTest::aboutForEveryRole()
+{
+    std::unique_ptr<MainWindow> window = openWindow();
+    setRole(QStringLiteral("SALES PERSON"), {});
+    ModalResponder responder;
+    responder.answerWith([](QWidget* dialog) { dialog->close(); });
+    window->findChild<QAction*>(QStringLiteral("actionAbout"))->trigger();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.size(), 1);
+    QCOMPARE(responder.seen[0].className, QStringLiteral("AboutDialog"));
+    QCOMPARE(responder.seen[0].title, QStringLiteral("Tillvane"));
 }
 
 void MainWindowTest::posDialogSwallowsEscape()
