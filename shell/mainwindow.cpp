@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "barcodes/barcodesettings.h"
+#include "foundation/backupdialog.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
@@ -29,6 +30,7 @@
 #include "settings/quickpayshorcuts.h"
 #include "settings/securitypage.h"
 #include "settings/settingsdialog.h"
+#include "shell/aboutdialog.h"
 #include "shell/homescreen.h"
 #include "shell/logindialog.h"
 #include "shell/logic/loginqueries.h"
@@ -131,10 +133,12 @@ const DialogEntry kDialogs[] = {
      [](MainWindow* w, Progress* b) { runModal<QuickpayShorcuts>(b, w); }},
     {&MainWindow::on_actionBarcode_Generator_triggered, BARCODE_GENERATOR, false, false,
      [](MainWindow* w, Progress* b) { runModal<BarcodeSettings>(b, w, nullptr); }},
-    {&MainWindow::on_action_Backup_triggered, BACKUP, false, false, nullptr}, // Backupdialog(w)
+    {&MainWindow::on_action_Backup_triggered, BACKUP, false, false,
+     [](MainWindow* w, Progress* b) { runModal<Backupdialog>(b, w); }},
     {&MainWindow::on_actionDatabase_Server_triggered, NO_MODULE, false, false,
      [](MainWindow* w, Progress* b) { runModal<ServerSettingsDialog>(b, w); }},
-    {&MainWindow::on_actionAbout_triggered, NO_MODULE, false, false, nullptr}, // AboutDialog(w)
+    {&MainWindow::on_actionAbout_triggered, NO_MODULE, false, false,
+     [](MainWindow* w, Progress* b) { runModal<AboutDialog>(b, w); }},
 };
 
 QString readTextResource(const QString& path, bool* ok)

@@ -52,6 +52,7 @@ private slots:
     void placeholdersFainterThanText();
     void navigator();
     void helpPages();
+    void aboutForEveryRole();
     void posDialogSwallowsEscape();
     void posDialogReleasedAfterItsExec();
 
@@ -135,7 +136,7 @@ void MainWindowTest::gatedEntries_data()
         {"on_actionSettings_triggered", 13, "dialog:SettingsDialog"},
         {"on_action_Quick_Pay_Settings_triggered", 13, "dialog:QuickpayShorcuts"},
         {"on_actionBarcode_Generator_triggered", 14, "dialog:BarcodeSettings"},
-        {"on_action_Backup_triggered", 15, "notice"},
+        {"on_action_Backup_triggered", 15, "dialog:Backupdialog"},
         {"on_actionDatabases_triggered", 12, "dialog:ManageDatabases"},
     };
     for (const auto& row : rows)
@@ -393,6 +394,19 @@ void MainWindowTest::helpPages()
     QCOMPARE(recorder.urls.size(), 3);
     for (const QUrl& url : recorder.urls)
         QCOMPARE(url.scheme(), QStringLiteral("https"));
+}
+
+void MainWindowTest::aboutForEveryRole()
+{
+    std::unique_ptr<MainWindow> window = openWindow();
+    setRole(QStringLiteral("SALES PERSON"), {});
+    ModalResponder responder;
+    responder.answerWith([](QWidget* dialog) { dialog->close(); });
+    window->findChild<QAction*>(QStringLiteral("actionAbout"))->trigger();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.size(), 1);
+    QCOMPARE(responder.seen[0].className, QStringLiteral("AboutDialog"));
+    QCOMPARE(responder.seen[0].title, QStringLiteral("Tillvane"));
 }
 
 void MainWindowTest::posDialogSwallowsEscape()
