@@ -1,7 +1,9 @@
+#include "inventory/caddnewitemsbatch.h"
 #include "purchasing/logic/vendorimport.h"
 #include "purchasing/managevendors.h"
 #include "tests/purchasing/purchasingfixture.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +64,7 @@ private slots:
     void importsLines_data();
     void importsLines();
     void importDialogReportsFailedLines();
+    void stockBatchEditorOpensVendors();
 
 private:
     QStringList vendors() { return rows(conn, QStringLiteral("SELECT NAME, ADDRESS, EMAIL, CONTACT_NUMBER FROM tblVendors ORDER BY ID")); }
@@ -307,6 +310,26 @@ void VendorsTest::importDialogReportsFailedLines()
     QCOMPARE(vendors(), (QStringList{"NONE|NULL|NULL|NULL", "Semi|Road|s@x.test|9"}));
     QCOMPARE(InventoryTest::columnTexts(table(dialog), 1), (QStringList{"NONE", "Semi"}));
     QCOMPARE(AppContext::instance()->settings->value(QStringLiteral("RECENT_LOCATION")).toString(), path);
+}
+
+void VendorsTest::stockBatchEditorOpensVendors()
+{
+    CAddNewItemsBatch editor(nullptr);
+    auto* vendorsButton = child<QPushButton>(editor, "pushVendors");
+    QVERIFY(!vendorsButton->isHidden());
+    ModalResponder responder;
+    responder.answerWith([](QWidget* window) {
+        auto* dialog = qobject_cast<ManageVendors*>(window);
+        QVERIFY(dialog);
+        child<QLineEdit>(dialog, "lineEdit")->setText(QStringLiteral("Fresh Farm"));
+        child<QPushButton>(dialog, "pushButtonAdd")->click();
+        dialog->close();
+    });
+    vendorsButton->click();
+    QVERIFY(responder.waitDone());
+    auto* vendors = child<QComboBox>(editor, "comboBoxVendors");
+    QCOMPARE(vendors->currentText(), QStringLiteral("NONE"));
+    QVERIFY(vendors->findText(QStringLiteral("Fresh Farm")) >= 0);
 }
 
 TILLVANE_TEST_MAIN(VendorsTest)
