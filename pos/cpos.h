@@ -2,6 +2,7 @@
 
 #include "pos/logic/salecustomer.h"
 #include "pos/logic/saleentry.h"
+#include "pos/logic/salesession.h"
 
 #include <QList>
 #include <QScrollArea>
@@ -36,6 +37,10 @@ struct SaleDocument;
 // selection (cpos_selection.cpp), keys, focus and status line (cpos_keys.cpp),
 // the pole display (cpos_display.cpp), payment and the sale's lifecycle
 // (cpos_payment.cpp), and printing and e-mail (cpos_print.cpp).
+//
+// The sale itself (its row, lines, totals, state and the settings its
+// arithmetic reads) is a SaleSession; the screen shows it, asks the cashier
+// and hands each operation to it.
 class CPOS : public QScrollArea
 {
     Q_OBJECT
@@ -161,6 +166,8 @@ private:
     void setupTabs();
     void setupDateFields();
     void setupTexts();
+    // The details fields hold no more than their columns.
+    void setupFieldLimits();
     void setupTimers();
     void setupSaleLines();
     void setupCategories();
@@ -170,30 +177,28 @@ private:
 
     // Sale entry.
     bool validateSaleInputs();
+    // False when the stock's checks stop the entry (the status says why).
+    bool acceptStock(const StockRecord& stock, const LineRequest& request);
     void createSaleTransaction();
     void refreshSaleLines();
     void applySaleLineColumns();
-    int nextItemIndex() const;
-    void removeItemIndex(int index);
-    SaleEntry saleEntry() const;
-    SaleCalculator calculator() const;
+    SaleCalculator saleCalculator() const;
     LineRequest typedLineRequest(bool isReturn) const;
     bool confirmOutOfStockSale();
     void showLineOnDisplay(double lineTotal);
     void finishEntry();
-    void logFailure(const SaleEntry& entry) const;
 
     // Item selection.
     void takeCurrentCompletion();
-    // Fills the chosen product's name and price with tax; false when the code has no stock.
-    bool showSelectedProduct(bool rounded);
+    // Fills the chosen product's name and the price one unit is charged; false
+    // when the code has no stock.
+    bool showSelectedProduct();
     void enterFromField();
 
     // Status line.
     void setStatusMarginTop(int top);
 
     // Payment and the sale's lifecycle.
-    Payment payment() const;
     // The row's new values; brings the receipt status up to date on the way.
     ReceiptPayment receiptPayment();
     void payWith(const QString& paidText);
@@ -201,7 +206,6 @@ private:
     void updateStatus(QComboBox* statusCombo, QDateTimeEdit* timeStamp);
     void statusChanged(QComboBox* statusCombo, int index);
     void trackEdit();
-    void leaveCurrentSale();
     void clearSaleDetails();
     // Starts a new sale for the item being entered, keeping its code, quantities
     // and discounts; false when the current sale's changes were not saved.
@@ -218,14 +222,27 @@ private:
     void emailToCustomer(bool invoice);
 
     Ui::CPOS* ui;
-    int saleState = 0;
+    SaleSession session;
+    // The sale's state and the settings of its arithmetic are the session's.
+    const int& saleState;
+    const QString& transactionId;
+    const double& grandTotal;
+    const double& totalTax;
+    const double& totalDiscount;
+    const QList<int>& itemIndexes;
+    const bool& saleChanged;
+    const bool& invoiceMode;
+    const int& decimalPlaces;
+    const int& finalAmountPrecision;
+    const int& taxRoundingMode;
+    const bool& taxEnabled;
+    const bool& forceOutOfStockSale;
+    const bool& warnOutOfStock;
+    const QString& storeId;
+    const QString& terminalId;
     QTimer* blinkTimer = nullptr;
     QTimer* statusWatchDogTimer = nullptr;
     QTimer* statusShowTimer = nullptr;
-    QString transactionId;
-    double grandTotal = 0.0;
-    double totalTax = 0.0;
-    double totalDiscount = 0.0;
     QString companyLogoPath;
     bool subItemsMode = false;
     bool printLogo = true;
@@ -234,14 +251,11 @@ private:
     QString companyName;
     QString companyAddress;
     QString companyPhone;
-    QString storeId;
-    QString terminalId;
     QString taxName;
     int posRows = 3;
     int posColumns = 3;
     int buttonsPerPage = 9;
     int posButtonSize = 90;
-    bool taxEnabled = true;
     QString imagesFolder;
     int logoSize = 10;
     int logoSizeLarge = 20;
@@ -249,7 +263,6 @@ private:
     bool receiptPrintToPdf = true;
     bool secondaryPrintToPdf = true;
     bool statusIsError = false;
-    bool invoiceMode = false;
     QWidget* invoiceDetailsTab = nullptr;
     QWidget* receiptDetailsTab = nullptr;
     QWidget* pendingPaymentsTab = nullptr;
@@ -258,8 +271,6 @@ private:
     QString invoiceTitle;
     bool deletingReturnLine = false;
     bool loadingStoredSale = false;
-    int decimalPlaces = 2;
-    int finalAmountPrecision = 2;
     bool printCompanyInfoLarge = true;
     bool printCompanyLogoLarge = true;
     bool scannerInputEnabled = true;
@@ -271,28 +282,23 @@ private:
     int marginTop = 15;
     QString receiptPrinterName;
     QString secondaryPrinterName;
-    int taxRoundingMode = SaleCalculator::RoundUp;
     QLocale* locale = nullptr;
-    bool forceOutOfStockSale = true;
-    bool warnOutOfStock = true;
     bool pendingPaymentInProgress = false;
     QString promoMessage;
     bool resetQuantity = true;
-    bool saleChanged = false;
-    QList<int> itemIndexes;
     bool poleDisplayEnabled = false;
     PoleDisplay* poleDisplay = nullptr;
     QString poleWelcomeMessage;
     bool numberPadShown = false;
     bool restartRequested = false;
+    // Whether the paid field's next Enter pays (0) or prints the stored
+    // payment (1); for this screen's current sale only.
+    int paidEnterCount = 0;
     bool trackEdits = true;
     bool itemAdded = false;
     bool autoPrintSecondary = false;
     SaleCustomer selectedCustomer;
     bool printDirection = false;
-    // Every sale this screen has worked on; those still open and empty when it
-    // closes are deleted.
-    QStringList screenSaleIds;
     // The answers of the print run under way.
     const SaleTemplateValues* printValues = nullptr;
 

@@ -37,18 +37,20 @@ void CPOS::takeCurrentCompletion()
     ui->comboBoxProducts->clear();
 }
 
-bool CPOS::showSelectedProduct(bool rounded)
+bool CPOS::showSelectedProduct()
 {
     const QString code = ui->lineEditBarCode->text();
     SaleEntry::ProductPrice product;
-    if (saleEntry().lookupProduct(code, &product) != SaleEntry::Lookup::Found) {
+    if (session.lookupProduct(code, &product) != SaleEntry::Lookup::Found) {
         showStatus(tr("No product found with code %1").arg(code), true);
         return false;
     }
     ui->lineSelectedProduct->setText(product.name);
     ui->lineSelectedProduct->setCursorPosition(0);
-    ui->lineSelectedProduct->setToolTip(product.name);
-    const double price = calculator().priceWithTax(product.salePrice, product.taxRate, rounded);
+    // A tip reads markup; a name that looks like it shows as typed.
+    ui->lineSelectedProduct->setToolTip(Qt::mightBeRichText(product.name) ? Qt::convertFromPlainText(product.name)
+                                                                          : product.name);
+    const double price = saleCalculator().priceWithTax(product.salePrice, product.taxRate);
     ui->lineSelectedSalePrice->setText(locale->toString(price, 'f', decimalPlaces));
     return true;
 }
@@ -59,7 +61,7 @@ void CPOS::on_comboBoxProducts_activated(int index)
     takeCurrentCompletion();
     if (ui->lineEditBarCode->text().isEmpty())
         return;
-    if (showSelectedProduct(true))
+    if (showSelectedProduct())
         ui->lineSelectedSalePrice->setFocus();
 }
 
@@ -81,7 +83,7 @@ void CPOS::on_pushEnterCode_clicked()
     prompt.exec();
     ui->lineEditBarCode->setText(prompt.value());
     if (!ui->lineEditBarCode->text().isEmpty())
-        showSelectedProduct(false);
+        showSelectedProduct();
 }
 
 void CPOS::on_pushButtonLookUp_clicked()
@@ -103,7 +105,7 @@ void CPOS::on_pushButtonLookUp_clicked()
     delete host;
 
     if (!ui->lineEditBarCode->text().isEmpty())
-        showSelectedProduct(false);
+        showSelectedProduct();
 }
 
 void CPOS::on_lineBarcodeScannerInput_returnPressed()

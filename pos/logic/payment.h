@@ -8,7 +8,6 @@
 #include <QStringList>
 
 class QSqlDatabase;
-class QSqlQuery;
 
 // Status of a sale row (tblSalesTransactions.STATUS); the payment-status combos
 // list 0 to 2 in this order.
@@ -68,9 +67,9 @@ struct ReceiptPayment
     QString terminalId;
 };
 
-// Stores the payment in the sale's row on the query's database. False when the
-// statement failed; the query then holds the error.
-bool saveReceiptPayment(QSqlQuery& query, const QString& transactionId, const ReceiptPayment& payment);
+// Stores the payment in the sale's row. False when the statement failed or the
+// row is gone (removed by another till or a manager).
+bool saveReceiptPayment(const QSqlDatabase& sales, const QString& transactionId, const ReceiptPayment& payment);
 
 // Deletes those of the given sales that are still open (status -1) and have no
 // line. Callers name only the sales they created: another till's new sale is

@@ -3,12 +3,14 @@
 #include "pos/logic/salecalculator.h"
 
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QString>
 #include <QVariant>
 
-class QSqlQuery;
+class SqlCall;
+
+Q_DECLARE_LOGGING_CATEGORY(lcSale)
 
 // The statements of one sale entry, free of widgets: the sale's row, the stock
 // batch read, the line insert and the stock change. The sale screen runs every
@@ -16,7 +18,7 @@ class QSqlQuery;
 //
 // The stock change is computed from the stored figures inside a transaction
 // that locks the batch, so that tills selling the same batch at once never
-// overwrite each other's sale.
+// overwrite each other's sale. Failures are logged under lcSale.
 class SaleEntry
 {
 public:
@@ -45,20 +47,15 @@ public:
     bool removeLine(const QVariant& lineId);
 
     // Adds the change (in sub-units; negative for a sale) to the batch's stock
-    // as it is stored now.
+    // as it is stored now. A deadlock runs the change again; a lost
+    // connection fails it with nothing written.
     bool changeStock(int stockId, int itemsPerUnit, int subUnitChange);
-
-    QSqlError lastError() const { return m_lastError; }
-    QString lastStatement() const { return m_lastStatement; }
 
 private:
     // Runs a read of one stock code (bound to ":bar_code"); Found leaves the
-    // query on the code's first row.
-    Lookup selectByCode(QSqlQuery* query, const char* statement, const QString& stockCode);
-    bool fail(const QSqlError& error, const QString& statement);
+    // call on the code's first row.
+    static Lookup selectByCode(SqlCall* call, const QString& stockCode);
 
     QSqlDatabase m_inventory;
     QSqlDatabase m_sales;
-    QSqlError m_lastError;
-    QString m_lastStatement;
 };

@@ -1,5 +1,6 @@
 #include "foundation/logic/databasemanager.h"
 #include "pos/logic/payment.h"
+#include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QSqlError>
@@ -30,12 +31,8 @@ private:
 
 void PaymentTest::initTestCase()
 {
-    const ServerParameters server = TestDatabase::server();
-    DatabaseManager::instance()->setServerParameters(server.user, server.password, server.port, server.host);
-    QVERIFY2(sales.create(), qPrintable(sales.lastError()));
     QString error;
-    DatabaseManager::instance()->createSalesDatabase(sales.name(), &error, QStringLiteral("1000"));
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(createShopSales(sales, QStringLiteral("1000"), &error), qPrintable(error));
 }
 
 QString PaymentTest::insertSale(int status)
@@ -147,8 +144,7 @@ void PaymentTest::savedRowHoldsThePayment()
     payment.storeId = QStringLiteral("S1");
     payment.terminalId = QStringLiteral("T2");
 
-    QSqlQuery query(sales.connection());
-    QVERIFY2(saveReceiptPayment(query, id, payment), qPrintable(query.lastError().text()));
+    QVERIFY(saveReceiptPayment(sales.connection(), id, payment));
 
     const QList<QPair<QString, QString>> expected = {
         {"USER_ID", "anna"},           {"CUSTOMER", "NOT SELECTED"},
@@ -168,7 +164,7 @@ void PaymentTest::savedRowHoldsThePayment()
         QCOMPARE(column(id, pair.first), pair.second);
 
     payment.customerId = QStringLiteral("17");
-    QVERIFY(saveReceiptPayment(query, id, payment));
+    QVERIFY(saveReceiptPayment(sales.connection(), id, payment));
     QCOMPARE(column(id, QStringLiteral("CUSTOMER_ID")), QStringLiteral("17"));
 }
 
@@ -180,9 +176,7 @@ void PaymentTest::failedSaveIsReported()
     payment.timeStamp = QDateTime::currentDateTime();
     payment.paymentDate = QDate::currentDate();
     payment.paymentType = QString(60, QLatin1Char('X')); // longer than the column
-    QSqlQuery query(sales.connection());
-    QVERIFY(!saveReceiptPayment(query, id, payment));
-    QVERIFY(query.lastError().isValid());
+    QVERIFY(!saveReceiptPayment(sales.connection(), id, payment));
     QCOMPARE(column(id, QStringLiteral("STATUS")), QStringLiteral("-1"));
 }
 

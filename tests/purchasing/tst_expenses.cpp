@@ -85,7 +85,8 @@ private:
 
 void ExpensesTest::initTestCase()
 {
-    QVERIFY(InventoryTest::createActiveInventory(db));
+    QString error;
+    QVERIFY2(createShopInventory(db, &error), qPrintable(error));
     InventoryTest::silenceTips();
     conn = db.connection();
 }

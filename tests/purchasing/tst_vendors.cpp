@@ -3,6 +3,7 @@
 #include "purchasing/managevendors.h"
 #include "tests/purchasing/purchasingfixture.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -75,7 +76,8 @@ private:
 
 void VendorsTest::initTestCase()
 {
-    QVERIFY(InventoryTest::createActiveInventory(db));
+    QString error;
+    QVERIFY2(createShopInventory(db, &error), qPrintable(error));
     InventoryTest::silenceTips();
     conn = db.connection();
 }
@@ -263,9 +265,11 @@ void VendorsTest::importsLines()
     };
     QString text = lines.join(QLatin1Char('\n'));
     text.replace(QLatin1Char(','), delimiter);
-    QTextStream in(&text);
+    QBuffer file;
+    file.setData(text.toUtf8());
+    QVERIFY(file.open(QIODevice::ReadOnly));
     QList<int> seen;
-    const VendorImport::Result result = VendorImport(conn).run(&in, delimiter.at(0), [&](int line, bool) { seen << line; });
+    const VendorImport::Result result = VendorImport(conn).run(&file, delimiter.at(0), [&](int line, bool) { seen << line; });
     QCOMPARE(result.records, 8);
     QCOMPARE(result.failedLines, (QList<int>{6, 7, 8, 9}));
     QCOMPARE(seen, (QList<int>{2, 3, 4, 5, 6, 7, 8, 9}));
