@@ -84,7 +84,6 @@ InventoryImport::Result InventoryImport::run(QIODevice& file, QTextStream* logFi
         const QByteArray bytes = file.readLine();
         if (bytes.isEmpty())
             break; // a read error: atEnd() would have ended the loop
-        result.lastLine = line;
         log.startRecord(line);
         if (status)
             status(QStringLiteral("Processing record %1").arg(line));

@@ -304,28 +304,30 @@ void InventoryFileTest::importLogsEveryRejectedLine()
 
 void InventoryFileTest::importedValues_data()
 {
+    QTest::addColumn<int>("delimiter");
     QTest::addColumn<QString>("dateFormat");
     QTest::addColumn<QString>("enableTax");
     QTest::addColumn<QStringList>("changes"); // position=value pairs
     QTest::addColumn<QString>("stored");
-    const QString query = "%1|%2|%3|%4|%5";
-    QTest::newRow("prices with tax") << "YYYY/MM/DD" << "true" << QStringList() << "2031-05-09|11|10|1|10";
-    QTest::newRow("purchase and sale without tax")
-        << "YYYY/MM/DD" << "true" << QStringList{"16=10", "17=", "18=10", "19="} << "2031-05-09|11|10|1|10";
-    QTest::newRow("tax off, day first, show Y, empty date")
-        << "DD/MM/YYYY" << "false" << QStringList{"14=", "25=Y"} << "NULL|11|11|0|0";
-    QTest::newRow("day first date, empty show") << "DD/MM/YYYY" << "true" << QStringList{"14=09/05/2031", "25="}
+    QTest::newRow("prices with tax") << 0 << "YYYY/MM/DD" << "true" << QStringList() << "2031-05-09|11|10|1|10";
+    QTest::newRow("purchase and sale without tax, tab")
+        << 2 << "YYYY/MM/DD" << "true" << QStringList{"16=10", "17=", "18=10", "19="} << "2031-05-09|11|10|1|10";
+    QTest::newRow("tax off, day first, show Y, empty date, semicolon")
+        << 1 << "DD/MM/YYYY" << "false" << QStringList{"14=", "25=Y"} << "NULL|11|11|0|0";
+    QTest::newRow("day first date, empty show") << 0 << "DD/MM/YYYY" << "true" << QStringList{"14=09/05/2031", "25="}
                                                 << "2031-05-09|11|10|1|10";
-    QTest::newRow("rate read as a double") << "YYYY/MM/DD" << "true" << QStringList{"6=7.3", "19=10.73"}
+    QTest::newRow("rate read as a double") << 0 << "YYYY/MM/DD" << "true" << QStringList{"6=7.3", "19=10.73"}
                                            << "2031-05-09|11|10|1|7.3";
 }
 
 void InventoryFileTest::importedValues()
 {
+    QFETCH(int, delimiter);
     QFETCH(QString, dateFormat);
     QFETCH(QString, enableTax);
     QFETCH(QStringList, changes);
     QFETCH(QString, stored);
+    setSetting("delimiter", delimiter);
     setSetting("DATE_FORMAT", dateFormat);
     setSetting("enable_tax", enableTax == "true");
     QMap<int, QString> fields;
