@@ -107,7 +107,8 @@ void MoveStock::on_pushMove_clicked()
     bool ok = false;
     const int quantity = locale->toInt(ui->lineQuantity->text(), &ok);
     if (!ok || quantity <= 0) {
-        warn(ok ? tr("Error: Please enter a quantity greater than 0.") : tr("Error: Please enter valid quantity value."));
+        warn(ok ? tr("Error: Please enter a quantity greater than 0.")
+                : tr("Error: Please enter valid quantity value."));
         ui->lineQuantity->setFocus();
         return;
     }
