@@ -127,7 +127,7 @@ void MainWindowTest::gatedEntries_data()
         {"on_actionExport_Inventory_triggered", 2, "dialog:QFileDialog"},
         {"on_actionSettings_triggered", 13, "dialog:SettingsDialog"},
         {"on_action_Quick_Pay_Settings_triggered", 13, "dialog:QuickpayShorcuts"},
-        {"on_actionBarcode_Generator_triggered", 14, "notice"},
+        {"on_actionBarcode_Generator_triggered", 14, "dialog:BarcodeSettings"},
         {"on_action_Backup_triggered", 15, "notice"},
         {"on_actionDatabases_triggered", 12, "dialog:ManageDatabases"},
     };
