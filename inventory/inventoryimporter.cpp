@@ -222,7 +222,7 @@ void InventoryImporter::ImportStockData()
     QTextStream log(&logFile);
     log.setCodec("UTF-8");
 
-    InventoryImport import(*DatabaseManager::instance()->inventoryDatabase(), InventoryImport::Options::fromSettings());
+    InventoryImport import(inventory(), InventoryImport::Options::fromSettings());
     const InventoryImport::Result result = import.run(importFile, logOpen ? &log : nullptr, [this](const QString& text) {
         if (busyDialog)
             busyDialog->setText(text);

@@ -14,7 +14,7 @@ namespace {
 
 StockMove stockMove()
 {
-    return StockMove(*DatabaseManager::instance()->inventoryDatabase());
+    return StockMove(inventory());
 }
 
 } // namespace

@@ -82,7 +82,7 @@ InventoryImport::Result InventoryFileTest::import(const QString& text, QString* 
     file.open(QIODevice::ReadOnly);
     QString logText;
     QTextStream logStream(&logText);
-    InventoryImport importer(*DatabaseManager::instance()->inventoryDatabase(), InventoryImport::Options::fromSettings());
+    InventoryImport importer(inventory(), InventoryImport::Options::fromSettings());
     const InventoryImport::Result result = importer.run(file, &logStream);
     logStream.flush();
     if (log)
@@ -269,7 +269,7 @@ void InventoryFileTest::importLogsEveryRejectedLine()
     QByteArray bytes = lines.join('\n').toUtf8() + '\n';
     bytes.replace("S8", "S\xff"); // that line is no UTF-8 text
     QString log;
-    InventoryImport importer(*DatabaseManager::instance()->inventoryDatabase(), InventoryImport::Options::fromSettings());
+    InventoryImport importer(inventory(), InventoryImport::Options::fromSettings());
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
     QTextStream logStream(&log);
