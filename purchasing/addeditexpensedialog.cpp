@@ -14,15 +14,6 @@
 #include <QSqlRecord>
 #include <QSqlTableModel>
 
-namespace {
-
-QSqlDatabase inventory()
-{
-    return *DatabaseManager::instance()->inventoryDatabase();
-}
-
-} // namespace
-
 AddEditExpenseDialog::AddEditExpenseDialog(QWidget* parent)
     : TillvaneDialog(parent)
     , ui(new Ui::AddEditExpenseDialog)

@@ -5,7 +5,7 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/reportprinter.h"
-#include "inventory/listscreenparts.h"
+#include "foundation/logic/listsorting.h"
 #include "purchasing/addeditexpensedialog.h"
 #include "purchasing/logic/expensestore.h"
 #include "purchasing/logic/mysqltablemodel.h"
@@ -18,11 +18,6 @@
 namespace {
 
 const int kSortColumn = 1; // category
-
-QSqlDatabase inventory()
-{
-    return *DatabaseManager::instance()->inventoryDatabase();
-}
 
 } // namespace
 
@@ -70,7 +65,7 @@ ExpenseManagement::~ExpenseManagement()
 // server's order until the user turns sorting on.
 void ExpenseManagement::applySortingRule()
 {
-    if (inventoryRowCount(QStringLiteral("tblExpenses")) < 1000) {
+    if (opensSorted(tableRowCount(inventory(), QStringLiteral("tblExpenses")))) {
         ui->checkEnableSorting->hide();
         on_checkEnableSorting_toggled(true);
     } else {

@@ -8,7 +8,7 @@
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/progress.h"
 #include "foundation/reportprinter.h"
-#include "inventory/listscreenparts.h"
+#include "foundation/logic/listsorting.h"
 #include "purchasing/logic/vendorimport.h"
 #include "purchasing/logic/vendorstore.h"
 
@@ -26,11 +26,6 @@
 namespace {
 
 const int kSortColumn = 0; // vendor number
-
-QSqlDatabase inventory()
-{
-    return *DatabaseManager::instance()->inventoryDatabase();
-}
 
 QSettings* settings()
 {
@@ -84,7 +79,7 @@ ManageVendors::~ManageVendors()
 // server's order until the user turns sorting on.
 void ManageVendors::applySortingRule()
 {
-    if (inventoryRowCount(QStringLiteral("tblVendors")) < 1000) {
+    if (opensSorted(tableRowCount(inventory(), QStringLiteral("tblVendors")))) {
         ui->checkEnableSorting->hide();
         on_checkEnableSorting_toggled(true);
     } else {

@@ -72,7 +72,8 @@ private:
 
 void VendorsTest::initTestCase()
 {
-    QVERIFY(InventoryTest::createActiveInventory(db));
+    QString error;
+    QVERIFY2(createShopInventory(db, &error), qPrintable(error));
     InventoryTest::silenceTips();
     conn = db.connection();
 }
