@@ -32,6 +32,7 @@ private slots:
     void importedValues();
     void subItemsModeWantsTwentySixFields();
     void onlyAHeaderImportsNothing();
+    void fileThatFailsWhileReadIsReported();
     void secondImportUpdatesEveryRow();
 
 private:
@@ -358,6 +359,54 @@ void InventoryFileTest::onlyAHeaderImportsNothing()
     QCOMPARE(result.processed, 0);
     QVERIFY(result.success);
     QCOMPARE(import(QString()).processed, 0);
+}
+
+namespace {
+
+// A file whose reads fail after the first bytes, as one on a drive pulled out.
+class VanishingFile : public QIODevice
+{
+public:
+    VanishingFile(const QByteArray& data, qint64 readable)
+        : m_data(data), m_readable(readable)
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_position + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        if (m_position >= m_readable) {
+            setErrorString(QStringLiteral("The device is gone."));
+            return -1;
+        }
+        const qint64 count = qMin(size, m_readable - m_position);
+        memcpy(data, m_data.constData() + m_position, size_t(count));
+        m_position += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_readable;
+    qint64 m_position = 0;
+};
+
+} // namespace
+
+void InventoryFileTest::fileThatFailsWhileReadIsReported()
+{
+    const QByteArray firstLines = ("header\n" + line() + "\n").toUtf8();
+    VanishingFile file(firstLines + line({{StockCode, "S2"}}).toUtf8() + "\n", firstLines.size());
+    InventoryImport importer(inventory(), InventoryImport::Options::fromSettings());
+    const InventoryImport::Result result = importer.run(file, nullptr);
+    QCOMPARE(result.processed, 1);
+    QCOMPARE(result.readError, QStringLiteral("The device is gone."));
+    QVERIFY(!result.success);
 }
 
 void InventoryFileTest::secondImportUpdatesEveryRow()
