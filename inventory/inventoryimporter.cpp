@@ -192,9 +192,12 @@ void InventoryImporter::on_pushImport_clicked()
                         tr("Data Files (*.txt *.csv)"));
     chooser.setModal(true);
     chooser.setFileMode(QFileDialog::ExistingFile);
-    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
-        return;
-    const QString fileName = chooser.selectedFiles().constFirst();
+    if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
+        importFrom(chooser.selectedFiles().constFirst());
+}
+
+void InventoryImporter::importFrom(const QString& fileName)
+{
     settings()->setValue(QStringLiteral("RECENT_LOCATION"), fileName);
 
     importFile.close();
@@ -205,7 +208,7 @@ void InventoryImporter::on_pushImport_clicked()
         return;
     }
     QTimer::singleShot(10, this, &InventoryImporter::ImportStockData);
-    busyDialog = new Progress(mainWindow, tr("Import operation started. Please wait...   "));
+    busyDialog = new Progress(AppContext::instance()->mainWindow, tr("Import operation started. Please wait...   "));
     busyDialog->setModal(true);
     busyDialog->exec();
 }

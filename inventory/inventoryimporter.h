@@ -26,6 +26,9 @@ public:
     // settings action here.
     static void setSettingsAction(const std::function<void()>& action);
 
+    // Imports the file the user chose (the busy box shows while it runs).
+    void importFrom(const QString& fileName);
+
 public slots:
     void on_pushClose_clicked();
     void on_pushImport_clicked();

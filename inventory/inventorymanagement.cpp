@@ -1,5 +1,6 @@
 #include "inventory/inventorymanagement.h"
 
+#include "barcodes/barcodesettings.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/errordialog.h"
@@ -371,7 +372,7 @@ void InventoryManagement::on_AdjustImageSize()
     ErrorDialog tip(QStringLiteral("err_msg_42"), tr("Hide or Show Columns"),
         tr("<p><b>Hide or Show Columns</b> If you right click anywhere on the table area, a context menu will be shown. "
            "Using this menu you can easily hide or show the columns for better visibility</p>"),
-        AppContext::instance()->mainWindow, false, true);
+        this, false, true);
     tip.exec();
 }
 
@@ -383,7 +384,7 @@ void InventoryManagement::on_CtrlB()
 
 void InventoryManagement::on_pushBarcodes_clicked()
 {
-    showNotAvailable(this);
+    runLabelPrinting(ui->tableViewItems);
 }
 
 void InventoryManagement::on_pushImport_clicked()

@@ -2,6 +2,7 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/sqlcall.h"
 #include "foundation/errordialog.h"
 #include "foundation/logic/listsorting.h"
 #include "foundation/logic/sortingproxymodel.h"
@@ -17,7 +18,6 @@
 #include "inventory/inventoryimporter.h"
 #include "ui_productmanagement.h"
 
-#include <QDebug>
 #include <QMessageBox>
 #include <QScroller>
 #include <QSettings>
@@ -222,7 +222,7 @@ void ProductManagement::OnProductSeleted()
     // The id is a number the database handed out; it goes into the filter as one.
     stockModel()->setFilter(QStringLiteral("PRODUCT_ID = ") + QString::number(productId.toLongLong()));
     if (!stockModel()->select())
-        qDebug() << "Stock of product failed:" << stockModel()->lastError().driverText();
+        qCWarning(lcSql).noquote() << "Stock of product failed:" << sqlErrorText(stockModel()->lastError());
     ui->tableViewInventory->resizeColumnsToContents();
     ui->tableViewInventory->show();
     showProductImage(image);
@@ -254,7 +254,7 @@ void ProductManagement::listProducts(const QString& filter)
 {
     productModel()->setFilter(filter);
     if (!productModel()->select())
-        qDebug() << "Product list failed:" << productModel()->lastError().driverText();
+        qCWarning(lcSql).noquote() << "Product list failed:" << sqlErrorText(productModel()->lastError());
     listReloaded();
     ui->tableViewProducts->resizeColumnsToContents();
 }

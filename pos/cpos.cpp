@@ -15,14 +15,43 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QScroller>
 #include <QSettings>
 #include <QShortcut>
 #include <QSqlQueryModel>
 #include <QSqlTableModel>
+#include <QTextCursor>
 #include <QTimer>
 
 namespace {
+
+// Column widths of tblSalesTransactions that the details fields are stored in.
+const int SHIP_NAME_LENGTH = 45;
+const int SHIP_CONTACT_LENGTH = 45;
+const int SHIP_VIA_LENGTH = 100;
+const int ADDRESS_LENGTH = 250;
+const int NOTES_LENGTH = 250;
+const int REFERENCE_NUMBER_LENGTH = 100;
+
+// The text edit holds at most length characters: what goes beyond is taken
+// back where it was typed or pasted.
+void holdAtMost(QPlainTextEdit* edit, int length)
+{
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, length] {
+        const QString text = edit->toPlainText();
+        const int excess = text.length() - length;
+        if (excess <= 0)
+            return;
+        QTextCursor cursor = edit->textCursor();
+        if (cursor.position() < excess) {
+            edit->setPlainText(text.left(length));
+            return;
+        }
+        cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, excess);
+        cursor.removeSelectedText();
+    });
+}
 
 QSettings* settings()
 {
@@ -86,6 +115,7 @@ CPOS::CPOS(QWidget* parent)
     setupTabs();
     setupDateFields();
     setupTexts();
+    setupFieldLimits();
     setupTimers();
     setupSaleLines();
     ui->lineEditTotal->setText(locale->toString(grandTotal, 'f', decimalPlaces));
@@ -256,6 +286,20 @@ void CPOS::setupTexts()
     ui->labelAbsDiscount->setText(tr("Discount %1").arg(currencySymbol));
 }
 
+void CPOS::setupFieldLimits()
+{
+    ui->lineShipName->setMaxLength(SHIP_NAME_LENGTH);
+    ui->lineCustomerName->setMaxLength(SHIP_NAME_LENGTH);
+    ui->lineShipContact->setMaxLength(SHIP_CONTACT_LENGTH);
+    ui->lineCustomerContact->setMaxLength(SHIP_CONTACT_LENGTH);
+    ui->lineShipVia->setMaxLength(SHIP_VIA_LENGTH);
+    ui->lineRefNumber->setMaxLength(REFERENCE_NUMBER_LENGTH);
+    holdAtMost(ui->textShipAddress, ADDRESS_LENGTH);
+    holdAtMost(ui->textCustomerAddress, ADDRESS_LENGTH);
+    holdAtMost(ui->textNotes, NOTES_LENGTH);
+    holdAtMost(ui->textReceiptNotes, NOTES_LENGTH);
+}
+
 void CPOS::setupTimers()
 {
     blinkTimer = new QTimer(this);
@@ -268,6 +312,8 @@ void CPOS::setupTimers()
     connect(statusWatchDogTimer, &QTimer::timeout, this, &CPOS::OnStatusWatchDogTimeout);
     connect(statusShowTimer, &QTimer::timeout, this, &CPOS::OnStatusShowTimeout);
     ui->labelStatus->setStyleSheet(QStringLiteral("QLabel {background-color: gray }"));
+    // Messages quote codes and names from the data, which show as typed.
+    ui->labelStatus->setTextFormat(Qt::PlainText);
 }
 
 void CPOS::setupSaleLines()

@@ -177,6 +177,8 @@ private:
     void setupTabs();
     void setupDateFields();
     void setupTexts();
+    // The details fields hold no more than their columns.
+    void setupFieldLimits();
     void setupTimers();
     void setupSaleLines();
     void setupCategories();
@@ -314,6 +316,9 @@ private:
     QString poleWelcomeMessage;
     bool numberPadShown = false;
     bool restartRequested = false;
+    // Whether the paid field's next Enter pays (0) or prints the stored
+    // payment (1); for this screen's current sale only.
+    int paidEnterCount = 0;
     bool trackEdits = true;
     bool itemAdded = false;
     bool autoPrintSecondary = false;

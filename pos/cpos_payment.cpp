@@ -17,10 +17,6 @@ const char* const STATUS_STYLE_SHEETS[] = {
     "QComboBox { background-color: green; color:white }",
 };
 
-// Whether the paid field's next Enter pays (0) or prints (1); shared by every
-// screen of the process.
-int paidEnterCount = 0;
-
 } // namespace
 
 int CPOS::on_pushButtonPay_clicked()
@@ -112,9 +108,11 @@ void CPOS::on_lineRefNumber_returnPressed()
 
 void CPOS::on_lineEditPaid_returnPressed()
 {
-    if (paidEnterCount == 0) {
+    // Only a stored payment is printed: until it is stored, and after any
+    // change to it, Enter pays again.
+    if (paidEnterCount == 0 || !session.isStored()) {
         on_pushButtonPay_clicked();
-        paidEnterCount = 1;
+        paidEnterCount = session.isStored() ? 1 : 0;
         return;
     }
     on_pushPrint_clicked();
@@ -239,6 +237,7 @@ void CPOS::on_pushNew_clicked(bool createTransaction, bool saveFirst)
     if (saveFirst && saleChanged && on_pushButtonPay_clicked() != 0)
         return;
     session.startNew();
+    paidEnterCount = 0;
     clearSaleDetails();
     selectedCustomer.clear();
     ui->pushCustomers->setChecked(false);

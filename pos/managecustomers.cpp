@@ -13,6 +13,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QScroller>
 #include <QSettings>
@@ -124,8 +125,8 @@ void ManageCustomers::clearFields()
 
 void ManageCustomers::refreshView()
 {
+    // Only the columns follow the contents: the view keeps the size its layout gives it.
     ui->tableView->resizeColumnsToContents();
-    ui->tableView->adjustSize();
 }
 
 bool ManageCustomers::fitsColumns(const CustomerRecord& customer)
@@ -256,6 +257,7 @@ void ManageCustomers::on_checkEnableSorting_toggled(bool checked)
     if (checked)
         ui->tableView->sortByColumn(0, Qt::AscendingOrder);
     ui->tableView->setSortingEnabled(checked);
+    ui->tableView->horizontalHeader()->setSortIndicatorShown(false);
 }
 
 void ManageCustomers::on_pushPrint_clicked()

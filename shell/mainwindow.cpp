@@ -1,6 +1,7 @@
 #include "shell/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "barcodes/barcodesettings.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/errordialog.h"
@@ -19,10 +20,13 @@
 #include "inventory/productmanagement.h"
 #include "pos/cpos.h"
 #include "pos/managecustomers.h"
+#include "purchasing/addeditexpensedialog.h"
+#include "purchasing/expensemanagement.h"
+#include "purchasing/managevendors.h"
+#include "reports/reportsmanagement.h"
 #include "settings/quickpayshorcuts.h"
 #include "settings/securitypage.h"
 #include "settings/settingsdialog.h"
-#include "reports/reportsmanagement.h"
 #include "shell/homescreen.h"
 #include "shell/logindialog.h"
 #include "shell/logic/loginqueries.h"
@@ -72,7 +76,8 @@ const CentralScreen kCentralScreens[] = {
      [](MainWindow* w) -> QWidget* { return new InventoryManagement(w, false); }},
     {&MainWindow::on_pushPurchaseManagement_clicked, PURCHASE_MANAGEMENT, true, nullptr}, // PurchaseManagement(w)
     {&MainWindow::on_pushSalesManagement_clicked, SALES_MANAGEMENT, true, nullptr}, // SalesManagement(w, false, false, 0)
-    {&MainWindow::on_pushExpenseManagement_clicked, EXPENSE_MANAGEMENT, true, nullptr}, // ExpenseManagement(w)
+    {&MainWindow::on_pushExpenseManagement_clicked, EXPENSE_MANAGEMENT, true,
+     [](MainWindow* w) -> QWidget* { return new ExpenseManagement(w); }},
     {&MainWindow::on_pushReportManagement_clicked, REPORTS_MANAGEMENT, false,
      [](MainWindow* w) -> QWidget* { return new ReportsManagement(w); }},
 };
@@ -109,18 +114,21 @@ const DialogEntry kDialogs[] = {
      [](MainWindow* w, Progress* b) { runModal<ManageUsers>(b, w); }},
     {&MainWindow::on_actionManage_Roles_triggered, ROLES_MANAGEMENT, false, true,
      [](MainWindow* w, Progress* b) { runModal<ManageRoles>(b, w); }},
-    {&MainWindow::on_actionManage_Vendors_triggered, VENDORS_MANAGEMENT, true, true, nullptr}, // ManageVendors(w)
+    {&MainWindow::on_actionManage_Vendors_triggered, VENDORS_MANAGEMENT, true, true,
+     [](MainWindow* w, Progress* b) { runModal<ManageVendors>(b, w); }},
     {&MainWindow::on_actionManage_Categories_triggered, CATEGORIES_MANAGEMENT, true, true,
      [](MainWindow* w, Progress* b) { runModal<ManageCategories>(b, w, false); }},
     {&MainWindow::on_actionManager_Customers_triggered, CUSTOMERS_MANAGEMENT, true, true,
      [](MainWindow* w, Progress* b) { runModal<ManageCustomers>(b, w, false); }},
     {&MainWindow::on_actionAdd_New_Purchase_Order_triggered, PURCHASE_MANAGEMENT, true, true, nullptr}, // AddEditPurchaseOrder(w, nullptr)
-    {&MainWindow::on_action_Add_Expense_triggered, EXPENSE_MANAGEMENT, false, true, nullptr}, // AddEditExpenseDialog(w)
+    {&MainWindow::on_action_Add_Expense_triggered, EXPENSE_MANAGEMENT, false, true,
+     [](MainWindow* w, Progress* b) { runModal<AddEditExpenseDialog>(b, w); }},
     {&MainWindow::on_actionImport_Inventory_triggered, INVENTORY_MANAGEMENT, false, true,
      [](MainWindow* w, Progress* b) { runModal<InventoryImporter>(b, w); }},
     {&MainWindow::on_action_Quick_Pay_Settings_triggered, SETTINGS, false, false,
      [](MainWindow* w, Progress* b) { runModal<QuickpayShorcuts>(b, w); }},
-    {&MainWindow::on_actionBarcode_Generator_triggered, BARCODE_GENERATOR, false, false, nullptr}, // BarcodeSettings(w, nullptr)
+    {&MainWindow::on_actionBarcode_Generator_triggered, BARCODE_GENERATOR, false, false,
+     [](MainWindow* w, Progress* b) { runModal<BarcodeSettings>(b, w, nullptr); }},
     {&MainWindow::on_action_Backup_triggered, BACKUP, false, false, nullptr}, // Backupdialog(w)
     {&MainWindow::on_actionDatabase_Server_triggered, NO_MODULE, false, false,
      [](MainWindow* w, Progress* b) { runModal<ServerSettingsDialog>(b, w); }},

@@ -192,7 +192,7 @@ int ImportWriter::addWithGeneratedCode(ProductFields* fields)
     const int id = int(m_productInsert.insertId());
 
     bool ok = false;
-    const QString code = QString::number(firstFreeNumber(m_productCodeLookup.query(), id, &ok));
+    const QString code = QString::number(firstFreeNumber(m_productCodeLookup, id, &ok));
     m_productCodeLookup.finish();
     if (!ok)
         return 0;
@@ -209,7 +209,7 @@ bool ImportWriter::upsertStock(StockFields* fields, const QString& productCode, 
     if (fields->code.isEmpty()) {
         bool ok = false;
         const qint64 start = productCode.toLongLong(&ok);
-        fields->code = QString::number(firstFreeNumber(m_stockSelect.query(), ok ? start : 0, &ok));
+        fields->code = QString::number(firstFreeNumber(m_stockSelect, ok ? start : 0, &ok));
         m_stockSelect.finish();
         if (!ok) {
             fields->code.clear();

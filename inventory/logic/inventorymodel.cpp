@@ -1,10 +1,9 @@
 #include "inventory/logic/inventorymodel.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/sqlcall.h"
 
-#include <QDebug>
 #include <QSettings>
-#include <QSqlQuery>
 #include <algorithm>
 
 InventoryModel::InventoryModel(QObject* parent)
@@ -29,15 +28,14 @@ bool InventoryModel::refresh()
     scannedTo = 0;
     window = pageSize;
     atEnd = false;
-    QSqlQuery highest(database);
-    bool ok = highest.exec(QStringLiteral("SELECT MAX(ID) FROM tblInventory")) && highest.next();
+    SqlCall highest(database, QStringLiteral("SELECT MAX(ID) FROM tblInventory"));
+    bool ok = highest.exec() && highest.next();
     if (ok) {
         lastId = highest.value(0).toLongLong();
         ok = readRows(pageSize, false);
     } else {
-        error = highest.lastError();
+        error = highest.error();
         atEnd = true;
-        qDebug() << "Stock list query failed:" << error.driverText() << error.databaseText();
     }
     endResetModel();
     return ok;
@@ -63,21 +61,19 @@ bool InventoryModel::readRows(int limit, bool announce)
     do {
         const int wanted = limit - read.size();
         const qint64 upper = limit <= 0 ? lastId : std::min(lastId, scannedTo + window);
-        QSqlQuery query(database);
-        query.setForwardOnly(true);
-        query.prepare(limit <= 0 ? page : page + QStringLiteral(" LIMIT ") + QString::number(wanted));
+        SqlCall query(database, limit <= 0 ? page : page + QStringLiteral(" LIMIT ") + QString::number(wanted));
+        query.query().setForwardOnly(true);
         for (const QVariant& value : qAsConst(values))
-            query.addBindValue(value);
-        query.addBindValue(scannedTo);
-        query.addBindValue(upper);
+            query.query().addBindValue(value);
+        query.query().addBindValue(scannedTo);
+        query.query().addBindValue(upper);
         if (!query.exec()) {
-            error = query.lastError();
+            error = query.error();
             atEnd = true;
-            qDebug() << "Stock list query failed:" << error.driverText() << error.databaseText() << page;
             return false;
         }
         if (first && !announce)
-            fields = query.record();
+            fields = query.query().record();
         first = false;
 
         const int columns = fields.count();

@@ -91,8 +91,8 @@ StockMove::Result StockMove::toNew(const QString& sourceCode, const QString& cod
             SqlCall largest(m_db, QStringLiteral("SELECT MAX(ID) FROM tblInventory"));
             if (!largest.exec() || !largest.next())
                 return false;
-            chosen = QString::number(firstFreeNumber(lookup.query(), largest.value(0).toLongLong() + 1, &ok));
-        } else if (codeFound(lookup.query(), code, &ok) || !ok) {
+            chosen = QString::number(firstFreeNumber(lookup, largest.value(0).toLongLong() + 1, &ok));
+        } else if (codeFound(lookup, code, &ok) || !ok) {
             result = ok ? CodeTaken : Failed;
             return false;
         }

@@ -25,6 +25,11 @@ const char LINE_INSERT[] =
     ":sale_price,  :sub_items, :discount, :sub_total, :purchase_sub_total, :sub_tax, :bc, :ipu, :un, :sun, :pun, :c, "
     ":tr, :returned )";
 
+// Widths of tblSalesInvoice's PRODUCT_NAME and BAR_CODE, narrower than the
+// product's name and the batch's code: a line stores what fits.
+const int LINE_NAME_LENGTH = 50;
+const int LINE_CODE_LENGTH = 45;
+
 const char LINE_DELETE[] = "DELETE FROM tblSalesInvoice WHERE ID = :id";
 
 const char SALE_INSERT[] = "INSERT INTO tblSalesTransactions (USER_ID, TIME_STAMP, GRAND_TOTAL, PAID, AMOUNT_DUE, "
@@ -111,7 +116,7 @@ QVariant SaleEntry::insertLine(const QString& transactionId, int itemIndex, cons
     SqlCall call(m_sales, QLatin1String(LINE_INSERT), lcSale());
     call.bind(QStringLiteral(":trans_id"), transactionId)
         .bind(QStringLiteral(":index"), itemIndex)
-        .bind(QStringLiteral(":name"), stock.name)
+        .bind(QStringLiteral(":name"), stock.name.left(LINE_NAME_LENGTH))
         .bind(QStringLiteral(":quantity"), request.quantity)
         .bind(QStringLiteral(":purchase_price"), stock.purchasePrice)
         .bind(QStringLiteral(":sale_price"), amounts.salePrice)
@@ -120,7 +125,7 @@ QVariant SaleEntry::insertLine(const QString& transactionId, int itemIndex, cons
         .bind(QStringLiteral(":sub_total"), amounts.subTotal)
         .bind(QStringLiteral(":purchase_sub_total"), amounts.purchaseSubTotal)
         .bind(QStringLiteral(":sub_tax"), amounts.tax)
-        .bind(QStringLiteral(":bc"), stockCode)
+        .bind(QStringLiteral(":bc"), stockCode.left(LINE_CODE_LENGTH))
         .bind(QStringLiteral(":ipu"), stock.itemsPerUnit)
         .bind(QStringLiteral(":un"), stock.unitName)
         .bind(QStringLiteral(":sun"), stock.subUnitName)

@@ -52,6 +52,8 @@ public:
     const QList<int>& itemIndexes() const { return m_itemIndexes; }
     const bool& changed() const { return m_changed; }
     const bool& invoiceMode() const { return m_invoiceMode; }
+    // The sale as it stands is stored by a payment.
+    bool isStored() const { return m_state == Saved && !m_changed; }
 
     SaleCalculator saleCalculator() const;
     Payment payment() const;

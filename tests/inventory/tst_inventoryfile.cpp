@@ -1,6 +1,7 @@
 #include "inventory/logic/inventoryexport.h"
 #include "inventory/logic/inventoryfile.h"
 #include "inventory/logic/inventoryimport.h"
+#include "tests/inventory/importtesthelpers.h"
 #include "tests/inventory/productfixture.h"
 
 #include <QBuffer>
@@ -46,11 +47,7 @@ private:
 
 void InventoryFileTest::init()
 {
-    TestSupport::clearSettings();
-    AppContext* context = AppContext::instance();
-    context->loadDateFormat();
-    delete context->locale;
-    context->locale = new QLocale(QLocale::English, QLocale::UnitedStates);
+    ImportTest::resetSettings();
     fixture = new ProductFixture;
     QVERIFY2(fixture->create(), qPrintable(fixture->error()));
 }

@@ -52,6 +52,7 @@ private slots:
     void deleteOfThreeProductsAsksOnce();
     void stockTabFollowsProductAndDeletes();
     void editOpensTheEditorOfTheTab();
+    void stockTabAddNewAddsASecondBatch();
     void pickerReturnsDoubleClickedCode();
     void pickerClosedBeforeAnyRowReturnsNothing();
     void hiddenColumnStaysHiddenInNextScreen();
@@ -322,6 +323,37 @@ void ProductManagementTest::editOpensTheEditorOfTheTab()
     QVERIFY(responder.waitDone());
     QCOMPARE(seen, QStringLiteral("CAddNewItemsBatch | Update Inventory item | SA2"));
     QCOMPARE(child<QLabel>(screen, "labelStatus")->text(), QString());
+}
+
+// Add New on the stock tab starts a new batch of the selected product; saving
+// it adds a row and leaves the product's first batch as it was.
+void ProductManagementTest::stockTabAddNewAddsASecondBatch()
+{
+    const int apple = addProduct(conn, food, QStringLiteral("A1"), QStringLiteral("Apple"));
+    QVERIFY(addStock(conn, apple, QStringLiteral("SA1")) > 0);
+    const QString firstBatch = QStringLiteral("SELECT BAR_CODE, QUANTITY, PURCHASE_PRICE FROM tblInventory");
+    const QStringList before = rows(conn, firstBatch);
+    ProductManagement screen(nullptr, false);
+    products(screen)->setCurrentIndex(rowOf(products(screen), kCode, QStringLiteral("A1")));
+    child<QTabWidget>(screen, "tabWidget")->setCurrentIndex(1);
+
+    ModalResponder responder;
+    QString seen;
+    responder.answerWith([&](QWidget* editor) {
+        seen = editorSeen(editor, "lineEditBarCode");
+        child<QLineEdit>(editor, "lineEditBarCode")->setText(QStringLiteral("SA2"));
+        child<QLineEdit>(editor, "lineEditPurchasePrice")->setText(QStringLiteral("4"));
+        child<QLineEdit>(editor, "lineEditSalePrice")->setText(QStringLiteral("5"));
+        child<QLineEdit>(editor, "lineQuantity")->setText(QStringLiteral("7"));
+        child<QPushButton>(editor, "pushButtonAdd")->click();
+        static_cast<QDialog*>(editor)->reject();
+    });
+    child<QPushButton>(screen, "buttonAddNew")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(seen.section(QStringLiteral(" | "), 0, 0), QStringLiteral("CAddNewItemsBatch"));
+    QCOMPARE(rows(conn, firstBatch + QStringLiteral(" WHERE BAR_CODE = 'SA1'")), before);
+    QCOMPARE(rows(conn, QStringLiteral("SELECT QUANTITY FROM tblInventory WHERE BAR_CODE = 'SA2'")), QStringList("7"));
+    QCOMPARE(columnTexts(stock(screen), 3), QStringList({"SA1", "SA2"}));
 }
 
 void ProductManagementTest::pickerReturnsDoubleClickedCode()

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextDocument>
+#include <QWindow>
 
 #include <memory>
 
@@ -56,6 +58,7 @@ private slots:
     void refusedEntries();
     void unknownCodeKeepsTheSaleRow();
     void serviceItemKeepsNoStock();
+    void longestNameAndCodeSell();
     void returnLine();
     void failedLineInsertChangesNothing();
     void failedStockChangeRemovesTheLine();
@@ -65,6 +68,7 @@ private slots:
     void shownPriceIsCharged_data();
     void shownPriceIsCharged();
     void stockPickerClosedWithoutChoice();
+    void searchTipShowsAboveTheSearch();
     void scannerEntersAtOnce();
     void addWithoutChoice();
     void quantityKeys();
@@ -76,6 +80,7 @@ private slots:
 
     void statusLineStates();
     void statusLineTiming();
+    void dataShowsAsPlainText();
 
     void poleDisplayShowsTheSale();
     void poleDisplayThatCannotOpen();
@@ -463,6 +468,22 @@ void CposTest::serviceItemKeepsNoStock()
     QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("110.00"));
 }
 
+// The product editor takes names of 150 characters and the batch editor codes
+// of 50; the line keeps what its columns hold.
+void CposTest::longestNameAndCodeSell()
+{
+    const QString name = QString(150, QLatin1Char('N'));
+    const QString code = QString(50, QLatin1Char('7'));
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblProducts SET NAME = '%1' WHERE ID = 1").arg(name)));
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblInventory SET BAR_CODE = '%1' WHERE ID = 1").arg(code)));
+    SaleScreen screen;
+    screen.enter(code);
+    QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME, BAR_CODE, SUB_TOTAL")),
+             QStringList(name.left(50) + QLatin1Char('|') + code.left(45) + QStringLiteral("|10")));
+    QCOMPARE(m_fixture->stock(code), QStringLiteral("9|0"));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("10.75"));
+}
+
 void CposTest::returnLine()
 {
     SaleScreen screen;
@@ -638,6 +659,28 @@ void CposTest::stockPickerClosedWithoutChoice()
     QCOMPARE(hostSize, QSize(950, 600));
     QCOMPARE(screen.edit("lineEditBarCode")->text(), QString());
     QCOMPARE(screen.edit("lineSelectedProduct")->text(), QStringLiteral("kept"));
+}
+
+// The stock picker's column tip belongs to the picker's window, so a window
+// manager keeps it above the picker, which stays above the sale screen.
+void CposTest::searchTipShowsAboveTheSearch()
+{
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_42")).show = true;
+    SaleScreen screen;
+    ModalResponder responder;
+    QWindow* search = nullptr;
+    QWindow* tipOwner = nullptr;
+    responder.answerWith([&](QWidget* host) { search = host->windowHandle(); });
+    responder.answerWith([&](QWidget* tip) {
+        tipOwner = tip->windowHandle()->transientParent();
+        tip->close();
+    });
+    responder.answerWith([](QWidget* host) { qobject_cast<QDialog*>(host)->reject(); });
+    screen.widget<QPushButton>("pushButtonLookUp")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(1).title, QStringLiteral("Hide or Show Columns"));
+    QVERIFY(search);
+    QCOMPARE(tipOwner, search);
 }
 
 void CposTest::scannerEntersAtOnce()
@@ -873,6 +916,28 @@ void CposTest::statusLineTiming()
     const qint64 steadyGrey = hiddenAt - watchDogAt;
     QVERIFY2(steadyGrey >= 3800 && steadyGrey < 4000 + 4000, qPrintable(QString::number(steadyGrey)));
     QCOMPARE(styleWhenHidden, QString(GREY));
+}
+
+void CposTest::dataShowsAsPlainText()
+{
+    const QString markup = QStringLiteral("<h1>BIG</h1>");
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblProducts SET NAME = '%1' WHERE ID = 2").arg(markup)));
+    SaleScreen screen;
+    screen.enter(markup);
+    QCOMPARE(screen.status(), QStringLiteral("No stock found with code <h1>BIG</h1>"));
+    QCOMPARE(screen.widget<QLabel>("labelStatus")->textFormat(), Qt::PlainText);
+
+    ModalResponder responder;
+    responder.answerWith([](QWidget* prompt) {
+        prompt->findChild<QLineEdit*>(QStringLiteral("lineEditValue"))->setText(QStringLiteral("R1005"));
+        prompt->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    });
+    screen.widget<QPushButton>("pushEnterCode")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(screen.edit("lineSelectedProduct")->text(), markup);
+    QTextDocument tip;
+    tip.setHtml(screen.edit("lineSelectedProduct")->toolTip());
+    QCOMPARE(tip.toPlainText().trimmed(), markup);
 }
 
 void CposTest::poleDisplayShowsTheSale()

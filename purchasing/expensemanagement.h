@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QModelIndex>
+#include <QScrollArea>
+
+namespace Ui {
+class ExpenseManagement;
+}
+class MySqlTableModel;
+class SortingProxyModel;
+
+// The expense list: searches expenses by description, category and date, and
+// starts adding, editing, deleting, printing and exporting them.
+class ExpenseManagement : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    explicit ExpenseManagement(QWidget* parent);
+    ~ExpenseManagement() override;
+
+public slots:
+    void OnExpenseSeleted();
+    void on_buttonSearch_clicked();
+    void on_lineEditCategory_returnPressed();
+    void on_editDescription_returnPressed();
+    void on_buttonAddNew_clicked();
+    void on_buttonEdit_clicked();
+    void on_buttonDelete_clicked();
+    void on_buttonShowAll_clicked();
+    void OnRowDoubleClicked(const QModelIndex& index);
+    void on_checkBoxExpenseDate_toggled(bool checked);
+    void on_checkEnableSorting_toggled(bool checked);
+    void on_group_search_toggled(bool checked);
+    void on_pushExport_clicked();
+    void on_pushSaveAsPDF_clicked();
+    void on_pushPrint_clicked();
+
+private:
+    void reload();
+    void applySortingRule();
+
+    Ui::ExpenseManagement* ui;
+    MySqlTableModel* model;
+    SortingProxyModel* proxy;
+};
