@@ -41,7 +41,8 @@ struct SaleDocument;
 // split by concern: construction (cpos.cpp), sale entry (cpos_entry.cpp), line
 // deletion and return mode (cpos_lines.cpp), item selection (cpos_selection.cpp), keys, focus and status line (cpos_keys.cpp),
 // the pole display (cpos_display.cpp), payment and the sale's lifecycle
-// (cpos_payment.cpp), and printing and e-mail (cpos_print.cpp).
+// (cpos_payment.cpp), printing and e-mail (cpos_print.cpp), and receipt and
+// invoice mode with the sale's customer (cpos_invoice.cpp).
 //
 // The sale itself (its row, lines, totals, state and the settings its
 // arithmetic reads) is a SaleSession; the screen shows it, asks the cashier
@@ -66,6 +67,8 @@ public:
     void updateInvoiceStatus();
     // Zeroes the totals fields and the display's price and total.
     void resetTotalsDisplay();
+    // The sale has no customer; run before the customer picker opens.
+    void clearSelectedCustomer();
 
     // More options. The number pad is made anew, at the same place: over the
     // dialog about to run modally when one is given, else over this screen.
@@ -183,6 +186,14 @@ public slots:
     void on_pushEmailReceiptToCustomer_clicked();
     void on_pushEmailInvoiceToCustomer_clicked();
 
+    // Receipt and invoice mode, the invoice save and the sale's customer.
+    void on_pushInvoiceMode_toggled(bool checked);
+    void on_pushSaveInvoice_clicked();
+    void on_pushCustomers_toggled(bool checked);
+    void UpdateCustomerSelection(bool invoice_mode, bool selected);
+    void on_pushUpdateInvoiceTimestamp_clicked();
+    void on_pushUpdateReceiptTimestamp_clicked();
+
 private:
     // Construction.
     void readSettings();
@@ -227,6 +238,8 @@ private:
     // Payment and the sale's lifecycle.
     // The row's new values; brings the receipt status up to date on the way.
     ReceiptPayment receiptPayment();
+    // What every save of the sale's row takes from the totals and payment fields.
+    ReceiptPayment saleRecord() const;
     void payWith(const QString& paidText);
     void updateModeStatus();
     void updateStatus(QComboBox* statusCombo, QDateTimeEdit* timeStamp);
@@ -246,6 +259,18 @@ private:
     // The fixed PDF file, emptied for the next print.
     QString pdfPrintFilePath(bool secondary);
     void emailToCustomer(bool invoice);
+
+    // Receipt and invoice mode, the invoice save and the sale's customer.
+    void arrangeDetailsTabs(QWidget* detailsTab, const QString& title);
+    // False when the invoice had changes and they were not stored.
+    bool saveInvoice();
+    // The row's new values; brings the invoice status up to date on the way.
+    ReceiptPayment invoiceRecord();
+    void chooseCustomer();
+    void dropCustomer();
+    // Into the customer fields of the current mode.
+    void showCustomerFields(const SaleCustomer& customer);
+    void updateTimeStamp(const QDateTime& timeStamp, const QString& successText);
 
     Ui::CPOS* ui;
     SaleSession session;
