@@ -232,7 +232,14 @@ void MainWindowTest::settingsFromHomeLinks()
         dialog->findChild<QRadioButton*>(QStringLiteral("radioDarkTheme"))->setChecked(true);
         dialog->on_pushSave_clicked();
     });
-    QVERIFY(QMetaObject::invokeMethod(home, "on_Overview_HyperLink_clicked", Q_ARG(QString, link)));
+    // The label whose link it is, as a click on it would.
+    QLabel* caption = nullptr;
+    for (QLabel* label : home->findChildren<QLabel*>()) {
+        if (label->text().contains(QStringLiteral("href=\"%1\"").arg(link)))
+            caption = label;
+    }
+    QVERIFY(caption);
+    emit caption->linkActivated(link);
     QVERIFY(responder.waitDone());
     QCOMPARE(shownPage, page);
     QCOMPARE(window->settingsStartPage, page);
