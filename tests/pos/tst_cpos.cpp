@@ -104,6 +104,8 @@ void CposTest::init()
     TestSupport::clearSettings();
     // The screen's tip would stop every construction; defaultScreen shows it once.
     MessageSettings::instance()->flag(QStringLiteral("err_msg_13")).show = false;
+    // Return mode's tip would stop every return; returnModeTip shows it.
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_4")).show = false;
     m_fixture->activate();
     QVERIFY2(m_fixture->restock(), qPrintable(m_fixture->error()));
 }
@@ -544,7 +546,6 @@ void CposTest::deleteKeyTakesTheLineOut()
     screen.enter(QStringLiteral("123"), QStringLiteral("2"));
     auto* lines = screen.widget<QTableView>("tableViewItems");
     lines->selectRow(1);
-    MessageSettings::instance()->flag(QStringLiteral("err_msg_4")).show = false;
     screen.widget<QPushButton>("checkReturnMode")->setChecked(true);
     screen.activate();
 
