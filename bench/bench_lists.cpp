@@ -11,6 +11,7 @@
 #include "foundation/logic/messagesettings.h"
 #include "inventory/inventorymanagement.h"
 #include "inventory/productmanagement.h"
+#include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -185,17 +186,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 
     TestDatabase database(QStringLiteral("bench"));
-    TestDatabase::useServerSettings();
-    const ServerParameters server = TestDatabase::server();
-    DatabaseManager* manager = DatabaseManager::instance();
-    manager->setServerParameters(server.user, server.password, server.port, server.host);
     QString error;
-    if (!database.create()) {
-        out << "Cannot create the database: " << database.lastError() << Qt::endl;
-        return 1;
-    }
-    manager->createInventoryDatabase(database.name(), &error);
-    if (!error.isEmpty() || !manager->inventoryDatabase()->isOpen()) {
+    if (!createShopInventory(database, &error)) {
         out << "Cannot create the inventory database: " << error << Qt::endl;
         return 1;
     }

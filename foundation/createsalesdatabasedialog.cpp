@@ -10,6 +10,7 @@ CreateSalesDatabaseDialog::CreateSalesDatabaseDialog(QWidget* parent)
     , ui(new Ui::CreateSalesDatabaseDialog)
 {
     ui->setupUi(this);
+    ui->lineSalesDBName->setFocus();
 }
 
 CreateSalesDatabaseDialog::~CreateSalesDatabaseDialog()

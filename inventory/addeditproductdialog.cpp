@@ -9,6 +9,7 @@
 #include "inventory/caddnewitemsbatch.h"
 #include "inventory/editorsupport.h"
 #include "inventory/managecategories.h"
+#include "inventory/logic/inventoryrecords.h"
 #include "inventory/logic/productcodes.h"
 #include "inventory/logic/productwriter.h"
 #include "inventory/logic/stockwriter.h"
@@ -22,7 +23,6 @@
 #include <QScroller>
 #include <QSettings>
 #include <QShortcut>
-#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlTableModel>
 #include <QTimer>
@@ -209,15 +209,10 @@ void AddEditProductDialog::loadProduct(QString productId)
     const int id = productId.toInt(&isNumber);
     if (!isNumber)
         return;
-    QSqlQuery query(inventoryDatabase());
-    query.prepare(QStringLiteral(
-        "Select p.ID, c.NAME, PRODUCT_CODE, p.NAME, ITEMS_PER_UNIT, DESCRIPTION, IMAGE_FILE, TAX_RATE, UNIT_NAME, "
-        "SUB_UNIT_NAME, PRINT_UNIT_NAME, SERVICE_ITEM FROM tblProducts as p, tblProductCategories as c WHERE "
-        "p.CATEGORY_ID = c.ID AND p.ID = :id"));
-    query.bindValue(QStringLiteral(":id"), id);
-    if (!query.exec() || !query.next())
+    const QSqlRecord product = InventoryRecords(inventoryDatabase()).productById(id);
+    if (product.isEmpty())
         return;
-    setProductRecord(0, query.record());
+    setProductRecord(0, product);
     ui->pushUpdate->setEnabled(true);
 }
 
@@ -310,10 +305,12 @@ void AddEditProductDialog::UpdateLayout(bool)
 
 void AddEditProductDialog::UpdateLayout()
 {
-    if (imagesFolder.isEmpty())
+    if (imagesFolder.isEmpty() && !imagesFolderTipShown) {
+        imagesFolderTipShown = true;
         showTip(QStringLiteral("err_msg_32"), tr("Product Images Folder"),
                 tr("<p>Images folder path is not set. Please open settings dialog and set the path to images folder "
                    "and place all of your product images in that folder.</p>"));
+    }
     ui->labelTaxRate->setMinimumWidth(ui->labelSubItems->width());
     ui->label_product_search->setMinimumWidth(ui->labelSubItems->width());
     ui->lineEditSubQuantityUnitName->setMinimumWidth(ui->pushWhatIsThis->width());
@@ -429,7 +426,8 @@ void AddEditProductDialog::on_buttonAdd_clicked()
         failField(tr("System Error: Can not add product with code %1").arg(typedCode), ui->editCode);
         return;
     case ProductWriter::CodeNotSet:
-        failField(tr("Can not add product with code %1. This code already exists for another product.").arg(code),
+        failField(tr("Can not add product with code %1. This code already exists for another product.")
+                      .arg(code.isEmpty() ? typedCode : code),
                   ui->editCode);
         return;
     case ProductWriter::Added:
@@ -490,8 +488,16 @@ void AddEditProductDialog::on_pushUpdate_clicked()
     if (!checkFields(true))
         return;
     if (recordIndex != -1) {
-        if (!ProductWriter(inventoryDatabase()).update(formFields(typedCode), record.value(0).toInt())) {
+        switch (ProductWriter(inventoryDatabase()).update(formFields(typedCode), record.value(0).toInt())) {
+        case ProductWriter::Updated:
+            break;
+        case ProductWriter::ProductGone:
+            showStatus(tr("Error: The product with code %1 no longer exists. Nothing was saved.").arg(currentCode), 0);
+            saveOptions();
+            return;
+        case ProductWriter::UpdateFailed:
             showStatus(tr("System Error: Can not update the product data."), 0);
+            saveOptions();
             return;
         }
         showStatus(tr("Existing product with code %1 updated successfully").arg(typedCode), 1);

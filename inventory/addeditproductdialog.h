@@ -91,6 +91,7 @@ private:
     bool editMode = false;
     int recordIndex = -1;
     QString imagesFolder;
+    bool imagesFolderTipShown = false; // the tip shows once per opening, however often the layout runs
     QMap<QString, float> taxRates;
     QString currentCode;
     QString taxDecimalPlaces;

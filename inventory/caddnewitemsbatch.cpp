@@ -6,21 +6,20 @@
 #include "foundation/logic/constants.h"
 #include "foundation/errordialog.h"
 #include "inventory/editorsupport.h"
-#include "inventory/logic/generatedcodes.h"
+#include "inventory/logic/inventoryrecords.h"
 #include "inventory/logic/productcodes.h"
-#include "inventory/productmanagement.h"
+#include "inventory/pickers.h"
 #include "inventory/logic/productpicture.h"
 #include "inventory/logic/stockpricing.h"
 #include "inventory/logic/stockwriter.h"
+#include "purchasing/managevendors.h"
 
 #include <QCompleter>
-#include <QGridLayout>
 #include <QLocale>
 #include <QScroller>
 #include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -67,8 +66,6 @@ CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
     vendorModel->select();
     selectVendor(QStringLiteral("NONE"));
     ui->pushButtonRetrieve->hide();
-    // The vendors dialog this button opens belongs to purchasing.
-    ui->pushVendors->hide();
 
     processPendingEvents();
     setUpProductSearch();
@@ -240,8 +237,7 @@ void CAddNewItemsBatch::loadStockRecord(const QSqlRecord& record)
         ui->dateEditExpiryDate->setDate(QDate::fromString(expiry, AppContext::instance()->dateFormat()));
 
     ui->lineStorageLocation->setText(record.value(QStringLiteral("STORAGE_LOCATION")).toString());
-    ui->lineQuantity->setText(appLocale().toString(record.value(QStringLiteral("QUANTITY")).toInt()));
-    ui->editSubItems->setText(appLocale().toString(record.value(QStringLiteral("SUB_ITEMS")).toInt()));
+    showStoredCount({record.value(QStringLiteral("QUANTITY")).toInt(), record.value(QStringLiteral("SUB_ITEMS")).toInt()});
     ui->lineEditPurchasePrice->setText(
         appLocale().toString(record.value(QStringLiteral("PURCHASE_PRICE")).toDouble(), 'g', 6));
     ui->lineEditSalePrice->setText(appLocale().toString(record.value(QStringLiteral("SALE_PRICE")).toDouble(), 'g', 6));
@@ -268,19 +264,13 @@ void CAddNewItemsBatch::loadStockRecord(const QSqlRecord& record)
 
 void CAddNewItemsBatch::loadProduct(QString code)
 {
-    QSqlQuery query(inventoryDatabase());
-    query.prepare(QStringLiteral(
-        "SELECT p.ID, p.NAME, p.ITEMS_PER_UNIT, p.DESCRIPTION, p.CATEGORY_ID, c.ID, c.NAME as C_NAME, p.TAX_RATE, "
-        "p.UNIT_NAME, p.SUB_UNIT_NAME, p.SERVICE_ITEM, p.IMAGE_FILE FROM tblProducts as p, tblProductCategories as c "
-        "WHERE p.PRODUCT_CODE = :product_code AND p.CATEGORY_ID = c.ID"));
-    query.bindValue(QStringLiteral(":product_code"), code);
-    if (!execLogged(query)) {
+    QSqlRecord product;
+    if (!InventoryRecords(inventoryDatabase()).productByCode(code, &product)) {
         showStatus(tr("Error: System could not find product with code ( %1 )").arg(code), 0);
         return;
     }
     // A code that matches no product empties the product fields.
-    const bool found = query.next();
-    const QSqlRecord product = query.record();
+    const bool found = !product.value(0).isNull();
     productId = found ? product.value(0).toInt() : 0;
     if (found)
         productCode = code;
@@ -327,14 +317,7 @@ void CAddNewItemsBatch::listStocks(const QString& code)
     const QSignalBlocker blocker(ui->comboBoxStocks);
     ui->comboBoxStocks->clear();
     ui->comboBoxStocks->addItem(tr("Add New Stock"));
-    QSqlQuery query(inventoryDatabase());
-    query.prepare(QStringLiteral("SELECT i.BAR_CODE FROM tblInventory as i, tblProducts as p WHERE i.PRODUCT_ID = p.ID "
-                                 "AND p.PRODUCT_CODE = :code ORDER BY i.ID"));
-    query.bindValue(QStringLiteral(":code"), code);
-    if (!execLogged(query))
-        return;
-    while (query.next())
-        ui->comboBoxStocks->addItem(query.value(0).toString());
+    ui->comboBoxStocks->addItems(InventoryRecords(inventoryDatabase()).stockCodesOf(code));
 }
 
 void CAddNewItemsBatch::selectStock(QString productCode, QString stockCode)
@@ -345,8 +328,9 @@ void CAddNewItemsBatch::selectStock(QString productCode, QString stockCode)
         ui->editProductCode->setText(productCode);
     }
     loadProduct(productCode);
-    const int index = ui->comboBoxStocks->findText(stockCode);
-    if (index > 0)
+    // Without a stock code the editor adds a new batch of the product.
+    const int index = stockCode.isEmpty() ? 0 : ui->comboBoxStocks->findText(stockCode);
+    if (index >= 0)
         ui->comboBoxStocks->setCurrentIndex(index);
 }
 
@@ -360,21 +344,12 @@ void CAddNewItemsBatch::on_comboBoxStocks_currentIndexChanged(int index)
         return;
     ui->pushButtonUpdate->setEnabled(true);
     ui->pushButtonAdd->setEnabled(false);
-    QSqlQuery query(inventoryDatabase());
-    query.prepare(QStringLiteral("SELECT i.ID, i.PRODUCT_ID, i.VENDOR_ID, i.BAR_CODE, i.BATCH_NUMBER, p.NAME as P_NAME, "
-                                 "v.NAME as V_NAME, ")
-                  + AppContext::instance()->sqlDateFormatExpression(QStringLiteral("i.EXPIRY_DATE"),
-                                                                    QStringLiteral("EXPIRY_DATE"))
-                  + QStringLiteral(" , i.STORAGE_LOCATION, i.QUANTITY, i.SUB_ITEMS, i.PURCHASE_PRICE, i.SALE_PRICE, "
-                                   "p.PRODUCT_CODE, i.SHOW_ON_POS, i.DISCOUNT, i.REORDER_LEVEL, i.REORDER_QUANTITY, "
-                                   "p.IMAGE_FILE FROM tblInventory as i, tblProducts as p , tblVendors as v WHERE  "
-                                   "i.PRODUCT_ID = p.ID AND i.VENDOR_ID = v.ID AND i.BAR_CODE = :code"));
-    query.bindValue(QStringLiteral(":code"), ui->comboBoxStocks->currentText());
-    if (!execLogged(query) || !query.next())
+    const QSqlRecord stock = InventoryRecords(inventoryDatabase()).stockByCode(ui->comboBoxStocks->currentText());
+    if (stock.isEmpty())
         return;
     updateMode = true;
     rebuildStockList = false;
-    loadStockRecord(query.record());
+    loadStockRecord(stock);
 }
 
 void CAddNewItemsBatch::showAddNewStock()
@@ -399,6 +374,16 @@ void CAddNewItemsBatch::resetStockFields()
     if (serviceItem)
         ui->lineQuantity->setText(QStringLiteral("0"));
     selectVendor(QStringLiteral("NONE"));
+}
+
+void CAddNewItemsBatch::on_pushVendors_clicked()
+{
+    const QString current = ui->comboBoxVendors->currentText();
+    ManageVendors vendors(AppContext::instance()->mainWindow);
+    vendors.setModal(true);
+    vendors.exec();
+    vendorModel->select();
+    selectVendor(current);
 }
 
 void CAddNewItemsBatch::selectVendor(const QString& name)
@@ -468,7 +453,11 @@ bool CAddNewItemsBatch::validateInputs()
     if (!serviceItem
         && (!checkNumber(isInt(ui->lineQuantity), tr("Error: Please enter numeric value for quantity."),
                          ui->lineQuantity)
+            || !checkNumber(appLocale().toInt(ui->lineQuantity->text()) >= 0,
+                            tr("Error: Quantity can not be negative."), ui->lineQuantity)
             || !checkNumber(isInt(ui->editSubItems), tr("Please enter numeric value for sub items."), ui->editSubItems)
+            || !checkNumber(appLocale().toInt(ui->editSubItems->text()) >= 0,
+                            tr("Error: Sub quantity can not be negative."), ui->editSubItems)
             || !checkNumber(isInt(ui->lineReoderLevel), tr("Please enter numeric value for reorder level."),
                             ui->lineReoderLevel)
             || !checkNumber(isInt(ui->lineReoderQuantity), tr("Error: Please enter numeric value for reorder quantity."),
@@ -525,18 +514,8 @@ void CAddNewItemsBatch::save()
         return;
 
     StockFields fields = formFields();
-    StockWriter writer(inventoryDatabase());
-    bool saved = false;
-    if (updateMode)
-        saved = writer.update(fields, stockId.toInt());
-    else if (ui->checkAutoGenerate->isChecked())
-        saved = writer.addWithGeneratedCode(fields, productCode, StockWriter::FromPreferredCode, &fields.code);
-    else
-        saved = writer.add(fields);
-    if (!saved) {
-        showStatus(tr("Error occurred while adding or updating the stock"), 0);
+    if (updateMode ? !updateStock(fields) : !addStock(fields))
         return;
-    }
 
     // The options are the user's as saved, before loading a batch changes them.
     saveOptions();
@@ -550,6 +529,50 @@ void CAddNewItemsBatch::save()
         resetStockFields();
         reloadProduct();
     }
+}
+
+bool CAddNewItemsBatch::addStock(StockFields& fields)
+{
+    StockWriter writer(inventoryDatabase());
+    const bool saved = ui->checkAutoGenerate->isChecked()
+        ? writer.addWithGeneratedCode(fields, productCode, StockWriter::FromPreferredCode, &fields.code)
+        : writer.add(fields);
+    if (!saved)
+        showStatus(tr("Error occurred while adding or updating the stock"), 0);
+    return saved;
+}
+
+// A batch changed or deleted by another till since it was loaded is not
+// overwritten: the user sees why and, for a change, the stored quantity.
+bool CAddNewItemsBatch::updateStock(StockFields& fields)
+{
+    StockCount stored;
+    switch (StockWriter(inventoryDatabase()).update(fields, stockId.toInt(), loadedCount, &stored)) {
+    case StockWriter::Updated:
+        loadedCount = {fields.quantity, fields.subItems};
+        return true;
+    case StockWriter::StockChanged:
+        showStoredCount(stored);
+        showStatus(tr("Error: The stock of %1 changed meanwhile and is now %2. Nothing was saved; check the quantity "
+                      "and update again.")
+                       .arg(loadedStockCode, ui->lineQuantity->text()),
+            0);
+        return false;
+    case StockWriter::StockGone:
+        showStatus(tr("Error: Stock with code %1 no longer exists. Nothing was saved.").arg(loadedStockCode), 0);
+        return false;
+    case StockWriter::UpdateFailed:
+        break;
+    }
+    showStatus(tr("Error occurred while adding or updating the stock"), 0);
+    return false;
+}
+
+void CAddNewItemsBatch::showStoredCount(const StockCount& stored)
+{
+    loadedCount = stored;
+    ui->lineQuantity->setText(appLocale().toString(stored.quantity));
+    ui->editSubItems->setText(appLocale().toString(stored.subItems));
 }
 
 StockFields CAddNewItemsBatch::formFields() const
@@ -579,27 +602,17 @@ StockFields CAddNewItemsBatch::formFields() const
 // After an add the product is read again, so its list holds the new batch.
 void CAddNewItemsBatch::reloadProduct()
 {
-    QSqlQuery query(inventoryDatabase());
-    query.prepare(QStringLiteral("SELECT PRODUCT_CODE FROM tblProducts WHERE ID = :id"));
-    query.bindValue(QStringLiteral(":id"), productId);
-    if (execLogged(query) && query.next())
-        loadProduct(query.value(0).toString());
+    const QString code = InventoryRecords(inventoryDatabase()).productCode(productId);
+    if (!code.isEmpty())
+        loadProduct(code);
 }
 
 void CAddNewItemsBatch::on_pushSelectProduct_clicked()
 {
-    auto* host = new TillvaneDialog(AppContext::instance()->mainWindow);
-    host->setModal(true);
-    auto* layout = new QGridLayout(host);
-    host->resize(800, 600);
-    auto* picker = new ProductManagement(host, true);
-    layout->addWidget(picker);
-    host->exec();
-    ui->editProductCode->setText(picker->selectedProductCode());
+    ui->editProductCode->setText(pickProductCode(AppContext::instance()->mainWindow));
     if (!ui->checkAutoGenerate->isChecked())
         ui->lineEditBarCode->setText(ui->editProductCode->text());
     loadProduct(ui->editProductCode->text());
-    delete host;
 }
 
 void CAddNewItemsBatch::on_editProductCode_returnPressed()

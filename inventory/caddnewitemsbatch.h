@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/tillvanedialog.h"
+#include "inventory/logic/stockwriter.h"
 
 #include <QString>
 
@@ -11,7 +12,6 @@ class QCompleter;
 class QSqlQueryModel;
 class QSqlRecord;
 class QSqlTableModel;
-struct StockFields;
 
 // The stock batch editor: adds a stock batch (a tblInventory row) to a product or
 // updates one. A product is chosen by its code, by name or with the product
@@ -29,7 +29,8 @@ public:
     // Fills the product fields from the product with this code and, while
     // rebuildStockList is set, lists its batches and loads the first.
     void loadProduct(QString productCode);
-    // Loads the product and then the batch with the stock code.
+    // Loads the product and then the batch with the stock code; without one, a
+    // new batch of the product.
     void selectStock(QString productCode, QString stockCode);
     void resetStockFields();
     void showProductImage(QString imageFile);
@@ -76,6 +77,7 @@ public slots:
     void on_editProductCode_textChanged(const QString& text);
     void on_comboBoxProducts_activated(int index);
     void on_pushSelect_clicked();
+    void on_pushVendors_clicked();
     void on_comboBoxStocks_currentIndexChanged(int index);
 
     void on_lineEditSalePrice_textChanged(const QString& text);
@@ -94,6 +96,9 @@ private:
     void nameTax();
     void styleStockList();
     void save();
+    bool addStock(StockFields& fields);
+    bool updateStock(StockFields& fields);
+    void showStoredCount(const StockCount& stored);
     StockFields formFields() const;
     bool checkNumber(bool valid, const QString& message, QWidget* field);
     void lookUpProductCode();
@@ -111,4 +116,5 @@ private:
     QSqlQueryModel* productSearchModel;
     QCompleter* productCompleter;
     bool loadingRecord = false; // loadStockRecord is filling the form
+    StockCount loadedCount;     // the loaded batch's stored quantity, which an update expects
 };

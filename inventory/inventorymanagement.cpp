@@ -1,15 +1,19 @@
 #include "inventory/inventorymanagement.h"
 
+#include "barcodes/barcodesettings.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/errordialog.h"
-#include "foundation/progress.h"
-#include "foundation/reportprinter.h"
+#include "foundation/logic/listsorting.h"
 #include "foundation/logic/sortingproxymodel.h"
+#include "foundation/progress.h"
 #include "inventory/caddnewitemsbatch.h"
+#include "inventory/exportinventory.h"
+#include "inventory/inventoryimporter.h"
+#include "inventory/movestock.h"
 #include "inventory/logic/inventorymodel.h"
 #include "inventory/logic/listfilters.h"
-#include "inventory/listscreenparts.h"
+#include "inventory/logic/stockwriter.h"
 #include "inventory/logic/productpicture.h"
 #include "foundation/notavailable.h"
 #include "ui_inventorymanagement.h"
@@ -24,6 +28,7 @@
 namespace {
 
 const int kSortColumn = 3; // stock code
+const int kExpiryColumn = 8;
 
 // Hidden columns: the ids, SHOW_ON_POS and IMAGE_FILE.
 const int kHiddenColumns[] = {0, 1, 2, 15, 19};
@@ -39,9 +44,8 @@ const char kJoin[] = " WHERE i.PRODUCT_ID = p.ID AND i.VENDOR_ID = v.ID AND p.CA
 } // namespace
 
 InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
-    : QScrollArea(parent)
+    : ListScreen(parent, selectMode)
     , ui(new Ui::InventoryManagement)
-    , selectMode(selectMode)
     , inventoryModel(nullptr)
 {
     ui->setupUi(this);
@@ -65,16 +69,15 @@ InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
     baseQuery = columns + QLatin1String(kJoin);
     inventoryModel = new InventoryModel(this);
     // A statement without rows, so that the columns exist for their titles.
-    loadQuery(columns + QStringLiteral(" WHERE i.ID = -1 "), {});
+    inventoryModel->setQuery(
+        columns + QStringLiteral(" WHERE i.ID = -1 "), {}, *DatabaseManager::instance()->inventoryDatabase());
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     QTableView* table = ui->tableViewItems;
-    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    const ListForm form{table, ui->checkEnableSorting, ui->frame_search, ui->group_image, ui->push_show, ui->labelImage};
+    setUpList(form, inventoryModel, kSortColumn, &AppContext::instance()->inventoryColumns);
+    proxy()->setDateColumn(kExpiryColumn, AppContext::instance()->dateFormat());
     connect(table, &QWidget::customContextMenuRequested, this, &InventoryManagement::ShowContextMenuOnInventoryTable);
-    auto* proxy = new SortingProxyModel(this);
-    proxy->setDynamicSortFilter(true);
-    proxy->setSourceModel(inventoryModel);
-    table->setModel(proxy);
 
     for (int column : kHiddenColumns)
         table->setColumnHidden(column, true);
@@ -111,13 +114,14 @@ InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
     ui->dateEditExpiry->setDisplayFormat(AppContext::instance()->dateFormat());
 
     on_buttonShowAll_clicked();
-    applySortingRule();
+    // The count is of the whole table, not of the rows shown.
+    applySortingRule(tableRowCount(*DatabaseManager::instance()->inventoryDatabase(), QStringLiteral("tblInventory")));
 
     ui->labelStatus->setStyleSheet(QStringLiteral("QLabel { font-size: 20px; }"));
     QTimer::singleShot(500, this, &InventoryManagement::on_AdjustImageSize);
     auto* ctrlB = new QShortcut(QKeySequence(QStringLiteral("Ctrl+B")), this);
     connect(ctrlB, &QShortcut::activated, this, &InventoryManagement::on_CtrlB);
-    applyColumnVisibility();
+    applyColumnChoice();
     ui->editName->setFocus();
 }
 
@@ -131,22 +135,6 @@ QString InventoryManagement::selectedBarcode() const
     return pickedCode;
 }
 
-// Lists below 1000 stock batches start sorted by stock code; larger ones keep
-// the server's order until the user turns sorting on. The count is of the
-// whole table, not of the rows shown.
-void InventoryManagement::applySortingRule()
-{
-    const int count = inventoryRowCount(QStringLiteral("tblInventory"));
-    if (count < 1000) {
-        ui->checkEnableSorting->hide();
-        on_checkEnableSorting_toggled(true);
-    } else {
-        ui->checkEnableSorting->show();
-        ui->checkEnableSorting->setChecked(false);
-        ui->tableViewItems->setSortingEnabled(false);
-    }
-}
-
 void InventoryManagement::loadQuery(const QString& statement, const QVariantList& values)
 {
     currentQuery = statement;
@@ -154,26 +142,23 @@ void InventoryManagement::loadQuery(const QString& statement, const QVariantList
     reloadCurrentQuery();
 }
 
-// A sorted list is sorted as a whole, so it reads every row; otherwise only the
-// first page is read and the view fetches the rest as it scrolls.
+// Unsorted, only the first page is read and the view fetches the rest as it scrolls.
 void InventoryManagement::reloadCurrentQuery()
 {
     inventoryModel->setQuery(currentQuery, currentValues, *DatabaseManager::instance()->inventoryDatabase());
-    if (ui->tableViewItems->isSortingEnabled())
-        inventoryModel->fetchAll();
+    listReloaded();
+}
+
+// One statement for the rest is much faster than page after page.
+void InventoryManagement::readAllRows()
+{
+    inventoryModel->fetchAll();
 }
 
 void InventoryManagement::showTable()
 {
     ui->tableViewItems->show();
     ui->tableViewItems->resizeColumnsToContents();
-}
-
-int InventoryManagement::sourceRow(const QModelIndex& proxyIndex) const
-{
-    const auto* proxy = static_cast<const QSortFilterProxyModel*>(ui->tableViewItems->model());
-    const QModelIndex source = proxy->mapToSource(proxyIndex);
-    return source.isValid() ? source.row() : -1;
 }
 
 void InventoryManagement::on_buttonSearch_clicked()
@@ -288,7 +273,7 @@ void InventoryManagement::on_buttonDelete_clicked()
         if (row >= 0)
             ids << inventoryModel->record(row).value(0);
     }
-    const int failed = deleteStockRows(ids);
+    const int failed = StockWriter(*DatabaseManager::instance()->inventoryDatabase()).remove(ids);
     reloadCurrentQuery();
     showTable();
     if (failed > 0)
@@ -316,14 +301,13 @@ void InventoryManagement::pickRow(const QModelIndex& proxyIndex)
     if (row < 0)
         return;
     pickedCode = inventoryModel->record(row).value(QStringLiteral("BAR_CODE")).toString();
-    if (parentWidget())
-        parentWidget()->close();
+    closeHost();
 }
 
 void InventoryManagement::OnRowDoubleClicked(const QModelIndex& index)
 {
     selectRow(index);
-    if (selectMode)
+    if (isPicker())
         pickRow(index);
     else
         on_buttonEdit_clicked();
@@ -341,21 +325,12 @@ void InventoryManagement::OnItemSeleted()
 
 void InventoryManagement::ShowContextMenuOnInventoryTable(const QPoint& pos)
 {
-    if (chooseVisibleColumns(ui->tableViewItems, AppContext::instance()->inventoryColumns, pos,
-            tr("Hide and Show Columns..."), tr("Please check all column names which you want to show"),
-            tr("Hide/Show Columns")))
-        applyColumnVisibility();
-}
-
-void InventoryManagement::applyColumnVisibility()
-{
-    ::applyColumnVisibility(ui->tableViewItems, AppContext::instance()->inventoryColumns);
+    chooseColumns(pos);
 }
 
 void InventoryManagement::on_pushClose_clicked()
 {
-    if (parentWidget())
-        parentWidget()->close();
+    closeHost();
 }
 
 void InventoryManagement::on_pushSelect_clicked()
@@ -374,31 +349,22 @@ void InventoryManagement::on_checkBoxExpiry_toggled(bool checked)
 
 void InventoryManagement::on_checkEnableSorting_toggled(bool checked)
 {
-    if (checked) {
-        inventoryModel->fetchAll();
-        ui->tableViewItems->sortByColumn(kSortColumn, Qt::AscendingOrder);
-        ui->tableViewItems->setSortingEnabled(true);
-    } else {
-        ui->tableViewItems->setSortingEnabled(false);
-    }
+    setSorting(checked);
 }
 
 void InventoryManagement::on_groupBox_toggled(bool checked)
 {
-    ui->frame_search->setVisible(checked);
+    showSearch(checked);
 }
 
 void InventoryManagement::on_group_image_toggled(bool checked)
 {
-    if (checked)
-        on_push_show_clicked();
-    else
-        foldPicture(ui->group_image, ui->push_show, ui->labelImage);
+    showPicture(checked);
 }
 
 void InventoryManagement::on_push_show_clicked()
 {
-    unfoldPicture(ui->group_image, ui->push_show, ui->labelImage, tr("Show Picture"));
+    showPicture(true);
 }
 
 void InventoryManagement::on_AdjustImageSize()
@@ -418,32 +384,42 @@ void InventoryManagement::on_CtrlB()
 
 void InventoryManagement::on_pushBarcodes_clicked()
 {
-    showNotAvailable(this);
+    readAllRows(); // one statement, where the generator would fetch page by page
+    runLabelPrinting(ui->tableViewItems);
 }
 
 void InventoryManagement::on_pushImport_clicked()
 {
-    showNotAvailable(this);
+    InventoryImporter importer(AppContext::instance()->mainWindow);
+    importer.setModal(true);
+    importer.exec();
+    reloadCurrentQuery();
+    showTable();
 }
 
 void InventoryManagement::on_pushExport_clicked()
 {
-    showNotAvailable(this);
+    exportInventory(QStringLiteral("Inventory"), this);
 }
 
 void InventoryManagement::on_pushPrint_clicked()
 {
-    ReportPrinter printer(this);
-    printer.printTable(tr("INVENTORY REPORT"), ui->tableViewItems, true, false);
+    printList(tr("INVENTORY REPORT"), false);
 }
 
 void InventoryManagement::on_pushSaveAsPDF_clicked()
 {
-    ReportPrinter printer(this);
-    printer.printTable(tr("INVENTORY REPORT"), ui->tableViewItems, true, true);
+    printList(tr("INVENTORY REPORT"), true);
 }
 
 void InventoryManagement::on_pushMove_clicked()
 {
-    showNotAvailable(this);
+    const int row = sourceRow(ui->tableViewItems->currentIndex());
+    if (row < 0)
+        return;
+    MoveStock dialog(this, inventoryModel->record(row));
+    dialog.setModal(true);
+    dialog.exec();
+    reloadCurrentQuery();
+    showTable();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "foundation/listscreen.h"
+
 #include <QModelIndex>
-#include <QScrollArea>
 #include <QVariantList>
 
 namespace Ui {
@@ -12,9 +13,10 @@ class QPoint;
 
 // The stock list: every stock batch with its product, category and vendor.
 // The main window shows it as a management screen (selectMode false); in a bare
-// host dialog it is the stock picker (selectMode true): a double click or Select
-// keeps the row's stock code, which selectedBarcode() returns, and closes the host.
-class InventoryManagement : public QScrollArea
+// host dialog it is the stock picker (selectMode true, pickStockCode() in
+// inventory/pickers.h): a double click or Select keeps the row's stock code,
+// which selectedBarcode() returns, and closes the host.
+class InventoryManagement : public ListScreen
 {
     Q_OBJECT
 
@@ -67,15 +69,12 @@ private:
     void showTable();
     void selectRow(const QModelIndex& proxyIndex);
     void pickRow(const QModelIndex& proxyIndex);
-    void applyColumnVisibility();
-    void applySortingRule();
-    int sourceRow(const QModelIndex& proxyIndex) const;
+    void readAllRows() override;
 
     QString baseQuery;
     QString pickedCode;
     QString currentQuery;
     QVariantList currentValues; // the values bound to currentQuery's placeholders
-    bool selectMode;
     InventoryModel* inventoryModel;
     QString imagesFolder;
 };

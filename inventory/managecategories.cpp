@@ -2,31 +2,24 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/sqlcall.h"
 #include "foundation/reportprinter.h"
 #include "foundation/logic/sortingproxymodel.h"
+#include "inventory/logic/categorystore.h"
 #include "ui_managecategories.h"
 
-#include <QDebug>
 #include <QMessageBox>
 #include <QScroller>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 
 namespace {
 
-struct CategoryKind
-{
-    const char* table;
-    const char* usageTable;
-    const char* title;
-};
-
 // Indexed by comboCategoriesType: 0 product categories, 1 expense categories.
-const CategoryKind kKinds[] = {
-    {"tblProductCategories", "tblProducts", QT_TRANSLATE_NOOP("ManageCategories", "Product Categories")},
-    {"tblExpenseCategories", "tblExpenses", QT_TRANSLATE_NOOP("ManageCategories", "Expense Categories")},
+const char* const kTitles[] = {
+    QT_TRANSLATE_NOOP("ManageCategories", "Product Categories"),
+    QT_TRANSLATE_NOOP("ManageCategories", "Expense Categories"),
 };
 
 } // namespace
@@ -76,20 +69,23 @@ void ManageCategories::on_comboCategoriesType_currentIndexChanged(int index)
 {
     if (index < 0 || index > 1)
         return;
-    const CategoryKind& kind = kKinds[index];
-    categoryTable = QLatin1String(kind.table);
-    usageTable = QLatin1String(kind.usageTable);
-    model->setTable(categoryTable);
+    kind = index == 0 ? CategoryStore::ProductCategories : CategoryStore::ExpenseCategories;
+    model->setTable(categories().table());
     reload();
-    model->setHeaderData(1, Qt::Horizontal, tr(kind.title));
+    model->setHeaderData(1, Qt::Horizontal, tr(kTitles[index]));
     // A new table resets the view's columns, which shows the id again.
     ui->tableView->setColumnHidden(0, true);
+}
+
+CategoryStore ManageCategories::categories() const
+{
+    return CategoryStore(*DatabaseManager::instance()->inventoryDatabase(), kind);
 }
 
 void ManageCategories::reload()
 {
     if (!model->select())
-        qDebug() << "Categories could not be listed:" << model->lastError().driverText();
+        qCWarning(lcSql).noquote() << "Categories could not be listed:" << sqlErrorText(model->lastError());
 }
 
 QString ManageCategories::currentCategoryId() const
@@ -101,29 +97,20 @@ QString ManageCategories::currentCategoryId() const
     return model->record(source.row()).value(0).toString();
 }
 
-// Runs a statement that writes categories; a failure is shown with the driver's text.
-static bool writeCategories(QWidget* parent, const QString& statement, const QVariantMap& values,
-    const QString& failureText)
+// A failed write is shown with the server's text.
+bool ManageCategories::written(const CategoryStore& store, bool ok, const QString& failureText)
 {
-    QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
-    query->prepare(statement);
-    for (auto value = values.cbegin(); value != values.cend(); ++value)
-        query->bindValue(value.key(), value.value());
-    if (query->exec())
-        return true;
-    const QString driverText = query->lastError().driverText();
-    qDebug() << "Category statement failed:" << driverText << query->lastError().databaseText() << statement;
-    QMessageBox::warning(parent, ManageCategories::tr("Error"), failureText + QLatin1Char('\n')
-            + query->lastError().databaseText());
-    return false;
+    if (!ok)
+        QMessageBox::warning(this, tr("Error"), failureText + QLatin1Char('\n') + store.failureText());
+    return ok;
 }
 
 void ManageCategories::on_pushButtonAdd_clicked()
 {
     if (IsEmptyText() || IsSameText())
         return;
-    writeCategories(this, QStringLiteral("INSERT INTO ") + categoryTable + QStringLiteral(" (NAME) VALUES (:name)"),
-        {{QStringLiteral(":name"), ui->lineEdit->text()}}, tr("Category could not be added."));
+    CategoryStore store = categories();
+    written(store, store.add(ui->lineEdit->text()), tr("Category could not be added."));
     reload();
     ui->lineEdit->clear();
 }
@@ -140,9 +127,8 @@ void ManageCategories::OnPushButtonUpdateClicked()
     const QString id = currentCategoryId();
     if (id.isEmpty())
         return;
-    writeCategories(this, QStringLiteral("UPDATE ") + categoryTable + QStringLiteral(" SET NAME = :name WHERE ID = :id"),
-        {{QStringLiteral(":name"), ui->lineEdit->text()}, {QStringLiteral(":id"), id}},
-        tr("Category could not be renamed."));
+    CategoryStore store = categories();
+    written(store, store.rename(id.toLongLong(), ui->lineEdit->text()), tr("Category could not be renamed."));
     reload();
     ui->lineEdit->clear();
     ui->tableView->resizeColumnsToContents();
@@ -153,22 +139,16 @@ void ManageCategories::OnPushButtonDeleteClicked()
     const QString id = currentCategoryId();
     if (id.isEmpty())
         return;
-    QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
-    query->prepare(QStringLiteral("SELECT Count(*) FROM ") + usageTable + QStringLiteral(" WHERE CATEGORY_ID = :id"));
-    query->bindValue(QStringLiteral(":id"), id);
-    if (!query->exec() || !query->next()) {
-        qDebug() << "Category use could not be counted:" << query->lastError().driverText();
-        QMessageBox::warning(this, tr("Error"),
-            tr("Category could not be deleted.") + QLatin1Char('\n') + query->lastError().databaseText());
+    CategoryStore store = categories();
+    const int usage = store.usage(id.toLongLong());
+    if (!written(store, usage >= 0, tr("Category could not be deleted.")))
         return;
-    }
-    if (query->value(0).toInt() != 0) {
+    if (usage != 0) {
         QMessageBox::warning(this, tr("Error"),
             tr("Category can not be deleted because records exist for this category in the system"));
         return;
     }
-    writeCategories(this, QStringLiteral("DELETE FROM ") + categoryTable + QStringLiteral(" WHERE ID = :id"),
-        {{QStringLiteral(":id"), id}}, tr("Category could not be deleted."));
+    written(store, store.remove(id.toLongLong()), tr("Category could not be deleted."));
     ui->lineEdit->clear();
     reload();
     ui->tableView->resizeColumnsToContents();
@@ -214,15 +194,10 @@ bool ManageCategories::IsEmptyText()
 
 bool ManageCategories::IsSameText()
 {
-    QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
-    query->prepare(QStringLiteral("SELECT Count(*) from ") + categoryTable
-        + QStringLiteral(" WHERE lower(name) = lower(:name)"));
-    query->bindValue(QStringLiteral(":name"), ui->lineEdit->text());
-    if (!query->exec() || !query->next()) {
-        qDebug() << "Category names could not be compared:" << query->lastError().driverText();
+    const int same = categories().namesLike(ui->lineEdit->text());
+    if (same < 0)
         return true;
-    }
-    if (query->value(0).toInt() == 0)
+    if (same == 0)
         return false;
     QMessageBox::warning(this, tr("Error"), tr("Category already exists in the system"));
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/tillvanedialog.h"
+#include "inventory/logic/categorystore.h"
 
 namespace Ui {
 class ManageCategories;
@@ -34,9 +35,10 @@ public slots:
 private:
     QString currentCategoryId() const;
     void reload();
+    CategoryStore categories() const;
+    bool written(const CategoryStore& store, bool ok, const QString& failureText);
 
     Ui::ManageCategories* ui;
     QSqlTableModel* model;
-    QString categoryTable;
-    QString usageTable;
+    CategoryStore::Kind kind = CategoryStore::ProductCategories;
 };

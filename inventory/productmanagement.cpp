@@ -2,28 +2,27 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/sqlcall.h"
 #include "foundation/errordialog.h"
-#include "foundation/progress.h"
-#include "foundation/reportprinter.h"
+#include "foundation/logic/listsorting.h"
 #include "foundation/logic/sortingproxymodel.h"
-#include "foundation/tableexport.h"
+#include "foundation/progress.h"
 #include "inventory/addeditproductdialog.h"
 #include "inventory/caddnewitemsbatch.h"
 #include "inventory/logic/listfilters.h"
-#include "inventory/listscreenparts.h"
 #include "inventory/logic/productmodel.h"
 #include "inventory/logic/productpicture.h"
+#include "inventory/logic/productwriter.h"
+#include "inventory/logic/stockwriter.h"
 #include "inventory/logic/stockmodel.h"
-#include "foundation/notavailable.h"
+#include "inventory/inventoryimporter.h"
 #include "ui_productmanagement.h"
 
-#include <QDebug>
 #include <QMessageBox>
 #include <QScroller>
 #include <QSettings>
 #include <QShortcut>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlRelation>
 #include <QTimer>
@@ -32,24 +31,11 @@ namespace {
 
 const int kProductSortColumn = 1; // category
 
-// Runs a COUNT(*) statement for one product id; -1 when it failed.
-int countForProduct(QSqlQuery& query, const QString& statement, const QString& productId)
-{
-    query.prepare(statement);
-    query.bindValue(QStringLiteral(":id"), productId);
-    if (!query.exec() || !query.next()) {
-        qDebug() << "Count failed:" << query.lastError().driverText() << statement;
-        return -1;
-    }
-    return query.value(0).toInt();
-}
-
 } // namespace
 
 ProductManagement::ProductManagement(QWidget* parent, bool selectionMode)
-    : QScrollArea(parent)
+    : ListScreen(parent, selectionMode)
     , ui(new Ui::ProductManagement)
-    , selectionMode(selectionMode)
 {
     ui->setupUi(this);
     ui->push_show->hide();
@@ -67,13 +53,13 @@ ProductManagement::ProductManagement(QWidget* parent, bool selectionMode)
 
     on_buttonShowAll_clicked();
 
-    applySortingRule();
+    applySortingRule(tableRowCount(db, QStringLiteral("tblProducts")));
 
     ui->labelStatus->setText(tr("PRODUCT MANAGEMENT"));
     QTimer::singleShot(500, this, &ProductManagement::ShowMessage);
     ui->labelStatus->setStyleSheet(QStringLiteral("QLabel { font-size: 20px; }"));
 
-    if (selectionMode) {
+    if (isPicker()) {
         ui->groupBox_3->hide();
         ui->frameCloseButton->show();
         ui->labelStatus->setText(tr("DOUBLE CLICK ON TABLE ROW TO SELECT THE PRODUCT"));
@@ -101,14 +87,10 @@ void ProductManagement::setUpProductList(const QSqlDatabase& db)
                                  QStringLiteral("name")));
     products->setFilter(QStringLiteral("PRODUCT_CODE = -1"));
 
-    ui->tableViewProducts->setContextMenuPolicy(Qt::CustomContextMenu);
+    const ListForm form{ui->tableViewProducts, ui->checkEnableSorting, ui->frame_search, ui->group_image, ui->push_show, ui->labelImage};
+    setUpList(form, products, kProductSortColumn, &AppContext::instance()->productColumns);
     connect(ui->tableViewProducts, &QWidget::customContextMenuRequested, this,
         &ProductManagement::ShowContextMenuOnProductsTable);
-
-    auto* proxy = new SortingProxyModel(this);
-    proxy->setDynamicSortFilter(true);
-    proxy->setSourceModel(products);
-    ui->tableViewProducts->setModel(proxy);
 
     QSettings* settings = AppContext::instance()->settings;
     const QString taxName = settings->value(QStringLiteral("SALES_TAX_NAME"), QStringLiteral("Tax")).toString();
@@ -174,21 +156,6 @@ void ProductManagement::setUpStockList(const QSqlDatabase& db)
     connect(stockView, &QAbstractItemView::doubleClicked, this, &ProductManagement::OnInventoryRowDoubleClicked);
 }
 
-// Lists below 1000 products start sorted by category; larger ones keep the
-// server's order until the user turns sorting on.
-void ProductManagement::applySortingRule()
-{
-    const int count = inventoryRowCount(QStringLiteral("tblProducts"));
-    if (count < 1000) {
-        ui->checkEnableSorting->hide();
-        on_checkEnableSorting_toggled(true);
-    } else {
-        ui->checkEnableSorting->show();
-        ui->checkEnableSorting->setChecked(false);
-        ui->tableViewProducts->setSortingEnabled(false);
-    }
-}
-
 QString ProductManagement::selectedProductCode() const
 {
     return productCode;
@@ -196,8 +163,7 @@ QString ProductManagement::selectedProductCode() const
 
 ProductModel* ProductManagement::productModel() const
 {
-    const auto* proxy = static_cast<const QSortFilterProxyModel*>(ui->tableViewProducts->model());
-    return static_cast<ProductModel*>(proxy->sourceModel());
+    return static_cast<ProductModel*>(sourceModel());
 }
 
 StockModel* ProductManagement::stockModel() const
@@ -207,14 +173,13 @@ StockModel* ProductManagement::stockModel() const
 
 QModelIndex ProductManagement::productSourceIndex(const QModelIndex& proxyIndex) const
 {
-    const auto* proxy = static_cast<const QSortFilterProxyModel*>(ui->tableViewProducts->model());
-    return proxy->mapToSource(proxyIndex);
+    return proxy()->mapToSource(proxyIndex);
 }
 
 void ProductManagement::applyColumnVisibility()
 {
-    ::applyColumnVisibility(ui->tableViewProducts, AppContext::instance()->productColumns);
-    ::applyColumnVisibility(ui->tableViewInventory, AppContext::instance()->productStockColumns);
+    applyColumnChoice();
+    applyColumnChoice(ui->tableViewInventory, AppContext::instance()->productStockColumns);
 }
 
 void ProductManagement::ShowMessage()
@@ -257,7 +222,7 @@ void ProductManagement::OnProductSeleted()
     // The id is a number the database handed out; it goes into the filter as one.
     stockModel()->setFilter(QStringLiteral("PRODUCT_ID = ") + QString::number(productId.toLongLong()));
     if (!stockModel()->select())
-        qDebug() << "Stock of product failed:" << stockModel()->lastError().driverText();
+        qCWarning(lcSql).noquote() << "Stock of product failed:" << sqlErrorText(stockModel()->lastError());
     ui->tableViewInventory->resizeColumnsToContents();
     ui->tableViewInventory->show();
     showProductImage(image);
@@ -289,9 +254,8 @@ void ProductManagement::listProducts(const QString& filter)
 {
     productModel()->setFilter(filter);
     if (!productModel()->select())
-        qDebug() << "Product list failed:" << productModel()->lastError().driverText();
-    if (ui->tableViewProducts->isSortingEnabled())
-        fetchAllRows(productModel());
+        qCWarning(lcSql).noquote() << "Product list failed:" << sqlErrorText(productModel()->lastError());
+    listReloaded();
     ui->tableViewProducts->resizeColumnsToContents();
 }
 
@@ -383,17 +347,17 @@ void ProductManagement::deleteSelectedProducts()
         return;
 
     // Read ids and codes first: the selection refers to the model's rows.
-    QVector<QPair<QString, QString>> doomed;
+    QVector<QPair<qint64, QString>> doomed;
     for (const QModelIndex& index : selected) {
         const QModelIndex source = productSourceIndex(index);
         if (!source.isValid())
             continue;
         const QSqlRecord record = productModel()->record(source.row());
-        doomed.append({record.value(0).toString(), record.value(2).toString()});
+        doomed.append({record.value(0).toLongLong(), record.value(2).toString()});
     }
-    QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
+    ProductWriter writer(*DatabaseManager::instance()->inventoryDatabase());
     for (const auto& product : qAsConst(doomed))
-        deleteProduct(*query, product.first, product.second);
+        deleteProduct(writer, product.first, product.second);
 
     productModel()->select();
     ui->tableViewProducts->resizeColumnsToContents();
@@ -401,40 +365,30 @@ void ProductManagement::deleteSelectedProducts()
     ui->labelStatus->clear();
 }
 
-void ProductManagement::deleteProduct(QSqlQuery& query, const QString& productId, const QString& code)
+void ProductManagement::deleteProduct(ProductWriter& writer, qint64 productId, const QString& code)
 {
-    const int stock
-        = countForProduct(query, QStringLiteral("SELECT COUNT(*) FROM tblInventory WHERE PRODUCT_ID = :id"), productId);
-    if (stock > 0) {
+    switch (writer.remove(productId)) {
+    case ProductWriter::Removed:
+        return;
+    case ProductWriter::HasStock:
         QMessageBox::warning(this, tr("Error"),
             tr("Can not delete product with code [%1] because inventory exists against this product. Please delete "
                "stock first from inventory tab and then delete product.")
                 .arg(code),
             QMessageBox::Ok);
         return;
-    }
-    const int orders = stock < 0
-        ? -1
-        : countForProduct(query, QStringLiteral("SELECT COUNT(*) FROM tblPODetails WHERE PRODUCT_ID = :id"), productId);
-    if (orders > 0) {
+    case ProductWriter::HasOrders:
         QMessageBox::warning(this, tr("Error"),
             tr("Can not delete product with code [%1] because purchase order exists against this product. Please "
                "delete purchase order for this product and then delete product.")
                 .arg(code),
             QMessageBox::Ok);
         return;
-    }
-    bool deleted = false;
-    if (orders == 0) {
-        query.prepare(QStringLiteral("DELETE FROM tblProducts WHERE ID = :id"));
-        query.bindValue(QStringLiteral(":id"), productId);
-        deleted = query.exec();
-        if (!deleted)
-            qDebug() << "Deleting product" << code << "failed:" << query.lastError().driverText();
-    }
-    if (!deleted)
+    case ProductWriter::RemoveFailed:
         QMessageBox::warning(this, tr("Error"), tr("Can not delete this product due to some system error."),
             QMessageBox::Ok);
+        return;
+    }
 }
 
 void ProductManagement::deleteSelectedStock()
@@ -453,7 +407,7 @@ void ProductManagement::deleteSelectedStock()
     QVariantList ids;
     for (const QModelIndex& index : selected)
         ids << stockModel()->record(index.row()).value(0);
-    const int failed = deleteStockRows(ids);
+    const int failed = StockWriter(*DatabaseManager::instance()->inventoryDatabase()).remove(ids);
     stockModel()->select();
     ui->tableViewInventory->resizeColumnsToContents();
     ui->labelStatus->clear();
@@ -464,7 +418,7 @@ void ProductManagement::deleteSelectedStock()
 
 void ProductManagement::OnRowDoubleClicked(const QModelIndex& index)
 {
-    if (!selectionMode) {
+    if (!isPicker()) {
         on_buttonEdit_clicked();
         return;
     }
@@ -472,75 +426,57 @@ void ProductManagement::OnRowDoubleClicked(const QModelIndex& index)
     if (!source.isValid())
         return;
     productCode = productModel()->record(source.row()).value(QStringLiteral("PRODUCT_CODE")).toString();
-    if (parentWidget())
-        parentWidget()->close();
+    closeHost();
 }
 
 void ProductManagement::OnInventoryRowDoubleClicked(const QModelIndex& /*index*/)
 {
-    if (!selectionMode)
+    if (!isPicker())
         on_buttonEdit_clicked();
 }
 
 void ProductManagement::on_pushButton_clicked()
 {
-    if (parentWidget())
-        parentWidget()->close();
+    closeHost();
 }
 
 void ProductManagement::on_pushExport_clicked()
 {
-    AppContext::instance()->exportTableToCsv(QStringLiteral("Products"), ui->tableViewProducts, this);
+    exportList(QStringLiteral("Products"));
 }
 
 void ProductManagement::on_pushImport_clicked()
 {
-    showNotAvailable(this);
-}
-
-void ProductManagement::printProducts(bool saveAsPdf)
-{
-    ReportPrinter printer(this);
-    printer.printTable(tr("PRODUCTS REPORT"), ui->tableViewProducts, true, saveAsPdf);
+    InventoryImporter importer(AppContext::instance()->mainWindow);
+    importer.setModal(true);
+    importer.exec();
+    refreshAfterEditor(productModel(), ui->tableViewProducts);
+    refreshAfterEditor(stockModel(), ui->tableViewInventory);
 }
 
 void ProductManagement::on_pushSaveAsPDF_clicked()
 {
-    printProducts(true);
+    printList(tr("PRODUCTS REPORT"), true);
 }
 
 void ProductManagement::on_pushPrint_clicked()
 {
-    printProducts(false);
+    printList(tr("PRODUCTS REPORT"), false);
 }
 
 void ProductManagement::on_checkEnableSorting_toggled(bool checked)
 {
-    if (checked) {
-        // A sorted list is sorted as a whole, so every row is read first.
-        fetchAllRows(productModel());
-        ui->tableViewProducts->sortByColumn(kProductSortColumn, Qt::AscendingOrder);
-        ui->tableViewProducts->setSortingEnabled(true);
-    } else {
-        ui->tableViewProducts->setSortingEnabled(false);
-    }
+    setSorting(checked);
 }
 
 void ProductManagement::ShowContextMenuOnProductsTable(const QPoint& pos)
 {
-    chooseColumns(ui->tableViewProducts, AppContext::instance()->productColumns, pos);
+    chooseColumns(pos);
 }
 
 void ProductManagement::ShowContextMenuOnProductsStockTable(const QPoint& pos)
 {
     chooseColumns(ui->tableViewInventory, AppContext::instance()->productStockColumns, pos);
-}
-
-void ProductManagement::chooseColumns(QTableView* view, ColumnVisibilityList& columns, const QPoint& pos)
-{
-    if (chooseVisibleColumns(view, columns, pos, QStringLiteral("Hide and Show Columns..."),
-            tr("Please check all column names which you want to show"), tr("Hide/Show Columns")))
-        applyColumnVisibility();
 }
 
 void ProductManagement::on_CtrlB()
@@ -551,20 +487,17 @@ void ProductManagement::on_CtrlB()
 
 void ProductManagement::on_groupBox_toggled(bool checked)
 {
-    ui->frame_search->setVisible(checked);
+    showSearch(checked);
 }
 
 void ProductManagement::on_group_image_toggled(bool checked)
 {
-    if (checked)
-        on_push_show_clicked();
-    else
-        foldPicture(ui->group_image, ui->push_show, ui->labelImage);
+    showPicture(checked);
 }
 
 void ProductManagement::on_push_show_clicked()
 {
-    unfoldPicture(ui->group_image, ui->push_show, ui->labelImage, tr("Show Picture"));
+    showPicture(true);
 }
 
 void ProductManagement::on_lineEditCategory_returnPressed()

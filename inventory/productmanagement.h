@@ -1,26 +1,26 @@
 #pragma once
 
-#include "foundation/logic/columnvisibilitylist.h"
+#include "foundation/listscreen.h"
 
 #include <QModelIndex>
-#include <QScrollArea>
 
 namespace Ui {
 class ProductManagement;
 }
 class QPoint;
 class QSqlDatabase;
-class QSqlQuery;
 class QSqlTableModel;
 class QTableView;
 class ProductModel;
+class ProductWriter;
 class StockModel;
 
 // The products screen: the product list and, on the second tab, the stock
 // batches of the product made current last. With selectionMode true it is the
-// product picker: a double click on a product row keeps its code, which
-// selectedProductCode() returns, and closes the host dialog.
-class ProductManagement : public QScrollArea
+// product picker (pickProductCode() in inventory/pickers.h): a double click on a
+// product row keeps its code, which selectedProductCode() returns, and closes
+// the host dialog.
+class ProductManagement : public ListScreen
 {
     Q_OBJECT
 
@@ -32,7 +32,7 @@ public:
     // Applies AppContext::productColumns and AppContext::productStockColumns.
     void applyColumnVisibility();
     // Deletes one product unless stock or purchase-order lines refer to it.
-    void deleteProduct(QSqlQuery& query, const QString& productId, const QString& code);
+    void deleteProduct(ProductWriter& writer, qint64 productId, const QString& code);
 
 public slots:
     void ShowMessage();
@@ -63,20 +63,16 @@ public slots:
 private:
     void setUpProductList(const QSqlDatabase& db);
     void setUpStockList(const QSqlDatabase& db);
-    void applySortingRule();
     ProductModel* productModel() const;
     StockModel* stockModel() const;
     QModelIndex productSourceIndex(const QModelIndex& proxyIndex) const;
     void showProductImage(const QString& imageFile);
     void deleteSelectedProducts();
     void deleteSelectedStock();
-    void printProducts(bool saveAsPdf);
     void listProducts(const QString& filter);
     void refreshAfterEditor(QSqlTableModel* model, QTableView* view);
-    void chooseColumns(QTableView* view, ColumnVisibilityList& columns, const QPoint& pos);
 
     Ui::ProductManagement* ui;
     QString productCode;
     QString imagesFolder;
-    bool selectionMode;
 };

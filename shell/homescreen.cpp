@@ -2,8 +2,8 @@
 #include "ui_homescreen.h"
 
 #include "foundation/logic/appcontext.h"
+#include "reports/reportgenerator.h"
 #include "shell/mainwindow.h"
-#include "foundation/notavailable.h"
 #include "shell/logic/overviewfigures.h"
 #include "shell/logic/permissionmodule.h"
 
@@ -63,13 +63,13 @@ HomeScreen::HomeScreen(MainWindow* window, QWidget* parent)
 
     for (QLabel* caption : {ui->label_current_day_sales_label, ui->label_yesterday_sales_label,
                             ui->label_last_7_days_sales_label})
-        connect(caption, SIGNAL(linkActivated(QString)), this, SLOT(on_HyperLink_clicked(QString)));
+        connect(caption, &QLabel::linkActivated, this, &HomeScreen::on_HyperLink_clicked);
     for (QLabel* caption : {ui->label_current_user, ui->label_company_name, ui->label_store_id,
                             ui->label_currency_symbol, ui->label_sales_tax_name, ui->label_terminal_id})
-        connect(caption, SIGNAL(linkActivated(QString)), this, SLOT(on_Overview_HyperLink_clicked(QString)));
+        connect(caption, &QLabel::linkActivated, this, &HomeScreen::on_Overview_HyperLink_clicked);
     for (QLabel* caption : {ui->label_total_vendors, ui->label_total_products, ui->label_inventory_items,
                             ui->label_purchased_inventory, ui->label_total_customers, ui->label_total_purchase_orders})
-        connect(caption, SIGNAL(linkActivated(QString)), this, SLOT(on_Inventory_Overview_HyperLink_clicked(QString)));
+        connect(caption, &QLabel::linkActivated, this, &HomeScreen::on_Inventory_Overview_HyperLink_clicked);
 
     QTimer::singleShot(100, this, SLOT(UpdateLayout()));
 }
@@ -214,12 +214,15 @@ bool HomeScreen::reportsPermitted()
 
 void HomeScreen::on_HyperLink_clicked(const QString& link)
 {
-    Q_UNUSED(link)
     if (!reportsPermitted())
         return;
-    // ReportGenerator(this): financialReportToday, financialReportYesterday or
-    // financialReportLast7Days by the link.
-    showNotAvailable(this);
+    ReportGenerator generator(this);
+    if (link == QLatin1String("CURRENT_DAY_SALES"))
+        generator.financialReportToday();
+    else if (link == QLatin1String("YESTERDAY_SALES"))
+        generator.financialReportYesterday();
+    else if (link == QLatin1String("LAST_7_DAY_SALES"))
+        generator.financialReportLast7Days();
 }
 
 void HomeScreen::openSettingsAt(int page)
@@ -259,7 +262,6 @@ void HomeScreen::on_Inventory_Overview_HyperLink_clicked(QString link)
     } else if (link == QLatin1String("TOTAL_PURCHASE_ORDERS")) {
         ownerWindow->on_actionManage_Purchase_triggered();
     } else if (link == QLatin1String("PURCHASED_INVENTORY") && reportsPermitted()) {
-        // ReportGenerator(this).stockValueReport()
-        showNotAvailable(this);
+        ReportGenerator(this).stockValueReport();
     }
 }

@@ -3,6 +3,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/sqlcall.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -57,11 +58,9 @@ bool serverConnectionOpen()
 QStringList serverDatabaseNames()
 {
     QStringList names;
-    QSqlQuery query(*DatabaseManager::instance()->serverDatabase());
-    if (!query.exec(QStringLiteral("SHOW DATABASES"))) {
-        qDebug().noquote() << query.lastError().databaseText() + QStringLiteral("    ") + query.lastError().driverText();
+    SqlCall query(*DatabaseManager::instance()->serverDatabase(), QStringLiteral("SHOW DATABASES"));
+    if (!query.exec())
         return names;
-    }
     while (query.next())
         names << query.value(0).toString();
     return names;
@@ -70,8 +69,9 @@ QStringList serverDatabaseNames()
 InventorySelection selectInventoryDatabase(const QString& name)
 {
     DatabaseManager* manager = DatabaseManager::instance();
-    if (!isValidDatabaseName(name)
-        || !manager->checkAndUpgrade(name, QString::fromLatin1(INVENTORY_DB_VERSION), 1))
+    // Any existing database may be chosen: its name only names the connection's
+    // database and never goes into SQL text. Only a new database's typed name is checked.
+    if (!manager->checkAndUpgrade(name, QString::fromLatin1(INVENTORY_DB_VERSION), 1))
         return InventorySelection::Refused;
     if (name == activeSetting(ACTIVE_INVENTORY_DB))
         return InventorySelection::Unchanged;
@@ -85,7 +85,7 @@ InventorySelection selectInventoryDatabase(const QString& name)
 bool selectSalesDatabase(const QString& name)
 {
     DatabaseManager* manager = DatabaseManager::instance();
-    if (!isValidDatabaseName(name) || !manager->checkAndUpgrade(name, QString::fromLatin1(SALES_DB_VERSION), 2))
+    if (!manager->checkAndUpgrade(name, QString::fromLatin1(SALES_DB_VERSION), 2))
         return false;
 
     AppContext::instance()->settings->setValue(QLatin1String(ACTIVE_SALES_DB), name);

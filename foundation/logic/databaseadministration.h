@@ -24,12 +24,12 @@ bool serverConnectionOpen();
 // included; empty when the server cannot be reached.
 QStringList serverDatabaseNames();
 
-// Makes `name` the active inventory database when it is a valid name and passes
-// the version check (which may upgrade it). Picking the active one again
+// Makes `name`, any existing database, the active inventory database when it
+// passes the version check (which may upgrade it). Picking the active one again
 // reconnects nothing.
 enum class InventorySelection { Refused, Unchanged, Changed };
 InventorySelection selectInventoryDatabase(const QString& name);
 
-// Makes `name` the active sales database when it is a valid name and passes the
-// version check, and reconnects the sales database (also when it was active).
+// Makes `name`, any existing database, the active sales database when it passes
+// the version check, and reconnects the sales database (also when it was active).
 bool selectSalesDatabase(const QString& name);

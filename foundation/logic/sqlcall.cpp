@@ -35,9 +35,10 @@ SqlCall& SqlCall::bind(const QString& placeholder, const QVariant& value)
 
 bool SqlCall::exec()
 {
-    if (m_prepared && m_query.exec())
-        return true;
-    return fail();
+    // A statement that could not be prepared was logged already.
+    if (!m_prepared)
+        return false;
+    return m_query.exec() || fail();
 }
 
 QString SqlCall::failureText() const

@@ -1,15 +1,8 @@
 #include "inventory/logic/generatedcodes.h"
 
-#include <QDebug>
-#include <QSqlError>
-#include <QSqlQuery>
+#include "foundation/logic/sqlcall.h"
 
 namespace {
-
-void logError(const QSqlError& error)
-{
-    qDebug() << error.databaseText() << error.driverText();
-}
 
 // The lock belongs to the server, so its name carries the database's.
 const char LOCK_NAME[] = "CONCAT(LEFT(DATABASE(), 48), '.', :name)";
@@ -23,39 +16,22 @@ CodeTransaction::CodeTransaction(QSqlDatabase db, const QString& lockName)
     if (!lock())
         return;
     // Applies to the next transaction only; the connection keeps its own level.
-    QSqlQuery level(m_db);
-    if (!level.exec(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"))) {
-        logError(level.lastError());
-        return;
-    }
-    m_begun = m_db.transaction();
-    if (!m_begun)
-        logError(m_db.lastError());
+    SqlCall level(m_db, QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
+    if (level.exec())
+        m_transaction.emplace(m_db);
 }
 
 CodeTransaction::~CodeTransaction()
 {
-    if (m_begun && !m_done)
-        m_db.rollback();
+    m_transaction.reset();
     unlock();
-}
-
-bool CodeTransaction::commit()
-{
-    m_done = true;
-    if (m_db.commit())
-        return true;
-    logError(m_db.lastError());
-    m_db.rollback();
-    return false;
 }
 
 bool CodeTransaction::lock()
 {
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT GET_LOCK(%1, 30)").arg(QLatin1String(LOCK_NAME)));
-    query.bindValue(QStringLiteral(":name"), m_lockName);
-    m_locked = execLogged(query) && query.next() && query.value(0).toInt() == 1;
+    SqlCall query(m_db, QStringLiteral("SELECT GET_LOCK(%1, 30)").arg(QLatin1String(LOCK_NAME)));
+    query.bind(QStringLiteral(":name"), m_lockName);
+    m_locked = query.exec() && query.next() && query.value(0).toInt() == 1;
     return m_locked;
 }
 
@@ -63,10 +39,8 @@ void CodeTransaction::unlock()
 {
     if (!m_locked)
         return;
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT RELEASE_LOCK(%1)").arg(QLatin1String(LOCK_NAME)));
-    query.bindValue(QStringLiteral(":name"), m_lockName);
-    execLogged(query);
+    SqlCall query(m_db, QStringLiteral("SELECT RELEASE_LOCK(%1)").arg(QLatin1String(LOCK_NAME)));
+    query.bind(QStringLiteral(":name"), m_lockName).exec();
 }
 
 QString boundText(const QString& text)
@@ -74,22 +48,13 @@ QString boundText(const QString& text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-bool execLogged(QSqlQuery& query)
+bool codeFound(SqlCall& lookup, const QString& code, bool* ok)
 {
-    if (query.exec())
-        return true;
-    qDebug() << query.lastError().databaseText() << query.lastError().driverText() << query.lastQuery();
-    return false;
-}
-
-bool codeFound(QSqlQuery& lookup, const QString& code, bool* ok)
-{
-    lookup.bindValue(QStringLiteral(":code"), code);
-    *ok = execLogged(lookup);
+    *ok = lookup.bind(QStringLiteral(":code"), code).exec();
     return *ok && lookup.next();
 }
 
-qint64 firstFreeNumber(QSqlQuery& lookup, qint64 start, bool* ok)
+qint64 firstFreeNumber(SqlCall& lookup, qint64 start, bool* ok)
 {
     qint64 number = start;
     while (codeFound(lookup, QString::number(number), ok))

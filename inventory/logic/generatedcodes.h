@@ -1,9 +1,13 @@
 #pragma once
 
+#include "foundation/logic/transaction.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
-class QSqlQuery;
+#include <optional>
+
+class SqlCall;
 
 // Writes that choose a generated code (product or stock) insert their row under
 // a placeholder code, search the free number and set it inside one transaction,
@@ -11,7 +15,8 @@ class QSqlQuery;
 // named server lock per database and kind of code lets one till at a time do so:
 // two tills never choose the same number, and their placeholder rows cannot
 // deadlock on the unique index. Read committed lets the search see codes that
-// typed adds committed meanwhile.
+// typed adds committed meanwhile. The transaction is a Transaction: a connection
+// lost inside it fails the whole add.
 class CodeTransaction
 {
 public:
@@ -22,8 +27,8 @@ public:
     CodeTransaction(const CodeTransaction&) = delete;
     CodeTransaction& operator=(const CodeTransaction&) = delete;
 
-    bool begun() const { return m_begun; }
-    bool commit();
+    bool begun() const { return m_transaction && m_transaction->begun(); }
+    bool commit() { return m_transaction && m_transaction->commit(); }
 
 private:
     bool lock();
@@ -32,19 +37,15 @@ private:
     QSqlDatabase m_db;
     QString m_lockName;
     bool m_locked = false;
-    bool m_begun = false;
-    bool m_done = false;
+    std::optional<Transaction> m_transaction;
 };
 
 // A text to bind: an empty text is stored as empty, not as NULL as a null QString would be.
 QString boundText(const QString& text);
 
-// Runs the prepared query; a failure goes to the debug log with the driver's text.
-bool execLogged(QSqlQuery& query);
-
 // Whether the look-up (a statement with the placeholder :code) finds a row for the
 // code. A failed statement sets *ok false.
-bool codeFound(QSqlQuery& lookup, const QString& code, bool* ok);
+bool codeFound(SqlCall& lookup, const QString& code, bool* ok);
 
 // The smallest number, not below start, that the look-up finds no row for.
-qint64 firstFreeNumber(QSqlQuery& lookup, qint64 start, bool* ok);
+qint64 firstFreeNumber(SqlCall& lookup, qint64 start, bool* ok);

@@ -37,10 +37,25 @@ public:
 
     // Inserts the product under fields.code or, when generateCode is set, under the
     // smallest number not below the new row's ID that no product uses as its code.
-    // On success *code holds the code and *id the new row's ID.
+    // On success *code holds the code and *id the new row's ID; on CodeNotSet
+    // *code holds the code that could not be set, when one was chosen.
     AddResult add(const ProductFields& fields, bool generateCode, QString* code, int* id);
 
-    bool update(const ProductFields& fields, int id);
+    enum UpdateResult {
+        Updated,
+        ProductGone,  // another till deleted the product; nothing was written
+        UpdateFailed, // nothing was written
+    };
+    UpdateResult update(const ProductFields& fields, int id);
+
+    enum RemoveResult {
+        Removed,
+        HasStock,     // stock batches refer to it; nothing was deleted
+        HasOrders,    // purchase-order lines refer to it; nothing was deleted
+        RemoveFailed, // a statement failed or the row was gone
+    };
+    // Deletes one product unless stock or purchase-order lines refer to it.
+    RemoveResult remove(qint64 id);
 
 private:
     bool insert(const ProductFields& fields, const QString& code, int* id);

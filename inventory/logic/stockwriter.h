@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 
 // A tblInventory row (one stock batch) as the stock editors write it.
 struct StockFields
@@ -21,6 +22,17 @@ struct StockFields
     double discount = 0; // percent
     int reorderLevel = 0;
     int reorderQuantity = 0;
+};
+
+// A batch's stored units and sub-units.
+struct StockCount
+{
+    int quantity = 0;
+    int subItems = 0;
+    bool operator==(const StockCount& other) const
+    {
+        return quantity == other.quantity && subItems == other.subItems;
+    }
 };
 
 // Adds and updates stock batches. Every value goes into its statement bound.
@@ -49,7 +61,21 @@ public:
     bool addWithGeneratedCode(const StockFields& fields, const QString& preferredCode, NumberStart start,
                               QString* code);
 
-    bool update(const StockFields& fields, int id);
+    enum UpdateResult {
+        Updated,
+        StockChanged, // another till changed the quantity since it was loaded; nothing was written
+        StockGone,    // the batch was deleted meanwhile; nothing was written
+        UpdateFailed, // a statement failed; nothing was written
+    };
+    // Writes the batch only while its stored quantity is still loaded, read
+    // under a row lock in the same transaction, so that a sale another till
+    // made meanwhile is never undone. On StockChanged *stored holds the
+    // quantity now stored.
+    UpdateResult update(const StockFields& fields, int id, const StockCount& loaded, StockCount* stored);
+
+    // Deletes the batches with these IDs, each on its own; how many failed (a
+    // batch another till deleted meanwhile counts as failed).
+    int remove(const QVariantList& ids);
 
 private:
     bool insert(const StockFields& fields, const QString& code, int* id);

@@ -202,6 +202,19 @@ bool SaleSession::savePayment(const ReceiptPayment& payment)
     return true;
 }
 
+bool SaleSession::saveInvoice(const ReceiptPayment& invoice)
+{
+    if (!saveReceiptPayment(m_sales, m_transactionId, invoice))
+        return false;
+    m_changed = false;
+    return true;
+}
+
+bool SaleSession::saveTimeStamp(const QDateTime& timeStamp)
+{
+    return saveSaleTimeStamp(m_sales, m_transactionId, timeStamp);
+}
+
 void SaleSession::startNew()
 {
     leaveSale();

@@ -86,6 +86,11 @@ public:
     // Stores a receipt's payment in the sale's row; false when it failed or
     // the row is gone. The state follows: 2 saved, 1 not.
     bool savePayment(const ReceiptPayment& payment);
+    // Stores an invoice in the sale's row; false when it failed or the row is
+    // gone, and the sale keeps its unsaved changes. The state stays.
+    bool saveInvoice(const ReceiptPayment& invoice);
+    // Rewrites the stored sale's time stamp; false when it failed or the row is gone.
+    bool saveTimeStamp(const QDateTime& timeStamp);
 
     // Leaves the current sale and starts with no row, no lines and zero totals.
     void startNew();

@@ -15,6 +15,7 @@ private slots:
     void okChecksInput_data();
     void okChecksInput();
     void cancel();
+    void nameFieldHasFocus();
 };
 
 void CreateSalesDatabaseDialogTest::databaseNames_data()
@@ -109,6 +110,14 @@ void CreateSalesDatabaseDialogTest::cancel()
     dialog.findChild<QPushButton*>(QStringLiteral("pushCancel"))->click();
     QVERIFY(!dialog.isAccepted());
     QVERIFY(!dialog.isVisible());
+}
+
+void CreateSalesDatabaseDialogTest::nameFieldHasFocus()
+{
+    CreateSalesDatabaseDialog dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(dialog.focusWidget(), dialog.findChild<QLineEdit*>(QStringLiteral("lineSalesDBName")));
 }
 
 TILLVANE_TEST_MAIN(CreateSalesDatabaseDialogTest)

@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -79,6 +80,7 @@ private slots:
     void pickRefused();
     void pickInventory();
     void pickSales();
+    void pickNameOutsideTypedRule();
     void createInventory();
     void createInventoryRefused_data();
     void createInventoryRefused();
@@ -89,6 +91,7 @@ private:
     TestDatabase m_inventoryA{QStringLiteral("inva")};
     TestDatabase m_inventoryB{QStringLiteral("invb")};
     TestDatabase m_sales{QStringLiteral("sales")};
+    TestDatabase m_hyphenated{QStringLiteral("shop-2024")};
 };
 
 void ManageDatabasesTest::initTestCase()
@@ -254,6 +257,34 @@ void ManageDatabasesTest::pickSales()
     QVERIFY(manager->salesOpen);
     QVERIFY(!dialog.inventoryDatabaseChanged);
     QVERIFY(responder.seen.isEmpty());
+}
+
+// An existing inventory database whose name no typed name could have (made
+// here from the creation script) is chosen from the list like any other.
+void ManageDatabasesTest::pickNameOutsideTypedRule()
+{
+    QVERIFY(!isValidDatabaseName(m_hyphenated.name()));
+    QVERIFY2(m_hyphenated.create(), qPrintable(m_hyphenated.lastError()));
+    QFile script(QStringLiteral(":/resources/docs/pro_mysql_inventory_db_script.sql"));
+    QVERIFY(script.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTemporaryFile named;
+    QVERIFY(named.open());
+    named.write(QString::fromUtf8(script.readAll())
+                    .replace(QStringLiteral("TillvaneInventory"), m_hyphenated.name())
+                    .toUtf8());
+    named.close();
+    QVERIFY2(m_hyphenated.execFile(named.fileName()), qPrintable(m_hyphenated.lastError()));
+
+    setSetting(ACTIVE_INVENTORY_DB, m_inventoryA.name());
+    ManageDatabases dialog(nullptr, false);
+    ModalResponder responder;
+    pick(dialog, "comboInventoryDatabases", m_hyphenated.name());
+    QVERIFY(responder.seen.isEmpty());
+    QVERIFY(dialog.inventoryDatabaseChanged);
+    QCOMPARE(setting(ACTIVE_INVENTORY_DB), m_hyphenated.name());
+    QCOMPARE(lineText(dialog, "lineEditInventoryDB"), m_hyphenated.name());
+    QVERIFY(DatabaseManager::instance()->inventoryDatabase()->isOpen());
+    QCOMPARE(DatabaseManager::instance()->inventoryDb->databaseName(), m_hyphenated.name());
 }
 
 void ManageDatabasesTest::createInventory()

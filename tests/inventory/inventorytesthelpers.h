@@ -5,6 +5,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
+#include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractItemView>
@@ -22,26 +23,6 @@
 #include <QStringList>
 
 namespace InventoryTest {
-
-// Creates db from the inventory creation script and makes it the database
-// manager's active inventory database.
-inline bool createActiveInventory(TestDatabase& db)
-{
-    TestDatabase::useServerSettings();
-    const ServerParameters server = TestDatabase::server();
-    DatabaseManager* manager = DatabaseManager::instance();
-    manager->setServerParameters(server.user, server.password, server.port, server.host);
-    QString error;
-    if (!db.create())
-        return false;
-    manager->createInventoryDatabase(db.name(), &error);
-    if (!error.isEmpty()) {
-        qWarning() << "Creating the inventory database failed:" << error;
-        return false;
-    }
-    manager->resetInventoryConnection();
-    return manager->inventoryDatabase()->isOpen();
-}
 
 // The screens' and editors' tips would otherwise open over the tests.
 inline void silenceTips()

@@ -3,6 +3,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
+#include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QSettings>
@@ -25,22 +26,8 @@ public:
     // False with error() when the database could not be made.
     bool create()
     {
-        if (!db.create()) {
-            m_error = db.lastError();
+        if (!createShopInventory(db, &m_error))
             return false;
-        }
-        TestDatabase::useServerSettings();
-        const ServerParameters server = TestDatabase::server();
-        DatabaseManager* manager = DatabaseManager::instance();
-        manager->setServerParameters(server.user, server.password, server.port, server.host);
-        manager->createInventoryDatabase(db.name(), &m_error);
-        if (!m_error.isEmpty())
-            return false;
-        manager->closeInventoryDatabase();
-        if (!manager->inventoryDatabase()->isOpen()) {
-            m_error = QStringLiteral("the inventory database did not open");
-            return false;
-        }
         for (const char* key : {"err_msg_16", "err_msg_17", "err_msg_19", "err_msg_30", "err_msg_32"})
             MessageSettings::instance()->flag(QString::fromLatin1(key)).show = false;
         return true;

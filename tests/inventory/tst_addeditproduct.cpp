@@ -3,6 +3,7 @@
 #include "tests/inventory/productfixture.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,8 @@ private slots:
     void addChecks_data();
     void addChecks();
     void updateChecks();
+    void updateOfDeletedProductSavesNothing();
+    void imagesFolderTipShowsOnce();
     void addWithTypedCode();
     void addWithGeneratedCode();
     void numbersInLocale_data();
@@ -230,6 +233,45 @@ void AddEditProductTest::updateChecks()
     QCOMPARE(status(&dialog), QStringLiteral("Existing product with code NEW'CODE updated successfully"));
     QCOMPARE(fixture->value(QStringLiteral("SELECT PRODUCT_CODE FROM tblProducts WHERE ID = %1").arg(takenId)).toString(),
              QStringLiteral("NEW'CODE"));
+}
+
+// Another till deleted the product after the editor loaded it: the update says
+// that nothing was saved, and the editor's two options are still written.
+void AddEditProductTest::updateOfDeletedProductSavesNothing()
+{
+    AddEditProductDialog dialog;
+    dialog.show();
+    dialog.loadProduct(QString::number(takenId));
+    QVERIFY(fixture->exec(QStringLiteral("DELETE FROM tblProducts WHERE PRODUCT_CODE = 'TAKEN'")));
+    child<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Green Tea"));
+    child<QPushButton>(&dialog, "pushUpdate")->click();
+    QCOMPARE(status(&dialog), QStringLiteral("Error: The product with code TAKEN no longer exists. Nothing was saved."));
+    QCOMPARE(fixture->count(QStringLiteral("tblProducts")), 0);
+    QSettings* settings = AppContext::instance()->settings;
+    QVERIFY(settings->contains(QStringLiteral("aepd_default_auto_generate")));
+    QVERIFY(settings->contains(QStringLiteral("aepd_show_more")));
+}
+
+// Without an images folder the editor tells so once when it opens, however
+// often it lays itself out.
+void AddEditProductTest::imagesFolderTipShowsOnce()
+{
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_32")).show = true;
+    ModalResponder responder;
+    for (int i = 0; i < 3; ++i)
+        responder.answerWith([](QWidget* tip) { static_cast<QDialog*>(tip)->reject(); });
+    {
+        AddEditProductDialog dialog;
+        dialog.show();
+        QTest::qWait(400);
+        auto* more = child<QGroupBox>(&dialog, "groupShowMore");
+        more->setChecked(!more->isChecked());
+        more->setChecked(!more->isChecked());
+        QTest::qWait(200);
+    }
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_32")).show = false;
+    QCOMPARE(responder.seen.size(), 1);
+    QCOMPARE(responder.seen.first().title, QStringLiteral("Product Images Folder"));
 }
 
 // A typed code with quotes and a backslash is stored as typed, in the product and

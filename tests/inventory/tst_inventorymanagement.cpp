@@ -2,6 +2,7 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/tillvanedialog.h"
 #include "inventory/inventorymanagement.h"
+#include "inventory/pickers.h"
 #include "tests/inventory/childwidget.h"
 #include "tests/inventory/inventorytesthelpers.h"
 #include "tests/support/testsupport.h"
@@ -49,6 +50,8 @@ private slots:
     void init();
     void sortingRule_data();
     void sortingRule();
+    void sortsByStoredValues_data();
+    void sortsByStoredValues();
     void searchMatchesTypedText_data();
     void searchMatchesTypedText();
     void expirySearch();
@@ -70,7 +73,8 @@ private:
 
 void InventoryManagementTest::initTestCase()
 {
-    QVERIFY(createActiveInventory(db));
+    QString error;
+    QVERIFY2(createShopInventory(db, &error), qPrintable(error));
     conn = db.connection();
 }
 
@@ -78,6 +82,7 @@ void InventoryManagementTest::init()
 {
     QVERIFY(clearProducts(conn));
     TestSupport::clearSettings();
+    AppContext::instance()->loadDateFormat();
     silenceTips();
     AppContext::instance()->inventoryColumns.clear();
     categoryId = addCategory(conn, QStringLiteral("Food"));
@@ -119,6 +124,34 @@ void InventoryManagementTest::sortingRule()
     QCOMPARE(columnTexts(table(screen), kStockCode), sorted);
     box->setChecked(false);
     QVERIFY(!table(screen)->isSortingEnabled());
+}
+
+void InventoryManagementTest::sortsByStoredValues_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("codes"); // ascending
+    // Shown as "9", "10", "100" and "31-12-2026", "02-01-2027": their texts sort otherwise.
+    QTest::newRow("quantity") << 10 << QStringList{"S9", "S10", "S100"};
+    QTest::newRow("sale price") << 13 << QStringList{"S9", "S10", "S100"};
+    QTest::newRow("expiry, none first") << 8 << QStringList{"S100", "S10", "S9"};
+}
+
+void InventoryManagementTest::sortsByStoredValues()
+{
+    QFETCH(int, column);
+    QFETCH(QStringList, codes);
+    AppContext::instance()->settings->setValue(QStringLiteral("DATE_FORMAT"), QStringLiteral("DD/MM/YYYY"));
+    AppContext::instance()->loadDateFormat();
+    QVERIFY(addStock(conn, productId, QStringLiteral("S9"), QDate(2027, 1, 2)) > 0);
+    QVERIFY(addStock(conn, productId, QStringLiteral("S10"), QDate(2026, 12, 31)) > 0);
+    QVERIFY(addStock(conn, productId, QStringLiteral("S100")) > 0);
+    QVERIFY(insert(conn, QStringLiteral("UPDATE tblInventory SET QUANTITY = SUBSTRING(BAR_CODE, 2), "
+                                        "SALE_PRICE = SUBSTRING(BAR_CODE, 2) + 0.25")) >= 0);
+
+    InventoryManagement screen(nullptr, false);
+    QVERIFY(columnTexts(table(screen), 8).contains(QStringLiteral("02-01-2027")));
+    table(screen)->sortByColumn(column, Qt::AscendingOrder);
+    QCOMPARE(columnTexts(table(screen), kStockCode), codes);
 }
 
 void InventoryManagementTest::searchMatchesTypedText_data()
@@ -267,19 +300,22 @@ void InventoryManagementTest::pickerReturnsDoubleClickedCode()
 {
     for (const char* code : {"S1", "S2", "S3"})
         QVERIFY(addStock(conn, productId, QLatin1String(code)) > 0);
-    TillvaneDialog host;
-    auto* picker = pickerIn<InventoryManagement>(host);
-    host.resize(950, 600);
-    host.setModal(true);
-    QVERIFY(!child<QWidget>(*picker, "frameCloseButton")->isHidden());
-    QVERIFY(child<QWidget>(*picker, "groupBoxButtons")->isHidden());
-    QCOMPARE(child<QLabel>(*picker, "labelStatus")->text(),
-        QStringLiteral("SELECT ANY ROW AND DOUBLE CLICK OR PRESS SELECT BUTTON."));
-
-    QTimer::singleShot(0, [&] { doubleClick(table(*picker), rowOf(*picker, QStringLiteral("S2"))); });
-    QTimer::singleShot(3000, &host, &QDialog::reject); // a missed pick ends the test
-    host.exec();
-    QCOMPARE(picker->selectedBarcode(), QStringLiteral("S2"));
+    QWidget busy;
+    busy.show();
+    ModalResponder responder;
+    responder.answerWith([&](QWidget* host) {
+        QCOMPARE(host->size(), QSize(950, 600));
+        QVERIFY(busy.isHidden());
+        auto* picker = host->findChild<InventoryManagement*>();
+        QVERIFY(picker);
+        QVERIFY(!child<QWidget>(*picker, "frameCloseButton")->isHidden());
+        QVERIFY(child<QWidget>(*picker, "groupBoxButtons")->isHidden());
+        QCOMPARE(child<QLabel>(*picker, "labelStatus")->text(),
+            QStringLiteral("SELECT ANY ROW AND DOUBLE CLICK OR PRESS SELECT BUTTON."));
+        doubleClick(table(*picker), rowOf(*picker, QStringLiteral("S2")));
+    });
+    QCOMPARE(pickStockCode(nullptr, &busy), QStringLiteral("S2"));
+    QVERIFY(responder.waitDone());
 }
 
 void InventoryManagementTest::pickerClosedWithoutPickReturnsNothing()

@@ -80,7 +80,8 @@ private:
 
 void ManageCategoriesTest::initTestCase()
 {
-    QVERIFY(createActiveInventory(db));
+    QString error;
+    QVERIFY2(createShopInventory(db, &error), qPrintable(error));
     conn = db.connection();
 }
 

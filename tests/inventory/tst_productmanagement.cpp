@@ -1,5 +1,6 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/tillvanedialog.h"
+#include "inventory/pickers.h"
 #include "inventory/productmanagement.h"
 #include "tests/inventory/childwidget.h"
 #include "tests/inventory/inventorytesthelpers.h"
@@ -42,6 +43,7 @@ private slots:
     void init();
     void sortingRule_data();
     void sortingRule();
+    void taxRatesSortAsNumbers();
     void search_data();
     void search();
     void showAllKeepsCategoryText();
@@ -50,6 +52,7 @@ private slots:
     void deleteOfThreeProductsAsksOnce();
     void stockTabFollowsProductAndDeletes();
     void editOpensTheEditorOfTheTab();
+    void stockTabAddNewAddsASecondBatch();
     void pickerReturnsDoubleClickedCode();
     void pickerClosedBeforeAnyRowReturnsNothing();
     void hiddenColumnStaysHiddenInNextScreen();
@@ -64,7 +67,8 @@ private:
 
 void ProductManagementTest::initTestCase()
 {
-    QVERIFY(createActiveInventory(db));
+    QString error;
+    QVERIFY2(createShopInventory(db, &error), qPrintable(error));
     conn = db.connection();
 }
 
@@ -119,6 +123,16 @@ void ProductManagementTest::sortingRule()
     QCOMPARE(columnTexts(products(screen), kCategory), sorted);
     box->setChecked(false);
     QVERIFY(!products(screen)->isSortingEnabled());
+}
+
+void ProductManagementTest::taxRatesSortAsNumbers()
+{
+    for (const char* code : {"R9", "R10", "R100"})
+        QVERIFY(addProduct(conn, food, QLatin1String(code), QStringLiteral("Taxed")) > 0);
+    QVERIFY(insert(conn, QStringLiteral("UPDATE tblProducts SET TAX_RATE = SUBSTRING(PRODUCT_CODE, 2)")) >= 0);
+    ProductManagement screen(nullptr, false);
+    products(screen)->sortByColumn(7, Qt::DescendingOrder);
+    QCOMPARE(columnTexts(products(screen), kCode), QStringList({"R100", "R10", "R9"}));
 }
 
 void ProductManagementTest::search_data()
@@ -311,28 +325,57 @@ void ProductManagementTest::editOpensTheEditorOfTheTab()
     QCOMPARE(child<QLabel>(screen, "labelStatus")->text(), QString());
 }
 
+// Add New on the stock tab starts a new batch of the selected product; saving
+// it adds a row and leaves the product's first batch as it was.
+void ProductManagementTest::stockTabAddNewAddsASecondBatch()
+{
+    const int apple = addProduct(conn, food, QStringLiteral("A1"), QStringLiteral("Apple"));
+    QVERIFY(addStock(conn, apple, QStringLiteral("SA1")) > 0);
+    const QString firstBatch = QStringLiteral("SELECT BAR_CODE, QUANTITY, PURCHASE_PRICE FROM tblInventory");
+    const QStringList before = rows(conn, firstBatch);
+    ProductManagement screen(nullptr, false);
+    products(screen)->setCurrentIndex(rowOf(products(screen), kCode, QStringLiteral("A1")));
+    child<QTabWidget>(screen, "tabWidget")->setCurrentIndex(1);
+
+    ModalResponder responder;
+    QString seen;
+    responder.answerWith([&](QWidget* editor) {
+        seen = editorSeen(editor, "lineEditBarCode");
+        child<QLineEdit>(editor, "lineEditBarCode")->setText(QStringLiteral("SA2"));
+        child<QLineEdit>(editor, "lineEditPurchasePrice")->setText(QStringLiteral("4"));
+        child<QLineEdit>(editor, "lineEditSalePrice")->setText(QStringLiteral("5"));
+        child<QLineEdit>(editor, "lineQuantity")->setText(QStringLiteral("7"));
+        child<QPushButton>(editor, "pushButtonAdd")->click();
+        static_cast<QDialog*>(editor)->reject();
+    });
+    child<QPushButton>(screen, "buttonAddNew")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(seen.section(QStringLiteral(" | "), 0, 0), QStringLiteral("CAddNewItemsBatch"));
+    QCOMPARE(rows(conn, firstBatch + QStringLiteral(" WHERE BAR_CODE = 'SA1'")), before);
+    QCOMPARE(rows(conn, QStringLiteral("SELECT QUANTITY FROM tblInventory WHERE BAR_CODE = 'SA2'")), QStringList("7"));
+    QCOMPARE(columnTexts(stock(screen), 3), QStringList({"SA1", "SA2"}));
+}
+
 void ProductManagementTest::pickerReturnsDoubleClickedCode()
 {
     QVERIFY(addProduct(conn, food, QStringLiteral("A1"), QStringLiteral("Apple")) > 0);
     QVERIFY(addProduct(conn, food, QStringLiteral("B1"), QStringLiteral("Banana")) > 0);
-    TillvaneDialog host;
-    auto* picker = pickerIn<ProductManagement>(host);
-    host.resize(800, 600);
-    host.setModal(true);
-    QVERIFY(!child<QWidget>(*picker, "frameCloseButton")->isHidden());
-    QVERIFY(child<QWidget>(*picker, "groupBox_3")->isHidden());
-    QCOMPARE(child<QLabel>(*picker, "labelStatus")->text(),
-        QStringLiteral("DOUBLE CLICK ON TABLE ROW TO SELECT THE PRODUCT"));
-
-    QTimer::singleShot(0, [&] {
+    ModalResponder responder;
+    responder.answerWith([&](QWidget* host) {
+        QCOMPARE(host->size(), QSize(800, 600));
+        auto* picker = host->findChild<ProductManagement*>();
+        QVERIFY(picker);
+        QVERIFY(!child<QWidget>(*picker, "frameCloseButton")->isHidden());
+        QVERIFY(child<QWidget>(*picker, "groupBox_3")->isHidden());
+        QCOMPARE(child<QLabel>(*picker, "labelStatus")->text(),
+            QStringLiteral("DOUBLE CLICK ON TABLE ROW TO SELECT THE PRODUCT"));
         // A double click on a stock row does nothing in the picker.
         emit stock(*picker)->doubleClicked(QModelIndex());
         products(*picker)->setCurrentIndex(rowOf(products(*picker), kCode, QStringLiteral("A1")));
         emit products(*picker)->doubleClicked(rowOf(products(*picker), kCode, QStringLiteral("B1")));
     });
-    QTimer::singleShot(3000, &host, &QDialog::reject); // a missed pick ends the test
-    host.exec();
-    QCOMPARE(picker->selectedProductCode(), QStringLiteral("B1"));
+    QCOMPARE(pickProductCode(nullptr), QStringLiteral("B1"));
+    QVERIFY(responder.waitDone());
 }
 
 void ProductManagementTest::pickerClosedBeforeAnyRowReturnsNothing()

@@ -37,6 +37,8 @@ private slots:
     void savedWithTaxKeepsThePrice_data();
     void savedWithTaxKeepsThePrice();
     void updateKeepsFormAndNewCode();
+    void updateNeverUndoesAnotherTill_data();
+    void updateNeverUndoesAnotherTill();
     void loadStockRecordFromStockList();
     void productByNameOrPartialCode();
     void missingPictureTextDoesNotStick();
@@ -169,7 +171,11 @@ void StockBatchTest::checks_data()
                                 << "lineEditSalePrice";
     QTest::newRow("quantity") << "lineQuantity" << "1.5" << "Error: Please enter numeric value for quantity."
                               << "lineQuantity";
+    QTest::newRow("negative quantity") << "lineQuantity" << "-1" << "Error: Quantity can not be negative."
+                                       << "lineQuantity";
     QTest::newRow("sub items") << "editSubItems" << "x" << "Please enter numeric value for sub items." << "editSubItems";
+    QTest::newRow("negative sub items") << "editSubItems" << "-2" << "Error: Sub quantity can not be negative."
+                                        << "editSubItems";
     QTest::newRow("reorder level") << "lineReoderLevel" << "" << "Please enter numeric value for reorder level."
                                    << "lineReoderLevel";
     QTest::newRow("reorder quantity") << "lineReoderQuantity" << "x"
@@ -464,6 +470,51 @@ void StockBatchTest::updateKeepsFormAndNewCode()
     QCOMPARE(edit(&dialog, "lineQuantity")->text(), QString());
     QVERIFY(child<QPushButton>(&dialog, "pushButtonAdd")->isEnabled());
     QVERIFY(!child<QPushButton>(&dialog, "pushButtonUpdate")->isEnabled());
+}
+
+void StockBatchTest::updateNeverUndoesAnotherTill_data()
+{
+    QTest::addColumn<QString>("otherTill");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("stored"); // QUANTITY after the refused update, "" for no row
+    QTest::newRow("sold one meanwhile")
+        << "UPDATE tblInventory SET QUANTITY = QUANTITY - 1 WHERE BAR_CODE = '100'"
+        << "Error: The stock of 100 changed meanwhile and is now 2. Nothing was saved; check the quantity and update "
+           "again."
+        << "2";
+    QTest::newRow("deleted meanwhile") << "DELETE FROM tblInventory WHERE BAR_CODE = '100'"
+                                       << "Error: Stock with code 100 no longer exists. Nothing was saved." << "";
+}
+
+// The editor holds the batch while a second connection sells from it or deletes
+// it: its update writes nothing, says so, and shows the stored quantity.
+void StockBatchTest::updateNeverUndoesAnotherTill()
+{
+    QFETCH(QString, otherTill);
+    QFETCH(QString, message);
+    QFETCH(QString, stored);
+
+    CAddNewItemsBatch dialog;
+    dialog.show();
+    edit(&dialog, "editProductCode")->setText(QStringLiteral("100"));
+    QCOMPARE(edit(&dialog, "lineQuantity")->text(), QStringLiteral("3"));
+    QVERIFY(fixture->exec(otherTill));
+
+    edit(&dialog, "lineQuantity")->setText(QStringLiteral("10"));
+    edit(&dialog, "editBatch")->setText(QStringLiteral("changed"));
+    child<QPushButton>(&dialog, "pushButtonUpdate")->click();
+    QCOMPARE(status(&dialog), message);
+    const QString quantity = QStringLiteral("SELECT QUANTITY FROM tblInventory WHERE BAR_CODE = '100'");
+    QCOMPARE(fixture->value(quantity).toString(), stored);
+    if (stored.isEmpty())
+        return;
+    QCOMPARE(edit(&dialog, "lineQuantity")->text(), stored);
+    QCOMPARE(fixture->value(QStringLiteral("SELECT BATCH_NUMBER FROM tblInventory")).toString(), QString());
+
+    // Updated again with the figure shown, it is saved.
+    child<QPushButton>(&dialog, "pushButtonUpdate")->click();
+    QCOMPARE(status(&dialog), QStringLiteral("Stock with code 100 updated successfully"));
+    QCOMPARE(fixture->value(QStringLiteral("SELECT BATCH_NUMBER FROM tblInventory")).toString(), QStringLiteral("changed"));
 }
 
 // The stock list hands over a row of its query; that batch is shown and selected,

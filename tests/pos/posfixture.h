@@ -11,6 +11,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
+#include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QSettings>
@@ -25,30 +26,10 @@ class PosFixture
 {
 public:
     // Creates both databases; false with error() when that failed.
-    bool create()
-    {
-        const ServerParameters server = TestDatabase::server();
-        DatabaseManager::instance()->setServerParameters(server.user, server.password, server.port, server.host);
-        if (!m_inventory.create() || !m_sales.create()) {
-            m_error = m_inventory.lastError() + m_sales.lastError();
-            return false;
-        }
-        DatabaseManager::instance()->createInventoryDatabase(m_inventory.name(), &m_error);
-        if (!m_error.isEmpty())
-            return false;
-        DatabaseManager::instance()->createSalesDatabase(m_sales.name(), &m_error, QStringLiteral("1000"));
-        if (!m_error.isEmpty())
-            return false;
-        return restock();
-    }
+    bool create() { return m_shop.create(&m_error, QStringLiteral("1000")) && restock(); }
 
     // Makes the fixture the active pair again (after the settings were cleared).
-    void activate()
-    {
-        QSettings* settings = AppContext::instance()->settings;
-        settings->setValue(QLatin1String(ACTIVE_INVENTORY_DB), m_inventory.name());
-        settings->setValue(QLatin1String(ACTIVE_SALES_DB), m_sales.name());
-    }
+    void activate() { m_shop.activate(); }
 
     // Puts the stock back and forgets every sale.
     bool restock()
@@ -130,7 +111,8 @@ private:
         return false;
     }
 
-    TestDatabase m_inventory{QStringLiteral("posinv")};
-    TestDatabase m_sales{QStringLiteral("possal")};
+    ShopDatabases m_shop{QStringLiteral("pos")};
+    TestDatabase& m_inventory = m_shop.inventory;
+    TestDatabase& m_sales = m_shop.sales;
     QString m_error;
 };

@@ -880,7 +880,6 @@ void CposTest::keysStayOnTheScreen()
     SaleScreen screen;
     screen.edit("lineEditItems")->setFocus();
     QTest::keyClick(screen.edit("lineEditItems"), Qt::Key_Escape);
-    QTest::keyClick(screen.widget<QTableView>("tableViewItems"), Qt::Key_F11);
     QVERIFY(screen.host.isVisible());
     QCOMPARE(screen.host.result(), 0);
 }

@@ -1,5 +1,6 @@
 #include "foundation/logic/databasemanager.h"
 #include "pos/logic/payment.h"
+#include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QSqlError>
@@ -30,12 +31,8 @@ private:
 
 void PaymentTest::initTestCase()
 {
-    const ServerParameters server = TestDatabase::server();
-    DatabaseManager::instance()->setServerParameters(server.user, server.password, server.port, server.host);
-    QVERIFY2(sales.create(), qPrintable(sales.lastError()));
     QString error;
-    DatabaseManager::instance()->createSalesDatabase(sales.name(), &error, QStringLiteral("1000"));
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(createShopSales(sales, QStringLiteral("1000"), &error), qPrintable(error));
 }
 
 QString PaymentTest::insertSale(int status)

@@ -3,12 +3,16 @@
 #include "foundation/progress.h"
 #include "shell/homescreen.h"
 #include "shell/mainwindow.h"
+#include "settings/settingsdialog.h"
 #include "shell/qposdialog.h"
 #include "tests/support/testsupport.h"
 
+#include <QLabel>
 #include <QAction>
 #include <QDockWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -43,8 +47,13 @@ private slots:
     void statusButtons();
     void rebuildPutsNewScreen();
     void themes();
+    void settingsFromHomeLinks_data();
+    void settingsFromHomeLinks();
+    void placeholdersFainterThanText_data();
+    void placeholdersFainterThanText();
     void navigator();
     void helpPages();
+    void aboutForEveryRole();
     void posDialogSwallowsEscape();
     void posDialogReleasedAfterItsExec();
 
@@ -68,17 +77,22 @@ void MainWindowTest::init()
 
 std::unique_ptr<MainWindow> MainWindowTest::openWindow()
 {
+    // Each start finds the databases closed, so each reports them.
+    DatabaseManager::instance()->resetInventoryConnection();
+    DatabaseManager::instance()->resetSalesConnection();
     ModalResponder responder;
     for (int i = 0; i < 3; ++i)
         responder.answer(QMessageBox::Ok);
     auto window = std::make_unique<MainWindow>();
+    // Fails the calling test (QVERIFY would need a void function).
     if (!responder.waitDone())
-        qWarning("start-up showed fewer boxes than expected");
+        QTest::qFail("start-up showed fewer boxes than expected", __FILE__, __LINE__);
     const QStringList titles = {QStringLiteral("Error"), QStringLiteral("Login/Logout"), QStringLiteral("Error")};
-    for (int i = 0; i < responder.seen.size(); ++i) {
-        if (responder.seen[i].title != titles.value(i))
-            qWarning("unexpected box %s", qPrintable(responder.seen[i].title));
-    }
+    QStringList seen;
+    for (const ModalResponder::Seen& box : qAsConst(responder.seen))
+        seen << box.title;
+    if (seen != titles)
+        QTest::qFail(qPrintable(QStringLiteral("start-up boxes: ") + seen.join(QStringLiteral(", "))), __FILE__, __LINE__);
     return window;
 }
 
@@ -103,27 +117,27 @@ void MainWindowTest::gatedEntries_data()
         {"on_actionManage_Purchase_triggered", 4, "notice"},
         {"on_pushSalesManagement_clicked", 3, "notice"},
         {"on_actionManage_Sales_triggered", 3, "notice"},
-        {"on_pushExpenseManagement_clicked", 5, "notice"},
-        {"on_actionManage_Expenses_triggered", 5, "notice"},
-        {"on_pushReportManagement_clicked", 8, "notice"},
-        {"on_actionReports_Management_triggered", 8, "notice"},
+        {"on_pushExpenseManagement_clicked", 5, "screen:ExpenseManagement"},
+        {"on_actionManage_Expenses_triggered", 5, "screen:ExpenseManagement"},
+        {"on_pushReportManagement_clicked", 8, "screen:ReportsManagement"},
+        {"on_actionReports_Management_triggered", 8, "screen:ReportsManagement"},
         {"on_pushPointOfSale_clicked", 0, "dialog:QPOSDialog"},
         {"on_actionLanuch_POS_triggered", 0, "dialog:QPOSDialog"},
         {"on_actionAdd_New_Batch_triggered", 2, "dialog:CAddNewItemsBatch"},
         {"on_actionAdd_New_Product_triggered", 1, "dialog:AddEditProductDialog"},
         {"on_actionManage_Users_triggered", 11, "dialog:ManageUsers"},
         {"on_actionManage_Roles_triggered", 6, "dialog:ManageRoles"},
-        {"on_actionManage_Vendors_triggered", 10, "notice"},
+        {"on_actionManage_Vendors_triggered", 10, "dialog:ManageVendors"},
         {"on_actionManage_Categories_triggered", 7, "dialog:ManageCategories"},
-        {"on_actionManager_Customers_triggered", 9, "notice"},
+        {"on_actionManager_Customers_triggered", 9, "dialog:ManageCustomers"},
         {"on_actionAdd_New_Purchase_Order_triggered", 4, "notice"},
-        {"on_action_Add_Expense_triggered", 5, "notice"},
-        {"on_actionImport_Inventory_triggered", 2, "notice"},
-        {"on_actionExport_Inventory_triggered", 2, "notice"},
-        {"on_actionSettings_triggered", 13, "notice"},
-        {"on_action_Quick_Pay_Settings_triggered", 13, "notice"},
-        {"on_actionBarcode_Generator_triggered", 14, "notice"},
-        {"on_action_Backup_triggered", 15, "notice"},
+        {"on_action_Add_Expense_triggered", 5, "dialog:AddEditExpenseDialog"},
+        {"on_actionImport_Inventory_triggered", 2, "dialog:InventoryImporter"},
+        {"on_actionExport_Inventory_triggered", 2, "dialog:QFileDialog"},
+        {"on_actionSettings_triggered", 13, "dialog:SettingsDialog"},
+        {"on_action_Quick_Pay_Settings_triggered", 13, "dialog:QuickpayShorcuts"},
+        {"on_actionBarcode_Generator_triggered", 14, "dialog:BarcodeSettings"},
+        {"on_action_Backup_triggered", 15, "dialog:Backupdialog"},
         {"on_actionDatabases_triggered", 12, "dialog:ManageDatabases"},
     };
     for (const auto& row : rows)
@@ -187,6 +201,47 @@ void MainWindowTest::gatedEntries()
             QCOMPARE(responder.seen.last().className, outcome.mid(7));
         }
     }
+}
+
+void MainWindowTest::settingsFromHomeLinks_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("page");
+    QTest::newRow("COMPANY_NAME") << "COMPANY_NAME" << 1;
+    QTest::newRow("STORE_ID") << "STORE_ID" << 1;
+    QTest::newRow("TERMINAL_ID") << "TERMINAL_ID" << 1;
+    QTest::newRow("CURRENCY_SYMBOL") << "CURRENCY_SYMBOL" << 2;
+    QTest::newRow("SALES_TAX_NAME") << "SALES_TAX_NAME" << 3;
+}
+
+void MainWindowTest::settingsFromHomeLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(int, page);
+    std::unique_ptr<MainWindow> window = openWindow();
+    setRole(QStringLiteral("ADMINISTRATOR"), {});
+    QPointer<QWidget> home = window->centralWidget();
+    auto* darkTheme = window->findChild<QAction*>(QStringLiteral("action_Dark_Theme"));
+    QVERIFY(darkTheme->isEnabled());
+
+    // The link opens the dialog on its page; a theme saved there is applied afterwards.
+    ModalResponder responder;
+    int shownPage = -1;
+    responder.answerWith([&shownPage](QWidget* window) {
+        auto* dialog = qobject_cast<SettingsDialog*>(window);
+        shownPage = dialog->findChild<QStackedWidget*>(QStringLiteral("pagesWidget"))->currentIndex();
+        dialog->findChild<QRadioButton*>(QStringLiteral("radioDarkTheme"))->setChecked(true);
+        dialog->on_pushSave_clicked();
+    });
+    // The company name's link, as a click on any overview link would send it.
+    emit home->findChild<QLabel*>(QStringLiteral("label_company_name"))->linkActivated(link);
+    QVERIFY(responder.waitDone());
+    QCOMPARE(shownPage, page);
+    QCOMPARE(window->settingsStartPage, page);
+    QVERIFY(!darkTheme->isEnabled());
+    // The screen was built anew.
+    QVERIFY(window->centralWidget() != home);
+    QVERIFY(qobject_cast<HomeScreen*>(window->centralWidget()));
 }
 
 void MainWindowTest::statusButtons_data()
@@ -280,6 +335,35 @@ void MainWindowTest::themes()
     QVERIFY(!action("action_Dark_Theme")->isEnabled());
 }
 
+void MainWindowTest::placeholdersFainterThanText_data()
+{
+    QTest::addColumn<QString>("themeSlot");
+    QTest::newRow("dark") << "on_action_Dark_Theme_triggered";
+    QTest::newRow("light") << "on_action_Light_Theme_triggered";
+    QTest::newRow("no theme") << "on_action_No_Theme_triggered";
+}
+
+// A placeholder lies between the field's background and typed text, so that
+// "Enter user name" never passes for a typed name.
+void MainWindowTest::placeholdersFainterThanText()
+{
+    QFETCH(QString, themeSlot);
+    std::unique_ptr<MainWindow> window = openWindow();
+    // A field shown before the switch follows the new theme.
+    auto* field = new QLineEdit(window->centralWidget());
+    field->setPlaceholderText(QStringLiteral("Enter user name"));
+    field->show();
+    QVERIFY(QMetaObject::invokeMethod(window.get(), qPrintable(themeSlot)));
+    field->ensurePolished();
+    const QPalette palette = field->palette();
+    const int text = palette.color(QPalette::Text).lightness();
+    const int base = palette.color(QPalette::Base).lightness();
+    const int placeholder = palette.color(QPalette::PlaceholderText).lightness();
+    QVERIFY2(std::abs(placeholder - base) < std::abs(text - base) && std::abs(placeholder - text) >= 60,
+             qPrintable(QStringLiteral("text %1, placeholder %2, background %3").arg(text).arg(placeholder).arg(base)));
+    QCOMPARE(palette.color(QPalette::PlaceholderText).alpha(), 255);
+}
+
 void MainWindowTest::navigator()
 {
     std::unique_ptr<MainWindow> window = openWindow();
@@ -312,6 +396,19 @@ void MainWindowTest::helpPages()
     QCOMPARE(recorder.urls.size(), 3);
     for (const QUrl& url : recorder.urls)
         QCOMPARE(url.scheme(), QStringLiteral("https"));
+}
+
+void MainWindowTest::aboutForEveryRole()
+{
+    std::unique_ptr<MainWindow> window = openWindow();
+    setRole(QStringLiteral("SALES PERSON"), {});
+    ModalResponder responder;
+    responder.answerWith([](QWidget* dialog) { dialog->close(); });
+    window->findChild<QAction*>(QStringLiteral("actionAbout"))->trigger();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.size(), 1);
+    QCOMPARE(responder.seen[0].className, QStringLiteral("AboutDialog"));
+    QCOMPARE(responder.seen[0].title, QStringLiteral("Tillvane"));
 }
 
 void MainWindowTest::posDialogSwallowsEscape()

@@ -1,7 +1,7 @@
 #include "foundation/logic/databasemanager.h"
 #include "shell/manageroles.h"
 #include "shell/logic/permissionmodule.h"
-#include "tests/shell/shopdatabases.h"
+#include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QLineEdit>
@@ -53,7 +53,8 @@ private:
 
 void ManageRolesTest::initTestCase()
 {
-    QVERIFY2(openInventory(m_db), qPrintable(m_db.lastError()));
+    QString error;
+    QVERIFY2(createShopInventory(m_db, &error), qPrintable(error));
 }
 
 void ManageRolesTest::init()

@@ -1,7 +1,7 @@
 #include "foundation/logic/databasemanager.h"
 #include "shell/manageusers.h"
 #include "shell/logic/recoveryanswers.h"
-#include "tests/shell/shopdatabases.h"
+#include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QComboBox>
@@ -60,7 +60,8 @@ private:
 
 void ManageUsersTest::initTestCase()
 {
-    QVERIFY2(openInventory(m_db), qPrintable(m_db.lastError()));
+    QString error;
+    QVERIFY2(createShopInventory(m_db, &error), qPrintable(error));
 }
 
 void ManageUsersTest::init()

@@ -1,7 +1,7 @@
 #include "foundation/logic/databasemanager.h"
 #include "shell/logic/recoveryanswers.h"
 #include "shell/securityquestions.h"
-#include "tests/shell/shopdatabases.h"
+#include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QLineEdit>
@@ -40,7 +40,8 @@ private:
 
 void SecurityQuestionsTest::initTestCase()
 {
-    QVERIFY2(openInventory(m_db), qPrintable(m_db.lastError()));
+    QString error;
+    QVERIFY2(createShopInventory(m_db, &error), qPrintable(error));
     QVERIFY(m_db.exec(QStringLiteral("INSERT INTO tblUsers (FIRST_NAME, LAST_NAME, LOGIN_NAME, PASSWORD, ROLE_ID) "
                                      "VALUES ('Ada', 'Boss', 'admin', 'x', 1)")));
     QSqlQuery query(m_db.connection());

@@ -1,0 +1,152 @@
+#include "foundation/listscreen.h"
+
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/delimitedtable.h"
+#include "foundation/logic/listsorting.h"
+#include "foundation/logic/sortingproxymodel.h"
+#include "foundation/reportprinter.h"
+#include "foundation/selector.h"
+#include "foundation/tillvanedialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+
+ListScreen::ListScreen(QWidget* parent, bool picker)
+    : QScrollArea(parent)
+    , m_picker(picker)
+{
+}
+
+void ListScreen::setUpList(const ListForm& form, QAbstractItemModel* model, int sortColumn, ColumnVisibilityList* columns)
+{
+    m_form = form;
+    m_model = model;
+    m_sortColumn = sortColumn;
+    m_columns = columns;
+    m_proxy = new SortingProxyModel(this);
+    m_proxy->setDynamicSortFilter(true);
+    m_proxy->setSourceModel(model);
+    m_form.table->setModel(m_proxy);
+    m_form.table->setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void ListScreen::applySortingRule(int tableRows)
+{
+    if (opensSorted(tableRows)) {
+        m_form.enableSorting->hide();
+        setSorting(true);
+    } else {
+        m_form.enableSorting->show();
+        m_form.enableSorting->setChecked(false);
+        m_form.table->setSortingEnabled(false);
+    }
+}
+
+void ListScreen::setSorting(bool on)
+{
+    if (on) {
+        readAllRows();
+        m_form.table->sortByColumn(m_sortColumn, Qt::AscendingOrder);
+    }
+    m_form.table->setSortingEnabled(on);
+}
+
+void ListScreen::listReloaded()
+{
+    if (m_form.table->isSortingEnabled())
+        readAllRows();
+}
+
+void ListScreen::readAllRows()
+{
+    fetchAllRows(m_model);
+}
+
+int ListScreen::sourceRow(const QModelIndex& proxyIndex) const
+{
+    const QModelIndex source = m_proxy->mapToSource(proxyIndex);
+    return source.isValid() ? source.row() : -1;
+}
+
+void ListScreen::chooseColumns(const QPoint& pos)
+{
+    chooseColumns(m_form.table, *m_columns, pos);
+}
+
+void ListScreen::applyColumnChoice()
+{
+    applyColumnChoice(m_form.table, *m_columns);
+}
+
+void ListScreen::chooseColumns(QTableView* view, ColumnVisibilityList& columns, const QPoint& pos)
+{
+    QMenu menu;
+    QAction* action = menu.addAction(tr("Hide and Show Columns..."));
+    if (menu.exec(view->viewport()->mapToGlobal(pos)) != action)
+        return;
+    columns.clear();
+    const QAbstractItemModel* model = view->model();
+    for (int column = 0; column < model->columnCount(); ++column)
+        columns.append({model->headerData(column, Qt::Horizontal).toString(), !view->isColumnHidden(column)});
+    // Above the window that asks, which may be a picker over the full-screen sale screen.
+    Selector selector(view->window());
+    selector.setItems(&columns, tr("Please check all column names which you want to show"), tr("Hide/Show Columns"));
+    selector.exec();
+    if (!selector.isCancelled)
+        applyColumnChoice(view, columns);
+}
+
+void ListScreen::applyColumnChoice(QTableView* view, const ColumnVisibilityList& columns)
+{
+    for (int column = 0; column < columns.size(); ++column)
+        view->setColumnHidden(column, !columns.at(column).shown);
+    view->resizeColumnsToContents();
+}
+
+void ListScreen::showSearch(bool shown)
+{
+    m_form.searchFrame->setVisible(shown);
+}
+
+void ListScreen::showPicture(bool shown)
+{
+    QGroupBox* group = m_form.pictureGroup;
+    m_form.picture->setVisible(shown);
+    m_form.showPicture->setVisible(!shown);
+    group->setTitle(shown ? tr("Show Picture") : QString());
+    group->setCheckable(shown);
+    if (shown)
+        group->setChecked(true);
+}
+
+void ListScreen::printList(const QString& title, bool saveAsPdf)
+{
+    ReportPrinter printer(this);
+    printer.printTable(title, m_form.table, true, saveAsPdf);
+}
+
+void ListScreen::exportList(const QString& baseName)
+{
+    AppContext::instance()->exportTableToCsv(baseName, m_form.table, this);
+}
+
+void ListScreen::closeHost()
+{
+    if (parentWidget())
+        parentWidget()->close();
+}
+
+std::unique_ptr<TillvaneDialog> newPickerHost(QWidget* parent, const QSize& size)
+{
+    auto host = std::make_unique<TillvaneDialog>(parent);
+    host->setModal(true);
+    new QGridLayout(host.get());
+    host->resize(size);
+    return host;
+}

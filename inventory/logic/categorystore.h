@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Writes and checks product or expense categories. Rename and delete count as
+// failed when no row matched (another till deleted the category meanwhile).
+class CategoryStore
+{
+public:
+    enum Kind {
+        ProductCategories, // tblProductCategories, used by tblProducts
+        ExpenseCategories, // tblExpenseCategories, used by tblExpenses
+    };
+
+    CategoryStore(const QSqlDatabase& db, Kind kind);
+
+    QString table() const;
+
+    bool add(const QString& name);
+    bool rename(qint64 id, const QString& name);
+    bool remove(qint64 id);
+    // How many rows of the using table name the category; -1 when the count failed.
+    int usage(qint64 id);
+    // How many categories have this name, letter case ignored; -1 when the count failed.
+    int namesLike(const QString& name);
+
+    // The server's text of the last failure, empty when none was given.
+    QString failureText() const { return m_failure; }
+
+private:
+    bool write(const QString& statement, qint64 id, const QString& name);
+    int count(const QString& statement, const QString& placeholder, const QVariant& value);
+
+    QSqlDatabase m_db;
+    Kind m_kind;
+    QString m_failure;
+};
