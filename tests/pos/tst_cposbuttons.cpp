@@ -82,6 +82,7 @@ private slots:
     void noMarkedBatches();
     void rowsSetting_data();
     void rowsSetting();
+    void buttonSinksWhileFocusedOrPointed();
 
 private:
     // Marks only the given batches, and adds batches "X01".. of product 1 up to count.
@@ -261,6 +262,33 @@ void CposButtonsTest::rowsSetting()
     QCOMPARE(::caption(screen), caption);
     screen.pos->on_nextButton_clicked();
     QCOMPARE(codes(screen).size(), perPage);
+}
+
+void CposButtonsTest::buttonSinksWhileFocusedOrPointed()
+{
+    QWidget host;
+    auto* button = new CPosButton(QStringLiteral("123"), &host);
+    button->resize(90, 90);
+    host.show();
+    QCOMPARE(button->code(), QStringLiteral("123"));
+
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(button, &enter);
+    QCOMPARE(button->size(), QSize(87, 87));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(button, &leave);
+    QCOMPARE(button->size(), QSize(90, 90));
+
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QCoreApplication::sendEvent(button, &focusIn);
+    QCOMPARE(button->size(), QSize(87, 87));
+    QFocusEvent focusOut(QEvent::FocusOut);
+    QCoreApplication::sendEvent(button, &focusOut);
+    QCOMPARE(button->size(), QSize(90, 90));
+
+    button->setEnabled(false);
+    QCoreApplication::sendEvent(button, &enter);
+    QCOMPARE(button->size(), QSize(90, 90));
 }
 
 TILLVANE_TEST_MAIN(CposButtonsTest)
