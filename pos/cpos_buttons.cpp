@@ -46,6 +46,9 @@ void CPOS::loadProductButtons()
 
 void CPOS::showButtonPage(int page)
 {
+    // Without the tab there is nothing to show, and no entries were read.
+    if (!showPosButtons)
+        return;
     const bool allEntries = ui->comboCategory->currentIndex() < 0;
     const QVector<ProductButtonEntry>& entries = allEntries ? posButtonEntries : categoryButtonEntries;
     const int first = qMin((page - 1) * buttonsPerPage, entries.size());

@@ -80,6 +80,7 @@ private slots:
     void clickRingsUp();
     void captionsAndPictures();
     void noMarkedBatches();
+    void withoutTheTabNoButtons();
     void rowsSetting_data();
     void rowsSetting();
     void buttonSinksWhileFocusedOrPointed();
@@ -234,6 +235,16 @@ void CposButtonsTest::noMarkedBatches()
     screen.pos->on_previousButton_clicked();
     QCOMPARE(caption(screen), QStringLiteral("Page 1 of 0 "));
     QCOMPARE(codes(screen), placeholders(9));
+}
+
+void CposButtonsTest::withoutTheTabNoButtons()
+{
+    setSetting("show_pos_buttons", false);
+    SaleScreen screen;
+    QVERIFY(screen.pos->findChildren<CPosButton*>().isEmpty());
+    QTest::keyClick(screen.pos, Qt::Key_F11);
+    screen.widget<QComboBox>("comboCategory")->setCurrentIndex(0);
+    QVERIFY(screen.pos->findChildren<CPosButton*>().isEmpty());
 }
 
 void CposButtonsTest::rowsSetting_data()
