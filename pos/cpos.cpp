@@ -6,6 +6,7 @@
 #include "foundation/errordialog.h"
 #include "pos/logic/poledisplay.h"
 #include "pos/logic/salesmodel.h"
+#include "settings/settingsdialog.h"
 #include "ui_cpos.h"
 
 #include <QCompleter>
