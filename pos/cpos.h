@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pos/logic/productbuttonentry.h"
 #include "pos/logic/salecustomer.h"
 #include "pos/logic/saleentry.h"
 #include "pos/logic/salesession.h"
@@ -10,6 +11,7 @@
 #include <QScrollArea>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace Ui {
 class CPOS;
@@ -39,7 +41,8 @@ struct SaleDocument;
 // status line that reports every operation and an optional customer pole
 // display. It runs inside the main window's sale dialog. The implementation is
 // split by concern: construction (cpos.cpp), sale entry (cpos_entry.cpp), line
-// deletion and return mode (cpos_lines.cpp), item selection (cpos_selection.cpp), keys, focus and status line (cpos_keys.cpp),
+// deletion and return mode (cpos_lines.cpp), product buttons (cpos_buttons.cpp),
+// item selection (cpos_selection.cpp), keys, focus and status line (cpos_keys.cpp),
 // the pole display (cpos_display.cpp), payment and the sale's lifecycle
 // (cpos_payment.cpp), printing and e-mail (cpos_print.cpp), and receipt and
 // invoice mode with the sale's customer (cpos_invoice.cpp).
@@ -99,6 +102,13 @@ public slots:
     // Line deletion and return mode.
     void on_pushDeleteItem_clicked();
     void on_checkReturnMode_toggled(bool checked);
+
+    // Product buttons.
+    void PosButtonClicked();
+    void on_comboCategory_currentIndexChanged(const QString& text);
+    void on_pushFavPages_clicked();
+    void on_nextButton_clicked();
+    void on_previousButton_clicked();
 
     // Item selection.
     void on_pushAddItem_clicked();
@@ -225,6 +235,19 @@ private:
     void showSaleTotals(double lineTotal);
     void finishEntry();
 
+    // Product buttons.
+    void loadProductButtons();
+    // Replaces the page with buttons for the entries [first, last) and fills it with placeholders.
+    void buildProductButtons(QVector<ProductButtonEntry>::const_iterator first,
+                             QVector<ProductButtonEntry>::const_iterator last);
+    void clearProductButtons();
+    void addProductButton(const ProductButtonEntry& entry, int position);
+    void addPlaceholderButton(int position);
+    // The button's size and its picture, or its row's colour without one.
+    QString buttonStyle(int position, const QString& picture) const;
+    // Shows the page of the entries that the category box chooses.
+    void showButtonPage(int page);
+
     // Item selection.
     void takeCurrentCompletion();
     // Fills the chosen product's name and the price one unit is charged; false
@@ -303,6 +326,12 @@ private:
     QString companyAddress;
     QString companyPhone;
     QString taxName;
+    QVector<ProductButtonEntry> posButtonEntries;
+    QVector<ProductButtonEntry> categoryButtonEntries;
+    int pageCount = 0;
+    int currentPage = 0;
+    int categoryPageCount = 0;
+    int categoryCurrentPage = 0;
     int posRows = 3;
     int posColumns = 3;
     int buttonsPerPage = 9;
