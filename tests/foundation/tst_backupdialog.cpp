@@ -1,7 +1,7 @@
 #include "foundation/backupdialog.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/progress.h"
-#include "tests/shell/shopdatabases.h"
+#include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -180,8 +180,7 @@ void BackupDialogTest::init()
     settings()->remove(QStringLiteral("path_to_backup_folder"));
     settings()->remove(QStringLiteral("RECENT_LOCATION"));
     TestDatabase::useServerSettings();
-    settings()->setValue(QStringLiteral("ACTIVE_INVENTORY_DB"), m_shop.inventory.name());
-    settings()->setValue(QStringLiteral("ACTIVE_SALES_DB"), m_shop.sales.name());
+    m_shop.activate();
 }
 
 void BackupDialogTest::chooseToolAndFolder()
