@@ -26,3 +26,7 @@ public:
 protected:
     void run() override;
 };
+
+// Prints the HTML onto the printer on a DocumentPrinter thread while the GUI
+// thread keeps painting (user input waits), and returns when the job is done.
+void printHtmlInBackground(QString* html, QPrinter* printer, bool debug);

@@ -94,7 +94,8 @@ void ListScreen::chooseColumns(QTableView* view, ColumnVisibilityList& columns, 
     const QAbstractItemModel* model = view->model();
     for (int column = 0; column < model->columnCount(); ++column)
         columns.append({model->headerData(column, Qt::Horizontal).toString(), !view->isColumnHidden(column)});
-    Selector selector(AppContext::instance()->mainWindow);
+    // Above the window that asks, which may be a picker over the full-screen sale screen.
+    Selector selector(view->window());
     selector.setItems(&columns, tr("Please check all column names which you want to show"), tr("Hide/Show Columns"));
     selector.exec();
     if (!selector.isCancelled)

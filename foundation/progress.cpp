@@ -33,3 +33,9 @@ void Progress::UpdateLayoutP()
     updateGeometry();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
+
+void processEventsWithoutInput(int times)
+{
+    for (int pass = 0; pass < times; ++pass)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

@@ -23,3 +23,7 @@ public:
 public slots:
     void UpdateLayoutP();
 };
+
+// Runs the pending events other than user input, times over, so that busy
+// boxes and windows paint while the GUI thread works.
+void processEventsWithoutInput(int times = 1);

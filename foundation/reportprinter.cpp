@@ -32,11 +32,6 @@ ColumnVisibilityList columnListOf(const QTableView* view)
     return columns;
 }
 
-void processEventsWithoutInput()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 } // namespace
 
 ReportPrinter::ReportPrinter(QWidget* parent)
@@ -86,17 +81,7 @@ void ReportPrinter::printTable(const QString& title, QTableView* view, bool choo
     progress.show();
     processEventsWithoutInput();
 
-    DocumentPrinter job;
-    job.html = &html;
-    job.printer = &printer;
-    job.start(QThread::InheritPriority);
-    while (!job.done) {
-        processEventsWithoutInput();
-        job.wait(10); // keeps the window painting without spinning
-    }
-    // The thread may still be finishing; nothing it uses goes before it ends.
-    job.wait();
-    delete job.document;
+    printHtmlInBackground(&html, &printer, false);
 
     progress.hide();
     if (toPdf) {

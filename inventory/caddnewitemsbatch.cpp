@@ -12,6 +12,7 @@
 #include "inventory/logic/productpicture.h"
 #include "inventory/logic/stockpricing.h"
 #include "inventory/logic/stockwriter.h"
+#include "purchasing/managevendors.h"
 
 #include <QCompleter>
 #include <QLocale>
@@ -65,8 +66,6 @@ CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
     vendorModel->select();
     selectVendor(QStringLiteral("NONE"));
     ui->pushButtonRetrieve->hide();
-    // The vendors dialog this button opens belongs to purchasing.
-    ui->pushVendors->hide();
 
     processPendingEvents();
     setUpProductSearch();
@@ -377,6 +376,16 @@ void CAddNewItemsBatch::resetStockFields()
     selectVendor(QStringLiteral("NONE"));
 }
 
+void CAddNewItemsBatch::on_pushVendors_clicked()
+{
+    const QString current = ui->comboBoxVendors->currentText();
+    ManageVendors vendors(AppContext::instance()->mainWindow);
+    vendors.setModal(true);
+    vendors.exec();
+    vendorModel->select();
+    selectVendor(current);
+}
+
 void CAddNewItemsBatch::selectVendor(const QString& name)
 {
     ui->comboBoxVendors->setCurrentIndex(ui->comboBoxVendors->findText(name));
@@ -667,8 +676,15 @@ void CAddNewItemsBatch::on_lineEditSalePriceWitTax_textChanged(const QString& te
         return;
     bool ok = false;
     const double price = appLocale().toDouble(text, &ok);
+    bool shownOk = false;
+    const double shown = appLocale().toDouble(ui->lineEditSalePrice->text(), &shownOk);
+    // A price that still gives the typed price with tax stays as it is, so
+    // that a batch saved without touching its price keeps it.
+    if (ok && shownOk
+        && formatPrice(StockPricing::priceWithTax(shown, taxRate(), roundingMode, decimalPlaces.toInt())) == formatPrice(price))
+        return;
     ui->lineEditSalePrice->setText(
-        ok ? formatPrice(StockPricing::priceWithoutTax(price, taxRate(), decimalPlaces.toInt())) : QString());
+        ok ? formatPrice(StockPricing::priceWithoutTax(price, taxRate(), roundingMode, decimalPlaces.toInt())) : QString());
 }
 
 void CAddNewItemsBatch::on_lineEditPurchasePrice_textChanged(const QString& text)

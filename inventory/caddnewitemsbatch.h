@@ -77,6 +77,7 @@ public slots:
     void on_editProductCode_textChanged(const QString& text);
     void on_comboBoxProducts_activated(int index);
     void on_pushSelect_clicked();
+    void on_pushVendors_clicked();
     void on_comboBoxStocks_currentIndexChanged(int index);
 
     void on_lineEditSalePrice_textChanged(const QString& text);

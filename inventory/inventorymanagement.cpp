@@ -1,5 +1,6 @@
 #include "inventory/inventorymanagement.h"
 
+#include "barcodes/barcodesettings.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/errordialog.h"
@@ -7,6 +8,9 @@
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/progress.h"
 #include "inventory/caddnewitemsbatch.h"
+#include "inventory/exportinventory.h"
+#include "inventory/inventoryimporter.h"
+#include "inventory/movestock.h"
 #include "inventory/logic/inventorymodel.h"
 #include "inventory/logic/listfilters.h"
 #include "inventory/logic/stockwriter.h"
@@ -357,7 +361,7 @@ void InventoryManagement::on_AdjustImageSize()
     ErrorDialog tip(QStringLiteral("err_msg_42"), tr("Hide or Show Columns"),
         tr("<p><b>Hide or Show Columns</b> If you right click anywhere on the table area, a context menu will be shown. "
            "Using this menu you can easily hide or show the columns for better visibility</p>"),
-        AppContext::instance()->mainWindow, false, true);
+        this, false, true);
     tip.exec();
 }
 
@@ -369,17 +373,22 @@ void InventoryManagement::on_CtrlB()
 
 void InventoryManagement::on_pushBarcodes_clicked()
 {
-    showNotAvailable(this);
+    readAllRows(); // one statement, where the generator would fetch page by page
+    runLabelPrinting(ui->tableViewItems);
 }
 
 void InventoryManagement::on_pushImport_clicked()
 {
-    showNotAvailable(this);
+    InventoryImporter importer(AppContext::instance()->mainWindow);
+    importer.setModal(true);
+    importer.exec();
+    reloadCurrentQuery();
+    showTable();
 }
 
 void InventoryManagement::on_pushExport_clicked()
 {
-    showNotAvailable(this);
+    exportInventory(QStringLiteral("Inventory"), this);
 }
 
 void InventoryManagement::on_pushPrint_clicked()
@@ -394,5 +403,12 @@ void InventoryManagement::on_pushSaveAsPDF_clicked()
 
 void InventoryManagement::on_pushMove_clicked()
 {
-    showNotAvailable(this);
+    const int row = sourceRow(ui->tableViewItems->currentIndex());
+    if (row < 0)
+        return;
+    MoveStock dialog(this, inventoryModel->record(row));
+    dialog.setModal(true);
+    dialog.exec();
+    reloadCurrentQuery();
+    showTable();
 }

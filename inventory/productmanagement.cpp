@@ -15,7 +15,7 @@
 #include "inventory/logic/productwriter.h"
 #include "inventory/logic/stockwriter.h"
 #include "inventory/logic/stockmodel.h"
-#include "foundation/notavailable.h"
+#include "inventory/inventoryimporter.h"
 #include "ui_productmanagement.h"
 
 #include <QMessageBox>
@@ -447,7 +447,11 @@ void ProductManagement::on_pushExport_clicked()
 
 void ProductManagement::on_pushImport_clicked()
 {
-    showNotAvailable(this);
+    InventoryImporter importer(AppContext::instance()->mainWindow);
+    importer.setModal(true);
+    importer.exec();
+    refreshAfterEditor(productModel(), ui->tableViewProducts);
+    refreshAfterEditor(stockModel(), ui->tableViewInventory);
 }
 
 void ProductManagement::on_pushSaveAsPDF_clicked()

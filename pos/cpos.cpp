@@ -15,19 +15,43 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QScroller>
 #include <QSettings>
 #include <QShortcut>
 #include <QSqlQueryModel>
 #include <QSqlTableModel>
+#include <QTextCursor>
 #include <QTimer>
 
 namespace {
 
-const char NO_SALE_LINES[] = "SELECT * FROM tblSalesInvoice WHERE TRANSACTION_ID = -1";
+// Column widths of tblSalesTransactions that the details fields are stored in.
+const int SHIP_NAME_LENGTH = 45;
+const int SHIP_CONTACT_LENGTH = 45;
+const int SHIP_VIA_LENGTH = 100;
+const int ADDRESS_LENGTH = 250;
+const int NOTES_LENGTH = 250;
+const int REFERENCE_NUMBER_LENGTH = 100;
 
-const char PRODUCT_SEARCH[] = "SELECT i.BAR_CODE, CONCAT(p.NAME, ' [STOCK CODE:' , i.BAR_CODE , ']') FROM "
-                              "tblInventory as i, tblProducts as p  WHERE i.PRODUCT_ID = p.ID ";
+// The text edit holds at most length characters: what goes beyond is taken
+// back where it was typed or pasted.
+void holdAtMost(QPlainTextEdit* edit, int length)
+{
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, length] {
+        const QString text = edit->toPlainText();
+        const int excess = text.length() - length;
+        if (excess <= 0)
+            return;
+        QTextCursor cursor = edit->textCursor();
+        if (cursor.position() < excess) {
+            edit->setPlainText(text.left(length));
+            return;
+        }
+        cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, excess);
+        cursor.removeSelectedText();
+    });
+}
 
 QSettings* settings()
 {
@@ -54,6 +78,24 @@ int intSetting(const char* key, int defaultValue)
 CPOS::CPOS(QWidget* parent)
     : QScrollArea(parent)
     , ui(new Ui::CPOS)
+    , session(*DatabaseManager::instance()->inventoryDatabase(), *DatabaseManager::instance()->salesDatabase(),
+              SaleSettings::read(*settings()), *AppContext::instance()->locale)
+    , saleState(session.state())
+    , transactionId(session.transactionId())
+    , grandTotal(session.grandTotal())
+    , totalTax(session.totalTax())
+    , totalDiscount(session.totalDiscount())
+    , itemIndexes(session.itemIndexes())
+    , saleChanged(session.changed())
+    , invoiceMode(session.invoiceMode())
+    , decimalPlaces(session.settings().decimalPlaces)
+    , finalAmountPrecision(session.settings().finalAmountPrecision)
+    , taxRoundingMode(session.settings().taxRoundingMode)
+    , taxEnabled(session.settings().taxEnabled)
+    , forceOutOfStockSale(session.settings().forceOutOfStockSale)
+    , warnOutOfStock(session.settings().warnOutOfStock)
+    , storeId(session.settings().storeId)
+    , terminalId(session.settings().terminalId)
 {
     ui->setupUi(this);
 
@@ -73,6 +115,7 @@ CPOS::CPOS(QWidget* parent)
     setupTabs();
     setupDateFields();
     setupTexts();
+    setupFieldLimits();
     setupTimers();
     setupSaleLines();
     ui->lineEditTotal->setText(locale->toString(grandTotal, 'f', decimalPlaces));
@@ -88,7 +131,7 @@ CPOS::CPOS(QWidget* parent)
     showWelcomeTip();
 
     // The mode button's toggled handler switches the screen to invoice mode.
-    invoiceMode = posMode == 0;
+    session.setInvoiceMode(posMode == 0);
     if (invoiceMode)
         ui->pushInvoiceMode->setChecked(true);
 
@@ -109,6 +152,9 @@ CPOS::CPOS(QWidget* parent)
 
 CPOS::~CPOS()
 {
+    // The calculator and the number pad go with the screen as its children;
+    // the settings dialog belongs to the main window.
+    delete settingsDialog;
     delete ui;
     delete companyLogo;
     delete blinkTimer;
@@ -120,7 +166,6 @@ void CPOS::readSettings()
 {
     locale = AppContext::instance()->locale;
 
-    taxRoundingMode = SaleCalculator::roundingModeFromSetting(textSetting("tax_rounding_off", QStringLiteral("round_up")));
     autoPrintSecondary = boolSetting("auto_print_to_secondary_printer", false);
     marginLeft = intSetting("marginLeft", 5);
     marginBottom = intSetting("marginBottom", 0);
@@ -139,12 +184,8 @@ void CPOS::readSettings()
         ui->pushReadyForScanner->hide();
     }
 
-    forceOutOfStockSale = boolSetting("force_out_of_stock_item_sale", true);
-    warnOutOfStock = boolSetting("show_warning_for_out_of_stock_item", true);
     resetQuantity = boolSetting("reset_qty", true);
     showPosButtons = boolSetting("show_pos_buttons", true);
-    decimalPlaces = textSetting("decimal_places", QStringLiteral("2")).toInt();
-    finalAmountPrecision = textSetting("final_amount_precision", QStringLiteral("2")).toInt();
     invoiceTitle = textSetting("invoice_title", tr("SALES INVOICE"));
     receiptTitle = textSetting("receipt_title", tr("SALES RECEIPT"));
     posMode = intSetting("POS_MODE", 1);
@@ -162,8 +203,6 @@ void CPOS::readSettings()
     if (companyAddress.isEmpty())
         companyAddress = QStringLiteral("Company Address");
     companyPhone = textSetting(REPORT_PHONE_NUMBER, QStringLiteral("Ph: 1111-8888-3333"));
-    storeId = textSetting("store_id");
-    terminalId = textSetting("terminal_id");
 
     companyLogoPath = textSetting(REPORT_COMPANY_LOGO);
     if (companyLogoPath.isEmpty())
@@ -175,7 +214,6 @@ void CPOS::readSettings()
     receiptPrintToPdf = boolSetting("ReceiptPrintToPDF", true);
     secondaryPrintToPdf = boolSetting("SecondaryPrintToPDF", true);
     currencySymbol = textSetting(CURRENCY_SYMBOL, QStringLiteral("$"));
-    taxEnabled = boolSetting("enable_tax", true);
     taxName = textSetting(SALES_TAX_NAME, QStringLiteral("Sales Tax"));
     printCompanyInfoLarge = boolSetting("printCompanyInfoLarge", true);
     printCompanyLogoLarge = boolSetting("printCompanyLogoLarge", true);
@@ -251,6 +289,20 @@ void CPOS::setupTexts()
     ui->labelAbsDiscount->setText(tr("Discount %1").arg(currencySymbol));
 }
 
+void CPOS::setupFieldLimits()
+{
+    ui->lineShipName->setMaxLength(SHIP_NAME_LENGTH);
+    ui->lineCustomerName->setMaxLength(SHIP_NAME_LENGTH);
+    ui->lineShipContact->setMaxLength(SHIP_CONTACT_LENGTH);
+    ui->lineCustomerContact->setMaxLength(SHIP_CONTACT_LENGTH);
+    ui->lineShipVia->setMaxLength(SHIP_VIA_LENGTH);
+    ui->lineRefNumber->setMaxLength(REFERENCE_NUMBER_LENGTH);
+    holdAtMost(ui->textShipAddress, ADDRESS_LENGTH);
+    holdAtMost(ui->textCustomerAddress, ADDRESS_LENGTH);
+    holdAtMost(ui->textNotes, NOTES_LENGTH);
+    holdAtMost(ui->textReceiptNotes, NOTES_LENGTH);
+}
+
 void CPOS::setupTimers()
 {
     blinkTimer = new QTimer(this);
@@ -263,12 +315,14 @@ void CPOS::setupTimers()
     connect(statusWatchDogTimer, &QTimer::timeout, this, &CPOS::OnStatusWatchDogTimeout);
     connect(statusShowTimer, &QTimer::timeout, this, &CPOS::OnStatusShowTimeout);
     ui->labelStatus->setStyleSheet(QStringLiteral("QLabel {background-color: gray }"));
+    // Messages quote codes and names from the data, which show as typed.
+    ui->labelStatus->setTextFormat(Qt::PlainText);
 }
 
 void CPOS::setupSaleLines()
 {
     salesModel = new SalesModel(this);
-    salesModel->setQuery(QLatin1String(NO_SALE_LINES), *DatabaseManager::instance()->salesDatabase());
+    session.showLines(salesModel);
     ui->tableViewItems->setModel(salesModel);
     // Columns fit the lines in view: measuring every line would make each entry
     // slower the longer the sale grows.
@@ -289,10 +343,7 @@ void CPOS::setupCategories()
 void CPOS::setupProductSearch()
 {
     productSearchModel = new QSqlQueryModel(this);
-    productSearchModel->setQuery(QLatin1String(PRODUCT_SEARCH), *DatabaseManager::instance()->inventoryDatabase());
-    // The completer searches only the rows the model holds.
-    while (productSearchModel->canFetchMore())
-        productSearchModel->fetchMore();
+    session.loadProductSearch(productSearchModel);
     productCompleter = new QCompleter(productSearchModel, this);
     productCompleter->setCaseSensitivity(Qt::CaseInsensitive);
     productCompleter->setCompletionColumn(1);
@@ -353,6 +404,7 @@ void CPOS::createShortcuts()
         {QKeySequence(Qt::CTRL + Qt::Key_S), &CPOS::on_CtrlS},
         {QKeySequence(Qt::CTRL + Qt::Key_R), &CPOS::on_CtrlR},
         {QKeySequence(Qt::CTRL + Qt::Key_X), &CPOS::on_CtrlX},
+        {QKeySequence(Qt::CTRL + Qt::Key_K), &CPOS::on_CtrlK},
         {QKeySequence(Qt::CTRL + Qt::Key_Plus), &CPOS::on_Plus},
         {QKeySequence(Qt::CTRL + Qt::Key_Minus), &CPOS::on_Minus},
         {QKeySequence(Qt::CTRL + Qt::Key_F), &CPOS::on_CtrlF},

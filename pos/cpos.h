@@ -2,8 +2,11 @@
 
 #include "pos/logic/salecustomer.h"
 #include "pos/logic/saleentry.h"
+#include "pos/logic/salesession.h"
+#include "pos/numberpad.h"
 
 #include <QList>
+#include <QPointer>
 #include <QScrollArea>
 #include <QString>
 #include <QStringList>
@@ -11,11 +14,14 @@
 namespace Ui {
 class CPOS;
 }
+class Calculator;
 class Payment;
+class SettingsDialog;
 class PoleDisplay;
 class QComboBox;
 class QCompleter;
 class QDateTimeEdit;
+class QDialog;
 class QImage;
 class QLocale;
 class QPrinter;
@@ -32,10 +38,15 @@ struct SaleDocument;
 // by scanner, product search, code prompt or stock picker, with a blinking
 // status line that reports every operation and an optional customer pole
 // display. It runs inside the main window's sale dialog. The implementation is
-// split by concern: construction (cpos.cpp), sale entry (cpos_entry.cpp), item
-// selection (cpos_selection.cpp), keys, focus and status line (cpos_keys.cpp),
+// split by concern: construction (cpos.cpp), sale entry (cpos_entry.cpp), line
+// deletion and return mode (cpos_lines.cpp), item selection (cpos_selection.cpp), keys, focus and status line (cpos_keys.cpp),
 // the pole display (cpos_display.cpp), payment and the sale's lifecycle
-// (cpos_payment.cpp), and printing and e-mail (cpos_print.cpp).
+// (cpos_payment.cpp), printing and e-mail (cpos_print.cpp), and receipt and
+// invoice mode with the sale's customer (cpos_invoice.cpp).
+//
+// The sale itself (its row, lines, totals, state and the settings its
+// arithmetic reads) is a SaleSession; the screen shows it, asks the cashier
+// and hands each operation to it.
 class CPOS : public QScrollArea
 {
     Q_OBJECT
@@ -56,6 +67,22 @@ public:
     void updateInvoiceStatus();
     // Zeroes the totals fields and the display's price and total.
     void resetTotalsDisplay();
+    // The sale has no customer; run before the customer picker opens.
+    void clearSelectedCustomer();
+
+    // More options. The number pad is made anew, at the same place: over the
+    // dialog about to run modally when one is given, else over this screen.
+    void showNumberPad(QWidget* dialog);
+    // Runs a modal dialog over the screen; a shown number pad types into it
+    // meanwhile and comes back to the screen, at its place, afterwards.
+    int execWithNumberPad(QDialog* dialog);
+    void showCalculator();
+    // The settings dialog on its Point of Sale page; a save asks for a restart.
+    void openPosSettings();
+    // The key guide, also on Ctrl+K. Plain functions: no widget of the form
+    // bears these names, so they are no slots to connect by name.
+    void on_pushHelpShortCutKeys_clicked();
+    void on_CtrlK();
 
 signals:
     // The screen is done; its host may go. With restart, a new sale screen is
@@ -68,6 +95,10 @@ public slots:
 
     // Sale entry: the stock code in lineEditBarCode becomes a line of the sale.
     void on_lineEditBarCode_returnPressed();
+
+    // Line deletion and return mode.
+    void on_pushDeleteItem_clicked();
+    void on_checkReturnMode_toggled(bool checked);
 
     // Item selection.
     void on_pushAddItem_clicked();
@@ -91,6 +122,7 @@ public slots:
     void on_SetCheckedScannerReady(bool val);
     void ResizeTableViewColumns();
     void onNumPadClsoe();
+    void on_pushMore_clicked();
     void on_lineSelectedSalePrice_returnPressed();
     void on_lineEditDiscount_returnPressed();
     void on_lineEditAbsDiscount_returnPressed();
@@ -154,6 +186,14 @@ public slots:
     void on_pushEmailReceiptToCustomer_clicked();
     void on_pushEmailInvoiceToCustomer_clicked();
 
+    // Receipt and invoice mode, the invoice save and the sale's customer.
+    void on_pushInvoiceMode_toggled(bool checked);
+    void on_pushSaveInvoice_clicked();
+    void on_pushCustomers_toggled(bool checked);
+    void UpdateCustomerSelection(bool invoice_mode, bool selected);
+    void on_pushUpdateInvoiceTimestamp_clicked();
+    void on_pushUpdateReceiptTimestamp_clicked();
+
 private:
     // Construction.
     void readSettings();
@@ -161,6 +201,8 @@ private:
     void setupTabs();
     void setupDateFields();
     void setupTexts();
+    // The details fields hold no more than their columns.
+    void setupFieldLimits();
     void setupTimers();
     void setupSaleLines();
     void setupCategories();
@@ -170,38 +212,39 @@ private:
 
     // Sale entry.
     bool validateSaleInputs();
+    // False when the stock's checks stop the entry (the status says why).
+    bool acceptStock(const StockRecord& stock, const LineRequest& request);
     void createSaleTransaction();
     void refreshSaleLines();
     void applySaleLineColumns();
-    int nextItemIndex() const;
-    void removeItemIndex(int index);
-    SaleEntry saleEntry() const;
-    SaleCalculator calculator() const;
+    SaleCalculator saleCalculator() const;
     LineRequest typedLineRequest(bool isReturn) const;
     bool confirmOutOfStockSale();
     void showLineOnDisplay(double lineTotal);
+    // Total, tax, due and the display after a line came or went.
+    void showSaleTotals(double lineTotal);
     void finishEntry();
-    void logFailure(const SaleEntry& entry) const;
 
     // Item selection.
     void takeCurrentCompletion();
-    // Fills the chosen product's name and price with tax; false when the code has no stock.
-    bool showSelectedProduct(bool rounded);
+    // Fills the chosen product's name and the price one unit is charged; false
+    // when the code has no stock.
+    bool showSelectedProduct();
     void enterFromField();
 
     // Status line.
     void setStatusMarginTop(int top);
 
     // Payment and the sale's lifecycle.
-    Payment payment() const;
     // The row's new values; brings the receipt status up to date on the way.
     ReceiptPayment receiptPayment();
+    // What every save of the sale's row takes from the totals and payment fields.
+    ReceiptPayment saleRecord() const;
     void payWith(const QString& paidText);
     void updateModeStatus();
     void updateStatus(QComboBox* statusCombo, QDateTimeEdit* timeStamp);
     void statusChanged(QComboBox* statusCombo, int index);
     void trackEdit();
-    void leaveCurrentSale();
     void clearSaleDetails();
     // Starts a new sale for the item being entered, keeping its code, quantities
     // and discounts; false when the current sale's changes were not saved.
@@ -217,15 +260,40 @@ private:
     QString pdfPrintFilePath(bool secondary);
     void emailToCustomer(bool invoice);
 
+    // Receipt and invoice mode, the invoice save and the sale's customer.
+    void arrangeDetailsTabs(QWidget* detailsTab, const QString& title);
+    // False when the invoice had changes and they were not stored.
+    bool saveInvoice();
+    // The row's new values; brings the invoice status up to date on the way.
+    ReceiptPayment invoiceRecord();
+    void chooseCustomer();
+    void dropCustomer();
+    // Into the customer fields of the current mode.
+    void showCustomerFields(const SaleCustomer& customer);
+    void updateTimeStamp(const QDateTime& timeStamp, const QString& successText);
+
     Ui::CPOS* ui;
-    int saleState = 0;
+    SaleSession session;
+    // The sale's state and the settings of its arithmetic are the session's.
+    const int& saleState;
+    const QString& transactionId;
+    const double& grandTotal;
+    const double& totalTax;
+    const double& totalDiscount;
+    const QList<int>& itemIndexes;
+    const bool& saleChanged;
+    const bool& invoiceMode;
+    const int& decimalPlaces;
+    const int& finalAmountPrecision;
+    const int& taxRoundingMode;
+    const bool& taxEnabled;
+    const bool& forceOutOfStockSale;
+    const bool& warnOutOfStock;
+    const QString& storeId;
+    const QString& terminalId;
     QTimer* blinkTimer = nullptr;
     QTimer* statusWatchDogTimer = nullptr;
     QTimer* statusShowTimer = nullptr;
-    QString transactionId;
-    double grandTotal = 0.0;
-    double totalTax = 0.0;
-    double totalDiscount = 0.0;
     QString companyLogoPath;
     bool subItemsMode = false;
     bool printLogo = true;
@@ -234,14 +302,11 @@ private:
     QString companyName;
     QString companyAddress;
     QString companyPhone;
-    QString storeId;
-    QString terminalId;
     QString taxName;
     int posRows = 3;
     int posColumns = 3;
     int buttonsPerPage = 9;
     int posButtonSize = 90;
-    bool taxEnabled = true;
     QString imagesFolder;
     int logoSize = 10;
     int logoSizeLarge = 20;
@@ -249,7 +314,6 @@ private:
     bool receiptPrintToPdf = true;
     bool secondaryPrintToPdf = true;
     bool statusIsError = false;
-    bool invoiceMode = false;
     QWidget* invoiceDetailsTab = nullptr;
     QWidget* receiptDetailsTab = nullptr;
     QWidget* pendingPaymentsTab = nullptr;
@@ -258,8 +322,6 @@ private:
     QString invoiceTitle;
     bool deletingReturnLine = false;
     bool loadingStoredSale = false;
-    int decimalPlaces = 2;
-    int finalAmountPrecision = 2;
     bool printCompanyInfoLarge = true;
     bool printCompanyLogoLarge = true;
     bool scannerInputEnabled = true;
@@ -271,28 +333,27 @@ private:
     int marginTop = 15;
     QString receiptPrinterName;
     QString secondaryPrinterName;
-    int taxRoundingMode = SaleCalculator::RoundUp;
     QLocale* locale = nullptr;
-    bool forceOutOfStockSale = true;
-    bool warnOutOfStock = true;
     bool pendingPaymentInProgress = false;
     QString promoMessage;
     bool resetQuantity = true;
-    bool saleChanged = false;
-    QList<int> itemIndexes;
     bool poleDisplayEnabled = false;
     PoleDisplay* poleDisplay = nullptr;
     QString poleWelcomeMessage;
     bool numberPadShown = false;
+    Calculator* calculator = nullptr;
+    // Guarded: the pad may belong to a picker dialog that is gone.
+    QPointer<NumberPad> numberPad;
+    SettingsDialog* settingsDialog = nullptr;
     bool restartRequested = false;
+    // Whether the paid field's next Enter pays (0) or prints the stored
+    // payment (1); for this screen's current sale only.
+    int paidEnterCount = 0;
     bool trackEdits = true;
     bool itemAdded = false;
     bool autoPrintSecondary = false;
     SaleCustomer selectedCustomer;
     bool printDirection = false;
-    // Every sale this screen has worked on; those still open and empty when it
-    // closes are deleted.
-    QStringList screenSaleIds;
     // The answers of the print run under way.
     const SaleTemplateValues* printValues = nullptr;
 

@@ -3,19 +3,14 @@
 #include "pos/cpos.h"
 
 #include "foundation/logic/appcontext.h"
-#include "foundation/logic/databasemanager.h"
 #include "pos/logic/poledisplay.h"
 #include "pos/logic/salesmodel.h"
 #include "ui_cpos.h"
 
-#include <QDebug>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QSqlQuery>
-
-#include <algorithm>
 
 namespace {
 
@@ -42,13 +37,11 @@ void CPOS::on_lineEditBarCode_returnPressed()
     if (transactionId.isEmpty())
         createSaleTransaction();
 
-    SaleEntry entry = saleEntry();
     const QString code = ui->lineEditBarCode->text();
     StockRecord stock;
-    switch (entry.readStock(code, &stock)) {
+    switch (session.readStock(code, &stock)) {
     case SaleEntry::Lookup::Failed:
         showStatus(tr("Could not retrieve data from inventory"), true);
-        logFailure(entry);
         return;
     case SaleEntry::Lookup::NotFound:
         showStatus(QStringLiteral("No stock found with code ") + code, true);
@@ -57,74 +50,59 @@ void CPOS::on_lineEditBarCode_returnPressed()
         break;
     }
 
-    const bool isReturn = ui->checkReturnMode->isChecked() || invertReturnMode;
-    const bool keepsStock = !stock.serviceItem && !isReturn;
-    const int available = SaleCalculator::subUnits(stock.quantity, stock.subItems, stock.itemsPerUnit);
-    if (keepsStock && available <= 0 && forceOutOfStockSale) {
-        if (!warnOutOfStock) {
-            showStatus(tr("Out of stock item sale. Please update stock."), true);
-        } else if (!confirmOutOfStockSale()) {
-            showStatus(tr("This item is out of stock"), true);
-            return;
-        }
-    }
-
-    const LineRequest request = typedLineRequest(isReturn);
-    if (stock.itemsPerUnit == 1 && request.subQuantity != 0) {
-        showStatus(tr("This item can only be sold as a whole. Sub Quantity should be 0."), true);
+    const LineRequest request = typedLineRequest(ui->checkReturnMode->isChecked() || invertReturnMode);
+    if (!acceptStock(stock, request))
         return;
-    }
-    const int requested = SaleCalculator::subUnits(request.quantity, request.subQuantity, stock.itemsPerUnit);
-    if (keepsStock && !forceOutOfStockSale && available < requested) {
-        showStatus(tr("Requested quantity is not available. There are %1 items, and %2 sub items in the stock.")
-                       .arg(stock.quantity)
-                       .arg(stock.subItems),
-                   true);
-        return;
-    }
 
-    const LineAmounts amounts = calculator().lineAmounts(stock, request);
-    const int itemIndex = nextItemIndex();
     // Line deletion re-enters a line only to reverse its effects.
     const bool storesLine = !invertReturnMode && !deletingReturnLine;
-    QVariant lineId;
-    if (storesLine) {
-        lineId = entry.insertLine(transactionId, itemIndex, code, stock, request, amounts);
-        if (!lineId.isValid()) {
-            showStatus(tr("Error occurred while logging transaction. Please check sales database connection."), true);
-            logFailure(entry);
-            return;
-        }
-    }
-
-    if (!stock.serviceItem && !entry.changeStock(stock.id, stock.itemsPerUnit, isReturn ? requested : -requested)) {
-        qDebug() << QStringLiteral("Updating  tblInventory: ") + entry.lastError().databaseText()
-                + QStringLiteral("    ") + entry.lastError().driverText();
-        // A line whose stock was not taken must not stay in the sale.
-        if (storesLine && !entry.removeLine(lineId))
-            logFailure(entry);
+    LineAmounts amounts;
+    switch (session.addLine(code, stock, request, storesLine, &amounts)) {
+    case SaleSession::AddResult::LineNotStored:
+        showStatus(tr("Error occurred while logging transaction. Please check sales database connection."), true);
+        return;
+    case SaleSession::AddResult::StockNotChanged:
         showStatus(tr("Could not update the stock of %1, so the item was not added. Please check inventory database "
                       "connection.")
                        .arg(stock.name),
                    true);
         return;
+    case SaleSession::AddResult::Added:
+        break;
     }
-
-    totalDiscount += isReturn ? -amounts.discount : amounts.discount;
-    totalTax += amounts.tax;
-    grandTotal += amounts.lineTotal;
 
     refreshSaleLines();
     // Scrolled first, so that the columns fit the lines in view, the new one among them.
     ui->tableViewItems->scrollToBottom();
     ResizeTableViewColumns();
-    ui->lineEditTotal->setText(locale->toString(grandTotal, 'f', finalAmountPrecision));
-    showLineOnDisplay(amounts.lineTotal);
-    ui->lineEditTax->setText(locale->toString(totalTax, 'f', decimalPlaces));
-    on_lineEditPaid_textChanged(ui->lineEditPaid->text());
-    if (storesLine)
-        itemIndexes.append(itemIndex);
+    showSaleTotals(amounts.lineTotal);
     finishEntry();
+}
+
+bool CPOS::acceptStock(const StockRecord& stock, const LineRequest& request)
+{
+    if (session.isOutOfStock(stock, request.isReturn)) {
+        if (!warnOutOfStock) {
+            showStatus(tr("Out of stock item sale. Please update stock."), true);
+        } else if (!confirmOutOfStockSale()) {
+            showStatus(tr("This item is out of stock"), true);
+            return false;
+        }
+    }
+    switch (session.checkLine(stock, request)) {
+    case SaleSession::LineCheck::WholeUnitsOnly:
+        showStatus(tr("This item can only be sold as a whole. Sub Quantity should be 0."), true);
+        return false;
+    case SaleSession::LineCheck::NotAvailable:
+        showStatus(tr("Requested quantity is not available. There are %1 items, and %2 sub items in the stock.")
+                       .arg(stock.quantity)
+                       .arg(stock.subItems),
+                   true);
+        return false;
+    case SaleSession::LineCheck::Fits:
+        break;
+    }
+    return true;
 }
 
 bool CPOS::validateSaleInputs()
@@ -202,24 +180,16 @@ bool CPOS::validateSaleInputs()
 void CPOS::createSaleTransaction()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    SaleEntry entry = saleEntry();
-    transactionId = entry.createSale(AppContext::instance()->currentUserName(), invoiceMode, now);
-    if (transactionId.isEmpty())
-        logFailure(entry);
+    session.createSale(AppContext::instance()->currentUserName(), now);
     ui->dateTimeInvoiceTimeStamp->setDateTime(now);
     ui->dateTimeReceiptTimeStamp->setDateTime(now);
     ui->lineInvoiceNumber->setText(transactionId);
     ui->lineReceiptNumber->setText(transactionId);
-    saleChanged = false;
 }
 
 void CPOS::refreshSaleLines()
 {
-    QSqlQuery lines(*DatabaseManager::instance()->salesDatabase());
-    lines.prepare(QStringLiteral("SELECT * FROM tblSalesInvoice WHERE TRANSACTION_ID = :id"));
-    lines.bindValue(QStringLiteral(":id"), transactionId.isEmpty() ? QStringLiteral("-1") : transactionId);
-    lines.exec();
-    salesModel->setQuery(lines);
+    session.showLines(salesModel);
     ui->tableViewItems->setModel(salesModel);
     applySaleLineColumns();
 }
@@ -245,27 +215,9 @@ void CPOS::applySaleLineColumns()
         header->moveSection(header->visualIndex(7), header->visualIndex(6));
 }
 
-int CPOS::nextItemIndex() const
+SaleCalculator CPOS::saleCalculator() const
 {
-    if (itemIndexes.isEmpty())
-        return 1;
-    return *std::max_element(itemIndexes.cbegin(), itemIndexes.cend()) + 1;
-}
-
-void CPOS::removeItemIndex(int index)
-{
-    itemIndexes.removeAll(index);
-}
-
-SaleEntry CPOS::saleEntry() const
-{
-    DatabaseManager* databases = DatabaseManager::instance();
-    return SaleEntry(*databases->inventoryDatabase(), *databases->salesDatabase());
-}
-
-SaleCalculator CPOS::calculator() const
-{
-    return SaleCalculator(decimalPlaces, taxRoundingMode, taxEnabled);
+    return session.saleCalculator();
 }
 
 LineRequest CPOS::typedLineRequest(bool isReturn) const
@@ -298,10 +250,17 @@ void CPOS::showLineOnDisplay(double lineTotal)
     poleDisplay->showTotal(ui->lineEditTotal->text());
 }
 
+void CPOS::showSaleTotals(double lineTotal)
+{
+    ui->lineEditTotal->setText(locale->toString(grandTotal, 'f', finalAmountPrecision));
+    showLineOnDisplay(lineTotal);
+    ui->lineEditTax->setText(locale->toString(totalTax, 'f', decimalPlaces));
+    on_lineEditPaid_textChanged(ui->lineEditPaid->text());
+}
+
 void CPOS::finishEntry()
 {
     ui->lineEditBarCode->clear();
-    saleState = 1;
     ui->lineSelectedProduct->clear();
     ui->lineSelectedSalePrice->clear();
     ui->comboBoxProducts->clear();
@@ -314,12 +273,5 @@ void CPOS::finishEntry()
     const QDateTime now = QDateTime::currentDateTime();
     ui->dateTimeInvoiceTimeStamp->setDateTime(now);
     ui->dateTimeReceiptTimeStamp->setDateTime(now);
-    saleChanged = true;
     itemAdded = true;
-}
-
-void CPOS::logFailure(const SaleEntry& entry) const
-{
-    qDebug() << entry.lastError().databaseText() + QStringLiteral("    ") + entry.lastError().driverText()
-             << entry.lastStatement();
 }

@@ -3,15 +3,11 @@
 #include "pos/cpos.h"
 
 #include "foundation/logic/appcontext.h"
-#include "foundation/logic/databasemanager.h"
 #include "pos/logic/payment.h"
 #include "pos/logic/poledisplay.h"
 #include "ui_cpos.h"
 
-#include <QDebug>
 #include <QMessageBox>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace {
 
@@ -21,16 +17,7 @@ const char* const STATUS_STYLE_SHEETS[] = {
     "QComboBox { background-color: green; color:white }",
 };
 
-// Whether the paid field's next Enter pays (0) or prints (1); shared by every
-// screen of the process.
-int paidEnterCount = 0;
-
 } // namespace
-
-Payment CPOS::payment() const
-{
-    return Payment(*locale, finalAmountPrecision);
-}
 
 int CPOS::on_pushButtonPay_clicked()
 {
@@ -40,7 +27,7 @@ int CPOS::on_pushButtonPay_clicked()
     }
     if (ui->lineEditPaid->text().isEmpty())
         ui->lineEditPaid->setText(QStringLiteral("0"));
-    const Payment rules = payment();
+    const Payment rules = session.payment();
     bool ok = false;
     const double paid = rules.parse(ui->lineEditPaid->text(), &ok);
     if (!ok) {
@@ -52,7 +39,7 @@ int CPOS::on_pushButtonPay_clicked()
         return 0;
     // An invoice is stored by the invoice save, not as a receipt's payment.
     if (invoiceMode)
-        return 0;
+        return saveInvoice() ? 0 : 4;
 
     ui->labelStatus->clear();
     const QString totalText = ui->lineEditTotal->text();
@@ -67,44 +54,45 @@ int CPOS::on_pushButtonPay_clicked()
     }
     ui->lineEditChange->setText(rules.format(rules.parse(totalText) - paid));
 
-    QSqlQuery* query = DatabaseManager::instance()->salesQuery();
-    if (!saveReceiptPayment(*query, transactionId, receiptPayment())) {
-        qDebug() << query->lastError().databaseText() + QStringLiteral("    ") + query->lastError().driverText();
+    if (!session.savePayment(receiptPayment())) {
         showStatus(tr("Error occurred while logging payment information"), true);
-        saleState = 1;
         return 4;
     }
-    saleState = 2;
     showStatus(pendingPaymentInProgress ? tr("Added to Pending Payments") : tr("Paid successfully and saved."),
                false);
     if (poleDisplayEnabled && poleDisplay) {
         poleDisplay->showPaid(ui->lineEditPaid->text());
         poleDisplay->showDue(ui->lineEditChange->text());
     }
-    saleChanged = false;
     return 0;
 }
 
 ReceiptPayment CPOS::receiptPayment()
 {
-    const Payment rules = payment();
-    ReceiptPayment record;
-    record.userId = AppContext::instance()->currentUserName();
+    ReceiptPayment record = saleRecord();
     record.customer = selectedCustomer.name.isEmpty() ? QStringLiteral("NOT SELECTED") : selectedCustomer.name;
     // The time of the last change; the status update below stamps the payment's time.
     record.timeStamp = ui->dateTimeReceiptTimeStamp->dateTime();
-    record.grandTotal = rules.parse(ui->lineEditTotal->text());
-    record.paid = rules.parse(ui->lineEditPaid->text());
-    record.amountDue = rules.parse(ui->lineEditChange->text());
-    record.totalTax = rules.parse(ui->lineEditTax->text());
     updateReceiptStatus();
     record.status = ui->comboReceiptStatus->currentIndex();
     record.paymentDate = ui->dateTimeReceiptTimeStamp->date();
-    record.customerId = selectedCustomer.id;
     record.shipName = ui->lineCustomerName->text();
     record.shipAddress = ui->textCustomerAddress->toPlainText();
     record.shipContact = ui->lineCustomerContact->text();
     record.notes = ui->textReceiptNotes->toPlainText();
+    return record;
+}
+
+ReceiptPayment CPOS::saleRecord() const
+{
+    const Payment rules = session.payment();
+    ReceiptPayment record;
+    record.userId = AppContext::instance()->currentUserName();
+    record.grandTotal = rules.parse(ui->lineEditTotal->text());
+    record.paid = rules.parse(ui->lineEditPaid->text());
+    record.amountDue = rules.parse(ui->lineEditChange->text());
+    record.totalTax = rules.parse(ui->lineEditTax->text());
+    record.customerId = selectedCustomer.id;
     record.totalDiscount = QString::number(totalDiscount, 'f', decimalPlaces).toDouble();
     record.paymentType = ui->comboPaymentType->currentText();
     record.referenceNumber = ui->lineRefNumber->text();
@@ -120,9 +108,11 @@ void CPOS::on_lineRefNumber_returnPressed()
 
 void CPOS::on_lineEditPaid_returnPressed()
 {
-    if (paidEnterCount == 0) {
+    // Only a stored payment is printed: until it is stored, and after any
+    // change to it, Enter pays again.
+    if (paidEnterCount == 0 || !session.isStored()) {
         on_pushButtonPay_clicked();
-        paidEnterCount = 1;
+        paidEnterCount = session.isStored() ? 1 : 0;
         return;
     }
     on_pushPrint_clicked();
@@ -166,7 +156,7 @@ void CPOS::on_CtrlNine() { payWith(quickPayAmounts.value(9)); }
 
 void CPOS::on_lineEditPaid_textChanged(const QString& text)
 {
-    ui->lineEditChange->setText(payment().dueText(grandTotal, text));
+    ui->lineEditChange->setText(session.payment().dueText(grandTotal, text));
     updateModeStatus();
 }
 
@@ -191,9 +181,9 @@ void CPOS::updateInvoiceStatus()
 void CPOS::updateStatus(QComboBox* statusCombo, QDateTimeEdit* timeStamp)
 {
     statusCombo->setCurrentIndex(
-        payment().status(ui->lineEditTotal->text(), ui->lineEditPaid->text(), statusCombo->currentIndex()));
+        session.payment().status(ui->lineEditTotal->text(), ui->lineEditPaid->text(), statusCombo->currentIndex()));
     timeStamp->setDateTime(QDateTime::currentDateTime());
-    saleChanged = true;
+    session.setChanged(true);
 }
 
 void CPOS::on_comboReceiptStatus_currentIndexChanged(int index)
@@ -220,7 +210,7 @@ void CPOS::trackEdit()
     const QDateTime now = QDateTime::currentDateTime();
     ui->dateTimeReceiptTimeStamp->setDateTime(now);
     ui->dateTimeInvoiceTimeStamp->setDateTime(now);
-    saleChanged = true;
+    session.setChanged(true);
 }
 
 void CPOS::on_comboPaymentType_currentIndexChanged(int) { trackEdit(); }
@@ -246,16 +236,13 @@ void CPOS::on_pushNew_clicked(bool createTransaction, bool saveFirst)
     ui->labelStatus->clear();
     if (saveFirst && saleChanged && on_pushButtonPay_clicked() != 0)
         return;
-    leaveCurrentSale();
+    session.startNew();
+    paidEnterCount = 0;
     clearSaleDetails();
-    itemIndexes.clear();
     selectedCustomer.clear();
     ui->pushCustomers->setChecked(false);
     if (createTransaction)
         createSaleTransaction();
-    grandTotal = 0.0;
-    totalTax = 0.0;
-    totalDiscount = 0.0;
     refreshSaleLines();
 
     ui->lineEditBarCode->clear();
@@ -263,7 +250,6 @@ void CPOS::on_pushNew_clicked(bool createTransaction, bool saveFirst)
     ui->lineEditDiscount->setText(QStringLiteral("0"));
     ui->lineEditItems->setText(QStringLiteral("1"));
     ui->lineEditSubItems->setText(QStringLiteral("0"));
-    saleState = 0;
     resetTotalsDisplay();
     ui->pushPrint->setEnabled(true);
     ui->pushPrintPreview->setEnabled(true);
@@ -280,7 +266,8 @@ void CPOS::on_pushNew_clicked(bool createTransaction, bool saveFirst)
     }
     if (poleDisplayEnabled && poleDisplay)
         poleDisplay->showWelcome(poleWelcomeMessage);
-    saleChanged = false;
+    // The clearing above counts as no change.
+    session.setChanged(false);
 }
 
 bool CPOS::startNewSaleKeepingEntry()
@@ -297,13 +284,6 @@ bool CPOS::startNewSaleKeepingEntry()
     for (int i = 0; i < typed.size(); ++i)
         fields[i]->setText(typed.at(i));
     return true;
-}
-
-void CPOS::leaveCurrentSale()
-{
-    if (!transactionId.isEmpty() && !screenSaleIds.contains(transactionId))
-        screenSaleIds.append(transactionId);
-    transactionId.clear();
 }
 
 void CPOS::clearSaleDetails()
@@ -357,8 +337,7 @@ void CPOS::on_pushButtonClose_clicked()
     // Unsaved changes are saved first; a declined or failed save keeps the screen open.
     if (saleChanged && on_pushButtonPay_clicked() != 0)
         return;
-    leaveCurrentSale();
-    deleteEmptyOpenSales(*DatabaseManager::instance()->salesDatabase(), screenSaleIds);
+    session.finish();
 
     close();
     emit closeRequested(restartRequested);

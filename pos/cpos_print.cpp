@@ -55,6 +55,8 @@ SaleDocument CPOS::saleDocument() const
         document.companyLogo = *companyLogo;
     document.saleNumber = transactionId;
     document.dateText = invoiceMode ? ui->dateSentDate->text() : ui->dateTimeReceiptTimeStamp->text();
+    document.timeStampText =
+        invoiceMode ? ui->dateTimeInvoiceTimeStamp->text() : ui->dateTimeReceiptTimeStamp->text();
     document.dueDate = ui->dateDueDate->date().toString(AppContext::instance()->dateFormat());
     document.servedBy = AppContext::instance()->currentUserName();
     document.customerId = selectedCustomer.id;

@@ -37,18 +37,20 @@ void CPOS::takeCurrentCompletion()
     ui->comboBoxProducts->clear();
 }
 
-bool CPOS::showSelectedProduct(bool rounded)
+bool CPOS::showSelectedProduct()
 {
     const QString code = ui->lineEditBarCode->text();
     SaleEntry::ProductPrice product;
-    if (saleEntry().lookupProduct(code, &product) != SaleEntry::Lookup::Found) {
+    if (session.lookupProduct(code, &product) != SaleEntry::Lookup::Found) {
         showStatus(tr("No product found with code %1").arg(code), true);
         return false;
     }
     ui->lineSelectedProduct->setText(product.name);
     ui->lineSelectedProduct->setCursorPosition(0);
-    ui->lineSelectedProduct->setToolTip(product.name);
-    const double price = calculator().priceWithTax(product.salePrice, product.taxRate, rounded);
+    // A tip reads markup; a name that looks like it shows as typed.
+    ui->lineSelectedProduct->setToolTip(Qt::mightBeRichText(product.name) ? Qt::convertFromPlainText(product.name)
+                                                                          : product.name);
+    const double price = saleCalculator().priceWithTax(product.salePrice, product.taxRate);
     ui->lineSelectedSalePrice->setText(locale->toString(price, 'f', decimalPlaces));
     return true;
 }
@@ -59,7 +61,7 @@ void CPOS::on_comboBoxProducts_activated(int index)
     takeCurrentCompletion();
     if (ui->lineEditBarCode->text().isEmpty())
         return;
-    if (showSelectedProduct(true))
+    if (showSelectedProduct())
         ui->lineSelectedSalePrice->setFocus();
 }
 
@@ -78,10 +80,10 @@ void CPOS::on_pushEnterCode_clicked()
     prompt.lineEditValue->setInputMethodHints(Qt::ImhNoPredictiveText);
     prompt.setWindowTitle(tr("Product Code"));
     prompt.setModal(true);
-    prompt.exec();
+    execWithNumberPad(&prompt);
     ui->lineEditBarCode->setText(prompt.value());
     if (!ui->lineEditBarCode->text().isEmpty())
-        showSelectedProduct(false);
+        showSelectedProduct();
 }
 
 void CPOS::on_pushButtonLookUp_clicked()
@@ -98,12 +100,12 @@ void CPOS::on_pushButtonLookUp_clicked()
     layout->addWidget(picker);
 
     busy.hide();
-    host->exec();
+    execWithNumberPad(host);
     ui->lineEditBarCode->setText(picker->selectedBarcode());
     delete host;
 
     if (!ui->lineEditBarCode->text().isEmpty())
-        showSelectedProduct(false);
+        showSelectedProduct();
 }
 
 void CPOS::on_lineBarcodeScannerInput_returnPressed()

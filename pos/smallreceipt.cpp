@@ -124,7 +124,7 @@ void SmallReceipt::paint(QPrinter* printer) const
     }
     receipt.rule();
 
-    const QStringList header = {tr("Date : %1").arg(document.dateText), tr("Receipt Nr. : %1").arg(document.saleNumber),
+    const QStringList header = {tr("Date : %1").arg(document.timeStampText), tr("Receipt Nr. : %1").arg(document.saleNumber),
                                 tr("Customer : %1").arg(document.customerName),
                                 tr("Served By : %1").arg(document.servedBy)};
     receipt.y += 5;

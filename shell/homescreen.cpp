@@ -2,8 +2,8 @@
 #include "ui_homescreen.h"
 
 #include "foundation/logic/appcontext.h"
+#include "reports/reportgenerator.h"
 #include "shell/mainwindow.h"
-#include "foundation/notavailable.h"
 #include "shell/logic/overviewfigures.h"
 #include "shell/logic/permissionmodule.h"
 
@@ -214,12 +214,15 @@ bool HomeScreen::reportsPermitted()
 
 void HomeScreen::on_HyperLink_clicked(const QString& link)
 {
-    Q_UNUSED(link)
     if (!reportsPermitted())
         return;
-    // ReportGenerator(this): financialReportToday, financialReportYesterday or
-    // financialReportLast7Days by the link.
-    showNotAvailable(this);
+    ReportGenerator generator(this);
+    if (link == QLatin1String("CURRENT_DAY_SALES"))
+        generator.financialReportToday();
+    else if (link == QLatin1String("YESTERDAY_SALES"))
+        generator.financialReportYesterday();
+    else if (link == QLatin1String("LAST_7_DAY_SALES"))
+        generator.financialReportLast7Days();
 }
 
 void HomeScreen::openSettingsAt(int page)
@@ -259,7 +262,6 @@ void HomeScreen::on_Inventory_Overview_HyperLink_clicked(QString link)
     } else if (link == QLatin1String("TOTAL_PURCHASE_ORDERS")) {
         ownerWindow->on_actionManage_Purchase_triggered();
     } else if (link == QLatin1String("PURCHASED_INVENTORY") && reportsPermitted()) {
-        // ReportGenerator(this).stockValueReport()
-        showNotAvailable(this);
+        ReportGenerator(this).stockValueReport();
     }
 }

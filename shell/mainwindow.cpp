@@ -1,6 +1,8 @@
 #include "shell/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "barcodes/barcodesettings.h"
+#include "foundation/backupdialog.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
@@ -8,15 +10,27 @@
 #include "foundation/logic/messagesettings.h"
 #include "foundation/progress.h"
 #include "foundation/managedatabases.h"
+#include "foundation/modulegate.h"
 #include "foundation/placeholdertint.h"
 #include "foundation/logic/serverlogin.h"
 #include "foundation/serversettingsdialog.h"
 #include "inventory/addeditproductdialog.h"
 #include "inventory/caddnewitemsbatch.h"
+#include "inventory/exportinventory.h"
+#include "inventory/inventoryimporter.h"
 #include "inventory/inventorymanagement.h"
 #include "inventory/managecategories.h"
 #include "inventory/productmanagement.h"
 #include "pos/cpos.h"
+#include "pos/managecustomers.h"
+#include "purchasing/addeditexpensedialog.h"
+#include "purchasing/expensemanagement.h"
+#include "purchasing/managevendors.h"
+#include "reports/reportsmanagement.h"
+#include "settings/quickpayshorcuts.h"
+#include "settings/securitypage.h"
+#include "settings/settingsdialog.h"
+#include "shell/aboutdialog.h"
 #include "shell/homescreen.h"
 #include "shell/logindialog.h"
 #include "shell/logic/loginqueries.h"
@@ -66,8 +80,10 @@ const CentralScreen kCentralScreens[] = {
      [](MainWindow* w) -> QWidget* { return new InventoryManagement(w, false); }},
     {&MainWindow::on_pushPurchaseManagement_clicked, PURCHASE_MANAGEMENT, true, nullptr}, // PurchaseManagement(w)
     {&MainWindow::on_pushSalesManagement_clicked, SALES_MANAGEMENT, true, nullptr}, // SalesManagement(w, false, false, 0)
-    {&MainWindow::on_pushExpenseManagement_clicked, EXPENSE_MANAGEMENT, true, nullptr}, // ExpenseManagement(w)
-    {&MainWindow::on_pushReportManagement_clicked, REPORTS_MANAGEMENT, false, nullptr}, // ReportsManagement(w)
+    {&MainWindow::on_pushExpenseManagement_clicked, EXPENSE_MANAGEMENT, true,
+     [](MainWindow* w) -> QWidget* { return new ExpenseManagement(w); }},
+    {&MainWindow::on_pushReportManagement_clicked, REPORTS_MANAGEMENT, false,
+     [](MainWindow* w) -> QWidget* { return new ReportsManagement(w); }},
 };
 
 // Constructs a dialog on the stack, hides the busy box and runs the dialog modally.
@@ -102,25 +118,28 @@ const DialogEntry kDialogs[] = {
      [](MainWindow* w, Progress* b) { runModal<ManageUsers>(b, w); }},
     {&MainWindow::on_actionManage_Roles_triggered, ROLES_MANAGEMENT, false, true,
      [](MainWindow* w, Progress* b) { runModal<ManageRoles>(b, w); }},
-    {&MainWindow::on_actionManage_Vendors_triggered, VENDORS_MANAGEMENT, true, true, nullptr}, // ManageVendors(w)
+    {&MainWindow::on_actionManage_Vendors_triggered, VENDORS_MANAGEMENT, true, true,
+     [](MainWindow* w, Progress* b) { runModal<ManageVendors>(b, w); }},
     {&MainWindow::on_actionManage_Categories_triggered, CATEGORIES_MANAGEMENT, true, true,
      [](MainWindow* w, Progress* b) { runModal<ManageCategories>(b, w, false); }},
-    {&MainWindow::on_actionManager_Customers_triggered, CUSTOMERS_MANAGEMENT, true, true, nullptr}, // ManageCustomers(w, false)
+    {&MainWindow::on_actionManager_Customers_triggered, CUSTOMERS_MANAGEMENT, true, true,
+     [](MainWindow* w, Progress* b) { runModal<ManageCustomers>(b, w, false); }},
     {&MainWindow::on_actionAdd_New_Purchase_Order_triggered, PURCHASE_MANAGEMENT, true, true, nullptr}, // AddEditPurchaseOrder(w, nullptr)
-    {&MainWindow::on_action_Add_Expense_triggered, EXPENSE_MANAGEMENT, false, true, nullptr}, // AddEditExpenseDialog(w)
-    {&MainWindow::on_actionImport_Inventory_triggered, INVENTORY_MANAGEMENT, false, true, nullptr}, // InventoryImporter(w)
-    {&MainWindow::on_action_Quick_Pay_Settings_triggered, SETTINGS, false, false, nullptr}, // QuickpayShorcuts(w)
-    {&MainWindow::on_actionBarcode_Generator_triggered, BARCODE_GENERATOR, false, false, nullptr}, // BarcodeSettings(w, nullptr)
-    {&MainWindow::on_action_Backup_triggered, BACKUP, false, false, nullptr}, // Backupdialog(w)
+    {&MainWindow::on_action_Add_Expense_triggered, EXPENSE_MANAGEMENT, false, true,
+     [](MainWindow* w, Progress* b) { runModal<AddEditExpenseDialog>(b, w); }},
+    {&MainWindow::on_actionImport_Inventory_triggered, INVENTORY_MANAGEMENT, false, true,
+     [](MainWindow* w, Progress* b) { runModal<InventoryImporter>(b, w); }},
+    {&MainWindow::on_action_Quick_Pay_Settings_triggered, SETTINGS, false, false,
+     [](MainWindow* w, Progress* b) { runModal<QuickpayShorcuts>(b, w); }},
+    {&MainWindow::on_actionBarcode_Generator_triggered, BARCODE_GENERATOR, false, false,
+     [](MainWindow* w, Progress* b) { runModal<BarcodeSettings>(b, w, nullptr); }},
+    {&MainWindow::on_action_Backup_triggered, BACKUP, false, false,
+     [](MainWindow* w, Progress* b) { runModal<Backupdialog>(b, w); }},
     {&MainWindow::on_actionDatabase_Server_triggered, NO_MODULE, false, false,
      [](MainWindow* w, Progress* b) { runModal<ServerSettingsDialog>(b, w); }},
-    {&MainWindow::on_actionAbout_triggered, NO_MODULE, false, false, nullptr}, // AboutDialog(w)
+    {&MainWindow::on_actionAbout_triggered, NO_MODULE, false, false,
+     [](MainWindow* w, Progress* b) { runModal<AboutDialog>(b, w); }},
 };
-
-
-const char MODULE_PERMISSION_TITLE[] = "Module Permission";
-const char MODULE_PERMISSION_TEXT[] = "You are not allowed to access this function. Please contact ADMINISTRATOR user "
-                                      "of Tillvane and request desired permissions.";
 
 QString readTextResource(const QString& path, bool* ok)
 {
@@ -141,6 +160,8 @@ MainWindow::MainWindow(QWidget* parent)
     ui->setupUi(this);
     uiReady = true;
     MessageSettings::instance()->load();
+    // The settings dialog's security page reaches the roles dialog through this.
+    SecurityPage::setRolesDialog([](QWidget* parent) { runModal<ManageRoles>(nullptr, parent); });
 
     setWindowTitle(tr("Tillvane Network"));
     setWindowIcon(QIcon(QStringLiteral(":/resources/images/logos/network_300.png")));
@@ -154,6 +175,11 @@ MainWindow::MainWindow(QWidget* parent)
     connect(DatabaseManager::instance(), &DatabaseManager::inventoryStatusChanged, this,
             &MainWindow::setInventoryDbStatus);
     connect(DatabaseManager::instance(), &DatabaseManager::salesStatusChanged, this, &MainWindow::setSalesDbStatus);
+
+    InventoryImporter::setSettingsAction([] {
+        if (auto* window = qobject_cast<MainWindow*>(AppContext::instance()->mainWindow))
+            window->on_actionSettings_triggered();
+    });
 
     resizeDocks({ui->dockNavigator}, {240}, Qt::Horizontal);
     setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
@@ -173,11 +199,7 @@ MainWindow::~MainWindow()
 
 bool MainWindow::permitted(int module)
 {
-    if (module < 0 || AppContext::instance()->hasPermission(module))
-        return true;
-    QMessageBox::information(this, QString::fromLatin1(MODULE_PERMISSION_TITLE),
-                             QString::fromLatin1(MODULE_PERMISSION_TEXT), QMessageBox::Ok);
-    return false;
+    return module < 0 || checkModulePermission(this, module);
 }
 
 std::unique_ptr<Progress> MainWindow::showBusy(const QString& text)
@@ -425,8 +447,7 @@ void MainWindow::on_actionExport_Inventory_triggered()
 {
     if (!permitted(INVENTORY_MANAGEMENT))
         return;
-    // exportInventory(tr("Inventory"), this)
-    showNotAvailable(this);
+    exportInventory(tr("Inventory"), this);
 }
 
 void MainWindow::on_actionSettings_triggered()
@@ -435,10 +456,18 @@ void MainWindow::on_actionSettings_triggered()
     std::unique_ptr<Progress> busy = showBusy();
     if (!permitted(SETTINGS))
         return;
+    SettingsDialog dialog(this);
+    dialog.setCurrentPage(settingsStartPage);
     busy->hide();
-    // SettingsDialog(this) with row settingsStartPage of its contentWidget current;
-    // afterwards applyThemeFromSettings() and rebuildCurrentScreen().
-    showNotAvailable(this);
+    dialog.setModal(true);
+    dialog.exec();
+    // The general page may have changed the theme.
+    applyThemeFromSettings();
+    // A new inventory database holds other users: start over with a login.
+    if (dialog.inventoryDatabaseChanged)
+        on_actionLogout_triggered();
+    else
+        rebuildCurrentScreen();
 }
 
 void MainWindow::on_actionDatabases_triggered()
@@ -655,9 +684,10 @@ void MainWindow::runFirstStart()
     std::unique_ptr<Progress> busy = showBusy(tr("Initializing settings..."));
     // Stored before the settings dialog shows, so a crash there does not repeat it.
     AppContext::instance()->settings->setValue(QStringLiteral("FIRST_TIME_START"), 0);
+    SettingsDialog dialog(this);
+    dialog.setModal(true);
     busy->hide();
-    // SettingsDialog(this), modal.
-    showNotAvailable(this);
+    dialog.exec();
     AppContext::instance()->loginName = QStringLiteral("NO LOGGED IN USER");
     AppContext::instance()->roleName = QStringLiteral("ADMINISTRATOR");
     applyThemeFromSettings();

@@ -3,6 +3,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/sqlcall.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -57,11 +58,9 @@ bool serverConnectionOpen()
 QStringList serverDatabaseNames()
 {
     QStringList names;
-    QSqlQuery query(*DatabaseManager::instance()->serverDatabase());
-    if (!query.exec(QStringLiteral("SHOW DATABASES"))) {
-        qDebug().noquote() << query.lastError().databaseText() + QStringLiteral("    ") + query.lastError().driverText();
+    SqlCall query(*DatabaseManager::instance()->serverDatabase(), QStringLiteral("SHOW DATABASES"));
+    if (!query.exec())
         return names;
-    }
     while (query.next())
         names << query.value(0).toString();
     return names;

@@ -2,6 +2,7 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
+#include "foundation/logic/sqlcall.h"
 #include "foundation/logic/usernotice.h"
 
 #include <QCryptographicHash>
@@ -29,7 +30,7 @@ QString errorText(const QSqlError& error)
 
 void logError(const QSqlError& error)
 {
-    qDebug().noquote() << error.databaseText() + QStringLiteral("    ") + error.driverText();
+    qCWarning(lcSql).noquote() << sqlErrorText(error);
 }
 
 // Closes a handle and its shared query and clears the pointers.
@@ -101,6 +102,16 @@ QString hashPassword(const QString& text)
 QString connectOptions()
 {
     return QStringLiteral("MYSQL_OPT_RECONNECT=1;CLIENT_FOUND_ROWS");
+}
+
+QSqlDatabase inventory()
+{
+    return *DatabaseManager::instance()->inventoryDatabase();
+}
+
+QSqlDatabase sales()
+{
+    return *DatabaseManager::instance()->salesDatabase();
 }
 
 DatabaseManager* DatabaseManager::instance()

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QSqlDatabase>
 #include <QString>
 
-class QSqlDatabase;
 class QSqlQuery;
 
 // The one-way text under which user passwords and recovery answers are stored:
@@ -17,6 +17,10 @@ QString hashPassword(const QString& text);
 // Transaction). Found rows make an UPDATE count the rows it matched, so "no row
 // matched" is told apart from "nothing changed".
 QString connectOptions();
+
+// The active databases' connections by value, for statements of their own.
+QSqlDatabase inventory();
+QSqlDatabase sales();
 
 // Process-wide owner of the program's MySQL connections: the active inventory
 // database ("INVENTORY_DB"), the active sales database ("SALES_DB") and the

@@ -4,6 +4,8 @@
 #include "foundation/logic/databasemanager.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/sqlcall.h"
+#include "foundation/logic/transaction.h"
 #include "foundation/logic/usernotice.h"
 
 #include <QDebug>
@@ -47,8 +49,8 @@ const LadderRung kLadder[] = {
 
 void logFailure(const QSqlQuery& query)
 {
-    qDebug().noquote() << "Upgrade statement failed:" << query.lastQuery() << "-" << query.lastError().databaseText()
-                       << query.lastError().driverText();
+    qCWarning(lcSql).noquote() << "Upgrade statement failed:" << sqlErrorText(query.lastError()) << "|"
+                               << query.lastQuery();
 }
 
 bool run(QSqlQuery& query, const QString& sql)
@@ -275,27 +277,22 @@ bool DatabaseManager::upgradeInventory14To15(QSqlQuery& query, const QString& ve
     // The passwords are hashed and the version moved in one transaction, with the
     // version row locked first: a repeated or concurrent run finds the version
     // moved on and hashes nothing a second time.
-    if (!run(query, QStringLiteral("START TRANSACTION")))
+    Transaction transaction(query);
+    if (!transaction.begun())
         return false;
-    const auto rollBack = [&query] {
-        run(query, QStringLiteral("ROLLBACK"));
-        return false;
-    };
     if (!runBound(query, QStringLiteral("SELECT DB_VERSION FROM tblTillvane WHERE ID = ? FOR UPDATE"), {versionId})
         || !query.next() || query.value(0).toString() != QLatin1String("INVENTORY_14.0.0"))
-        return rollBack();
+        return false;
     QMap<QString, QVariant> passwords;
     if (!readMap(query, QStringLiteral("SELECT ID, PASSWORD FROM tblUsers FOR UPDATE"), &passwords))
-        return rollBack();
+        return false;
     if (!query.prepare(QStringLiteral("UPDATE tblUsers SET PASSWORD = ? WHERE ID = ?")))
-        return rollBack();
+        return false;
     for (auto user = passwords.cbegin(); user != passwords.cend(); ++user) {
         if (!runPrepared(query, {hashPassword(user.value().toString()), user.key()}))
-            return rollBack();
+            return false;
     }
-    if (!updateVersion(query, versionId, newVersion) || !run(query, QStringLiteral("COMMIT")))
-        return rollBack();
-    return true;
+    return updateVersion(query, versionId, newVersion) && transaction.commit();
 }
 
 bool DatabaseManager::upgradeInventory15To16(QSqlQuery& query, const QString& versionId, const QString& newVersion)

@@ -28,28 +28,41 @@ QSize reportLogoSize(const QImage& logo, int sizeFactor)
     return QSize(width, height);
 }
 
-void writeTableReportHtml(QTextStream& out, const TableReportHeader& header, QAbstractItemModel* model,
-                          const QVector<bool>& printedColumns, const std::function<void(int, int)>& onRow)
+void writeReportHead(QTextStream& out, const QString& title)
+{
+    out << "<html>\n<head>\n<meta Content=\"Text/html; charset=Windows-1251\">\n";
+    out << QStringLiteral("<title>%1</title>\n").arg(escaped(title));
+    out << "</head>\n<body bgcolor=#ffffff link=#5000A0>\n";
+}
+
+void writeReportLogo(QTextStream& out, const QString& logoPath, const QSize& size)
+{
+    out << QStringLiteral("<img src=\"%1\" alt=\"Logo\" align=\"left\" width=\"%2\" height=\"%3\">")
+               .arg(escaped(logoPath), QString::number(size.width()), QString::number(size.height()));
+}
+
+void writeReportTitle(QTextStream& out, const QString& title)
+{
+    out << QStringLiteral("<H1 align=\"right\">%1</H1>").arg(escaped(title));
+    out << "<br><br>";
+}
+
+void writeCompanyLines(QTextStream& out, const QString& name, const QString& address, const QString& phone)
+{
+    QString addressLines = escaped(address);
+    addressLines.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    for (const QString& line : {escaped(name), addressLines, escaped(phone)})
+        out << QStringLiteral("<div align=\"left\"><H3>%1</H3></div>").arg(line);
+}
+
+void writeReportTable(QTextStream& out, QAbstractItemModel* model, const QVector<bool>& printedColumns,
+                      const std::function<void(int, int)>& onRow)
 {
     fetchAllRows(model);
     const QAbstractItemModel* source = sourceModelOf(model);
     const int columns = source->columnCount();
     auto printed = [&](int column) { return printedColumns.value(column, true); };
 
-    QString address = escaped(header.companyAddress);
-    address.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-
-    out << "<html>\n<head>\n<meta Content=\"Text/html; charset=Windows-1251\">\n";
-    out << QStringLiteral("<title>%1</title>\n").arg(escaped(header.title));
-    out << "</head>\n<body bgcolor=#ffffff link=#5000A0>\n";
-    out << QStringLiteral("<img src=\"%1\" alt=\"Logo\" align=\"left\" width=\"%2\" height=\"%3\">")
-               .arg(escaped(header.logoPath), QString::number(header.logoSize.width()),
-                    QString::number(header.logoSize.height()));
-    out << QStringLiteral("<H1 align=\"right\">%1</H1>").arg(escaped(header.title));
-    out << "<br><br>";
-    for (const QString& line : {escaped(header.companyName), address, escaped(header.phoneNumber)})
-        out << QStringLiteral("<div align=\"left\"><H3>%1</H3></div>").arg(line);
-    out << QStringLiteral("<div align=\"right\">%1: %2</div><br>").arg(escaped(header.dateLabel), escaped(header.date));
     out << "<table width=100% border=1 cellspacing=0 cellpadding=3>\n";
     out << "<thead><tr bgcolor=#ffff7f>";
     for (int column = 0; column < columns; ++column) {
@@ -73,4 +86,15 @@ void writeTableReportHtml(QTextStream& out, const TableReportHeader& header, QAb
         out << "</tr>\n";
     }
     out << "</table>\n</body>\n</html>\n";
+}
+
+void writeTableReportHtml(QTextStream& out, const TableReportHeader& header, QAbstractItemModel* model,
+                          const QVector<bool>& printedColumns, const std::function<void(int, int)>& onRow)
+{
+    writeReportHead(out, header.title);
+    writeReportLogo(out, header.logoPath, header.logoSize);
+    writeReportTitle(out, header.title);
+    writeCompanyLines(out, header.companyName, header.companyAddress, header.phoneNumber);
+    out << QStringLiteral("<div align=\"right\">%1: %2</div><br>").arg(escaped(header.dateLabel), escaped(header.date));
+    writeReportTable(out, model, printedColumns, onRow);
 }

@@ -26,6 +26,27 @@ struct TableReportHeader
 // proportion; 0 x 0 for an image that cannot be loaded or scaled.
 QSize reportLogoSize(const QImage& logo, int sizeFactor);
 
+// The head of every HTML report: the document head with the escaped title and
+// the opening body tag.
+void writeReportHead(QTextStream& out, const QString& title);
+
+// The company logo, floated left, drawn at size.
+void writeReportLogo(QTextStream& out, const QString& logoPath, const QSize& size);
+
+// The report title, right-aligned, followed by two line breaks.
+void writeReportTitle(QTextStream& out, const QString& title);
+
+// The company name, address and phone, one H3 line each, escaped; the address's
+// line feeds become <br>.
+void writeCompanyLines(QTextStream& out, const QString& name, const QString& address, const QString& phone);
+
+// The table of every HTML report, then the end of the document: a header row
+// with the titles of the source model's printed columns and one row per row of
+// the model (the view's proxy, so in its order). Texts are HTML-escaped; a
+// blank cell prints as "&nbsp;". onRow, when set, is called before each row.
+void writeReportTable(QTextStream& out, QAbstractItemModel* model, const QVector<bool>& printedColumns,
+                      const std::function<void(int row, int rowCount)>& onRow = {});
+
 // Writes the HTML table report: the header block, then one table row per row
 // of the model (the view's proxy, so in its order) with the printed columns.
 // Header titles come from the model's source. All texts are HTML-escaped.

@@ -11,9 +11,9 @@ namespace {
 
 const int kDeadlockAttempts = 4;
 
-void setReconnect(const QSqlDatabase& db, bool on)
+void setReconnect(const QSqlDriver* driver, bool on)
 {
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    const QVariant handle = driver ? driver->handle() : QVariant();
     if (qstrcmp(handle.typeName(), "MYSQL*") != 0)
         return;
     if (MYSQL* mysql = *static_cast<MYSQL* const*>(handle.data())) {
@@ -24,16 +24,27 @@ void setReconnect(const QSqlDatabase& db, bool on)
 
 } // namespace
 
-Transaction::Transaction(const QSqlDatabase& db) : m_db(db)
+Transaction::Transaction(const QSqlDatabase& db) : m_driver(db.driver()), m_connection(db.connectionName())
 {
-    SqlCall::clearLastFailure(m_db.connectionName());
+    begin();
+}
+
+Transaction::Transaction(const QSqlQuery& query) : m_driver(const_cast<QSqlDriver*>(query.driver()))
+{
+    begin();
+}
+
+void Transaction::begin()
+{
+    SqlCall::clearLastFailure(m_connection);
     // The start itself may still reconnect a connection dropped while idle.
-    m_begun = m_db.transaction();
+    m_begun = m_driver && m_driver->isOpen() && m_driver->beginTransaction();
     if (!m_begun) {
-        qCWarning(lcSql).noquote() << "Transaction could not start:" << sqlErrorText(m_db.lastError());
+        qCWarning(lcSql).noquote() << "Transaction could not start:"
+                                   << (m_driver ? sqlErrorText(m_driver->lastError()) : QString());
         return;
     }
-    setReconnect(m_db, false);
+    setReconnect(m_driver, false);
 }
 
 Transaction::~Transaction()
@@ -41,17 +52,17 @@ Transaction::~Transaction()
     if (!m_begun)
         return;
     if (!m_done)
-        m_db.rollback();
-    setReconnect(m_db, true);
+        m_driver->rollbackTransaction();
+    setReconnect(m_driver, true);
 }
 
 bool Transaction::commit()
 {
     if (!m_begun || m_done)
         return false;
-    m_done = m_db.commit();
+    m_done = m_driver->commitTransaction();
     if (!m_done)
-        qCWarning(lcSql).noquote() << "Commit failed:" << sqlErrorText(m_db.lastError());
+        qCWarning(lcSql).noquote() << "Commit failed:" << sqlErrorText(m_driver->lastError());
     return m_done;
 }
 

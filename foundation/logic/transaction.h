@@ -2,8 +2,11 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <functional>
+
+class QSqlDriver;
 
 // A transaction on one connection: begun by the constructor, rolled back by
 // the destructor unless commit() worked.
@@ -17,6 +20,8 @@ class Transaction
 {
 public:
     explicit Transaction(const QSqlDatabase& db);
+    // On the connection the query runs on.
+    explicit Transaction(const QSqlQuery& query);
     ~Transaction();
 
     Transaction(const Transaction&) = delete;
@@ -26,7 +31,10 @@ public:
     bool commit();
 
 private:
-    QSqlDatabase m_db;
+    void begin();
+
+    QSqlDriver* m_driver;
+    QString m_connection;
     bool m_begun = false;
     bool m_done = false;
 };

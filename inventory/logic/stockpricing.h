@@ -17,11 +17,13 @@ int roundingModeFromSetting(const QString& setting);
 
 double roundByMode(double value, int mode, int digits);
 
-// The price times (1 + rate / 100), rounded by the mode.
+// What the sale charges for one unit: the price at the digits plus its tax
+// rounded by the mode.
 double priceWithTax(double price, double ratePercent, int mode, int digits);
 
-// The price without tax of a tax-inclusive price, rounded half away from zero
-// whatever the mode.
-double priceWithoutTax(double priceWithTax, double ratePercent, int digits);
+// The price at the digits whose price with tax is the given one, the nearest
+// to the plain division; that division, rounded half away from zero, when no
+// price gives it exactly.
+double priceWithoutTax(double priceWithTax, double ratePercent, int mode, int digits);
 
 } // namespace StockPricing

@@ -1,10 +1,7 @@
 #include "pos/logic/payment.h"
 
-#include <QDebug>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QVariant>
+#include "foundation/logic/sqlcall.h"
+#include "pos/logic/saleentry.h"
 
 Payment::Payment(const QLocale& locale, int finalAmountPrecision)
     : locale(locale)
@@ -55,53 +52,59 @@ QString Payment::invalidAmountText() const
     return tr("Paid amount is not valid. Example 50%175").replace(QLatin1String("%1"), locale.decimalPoint());
 }
 
-bool saveReceiptPayment(QSqlQuery& query, const QString& transactionId, const ReceiptPayment& payment)
+bool saveReceiptPayment(const QSqlDatabase& sales, const QString& transactionId, const ReceiptPayment& payment)
 {
-    query.prepare(QStringLiteral(
+    SqlCall call(sales, QStringLiteral(
         "UPDATE tblSalesTransactions SET USER_ID = :u, CUSTOMER = :c, TIME_STAMP = :ts, GRAND_TOTAL = :gt, "
         "PAID = :p, AMOUNT_DUE = :r, TOTAL_TAX = :t, INVOICE_MODE = :i, STATUS = :s, SENT_DATE = :sd, "
         "DUE_DATE = :dd, CUSTOMER_ID = :ci, SHIP_TO_CUSTOMER_ADDR = :stca, SHIP_NAME = :sn, SHIP_ADDRESS = :sa, "
         "SHIP_CONTACT = :sc, SHIP_VIA = :sv, NOTES = :n, TOTAL_DISCOUNT = :td, PAYMENT_TYPE = :pt, "
-        "REFERENCE_NUMBER = :rn, STORE_ID = :sid, TERMINAL_ID = :tid WHERE ID = :id"));
+        "REFERENCE_NUMBER = :rn, STORE_ID = :sid, TERMINAL_ID = :tid WHERE ID = :id"), lcSale());
     const QString date = payment.paymentDate.toString(QStringLiteral("yyyy-MM-dd"));
-    query.bindValue(QStringLiteral(":u"), payment.userId);
-    query.bindValue(QStringLiteral(":c"), payment.customer);
-    query.bindValue(QStringLiteral(":ts"), payment.timeStamp.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-    query.bindValue(QStringLiteral(":gt"), payment.grandTotal);
-    query.bindValue(QStringLiteral(":p"), payment.paid);
-    query.bindValue(QStringLiteral(":r"), payment.amountDue);
-    query.bindValue(QStringLiteral(":t"), payment.totalTax);
-    query.bindValue(QStringLiteral(":i"), 0);
-    query.bindValue(QStringLiteral(":s"), payment.status);
-    query.bindValue(QStringLiteral(":sd"), date);
-    query.bindValue(QStringLiteral(":dd"), date);
-    query.bindValue(QStringLiteral(":ci"),
-                    payment.customerId.isEmpty() ? QVariant(QVariant::String) : QVariant(payment.customerId));
-    query.bindValue(QStringLiteral(":stca"), 1);
-    query.bindValue(QStringLiteral(":sn"), payment.shipName);
-    query.bindValue(QStringLiteral(":sa"), payment.shipAddress);
-    query.bindValue(QStringLiteral(":sc"), payment.shipContact);
-    query.bindValue(QStringLiteral(":sv"), QStringLiteral(" "));
-    query.bindValue(QStringLiteral(":n"), payment.notes);
-    query.bindValue(QStringLiteral(":td"), payment.totalDiscount);
-    query.bindValue(QStringLiteral(":pt"), payment.paymentType);
-    query.bindValue(QStringLiteral(":rn"), payment.referenceNumber);
-    query.bindValue(QStringLiteral(":sid"), payment.storeId);
-    query.bindValue(QStringLiteral(":tid"), payment.terminalId);
-    query.bindValue(QStringLiteral(":id"), transactionId);
-    return query.exec();
+    const QDate dueDate = payment.dueDate.isNull() ? payment.paymentDate : payment.dueDate;
+    call.bind(QStringLiteral(":u"), payment.userId);
+    call.bind(QStringLiteral(":c"), payment.customer);
+    call.bind(QStringLiteral(":ts"), payment.timeStamp.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    call.bind(QStringLiteral(":gt"), payment.grandTotal);
+    call.bind(QStringLiteral(":p"), payment.paid);
+    call.bind(QStringLiteral(":r"), payment.amountDue);
+    call.bind(QStringLiteral(":t"), payment.totalTax);
+    call.bind(QStringLiteral(":i"), payment.invoiceMode ? 1 : 0);
+    call.bind(QStringLiteral(":s"), payment.status);
+    call.bind(QStringLiteral(":sd"), date);
+    call.bind(QStringLiteral(":dd"), dueDate.toString(QStringLiteral("yyyy-MM-dd")));
+    call.bind(QStringLiteral(":ci"),
+              payment.customerId.isEmpty() ? QVariant(QVariant::String) : QVariant(payment.customerId));
+    call.bind(QStringLiteral(":stca"), payment.shipToCustomerAddress ? 1 : 0);
+    call.bind(QStringLiteral(":sn"), payment.shipName);
+    call.bind(QStringLiteral(":sa"), payment.shipAddress);
+    call.bind(QStringLiteral(":sc"), payment.shipContact);
+    call.bind(QStringLiteral(":sv"), payment.shipVia);
+    call.bind(QStringLiteral(":n"), payment.notes);
+    call.bind(QStringLiteral(":td"), payment.totalDiscount);
+    call.bind(QStringLiteral(":pt"), payment.paymentType);
+    call.bind(QStringLiteral(":rn"), payment.referenceNumber);
+    call.bind(QStringLiteral(":sid"), payment.storeId);
+    call.bind(QStringLiteral(":tid"), payment.terminalId);
+    call.bind(QStringLiteral(":id"), transactionId);
+    return call.exec() && call.matched();
+}
+
+bool saveSaleTimeStamp(const QSqlDatabase& sales, const QString& transactionId, const QDateTime& timeStamp)
+{
+    SqlCall call(sales, QStringLiteral("UPDATE tblSalesTransactions SET TIME_STAMP = :ts WHERE ID = :id"), lcSale());
+    call.bind(QStringLiteral(":ts"), timeStamp.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    call.bind(QStringLiteral(":id"), transactionId);
+    return call.exec() && call.matched();
 }
 
 void deleteEmptyOpenSales(const QSqlDatabase& sales, const QStringList& transactionIds)
 {
-    QSqlQuery query(sales);
-    query.prepare(QStringLiteral("DELETE FROM tblSalesTransactions WHERE ID = :id AND STATUS = -1 AND NOT EXISTS "
-                                 "(SELECT 1 FROM tblSalesInvoice WHERE TRANSACTION_ID = :line_id)"));
-    for (const QString& id : transactionIds) {
-        query.bindValue(QStringLiteral(":id"), id);
-        query.bindValue(QStringLiteral(":line_id"), id);
-        if (!query.exec())
-            qDebug() << "Deleting empty open sale" << id << ":" << query.lastError().databaseText()
-                     << query.lastError().driverText();
-    }
+    SqlCall call(sales,
+                 QStringLiteral("DELETE FROM tblSalesTransactions WHERE ID = :id AND STATUS = -1 AND NOT EXISTS "
+                                "(SELECT 1 FROM tblSalesInvoice WHERE TRANSACTION_ID = :line_id)"),
+                 lcSale());
+    // A failure is logged; the other sales still go.
+    for (const QString& id : transactionIds)
+        call.bind(QStringLiteral(":id"), id).bind(QStringLiteral(":line_id"), id).exec();
 }

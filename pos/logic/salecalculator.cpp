@@ -40,10 +40,12 @@ double SaleCalculator::effectiveTaxRate(double taxRate) const
     return m_taxEnabled ? taxRate : 0.0;
 }
 
-double SaleCalculator::priceWithTax(double salePrice, double taxRate, bool rounded) const
+double SaleCalculator::priceWithTax(double salePrice, double taxRate) const
 {
-    const double price = salePrice * (effectiveTaxRate(taxRate) / 100.0 + 1.0);
-    return rounded ? applyRounding(price) : toPlaces(price);
+    StockRecord unit;
+    unit.salePrice = salePrice;
+    unit.taxRate = taxRate;
+    return lineAmounts(unit, LineRequest()).lineTotal;
 }
 
 LineAmounts SaleCalculator::lineAmounts(const StockRecord& stock, const LineRequest& request) const
@@ -51,7 +53,9 @@ LineAmounts SaleCalculator::lineAmounts(const StockRecord& stock, const LineRequ
     LineAmounts amounts;
     amounts.taxRate = effectiveTaxRate(stock.taxRate);
 
-    const double unitPrice = request.customPrice
+    const bool typedOwnPrice = request.customPrice
+        && toPlaces(request.priceWithTax) == toPlaces(priceWithTax(stock.salePrice, stock.taxRate));
+    const double unitPrice = request.customPrice && !typedOwnPrice
         ? toPlaces(request.priceWithTax / (amounts.taxRate / 100.0 + 1.0))
         : toPlaces(stock.salePrice);
     amounts.salePrice = unitPrice;

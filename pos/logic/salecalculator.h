@@ -76,11 +76,12 @@ public:
     double applyRounding(double value) const;
     double effectiveTaxRate(double taxRate) const;
 
-    // The price with tax offered for a chosen item: the product's rate when tax
-    // is enabled, none otherwise, so that the entry charges what was shown.
-    // With rounded true the rounding mode applies, otherwise only the places.
-    double priceWithTax(double salePrice, double taxRate, bool rounded) const;
+    // The price with tax offered for a chosen item: what one unit of it is
+    // charged, its price and its rounded tax (none with tax disabled).
+    double priceWithTax(double salePrice, double taxRate) const;
 
+    // A typed price equal to the stock's own price with tax charges the stock's
+    // price, so that entering the offered price never moves it by a rounding.
     LineAmounts lineAmounts(const StockRecord& stock, const LineRequest& request) const;
 
     static int subUnits(int quantity, int subItems, int itemsPerUnit);

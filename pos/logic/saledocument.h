@@ -39,6 +39,7 @@ struct SaleDocument
 
     QString saleNumber;
     QString dateText; // the sent date of an invoice, the time stamp of a receipt
+    QString timeStampText; // the time stamp of the invoice or the receipt
     QString dueDate;  // in the application's date format
     QString servedBy;
 

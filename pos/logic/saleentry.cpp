@@ -1,7 +1,11 @@
 #include "pos/logic/saleentry.h"
 
-#include <QSqlQuery>
+#include "foundation/logic/sqlcall.h"
+#include "foundation/logic/transaction.h"
+
 #include <QSqlRecord>
+
+Q_LOGGING_CATEGORY(lcSale, "tillvane.sale")
 
 namespace {
 
@@ -21,7 +25,15 @@ const char LINE_INSERT[] =
     ":sale_price,  :sub_items, :discount, :sub_total, :purchase_sub_total, :sub_tax, :bc, :ipu, :un, :sun, :pun, :c, "
     ":tr, :returned )";
 
+// Widths of tblSalesInvoice's PRODUCT_NAME and BAR_CODE, narrower than the
+// product's name and the batch's code: a line stores what fits.
+const int LINE_NAME_LENGTH = 50;
+const int LINE_CODE_LENGTH = 45;
+
 const char LINE_DELETE[] = "DELETE FROM tblSalesInvoice WHERE ID = :id";
+
+const char LINE_READ[] = "SELECT ID, ITEM_INDEX, BAR_CODE, QUANTITY, SUB_ITEMS, ITEMS_PER_UNIT, DISCOUNT, SUB_TOTAL, "
+                        "SUB_TAX, RETURNED FROM tblSalesInvoice WHERE ID = :id AND TRANSACTION_ID = :sale FOR UPDATE";
 
 const char SALE_INSERT[] = "INSERT INTO tblSalesTransactions (USER_ID, TIME_STAMP, GRAND_TOTAL, PAID, AMOUNT_DUE, "
                            "TOTAL_TAX, INVOICE_MODE, STATUS) VALUES( :u, :ts, :gt, :p, :r, :t, :i, :s)";
@@ -38,52 +50,38 @@ SaleEntry::SaleEntry(const QSqlDatabase& inventory, const QSqlDatabase& sales)
 {
 }
 
-bool SaleEntry::fail(const QSqlError& error, const QString& statement)
+SaleEntry::Lookup SaleEntry::selectByCode(SqlCall* call, const QString& stockCode)
 {
-    m_lastError = error;
-    m_lastStatement = statement;
-    return false;
-}
-
-SaleEntry::Lookup SaleEntry::selectByCode(QSqlQuery* query, const char* statement, const QString& stockCode)
-{
-    query->setForwardOnly(true);
-    query->prepare(QLatin1String(statement));
-    query->bindValue(QStringLiteral(":bar_code"), stockCode);
-    if (!query->exec()) {
-        fail(query->lastError(), QLatin1String(statement));
+    if (!call->bind(QStringLiteral(":bar_code"), stockCode).exec())
         return Lookup::Failed;
-    }
-    return query->next() ? Lookup::Found : Lookup::NotFound;
+    return call->next() ? Lookup::Found : Lookup::NotFound;
 }
 
 QString SaleEntry::createSale(const QString& userName, bool invoiceMode, const QDateTime& timeStamp)
 {
-    QSqlQuery query(m_sales);
-    query.prepare(QLatin1String(SALE_INSERT));
-    query.bindValue(QStringLiteral(":u"), userName);
-    query.bindValue(QStringLiteral(":ts"), timeStamp.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-    query.bindValue(QStringLiteral(":gt"), 0.0);
-    query.bindValue(QStringLiteral(":p"), 0.0);
-    query.bindValue(QStringLiteral(":r"), 0.0);
-    query.bindValue(QStringLiteral(":t"), 0.0);
-    query.bindValue(QStringLiteral(":i"), invoiceMode ? 1 : 0);
-    query.bindValue(QStringLiteral(":s"), -1);
-    if (!query.exec()) {
-        fail(query.lastError(), QLatin1String(SALE_INSERT));
+    SqlCall call(m_sales, QLatin1String(SALE_INSERT), lcSale());
+    call.bind(QStringLiteral(":u"), userName)
+        .bind(QStringLiteral(":ts"), timeStamp.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
+        .bind(QStringLiteral(":gt"), 0.0)
+        .bind(QStringLiteral(":p"), 0.0)
+        .bind(QStringLiteral(":r"), 0.0)
+        .bind(QStringLiteral(":t"), 0.0)
+        .bind(QStringLiteral(":i"), invoiceMode ? 1 : 0)
+        .bind(QStringLiteral(":s"), -1);
+    if (!call.exec())
         return QString();
-    }
-    return query.lastInsertId().toString();
+    return QString::number(call.insertId());
 }
 
 SaleEntry::Lookup SaleEntry::readStock(const QString& stockCode, StockRecord* stock)
 {
-    QSqlQuery query(m_inventory);
-    const Lookup found = selectByCode(&query, STOCK_READ, stockCode);
+    SqlCall call(m_inventory, QLatin1String(STOCK_READ), lcSale());
+    call.query().setForwardOnly(true);
+    const Lookup found = selectByCode(&call, stockCode);
     if (found != Lookup::Found)
         return found;
 
-    const QSqlRecord record = query.record();
+    const QSqlRecord record = call.query().record();
     stock->id = record.value(QStringLiteral("ID")).toInt();
     stock->name = record.value(QStringLiteral("NAME")).toString();
     // A product always holds at least one sub-unit per unit; a stored 0 counts as 1.
@@ -104,87 +102,88 @@ SaleEntry::Lookup SaleEntry::readStock(const QString& stockCode, StockRecord* st
 
 SaleEntry::Lookup SaleEntry::lookupProduct(const QString& stockCode, ProductPrice* product)
 {
-    QSqlQuery query(m_inventory);
-    const Lookup found = selectByCode(&query, PRODUCT_PRICE_READ, stockCode);
+    SqlCall call(m_inventory, QLatin1String(PRODUCT_PRICE_READ), lcSale());
+    call.query().setForwardOnly(true);
+    const Lookup found = selectByCode(&call, stockCode);
     if (found != Lookup::Found)
         return found;
-    product->name = query.value(0).toString();
-    product->salePrice = query.value(1).toDouble();
-    product->taxRate = query.value(2).toDouble();
+    product->name = call.value(0).toString();
+    product->salePrice = call.value(1).toDouble();
+    product->taxRate = call.value(2).toDouble();
     return Lookup::Found;
 }
 
 QVariant SaleEntry::insertLine(const QString& transactionId, int itemIndex, const QString& stockCode,
                                const StockRecord& stock, const LineRequest& request, const LineAmounts& amounts)
 {
-    QSqlQuery query(m_sales);
-    query.prepare(QLatin1String(LINE_INSERT));
-    query.bindValue(QStringLiteral(":trans_id"), transactionId);
-    query.bindValue(QStringLiteral(":index"), itemIndex);
-    query.bindValue(QStringLiteral(":name"), stock.name);
-    query.bindValue(QStringLiteral(":quantity"), request.quantity);
-    query.bindValue(QStringLiteral(":purchase_price"), stock.purchasePrice);
-    query.bindValue(QStringLiteral(":sale_price"), amounts.salePrice);
-    query.bindValue(QStringLiteral(":sub_items"), request.subQuantity);
-    query.bindValue(QStringLiteral(":discount"), amounts.discount);
-    query.bindValue(QStringLiteral(":sub_total"), amounts.subTotal);
-    query.bindValue(QStringLiteral(":purchase_sub_total"), amounts.purchaseSubTotal);
-    query.bindValue(QStringLiteral(":sub_tax"), amounts.tax);
-    query.bindValue(QStringLiteral(":bc"), stockCode);
-    query.bindValue(QStringLiteral(":ipu"), stock.itemsPerUnit);
-    query.bindValue(QStringLiteral(":un"), stock.unitName);
-    query.bindValue(QStringLiteral(":sun"), stock.subUnitName);
-    query.bindValue(QStringLiteral(":pun"), stock.printUnitName);
-    query.bindValue(QStringLiteral(":c"), stock.category);
-    query.bindValue(QStringLiteral(":tr"), amounts.taxRate);
-    query.bindValue(QStringLiteral(":returned"), request.isReturn ? 1 : 0);
-    if (!query.exec()) {
-        fail(query.lastError(), QLatin1String(LINE_INSERT));
+    SqlCall call(m_sales, QLatin1String(LINE_INSERT), lcSale());
+    call.bind(QStringLiteral(":trans_id"), transactionId)
+        .bind(QStringLiteral(":index"), itemIndex)
+        .bind(QStringLiteral(":name"), stock.name.left(LINE_NAME_LENGTH))
+        .bind(QStringLiteral(":quantity"), request.quantity)
+        .bind(QStringLiteral(":purchase_price"), stock.purchasePrice)
+        .bind(QStringLiteral(":sale_price"), amounts.salePrice)
+        .bind(QStringLiteral(":sub_items"), request.subQuantity)
+        .bind(QStringLiteral(":discount"), amounts.discount)
+        .bind(QStringLiteral(":sub_total"), amounts.subTotal)
+        .bind(QStringLiteral(":purchase_sub_total"), amounts.purchaseSubTotal)
+        .bind(QStringLiteral(":sub_tax"), amounts.tax)
+        .bind(QStringLiteral(":bc"), stockCode.left(LINE_CODE_LENGTH))
+        .bind(QStringLiteral(":ipu"), stock.itemsPerUnit)
+        .bind(QStringLiteral(":un"), stock.unitName)
+        .bind(QStringLiteral(":sun"), stock.subUnitName)
+        .bind(QStringLiteral(":pun"), stock.printUnitName)
+        .bind(QStringLiteral(":c"), stock.category)
+        .bind(QStringLiteral(":tr"), amounts.taxRate)
+        .bind(QStringLiteral(":returned"), request.isReturn ? 1 : 0);
+    if (!call.exec())
         return QVariant();
-    }
-    return query.lastInsertId();
+    return call.query().lastInsertId();
 }
 
 bool SaleEntry::removeLine(const QVariant& lineId)
 {
-    QSqlQuery query(m_sales);
-    query.prepare(QLatin1String(LINE_DELETE));
-    query.bindValue(QStringLiteral(":id"), lineId);
-    if (!query.exec())
-        return fail(query.lastError(), QLatin1String(LINE_DELETE));
-    return true;
+    SqlCall call(m_sales, QLatin1String(LINE_DELETE), lcSale());
+    return call.bind(QStringLiteral(":id"), lineId).exec() && call.matched();
+}
+
+SaleEntry::Lookup SaleEntry::readLine(const QVariant& lineId, const QString& transactionId, StoredLine* line)
+{
+    SqlCall call(m_sales, QLatin1String(LINE_READ), lcSale());
+    call.query().setForwardOnly(true);
+    if (!call.bind(QStringLiteral(":id"), lineId).bind(QStringLiteral(":sale"), transactionId).exec())
+        return Lookup::Failed;
+    if (!call.next())
+        return Lookup::NotFound;
+    line->id = call.value(0).toLongLong();
+    line->itemIndex = call.value(1).toInt();
+    line->stockCode = call.value(2).toString();
+    line->quantity = call.value(3).toInt();
+    line->subItems = call.value(4).toInt();
+    line->itemsPerUnit = qMax(1, call.value(5).toInt());
+    line->discount = call.value(6).toDouble();
+    line->subTotal = call.value(7).toDouble();
+    line->tax = call.value(8).toDouble();
+    line->returned = call.value(9).toBool();
+    return Lookup::Found;
 }
 
 bool SaleEntry::changeStock(int stockId, int itemsPerUnit, int subUnitChange)
 {
-    if (!m_inventory.transaction())
-        return fail(m_inventory.lastError(), QStringLiteral("START TRANSACTION"));
+    return runInTransaction(m_inventory, [&] {
+        SqlCall lock(m_inventory, QLatin1String(STOCK_LOCK), lcSale());
+        lock.query().setForwardOnly(true);
+        if (!lock.bind(QStringLiteral(":id"), stockId).exec() || !lock.next())
+            return false;
+        const int stored = SaleCalculator::subUnits(lock.value(0).toInt(), lock.value(1).toInt(), itemsPerUnit);
+        const StockUnits units = SaleCalculator::split(stored + subUnitChange, itemsPerUnit);
+        lock.finish();
 
-    QSqlQuery query(m_inventory);
-    query.setForwardOnly(true);
-    query.prepare(QLatin1String(STOCK_LOCK));
-    query.bindValue(QStringLiteral(":id"), stockId);
-    if (!query.exec() || !query.next()) {
-        fail(query.lastError(), QLatin1String(STOCK_LOCK));
-        m_inventory.rollback();
-        return false;
-    }
-    const int stored = SaleCalculator::subUnits(query.value(0).toInt(), query.value(1).toInt(), itemsPerUnit);
-    const StockUnits units = SaleCalculator::split(stored + subUnitChange, itemsPerUnit);
-
-    query.prepare(QLatin1String(STOCK_WRITE));
-    query.bindValue(QStringLiteral(":quantity"), units.quantity);
-    query.bindValue(QStringLiteral(":sub_items"), units.subItems);
-    query.bindValue(QStringLiteral(":id"), stockId);
-    if (!query.exec()) {
-        fail(query.lastError(), QLatin1String(STOCK_WRITE));
-        m_inventory.rollback();
-        return false;
-    }
-    if (!m_inventory.commit()) {
-        fail(m_inventory.lastError(), QStringLiteral("COMMIT"));
-        m_inventory.rollback();
-        return false;
-    }
-    return true;
+        SqlCall write(m_inventory, QLatin1String(STOCK_WRITE), lcSale());
+        return write.bind(QStringLiteral(":quantity"), units.quantity)
+                   .bind(QStringLiteral(":sub_items"), units.subItems)
+                   .bind(QStringLiteral(":id"), stockId)
+                   .exec()
+            && write.matched();
+    });
 }

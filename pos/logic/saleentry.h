@@ -3,12 +3,29 @@
 #include "pos/logic/salecalculator.h"
 
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QString>
 #include <QVariant>
 
-class QSqlQuery;
+class SqlCall;
+
+// A line of a sale as it is stored.
+struct StoredLine
+{
+    qint64 id = 0;
+    int itemIndex = 0;
+    QString stockCode;
+    int quantity = 0;
+    int subItems = 0;
+    int itemsPerUnit = 1;
+    double discount = 0.0;
+    double subTotal = 0.0;
+    double tax = 0.0;
+    bool returned = false;
+};
+
+Q_DECLARE_LOGGING_CATEGORY(lcSale)
 
 // The statements of one sale entry, free of widgets: the sale's row, the stock
 // batch read, the line insert and the stock change. The sale screen runs every
@@ -16,7 +33,7 @@ class QSqlQuery;
 //
 // The stock change is computed from the stored figures inside a transaction
 // that locks the batch, so that tills selling the same batch at once never
-// overwrite each other's sale.
+// overwrite each other's sale. Failures are logged under lcSale.
 class SaleEntry
 {
 public:
@@ -43,22 +60,19 @@ public:
     QVariant insertLine(const QString& transactionId, int itemIndex, const QString& stockCode,
                         const StockRecord& stock, const LineRequest& request, const LineAmounts& amounts);
     bool removeLine(const QVariant& lineId);
+    // Reads a line of the sale and, inside a transaction, locks it.
+    Lookup readLine(const QVariant& lineId, const QString& transactionId, StoredLine* line);
 
     // Adds the change (in sub-units; negative for a sale) to the batch's stock
-    // as it is stored now.
+    // as it is stored now. A deadlock runs the change again; a lost
+    // connection fails it with nothing written.
     bool changeStock(int stockId, int itemsPerUnit, int subUnitChange);
-
-    QSqlError lastError() const { return m_lastError; }
-    QString lastStatement() const { return m_lastStatement; }
 
 private:
     // Runs a read of one stock code (bound to ":bar_code"); Found leaves the
-    // query on the code's first row.
-    Lookup selectByCode(QSqlQuery* query, const char* statement, const QString& stockCode);
-    bool fail(const QSqlError& error, const QString& statement);
+    // call on the code's first row.
+    static Lookup selectByCode(SqlCall* call, const QString& stockCode);
 
     QSqlDatabase m_inventory;
     QSqlDatabase m_sales;
-    QSqlError m_lastError;
-    QString m_lastStatement;
 };

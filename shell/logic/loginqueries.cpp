@@ -1,7 +1,8 @@
 #include "shell/logic/loginqueries.h"
 
 #include "foundation/logic/databasemanager.h"
-#include "shell/logic/queryexec.h"
+#include "foundation/logic/sqlcall.h"
+#include "foundation/logic/transaction.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -16,7 +17,7 @@ namespace {
 const char USER_BY_LOGIN[] = "SELECT u.ID, u.LOGIN_NAME, u.PASSWORD, r.NAME, u.ROLE_ID FROM tblUsers as u, tblRoles as r "
                              "WHERE UPPER(LOGIN_NAME) = :login AND u.ROLE_ID = r.ID";
 
-void fill(const QSqlQuery& query, LoginResult* result)
+void fill(const SqlCall& query, LoginResult* result)
 {
     result->loginName = query.value(1).toString();
     result->roleName = query.value(3).toString();
@@ -28,16 +29,11 @@ void fill(const QSqlQuery& query, LoginResult* result)
 
 int administratorCount()
 {
-    QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
-    query->prepare(QStringLiteral("SELECT COUNT(*) FROM tblUsers as u, tblRoles as r "
-                                  "WHERE r.NAME = 'ADMINISTRATOR' AND u.ROLE_ID = r.ID"));
-    if (!execOrLog(query))
+    SqlCall query(inventory(), QStringLiteral("SELECT COUNT(*) FROM tblUsers as u, tblRoles as r "
+                                              "WHERE r.NAME = 'ADMINISTRATOR' AND u.ROLE_ID = r.ID"));
+    if (!query.exec() || !query.next())
         return 0;
-    if (!query->next()) {
-        qDebug() << query->lastError().text();
-        return 0;
-    }
-    return query->value(0).toInt();
+    return query.value(0).toInt();
 }
 
 bool checkPassword(const QString& userName, const QString& password, LoginResult* result)
@@ -45,14 +41,13 @@ bool checkPassword(const QString& userName, const QString& password, LoginResult
     // The PASSWORD column's collation ignores case and accents, so the hashes are
     // compared here, exactly.
     const QString hash = hashPassword(password);
-    QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
-    query->prepare(QString::fromLatin1(USER_BY_LOGIN));
-    query->bindValue(QStringLiteral(":login"), userName.toUpper());
-    if (!execOrLog(query))
+    SqlCall query(inventory(), QString::fromLatin1(USER_BY_LOGIN));
+    query.bind(QStringLiteral(":login"), userName.toUpper());
+    if (!query.exec())
         return false;
-    while (query->next()) {
-        if (query->value(2).toString() == hash) {
-            fill(*query, result);
+    while (query.next()) {
+        if (query.value(2).toString() == hash) {
+            fill(query, result);
             return true;
         }
     }
@@ -61,26 +56,24 @@ bool checkPassword(const QString& userName, const QString& password, LoginResult
 
 bool findUser(const QString& userName, LoginResult* result)
 {
-    QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
-    query->prepare(QString::fromLatin1(USER_BY_LOGIN));
-    query->bindValue(QStringLiteral(":login"), userName.toUpper());
-    if (!execOrLog(query) || !query->next())
+    SqlCall query(inventory(), QString::fromLatin1(USER_BY_LOGIN));
+    query.bind(QStringLiteral(":login"), userName.toUpper());
+    if (!query.exec() || !query.next())
         return false;
-    fill(*query, result);
+    fill(query, result);
     return true;
 }
 
 RecoveryUser recoveryUser(const QString& userName)
 {
     RecoveryUser user;
-    QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
-    query->prepare(QStringLiteral("SELECT u.ID, r.NAME FROM tblUsers as u, tblRoles as r "
-                                  "WHERE u.ROLE_ID = r.ID AND u.LOGIN_NAME = :login"));
-    query->bindValue(QStringLiteral(":login"), userName);
-    if (execOrLog(query) && query->next()) {
+    SqlCall query(inventory(), QStringLiteral("SELECT u.ID, r.NAME FROM tblUsers as u, tblRoles as r "
+                                              "WHERE u.ROLE_ID = r.ID AND u.LOGIN_NAME = :login"));
+    query.bind(QStringLiteral(":login"), userName);
+    if (query.exec() && query.next()) {
         user.found = true;
-        user.userId = query->value(0).toString();
-        user.roleName = query->value(1).toString();
+        user.userId = query.value(0).toString();
+        user.roleName = query.value(1).toString();
     }
     return user;
 }
@@ -88,13 +81,12 @@ RecoveryUser recoveryUser(const QString& userName)
 QList<int> permittedModules(const QString& roleId)
 {
     QList<int> modules;
-    QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
-    query->prepare(QStringLiteral("SELECT MODULE_ID FROM tblPermissions WHERE ROLE_ID = :role"));
-    query->bindValue(QStringLiteral(":role"), roleId);
-    if (!execOrLog(query))
+    SqlCall query(inventory(), QStringLiteral("SELECT MODULE_ID FROM tblPermissions WHERE ROLE_ID = :role"));
+    query.bind(QStringLiteral(":role"), roleId);
+    if (!query.exec())
         return modules;
-    while (query->next())
-        modules.append(query->value(0).toInt());
+    while (query.next())
+        modules.append(query.value(0).toInt());
     return modules;
 }
 

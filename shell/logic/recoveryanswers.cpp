@@ -1,7 +1,8 @@
 #include "shell/logic/recoveryanswers.h"
 
 #include "foundation/logic/databasemanager.h"
-#include "shell/logic/queryexec.h"
+#include "foundation/logic/sqlcall.h"
+#include "foundation/logic/transaction.h"
 
 #include <QSqlQuery>
 
@@ -23,22 +24,21 @@ QString RecoveryAnswers::hash(const QString& answer)
 
 bool RecoveryAnswers::exist() const
 {
-    QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
-    query->prepare(QStringLiteral("SELECT ID FROM tblQuestions WHERE USER_ID = :uid"));
-    query->bindValue(QStringLiteral(":uid"), m_userId);
-    return execOrLog(query) && query->next();
+    SqlCall query(inventory(), QStringLiteral("SELECT ID FROM tblQuestions WHERE USER_ID = :uid"));
+    query.bind(QStringLiteral(":uid"), m_userId);
+    return query.exec() && query.next();
 }
 
 bool RecoveryAnswers::insert(const QStringList& answers) const
 {
     bool allStored = true;
+    SqlCall query(inventory(),
+                  QStringLiteral("INSERT INTO tblQuestions (USER_ID, QUESTION_ID, ANSWER) VALUES (:uid, :qid, :a)"));
     for (int question = 0; question < kQuestionCount; ++question) {
-        QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
-        query->prepare(QStringLiteral("INSERT INTO tblQuestions (USER_ID, QUESTION_ID, ANSWER) VALUES (:uid, :qid, :a)"));
-        query->bindValue(QStringLiteral(":uid"), m_userId);
-        query->bindValue(QStringLiteral(":qid"), question);
-        query->bindValue(QStringLiteral(":a"), hash(answers.value(question)));
-        allStored = execOrLog(query) && allStored;
+        query.bind(QStringLiteral(":uid"), m_userId);
+        query.bind(QStringLiteral(":qid"), question);
+        query.bind(QStringLiteral(":a"), hash(answers.value(question)));
+        allStored = query.exec() && allStored;
     }
     return allStored;
 }
@@ -46,26 +46,26 @@ bool RecoveryAnswers::insert(const QStringList& answers) const
 bool RecoveryAnswers::update(const QStringList& answers) const
 {
     bool allStored = true;
+    SqlCall query(inventory(),
+                  QStringLiteral("UPDATE tblQuestions SET ANSWER = :a WHERE QUESTION_ID = :q AND USER_ID = :uid"));
     for (int question = 0; question < kQuestionCount; ++question) {
-        QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
-        query->prepare(QStringLiteral("UPDATE tblQuestions SET ANSWER = :a WHERE QUESTION_ID = :q AND USER_ID = :uid"));
-        query->bindValue(QStringLiteral(":a"), hash(answers.value(question)));
-        query->bindValue(QStringLiteral(":q"), question);
-        query->bindValue(QStringLiteral(":uid"), m_userId);
-        allStored = execOrLog(query) && allStored;
+        query.bind(QStringLiteral(":a"), hash(answers.value(question)));
+        query.bind(QStringLiteral(":q"), question);
+        query.bind(QStringLiteral(":uid"), m_userId);
+        allStored = query.exec() && query.matched() && allStored;
     }
     return allStored;
 }
 
 bool RecoveryAnswers::verify(const QStringList& answers) const
 {
+    SqlCall query(inventory(),
+                  QStringLiteral("SELECT ANSWER FROM tblQuestions WHERE QUESTION_ID = :q AND USER_ID = :uid"));
     for (int question = 0; question < kQuestionCount; ++question) {
-        QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
-        query->prepare(QStringLiteral("SELECT ANSWER FROM tblQuestions WHERE QUESTION_ID = :q AND USER_ID = :uid"));
-        query->bindValue(QStringLiteral(":q"), question);
-        query->bindValue(QStringLiteral(":uid"), m_userId);
+        query.bind(QStringLiteral(":q"), question);
+        query.bind(QStringLiteral(":uid"), m_userId);
         // Compared here, not in SQL: the column's collation ignores case and accents.
-        if (!execOrLog(query) || !query->next() || query->value(0).toString() != hash(answers.value(question)))
+        if (!query.exec() || !query.next() || query.value(0).toString() != hash(answers.value(question)))
             return false;
     }
     return true;
@@ -73,8 +73,7 @@ bool RecoveryAnswers::verify(const QStringList& answers) const
 
 bool RecoveryAnswers::remove() const
 {
-    QSqlQuery* query = DatabaseManager::instance()->inventoryQuery();
-    query->prepare(QStringLiteral("DELETE FROM tblQuestions WHERE USER_ID = :uid"));
-    query->bindValue(QStringLiteral(":uid"), m_userId);
-    return execOrLog(query);
+    SqlCall query(inventory(), QStringLiteral("DELETE FROM tblQuestions WHERE USER_ID = :uid"));
+    query.bind(QStringLiteral(":uid"), m_userId);
+    return query.exec();
 }

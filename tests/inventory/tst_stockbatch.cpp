@@ -34,6 +34,8 @@ private slots:
     void refusedCodeKeepsTypedFields();
     void salePriceConversions_data();
     void salePriceConversions();
+    void savedWithTaxKeepsThePrice_data();
+    void savedWithTaxKeepsThePrice();
     void updateKeepsFormAndNewCode();
     void updateNeverUndoesAnotherTill_data();
     void updateNeverUndoesAnotherTill();
@@ -399,6 +401,41 @@ void StockBatchTest::salePriceConversions()
              withoutTax.toDouble());
     QCOMPARE(AppContext::instance()->settings->value(QStringLiteral("anib_default_sale_price_with_tax")).toBool(),
              typedWithTax);
+}
+
+void StockBatchTest::savedWithTaxKeepsThePrice_data()
+{
+    QTest::addColumn<QString>("rounding");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("withTax");
+
+    // 1.01 at 10 % shows 1.12, which divided by 1.1 would be stored as 1.02.
+    QTest::newRow("1.01 up") << "round_up" << "1.01" << "1.12";
+    QTest::newRow("1.6667 up") << "round_up" << "1.6667" << "1.84";
+    QTest::newRow("2.5 down") << "round_down" << "2.5" << "2.75";
+}
+
+// A batch opened with the price shown with tax and updated twice without
+// touching the price keeps the stored price.
+void StockBatchTest::savedWithTaxKeepsThePrice()
+{
+    QFETCH(QString, rounding);
+    QFETCH(QString, stored);
+    QFETCH(QString, withTax);
+
+    AppContext::instance()->settings->setValue(QStringLiteral("tax_rounding_off"), rounding);
+    AppContext::instance()->settings->setValue(QStringLiteral("anib_default_sale_price_with_tax"), true);
+    QVERIFY(fixture->exec(QStringLiteral("UPDATE tblInventory SET SALE_PRICE = %1").arg(stored)));
+    for (int save = 0; save < 2; ++save) {
+        CAddNewItemsBatch dialog;
+        dialog.show();
+        edit(&dialog, "editProductCode")->setText(QStringLiteral("100"));
+        QVERIFY(dialog.updateMode);
+        QCOMPARE(edit(&dialog, "lineEditSalePriceWitTax")->text(), withTax);
+        child<QPushButton>(&dialog, "pushButtonUpdate")->click();
+        QCOMPARE(status(&dialog), QStringLiteral("Stock with code 100 updated successfully"));
+        QCOMPARE(fixture->value(QStringLiteral("SELECT SALE_PRICE FROM tblInventory")).toString(), stored);
+    }
 }
 
 // Update writes the shown batch and leaves the form as it is; a changed code is

@@ -13,6 +13,8 @@ private slots:
     void priceWithTax();
     void priceWithoutTax_data();
     void priceWithoutTax();
+    void roundTripKeepsThePrice_data();
+    void roundTripKeepsThePrice();
 };
 
 void StockBatchPricingTest::roundingModeFromSetting_data()
@@ -66,24 +68,57 @@ void StockBatchPricingTest::priceWithTax()
 
 void StockBatchPricingTest::priceWithoutTax_data()
 {
+    QTest::addColumn<int>("mode");
     QTest::addColumn<double>("priceWithTax");
     QTest::addColumn<double>("rate");
     QTest::addColumn<double>("expected");
 
-    QTest::newRow("10.99 at 10 %") << 10.99 << 10.0 << 9.99;
-    QTest::newRow("1.10 at 10 %") << 1.10 << 10.0 << 1.0;
-    QTest::newRow("23.49 at 17.5 %") << 23.49 << 17.5 << 19.99;
-    QTest::newRow("10 at 7.5 %") << 10.0 << 7.5 << 9.3;
-    QTest::newRow("no tax") << 4.25 << 0.0 << 4.25;
+    const int up = StockPricing::RoundUp, half = StockPricing::RoundHalfAway, down = StockPricing::RoundDown;
+    QTest::newRow("10.99 at 10 %") << half << 10.99 << 10.0 << 9.99;
+    QTest::newRow("1.10 at 10 %") << half << 1.10 << 10.0 << 1.0;
+    QTest::newRow("23.49 at 17.5 %") << half << 23.49 << 17.5 << 19.99;
+    QTest::newRow("10 at 7.5 %") << half << 10.0 << 7.5 << 9.3;
+    QTest::newRow("no tax") << half << 4.25 << 0.0 << 4.25;
+    // 1.66 carries 0.332 of tax, 1.67 carries 0.334: rounded up 2.00 and 2.01.
+    QTest::newRow("2.00 at 20 % up") << up << 2.0 << 20.0 << 1.66;
+    QTest::newRow("2.01 at 20 % up") << up << 2.01 << 20.0 << 1.67;
+    QTest::newRow("2.00 at 20 % down") << down << 2.0 << 20.0 << 1.67;
+    QTest::newRow("1.12 at 10 % up") << up << 1.12 << 10.0 << 1.01;
 }
 
 void StockBatchPricingTest::priceWithoutTax()
 {
+    QFETCH(int, mode);
     QFETCH(double, priceWithTax);
     QFETCH(double, rate);
     QFETCH(double, expected);
-    QCOMPARE(QString::number(StockPricing::priceWithoutTax(priceWithTax, rate, 2), 'g', 17),
+    QCOMPARE(QString::number(StockPricing::priceWithoutTax(priceWithTax, rate, mode, 2), 'g', 17),
              QString::number(expected, 'g', 17));
+}
+
+void StockBatchPricingTest::roundTripKeepsThePrice_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("rate");
+
+    for (const int mode : {int(StockPricing::RoundUp), int(StockPricing::RoundHalfAway), int(StockPricing::RoundDown)}) {
+        for (const double rate : {7.5, 10.0, 17.5, 20.0})
+            QTest::addRow("mode %d at %g %%", mode, rate) << mode << rate;
+    }
+}
+
+// Every price shown with tax and converted back is the price again, so a batch
+// saved through its price with tax never moves.
+void StockBatchPricingTest::roundTripKeepsThePrice()
+{
+    QFETCH(int, mode);
+    QFETCH(double, rate);
+    for (int cents = 1; cents <= 2000; ++cents) {
+        const double price = cents / 100.0;
+        const double withTax = StockPricing::priceWithTax(price, rate, mode, 2);
+        QCOMPARE(QString::number(StockPricing::priceWithoutTax(withTax, rate, mode, 2), 'f', 2),
+                 QString::number(price, 'f', 2));
+    }
 }
 
 TILLVANE_TEST_MAIN(StockBatchPricingTest)

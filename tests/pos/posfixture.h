@@ -90,6 +90,9 @@ public:
         return rows(m_sales.connection(), QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM tblSalesInvoice ORDER BY ID"));
     }
 
+    // The first row of a statement on the sales database, columns joined by '|'.
+    QString salesRow(const QString& statement) { return rows(m_sales.connection(), statement).value(0); }
+
     QStringList sales()
     {
         return rows(m_sales.connection(),

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextDocument>
+#include <QWindow>
 
 #include <memory>
 
@@ -56,13 +58,20 @@ private slots:
     void refusedEntries();
     void unknownCodeKeepsTheSaleRow();
     void serviceItemKeepsNoStock();
+    void longestNameAndCodeSell();
     void returnLine();
     void failedLineInsertChangesNothing();
     void failedStockChangeRemovesTheLine();
+    void deleteKeyTakesTheLineOut();
+    void deletionNeedsASelectedRow();
+    void returnModeTip();
 
     void productSearch();
     void codePrompt();
+    void shownPriceIsCharged_data();
+    void shownPriceIsCharged();
     void stockPickerClosedWithoutChoice();
+    void searchTipShowsAboveTheSearch();
     void scannerEntersAtOnce();
     void addWithoutChoice();
     void quantityKeys();
@@ -74,6 +83,7 @@ private slots:
 
     void statusLineStates();
     void statusLineTiming();
+    void dataShowsAsPlainText();
 
     void poleDisplayShowsTheSale();
     void poleDisplayThatCannotOpen();
@@ -461,6 +471,22 @@ void CposTest::serviceItemKeepsNoStock()
     QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("110.00"));
 }
 
+// The product editor takes names of 150 characters and the batch editor codes
+// of 50; the line keeps what its columns hold.
+void CposTest::longestNameAndCodeSell()
+{
+    const QString name = QString(150, QLatin1Char('N'));
+    const QString code = QString(50, QLatin1Char('7'));
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblProducts SET NAME = '%1' WHERE ID = 1").arg(name)));
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblInventory SET BAR_CODE = '%1' WHERE ID = 1").arg(code)));
+    SaleScreen screen;
+    screen.enter(code);
+    QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME, BAR_CODE, SUB_TOTAL")),
+             QStringList(name.left(50) + QLatin1Char('|') + code.left(45) + QStringLiteral("|10")));
+    QCOMPARE(m_fixture->stock(code), QStringLiteral("9|0"));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("10.75"));
+}
+
 void CposTest::returnLine()
 {
     SaleScreen screen;
@@ -511,6 +537,61 @@ void CposTest::failedStockChangeRemovesTheLine()
     QCOMPARE(m_fixture->lines(QStringLiteral("ITEM_INDEX")), QStringList({"1", "2"}));
 }
 
+void CposTest::deleteKeyTakesTheLineOut()
+{
+    SaleScreen screen;
+    screen.enter(QStringLiteral("R1005"));
+    screen.enter(QStringLiteral("123"), QStringLiteral("2"));
+    auto* lines = screen.widget<QTableView>("tableViewItems");
+    lines->selectRow(1);
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_4")).show = false;
+    screen.widget<QPushButton>("checkReturnMode")->setChecked(true);
+    screen.activate();
+
+    ModalResponder responder;
+    responder.answerWith([](QWidget* tip) { tip->close(); });
+    QTest::keyClick(lines, Qt::Key_Delete);
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Delete Item"));
+
+    QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME")), QStringList("Snack"));
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("10|0"));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("10.81"));
+    QCOMPARE(screen.edit("lineEditTax")->text(), QStringLiteral("0.76"));
+    QCOMPARE(lines->model()->rowCount(), 1);
+    // A deletion ends with return mode off; the entry fields stay as they were.
+    QVERIFY(!screen.widget<QPushButton>("checkReturnMode")->isChecked());
+    QCOMPARE(screen.edit("lineEditItems")->text(), QStringLiteral("1"));
+}
+
+void CposTest::deletionNeedsASelectedRow()
+{
+    SaleScreen screen;
+    screen.widget<QPushButton>("pushDeleteItem")->click();
+    QCOMPARE(screen.status(), QStringLiteral("No row selected from the sales table."));
+}
+
+void CposTest::returnModeTip()
+{
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_4")).show = true;
+    SaleScreen screen;
+    auto* returnMode = screen.widget<QPushButton>("checkReturnMode");
+    ModalResponder responder;
+    responder.answerWith([](QWidget* tip) { tip->close(); });
+    QTest::keyClick(screen.pos, Qt::Key_F7);
+    QVERIFY(responder.waitDone());
+    QVERIFY(returnMode->isChecked());
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Return Mode"));
+
+    // Turning it off shows nothing; turning it on again shows the tip again.
+    responder.answerWith([](QWidget* tip) { tip->close(); });
+    returnMode->setChecked(false);
+    QCOMPARE(responder.pending(), 1);
+    returnMode->setChecked(true);
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.size(), 2);
+}
+
 void CposTest::productSearch()
 {
     SaleScreen screen;
@@ -525,14 +606,15 @@ void CposTest::productSearch()
     QCOMPARE(search->currentText(), QString());
     QCOMPARE(screen.edit("lineSelectedProduct")->text(), QStringLiteral("Snack"));
     QCOMPARE(screen.edit("lineSelectedProduct")->toolTip(), QStringLiteral("Snack"));
-    // 10.05 with 7.5 % is 10.80375, rounded up.
+    // 10.05 and its tax of 0.75375, rounded up.
     QCOMPARE(screen.edit("lineSelectedSalePrice")->text(), QStringLiteral("10.81"));
     QVERIFY(screen.edit("lineSelectedSalePrice")->hasFocus());
 
     // Enter in the price field adds the item and returns to the search.
     QTest::keyClick(screen.edit("lineSelectedSalePrice"), Qt::Key_Return);
-    // The price is the shown one: 10.81 with tax is 10.06 without.
-    QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME, SALE_PRICE")), QStringList("Snack|10.06"));
+    // The shown price is charged as it was shown.
+    QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME, SALE_PRICE, SUB_TAX")), QStringList("Snack|10.05|0.76"));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("10.81"));
     QVERIFY(search->hasFocus());
     QCOMPARE(screen.edit("lineSelectedSalePrice")->text(), QString());
 }
@@ -578,6 +660,45 @@ void CposTest::codePrompt()
     QCOMPARE(screen.edit("lineSelectedProduct")->text(), QStringLiteral("kept"));
 }
 
+void CposTest::shownPriceIsCharged_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("2.00 at 20 %, up") << "round_up" << "2.00" << "20" << "2.40";
+    QTest::newRow("1.67 at 20 %, up") << "round_up" << "1.67" << "20" << "2.01";
+    QTest::newRow("1.67 at 20 %, nearest") << "nearest" << "1.67" << "20" << "2.00";
+    QTest::newRow("10.056 at 7.5 %, up") << "round_up" << "10.056" << "7.5" << "10.82";
+    QTest::newRow("10.056 at 7.5 %, down") << "round_down" << "10.056" << "7.5" << "10.81";
+    QTest::newRow("9.99 at 7.5 %, nearest") << "nearest" << "9.99" << "7.5" << "10.74";
+}
+
+// The code prompt offers what one unit is charged, and adding it charges that.
+void CposTest::shownPriceIsCharged()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, price);
+    QFETCH(QString, rate);
+    QFETCH(QString, shown);
+
+    setSetting("tax_rounding_off", mode);
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblInventory SET SALE_PRICE = %1 WHERE ID = 2").arg(price)));
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblProducts SET TAX_RATE = %1 WHERE ID = 2").arg(rate)));
+    SaleScreen screen;
+    ModalResponder responder;
+    responder.answerWith([](QWidget* prompt) {
+        prompt->findChild<QLineEdit*>(QStringLiteral("lineEditValue"))->setText(QStringLiteral("R1005"));
+        prompt->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    });
+    screen.widget<QPushButton>("pushEnterCode")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(screen.edit("lineSelectedSalePrice")->text(), shown);
+    screen.widget<QPushButton>("pushAddItem")->click();
+    QCOMPARE(screen.edit("lineEditTotal")->text(), shown);
+}
+
 void CposTest::stockPickerClosedWithoutChoice()
 {
     SaleScreen screen;
@@ -596,6 +717,28 @@ void CposTest::stockPickerClosedWithoutChoice()
     QCOMPARE(hostSize, QSize(950, 600));
     QCOMPARE(screen.edit("lineEditBarCode")->text(), QString());
     QCOMPARE(screen.edit("lineSelectedProduct")->text(), QStringLiteral("kept"));
+}
+
+// The stock picker's column tip belongs to the picker's window, so a window
+// manager keeps it above the picker, which stays above the sale screen.
+void CposTest::searchTipShowsAboveTheSearch()
+{
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_42")).show = true;
+    SaleScreen screen;
+    ModalResponder responder;
+    QWindow* search = nullptr;
+    QWindow* tipOwner = nullptr;
+    responder.answerWith([&](QWidget* host) { search = host->windowHandle(); });
+    responder.answerWith([&](QWidget* tip) {
+        tipOwner = tip->windowHandle()->transientParent();
+        tip->close();
+    });
+    responder.answerWith([](QWidget* host) { qobject_cast<QDialog*>(host)->reject(); });
+    screen.widget<QPushButton>("pushButtonLookUp")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(1).title, QStringLiteral("Hide or Show Columns"));
+    QVERIFY(search);
+    QCOMPARE(tipOwner, search);
 }
 
 void CposTest::scannerEntersAtOnce()
@@ -830,6 +973,28 @@ void CposTest::statusLineTiming()
     const qint64 steadyGrey = hiddenAt - watchDogAt;
     QVERIFY2(steadyGrey >= 3800 && steadyGrey < 4000 + 4000, qPrintable(QString::number(steadyGrey)));
     QCOMPARE(styleWhenHidden, QString(GREY));
+}
+
+void CposTest::dataShowsAsPlainText()
+{
+    const QString markup = QStringLiteral("<h1>BIG</h1>");
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblProducts SET NAME = '%1' WHERE ID = 2").arg(markup)));
+    SaleScreen screen;
+    screen.enter(markup);
+    QCOMPARE(screen.status(), QStringLiteral("No stock found with code <h1>BIG</h1>"));
+    QCOMPARE(screen.widget<QLabel>("labelStatus")->textFormat(), Qt::PlainText);
+
+    ModalResponder responder;
+    responder.answerWith([](QWidget* prompt) {
+        prompt->findChild<QLineEdit*>(QStringLiteral("lineEditValue"))->setText(QStringLiteral("R1005"));
+        prompt->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    });
+    screen.widget<QPushButton>("pushEnterCode")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(screen.edit("lineSelectedProduct")->text(), markup);
+    QTextDocument tip;
+    tip.setHtml(screen.edit("lineSelectedProduct")->toolTip());
+    QCOMPARE(tip.toPlainText().trimmed(), markup);
 }
 
 void CposTest::poleDisplayShowsTheSale()

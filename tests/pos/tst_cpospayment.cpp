@@ -8,7 +8,9 @@
 #include "tests/support/testsupport.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -42,6 +44,8 @@ private slots:
     void itemAfterPaymentStartsANewSale();
     void newSaleKeepsAnUnsavedSale();
     void failedSaveKeepsTheSaleUnsaved();
+    void longDetailsFitTheirColumns();
+    void paymentOfARemovedSale();
     void poleDisplayShowsPaidAndDue();
     void closingDeletesOnlyThisTillsEmptySales();
     void closeReleasesTheHostDialog();
@@ -301,13 +305,53 @@ void CposPaymentTest::newSaleKeepsAnUnsavedSale()
     QCOMPARE(screen.status(), QStringLiteral("Nothing changed since last save."));
 }
 
+// Typed or pasted details never exceed their columns, so the payment is saved.
+void CposPaymentTest::longDetailsFitTheirColumns()
+{
+    SaleScreen screen;
+    screen.enter(QStringLiteral("L33"));
+    const QString id = screen.saleNumber();
+    auto* notes = screen.widget<QPlainTextEdit>("textReceiptNotes");
+    notes->setFocus();
+    QTest::keyClicks(notes, QString(240, QLatin1Char('a')));
+    notes->insertPlainText(QString(60, QLatin1Char('b')));
+    QCOMPARE(notes->toPlainText(), QString(240, QLatin1Char('a')) + QString(10, QLatin1Char('b')));
+    screen.widget<QPlainTextEdit>("textCustomerAddress")->setPlainText(QString(300, QLatin1Char('c')));
+    screen.edit("lineCustomerName")->setText(QString(60, QLatin1Char('d')));
+    screen.edit("lineCustomerContact")->setText(QString(60, QLatin1Char('e')));
+    screen.edit("lineRefNumber")->setText(QString(150, QLatin1Char('R')));
+
+    QCOMPARE(screen.pay(QStringLiteral("40")), 0);
+    QCOMPARE(screen.status(), QStringLiteral("Paid successfully and saved."));
+    QCOMPARE(saleRow(id, QStringLiteral("CHAR_LENGTH(NOTES), CHAR_LENGTH(SHIP_ADDRESS), CHAR_LENGTH(SHIP_NAME), "
+                                        "CHAR_LENGTH(SHIP_CONTACT), CHAR_LENGTH(REFERENCE_NUMBER), STATUS")),
+             QStringLiteral("250|250|45|45|100|2"));
+}
+
+// Another till or a manager removed the sale: nothing is saved, and the cashier is told.
+void CposPaymentTest::paymentOfARemovedSale()
+{
+    SaleScreen screen;
+    screen.enter(QStringLiteral("L33"));
+    const QString id = screen.saleNumber();
+    QVERIFY(m_fixture->execSales(QStringLiteral("DELETE FROM tblSalesInvoice WHERE TRANSACTION_ID = ") + id));
+    QVERIFY(m_fixture->execSales(QStringLiteral("DELETE FROM tblSalesTransactions WHERE ID = ") + id));
+    QCOMPARE(screen.pay(QStringLiteral("40")), 4);
+    QCOMPARE(screen.status(), QStringLiteral("Error occurred while logging payment information"));
+    QCOMPARE(saleRow(id), QStringLiteral("<no row>"));
+}
+
 void CposPaymentTest::failedSaveKeepsTheSaleUnsaved()
 {
     SaleScreen screen;
     screen.enter(QStringLiteral("L33"));
     const QString id = screen.saleNumber();
-    // Longer than the column holds, so the row update fails.
-    screen.edit("lineRefNumber")->setText(QString(150, QLatin1Char('R')));
+    // The server refuses the row update.
+    QVERIFY2(m_fixture->execSales(QStringLiteral(
+                 "CREATE TRIGGER refuse_payment BEFORE UPDATE ON tblSalesTransactions FOR EACH ROW "
+                 "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'sales are locked'")),
+             qPrintable(m_fixture->error()));
+    const auto dropTrigger = qScopeGuard([this] { m_fixture->execSales(QStringLiteral("DROP TRIGGER IF EXISTS refuse_payment")); });
     QCOMPARE(screen.pay(QStringLiteral("40")), 4);
     QCOMPARE(screen.status(), QStringLiteral("Error occurred while logging payment information"));
     QCOMPARE(saleRow(id), QStringLiteral("0|0|-1"));
@@ -330,7 +374,7 @@ void CposPaymentTest::failedSaveKeepsTheSaleUnsaved()
     screen.enter(QStringLiteral("123"));
     QCOMPARE(screen.saleNumber(), id);
 
-    screen.edit("lineRefNumber")->clear();
+    QVERIFY(m_fixture->execSales(QStringLiteral("DROP TRIGGER IF EXISTS refuse_payment")));
     QCOMPARE(screen.pay(QStringLiteral("60")), 0);
     QCOMPARE(saleRow(id), QStringLiteral("60|-16.25|2"));
 }

@@ -5,6 +5,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QProcess>
 #include <QPushButton>
@@ -67,9 +68,11 @@ private slots:
     void smallReceiptToItsPdf();
     void smallReceiptPreviewWithSecondCopy();
     void smallReceiptForAMissingPrinter();
+    void smallReceiptOfAnInvoiceShowsItsTimeStamp();
     void templatePreview_data();
     void templatePreview();
     void templatePrintToThePdfPrinter();
+    void paidEnterPrintsOnlyAStoredPayment();
     void emailNeedsACustomer();
     void emailDraftCarriesTheReceipt();
 
@@ -169,6 +172,24 @@ void CposPrintTest::smallReceiptForAMissingPrinter()
     QVERIFY(pdfText(dataFile(QStringLiteral("pdf_print.pdf"))).contains(QStringLiteral("Grand Total: $ 33.00")));
 }
 
+void CposPrintTest::smallReceiptOfAnInvoiceShowsItsTimeStamp()
+{
+    setSetting("SMALL_RECEIPT", 1);
+    setSetting("POS_MODE", 0);
+    SaleScreen screen;
+    screen.enter(QStringLiteral("L33"));
+    auto* stamp = screen.widget<QDateTimeEdit>("dateTimeInvoiceTimeStamp");
+    stamp->setDateTime(QDateTime(QDate(2026, 3, 4), QTime(10, 20, 30)));
+    screen.widget<QDateEdit>("dateSentDate")->setDate(QDate(2026, 5, 6));
+
+    UrlRecorder recorder;
+    screen.widget<QPushButton>("pushPrint")->click();
+    QCOMPARE(recorder.urls, files({"pdf_print.pdf"}));
+    const QString expected = QStringLiteral("Date : ") + stamp->text();
+    const QString text = pdfText(dataFile(QStringLiteral("pdf_print.pdf")));
+    QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in: ") + text));
+}
+
 void CposPrintTest::templatePreview_data()
 {
     QTest::addColumn<int>("posMode");
@@ -235,6 +256,51 @@ void CposPrintTest::templatePrintToThePdfPrinter()
     QTest::keyClick(screen.edit("lineEditPaid"), Qt::Key_Return);
     QCOMPARE(recorder.urls, files({"pdf_print.pdf"}));
     QVERIFY(screen.widget<QComboBox>("comboBoxProducts")->hasFocus());
+}
+
+void CposPrintTest::paidEnterPrintsOnlyAStoredPayment()
+{
+    UrlRecorder recorder;
+    {
+        SaleScreen screen;
+        screen.enter(QStringLiteral("L33"));
+        const QString sale = screen.saleNumber();
+        const auto storedPayment = [&] {
+            return m_fixture->salesRow(QStringLiteral("SELECT PAID, STATUS FROM tblSalesTransactions WHERE ID = ") + sale);
+        };
+        QLineEdit* paid = screen.edit("lineEditPaid");
+        paid->setFocus();
+
+        // A refused amount saves nothing, so the next Enter pays again.
+        paid->setText(QStringLiteral("abc"));
+        QTest::keyClick(paid, Qt::Key_Return);
+        QCOMPARE(screen.status(), QStringLiteral("Paid amount is not valid. Example 50.75"));
+        QCOMPARE(storedPayment(), QStringLiteral("0|-1"));
+
+        paid->setText(QStringLiteral("5"));
+        ModalResponder responder;
+        responder.answer(QMessageBox::Yes);
+        QTest::keyClick(paid, Qt::Key_Return);
+        QVERIFY(responder.waitDone());
+        QVERIFY(recorder.urls.isEmpty());
+        QCOMPARE(storedPayment(), QStringLiteral("5|1"));
+
+        // A changed amount is paid before anything is printed.
+        paid->setText(QStringLiteral("33"));
+        QTest::keyClick(paid, Qt::Key_Return);
+        QVERIFY(recorder.urls.isEmpty());
+        QCOMPARE(storedPayment(), QStringLiteral("33|2"));
+        QTest::keyClick(paid, Qt::Key_Return);
+        QCOMPARE(recorder.urls, files({"pdf_print.pdf"}));
+        QVERIFY(pdfText(dataFile(QStringLiteral("pdf_print.pdf"))).contains(QStringLiteral("33.00")));
+    }
+
+    // A new screen's first Enter pays; nothing is printed.
+    recorder.urls.clear();
+    SaleScreen next;
+    next.edit("lineEditPaid")->setFocus();
+    QTest::keyClick(next.edit("lineEditPaid"), Qt::Key_Return);
+    QVERIFY(recorder.urls.isEmpty());
 }
 
 void CposPrintTest::emailNeedsACustomer()

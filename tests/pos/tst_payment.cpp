@@ -144,8 +144,7 @@ void PaymentTest::savedRowHoldsThePayment()
     payment.storeId = QStringLiteral("S1");
     payment.terminalId = QStringLiteral("T2");
 
-    QSqlQuery query(sales.connection());
-    QVERIFY2(saveReceiptPayment(query, id, payment), qPrintable(query.lastError().text()));
+    QVERIFY(saveReceiptPayment(sales.connection(), id, payment));
 
     const QList<QPair<QString, QString>> expected = {
         {"USER_ID", "anna"},           {"CUSTOMER", "NOT SELECTED"},
@@ -165,7 +164,7 @@ void PaymentTest::savedRowHoldsThePayment()
         QCOMPARE(column(id, pair.first), pair.second);
 
     payment.customerId = QStringLiteral("17");
-    QVERIFY(saveReceiptPayment(query, id, payment));
+    QVERIFY(saveReceiptPayment(sales.connection(), id, payment));
     QCOMPARE(column(id, QStringLiteral("CUSTOMER_ID")), QStringLiteral("17"));
 }
 
@@ -177,9 +176,7 @@ void PaymentTest::failedSaveIsReported()
     payment.timeStamp = QDateTime::currentDateTime();
     payment.paymentDate = QDate::currentDate();
     payment.paymentType = QString(60, QLatin1Char('X')); // longer than the column
-    QSqlQuery query(sales.connection());
-    QVERIFY(!saveReceiptPayment(query, id, payment));
-    QVERIFY(query.lastError().isValid());
+    QVERIFY(!saveReceiptPayment(sales.connection(), id, payment));
     QCOMPARE(column(id, QStringLiteral("STATUS")), QStringLiteral("-1"));
 }
 

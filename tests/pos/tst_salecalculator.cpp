@@ -139,39 +139,52 @@ void SaleCalculatorTest::priceWithTax_data()
 {
     QTest::addColumn<int>("roundingMode");
     QTest::addColumn<bool>("taxEnabled");
-    QTest::addColumn<bool>("rounded");
     QTest::addColumn<double>("salePrice");
+    QTest::addColumn<double>("rate");
     QTest::addColumn<double>("expected");
-    QTest::addColumn<double>("charged");
 
-    QTest::newRow("10.00 at 7.5 %") << 2 << true << true << 10.0 << 10.75 << 10.0;
-    // 9.99 at 7.5 % is 10.73925.
-    QTest::newRow("search, round up") << 2 << true << true << 9.99 << 10.74 << 9.99;
-    QTest::newRow("search, nearest") << 0 << true << true << 9.99 << 10.74 << 9.99;
-    QTest::newRow("search, round down") << 1 << true << true << 9.99 << 10.73 << 9.98;
-    QTest::newRow("prompt, round down mode") << 1 << true << false << 9.99 << 10.74 << 9.99;
-    // With tax disabled the shown price is the price charged.
-    QTest::newRow("tax disabled") << 2 << false << true << 9.99 << 9.99 << 9.99;
+    QTest::newRow("10.00 at 7.5 %") << 2 << true << 10.0 << 7.5 << 10.75;
+    // 9.99 at 7.5 % carries a tax of 0.74925.
+    QTest::newRow("round up") << 2 << true << 9.99 << 7.5 << 10.74;
+    QTest::newRow("nearest") << 0 << true << 9.99 << 7.5 << 10.74;
+    QTest::newRow("round down") << 1 << true << 9.99 << 7.5 << 10.73;
+    // 10.05 at 7.5 % carries 0.75375.
+    QTest::newRow("10.05 round up") << 2 << true << 10.05 << 7.5 << 10.81;
+    QTest::newRow("10.05 nearest") << 0 << true << 10.05 << 7.5 << 10.80;
+    QTest::newRow("10.05 round down") << 1 << true << 10.05 << 7.5 << 10.80;
+    // 1.67 at 20 % carries 0.334.
+    QTest::newRow("1.67 at 20 % up") << 2 << true << 1.67 << 20.0 << 2.01;
+    QTest::newRow("1.67 at 20 % nearest") << 0 << true << 1.67 << 20.0 << 2.0;
+    QTest::newRow("1.67 at 20 % down") << 1 << true << 1.67 << 20.0 << 2.0;
+    QTest::newRow("2.00 at 20 % up") << 2 << true << 2.0 << 20.0 << 2.4;
+    // A stored price with more digits is charged at the price digits.
+    QTest::newRow("10.056 at 7.5 % up") << 2 << true << 10.056 << 7.5 << 10.82;
+    QTest::newRow("1.6667 at 20 % down") << 1 << true << 1.6667 << 20.0 << 2.0;
+    QTest::newRow("tax disabled") << 2 << false << 9.99 << 7.5 << 9.99;
 }
 
+// The offered price is what one unit is charged, and entering it unchanged
+// charges exactly that.
 void SaleCalculatorTest::priceWithTax()
 {
     QFETCH(int, roundingMode);
     QFETCH(bool, taxEnabled);
-    QFETCH(bool, rounded);
     QFETCH(double, salePrice);
+    QFETCH(double, rate);
     QFETCH(double, expected);
-    QFETCH(double, charged);
 
     const SaleCalculator calculator(2, roundingMode, taxEnabled);
-    const double shown = calculator.priceWithTax(salePrice, 7.5, rounded);
+    const double shown = calculator.priceWithTax(salePrice, rate);
     QCOMPARE(shown, expected);
 
-    // The unit price (without tax) that entering the shown price charges.
-    LineRequest request;
-    request.customPrice = true;
-    request.priceWithTax = shown;
-    QCOMPARE(calculator.lineAmounts(stockItem(salePrice, 7.5), request).salePrice, charged);
+    const StockRecord stock = stockItem(salePrice, rate);
+    QCOMPARE(calculator.lineAmounts(stock, LineRequest()).lineTotal, shown);
+    LineRequest typedShown;
+    typedShown.customPrice = true;
+    typedShown.priceWithTax = shown;
+    const LineAmounts charged = calculator.lineAmounts(stock, typedShown);
+    QCOMPARE(charged.lineTotal, shown);
+    QCOMPARE(charged.salePrice, calculator.toPlaces(salePrice));
 }
 
 void SaleCalculatorTest::roundingModeFromSetting()

@@ -37,7 +37,8 @@ SaleDocumentLine line(const QString& name, double quantity, double price, double
 SaleDocument sale()
 {
     SaleDocument document = paidSale();
-    document.dateText = QStringLiteral("2026-03-04 10:20:30");
+    document.dateText = QStringLiteral("2026-03-04");
+    document.timeStampText = QStringLiteral("2026-03-04 10:20:30");
     document.servedBy = QStringLiteral("anna");
     document.customerName = QStringLiteral("Bob");
     document.taxName = QStringLiteral("Sales Tax");

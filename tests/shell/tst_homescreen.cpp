@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -191,16 +192,23 @@ void HomeScreenTest::overviewGroupsNeedModule17()
 
 void HomeScreenTest::reportLinksNeedModule8()
 {
+    // figure: the label whose amount the opened report's total sales repeats.
     const struct
     {
         const char* caption;
         const char* link;
+        const char* title;
+        const char* figure;
     } links[] = {
-        {"label_current_day_sales_label", "CURRENT_DAY_SALES"},
-        {"label_yesterday_sales_label", "YESTERDAY_SALES"},
-        {"label_last_7_days_sales_label", "LAST_7_DAY_SALES"},
-        {"label_purchased_inventory", "PURCHASED_INVENTORY"},
+        {"label_current_day_sales_label", "CURRENT_DAY_SALES", "FINANCIAL REPORT (CURRENT DAY)", "labelLastCurrentDay"},
+        {"label_yesterday_sales_label", "YESTERDAY_SALES", "FINANCIAL REPORT (LAST DAY)", "labelYesterdaySales"},
+        {"label_last_7_days_sales_label", "LAST_7_DAY_SALES", "FINANCIAL REPORT (LAST 7 DAYS)", "labelLast7Days"},
+        {"label_purchased_inventory", "PURCHASED_INVENTORY", "Stock Count and Value Report", nullptr},
     };
+    const QDateTime noon(QDate::currentDate(), QTime(12, 0));
+    for (int daysAgo : {0, 1, 7, 8})
+        QVERIFY(addSale(noon.addDays(-daysAgo), 1 << daysAgo, 0, 0));
+
     AppContext::instance()->roleName = QStringLiteral("MANAGER");
     for (bool permitted : {false, true}) {
         AppContext::instance()->setPermissions(permitted ? QList<int>{8, 17} : QList<int>{0, 1, 2, 3, 17});
@@ -209,11 +217,25 @@ void HomeScreenTest::reportLinksNeedModule8()
             auto* caption = screen.findChild<QLabel*>(QLatin1String(link.caption));
             QVERIFY(caption->text().contains(QStringLiteral("href=\"%1\"").arg(QLatin1String(link.link))));
             ModalResponder responder;
-            responder.answer(QMessageBox::Ok);
+            QString heading;
+            QString totalSales;
+            if (permitted) {
+                responder.answerWith([&](QWidget* viewer) {
+                    heading = viewer->findChild<QLabel*>(QStringLiteral("labelHeading"))->text();
+                    totalSales = viewer->findChild<QLineEdit*>(QStringLiteral("lineTotalSales"))->text();
+                    viewer->close();
+                });
+            } else {
+                responder.answer(QMessageBox::Ok);
+            }
             emit caption->linkActivated(QLatin1String(link.link));
             QVERIFY(responder.waitDone());
             if (permitted) {
-                QCOMPARE(responder.seen[0].title, QStringLiteral("Not Available"));
+                QCOMPARE(responder.seen[0].className, QStringLiteral("ReportViewer"));
+                QCOMPARE(heading, QLatin1String(link.title));
+                // The figure and the report it opens cover the same days.
+                if (link.figure)
+                    QCOMPARE(QStringLiteral("$ ") + totalSales, text(screen, link.figure));
             } else {
                 QCOMPARE(responder.seen[0].title, QStringLiteral("Module Permission"));
                 QCOMPARE(responder.seen[0].text,

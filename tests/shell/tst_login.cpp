@@ -1,6 +1,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/serverlogin.h"
+#include "settings/settingsdialog.h"
 #include "shell/homescreen.h"
 #include "shell/logindialog.h"
 #include "shell/logic/loginqueries.h"
@@ -10,10 +11,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 
 namespace {
 
@@ -66,6 +69,7 @@ private slots:
     void cancelKeepsLockedThenLogin();
     void logoutStartsOver();
     void changeDatabaseStartsOver();
+    void settingsDatabaseChangeStartsOver();
     void attemptCounts();
     void passwords_data();
     void passwords();
@@ -128,7 +132,7 @@ void LoginTest::startUpOnFreshSettings()
         // First run (the settings dialog), the server parameters (none set yet), the
         // database manager's box, the missing inventory database, and the sales
         // database the home screen asks for.
-        QCOMPARE(responder.seen[1].title, QStringLiteral("Not Available"));
+        QCOMPARE(responder.seen[1].className, QStringLiteral("SettingsDialog"));
         QCOMPARE(responder.seen[2].className, QStringLiteral("ServerSettingsDialog"));
         QCOMPARE(titles(responder).mid(3), (QStringList{"Error", "Login/Logout", "Error"}));
         QCOMPARE(responder.seen[4].text,
@@ -238,6 +242,37 @@ void LoginTest::changeDatabaseStartsOver()
     QCOMPARE(responder.seen.size(), 3);
     QCOMPARE(responder.seen[1].className, QStringLiteral("ManageDatabases"));
     QCOMPARE(responder.seen[2].className, QStringLiteral("LoginDialog"));
+    QVERIFY(locked(window));
+}
+
+void LoginTest::settingsDatabaseChangeStartsOver()
+{
+    activate(m_noAdmin);
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok); // no administrator: unlocked without login
+    MainWindow window;
+    QVERIFY(responder.waitDone());
+    QVERIFY(unlocked(window));
+
+    // Settings, MySql Server, Manage Databases: another inventory database.
+    responder.answerWith([](QWidget* dialog) {
+        auto* settings = qobject_cast<SettingsDialog*>(dialog);
+        settings->setCurrentPage(SettingsDialog::MYSQL_SERVER);
+        QTimer::singleShot(0, settings->findChild<QPushButton*>(QStringLiteral("pushDatabases")), &QPushButton::click);
+    });
+    responder.answerWith([this, &window](QWidget* databases) {
+        auto* combo = databases->findChild<QComboBox*>(QStringLiteral("comboInventoryDatabases"));
+        combo->setCurrentIndex(combo->findText(m_shop.inventory.name()));
+        databases->close();
+        QTimer::singleShot(0, window.findChild<SettingsDialog*>(), &QDialog::close);
+    });
+    responder.answerText(QStringLiteral("Cancel"));
+    window.on_actionSettings_triggered();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.size(), 4);
+    QCOMPARE(responder.seen[2].className, QStringLiteral("ManageDatabases"));
+    // The window logged out and asks for a login on the new database.
+    QCOMPARE(responder.seen[3].className, QStringLiteral("LoginDialog"));
     QVERIFY(locked(window));
 }
 

@@ -3,12 +3,15 @@
 #include "foundation/progress.h"
 #include "shell/homescreen.h"
 #include "shell/mainwindow.h"
+#include "settings/settingsdialog.h"
 #include "shell/qposdialog.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
 #include <QDockWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -43,10 +46,13 @@ private slots:
     void statusButtons();
     void rebuildPutsNewScreen();
     void themes();
+    void settingsFromHomeLinks_data();
+    void settingsFromHomeLinks();
     void placeholdersFainterThanText_data();
     void placeholdersFainterThanText();
     void navigator();
     void helpPages();
+    void aboutForEveryRole();
     void posDialogSwallowsEscape();
     void posDialogReleasedAfterItsExec();
 
@@ -110,27 +116,27 @@ void MainWindowTest::gatedEntries_data()
         {"on_actionManage_Purchase_triggered", 4, "notice"},
         {"on_pushSalesManagement_clicked", 3, "notice"},
         {"on_actionManage_Sales_triggered", 3, "notice"},
-        {"on_pushExpenseManagement_clicked", 5, "notice"},
-        {"on_actionManage_Expenses_triggered", 5, "notice"},
-        {"on_pushReportManagement_clicked", 8, "notice"},
-        {"on_actionReports_Management_triggered", 8, "notice"},
+        {"on_pushExpenseManagement_clicked", 5, "screen:ExpenseManagement"},
+        {"on_actionManage_Expenses_triggered", 5, "screen:ExpenseManagement"},
+        {"on_pushReportManagement_clicked", 8, "screen:ReportsManagement"},
+        {"on_actionReports_Management_triggered", 8, "screen:ReportsManagement"},
         {"on_pushPointOfSale_clicked", 0, "dialog:QPOSDialog"},
         {"on_actionLanuch_POS_triggered", 0, "dialog:QPOSDialog"},
         {"on_actionAdd_New_Batch_triggered", 2, "dialog:CAddNewItemsBatch"},
         {"on_actionAdd_New_Product_triggered", 1, "dialog:AddEditProductDialog"},
         {"on_actionManage_Users_triggered", 11, "dialog:ManageUsers"},
         {"on_actionManage_Roles_triggered", 6, "dialog:ManageRoles"},
-        {"on_actionManage_Vendors_triggered", 10, "notice"},
+        {"on_actionManage_Vendors_triggered", 10, "dialog:ManageVendors"},
         {"on_actionManage_Categories_triggered", 7, "dialog:ManageCategories"},
-        {"on_actionManager_Customers_triggered", 9, "notice"},
+        {"on_actionManager_Customers_triggered", 9, "dialog:ManageCustomers"},
         {"on_actionAdd_New_Purchase_Order_triggered", 4, "notice"},
-        {"on_action_Add_Expense_triggered", 5, "notice"},
-        {"on_actionImport_Inventory_triggered", 2, "notice"},
-        {"on_actionExport_Inventory_triggered", 2, "notice"},
-        {"on_actionSettings_triggered", 13, "notice"},
-        {"on_action_Quick_Pay_Settings_triggered", 13, "notice"},
-        {"on_actionBarcode_Generator_triggered", 14, "notice"},
-        {"on_action_Backup_triggered", 15, "notice"},
+        {"on_action_Add_Expense_triggered", 5, "dialog:AddEditExpenseDialog"},
+        {"on_actionImport_Inventory_triggered", 2, "dialog:InventoryImporter"},
+        {"on_actionExport_Inventory_triggered", 2, "dialog:QFileDialog"},
+        {"on_actionSettings_triggered", 13, "dialog:SettingsDialog"},
+        {"on_action_Quick_Pay_Settings_triggered", 13, "dialog:QuickpayShorcuts"},
+        {"on_actionBarcode_Generator_triggered", 14, "dialog:BarcodeSettings"},
+        {"on_action_Backup_triggered", 15, "dialog:Backupdialog"},
         {"on_actionDatabases_triggered", 12, "dialog:ManageDatabases"},
     };
     for (const auto& row : rows)
@@ -194,6 +200,46 @@ void MainWindowTest::gatedEntries()
             QCOMPARE(responder.seen.last().className, outcome.mid(7));
         }
     }
+}
+
+void MainWindowTest::settingsFromHomeLinks_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("page");
+    QTest::newRow("COMPANY_NAME") << "COMPANY_NAME" << 1;
+    QTest::newRow("STORE_ID") << "STORE_ID" << 1;
+    QTest::newRow("TERMINAL_ID") << "TERMINAL_ID" << 1;
+    QTest::newRow("CURRENCY_SYMBOL") << "CURRENCY_SYMBOL" << 2;
+    QTest::newRow("SALES_TAX_NAME") << "SALES_TAX_NAME" << 3;
+}
+
+void MainWindowTest::settingsFromHomeLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(int, page);
+    std::unique_ptr<MainWindow> window = openWindow();
+    setRole(QStringLiteral("ADMINISTRATOR"), {});
+    QPointer<QWidget> home = window->centralWidget();
+    auto* darkTheme = window->findChild<QAction*>(QStringLiteral("action_Dark_Theme"));
+    QVERIFY(darkTheme->isEnabled());
+
+    // The link opens the dialog on its page; a theme saved there is applied afterwards.
+    ModalResponder responder;
+    int shownPage = -1;
+    responder.answerWith([&shownPage](QWidget* window) {
+        auto* dialog = qobject_cast<SettingsDialog*>(window);
+        shownPage = dialog->findChild<QStackedWidget*>(QStringLiteral("pagesWidget"))->currentIndex();
+        dialog->findChild<QRadioButton*>(QStringLiteral("radioDarkTheme"))->setChecked(true);
+        dialog->on_pushSave_clicked();
+    });
+    QVERIFY(QMetaObject::invokeMethod(home, "on_Overview_HyperLink_clicked", Q_ARG(QString, link)));
+    QVERIFY(responder.waitDone());
+    QCOMPARE(shownPage, page);
+    QCOMPARE(window->settingsStartPage, page);
+    QVERIFY(!darkTheme->isEnabled());
+    // The screen was built anew.
+    QVERIFY(window->centralWidget() != home);
+    QVERIFY(qobject_cast<HomeScreen*>(window->centralWidget()));
 }
 
 void MainWindowTest::statusButtons_data()
@@ -348,6 +394,19 @@ void MainWindowTest::helpPages()
     QCOMPARE(recorder.urls.size(), 3);
     for (const QUrl& url : recorder.urls)
         QCOMPARE(url.scheme(), QStringLiteral("https"));
+}
+
+void MainWindowTest::aboutForEveryRole()
+{
+    std::unique_ptr<MainWindow> window = openWindow();
+    setRole(QStringLiteral("SALES PERSON"), {});
+    ModalResponder responder;
+    responder.answerWith([](QWidget* dialog) { dialog->close(); });
+    window->findChild<QAction*>(QStringLiteral("actionAbout"))->trigger();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.size(), 1);
+    QCOMPARE(responder.seen[0].className, QStringLiteral("AboutDialog"));
+    QCOMPARE(responder.seen[0].title, QStringLiteral("Tillvane"));
 }
 
 void MainWindowTest::posDialogSwallowsEscape()

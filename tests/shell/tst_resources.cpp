@@ -32,6 +32,20 @@ void ResourcesTest::imageLoads_data()
         ":/resources/images/pos/print.png",
         ":/resources/images/pos/return.png",
         ":/resources/images/pos/search.png",
+        ":/resources/images/pos/short_cut_keys.png",
+        ":/resources/images/pos/number_pad.png",
+        ":/resources/images/pos/calculator.png",
+        ":/resources/images/settings/company.png",
+        ":/resources/images/settings/currency.png",
+        ":/resources/images/settings/general.png",
+        ":/resources/images/settings/logo.png",
+        ":/resources/images/settings/mysqlserver.png",
+        ":/resources/images/settings/pole.png",
+        ":/resources/images/settings/pos.png",
+        ":/resources/images/settings/printer.png",
+        ":/resources/images/settings/receipt_printer.png",
+        ":/resources/images/settings/security.png",
+        ":/resources/images/settings/tax.png",
     };
     for (const char* path : paths)
         QTest::newRow(path) << QString::fromLatin1(path);

@@ -97,12 +97,34 @@ new_transaction.png actions/document-new
 print.png actions/document-print
 return.png actions/edit-undo
 search.png actions/system-search
+short_cut_keys.png apps/help-browser
+number_pad.png devices/input-keyboard
+calculator.png apps/accessories-calculator
 LIST
 render "$here/more.svg" "$pos/more.png" 80 80
 render "$here/pdf.svg" "$pos/PDF.png" 80 80
 render "$here/cash.svg" "$pos/pa_icon.png" 80 80
 badged "$here/cash.svg" "$tango/actions/document-save.svg" "$pos/payment_icon.png" 80
 badged "$here/cash.svg" "$tango/actions/appointment-new.svg" "$pos/pay_later.png" 80
+
+# Settings dialog's page list: 32 px icons drawn at twice their size.
+settings="$out/settings"
+mkdir -p "$settings"
+while read -r name icon; do
+    render "$tango/$icon.svg" "$settings/$name" 64 64
+done <<'LIST'
+general.png categories/preferences-system
+company.png places/network-workgroup
+currency.png apps/preferences-desktop-locale
+tax.png apps/accessories-calculator
+printer.png devices/printer
+receipt_printer.png actions/document-print
+pole.png devices/video-display
+security.png actions/system-lock-screen
+logo.png mimetypes/image-x-generic
+mysqlserver.png places/network-server
+LIST
+render "$here/till.svg" "$settings/pos.png" 64 64
 
 render "$here/sample_logo.svg" "$out/logos/sample_logo.png" 300 150
 

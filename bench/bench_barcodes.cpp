@@ -1,0 +1,174 @@
+// Costs of the barcode labels.
+//
+// 1. A sheet of 1,000 CODE128 labels with names and prices: the time to write
+//    the PDF and its size, beside zint's own encoding time for the same codes.
+// 2. Opening the generator from a stock list of 200,000 batches, which fetches
+//    every row into its three text boxes: the time from constructing the
+//    generator to its first paint, beside the stock statement's SQL alone.
+//
+// The stock list fills a throw-away database on the private test server
+// (TILLVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD). Each figure is the median
+// of several runs.
+
+#include "barcodes/barcodeprinter.h"
+#include "barcodes/barcodesettings.h"
+#include "inventory/inventorymanagement.h"
+#include "tests/inventory/inventorytesthelpers.h"
+#include "tests/support/shopdatabases.h"
+#include "tests/support/testsupport.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+#include <algorithm>
+#include <functional>
+#include <zint.h>
+
+namespace {
+
+const int kLabels = 1000;
+const int kBatches = 200000;
+const int kSheetRuns = 5;
+const int kOpenRuns = 3;
+
+QTextStream out(stdout);
+
+qint64 median(QVector<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+// Median milliseconds of runs of work.
+qint64 timed(int runs, const std::function<void()>& work)
+{
+    QVector<qint64> times;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        times << clock.elapsed();
+    }
+    return median(times);
+}
+
+void zintEncode(const QStringList& codes)
+{
+    for (const QString& code : codes) {
+        zint_symbol* symbol = ZBarcode_Create();
+        symbol->symbology = BARCODE_CODE128;
+        const QByteArray data = code.toUtf8();
+        ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(data.constData()), data.size());
+        ZBarcode_Buffer_Vector(symbol, 0);
+        ZBarcode_Delete(symbol);
+    }
+}
+
+void benchSheet()
+{
+    QStringList codes;
+    QStringList names;
+    QStringList prices;
+    for (int i = 1; i <= kLabels; ++i) {
+        codes << QStringLiteral("TV%1").arg(i, 8, 10, QLatin1Char('0'));
+        names << QStringLiteral("Product number %1").arg(i);
+        prices << QStringLiteral("%1.99").arg(i % 50);
+    }
+    const qint64 sheet = timed(kSheetRuns, [&] {
+        BarcodePrinter printer;
+        printer.printLabels(BARCODE_CODE128, 10, 215, 100, 1, 10, 4, codes, names, prices, true, true, 12);
+    });
+    const qint64 zint = timed(kSheetRuns, [&] { zintEncode(codes); });
+    out << "Sheet of " << kLabels << " CODE128 labels with names and prices: PDF written in " << sheet << " ms, "
+        << QFileInfo(BarcodePrinter::sheetPath()).size() / 1024
+        << " KiB; zint's encoding alone (encode and vector): " << zint << " ms" << Qt::endl;
+}
+
+bool fillStock(QSqlDatabase db)
+{
+    const char* const statements[] = {
+        "INSERT INTO tblProductCategories (ID, NAME) VALUES (1, 'Groceries')",
+        "INSERT INTO tblProducts (ID, CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, TAX_RATE) "
+        "SELECT seq, 1, CONCAT('P', seq), CONCAT('Product number ', seq), 1, 10 FROM seq_1_to_1000",
+        "INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, PURCHASE_PRICE, SALE_PRICE, "
+        "QUANTITY) "
+        "SELECT 1 + seq % 1000, 1, CONCAT('S', LPAD(seq, 7, '0')), CONCAT('B', seq), 1.25, 2.5, 10 "
+        "FROM seq_1_to_200000",
+    };
+    QSqlQuery query(db);
+    for (const char* statement : statements) {
+        if (!query.exec(QLatin1String(statement))) {
+            out << "Statement failed: " << query.lastError().text() << Qt::endl;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The stock list's statement read to its end, its three label columns as text.
+void stockStatementAlone(QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.exec(QStringLiteral(
+        "SELECT i.ID, i.BAR_CODE, p.NAME, i.SALE_PRICE FROM tblInventory as i, tblProducts as p, tblVendors as v, "
+        "tblProductCategories as c WHERE i.PRODUCT_ID = p.ID AND i.VENDOR_ID = v.ID AND p.CATEGORY_ID = c.ID"));
+    QString texts;
+    while (query.next())
+        texts += query.value(1).toString() + query.value(2).toString() + query.value(3).toString();
+}
+
+// Milliseconds from the stock list's Barcodes button to the generator's first
+// paint; the generator is closed then.
+qint64 openGenerator()
+{
+    InventoryManagement screen(nullptr, false);
+    ModalResponder responder;
+    QElapsedTimer clock;
+    qint64 shown = -1;
+    responder.answerWith([&](QWidget* generator) {
+        shown = clock.elapsed();
+        generator->close();
+    });
+    clock.start();
+    screen.findChild<QPushButton*>(QStringLiteral("pushBarcodes"))->click();
+    responder.waitDone();
+    return shown;
+}
+
+void benchOpening(QSqlDatabase db)
+{
+    QVector<qint64> opening;
+    for (int run = 0; run < kOpenRuns; ++run)
+        opening << openGenerator();
+    const qint64 floor = timed(kOpenRuns, [&] { stockStatementAlone(db); });
+    out << "Generator opened from a stock list of " << kBatches
+        << " batches (every row fetched into the boxes): " << median(opening)
+        << " ms from the Barcodes button to its first paint; the stock statement's SQL alone: " << floor << " ms"
+        << Qt::endl;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    TestSupport::prepareEnvironment();
+    QApplication app(argc, argv);
+    benchSheet();
+
+    TestDatabase database(QStringLiteral("bench"));
+    QString error;
+    if (!createShopInventory(database, &error)) {
+        out << "Cannot create the inventory database: " << error << Qt::endl;
+        return 1;
+    }
+    InventoryTest::silenceTips();
+    if (!fillStock(database.connection()))
+        return 1;
+    benchOpening(database.connection());
+    return 0;
+}

@@ -1,0 +1,313 @@
+// Times of the canned reports on a large sales history.
+//
+// Fills a throw-away inventory and sales database pair on the private test
+// server (TILLVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD) with 1,000,000 sale
+// lines over the two years up to now and 100,000 stock batches, then measures
+// for each report the time from the report's start until the viewer has
+// painted its table, beside the same statements run alone in the MariaDB
+// client (the floor, the client's own timing of each statement). Each figure
+// is the median of several runs. Ends with the server's EXPLAIN of the
+// financial reports' statements.
+
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
+#include "foundation/logic/messagesettings.h"
+#include "foundation/logic/salesperiod.h"
+#include "reports/logic/reportstatements.h"
+#include "reports/reportgenerator.h"
+#include "reports/reportviewer.h"
+#include "tests/support/testsupport.h"
+#include "ui_reportviewer.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTextStream>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const int kSales = 250000;
+const int kLinesPerSale = 4; // 1,000,000 lines
+const int kDays = 730;
+const int kProducts = 10000;
+const int kBatches = 100000;
+const int kCategories = 20;
+const int kRuns = 5;
+
+QTextStream out(stdout);
+
+bool exec(QSqlDatabase db, const QString& sql)
+{
+    QSqlQuery query(db);
+    if (query.exec(sql))
+        return true;
+    out << "Statement failed: " << query.lastError().text() << "\n" << sql.left(300) << Qt::endl;
+    return false;
+}
+
+// Rows come from the server's number sequences (seq_1_to_N), so filling takes seconds.
+bool fillSales(QSqlDatabase db)
+{
+    return exec(db, QStringLiteral("INSERT INTO tblSalesTransactions (ID, USER_ID, CUSTOMER, TIME_STAMP, STATUS) "
+                                   "SELECT seq, CONCAT('user ', seq % 5), CONCAT('Customer ', seq % 200), "
+                                   "NOW() - INTERVAL (seq % %2) DAY - INTERVAL (seq * 7919 % 36000) SECOND, 2 "
+                                   "FROM seq_1_to_%1")
+                            .arg(kSales)
+                            .arg(kDays))
+        && exec(db, QStringLiteral("INSERT INTO tblSalesInvoice (TRANSACTION_ID, ITEM_INDEX, PRODUCT_NAME, QUANTITY, "
+                                   "PURCHASE_PRICE, SALE_PRICE, SUB_ITEMS, DISCOUNT, SUB_TOTAL, PURCHASE_SUB_TOTAL, "
+                                   "SUB_TAX, CATEGORY, RETURNED) "
+                                   "SELECT s.seq, l.seq, CONCAT('Product ', (s.seq * 4 + l.seq) % 1000), 1 + l.seq, "
+                                   "1.5, 2.5, '0', 0.1, 2.5 * (1 + l.seq), 1.5 * (1 + l.seq), 0.25 * (1 + l.seq), "
+                                   "CONCAT('Category ', (s.seq + l.seq) % %3), (s.seq + l.seq) % 50 = 0 "
+                                   "FROM seq_1_to_%1 s, seq_1_to_%2 l")
+                            .arg(kSales)
+                            .arg(kLinesPerSale)
+                            .arg(kCategories));
+}
+
+bool fillInventory(QSqlDatabase db)
+{
+    return exec(db, QStringLiteral("INSERT INTO tblProductCategories (ID, NAME) SELECT seq, CONCAT('Category ', seq) "
+                                   "FROM seq_1_to_%1")
+                        .arg(kCategories))
+        && exec(db, QStringLiteral("INSERT INTO tblProducts (ID, CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, "
+                                   "TAX_RATE) SELECT seq, 1 + seq % %2, CONCAT('P', seq), CONCAT('Product ', seq), 1, 10 "
+                                   "FROM seq_1_to_%1")
+                            .arg(kProducts)
+                            .arg(kCategories))
+        && exec(db, QStringLiteral("INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, "
+                                   "EXPIRY_DATE, PURCHASE_PRICE, SALE_PRICE, QUANTITY) SELECT 1 + seq % %2, 1, "
+                                   "CONCAT('S', seq), CONCAT('B', seq), '2030-01-01', 1.25, 2.5, CAST(seq % 40 AS SIGNED) - 5 "
+                                   "FROM seq_1_to_%1")
+                            .arg(kBatches)
+                            .arg(kProducts))
+        && exec(db, QStringLiteral("INSERT INTO tblExpenses (CATEGORY_ID, DATED, AMOUNT, DESCRIPTION) SELECT "
+                                   "1 + seq % 3, CURDATE() - INTERVAL (seq % %1) DAY, 10 + seq % 90, 'Expense' "
+                                   "FROM seq_1_to_5000")
+                            .arg(kDays));
+}
+
+// The statement with its bound values written in, as one types it into the client.
+QString typed(const BoundStatement& statement)
+{
+    QString text = statement.text;
+    for (auto value = statement.values.cbegin(); value != statement.values.cend(); ++value) {
+        const QString literal = value.value().type() == QVariant::String
+            ? QLatin1Char('\'') + value.value().toString() + QLatin1Char('\'')
+            : value.value().toString();
+        text.replace(QRegularExpression(QRegularExpression::escape(value.key()) + QStringLiteral("\\b")), literal);
+    }
+    return text;
+}
+
+// Runs the statements in the MariaDB client on the database; the sum of the
+// client's own timings in milliseconds, or -1 when the client failed.
+double clientMilliseconds(const QString& database, const QStringList& statements, QString* output = nullptr)
+{
+    const ServerParameters server = TestDatabase::server();
+    QProcess client;
+    client.start(QStringLiteral("mariadb"),
+                 {QStringLiteral("--no-defaults"), QStringLiteral("-vvv"), QStringLiteral("-h"), server.host,
+                  QStringLiteral("-P"), QString::number(server.port), QStringLiteral("-u"), server.user,
+                  QStringLiteral("-p") + server.password, database, QStringLiteral("-e"),
+                  statements.join(QStringLiteral(";\n")) + QLatin1Char(';')});
+    if (!client.waitForFinished(600000) || client.exitCode() != 0) {
+        out << "Client failed: " << client.readAllStandardError() << Qt::endl;
+        return -1;
+    }
+    const QString text = QString::fromUtf8(client.readAllStandardOutput());
+    if (output)
+        *output = text;
+    double seconds = 0;
+    QRegularExpressionMatchIterator times = QRegularExpression(QStringLiteral("\\((\\d+(?:\\.\\d+)?) sec\\)")).globalMatch(text);
+    while (times.hasNext())
+        seconds += times.next().captured(1).toDouble();
+    return seconds * 1000;
+}
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? -1 : values.at(values.size() / 2);
+}
+
+// Watches the windows the reports open: answers the period dialog, and for the
+// viewer notes when its table has painted, then runs the next step or closes it.
+class ViewerWatch : public QObject
+{
+public:
+    QElapsedTimer clock;
+    SalesPeriod chosen;
+    // Run on the open viewer after its first paint; the next paint of the
+    // table is then timed from the step's start.
+    std::function<void(ReportViewer*)> nextStep;
+    QVector<qint64> paints;
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && object->inherits("ReportParameterDialog"))
+            answerPeriod(static_cast<QWidget*>(object));
+        if (event->type() == QEvent::Paint && armed && object->parent()
+            && object->parent()->objectName() == QLatin1String("tableViewItems")) {
+            auto* viewer = qobject_cast<ReportViewer*>(static_cast<QWidget*>(object)->window());
+            if (viewer && viewer->isVisible()) {
+                armed = false;
+                paints << clock.elapsed();
+                QTimer::singleShot(0, viewer, [this, viewer] { afterPaint(viewer); });
+            }
+        }
+        return false;
+    }
+
+private:
+    void answerPeriod(QWidget* dialog)
+    {
+        QTimer::singleShot(0, dialog, [this, dialog] {
+            dialog->findChild<QDateEdit*>(QStringLiteral("dateEditStart"))->setDate(chosen.first);
+            dialog->findChild<QDateEdit*>(QStringLiteral("dateEditEnd"))->setDate(chosen.last);
+            dialog->close();
+            clock.restart(); // the report starts when its period is chosen
+        });
+    }
+
+    void afterPaint(ReportViewer* viewer)
+    {
+        if (paints.size() == 1 && nextStep) {
+            clock.restart();
+            nextStep(viewer);
+            armed = true;
+        } else {
+            viewer->close();
+        }
+    }
+
+    bool armed = true;
+};
+
+struct Report
+{
+    QString name;
+    std::function<void(ReportGenerator&)> run;
+    QStringList salesStatements;     // the report's own statements, as the client runs them
+    QStringList inventoryStatements;
+    std::function<void(ReportViewer*)> nextStep; // a grouping chosen in the open viewer, timed instead
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    TestSupport::prepareEnvironment();
+    QApplication app(argc, argv);
+
+    TestDatabase inventory(QStringLiteral("benchinv"));
+    TestDatabase sales(QStringLiteral("benchsal"));
+    TestDatabase::useServerSettings();
+    const ServerParameters server = TestDatabase::server();
+    DatabaseManager* manager = DatabaseManager::instance();
+    manager->setServerParameters(server.user, server.password, server.port, server.host);
+    QString error;
+    if (!inventory.create() || !sales.create()) {
+        out << "Cannot create the databases: " << inventory.lastError() << sales.lastError() << Qt::endl;
+        return 1;
+    }
+    manager->createInventoryDatabase(inventory.name(), &error);
+    if (error.isEmpty())
+        manager->createSalesDatabase(sales.name(), &error, QStringLiteral("1"));
+    if (!error.isEmpty()) {
+        out << "Cannot create the databases: " << error << Qt::endl;
+        return 1;
+    }
+    QSettings* settings = AppContext::instance()->settings;
+    settings->setValue(QStringLiteral("ACTIVE_INVENTORY_DB"), inventory.name());
+    settings->setValue(QStringLiteral("ACTIVE_SALES_DB"), sales.name());
+    manager->resetInventoryConnection();
+    manager->resetSalesConnection();
+    // The viewer's column tip would open over the measurement.
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_45")).show = false;
+
+    QElapsedTimer fillClock;
+    fillClock.start();
+    if (!fillSales(sales.connection()) || !fillInventory(inventory.connection()))
+        return 1;
+    exec(sales.connection(), QStringLiteral("ANALYZE TABLE tblSalesInvoice, tblSalesTransactions"));
+    out << "Filled " << kSales * kLinesPerSale << " sale lines over " << kDays << " days and " << kBatches
+        << " stock batches in " << fillClock.elapsed() << " ms; " << kRuns << " runs each." << Qt::endl;
+
+    const QDate today = QDate::currentDate();
+    const SalesPeriod year{today.addDays(-365), today.addDays(-1)};
+    auto financialSales = [](const SalesPeriod& period) {
+        return QStringList{typed(salesSumsStatement(period.first, period.last)),
+                           typed(returnSumsStatement(period.first, period.last)),
+                           typed(salesGroupingStatement(SalesGrouping::Category, period.first, period.last, false, false))};
+    };
+    auto expenseTotal = [](const SalesPeriod& period) {
+        return QStringList{typed(expenseTotalStatement(period.first, period.last))};
+    };
+    const SalesPeriod day = SalesPeriod::currentDay(today);
+    const SalesPeriod month = SalesPeriod::lastDays(30, today);
+    const Report reports[] = {
+        {QStringLiteral("today"), [](ReportGenerator& g) { g.financialReportToday(); }, financialSales(day),
+         expenseTotal(day), {}},
+        {QStringLiteral("last 30 days"), [](ReportGenerator& g) { g.financialReportLast30Days(); },
+         financialSales(month), expenseTotal(month), {}},
+        {QStringLiteral("year by category"), [](ReportGenerator& g) { g.financialReport(); }, financialSales(year),
+         expenseTotal(year), {}},
+        {QStringLiteral("year by product"), [](ReportGenerator& g) { g.financialReport(); },
+         {typed(salesGroupingStatement(SalesGrouping::Product, year.first, year.last, false, false))}, {},
+         [](ReportViewer* viewer) { viewer->ui->radioProduct->setChecked(true); }},
+        {QStringLiteral("stock value"), [](ReportGenerator& g) { g.stockValueReport(); }, {},
+         {stockValueStatement(2), typed(stockCountStatement()), typed(stockValueSumStatement()),
+          QStringLiteral("SELECT * FROM tblProductCategories ORDER BY NAME")},
+         {}},
+    };
+
+    out << Qt::endl << QStringLiteral("report").leftJustified(20) << "program (to painted viewer)   "
+        << "SQL alone in the client   program / SQL" << Qt::endl;
+    for (const Report& report : reports) {
+        QVector<double> program;
+        QVector<double> floor;
+        for (int run = 0; run < kRuns; ++run) {
+            ViewerWatch watch;
+            watch.chosen = year;
+            watch.nextStep = report.nextStep;
+            app.installEventFilter(&watch);
+            watch.clock.start();
+            ReportGenerator generator;
+            report.run(generator);
+            app.removeEventFilter(&watch);
+            program << (watch.paints.isEmpty() ? -1 : watch.paints.last());
+            double sql = 0;
+            if (!report.salesStatements.isEmpty())
+                sql += clientMilliseconds(sales.name(), report.salesStatements);
+            if (!report.inventoryStatements.isEmpty())
+                sql += clientMilliseconds(inventory.name(), report.inventoryStatements);
+            floor << sql;
+        }
+        const double programMs = median(program);
+        const double floorMs = median(floor);
+        out << report.name.leftJustified(20) << QString::number(programMs, 'f', 0).rightJustified(8) << " ms"
+            << QString(19, QLatin1Char(' ')) << QString::number(floorMs, 'f', 0).rightJustified(8) << " ms"
+            << QString(15, QLatin1Char(' ')) << QString::number(floorMs > 0 ? programMs / floorMs : 0, 'f', 2)
+            << Qt::endl;
+    }
+
+    QString explain;
+    clientMilliseconds(sales.name(),
+                       {QStringLiteral("EXPLAIN ") + typed(salesSumsStatement(day.first, day.last)),
+                        QStringLiteral("EXPLAIN ") + typed(salesGroupingStatement(SalesGrouping::Category, day.first,
+                                                                                  day.last, false, false))},
+                       &explain);
+    out << Qt::endl << "EXPLAIN of the day's sums and its category grouping:" << Qt::endl << explain << Qt::endl;
+    return 0;
+}

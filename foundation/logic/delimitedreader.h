@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QChar>
+#include <QStringList>
+#include <QTextStream>
+
+class QIODevice;
+
+// Reads the delimited text files of the imports: a header line that is always
+// skipped, then one record a line, split at the delimiter with empty fields
+// kept. The format has no quoting, so a field never holds the delimiter. The
+// text is UTF-8 whatever the machine's locale.
+class DelimitedReader
+{
+public:
+    DelimitedReader(QIODevice* device, QChar delimiter);
+
+    bool atEnd() const { return m_stream.atEnd(); }
+    // The fields of the next line, as they stand (not trimmed).
+    QStringList next();
+    // The number of the line next() read last, counting from 1 after the header.
+    int lineNumber() const { return m_lineNumber; }
+
+private:
+    QTextStream m_stream;
+    QChar m_delimiter;
+    int m_lineNumber = 0;
+};

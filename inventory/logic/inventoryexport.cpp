@@ -1,0 +1,122 @@
+#include "inventory/logic/inventoryexport.h"
+
+#include "inventory/logic/stockpricing.h"
+
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
+#include "foundation/logic/sqlcall.h"
+#include "inventory/logic/inventoryfile.h"
+
+#include <QTextStream>
+
+using namespace InventoryFile;
+
+namespace {
+
+enum Column {
+    C_CATEGORY,
+    C_NAME,
+    C_CODE,
+    C_ITEMS,
+    C_DESCRIPTION,
+    C_IMAGE,
+    C_TAX_RATE,
+    C_UNIT,
+    C_SUB_UNIT,
+    C_PRINT_UNIT,
+    C_SERVICE,
+    C_STOCK_CODE,
+    C_VENDOR,
+    C_BATCH,
+    C_EXPIRY,
+    C_LOCATION,
+    C_PURCHASE,
+    C_SALE,
+    C_QUANTITY,
+    C_DISCOUNT,
+    C_REORDER_LEVEL,
+    C_REORDER_QUANTITY,
+    C_SHOW,
+    C_SUB_ITEMS
+};
+
+QString statement()
+{
+    return QStringLiteral("SELECT c.NAME, p.NAME, p.PRODUCT_CODE, p.ITEMS_PER_UNIT, p.DESCRIPTION, p.IMAGE_FILE, "
+                          "p.TAX_RATE, p.UNIT_NAME, p.SUB_UNIT_NAME, p.PRINT_UNIT_NAME, p.SERVICE_ITEM, i.BAR_CODE, "
+                          "v.NAME, i.BATCH_NUMBER, ")
+        + AppContext::instance()->sqlDateFormatExpression(QStringLiteral("i.EXPIRY_DATE"),
+                                                          QStringLiteral("EXPIRY_DATE"))
+        + QStringLiteral(", i.STORAGE_LOCATION, i.PURCHASE_PRICE, i.SALE_PRICE, i.QUANTITY, i.DISCOUNT, "
+                         "i.REORDER_LEVEL, i.REORDER_QUANTITY, i.SHOW_ON_POS, i.SUB_ITEMS FROM tblProductCategories "
+                         "as c, tblProducts as p, tblVendors as v, tblInventory as i WHERE i.PRODUCT_ID = p.ID AND "
+                         "i.VENDOR_ID = v.ID AND p.CATEGORY_ID = c.ID ORDER BY c.NAME");
+}
+
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("y") : QStringLiteral("n");
+}
+
+// The 26 fields of the current row.
+QStringList rowFields(const SqlCall& row, const Format& format, bool saleWithTax, bool purchaseWithTax)
+{
+    QStringList fields;
+    for (int column = C_CATEGORY; column <= C_LOCATION; ++column)
+        fields << row.value(column).toString();
+    const double rate = row.value(C_TAX_RATE).toDouble();
+    const double factor = rate / 100 + 1;
+    fields[ItemsPerUnit] = QString::number(row.value(C_ITEMS).toInt());
+    fields[TaxRate] = format.locale.toString(rate, 'g', 6);
+    fields[PrintUnit] = yesNo(row.value(C_PRINT_UNIT).toInt() != 0);
+    fields[ServiceItem] = yesNo(row.value(C_SERVICE).toInt() != 0);
+    fields[ExpiryDate].replace(QLatin1Char('-'), QLatin1Char('/'));
+
+    const double purchase = row.value(C_PURCHASE).toDouble(); // tax included
+    const double sale = row.value(C_SALE).toDouble();         // tax excluded
+    fields << (purchaseWithTax ? QString() : priceText(purchase / factor, format))
+           << (purchaseWithTax ? priceText(purchase, format) : QString())
+           << (saleWithTax ? QString() : priceText(sale, format))
+           << (saleWithTax ? priceText(StockPricing::priceWithTax(sale, rate, format.roundingMode, format.decimals),
+                                       format)
+                           : QString());
+    fields << QString::number(row.value(C_QUANTITY).toInt()) << QString::number(row.value(C_SUB_ITEMS).toInt())
+           << QString::number(row.value(C_DISCOUNT).toDouble())
+           << QString::number(row.value(C_REORDER_LEVEL).toInt())
+           << QString::number(row.value(C_REORDER_QUANTITY).toInt())
+           << yesNo(row.value(C_SHOW).toInt() == 1);
+    return fields;
+}
+
+bool anyBreaksLine(const QStringList& fields, QChar delimiter)
+{
+    for (const QString& field : fields) {
+        if (breaksLine(field, delimiter))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+InventoryExportResult writeInventoryCsv(QTextStream& out, bool saleWithTax, bool purchaseWithTax)
+{
+    const Format format = Format::fromSettings();
+    out << headerLine(format) << '\n';
+
+    InventoryExportResult result;
+    SqlCall rows(inventory(), statement());
+    if (!rows.exec()) {
+        result.complete = false;
+        result.error = rows.failureText();
+        return result;
+    }
+    while (rows.next()) {
+        const QStringList fields = rowFields(rows, format, saleWithTax, purchaseWithTax);
+        if (anyBreaksLine(fields, format.delimiter))
+            result.unreadableCodes << fields.at(StockCode);
+        out << joinLine(fields, format) << '\n';
+        ++result.lines;
+    }
+    return result;
+}

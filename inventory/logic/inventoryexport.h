@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+// What writing the inventory file gave.
+struct InventoryExportResult
+{
+    bool complete = true; // false: the inventory could not be read, the file holds the header at most
+    QString error;        // the server's text when it could not be read
+    int lines = 0;        // data lines written
+    // Stock codes whose line holds the delimiter or a line break in a value: the
+    // line is written as it is but cannot be imported back.
+    QStringList unreadableCodes;
+};
+
+// Writes the header and one line per stock batch of the active inventory
+// database, in category order, with prices in the "with tax" or "without tax"
+// columns as asked. The stream's encoding is the caller's (the file is UTF-8).
+InventoryExportResult writeInventoryCsv(QTextStream& out, bool saleWithTax, bool purchaseWithTax);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QChar>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+// The inventory file: one delimited text line per stock batch with its product,
+// category and vendor, after a header line. UTF-8 on both sides. There is no
+// quoting: a value holding the delimiter or a line break cannot be read back.
+namespace InventoryFile {
+
+// Field positions of the layout with sub quantities (26 fields); the layout
+// without them (25 fields) lacks SubQuantity and moves the later fields left.
+enum Field {
+    Category,
+    ProductName,
+    ProductCode,
+    ItemsPerUnit,
+    Description,
+    ImageFile,
+    TaxRate,
+    UnitName,
+    SubUnitName,
+    PrintUnit,
+    ServiceItem,
+    StockCode,
+    VendorName,
+    BatchNumber,
+    ExpiryDate,
+    StorageLocation,
+    PurchaseWithoutTax,
+    PurchaseWithTax,
+    SaleWithoutTax,
+    SaleWithTax,
+    Quantity,
+    SubQuantity,
+    Discount,
+    ReorderLevel,
+    ReorderQuantity,
+    ShowOnPos,
+    FieldCount
+};
+
+struct Format
+{
+    QChar delimiter = QLatin1Char(',');
+    bool subItems = false;
+    QString taxName = QStringLiteral("Sales Tax");
+    int decimals = 2;
+    int roundingMode = 0; // of "tax_rounding_off", for prices with tax
+    QString dateFormat = QStringLiteral("yyyy-MM-dd"); // the application's, with "-" where the file has "/"
+    QLocale locale = QLocale::c();
+
+    // "delimiter", "SUB_ITEMS_MODE", "SALES_TAX_NAME", "decimal_places",
+    // "tax_rounding_off", the date format and the locale of the application context.
+    static Format fromSettings();
+
+    int columnCount() const { return subItems ? FieldCount : FieldCount - 1; }
+};
+
+// The header line without its line end.
+QString headerLine(const Format& format);
+
+// A field's name as the header calls it (with the tax name).
+QString fieldName(int field, const Format& format);
+
+// A line of the format from the 26 fields (the sub quantity is left out without sub items).
+QString joinLine(const QStringList& fields, const Format& format);
+
+// The 26 fields of a line, trimmed ("0" as sub quantity without sub items);
+// empty with *found set to the number of parts when the count is wrong.
+QStringList splitLine(const QString& line, const Format& format, int* found);
+
+// Whether a value would break its line: it holds the delimiter or a line break.
+bool breaksLine(const QString& value, QChar delimiter);
+
+// A price as the file writes it: fixed digits, the locale's decimal mark, no group separators.
+QString priceText(double value, const Format& format);
+
+// The sample file's lines after the header: 20 lines for each of five groups.
+QStringList sampleLines(const Format& format);
+
+} // namespace InventoryFile

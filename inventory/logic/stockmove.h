@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Moves whole units of one stock batch (the source) into another batch of the
+// same product or into a new batch that copies the source. Both batches change
+// from their stored figures in one transaction that locks the source first, so
+// a sale on another till meanwhile is kept and the source never goes below 0.
+class StockMove
+{
+public:
+    enum Result {
+        Moved,
+        InvalidQuantity,       // zero or less
+        NotEnough,             // the source holds fewer units
+        SourceMissing,         // no batch has the source code
+        DestinationRefused,    // no batch of the source's product (other than the source) has the code
+        CodeTaken,             // a batch already has the typed new code
+        Failed,                // a statement failed; nothing was changed
+    };
+
+    explicit StockMove(const QSqlDatabase& db);
+
+    Result toExisting(const QString& sourceCode, const QString& destinationCode, int quantity);
+
+    // An empty code is generated: the largest stock ID plus one, or the next
+    // number no batch uses. On success *newCode holds the code.
+    Result toNew(const QString& sourceCode, const QString& code, const QString& location, int quantity,
+                 QString* newCode);
+
+    struct Batch
+    {
+        int productId = 0;
+        QString location;
+        int quantity = 0;
+    };
+    // The batch with the code as stored; false when there is none or it cannot be read.
+    bool readBatch(const QString& code, Batch* batch);
+
+private:
+    // Locks the source and checks it holds the quantity; sets m_sourceId and m_productId.
+    Result lockSource(const QString& sourceCode, int quantity);
+    bool lowerSource(int quantity);
+    bool insertCopy(const QString& code, const QString& location, int quantity);
+
+    QSqlDatabase m_db;
+    int m_sourceId = 0;
+    int m_productId = 0;
+};

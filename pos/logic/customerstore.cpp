@@ -1,0 +1,129 @@
+#include "pos/logic/customerstore.h"
+
+#include "foundation/logic/delimitedreader.h"
+#include "foundation/logic/sqlcall.h"
+#include "inventory/logic/listfilters.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+namespace {
+
+const int kFieldCount = 5;
+
+QString translate(const char* text)
+{
+    return QCoreApplication::translate("ManageCustomers", text);
+}
+
+CustomerRecord recordOf(const QStringList& fields)
+{
+    return {fields.at(0).trimmed(), fields.at(1).trimmed(), fields.at(2).trimmed(), fields.at(3).trimmed(),
+            fields.at(4).trimmed()};
+}
+
+void bindTexts(SqlCall& call, const CustomerRecord& customer)
+{
+    call.bind(QStringLiteral(":n"), customer.name);
+    call.bind(QStringLiteral(":a"), customer.address);
+    call.bind(QStringLiteral(":e"), customer.email);
+    call.bind(QStringLiteral(":c"), customer.contact);
+}
+
+} // namespace
+
+namespace CustomerStore {
+
+QString filterFor(const QString& text)
+{
+    if (text.isEmpty())
+        return QString();
+    const QString pattern = sqlStringLiteral(likeContainsPattern(text));
+    return QStringLiteral("NAME LIKE %1 OR ADDRESS LIKE %1 OR EMAIL LIKE %1 OR CONTACT_NUMBER LIKE %1").arg(pattern);
+}
+
+QString tooLong(const CustomerRecord& customer)
+{
+    const struct
+    {
+        const QString& text;
+        int limit;
+        const char* what;
+    } fields[] = {
+        {customer.name, NameLength, QT_TRANSLATE_NOOP("ManageCustomers", "The name")},
+        {customer.address, AddressLength, QT_TRANSLATE_NOOP("ManageCustomers", "The address")},
+        {customer.email, EmailLength, QT_TRANSLATE_NOOP("ManageCustomers", "The e-mail")},
+        {customer.contact, ContactLength, QT_TRANSLATE_NOOP("ManageCustomers", "The contact number")},
+    };
+    for (const auto& field : fields) {
+        if (field.text.size() > field.limit)
+            return translate("%1 can hold at most %2 characters.").arg(translate(field.what)).arg(field.limit);
+    }
+    return QString();
+}
+
+} // namespace CustomerStore
+
+CustomerImport::CustomerImport(const QSqlDatabase& db) : m_db(db) {}
+
+bool CustomerImport::exists(int id)
+{
+    SqlCall call(m_db, QStringLiteral("SELECT COUNT(*) FROM tblCustomers WHERE ID = :id"));
+    call.bind(QStringLiteral(":id"), id);
+    return call.exec() && call.next() && call.value(0).toInt() > 0;
+}
+
+CustomerImport::Outcome CustomerImport::importLine(const QStringList& fields, QString* problem)
+{
+    if (fields.size() != kFieldCount) {
+        *problem = translate("The line has %1 fields instead of %2.").arg(fields.size()).arg(kFieldCount);
+        return Outcome::Invalid;
+    }
+    const CustomerRecord customer = recordOf(fields);
+    *problem = CustomerStore::tooLong(customer);
+    if (!problem->isEmpty())
+        return Outcome::Invalid;
+
+    bool numeric = false;
+    const int id = customer.id.toInt(&numeric);
+    const bool update = numeric && exists(id);
+    SqlCall call(m_db, update ? QStringLiteral("UPDATE tblCustomers SET NAME = :n, ADDRESS = :a, EMAIL = :e, "
+                                               "CONTACT_NUMBER = :c WHERE ID = :id")
+                              : QStringLiteral("INSERT INTO tblCustomers (NAME, ADDRESS, EMAIL, CONTACT_NUMBER) "
+                                               "VALUES(:n, :a, :e, :c)"));
+    bindTexts(call, customer);
+    if (update)
+        call.bind(QStringLiteral(":id"), id);
+    if (!call.exec()) {
+        *problem = call.failureText();
+        return Outcome::Failed;
+    }
+    return update ? Outcome::Updated : Outcome::Added;
+}
+
+int CustomerImport::importFile(QIODevice* file, QChar delimiter,
+                               const std::function<void(int line, bool valid)>& onLine)
+{
+    DelimitedReader reader(file, delimiter);
+    int failed = 0;
+    while (!reader.atEnd()) {
+        const QStringList fields = reader.next();
+        onLine(reader.lineNumber(), fields.size() == kFieldCount);
+        QString problem;
+        const Outcome outcome = importLine(fields, &problem);
+        if (outcome == Outcome::Invalid || outcome == Outcome::Failed) {
+            ++failed;
+            qDebug().noquote() << "Customer import line" << reader.lineNumber() << ":" << problem;
+        }
+    }
+    return failed;
+}
+
+QString CustomerImport::completionText(int failedLines)
+{
+    const QString done = translate("Import/Update operation completed.");
+    if (failedLines == 0)
+        return done;
+    return done + QLatin1Char(' ')
+        + QCoreApplication::translate("ManageCustomers", "%n line(s) could not be imported.", nullptr, failedLines);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QChar>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QIODevice;
+
+// One row of tblCustomers as the customers dialog and its import file carry it.
+struct CustomerRecord
+{
+    QString id;
+    QString name;
+    QString address;
+    QString email;
+    QString contact;
+};
+
+// The customer list's statements and rules, free of widgets.
+namespace CustomerStore {
+
+// The stored widths of NAME, ADDRESS, EMAIL and CONTACT_NUMBER.
+enum Limits { NameLength = 50, AddressLength = 200, EmailLength = 200, ContactLength = 50 };
+
+// The list's filter: rows whose name, address, e-mail or contact contains the
+// text as typed (quotes, backslashes and LIKE's wildcards escaped); empty for
+// an empty text.
+QString filterFor(const QString& text);
+
+// Empty when every text fits its column, otherwise what does not fit.
+QString tooLong(const CustomerRecord& customer);
+
+} // namespace CustomerStore
+
+// The writes of a customer import, one line at a time. A line with a whole
+// number as ID updates that customer when it exists; any other line adds a new
+// customer (the file's ID is not used for it).
+class CustomerImport
+{
+public:
+    enum class Outcome { Updated, Added, Invalid, Failed };
+
+    explicit CustomerImport(const QSqlDatabase& db);
+
+    // The line's five fields, trimmed and stored; *problem says why a line was
+    // refused (wrong field count, a text too long, a failed statement).
+    Outcome importLine(const QStringList& fields, QString* problem);
+
+    // Imports every line of a file after its header; onLine hears each line's
+    // number and whether it has the right field count before it is stored.
+    // Returns how many lines could not be imported.
+    int importFile(QIODevice* file, QChar delimiter, const std::function<void(int line, bool valid)>& onLine);
+
+    // "Import/Update operation completed.", with the failed lines when there were any.
+    static QString completionText(int failedLines);
+
+private:
+    bool exists(int id);
+
+    QSqlDatabase m_db;
+};

@@ -1,0 +1,262 @@
+#include "pos/logic/salesession.h"
+
+#include "foundation/logic/sqlcall.h"
+#include "foundation/logic/transaction.h"
+#include "pos/logic/salesmodel.h"
+
+#include <QSettings>
+#include <QSqlQueryModel>
+
+#include <algorithm>
+
+namespace {
+
+const char SALE_LINES[] = "SELECT * FROM tblSalesInvoice WHERE TRANSACTION_ID = :id";
+
+const char PRODUCT_SEARCH[] = "SELECT i.BAR_CODE, CONCAT(p.NAME, ' [STOCK CODE:' , i.BAR_CODE , ']') FROM "
+                              "tblInventory as i, tblProducts as p  WHERE i.PRODUCT_ID = p.ID ";
+
+} // namespace
+
+SaleSettings SaleSettings::read(const QSettings& settings)
+{
+    const auto text = [&settings](const char* key, const char* defaultValue) {
+        return settings.value(QLatin1String(key), QLatin1String(defaultValue)).toString();
+    };
+    const auto flag = [&settings](const char* key, bool defaultValue) {
+        return settings.value(QLatin1String(key), defaultValue).toBool();
+    };
+    SaleSettings read;
+    read.decimalPlaces = text("decimal_places", "2").toInt();
+    read.finalAmountPrecision = text("final_amount_precision", "2").toInt();
+    read.taxRoundingMode = SaleCalculator::roundingModeFromSetting(text("tax_rounding_off", "round_up"));
+    read.taxEnabled = flag("enable_tax", true);
+    read.forceOutOfStockSale = flag("force_out_of_stock_item_sale", true);
+    read.warnOutOfStock = flag("show_warning_for_out_of_stock_item", true);
+    read.storeId = text("store_id", "");
+    read.terminalId = text("terminal_id", "");
+    return read;
+}
+
+SaleSession::SaleSession(const QSqlDatabase& inventory, const QSqlDatabase& sales, const SaleSettings& settings,
+                         const QLocale& locale)
+    : m_inventory(inventory)
+    , m_sales(sales)
+    , m_settings(settings)
+    , m_locale(locale)
+    , m_entry(inventory, sales)
+{
+}
+
+SaleCalculator SaleSession::saleCalculator() const
+{
+    return SaleCalculator(m_settings.decimalPlaces, m_settings.taxRoundingMode, m_settings.taxEnabled);
+}
+
+Payment SaleSession::payment() const
+{
+    return Payment(m_locale, m_settings.finalAmountPrecision);
+}
+
+bool SaleSession::createSale(const QString& userName, const QDateTime& timeStamp)
+{
+    m_transactionId = m_entry.createSale(userName, m_invoiceMode, timeStamp);
+    m_changed = false;
+    return !m_transactionId.isEmpty();
+}
+
+SaleEntry::Lookup SaleSession::readStock(const QString& stockCode, StockRecord* stock)
+{
+    return m_entry.readStock(stockCode, stock);
+}
+
+SaleEntry::Lookup SaleSession::lookupProduct(const QString& stockCode, SaleEntry::ProductPrice* product)
+{
+    return m_entry.lookupProduct(stockCode, product);
+}
+
+bool SaleSession::isOutOfStock(const StockRecord& stock, bool isReturn) const
+{
+    const bool keepsStock = !stock.serviceItem && !isReturn;
+    return keepsStock && SaleCalculator::subUnits(stock.quantity, stock.subItems, stock.itemsPerUnit) <= 0
+        && m_settings.forceOutOfStockSale;
+}
+
+SaleSession::LineCheck SaleSession::checkLine(const StockRecord& stock, const LineRequest& request) const
+{
+    if (stock.itemsPerUnit == 1 && request.subQuantity != 0)
+        return LineCheck::WholeUnitsOnly;
+    const bool keepsStock = !stock.serviceItem && !request.isReturn;
+    const int available = SaleCalculator::subUnits(stock.quantity, stock.subItems, stock.itemsPerUnit);
+    const int requested = SaleCalculator::subUnits(request.quantity, request.subQuantity, stock.itemsPerUnit);
+    if (keepsStock && !m_settings.forceOutOfStockSale && available < requested)
+        return LineCheck::NotAvailable;
+    return LineCheck::Fits;
+}
+
+SaleSession::AddResult SaleSession::addLine(const QString& stockCode, const StockRecord& stock,
+                                            const LineRequest& request, bool storeLine, LineAmounts* amounts)
+{
+    *amounts = saleCalculator().lineAmounts(stock, request);
+    const int itemIndex = nextItemIndex();
+    QVariant lineId;
+    if (storeLine) {
+        lineId = m_entry.insertLine(m_transactionId, itemIndex, stockCode, stock, request, *amounts);
+        if (!lineId.isValid())
+            return AddResult::LineNotStored;
+    }
+
+    const int requested = SaleCalculator::subUnits(request.quantity, request.subQuantity, stock.itemsPerUnit);
+    if (!stock.serviceItem
+        && !m_entry.changeStock(stock.id, stock.itemsPerUnit, request.isReturn ? requested : -requested)) {
+        // A line whose stock was not taken must not stay in the sale.
+        if (storeLine)
+            m_entry.removeLine(lineId);
+        return AddResult::StockNotChanged;
+    }
+
+    m_totalDiscount += request.isReturn ? -amounts->discount : amounts->discount;
+    m_totalTax += amounts->tax;
+    m_grandTotal += amounts->lineTotal;
+    if (storeLine)
+        m_itemIndexes.append(itemIndex);
+    m_state = Unsaved;
+    m_changed = true;
+    return AddResult::Added;
+}
+
+SaleSession::DeleteResult SaleSession::deleteLine(const QVariant& lineId, StoredLine* line, StockRecord* stock)
+{
+    if (m_state == Saved)
+        return DeleteResult::SaleSaved;
+    DeleteResult result = DeleteResult::Failed;
+    int stockChange = 0;
+    bool stockChanged = false;
+    const bool deleted = runInTransaction(m_sales, [&] {
+        result = DeleteResult::Failed;
+        switch (m_entry.readLine(lineId, m_transactionId, line)) {
+        case SaleEntry::Lookup::NotFound:
+            result = DeleteResult::LineMissing;
+            return false;
+        case SaleEntry::Lookup::Failed:
+            return false;
+        case SaleEntry::Lookup::Found:
+            break;
+        }
+        if (!stockChanged && !checkReversal(*line, stock, &result))
+            return false;
+        if (!m_entry.removeLine(line->id))
+            return false;
+        if (stockChanged || stock->serviceItem)
+            return true;
+        const int subUnits = SaleCalculator::subUnits(line->quantity, line->subItems, line->itemsPerUnit);
+        stockChange = line->returned ? -subUnits : subUnits;
+        stockChanged = m_entry.changeStock(stock->id, stock->itemsPerUnit, stockChange);
+        return stockChanged;
+    });
+    if (!deleted) {
+        // The stock came back but the row stayed: the stock goes out again.
+        if (stockChanged)
+            m_entry.changeStock(stock->id, stock->itemsPerUnit, -stockChange);
+        return result;
+    }
+
+    m_grandTotal -= line->subTotal + line->tax;
+    m_totalTax -= line->tax;
+    m_totalDiscount -= line->returned ? -line->discount : line->discount;
+    m_itemIndexes.removeAll(line->itemIndex);
+    m_changed = true;
+    return DeleteResult::Deleted;
+}
+
+bool SaleSession::checkReversal(const StoredLine& line, StockRecord* stock, DeleteResult* result)
+{
+    switch (m_entry.readStock(line.stockCode, stock)) {
+    case SaleEntry::Lookup::NotFound:
+        *result = DeleteResult::StockMissing;
+        return false;
+    case SaleEntry::Lookup::Failed:
+        return false;
+    case SaleEntry::Lookup::Found:
+        break;
+    }
+    // Taking a returned line back sells its items again.
+    LineRequest again;
+    again.quantity = line.quantity;
+    again.subQuantity = line.subItems;
+    if (line.returned && checkLine(*stock, again) == LineCheck::NotAvailable) {
+        *result = DeleteResult::NotAvailable;
+        return false;
+    }
+    return true;
+}
+
+bool SaleSession::savePayment(const ReceiptPayment& payment)
+{
+    if (!saveReceiptPayment(m_sales, m_transactionId, payment)) {
+        m_state = Unsaved;
+        return false;
+    }
+    m_state = Saved;
+    m_changed = false;
+    return true;
+}
+
+bool SaleSession::saveInvoice(const ReceiptPayment& invoice)
+{
+    if (!saveReceiptPayment(m_sales, m_transactionId, invoice))
+        return false;
+    m_changed = false;
+    return true;
+}
+
+bool SaleSession::saveTimeStamp(const QDateTime& timeStamp)
+{
+    return saveSaleTimeStamp(m_sales, m_transactionId, timeStamp);
+}
+
+void SaleSession::startNew()
+{
+    leaveSale();
+    m_itemIndexes.clear();
+    m_grandTotal = 0.0;
+    m_totalTax = 0.0;
+    m_totalDiscount = 0.0;
+    m_state = Fresh;
+    m_changed = false;
+}
+
+void SaleSession::finish()
+{
+    leaveSale();
+    deleteEmptyOpenSales(m_sales, m_saleIds);
+}
+
+void SaleSession::showLines(SalesModel* model) const
+{
+    SqlCall lines(m_sales, QLatin1String(SALE_LINES), lcSale());
+    lines.bind(QStringLiteral(":id"), m_transactionId.isEmpty() ? QStringLiteral("-1") : m_transactionId).exec();
+    model->setQuery(lines.query());
+}
+
+void SaleSession::loadProductSearch(QSqlQueryModel* model) const
+{
+    model->setQuery(QLatin1String(PRODUCT_SEARCH), m_inventory);
+    // The completer searches only the rows the model holds.
+    while (model->canFetchMore())
+        model->fetchMore();
+}
+
+int SaleSession::nextItemIndex() const
+{
+    if (m_itemIndexes.isEmpty())
+        return 1;
+    return *std::max_element(m_itemIndexes.cbegin(), m_itemIndexes.cend()) + 1;
+}
+
+void SaleSession::leaveSale()
+{
+    if (!m_transactionId.isEmpty() && !m_saleIds.contains(m_transactionId))
+        m_saleIds.append(m_transactionId);
+    m_transactionId.clear();
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "pos/logic/payment.h"
+#include "pos/logic/saleentry.h"
+
+#include <QList>
+#include <QLocale>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+class QSettings;
+class QSqlQueryModel;
+class SalesModel;
+
+// The settings a sale's arithmetic and rules read.
+struct SaleSettings
+{
+    int decimalPlaces = 2;
+    int finalAmountPrecision = 2;
+    int taxRoundingMode = SaleCalculator::RoundUp;
+    bool taxEnabled = true;
+    bool forceOutOfStockSale = true;
+    bool warnOutOfStock = true;
+    QString storeId;
+    QString terminalId;
+
+    static SaleSettings read(const QSettings& settings);
+};
+
+// One till's sale, free of widgets: the sale's row, its lines, totals and
+// state, and the entry, payment and lifecycle operations on them. The sale
+// screen shows it and asks the cashier; tests drive it without a screen.
+class SaleSession
+{
+public:
+    // 0 no sale or a fresh one, 1 lines not yet saved, 2 saved by a payment.
+    enum State { Fresh = 0, Unsaved = 1, Saved = 2 };
+    // Whether a line may be taken from the batch's stock as requested.
+    enum class LineCheck { Fits, WholeUnitsOnly, NotAvailable };
+    enum class AddResult { Added, LineNotStored, StockNotChanged };
+    enum class DeleteResult { Deleted, SaleSaved, LineMissing, StockMissing, NotAvailable, Failed };
+
+    SaleSession(const QSqlDatabase& inventory, const QSqlDatabase& sales, const SaleSettings& settings,
+                const QLocale& locale);
+
+    const SaleSettings& settings() const { return m_settings; }
+    const QString& transactionId() const { return m_transactionId; }
+    const int& state() const { return m_state; }
+    const double& grandTotal() const { return m_grandTotal; }
+    const double& totalTax() const { return m_totalTax; }
+    const double& totalDiscount() const { return m_totalDiscount; }
+    const QList<int>& itemIndexes() const { return m_itemIndexes; }
+    const bool& changed() const { return m_changed; }
+    const bool& invoiceMode() const { return m_invoiceMode; }
+    // The sale as it stands is stored by a payment.
+    bool isStored() const { return m_state == Saved && !m_changed; }
+
+    SaleCalculator saleCalculator() const;
+    Payment payment() const;
+
+    void setInvoiceMode(bool invoiceMode) { m_invoiceMode = invoiceMode; }
+    // Whether the sale has edits (of its details) that the next save stores.
+    void setChanged(bool changed) { m_changed = changed; }
+
+    // Inserts the sale's open row; false when that failed (the sale then has no id).
+    bool createSale(const QString& userName, const QDateTime& timeStamp);
+
+    SaleEntry::Lookup readStock(const QString& stockCode, StockRecord* stock);
+    SaleEntry::Lookup lookupProduct(const QString& stockCode, SaleEntry::ProductPrice* product);
+    // A sale (not a return) of a stocked item with no stock left.
+    bool isOutOfStock(const StockRecord& stock, bool isReturn) const;
+    LineCheck checkLine(const StockRecord& stock, const LineRequest& request) const;
+    // Stores the line (unless storeLine is false), takes its stock and adds it
+    // to the totals; *amounts receives the line's money. Nothing stays when a
+    // step fails.
+    AddResult addLine(const QString& stockCode, const StockRecord& stock, const LineRequest& request, bool storeLine,
+                      LineAmounts* amounts);
+
+    // Takes a line out of the sale: its row goes, its stock comes back (a
+    // returned line's stock is taken again) and the totals lose exactly what
+    // the stored line added; all of it or, on failure, nothing. A saved sale
+    // keeps its lines. *line receives the line, *stock its batch as read.
+    DeleteResult deleteLine(const QVariant& lineId, StoredLine* line, StockRecord* stock);
+
+    // Stores a receipt's payment in the sale's row; false when it failed or
+    // the row is gone. The state follows: 2 saved, 1 not.
+    bool savePayment(const ReceiptPayment& payment);
+    // Stores an invoice in the sale's row; false when it failed or the row is
+    // gone, and the sale keeps its unsaved changes. The state stays.
+    bool saveInvoice(const ReceiptPayment& invoice);
+    // Rewrites the stored sale's time stamp; false when it failed or the row is gone.
+    bool saveTimeStamp(const QDateTime& timeStamp);
+
+    // Leaves the current sale and starts with no row, no lines and zero totals.
+    void startNew();
+    // The screen closes: the sales it opened and left empty are deleted.
+    void finish();
+
+    // The current sale's lines, into the screen's model.
+    void showLines(SalesModel* model) const;
+    // Every stock code with its product name, for the product search.
+    void loadProductSearch(QSqlQueryModel* model) const;
+
+private:
+    int nextItemIndex() const;
+    // Reads the line's batch; false with *result when the line cannot be reversed.
+    bool checkReversal(const StoredLine& line, StockRecord* stock, DeleteResult* result);
+    void leaveSale();
+
+    QSqlDatabase m_inventory;
+    QSqlDatabase m_sales;
+    SaleSettings m_settings;
+    QLocale m_locale;
+    SaleEntry m_entry;
+
+    QString m_transactionId;
+    int m_state = Fresh;
+    double m_grandTotal = 0.0;
+    double m_totalTax = 0.0;
+    double m_totalDiscount = 0.0;
+    QList<int> m_itemIndexes;
+    bool m_changed = false;
+    bool m_invoiceMode = false;
+    // Every sale this session has worked on; those still open and empty at
+    // the end are deleted.
+    QStringList m_saleIds;
+};

@@ -1,0 +1,321 @@
+#include "pos/managecustomers.h"
+
+#include "foundation/errordialog.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
+#include "foundation/logic/delimitedtable.h"
+#include "foundation/logic/listsorting.h"
+#include "foundation/logic/sortingproxymodel.h"
+#include "foundation/progress.h"
+#include "foundation/reportprinter.h"
+#include "pos/logic/customerstore.h"
+#include "ui_managecustomers.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QScroller>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QTimer>
+
+ManageCustomers::ManageCustomers(QWidget* parent, bool selectionMode)
+    : TillvaneDialog(parent), ui(new Ui::ManageCustomers), selectionMode(selectionMode)
+{
+    ui->setupUi(this);
+    QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
+    QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);
+    if (selectionMode)
+        ui->label_message->setText(tr("DOUBLE CLICK ON A ROW OR USE SELECT BUTTON TO SELECT"));
+    else
+        ui->pushSelect->hide();
+
+    model = new QSqlTableModel(this, inventory());
+    model->setTable(QStringLiteral("tblCustomers"));
+    proxy = new SortingProxyModel(this);
+    proxy->setDynamicSortFilter(true);
+    proxy->setSourceModel(model);
+    ui->tableView->setModel(proxy);
+    const char* titles[] = {QT_TR_NOOP("Customer ID"), QT_TR_NOOP("Name"), QT_TR_NOOP("Address"), QT_TR_NOOP("Email"),
+                            QT_TR_NOOP("Contact Number")};
+    for (int column = 0; column < 5; ++column)
+        model->setHeaderData(column, Qt::Horizontal, tr(titles[column]));
+    ui->lineEdit->setFocus();
+
+    connect(ui->tableView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ManageCustomers::OnCustomerSelected);
+    connect(ui->tableView, &QAbstractItemView::doubleClicked, this, &ManageCustomers::OnRowDoubleClicked);
+    connect(ui->pushButtonDelete, &QPushButton::clicked, this, &ManageCustomers::OnPushButtonDeleteClicked);
+    connect(ui->pushButtonUpdate, &QPushButton::clicked, this, &ManageCustomers::OnPushButtonUpdateClicked);
+    resize(800, 650);
+    model->select();
+    refreshView();
+    ui->pushSelect->setDefault(true);
+
+    // Small lists sort by the stored id at once; large ones only on request.
+    const bool small = opensSorted(tableRowCount(inventory(), QStringLiteral("tblCustomers")));
+    ui->checkEnableSorting->setVisible(!small);
+    if (small)
+        on_checkEnableSorting_toggled(true);
+    else
+        ui->tableView->setSortingEnabled(false);
+}
+
+ManageCustomers::~ManageCustomers()
+{
+    delete ui;
+}
+
+void ManageCustomers::getSelectedCustomer(QString& id, QString& name, QString& address, QString& email,
+                                          QString& contact) const
+{
+    if (!picked)
+        return;
+    id = selectedCustomerId;
+    name = ui->lineEdit->text();
+    address = ui->textEditAddress->toPlainText();
+    email = ui->lineEditEmail->text();
+    contact = ui->lineEditContact->text();
+}
+
+void ManageCustomers::on_pushButtonClose_clicked()
+{
+    close();
+}
+
+QModelIndex ManageCustomers::currentSourceIndex() const
+{
+    return proxy->mapToSource(ui->tableView->currentIndex());
+}
+
+CustomerRecord ManageCustomers::typedCustomer() const
+{
+    return {selectedCustomerId, ui->lineEdit->text(), ui->textEditAddress->toPlainText(), ui->lineEditEmail->text(),
+            ui->lineEditContact->text()};
+}
+
+void ManageCustomers::setRow(int row, const CustomerRecord& customer)
+{
+    model->setData(model->index(row, 1), customer.name, Qt::EditRole);
+    model->setData(model->index(row, 2), customer.address, Qt::EditRole);
+    model->setData(model->index(row, 3), customer.email, Qt::EditRole);
+    model->setData(model->index(row, 4), customer.contact, Qt::EditRole);
+}
+
+bool ManageCustomers::submit(const QString& failureText)
+{
+    if (model->submitAll())
+        return true;
+    const QString reason = model->lastError().databaseText();
+    model->revertAll();
+    QMessageBox::warning(this, windowTitle(), failureText + QLatin1Char('\n') + reason);
+    return false;
+}
+
+void ManageCustomers::clearFields()
+{
+    ui->lineEdit->clear();
+    ui->textEditAddress->clear();
+    ui->lineEditEmail->clear();
+    ui->lineEditContact->clear();
+}
+
+void ManageCustomers::refreshView()
+{
+    // Only the columns follow the contents: the view keeps the size its layout gives it.
+    ui->tableView->resizeColumnsToContents();
+}
+
+bool ManageCustomers::fitsColumns(const CustomerRecord& customer)
+{
+    const QString tooLong = CustomerStore::tooLong(customer);
+    if (!tooLong.isEmpty())
+        QMessageBox::warning(this, windowTitle(), tooLong);
+    return tooLong.isEmpty();
+}
+
+bool ManageCustomers::IsEmptyText()
+{
+    return ui->lineEdit->text().remove(QLatin1Char(' ')).isEmpty();
+}
+
+void ManageCustomers::on_pushButtonAdd_clicked()
+{
+    if (IsEmptyText())
+        return;
+    const CustomerRecord customer = typedCustomer();
+    if (!fitsColumns(customer))
+        return;
+    const int row = model->rowCount();
+    model->insertRows(row, 1);
+    setRow(row, customer);
+    // A refused row goes again and the typed fields stay for another try.
+    if (submit(tr("Customer could not be added.")))
+        clearFields();
+    ui->tableView->resizeColumnsToContents();
+}
+
+void ManageCustomers::on_lineEdit_returnPressed()
+{
+    on_pushButtonAdd_clicked();
+}
+
+void ManageCustomers::on_lineEditEmail_returnPressed()
+{
+    on_pushButtonAdd_clicked();
+}
+
+void ManageCustomers::on_lineEditContact_returnPressed()
+{
+    on_pushButtonAdd_clicked();
+}
+
+void ManageCustomers::OnCustomerSelected()
+{
+    const QModelIndex index = currentSourceIndex();
+    if (!index.isValid())
+        return;
+    const QSqlRecord record = model->record(index.row());
+    selectedCustomerId = record.value(0).toString();
+    ui->lineEdit->setText(record.value(1).toString());
+    ui->textEditAddress->setPlainText(record.value(2).toString());
+    ui->lineEditEmail->setText(record.value(3).toString());
+    ui->lineEditContact->setText(record.value(4).toString());
+    ui->pushButtonDelete->setEnabled(true);
+    ui->pushButtonUpdate->setEnabled(true);
+}
+
+void ManageCustomers::OnPushButtonUpdateClicked()
+{
+    if (IsEmptyText())
+        return;
+    const QModelIndex index = currentSourceIndex();
+    if (!index.isValid()) {
+        ui->tableView->resizeColumnsToContents();
+        return;
+    }
+    const CustomerRecord customer = typedCustomer();
+    if (!fitsColumns(customer))
+        return;
+    setRow(index.row(), customer);
+    if (submit(tr("Customer could not be updated."))) {
+        model->select();
+        clearFields();
+    }
+    ui->tableView->resizeColumnsToContents();
+}
+
+void ManageCustomers::OnPushButtonDeleteClicked()
+{
+    const QModelIndex index = currentSourceIndex();
+    if (index.isValid()) {
+        model->removeRows(index.row(), 1);
+        if (submit(tr("Customer could not be deleted."))) {
+            model->select();
+            clearFields();
+        }
+    }
+    ui->tableView->resizeColumnsToContents();
+}
+
+void ManageCustomers::on_pushFilter_clicked()
+{
+    model->setFilter(CustomerStore::filterFor(ui->lineEditFilter->text()));
+    model->select();
+    refreshView();
+    ui->tableView->show();
+}
+
+void ManageCustomers::on_lineEditFilter_textChanged(const QString& /*text*/)
+{
+    on_pushFilter_clicked();
+}
+
+void ManageCustomers::pick()
+{
+    OnCustomerSelected();
+    picked = true;
+    close();
+}
+
+void ManageCustomers::on_pushSelect_clicked()
+{
+    pick();
+}
+
+void ManageCustomers::OnRowDoubleClicked(QModelIndex /*index*/)
+{
+    if (selectionMode)
+        pick();
+}
+
+void ManageCustomers::on_checkEnableSorting_toggled(bool checked)
+{
+    if (checked)
+        ui->tableView->sortByColumn(0, Qt::AscendingOrder);
+    ui->tableView->setSortingEnabled(checked);
+    ui->tableView->horizontalHeader()->setSortIndicatorShown(false);
+}
+
+void ManageCustomers::on_pushPrint_clicked()
+{
+    ReportPrinter(this).printTable(tr("CUSTOMERS REPORT"), ui->tableView, true, false);
+}
+
+void ManageCustomers::on_pushSaveAsPDF_clicked()
+{
+    ReportPrinter(this).printTable(tr("CUSTOMERS REPORT"), ui->tableView, true, true);
+}
+
+void ManageCustomers::on_pushExport_clicked()
+{
+    AppContext::instance()->exportTableToCsv(QStringLiteral("Customers"), ui->tableView, this);
+}
+
+void ManageCustomers::on_pushImport_clicked()
+{
+    ErrorDialog tip(QStringLiteral("err_msg_36"), tr("Customers Import"),
+                    tr("<p>In the next step you will asked to provide the CSV file containing customer data. This file "
+                       "should be exactly in the same format as generated by the Export function of customers data. "
+                       "You can use this file to update existing customer data, or add new customers to the "
+                       "system.<p> <p><b>Import Template:</b> You can generate import template by first exporting "
+                       "customer data to CSV file. Same format will be used for importing customer data.</p> "),
+                    AppContext::instance()->mainWindow, false, true);
+    tip.exec();
+
+    QSettings* settings = AppContext::instance()->settings;
+    const QString fileName =
+        QFileDialog::getOpenFileName(this, tr("Open File"), settings->value(QStringLiteral("RECENT_LOCATION")).toString(),
+                                     tr("Data Files (*.txt *.csv)"));
+    if (fileName.isEmpty())
+        return;
+    settings->setValue(QStringLiteral("RECENT_LOCATION"), QFileInfo(fileName).absoluteFilePath());
+    importFile.setFileName(fileName);
+    if (!importFile.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTimer::singleShot(10, this, &ManageCustomers::ImportCustomerData);
+    Progress progress(AppContext::instance()->mainWindow, tr("Import operation started. Please wait...   "));
+    importProgress = &progress;
+    progress.exec();
+    importProgress = nullptr;
+}
+
+void ManageCustomers::ImportCustomerData()
+{
+    const QChar delimiter =
+        exportDelimiter(AppContext::instance()->settings->value(QStringLiteral("delimiter"), 0).toInt());
+    const int failed = CustomerImport(inventory()).importFile(&importFile, delimiter, [this](int line, bool valid) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        importProgress->setText(valid ? tr("Processing record %1").arg(line) : tr("Invalid line at index %1").arg(line));
+    });
+    importFile.close();
+    importProgress->close();
+    QMessageBox::information(AppContext::instance()->mainWindow, tr("Import/Update"),
+                             CustomerImport::completionText(failed), QMessageBox::Ok);
+    model->select();
+    refreshView();
+    ui->tableView->show();
+}

@@ -1,0 +1,157 @@
+#include "purchasing/addeditexpensedialog.h"
+#include "ui_addeditexpensedialog.h"
+
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
+#include "inventory/editorsupport.h"
+#include "inventory/managecategories.h"
+#include "purchasing/logic/expensestore.h"
+
+#include <QLocale>
+#include <QMessageBox>
+#include <QScroller>
+#include <QSettings>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+
+AddEditExpenseDialog::AddEditExpenseDialog(QWidget* parent)
+    : TillvaneDialog(parent)
+    , ui(new Ui::AddEditExpenseDialog)
+{
+    ui->setupUi(this);
+    QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
+    QSettings* settings = AppContext::instance()->settings;
+    decimalPlaces = settings->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toString();
+    currencySymbol = settings->value(QStringLiteral("CURRENCY_SYMBOL"), QStringLiteral("$")).toString();
+    ui->date->setDisplayFormat(AppContext::instance()->dateFormat());
+    ui->date->setDate(QDate::currentDate());
+
+    categoryModel = new QSqlTableModel(this, inventory());
+    categoryModel->setTable(QStringLiteral("tblExpenseCategories"));
+    categoryModel->setSort(1, Qt::AscendingOrder);
+    ui->comboCategories->setModel(categoryModel);
+    ui->comboCategories->setModelColumn(1);
+    categoryModel->select();
+}
+
+AddEditExpenseDialog::~AddEditExpenseDialog()
+{
+    delete ui;
+}
+
+bool AddEditExpenseDialog::setExpense(const QString& description, QString amount, const QString& categoryName,
+                                      QDate date)
+{
+    const int id = ExpenseStore(inventory()).findOrCreateCategory(categoryName);
+    categoryModel->select();
+    if (!id || !selectCategory(id)) {
+        QMessageBox::warning(parentWidget(), tr("Error"),
+                             tr("Can not find or create the expense category \"%1\". The expense is not recorded.")
+                                 .arg(categoryName));
+        return false;
+    }
+    ui->date->setDate(date);
+    ui->lineAmount->setText(amount);
+    ui->textDescription->setPlainText(description);
+    return true;
+}
+
+void AddEditExpenseDialog::setEditMode(const QSqlRecord& record)
+{
+    editMode = true;
+    ui->pushAdd->setText(tr("Update"));
+    expenseId = record.value(0).toString();
+    ui->comboCategories->setCurrentIndex(ui->comboCategories->findText(record.value(1).toString()));
+    ui->date->setDate(QDate::fromString(record.value(2).toString(), QStringLiteral("yyyy-MM-dd")));
+    ui->lineAmount->setText(
+        AppContext::instance()->locale->toString(record.value(3).toDouble(), 'f', decimalPlaces.toInt()));
+    ui->textDescription->setPlainText(record.value(4).toString());
+}
+
+// Selects the category by its id, so a name stored in another letter case is
+// still the one found.
+bool AddEditExpenseDialog::selectCategory(int id)
+{
+    for (int row = 0; row < categoryModel->rowCount(); ++row) {
+        if (categoryModel->record(row).value(0).toInt() == id) {
+            ui->comboCategories->setCurrentIndex(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+int AddEditExpenseDialog::currentCategoryId() const
+{
+    return categoryModel->record(ui->comboCategories->currentIndex()).value(0).toInt();
+}
+
+bool AddEditExpenseDialog::validateInput()
+{
+    if (ui->comboCategories->currentText().isEmpty()) {
+        showStatus(tr("Please select expense category"), 0);
+        ui->comboCategories->setFocus();
+        return false;
+    }
+    bool ok = false;
+    AppContext::instance()->locale->toDouble(ui->lineAmount->text(), &ok);
+    if (!ok) {
+        const QString cents = AppContext::instance()->locale->decimalPoint() + QStringLiteral("50");
+        showStatus(tr("Amount is not valid. Example 50%1").arg(cents), 0);
+        ui->lineAmount->setFocus();
+        return false;
+    }
+    if (ui->textDescription->toPlainText().size() > ExpenseStore::kDescriptionLimit) {
+        showStatus(tr("Description is too long: at most %1 characters.").arg(ExpenseStore::kDescriptionLimit), 0);
+        ui->textDescription->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void AddEditExpenseDialog::on_pushAdd_clicked()
+{
+    if (!validateInput())
+        return;
+    ExpenseFields fields;
+    fields.categoryId = currentCategoryId();
+    fields.dated = ui->date->date();
+    fields.amount = AppContext::instance()->locale->toDouble(ui->lineAmount->text());
+    fields.description = ui->textDescription->toPlainText();
+
+    const ExpenseStore store(inventory());
+    const bool saved = editMode ? store.update(expenseId.toInt(), fields) : store.add(fields) != 0;
+    const QString category = ui->comboCategories->currentText();
+    if (saved)
+        showStatus((editMode ? tr("%1%2 updated under %3 category ") : tr("%1%2 added under %3 category "))
+                       .arg(currencySymbol, ui->lineAmount->text(), category),
+                   1);
+    else
+        showStatus(editMode ? tr("Error: Can not update expense record.") : tr("Error: Can not add new expense."), 0);
+}
+
+void AddEditExpenseDialog::on_lineAmount_returnPressed()
+{
+    on_pushAdd_clicked();
+}
+
+void AddEditExpenseDialog::on_pushClose_clicked()
+{
+    close();
+}
+
+void AddEditExpenseDialog::on_pushEditCategories_clicked()
+{
+    const int current = currentCategoryId();
+    ManageCategories categories(AppContext::instance()->mainWindow, true);
+    categories.setModal(true);
+    categories.exec();
+    categoryModel->select();
+    selectCategory(current);
+}
+
+void AddEditExpenseDialog::showStatus(const QString& text, int state)
+{
+    EditorSupport::flashStatus(ui->labelStatus, parentWidget() ? parentWidget()->styleSheet() : QString(), text,
+                               state);
+}

@@ -1,0 +1,181 @@
+#include "purchasing/expensemanagement.h"
+#include "ui_expensemanagement.h"
+
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
+#include "foundation/logic/listsorting.h"
+#include "foundation/reportprinter.h"
+#include "purchasing/addeditexpensedialog.h"
+#include "purchasing/logic/expensestore.h"
+#include "purchasing/logic/mysqltablemodel.h"
+
+#include <QMessageBox>
+#include <QScroller>
+#include <QSqlRecord>
+#include <QSqlRelation>
+
+namespace {
+
+const int kSortColumn = 1; // category
+
+} // namespace
+
+ExpenseManagement::ExpenseManagement(QWidget* parent)
+    : ListScreen(parent, false)
+    , ui(new Ui::ExpenseManagement)
+{
+    ui->setupUi(this);
+    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    QScroller::grabGesture(ui->tableViewExpenses->viewport(), QScroller::LeftMouseButtonGesture);
+    ui->dateEditExpenseDate->setDisplayFormat(AppContext::instance()->dateFormat());
+    ui->dateEditExpenseDate->setDate(QDate::currentDate());
+
+    model = new MySqlTableModel(this, inventory());
+    model->setTable(QStringLiteral("tblExpenses"));
+    model->setRelation(1, QSqlRelation(QStringLiteral("tblExpenseCategories"), QStringLiteral("id"),
+                                       QStringLiteral("name")));
+    ListForm form;
+    form.table = ui->tableViewExpenses;
+    form.enableSorting = ui->checkEnableSorting;
+    form.searchFrame = ui->frame_search;
+    // The proxy sorts by the stored values, so dates by date and amounts by amount.
+    setUpList(form, model, kSortColumn, nullptr);
+    model->setHeaderData(1, Qt::Horizontal, tr("Category"), Qt::EditRole);
+    model->setHeaderData(2, Qt::Horizontal, tr("Dated"), Qt::EditRole);
+    model->setHeaderData(3, Qt::Horizontal, tr("AMOUNT"), Qt::EditRole);
+    model->setHeaderData(4, Qt::Horizontal, tr("DESCRIPTION"), Qt::EditRole);
+    ui->tableViewExpenses->setColumnHidden(0, true);
+
+    connect(ui->tableViewExpenses->selectionModel(), SIGNAL(currentRowChanged(QModelIndex, QModelIndex)), this,
+            SLOT(OnExpenseSeleted()));
+    connect(ui->tableViewExpenses, SIGNAL(doubleClicked(QModelIndex)), this, SLOT(OnRowDoubleClicked(QModelIndex)));
+
+    on_buttonShowAll_clicked();
+    applySortingRule(tableRowCount(inventory(), QStringLiteral("tblExpenses")));
+    ui->lineEditCategory->setFocus();
+}
+
+ExpenseManagement::~ExpenseManagement()
+{
+    delete ui;
+}
+
+void ExpenseManagement::on_checkEnableSorting_toggled(bool checked)
+{
+    setSorting(checked);
+}
+
+void ExpenseManagement::reload()
+{
+    model->select();
+    listReloaded();
+    ui->tableViewExpenses->resizeColumnsToContents();
+}
+
+void ExpenseManagement::OnExpenseSeleted()
+{
+    ui->buttonEdit->setEnabled(true);
+    ui->buttonDelete->setEnabled(true);
+}
+
+void ExpenseManagement::on_buttonSearch_clicked()
+{
+    ExpenseSearch search;
+    search.description = ui->editDescription->text();
+    search.category = ui->lineEditCategory->text();
+    search.byDate = ui->checkBoxExpenseDate->isChecked();
+    search.date = ui->dateEditExpenseDate->date();
+    model->setFilter(ExpenseStore::searchFilter(search));
+    reload();
+}
+
+void ExpenseManagement::on_lineEditCategory_returnPressed()
+{
+    on_buttonSearch_clicked();
+}
+
+void ExpenseManagement::on_editDescription_returnPressed()
+{
+    on_buttonSearch_clicked();
+}
+
+void ExpenseManagement::on_buttonAddNew_clicked()
+{
+    AddEditExpenseDialog dialog(AppContext::instance()->mainWindow);
+    dialog.setModal(true);
+    dialog.exec();
+    reload();
+}
+
+void ExpenseManagement::on_buttonEdit_clicked()
+{
+    const int row = sourceRow(ui->tableViewExpenses->currentIndex());
+    if (row < 0)
+        return;
+    AddEditExpenseDialog dialog(AppContext::instance()->mainWindow);
+    dialog.setEditMode(model->record(row));
+    dialog.setModal(true);
+    dialog.exec();
+    reload();
+}
+
+void ExpenseManagement::OnRowDoubleClicked(const QModelIndex& /*index*/)
+{
+    on_buttonEdit_clicked();
+}
+
+void ExpenseManagement::on_buttonDelete_clicked()
+{
+    const QModelIndexList rows = ui->tableViewExpenses->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Question, tr("Delete Expense"),
+                    tr("Do you really want to delete %1 selected expense(s)?").arg(rows.size()),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(static_cast<QPushButton*>(nullptr));
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    QList<int> ids;
+    for (const QModelIndex& row : rows)
+        ids << model->record(sourceRow(row)).value(0).toInt();
+    const QList<int> failed = ExpenseStore(inventory()).remove(ids);
+    reload();
+    if (!failed.isEmpty())
+        QMessageBox::warning(this, tr("Delete Expense"),
+                             tr("%1 of %2 selected expense(s) could not be deleted.").arg(failed.size()).arg(ids.size()));
+}
+
+void ExpenseManagement::on_buttonShowAll_clicked()
+{
+    ui->editDescription->clear();
+    model->setFilter(QString());
+    reload();
+}
+
+void ExpenseManagement::on_checkBoxExpenseDate_toggled(bool checked)
+{
+    ui->dateEditExpenseDate->setEnabled(checked);
+}
+
+void ExpenseManagement::on_group_search_toggled(bool checked)
+{
+    showSearch(checked);
+}
+
+void ExpenseManagement::on_pushExport_clicked()
+{
+    exportList(QStringLiteral("Expenses"));
+}
+
+// The expense report prints the shown columns without offering a choice.
+void ExpenseManagement::on_pushSaveAsPDF_clicked()
+{
+    ReportPrinter printer(this);
+    printer.printTable(tr("EXPENSES REPORT"), ui->tableViewExpenses, false, true);
+}
+
+void ExpenseManagement::on_pushPrint_clicked()
+{
+    ReportPrinter printer(this);
+    printer.printTable(tr("EXPENSES REPORT"), ui->tableViewExpenses, false, false);
+}

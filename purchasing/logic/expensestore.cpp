@@ -1,0 +1,93 @@
+#include "purchasing/logic/expensestore.h"
+
+#include "foundation/logic/sqlcall.h"
+#include "inventory/logic/generatedcodes.h"
+#include "inventory/logic/listfilters.h"
+
+#include <QStringList>
+
+namespace {
+
+const char INSERT[] = "INSERT INTO tblExpenses (CATEGORY_ID, DATED, AMOUNT, DESCRIPTION) VALUES(:cat_id, :d, :a, :des)";
+const char UPDATE[] =
+    "UPDATE tblExpenses SET CATEGORY_ID = :cat_id , DATED = :d, AMOUNT = :a, DESCRIPTION = :des WHERE ID = :id";
+
+void bindFields(SqlCall& call, const ExpenseFields& fields)
+{
+    call.bind(QStringLiteral(":cat_id"), fields.categoryId)
+        .bind(QStringLiteral(":d"), fields.dated.toString(QStringLiteral("yyyy-MM-dd")))
+        .bind(QStringLiteral(":a"), fields.amount)
+        .bind(QStringLiteral(":des"), boundText(fields.description));
+}
+
+} // namespace
+
+ExpenseStore::ExpenseStore(const QSqlDatabase& db)
+    : m_db(db)
+{
+}
+
+int ExpenseStore::categoryId(const QString& name, bool* ok) const
+{
+    SqlCall call(m_db, QStringLiteral("SELECT ID FROM tblExpenseCategories WHERE NAME = :name"));
+    call.bind(QStringLiteral(":name"), name);
+    *ok = call.exec();
+    return *ok && call.next() ? call.value(0).toInt() : 0;
+}
+
+int ExpenseStore::findOrCreateCategory(const QString& name) const
+{
+    if (name.trimmed().isEmpty() || name.size() > kCategoryNameLimit)
+        return 0;
+    bool ok = false;
+    if (const int id = categoryId(name, &ok))
+        return id;
+    if (!ok)
+        return 0;
+    SqlCall insert(m_db, QStringLiteral("INSERT INTO tblExpenseCategories (NAME) VALUES(:name)"));
+    insert.bind(QStringLiteral(":name"), name);
+    if (insert.exec())
+        return int(insert.insertId());
+    // Another till may have created it meanwhile.
+    return categoryId(name, &ok);
+}
+
+int ExpenseStore::add(const ExpenseFields& fields) const
+{
+    SqlCall call(m_db, QLatin1String(INSERT));
+    bindFields(call, fields);
+    return call.exec() ? int(call.insertId()) : 0;
+}
+
+bool ExpenseStore::update(int id, const ExpenseFields& fields) const
+{
+    SqlCall call(m_db, QLatin1String(UPDATE));
+    bindFields(call, fields);
+    call.bind(QStringLiteral(":id"), id);
+    return call.exec() && call.matched();
+}
+
+QList<int> ExpenseStore::remove(const QList<int>& ids) const
+{
+    SqlCall call(m_db, QStringLiteral("DELETE FROM tblExpenses WHERE ID = :id"));
+    QList<int> failed;
+    for (int id : ids) {
+        call.bind(QStringLiteral(":id"), id);
+        if (!call.exec() || !call.matched())
+            failed << id;
+    }
+    return failed;
+}
+
+QString ExpenseStore::searchFilter(const ExpenseSearch& search)
+{
+    QStringList conditions;
+    if (!search.description.isEmpty())
+        conditions << QStringLiteral(" DESCRIPTION LIKE ") + sqlStringLiteral(likeContainsPattern(search.description));
+    if (!search.category.isEmpty())
+        conditions << QStringLiteral(" NAME LIKE ") + sqlStringLiteral(likeContainsPattern(search.category));
+    if (search.byDate)
+        conditions << QStringLiteral(" date(DATED) = date(")
+                + sqlStringLiteral(search.date.toString(QStringLiteral("yyyy-MM-dd"))) + QLatin1Char(')');
+    return conditions.join(QLatin1String(" AND "));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// One row of tblExpenses.
+struct ExpenseFields
+{
+    int categoryId = 0;
+    QDate dated;
+    double amount = 0;
+    QString description;
+};
+
+// What the expense search fields hold.
+struct ExpenseSearch
+{
+    QString description;
+    QString category;
+    bool byDate = false;
+    QDate date;
+};
+
+// The expense tables' statements, free of widgets: every value bound, every
+// write checked.
+class ExpenseStore
+{
+public:
+    static const int kDescriptionLimit = 250;
+    static const int kCategoryNameLimit = 100;
+
+    explicit ExpenseStore(const QSqlDatabase& db);
+
+    // The id of the expense category with this name (the server compares names
+    // without letter case), created when there is none; 0 when it can be
+    // neither found nor created.
+    int findOrCreateCategory(const QString& name) const;
+
+    // The new expense's id, 0 when the insert failed.
+    int add(const ExpenseFields& fields) const;
+    bool update(int id, const ExpenseFields& fields) const;
+    // Deletes the expenses one by one; the ids whose delete failed or found no row.
+    QList<int> remove(const QList<int>& ids) const;
+
+    // The expense list's filter (a model filter over tblExpenses joined to its
+    // category), empty when no field is used. Typed texts match as typed.
+    static QString searchFilter(const ExpenseSearch& search);
+
+private:
+    int categoryId(const QString& name, bool* ok) const;
+
+    QSqlDatabase m_db;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+class QTextStream;
+
+// One row of tblVendors as the vendors dialog and the vendor import write it.
+struct VendorFields
+{
+    QString name;
+    QString address;
+    QString email;
+    QString contactNumber;
+};
+
+// The vendor table's statements, free of widgets. Every value is bound and
+// every write checked, an UPDATE or DELETE that matched no row included.
+class VendorStore
+{
+public:
+    enum class Removal { Removed, StockExists, Referenced, Failed };
+
+    explicit VendorStore(const QSqlDatabase& db);
+
+    // The first field whose text is longer than its column, with the limit in
+    // *limit; an empty text when every field fits.
+    static QString overlongField(const VendorFields& fields, int* limit);
+
+    // The id of the vendor named "NONE", 0 when there is none or the look-up failed.
+    int noneVendorId() const;
+
+    bool add(const VendorFields& fields) const;
+    bool update(int id, const VendorFields& fields) const;
+    // Removes a vendor that no stock batch names; a purchase order naming it
+    // makes the database refuse (Referenced).
+    Removal remove(int id) const;
+
+    // Whether a vendor with this id exists; false also when the look-up failed (*ok false).
+    bool exists(int id, bool* ok) const;
+
+    // The LIKE filter of the vendor list on name, address, e-mail and contact
+    // number; empty for an empty text. The text matches as typed.
+    static QString filter(const QString& text);
+
+private:
+    QSqlDatabase m_db;
+};

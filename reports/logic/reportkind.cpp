@@ -1,0 +1,3 @@
+#include "reports/logic/reportkind.h"
+
+int currentReportKind = UnformattedReport;

@@ -1,0 +1,230 @@
+#include "reports/logic/reportstatements.h"
+
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/sqlcall.h"
+
+#include <QCoreApplication>
+#include <QSqlQueryModel>
+
+namespace {
+
+const char SALES_AGGREGATES[] = "SUM(SUB_TOTAL+SUB_TAX) AS 'SALES', SUM(si.QUANTITY) AS 'ITEMS SOLD', ";
+const char SUB_ITEMS_SOLD[] = "SUM(si.SUB_ITEMS) AS 'SUB ITEMS SOLD', ";
+const char SALES_COSTS[] = "SUM(DISCOUNT) AS 'DISCOUNT', SUM(PURCHASE_SUB_TOTAL) AS 'PURCHASE COST'";
+const char RETURNS_AGGREGATES[] = "SUM(SUB_TOTAL+SUB_TAX) AS 'RETURNS', SUM(si.QUANTITY) AS 'ITEMS RETURNED'";
+const char SUB_ITEMS_RETURNED[] = ", SUM(si.SUB_ITEMS) AS 'SUB ITEMS RETURNED'";
+
+const char EXPENSE_PERIOD[] = " FROM tblExpenses as e, tblExpenseCategories as c WHERE date(DATED) BETWEEN "
+                              "date(:start) AND date(:end) AND e.CATEGORY_ID = c.ID";
+
+const char STOCK_LIST_HEAD[] = "SELECT i.BAR_CODE as 'STOCK CODE', p.NAME as PRODUCT, i.QUANTITY as QUANTITY, ";
+const char STOCK_LIST_FROM[] = " FROM tblInventory as i, tblProducts as p , tblVendors as v  WHERE i.PRODUCT_ID = p.ID "
+                               "AND i.VENDOR_ID = v.ID AND ";
+
+QString sqlDate(const QDate& date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QVariantMap periodValues(const QDate& start, const QDate& end)
+{
+    return {{QStringLiteral(":start"), sqlDate(start)}, {QStringLiteral(":end"), sqlDate(end)}};
+}
+
+QString dateColumn(const QString& column, const QString& alias)
+{
+    return AppContext::instance()->sqlDateFormatExpression(column, alias);
+}
+
+// The stock list columns with the expiry date formatted for display, sixth.
+QString stockListWithFormattedExpiry(const QString& condition)
+{
+    return QLatin1String(STOCK_LIST_HEAD) + QStringLiteral("v.NAME as VENDOR,  i.BATCH_NUMBER as BATCH, ")
+        + dateColumn(QStringLiteral("i.EXPIRY_DATE"), QCoreApplication::translate("ReportsManagement", "EXPIRY"))
+        + QStringLiteral(", i.STORAGE_LOCATION as LOCATION ") + QLatin1String(STOCK_LIST_FROM) + condition;
+}
+
+} // namespace
+
+BoundStatement salesGroupingStatement(SalesGrouping grouping, const QDate& start, const QDate& end, bool returns,
+                                      bool subItems)
+{
+    QString head;
+    QString group;
+    switch (grouping) {
+    case SalesGrouping::Product:
+        head = QStringLiteral("si.PRODUCT_NAME as PRODUCT, ");
+        group = QStringLiteral("si.PRODUCT_NAME");
+        break;
+    case SalesGrouping::Customer:
+        head = QStringLiteral("CUSTOMER as CUSTOMER, ");
+        group = QStringLiteral("CUSTOMER");
+        break;
+    case SalesGrouping::Category:
+        head = QStringLiteral("si.CATEGORY as CATEGORY, ");
+        group = QStringLiteral("si.CATEGORY");
+        break;
+    case SalesGrouping::User:
+        head = QStringLiteral("USER_ID as USER, ");
+        group = QStringLiteral("USER_ID");
+        break;
+    case SalesGrouping::Date:
+        head = dateColumn(QStringLiteral("TIME_STAMP"), QStringLiteral("DATE")) + QStringLiteral(" , ");
+        group = QStringLiteral("date(TIME_STAMP)");
+        break;
+    }
+    QString aggregates;
+    if (returns) {
+        aggregates = QLatin1String(RETURNS_AGGREGATES) + (subItems ? QLatin1String(SUB_ITEMS_RETURNED) : QLatin1String());
+    } else {
+        aggregates = QLatin1String(SALES_AGGREGATES) + (subItems ? QLatin1String(SUB_ITEMS_SOLD) : QLatin1String())
+            + QLatin1String(SALES_COSTS);
+    }
+    BoundStatement statement;
+    statement.text = QStringLiteral("SELECT ") + head + aggregates
+        + QStringLiteral(" FROM tblSalesInvoice as si LEFT JOIN tblSalesTransactions as st ON st.ID =si.TRANSACTION_ID "
+                         " WHERE RETURNED = :returned AND date(st.TIME_STAMP) BETWEEN date(:start) AND date(:end) "
+                         "GROUP BY ")
+        + group + QStringLiteral("  ORDER BY 'SALES' DESC ");
+    statement.values = periodValues(start, end);
+    statement.values.insert(QStringLiteral(":returned"), returns ? 1 : 0);
+    return statement;
+}
+
+BoundStatement expenseGroupingStatement(ExpenseGrouping grouping, const QDate& start, const QDate& end)
+{
+    QString text;
+    switch (grouping) {
+    case ExpenseGrouping::Individual:
+        text = QStringLiteral("SELECT c.NAME AS 'CATEGORY', AMOUNT, DESCRIPTION, ")
+            + dateColumn(QStringLiteral("DATED"), QStringLiteral("DATE")) + QLatin1Char(' ') + QLatin1String(EXPENSE_PERIOD);
+        break;
+    case ExpenseGrouping::Category:
+        text = QStringLiteral("SELECT c.NAME AS 'CATEGORY', SUM(AMOUNT) AS 'TOTAL EXPENSES'  ")
+            + QLatin1String(EXPENSE_PERIOD) + QStringLiteral(" GROUP BY CATEGORY_ID  ORDER BY AMOUNT DESC ");
+        break;
+    case ExpenseGrouping::Date:
+        text = QStringLiteral("SELECT ") + dateColumn(QStringLiteral("DATED"), QStringLiteral("DATE"))
+            + QStringLiteral(", SUM(AMOUNT) AS 'TOTAL EXPENSES'  ") + QLatin1String(EXPENSE_PERIOD)
+            + QStringLiteral(" GROUP BY date(DATED)  ORDER BY AMOUNT DESC ");
+        break;
+    }
+    return {text, periodValues(start, end)};
+}
+
+BoundStatement salesSumsStatement(const QDate& start, const QDate& end)
+{
+    return {QStringLiteral("SELECT SUM(SUB_TOTAL+SUB_TAX) AS 'TOTAL SALES', SUM(DISCOUNT) AS 'TOTAL DISCOUNT',  "
+                           "SUM(PURCHASE_SUB_TOTAL) AS 'TOTAL PURCHASE COST', SUM(SUB_TAX) AS 'TOTAL SALES TAX' , "
+                           "SUM(QUANTITY) AS 'ITEMS SOLD' FROM tblSalesInvoice as si, tblSalesTransactions as st WHERE "
+                           "RETURNED = 0 AND date(st.TIME_STAMP) BETWEEN date(:start) AND date(:end) AND "
+                           "si.TRANSACTION_ID = st.ID"),
+            periodValues(start, end)};
+}
+
+BoundStatement returnSumsStatement(const QDate& start, const QDate& end)
+{
+    return {QStringLiteral("SELECT SUM(SUB_TOTAL+SUB_TAX) AS 'TOTAL RETURNS',  SUM(QUANTITY) AS 'ITEMS RETURNED' FROM "
+                           "tblSalesInvoice as si, tblSalesTransactions as st WHERE RETURNED = 1 AND "
+                           "date(st.TIME_STAMP) BETWEEN date(:start) AND date(:end) AND si.TRANSACTION_ID = st.ID"),
+            periodValues(start, end)};
+}
+
+BoundStatement expenseTotalStatement(const QDate& start, const QDate& end)
+{
+    return {QStringLiteral("SELECT SUM(AMOUNT)   FROM tblExpenses WHERE date(DATED) BETWEEN date(:start) AND date(:end)"),
+            periodValues(start, end)};
+}
+
+BoundStatement stockFilterStatement(const QString& reportQuery, bool valueReport, const QVariant& id)
+{
+    const QString column = valueReport ? QStringLiteral("p.CATEGORY_ID") : QStringLiteral("i.VENDOR_ID");
+    return {reportQuery + QStringLiteral(" AND %1 = :filter_id").arg(column), {{QStringLiteral(":filter_id"), id}}};
+}
+
+namespace {
+
+BoundStatement stockSum(const char* sum, const QVariant& categoryId)
+{
+    if (!categoryId.isValid())
+        return {QStringLiteral("SELECT SUM(%1) FROM tblInventory").arg(QLatin1String(sum)), {}};
+    return {QStringLiteral("SELECT SUM(%1) FROM tblInventory as i, tblProducts as p, tblProductCategories as c WHERE "
+                           "i.PRODUCT_ID = p.ID AND p.CATEGORY_ID = c.ID AND c.ID = :category_id")
+                .arg(QLatin1String(sum)),
+            {{QStringLiteral(":category_id"), categoryId}}};
+}
+
+} // namespace
+
+BoundStatement stockCountStatement(const QVariant& categoryId)
+{
+    return stockSum("QUANTITY", categoryId);
+}
+
+BoundStatement stockValueSumStatement(const QVariant& categoryId)
+{
+    return stockSum("PURCHASE_PRICE * QUANTITY", categoryId);
+}
+
+QString lowStockStatement(int level)
+{
+    return stockListWithFormattedExpiry(QStringLiteral("i.QUANTITY < %1").arg(level));
+}
+
+QString expiringStockStatement(const QDate& limit)
+{
+    return QLatin1String(STOCK_LIST_HEAD)
+        + QStringLiteral("i.EXPIRY_DATE as EXPIRY , v.NAME as VENDOR,  i.BATCH_NUMBER as BATCH,  i.STORAGE_LOCATION as "
+                         "LOCATION ")
+        + QLatin1String(STOCK_LIST_FROM) + QStringLiteral("i.EXPIRY_DATE < '%1'").arg(sqlDate(limit));
+}
+
+QString outOfStockStatement()
+{
+    return stockListWithFormattedExpiry(QStringLiteral("i.QUANTITY <= 0"));
+}
+
+QString stockValueStatement(int decimalPlaces)
+{
+    return QStringLiteral("SELECT i.BAR_CODE as 'STOCK CODE', p.NAME as PRODUCT, i.QUANTITY as QUANTITY, "
+                          "i.PURCHASE_PRICE as 'PURCHASE COST', ROUND (i.SALE_PRICE * (1+ p.TAX_RATE/100) , %1) as "
+                          "'SALE VALUE', i.QUANTITY * i.PURCHASE_PRICE AS 'STOCK VALUE'   FROM tblInventory as i, "
+                          "tblProducts as p , tblProductCategories as c  WHERE i.PRODUCT_ID = p.ID AND p.CATEGORY_ID = "
+                          "c.ID")
+        .arg(decimalPlaces);
+}
+
+bool parseWholeNumber(const QString& text, int* number)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    if (ok)
+        *number = value;
+    return ok;
+}
+
+bool execBound(SqlCall* call, const BoundStatement& statement)
+{
+    for (auto value = statement.values.cbegin(); value != statement.values.cend(); ++value)
+        call->bind(value.key(), value.value());
+    return call->exec();
+}
+
+bool runIntoModel(QSqlQueryModel* model, const BoundStatement& statement, const QSqlDatabase& db)
+{
+    SqlCall call(db, statement.text);
+    const bool ok = execBound(&call, statement);
+    if (ok)
+        model->setQuery(call.query());
+    else
+        model->clear();
+    return ok;
+}
+
+QVariant firstValue(const BoundStatement& statement, const QSqlDatabase& db)
+{
+    SqlCall call(db, statement.text);
+    if (!execBound(&call, statement) || !call.next())
+        return QVariant();
+    return call.value(0);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariantMap>
+
+class QSqlDatabase;
+class QSqlQueryModel;
+class SqlCall;
+
+// The report viewer's and the canned reports' statements, free of widgets.
+// Periods are whole days, both ends included; dates and ids are bound values.
+
+// A statement with the values of its named placeholders.
+struct BoundStatement
+{
+    QString text;
+    QVariantMap values;
+};
+
+enum class SalesGrouping { Product, Customer, Category, User, Date };
+enum class ExpenseGrouping { Individual, Category, Date };
+
+// The sale lines of the period grouped, sales (group, SALES, ITEMS SOLD,
+// [SUB ITEMS SOLD,] DISCOUNT, PURCHASE COST) or returns (group, RETURNS,
+// ITEMS RETURNED[, SUB ITEMS RETURNED]). Lines of every sale status count.
+BoundStatement salesGroupingStatement(SalesGrouping grouping, const QDate& start, const QDate& end, bool returns,
+                                      bool subItems);
+BoundStatement expenseGroupingStatement(ExpenseGrouping grouping, const QDate& start, const QDate& end);
+// One row: the period's sales (net plus tax), discount, purchase cost, tax and
+// items sold, of the lines not returned.
+BoundStatement salesSumsStatement(const QDate& start, const QDate& end);
+// One row: the period's returns (net plus tax) and items returned.
+BoundStatement returnSumsStatement(const QDate& start, const QDate& end);
+// One row: the sum of the period's expenses (NULL without any).
+BoundStatement expenseTotalStatement(const QDate& start, const QDate& end);
+
+// A stock statement (ending inside its WHERE clause, with tblInventory as i and
+// tblProducts as p) narrowed to one vendor or, for the value report, one category.
+BoundStatement stockFilterStatement(const QString& reportQuery, bool valueReport, const QVariant& id);
+// One row each: the units and the purchase value of the stock, of one category
+// when categoryId is valid.
+BoundStatement stockCountStatement(const QVariant& categoryId = QVariant());
+BoundStatement stockValueSumStatement(const QVariant& categoryId = QVariant());
+
+// The stock lists of the reports page; each ends inside its WHERE clause.
+// The level and the limit are written into the text: the viewer appends its
+// filters to it, so it carries no bound values.
+QString lowStockStatement(int level);
+QString expiringStockStatement(const QDate& limit);
+QString outOfStockStatement();
+// The stock count and value: SALE VALUE per unit with the product's tax,
+// rounded by the server to decimalPlaces; STOCK VALUE units times purchase price.
+QString stockValueStatement(int decimalPlaces);
+
+// A typed whole number (a low-stock level, a number of days), blanks around
+// it allowed; false for anything else, which leaves *number unchanged.
+bool parseWholeNumber(const QString& text, int* number);
+
+// Binds the statement's values to the call and runs it.
+bool execBound(SqlCall* call, const BoundStatement& statement);
+// Runs the statement into the model. A failed statement is logged and leaves
+// the model empty; false then.
+bool runIntoModel(QSqlQueryModel* model, const BoundStatement& statement, const QSqlDatabase& db);
+// The first column of the statement's first row; invalid when it failed or
+// returned no row.
+QVariant firstValue(const BoundStatement& statement, const QSqlDatabase& db);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class QLocale;
+class QSqlDatabase;
+
+// The figures at the head of a financial report, as the report shows them.
+struct SummaryTexts
+{
+    QString totalSales;
+    QString purchaseCost;
+    QString discount;
+    QString salesTax;
+    QString itemsSold;
+    QString itemsReturned;
+};
+
+// The sums of a period's sale lines, sales and returns apart. Lines of every
+// sale status count, open sales included. A period without lines sums to 0.
+struct SalesSummary
+{
+    double totalSales = 0;   // net amount plus tax
+    double discount = 0;
+    double purchaseCost = 0;
+    double salesTax = 0;
+    qlonglong itemsSold = 0;
+    qlonglong itemsReturned = 0;
+
+    // Reads the period's sums; false when a statement failed, with the sums
+    // read so far.
+    bool read(const QSqlDatabase& sales, const QDate& start, const QDate& end);
+
+    // Total sales with finalAmountPrecision digits, the other amounts with
+    // decimalPlaces digits, the counts as integers; all in the locale.
+    SummaryTexts texts(const QLocale& locale, int decimalPlaces, int finalAmountPrecision) const;
+};
+
+// The summary as the viewer keeps it: empty amounts become "0.0" (total sales)
+// or "0.00", an empty count of items sold "0".
+SummaryTexts summaryWithDefaults(SummaryTexts texts);
+
+// Net sales: total sales minus the purchase cost of the sold items, both read
+// back from their texts, in the locale with decimalPlaces digits. Returns are
+// not subtracted.
+QString netSalesText(const SummaryTexts& texts, const QLocale& locale, int decimalPlaces);
+
+// The expense total of a period as the reports show it, with decimalPlaces
+// digits ("0" when its statement failed).
+QString expenseTotalText(const QSqlDatabase& inventory, const QDate& start, const QDate& end, const QLocale& locale,
+                         int decimalPlaces);

@@ -1,0 +1,163 @@
+#include "reports/reportgenerator.h"
+
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
+#include "foundation/logic/salesperiod.h"
+#include "foundation/progress.h"
+#include "foundation/reportparameterdialog.h"
+#include "reports/logic/reportstatements.h"
+#include "reports/logic/salessummary.h"
+#include "reports/reportviewer.h"
+#include "ui_reportviewer.h"
+
+#include <QDateEdit>
+#include <QSettings>
+
+#include <memory>
+
+namespace {
+
+int settingNumber(const char* key)
+{
+    return AppContext::instance()->settings->value(QLatin1String(key), QStringLiteral("2")).toString().toInt();
+}
+
+// Shows the busy box and lets it paint.
+std::unique_ptr<Progress> showBusy(QWidget* parent)
+{
+    auto busy = std::make_unique<Progress>(parent, ReportGenerator::tr("Please wait..."));
+    busy->show();
+    processEventsWithoutInput(5);
+    return busy;
+}
+
+// The period and the title of a dated report; a chosen period shows its dates.
+void showPeriod(ReportViewer* viewer, const QString& title, const SalesPeriod& period, bool showDates)
+{
+    viewer->setDateRange(period.first, period.last);
+    viewer->ui->labelStarDate->setVisible(showDates);
+    viewer->ui->labelEndDate->setVisible(showDates);
+    viewer->setTitle(title);
+}
+
+// Hides the busy box and runs the viewer modally.
+void runViewer(ReportViewer* viewer, Progress* busy)
+{
+    viewer->setModal(true);
+    processEventsWithoutInput(5);
+    busy->hide();
+    viewer->exec();
+}
+
+} // namespace
+
+ReportGenerator::ReportGenerator(QWidget* parent)
+    : QWidget(parent)
+    , decimalPlaces(settingNumber("decimal_places"))
+    , finalAmountPrecision(settingNumber("final_amount_precision"))
+{
+}
+
+SalesPeriod ReportGenerator::chosenPeriod()
+{
+    // Closing the dialog in any way runs the report with the dates it shows.
+    ReportParameterDialog dialog(AppContext::instance()->mainWindow, true);
+    dialog.exec();
+    return {dialog.dateEditStart->date(), dialog.dateEditEnd->date()};
+}
+
+void ReportGenerator::runFinancialReport(const QString& title, const SalesPeriod& period, bool showDates)
+{
+    const std::unique_ptr<Progress> busy = showBusy(this);
+    SalesSummary summary;
+    summary.read(*DatabaseManager::instance()->salesDatabase(), period.first, period.last);
+    const SummaryTexts texts = summary.texts(*AppContext::instance()->locale, decimalPlaces, finalAmountPrecision);
+
+    ReportViewer viewer(AppContext::instance()->mainWindow);
+    viewer.setSummary(texts.totalSales, texts.purchaseCost, texts.discount, texts.salesTax, texts.itemsSold,
+                      texts.itemsReturned);
+    showPeriod(&viewer, title, period, showDates);
+    viewer.isFinancialReport = true;
+    viewer.runSalesQuery();
+    runViewer(&viewer, busy.get());
+}
+
+void ReportGenerator::runExpenseReport(const QString& title, const SalesPeriod& period, bool showDates)
+{
+    const std::unique_ptr<Progress> busy = showBusy(this);
+    ReportViewer viewer(AppContext::instance()->mainWindow);
+    showPeriod(&viewer, title, period, showDates);
+    viewer.isFinancialReport = false;
+    viewer.runExpenseQuery();
+    runViewer(&viewer, busy.get());
+}
+
+void ReportGenerator::financialReportToday()
+{
+    runFinancialReport(QStringLiteral("FINANCIAL REPORT (CURRENT DAY)"), SalesPeriod::currentDay(QDate::currentDate()),
+                       false);
+}
+
+void ReportGenerator::financialReportYesterday()
+{
+    runFinancialReport(QStringLiteral("FINANCIAL REPORT (LAST DAY)"), SalesPeriod::lastDay(QDate::currentDate()), false);
+}
+
+void ReportGenerator::financialReportLast7Days()
+{
+    runFinancialReport(QStringLiteral("FINANCIAL REPORT (LAST 7 DAYS)"), SalesPeriod::lastDays(7, QDate::currentDate()),
+                       false);
+}
+
+void ReportGenerator::financialReportLast30Days()
+{
+    runFinancialReport(QStringLiteral("FINANCIAL REPORT (LAST 30 DAYS)"),
+                       SalesPeriod::lastDays(30, QDate::currentDate()), false);
+}
+
+void ReportGenerator::financialReport()
+{
+    const SalesPeriod period = chosenPeriod();
+    runFinancialReport(QStringLiteral("FINANCIAL REPORT"), period, true);
+}
+
+void ReportGenerator::expenseReportToday()
+{
+    runExpenseReport(QStringLiteral("EXPENSE REPORT (CURRENT DAY)"), SalesPeriod::currentDay(QDate::currentDate()),
+                     false);
+}
+
+void ReportGenerator::expenseReportYesterday()
+{
+    runExpenseReport(QStringLiteral("EXPENSE REPORT (LAST DAY)"), SalesPeriod::lastDay(QDate::currentDate()), false);
+}
+
+void ReportGenerator::expenseReportLast7Days()
+{
+    runExpenseReport(QStringLiteral("EXPENSE REPORT (LAST 7 DAYS)"), SalesPeriod::lastDays(7, QDate::currentDate()),
+                     false);
+}
+
+void ReportGenerator::expenseReportLast30Days()
+{
+    runExpenseReport(QStringLiteral("EXPENSE REPORT (LAST 30 DAYS)"), SalesPeriod::lastDays(30, QDate::currentDate()),
+                     false);
+}
+
+void ReportGenerator::expenseReport()
+{
+    const SalesPeriod period = chosenPeriod();
+    runExpenseReport(QStringLiteral("EXPENSE REPORT"), period, true);
+}
+
+void ReportGenerator::stockValueReport()
+{
+    const std::unique_ptr<Progress> busy = showBusy(this);
+
+    ReportViewer viewer(AppContext::instance()->mainWindow);
+    viewer.setTitle(tr("Stock Count and Value Report"));
+    viewer.reportQuery = stockValueStatement(decimalPlaces);
+    viewer.isFinancialReport = false;
+    viewer.runStockQuery(true);
+    runViewer(&viewer, busy.get());
+}

@@ -1,0 +1,44 @@
+#include "settings/mysqlpage.h"
+#include "ui_mysqlpage.h"
+
+#include "foundation/logic/appcontext.h"
+#include "foundation/managedatabases.h"
+#include "foundation/modulegate.h"
+#include "foundation/serversettingsdialog.h"
+
+namespace {
+
+const int DATABASE_MANAGEMENT_MODULE = 12;
+
+} // namespace
+
+MySqlPage::MySqlPage(QWidget* parent)
+    : PageWithoutSettings(parent)
+    , ui(new Ui::MySqlPage)
+{
+    setUpForm(ui);
+}
+
+MySqlPage::~MySqlPage()
+{
+    delete ui;
+}
+
+void MySqlPage::on_pushConfigure_clicked()
+{
+    ServerSettingsDialog dialog(AppContext::instance()->mainWindow);
+    dialog.setModal(true);
+    dialog.exec();
+}
+
+void MySqlPage::on_pushDatabases_clicked()
+{
+    // The settings module alone does not open the databases.
+    if (!checkModulePermission(this, DATABASE_MANAGEMENT_MODULE))
+        return;
+    ManageDatabases dialog(AppContext::instance()->mainWindow, false);
+    dialog.setModal(true);
+    dialog.exec();
+    if (dialog.inventoryDatabaseChanged)
+        emit inventoryDatabaseChanged();
+}

@@ -1,0 +1,47 @@
+#include "settings/securitypage.h"
+#include "ui_securitypage.h"
+
+#include "foundation/logic/appcontext.h"
+#include "foundation/modulegate.h"
+#include "foundation/notavailable.h"
+
+namespace {
+
+const int ROLES_MANAGEMENT_MODULE = 6;
+
+std::function<void(QWidget*)>& rolesDialog()
+{
+    static std::function<void(QWidget*)> run;
+    return run;
+}
+
+} // namespace
+
+SecurityPage::SecurityPage(QWidget* parent)
+    : PageWithoutSettings(parent)
+    , ui(new Ui::SecurityPage)
+{
+    setUpForm(ui);
+}
+
+SecurityPage::~SecurityPage()
+{
+    delete ui;
+}
+
+void SecurityPage::setRolesDialog(std::function<void(QWidget*)> run)
+{
+    rolesDialog() = std::move(run);
+}
+
+void SecurityPage::on_pushUserRoles_clicked()
+{
+    // The settings module alone does not grant the roles dialog, where a role
+    // could grant itself every module.
+    if (!checkModulePermission(this, ROLES_MANAGEMENT_MODULE))
+        return;
+    if (rolesDialog())
+        rolesDialog()(AppContext::instance()->mainWindow);
+    else
+        showNotAvailable(this);
+}

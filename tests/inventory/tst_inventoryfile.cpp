@@ -1,0 +1,426 @@
+#include "inventory/logic/inventoryexport.h"
+#include "inventory/logic/inventoryfile.h"
+#include "inventory/logic/inventoryimport.h"
+#include "tests/inventory/importtesthelpers.h"
+#include "tests/inventory/productfixture.h"
+
+#include <QBuffer>
+#include <QLocale>
+#include <QTextStream>
+
+using namespace InventoryFile;
+
+// The inventory file: its export, its import with the log, and both together.
+class InventoryFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void header_data();
+    void header();
+    void exportedLine_data();
+    void exportedLine();
+    void exportNamesLinesThatCannotComeBack();
+    void exportOfAFailedReadSaysSo();
+    void roundTripGivesTheSameLines_data();
+    void roundTripGivesTheSameLines();
+    void importLogsEveryRejectedLine();
+    void importedValues_data();
+    void importedValues();
+    void subItemsModeWantsTwentySixFields();
+    void onlyAHeaderImportsNothing();
+    void fileThatFailsWhileReadIsReported();
+    void secondImportUpdatesEveryRow();
+
+private:
+    static QString exported(bool saleWithTax = true, bool purchaseWithTax = true, InventoryExportResult* result = nullptr);
+    InventoryImport::Result import(const QString& text, QString* log = nullptr);
+    static QStringList goodFields();
+    static QString line(const QMap<int, QString>& changes = {});
+    void addBatch(double purchase, double sale, double rate);
+    void setSetting(const char* key, const QVariant& value);
+
+    ProductFixture* fixture = nullptr;
+};
+
+void InventoryFileTest::init()
+{
+    ImportTest::resetSettings();
+    fixture = new ProductFixture;
+    QVERIFY2(fixture->create(), qPrintable(fixture->error()));
+}
+
+void InventoryFileTest::cleanup()
+{
+    delete fixture;
+    fixture = nullptr;
+}
+
+void InventoryFileTest::setSetting(const char* key, const QVariant& value)
+{
+    AppContext::instance()->settings->setValue(QLatin1String(key), value);
+    AppContext::instance()->loadDateFormat();
+}
+
+QString InventoryFileTest::exported(bool saleWithTax, bool purchaseWithTax, InventoryExportResult* result)
+{
+    QString text;
+    QTextStream out(&text);
+    const InventoryExportResult written = writeInventoryCsv(out, saleWithTax, purchaseWithTax);
+    out.flush();
+    if (result)
+        *result = written;
+    return text;
+}
+
+InventoryImport::Result InventoryFileTest::import(const QString& text, QString* log)
+{
+    QByteArray bytes = text.toUtf8();
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    QString logText;
+    QTextStream logStream(&logText);
+    InventoryImport importer(inventory(), InventoryImport::Options::fromSettings());
+    const InventoryImport::Result result = importer.run(file, &logStream);
+    logStream.flush();
+    if (log)
+        *log = logText;
+    return result;
+}
+
+QStringList InventoryFileTest::goodFields()
+{
+    return {"Tea",   "Green Tea", "T1", "6",  "loose leaf", "tea.png", "10", "box",  "bag", "y", "n", "S1", "Leaf & Co",
+            "B7",    "2031/05/09", "Shelf 2", "", "11.00", "", "11.00", "4", "0", "2.5", "1", "10", "y"};
+}
+
+// A line of the default layout (25 fields): the good fields with changes by position of the 26-field layout.
+QString InventoryFileTest::line(const QMap<int, QString>& changes)
+{
+    QStringList fields = goodFields();
+    for (auto change = changes.begin(); change != changes.end(); ++change)
+        fields[change.key()] = change.value();
+    return joinLine(fields, Format::fromSettings());
+}
+
+void InventoryFileTest::addBatch(double purchase, double sale, double rate)
+{
+    const int category = fixture->addCategory("Tea");
+    const int product = fixture->addProduct("T1", category, rate);
+    QVERIFY(fixture->exec(QStringLiteral("INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, "
+                                         "EXPIRY_DATE, PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, SHOW_ON_POS, "
+                                         "DISCOUNT) VALUES (%1, 1, 'S1', 'B7', '2031-05-09', %2, %3, 4, 3, 2, 2.5)")
+                              .arg(product)
+                              .arg(purchase)
+                              .arg(sale)));
+}
+
+void InventoryFileTest::header_data()
+{
+    QTest::addColumn<int>("delimiter");
+    QTest::addColumn<QString>("subItems");
+    QTest::addColumn<int>("names");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("comma") << 0 << "n" << 25 << "category, product name, product code, items per unit, product description, product image path, Sales Tax rate,";
+    QTest::newRow("semicolon, sub items") << 1 << "y" << 26 << "category; product name; product code;";
+    QTest::newRow("tab") << 2 << "n" << 25 << "category\t product name\t";
+    QTest::newRow("7 is the comma") << 7 << "n" << 25 << "category, product name,";
+}
+
+void InventoryFileTest::header()
+{
+    QFETCH(int, delimiter);
+    QFETCH(QString, subItems);
+    QFETCH(int, names);
+    QFETCH(QString, start);
+    setSetting("delimiter", delimiter);
+    setSetting("SUB_ITEMS_MODE", subItems);
+    const QString header = exported().section('\n', 0, 0);
+    QVERIFY2(header.startsWith(start), qPrintable(header));
+    QVERIFY(header.endsWith("Show as POS Button (y|n) "));
+    QCOMPARE(header.count(Format::fromSettings().delimiter) + 1, names);
+    QCOMPARE(header.contains("quantity, sub quantity, discount") || header.contains("quantity; sub quantity; discount"),
+             subItems == "y");
+}
+
+void InventoryFileTest::exportedLine_data()
+{
+    QTest::addColumn<bool>("saleWithTax");
+    QTest::addColumn<bool>("purchaseWithTax");
+    QTest::addColumn<int>("delimiter");
+    QTest::addColumn<QString>("subItems");
+    QTest::addColumn<QString>("dateFormat");
+    QTest::addColumn<double>("purchase");
+    QTest::addColumn<QString>("line");
+    const QString rest = "Tea#Product T1#T1#1###10###n#n#S1#NONE#B7#%1##%2#4#%3";
+    QTest::newRow("with tax") << true << true << 0 << "n" << "YYYY/MM/DD" << 11.0
+                              << rest.arg("2031/05/09", "#11.00##11.00", "2.5#0#0#n").replace('#', ',');
+    QTest::newRow("without tax, semicolon") << false << false << 1 << "n" << "DD/MM/YYYY" << 11.0
+                              << rest.arg("09/05/2031", "10.00##10.00#", "2.5#0#0#n").replace('#', ';');
+    QTest::newRow("sub items, tab, no group separator") << true << true << 2 << "y" << "MM/DD/YYYY" << 1234.5
+                              << rest.arg("05/09/2031", "#1234.50##11.00", "3#2.5#0#0#n").replace('#', '\t');
+}
+
+void InventoryFileTest::exportedLine()
+{
+    QFETCH(bool, saleWithTax);
+    QFETCH(bool, purchaseWithTax);
+    QFETCH(int, delimiter);
+    QFETCH(QString, subItems);
+    QFETCH(QString, dateFormat);
+    QFETCH(double, purchase);
+    QFETCH(QString, line);
+    setSetting("delimiter", delimiter);
+    setSetting("SUB_ITEMS_MODE", subItems);
+    setSetting("DATE_FORMAT", dateFormat);
+    addBatch(purchase, 10, 10); // SHOW_ON_POS 2 is written "n"
+    const QStringList lines = exported(saleWithTax, purchaseWithTax).split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(1), line);
+}
+
+void InventoryFileTest::exportNamesLinesThatCannotComeBack()
+{
+    addBatch(11, 10, 10);
+    QVERIFY(fixture->exec("UPDATE tblProducts SET NAME = 'Tea, green'"));
+    InventoryExportResult result;
+    const QString text = exported(true, true, &result);
+    QVERIFY(result.complete);
+    QCOMPARE(result.lines, 1);
+    QCOMPARE(result.unreadableCodes, QStringList{"S1"});
+    QVERIFY(text.contains(",Tea, green,")); // written unchanged: the format has no quoting
+}
+
+void InventoryFileTest::exportOfAFailedReadSaysSo()
+{
+    QVERIFY(fixture->exec("DROP TABLE tblInventory"));
+    InventoryExportResult result;
+    exported(true, true, &result);
+    QVERIFY(!result.complete);
+    QVERIFY2(result.error.contains("tblInventory"), qPrintable(result.error));
+}
+
+void InventoryFileTest::roundTripGivesTheSameLines_data()
+{
+    QTest::addColumn<bool>("saleWithTax");
+    QTest::addColumn<bool>("purchaseWithTax");
+    QTest::addColumn<QString>("subItems");
+    QTest::newRow("with tax") << true << true << "n";
+    QTest::newRow("without tax, sub items") << false << false << "y";
+}
+
+void InventoryFileTest::roundTripGivesTheSameLines()
+{
+    QFETCH(bool, saleWithTax);
+    QFETCH(bool, purchaseWithTax);
+    QFETCH(QString, subItems);
+    setSetting("SUB_ITEMS_MODE", subItems);
+    QVERIFY(fixture->exec("INSERT INTO tblVendors (NAME, ADDRESS) VALUES ('Leaf & Co', 'Quay 1')"));
+    const int tea = fixture->addCategory("Tea");
+    const int cakes = fixture->addCategory("Cakes \"Ö\"");
+    QVERIFY(fixture->exec(QStringLiteral(
+        "INSERT INTO tblProducts (CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, DESCRIPTION, IMAGE_FILE, TAX_RATE, "
+        "UNIT_NAME, SUB_UNIT_NAME, PRINT_UNIT_NAME, SERVICE_ITEM) VALUES (%1, 'T1', 'Green Tea', 6, 'loose', 'tea.png', "
+        "7.3, 'box', 'bag', 1, 0), (%1, 'T2', 'Black Tea', 1, '', '', 0, '', '', 0, 1), (%2, 'C1', 'Crème Cake', 12, "
+        "NULL, NULL, 19, NULL, NULL, 0, 0)").arg(tea).arg(cakes)));
+    QVERIFY(fixture->exec(
+        "INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, EXPIRY_DATE, STORAGE_LOCATION, "
+        "PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, SHOW_ON_POS, DISCOUNT, REORDER_LEVEL, REORDER_QUANTITY) "
+        "SELECT p.ID, v.ID, CONCAT(p.PRODUCT_CODE, '-', v.ID), 'B1', IF(p.ID % 2, '2031-05-09', NULL), 'Shelf', "
+        "ROUND(10 * (1 + p.TAX_RATE / 100), 2), 4.5, 7, 2, v.ID % 2, 5, 3, 12 FROM tblProducts p, tblVendors v"));
+    const QString first = exported(saleWithTax, purchaseWithTax);
+    QCOMPARE(first.count('\n'), 7);
+
+    delete fixture;
+    fixture = new ProductFixture;
+    QVERIFY2(fixture->create(), qPrintable(fixture->error()));
+    QString log;
+    const InventoryImport::Result result = import(first, &log);
+    QCOMPARE(log, QString());
+    QCOMPARE(result.processed, 6);
+    QVERIFY(result.success);
+
+    QStringList before = first.split('\n');
+    QStringList after = exported(saleWithTax, purchaseWithTax).split('\n');
+    before.sort();
+    after.sort();
+    QCOMPARE(after, before);
+}
+
+void InventoryFileTest::importLogsEveryRejectedLine()
+{
+    QVERIFY(fixture->exec("CREATE TRIGGER refuse_category BEFORE INSERT ON tblProductCategories FOR EACH ROW "
+                          "IF NEW.NAME = 'Broken' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF"));
+    const QString longName(10000, 'x');
+    QStringList lines{joinLine(goodFields(), Format()).replace("Green Tea", "header is dropped"),
+                      line(),
+                      QString(),
+                      line({{Category, ""}, {ProductName, ""}}),
+                      line({{StockCode, "S2"}, {PurchaseWithoutTax, "10"}}),
+                      line({{StockCode, "S3"}, {SaleWithTax, "abc"}}),
+                      line({{StockCode, "S4"}, {ExpiryDate, "2031-13-45"}}),
+                      line({{StockCode, "S5"}, {ProductName, longName}}),
+                      line({{StockCode, "S6"}, {ProductName, "Tea, green"}}),
+                      line({{StockCode, "S7"}, {Category, "Broken"}}),
+                      line({{StockCode, "S8"}, {Quantity, "1.5"}}),
+                      line({{StockCode, "S9"}, {ItemsPerUnit, "0"}, {ProductCode, "T9"}})};
+    QByteArray bytes = lines.join('\n').toUtf8() + '\n';
+    bytes.replace("S8", "S\xff"); // that line is no UTF-8 text
+    QString log;
+    InventoryImport importer(inventory(), InventoryImport::Options::fromSettings());
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    QTextStream logStream(&log);
+    const InventoryImport::Result result = importer.run(file, &logStream);
+    logStream.flush();
+
+    QCOMPARE(log.split('\n'), (QStringList{
+        "Error at line 2. Expected columns 25, but found 1 column(s).Make sure you have selected correct data delimiter.",
+        "Error at line 3. No Category provided.",
+        "Error at line 3. No Product name provided.",
+        "Error at line 4. Enter purchase price with or without tax, but not both. One column should be empty.",
+        "Error at line 5. The sale price (with Sales Tax) \"abc\" is not a number.",
+        "Error at line 6. The expiry date \"2031-13-45\" is not a date in the form YYYY/MM/DD.",
+        "Error at line 7. The product name is longer than 150 characters.",
+        "Error at line 8. Expected columns 25, but found 26 column(s).Make sure you have selected correct data delimiter.",
+        "Error at line 9. Error occurred while adding category. ",
+        "Error at line 10. The line is not UTF-8 text.",
+        ""}));
+    QCOMPARE(result.processed, 2); // lines 1 and 11; line 4 is written but not counted
+    QVERIFY(!result.success);
+    QCOMPARE(rows(fixture->db.connection(), "SELECT BAR_CODE, PURCHASE_PRICE FROM tblInventory ORDER BY BAR_CODE"),
+             (QStringList{"S1|11", "S2|11", "S9|11"}));
+    QCOMPARE(rows(fixture->db.connection(), "SELECT PRODUCT_CODE, ITEMS_PER_UNIT FROM tblProducts ORDER BY PRODUCT_CODE"),
+             (QStringList{"T1|6", "T9|1"}));
+    QCOMPARE(fixture->count("tblProductCategories WHERE NAME = 'Broken'"), 0);
+
+    // Without a log file the same lines still count as errors.
+    QBuffer again(&bytes);
+    again.open(QIODevice::ReadOnly);
+    QVERIFY(!importer.run(again, nullptr).success);
+}
+
+void InventoryFileTest::importedValues_data()
+{
+    QTest::addColumn<int>("delimiter");
+    QTest::addColumn<QString>("dateFormat");
+    QTest::addColumn<QString>("enableTax");
+    QTest::addColumn<QStringList>("changes"); // position=value pairs
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("prices with tax") << 0 << "YYYY/MM/DD" << "true" << QStringList() << "2031-05-09|11|10|1|10";
+    QTest::newRow("purchase and sale without tax, tab")
+        << 2 << "YYYY/MM/DD" << "true" << QStringList{"16=10", "17=", "18=10", "19="} << "2031-05-09|11|10|1|10";
+    QTest::newRow("tax off, day first, show Y, empty date, semicolon")
+        << 1 << "DD/MM/YYYY" << "false" << QStringList{"14=", "25=Y"} << "NULL|11|11|0|0";
+    QTest::newRow("day first date, empty show") << 0 << "DD/MM/YYYY" << "true" << QStringList{"14=09/05/2031", "25="}
+                                                << "2031-05-09|11|10|1|10";
+    QTest::newRow("rate read as a double") << 0 << "YYYY/MM/DD" << "true" << QStringList{"6=7.3", "19=10.73"}
+                                           << "2031-05-09|11|10|1|7.3";
+}
+
+void InventoryFileTest::importedValues()
+{
+    QFETCH(int, delimiter);
+    QFETCH(QString, dateFormat);
+    QFETCH(QString, enableTax);
+    QFETCH(QStringList, changes);
+    QFETCH(QString, stored);
+    setSetting("delimiter", delimiter);
+    setSetting("DATE_FORMAT", dateFormat);
+    setSetting("enable_tax", enableTax == "true");
+    QMap<int, QString> fields;
+    for (const QString& change : changes)
+        fields.insert(change.section('=', 0, 0).toInt(), change.section('=', 1));
+    QString log;
+    QCOMPARE(import("header\n" + line(fields) + "\n", &log).processed, 1);
+    QCOMPARE(log, QString());
+    QCOMPARE(rows(fixture->db.connection(), "SELECT i.EXPIRY_DATE, i.PURCHASE_PRICE, i.SALE_PRICE, i.SHOW_ON_POS, "
+                                            "p.TAX_RATE FROM tblInventory i JOIN tblProducts p ON p.ID = i.PRODUCT_ID"),
+             QStringList{stored});
+}
+
+void InventoryFileTest::subItemsModeWantsTwentySixFields()
+{
+    const QString defaultLine = line(); // 25 fields
+    setSetting("SUB_ITEMS_MODE", "y");
+    QString log;
+    QCOMPARE(import("header\n" + defaultLine + "\n" + line({{SubQuantity, "3"}}) + "\n", &log).processed, 1);
+    QCOMPARE(log, QStringLiteral("Error at line 1. Expected columns 26, but found 25 column(s).Make sure you have "
+                                 "selected correct data delimiter.\n"));
+    QCOMPARE(fixture->value("SELECT SUB_ITEMS FROM tblInventory").toInt(), 3);
+}
+
+void InventoryFileTest::onlyAHeaderImportsNothing()
+{
+    const InventoryImport::Result result = import(headerLine(Format()) + "\n");
+    QCOMPARE(result.processed, 0);
+    QVERIFY(result.success);
+    QCOMPARE(import(QString()).processed, 0);
+}
+
+namespace {
+
+// A file whose reads fail after the first bytes, as one on a drive pulled out.
+class VanishingFile : public QIODevice
+{
+public:
+    VanishingFile(const QByteArray& data, qint64 readable)
+        : m_data(data), m_readable(readable)
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_position + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        if (m_position >= m_readable) {
+            setErrorString(QStringLiteral("The device is gone."));
+            return -1;
+        }
+        const qint64 count = qMin(size, m_readable - m_position);
+        memcpy(data, m_data.constData() + m_position, size_t(count));
+        m_position += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_readable;
+    qint64 m_position = 0;
+};
+
+} // namespace
+
+void InventoryFileTest::fileThatFailsWhileReadIsReported()
+{
+    const QByteArray firstLines = ("header\n" + line() + "\n").toUtf8();
+    VanishingFile file(firstLines + line({{StockCode, "S2"}}).toUtf8() + "\n", firstLines.size());
+    InventoryImport importer(inventory(), InventoryImport::Options::fromSettings());
+    const InventoryImport::Result result = importer.run(file, nullptr);
+    QCOMPARE(result.processed, 1);
+    QCOMPARE(result.readError, QStringLiteral("The device is gone."));
+    QVERIFY(!result.success);
+}
+
+void InventoryFileTest::secondImportUpdatesEveryRow()
+{
+    const QString file = "header\n" + line() + "\n" + line({{StockCode, ""}, {ProductCode, ""}}) + "\n";
+    QCOMPARE(import(file).processed, 2);
+    const QStringList first = rows(fixture->db.connection(), "SELECT * FROM tblInventory ORDER BY ID");
+    QCOMPARE(rows(fixture->db.connection(), "SELECT PRODUCT_CODE FROM tblProducts ORDER BY ID"),
+             (QStringList{"T1", "2"}));
+    QCOMPARE(rows(fixture->db.connection(), "SELECT BAR_CODE FROM tblInventory ORDER BY ID"), (QStringList{"S1", "2"}));
+    QCOMPARE(import(exported()).processed, 2);
+    QCOMPARE(rows(fixture->db.connection(), "SELECT * FROM tblInventory ORDER BY ID"), first);
+    QCOMPARE(fixture->count("tblProducts"), 2);
+}
+
+TILLVANE_TEST_MAIN(InventoryFileTest)
+#include "tst_inventoryfile.moc"

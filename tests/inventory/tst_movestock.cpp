@@ -1,0 +1,315 @@
+#include "inventory/inventorymanagement.h"
+#include "inventory/logic/stockmove.h"
+#include "inventory/movestock.h"
+#include "pos/logic/saleentry.h"
+#include "tests/inventory/inventorytesthelpers.h"
+#include "tests/inventory/productfixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QThread>
+
+// Moving stock between batches: the moves themselves, two tills at once, and the dialog.
+class MoveStockTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void moveIntoExistingBatch();
+    void refusedMoves_data();
+    void refusedMoves();
+    void moveIntoNewBatch_data();
+    void moveIntoNewBatch();
+    void typedNewCodeThatIsTakenIsRefused();
+    void movingAndSellingAtOnceKeepsEveryUnit();
+    void dialogRefusesBadQuantities_data();
+    void dialogRefusesBadQuantities();
+    void dialogMovesIntoPickedBatch();
+    void dialogRefusesPickingTheSource();
+
+private:
+    QSqlDatabase db() { return inventory(); }
+    QStringList quantities()
+    {
+        return rows(fixture->db.connection(), "SELECT BAR_CODE, QUANTITY FROM tblInventory ORDER BY ID");
+    }
+    QSqlRecord sourceRecord();
+
+    ProductFixture* fixture = nullptr;
+    int tea = 0;
+    int coffee = 0;
+};
+
+void MoveStockTest::init()
+{
+    TestSupport::clearSettings();
+    fixture = new ProductFixture;
+    QVERIFY2(fixture->create(), qPrintable(fixture->error()));
+    const int category = fixture->addCategory("Drinks");
+    tea = fixture->addProduct("T1", category);
+    coffee = fixture->addProduct("C1", category);
+    QVERIFY(fixture->exec(QStringLiteral(
+        "INSERT INTO tblVendors (NAME) VALUES ('Leaf & Co');"
+        "INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, EXPIRY_DATE, STORAGE_LOCATION, "
+        "PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, SHOW_ON_POS, DISCOUNT, REORDER_LEVEL, REORDER_QUANTITY) "
+        "VALUES (%1, 2, 'SRC', 'B7', '2031-05-09', 'Front', 1.5, 2.25, 8, 3, 0, 2.5, 4, 20), "
+        "(%1, 1, 'DST', 'B8', NULL, 'Back', 1, 2, 10, 0, 1, 0, 0, 0), "
+        "(%2, 1, 'COF', 'B9', NULL, 'Back', 1, 2, 10, 0, 1, 0, 0, 0)").arg(tea).arg(coffee)));
+    InventoryTest::silenceTips();
+}
+
+void MoveStockTest::cleanup()
+{
+    delete fixture;
+    fixture = nullptr;
+}
+
+QSqlRecord MoveStockTest::sourceRecord()
+{
+    QSqlQuery query(fixture->db.connection());
+    query.exec("SELECT i.*, p.PRODUCT_CODE FROM tblInventory i JOIN tblProducts p ON p.ID = i.PRODUCT_ID WHERE "
+               "BAR_CODE = 'SRC'");
+    query.next();
+    return query.record();
+}
+
+void MoveStockTest::moveIntoExistingBatch()
+{
+    StockMove move(db());
+    QCOMPARE(move.toExisting("SRC", "DST", 2), StockMove::Moved);
+    QCOMPARE(move.toExisting("SRC", "DST", 2), StockMove::Moved);
+    QCOMPARE(quantities(), (QStringList{"SRC|4", "DST|14", "COF|10"}));
+    QCOMPARE(move.toExisting("SRC", "DST", 4), StockMove::Moved); // all it holds
+    QCOMPARE(quantities(), (QStringList{"SRC|0", "DST|18", "COF|10"}));
+}
+
+void MoveStockTest::refusedMoves_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<int>("result");
+    QTest::newRow("zero") << "SRC" << "DST" << 0 << int(StockMove::InvalidQuantity);
+    QTest::newRow("negative") << "SRC" << "DST" << -3 << int(StockMove::InvalidQuantity);
+    QTest::newRow("more than the source holds") << "SRC" << "DST" << 9 << int(StockMove::NotEnough);
+    QTest::newRow("to the same batch") << "SRC" << "SRC" << 1 << int(StockMove::DestinationRefused);
+    QTest::newRow("to another product") << "SRC" << "COF" << 1 << int(StockMove::DestinationRefused);
+    QTest::newRow("to no batch") << "SRC" << "NONE" << 1 << int(StockMove::DestinationRefused);
+    QTest::newRow("from no batch") << "GONE" << "DST" << 1 << int(StockMove::SourceMissing);
+}
+
+void MoveStockTest::refusedMoves()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    QFETCH(int, quantity);
+    QFETCH(int, result);
+    const QStringList before = quantities();
+    QCOMPARE(int(StockMove(db()).toExisting(source, destination, quantity)), result);
+    QString code;
+    if (destination == "DST")
+        QCOMPARE(int(StockMove(db()).toNew(source, QString(), "Cellar", quantity, &code)), result);
+    QCOMPARE(quantities(), before);
+}
+
+void MoveStockTest::moveIntoNewBatch_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("generated: largest id plus one") << "" << "" << "4";
+    QTest::newRow("generated, that code taken") << "" << "4" << "5";
+    QTest::newRow("typed, used as it is") << "new batch #1" << "" << "new batch #1";
+}
+
+void MoveStockTest::moveIntoNewBatch()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, taken);
+    QFETCH(QString, code);
+    if (!taken.isEmpty())
+        QVERIFY(fixture->exec("UPDATE tblInventory SET BAR_CODE = '" + taken + "' WHERE BAR_CODE = 'COF'"));
+    QString newCode;
+    QCOMPARE(StockMove(db()).toNew("SRC", typed, "Cellar", 5, &newCode), StockMove::Moved);
+    QCOMPARE(newCode, code);
+    QCOMPARE(rows(fixture->db.connection(),
+                  "SELECT PRODUCT_ID, VENDOR_ID, BATCH_NUMBER, EXPIRY_DATE, STORAGE_LOCATION, PURCHASE_PRICE, "
+                  "SALE_PRICE, QUANTITY, SUB_ITEMS, SHOW_ON_POS, DISCOUNT, REORDER_LEVEL, REORDER_QUANTITY FROM "
+                  "tblInventory WHERE BAR_CODE = ?",
+                  {code}),
+             QStringList{QString::number(tea) + "|2|B7|2031-05-09|Cellar|1.5|2.25|5|0|0|2.5|4|20"});
+    QCOMPARE(fixture->value("SELECT QUANTITY FROM tblInventory WHERE BAR_CODE = 'SRC'").toInt(), 3);
+}
+
+void MoveStockTest::typedNewCodeThatIsTakenIsRefused()
+{
+    QString code;
+    const QStringList before = quantities();
+    QCOMPARE(StockMove(db()).toNew("SRC", "dst", "Cellar", 1, &code), StockMove::CodeTaken);
+    QCOMPARE(quantities(), before);
+}
+
+namespace {
+
+// A till with a connection of its own that moves or sells one unit of SRC at a time.
+class Till : public QThread
+{
+public:
+    Till(const QString& database, bool sells, int stockId)
+        : m_database(database), m_sells(sells), m_stockId(stockId)
+    {
+    }
+
+    int done = 0;
+
+protected:
+    void run() override
+    {
+        const QString connection = QStringLiteral("till_%1").arg(quintptr(this));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connection);
+            const ServerParameters server = TestDatabase::server();
+            db.setHostName(server.host);
+            db.setPort(server.port);
+            db.setUserName(server.user);
+            db.setPassword(server.password);
+            db.setDatabaseName(m_database);
+            if (db.open()) {
+                for (int i = 0; i < 20; ++i) {
+                    const bool ok = m_sells ? SaleEntry(db, QSqlDatabase()).changeStock(m_stockId, 1, -1)
+                                            : StockMove(db).toExisting("SRC", "DST", 1) == StockMove::Moved;
+                    done += ok ? 1 : 0;
+                }
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+
+private:
+    QString m_database;
+    bool m_sells;
+    int m_stockId;
+};
+
+} // namespace
+
+void MoveStockTest::movingAndSellingAtOnceKeepsEveryUnit()
+{
+    QVERIFY(fixture->exec("UPDATE tblInventory SET QUANTITY = 100, SUB_ITEMS = 0 WHERE BAR_CODE = 'SRC'"));
+    const int stockId = fixture->value("SELECT ID FROM tblInventory WHERE BAR_CODE = 'SRC'").toInt();
+    Till mover(fixture->db.name(), false, stockId);
+    Till seller(fixture->db.name(), true, stockId);
+    mover.start();
+    seller.start();
+    QVERIFY(mover.wait(60000) && seller.wait(60000));
+    QCOMPARE(mover.done, 20);
+    QCOMPARE(seller.done, 20);
+    QCOMPARE(quantities(), (QStringList{"SRC|60", "DST|30", "COF|10"}));
+}
+
+void MoveStockTest::dialogRefusesBadQuantities_data()
+{
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("abc") << "abc" << "Move Stock: Error: Please enter valid quantity value.";
+    QTest::newRow("zero") << "0" << "Move Stock: Error: Please enter a quantity greater than 0.";
+    QTest::newRow("negative") << "-2" << "Move Stock: Error: Please enter a quantity greater than 0.";
+    QTest::newRow("more than the source")
+        << "9" << "Move Stock: Error: Please enter valid quantity value less than or equal to source stock.";
+}
+
+void MoveStockTest::dialogRefusesBadQuantities()
+{
+    QFETCH(QString, quantity);
+    QFETCH(QString, box);
+    MoveStock dialog(nullptr, sourceRecord());
+    dialog.findChild<QLineEdit*>("lineQuantity")->setText(quantity);
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    dialog.on_pushMove_clicked();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(InventoryTest::boxesSeen(responder), QStringList{box});
+    QCOMPARE(quantities().first(), QStringLiteral("SRC|8"));
+}
+
+// Picks the batch with the code in the stock picker the dialog opens.
+static void pickIn(ModalResponder& responder, const QString& code)
+{
+    responder.answerWith([code](QWidget* host) {
+        auto* picker = host->findChild<InventoryManagement*>();
+        auto* view = picker->findChild<QTableView*>("tableViewItems");
+        picker->OnRowDoubleClicked(InventoryTest::rowOf(view, 3, code));
+    });
+}
+
+void MoveStockTest::dialogMovesIntoPickedBatch()
+{
+    MoveStock dialog(nullptr, sourceRecord());
+    QCOMPARE(dialog.findChild<QLineEdit*>("lineSourceQuantity")->text(), QStringLiteral("8"));
+    ModalResponder responder;
+    pickIn(responder, "DST");
+    dialog.on_pushSelectStock_clicked();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(dialog.findChild<QLineEdit*>("lineDestinationCode")->text(), QStringLiteral("DST"));
+    QCOMPARE(dialog.findChild<QLineEdit*>("lineDestinationLocation")->text(), QStringLiteral("Back"));
+    QCOMPARE(dialog.destinationQuantity, 10);
+
+    dialog.findChild<QLineEdit*>("lineQuantity")->setText("5");
+    responder.answer(QMessageBox::Ok);
+    dialog.on_pushMove_clicked();
+    QVERIFY(responder.waitDone());
+    responder.answer(QMessageBox::Ok);
+    dialog.on_pushMove_clicked(); // 5 more than the 3 left
+    QVERIFY(responder.waitDone());
+    QCOMPARE(InventoryTest::boxesSeen(responder).mid(1),
+             (QStringList{"Move Stock: 5 Stock items moved successfully to destination stock.",
+                          "Move Stock: Error: Please enter valid quantity value less than or equal to source stock."}));
+    QCOMPARE(dialog.findChild<QLineEdit*>("lineSourceQuantity")->text(), QStringLiteral("3"));
+    QCOMPARE(dialog.destinationQuantity, 15);
+
+    // Into a new batch with a generated code.
+    dialog.findChild<QCheckBox*>("checkMoveToExistingStock")->setChecked(false);
+    QVERIFY(dialog.findChild<QLineEdit*>("lineDestinationCode")->text().isEmpty());
+    QVERIFY(!dialog.findChild<QLineEdit*>("lineNewCode")->isEnabled());
+    dialog.findChild<QLineEdit*>("lineDestinationLocation")->setText("Cellar");
+    dialog.findChild<QLineEdit*>("lineQuantity")->setText("3");
+    responder.answer(QMessageBox::Ok);
+    dialog.on_pushMove_clicked();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(InventoryTest::boxesSeen(responder).last(),
+             QStringLiteral("Move Stock: 3 Stock items mvoved successfully to destination stock."));
+    QCOMPARE(quantities(), (QStringList{"SRC|0", "DST|15", "COF|10", "4|3"}));
+}
+
+void MoveStockTest::dialogRefusesPickingTheSource()
+{
+    MoveStock dialog(nullptr, sourceRecord());
+    ModalResponder responder;
+    pickIn(responder, "SRC");
+    responder.answer(QMessageBox::Ok);
+    dialog.on_pushSelectStock_clicked();
+    QVERIFY(responder.waitDone());
+    pickIn(responder, "COF");
+    responder.answer(QMessageBox::Ok);
+    dialog.on_pushSelectStock_clicked();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(InventoryTest::boxesSeen(responder).mid(1).filter("Move Stock"),
+             (QStringList{"Move Stock: Error: Source and Destination stocks are same.",
+                          "Move Stock: Error: Destination stock is not of same product type as of source stock."}));
+    QVERIFY(dialog.findChild<QLineEdit*>("lineDestinationCode")->text().isEmpty());
+
+    dialog.findChild<QLineEdit*>("lineQuantity")->setText("1");
+    responder.answer(QMessageBox::Ok);
+    dialog.on_pushMove_clicked();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(InventoryTest::boxesSeen(responder).last(), QStringLiteral("Move Stock: Error: Please select destination stock."));
+}
+
+TILLVANE_TEST_MAIN(MoveStockTest)
+#include "tst_movestock.moc"

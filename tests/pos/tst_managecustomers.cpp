@@ -1,0 +1,220 @@
+// The customers dialog and its import against a real inventory database: the
+// rows stored after add, update and delete, a refused write leaving no phantom
+// row, the filter as typed, the picker, and the import's lines and count.
+
+#include "foundation/logic/databasemanager.h"
+#include "foundation/logic/messagesettings.h"
+#include "pos/logic/customerstore.h"
+#include "pos/managecustomers.h"
+#include "tests/pos/posfixture.h"
+#include "tests/support/testsupport.h"
+
+#include <QBuffer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+class ManageCustomersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void addUpdateDeleteStoreTheRows();
+    void refusedAddLeavesNoRowAndKeepsTheFields();
+    void filterMatchesTheTextAsTyped_data();
+    void filterMatchesTheTextAsTyped();
+    void pickerHandsOverThePickedCustomer();
+    void importLines_data();
+    void importLines();
+    void importCountsFailedLines();
+
+private:
+    QStringList customers();
+    QLineEdit* field(ManageCustomers& dialog, const char* name);
+    void selectRow(ManageCustomers& dialog, int row);
+
+    PosFixture m_fixture;
+};
+
+void ManageCustomersTest::initTestCase()
+{
+    QVERIFY2(m_fixture.create(), qPrintable(m_fixture.error()));
+}
+
+void ManageCustomersTest::init()
+{
+    TestSupport::clearSettings();
+    m_fixture.activate();
+    DatabaseManager::instance()->resetInventoryConnection();
+    QVERIFY(m_fixture.execInventory(QStringLiteral("DROP TRIGGER IF EXISTS refuse_customer")));
+    QVERIFY(m_fixture.execInventory(QStringLiteral("DELETE FROM tblCustomers")));
+    QVERIFY(m_fixture.execInventory(
+        QStringLiteral("INSERT INTO tblCustomers (ID, NAME, ADDRESS, EMAIL, CONTACT_NUMBER) VALUES "
+                       "(12, 'Jane', 'High St 1', 'jane@example.org', '555'), "
+                       "(13, 'O''Br\\\\ien', '', 'obrien@shop.example', '777')")));
+}
+
+QStringList ManageCustomersTest::customers()
+{
+    return rows(inventory(), QStringLiteral("SELECT ID, NAME, ADDRESS, EMAIL, CONTACT_NUMBER FROM tblCustomers "
+                                            "ORDER BY ID"));
+}
+
+QLineEdit* ManageCustomersTest::field(ManageCustomers& dialog, const char* name)
+{
+    return dialog.findChild<QLineEdit*>(QLatin1String(name));
+}
+
+void ManageCustomersTest::selectRow(ManageCustomers& dialog, int row)
+{
+    auto* view = dialog.findChild<QTableView*>(QStringLiteral("tableView"));
+    view->setCurrentIndex(view->model()->index(row, 0));
+}
+
+void ManageCustomersTest::addUpdateDeleteStoreTheRows()
+{
+    ManageCustomers dialog(nullptr, false);
+    field(dialog, "lineEdit")->setText(QStringLiteral(" Max "));
+    dialog.findChild<QPlainTextEdit*>(QStringLiteral("textEditAddress"))->setPlainText(QStringLiteral("Lane 2\nTown"));
+    field(dialog, "lineEditEmail")->setText(QStringLiteral("max@example.org"));
+    QTest::keyClick(field(dialog, "lineEditContact"), Qt::Key_Return);
+    QCOMPARE(customers().value(2).section(QLatin1Char('|'), 1), QStringLiteral(" Max |Lane 2\nTown|max@example.org|"));
+    QCOMPARE(field(dialog, "lineEdit")->text(), QString());
+
+    // Sorted by id: row 0 is Jane.
+    selectRow(dialog, 0);
+    QCOMPARE(field(dialog, "lineEdit")->text(), QStringLiteral("Jane"));
+    field(dialog, "lineEditContact")->setText(QStringLiteral("556"));
+    dialog.OnPushButtonUpdateClicked();
+    QCOMPARE(customers().value(0), QStringLiteral("12|Jane|High St 1|jane@example.org|556"));
+
+    selectRow(dialog, 0);
+    dialog.OnPushButtonDeleteClicked();
+    QCOMPARE(customers().size(), 2);
+    QVERIFY(!customers().join(QLatin1Char(',')).contains(QStringLiteral("Jane")));
+}
+
+void ManageCustomersTest::refusedAddLeavesNoRowAndKeepsTheFields()
+{
+    QVERIFY(m_fixture.execInventory(
+        QStringLiteral("CREATE TRIGGER refuse_customer BEFORE INSERT ON tblCustomers FOR EACH ROW "
+                       "IF NEW.NAME = 'Refused' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'not today'; END IF")));
+    ManageCustomers dialog(nullptr, false);
+    auto* view = dialog.findChild<QTableView*>(QStringLiteral("tableView"));
+    field(dialog, "lineEdit")->setText(QStringLiteral("Refused"));
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    dialog.on_pushButtonAdd_clicked();
+    responder.waitDone();
+    QCOMPARE(responder.seen.value(0).text, QStringLiteral("Customer could not be added.\nnot today"));
+    QCOMPARE(view->model()->rowCount(), 2);
+    QCOMPARE(customers().size(), 2);
+    QCOMPARE(field(dialog, "lineEdit")->text(), QStringLiteral("Refused"));
+}
+
+void ManageCustomersTest::filterMatchesTheTextAsTyped_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("listed");
+    QTest::newRow("inside the e-mail") << QStringLiteral("shop.exa") << 1;
+    QTest::newRow("quote and backslash") << QStringLiteral("O'Br\\i") << 1;
+    QTest::newRow("wildcard as typed") << QStringLiteral("%") << 0;
+    QTest::newRow("cleared") << QString() << 2;
+}
+
+void ManageCustomersTest::filterMatchesTheTextAsTyped()
+{
+    QFETCH(QString, filter);
+    QFETCH(int, listed);
+    ManageCustomers dialog(nullptr, false);
+    field(dialog, "lineEditFilter")->setText(QStringLiteral("x"));
+    field(dialog, "lineEditFilter")->setText(filter);
+    QCOMPARE(dialog.findChild<QTableView*>(QStringLiteral("tableView"))->model()->rowCount(), listed);
+}
+
+void ManageCustomersTest::pickerHandsOverThePickedCustomer()
+{
+    QString id = QStringLiteral("untouched");
+    QString name, address, email, contact;
+    {
+        ManageCustomers closed(nullptr, true);
+        closed.on_pushButtonClose_clicked();
+        closed.getSelectedCustomer(id, name, address, email, contact);
+        QCOMPARE(id, QStringLiteral("untouched"));
+    }
+    ManageCustomers dialog(nullptr, true);
+    QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("pushSelect"))->isVisibleTo(&dialog));
+    selectRow(dialog, 0);
+    dialog.on_pushSelect_clicked();
+    dialog.getSelectedCustomer(id, name, address, email, contact);
+    QCOMPARE(QStringList({id, name, address, email, contact}),
+             QStringList({"12", "Jane", "High St 1", "jane@example.org", "555"}));
+}
+
+void ManageCustomersTest::importLines_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("stored");
+    using O = CustomerImport::Outcome;
+    QTest::newRow("update by id") << QStringList{"12", " Jane ", "", "", ""} << int(O::Updated)
+                                  << QStringLiteral("12|Jane|||");
+    QTest::newRow("empty id adds") << QStringList{"", "Kim", "a", "e", "c"} << int(O::Added)
+                                   << QStringLiteral("Kim|a|e|c");
+    QTest::newRow("unknown id adds") << QStringList{"99", "Lee", "", "", ""} << int(O::Added)
+                                     << QStringLiteral("Lee|||");
+    QTest::newRow("text id adds, never runs") << QStringList{"12 OR 1=1", "Mo", "", "", ""} << int(O::Added)
+                                              << QStringLiteral("Mo|||");
+    QTest::newRow("four fields") << QStringList{"12", "Jane", "", ""} << int(O::Invalid) << QString();
+    QTest::newRow("six fields") << QStringList{"12", "Jane", "", "", "", ""} << int(O::Invalid) << QString();
+    QTest::newRow("name over 50") << QStringList{"", QString(51, QLatin1Char('n')), "", "", ""} << int(O::Invalid)
+                                  << QString();
+}
+
+void ManageCustomersTest::importLines()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(int, outcome);
+    QFETCH(QString, stored);
+    const QStringList before = customers();
+    QString problem;
+    QCOMPARE(int(CustomerImport(inventory()).importLine(fields, &problem)), outcome);
+    const QStringList after = customers();
+    if (stored.isEmpty()) {
+        QCOMPARE(after, before);
+        QVERIFY(!problem.isEmpty());
+    } else if (outcome == int(CustomerImport::Outcome::Updated)) {
+        QCOMPARE(after.value(0), stored);
+    } else {
+        QCOMPARE(after.size(), before.size() + 1);
+        QCOMPARE(after.last().section(QLatin1Char('|'), 1), stored);
+        QVERIFY(!after.last().startsWith(QStringLiteral("99|")));
+    }
+}
+
+void ManageCustomersTest::importCountsFailedLines()
+{
+    QByteArray text = "Customer ID;Name;Address;Email;Contact Number\n"
+                      "12;Jane;New St;;\n"
+                      "bad line\n"
+                      ";Ann;;;\n";
+    QBuffer file(&text);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList heard;
+    const int failed = CustomerImport(inventory()).importFile(&file, QLatin1Char(';'), [&](int line, bool valid) {
+        heard << QStringLiteral("%1%2").arg(line).arg(valid ? "" : "!");
+    });
+    QCOMPARE(failed, 1);
+    QCOMPARE(heard, QStringList({"1", "2!", "3"}));
+    QCOMPARE(customers().value(0), QStringLiteral("12|Jane|New St||"));
+    QCOMPARE(customers().size(), 3);
+    QCOMPARE(CustomerImport::completionText(failed),
+             QStringLiteral("Import/Update operation completed. 1 line(s) could not be imported."));
+    QCOMPARE(CustomerImport::completionText(0), QStringLiteral("Import/Update operation completed."));
+}
+
+TILLVANE_TEST_MAIN(ManageCustomersTest)
+#include "tst_managecustomers.moc"

@@ -1,0 +1,356 @@
+#include "pos/logic/salesession.h"
+#include "tests/pos/posfixture.h"
+#include "tests/support/testsupport.h"
+
+#include <memory>
+
+Q_DECLARE_METATYPE(LineRequest)
+
+// The sale without a screen: entry, returns, payment and the sale's lifecycle.
+class SaleSessionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void linesAddUpAndTakeStock();
+    void returnBringsStockBack();
+    void checksTheRequest_data();
+    void checksTheRequest();
+    void lineWithoutStockChangeDoesNotStay();
+    void deletingALineUndoesIt_data();
+    void deletingALineUndoesIt();
+    void deletionThatCannotBeReversed();
+    void tillsDeletingAndSellingOneBatch();
+    void paymentSavesTheSale();
+    void paymentOfARemovedSaleFails();
+    void finishDeletesOnlyEmptySales();
+
+private:
+    std::unique_ptr<SaleSession> newSession(const SaleSettings& settings = SaleSettings()) const;
+    // Reads the batch and adds a line of it; false when either failed.
+    static bool add(SaleSession& session, const QString& code, LineRequest request = LineRequest());
+
+    std::unique_ptr<PosFixture> m_fixture;
+};
+
+void SaleSessionTest::initTestCase()
+{
+    TestSupport::clearSettings();
+    m_fixture = std::make_unique<PosFixture>();
+    QVERIFY2(m_fixture->create(), qPrintable(m_fixture->error()));
+}
+
+void SaleSessionTest::init()
+{
+    QVERIFY2(m_fixture->restock(), qPrintable(m_fixture->error()));
+}
+
+std::unique_ptr<SaleSession> SaleSessionTest::newSession(const SaleSettings& settings) const
+{
+    DatabaseManager* databases = DatabaseManager::instance();
+    return std::make_unique<SaleSession>(*databases->inventoryDatabase(), *databases->salesDatabase(), settings,
+                                         QLocale::c());
+}
+
+bool SaleSessionTest::add(SaleSession& session, const QString& code, LineRequest request)
+{
+    StockRecord stock;
+    LineAmounts amounts;
+    return session.readStock(code, &stock) == SaleEntry::Lookup::Found
+        && session.addLine(code, stock, request, true, &amounts) == SaleSession::AddResult::Added;
+}
+
+void SaleSessionTest::linesAddUpAndTakeStock()
+{
+    auto session = newSession();
+    QCOMPARE(session->state(), int(SaleSession::Fresh));
+    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+    QVERIFY(!session->transactionId().isEmpty());
+
+    QVERIFY(add(*session, QStringLiteral("123")));
+    LineRequest eggs;
+    eggs.quantity = 0;
+    eggs.subQuantity = 7;
+    QVERIFY(add(*session, QStringLiteral("EGG-12"), eggs));
+    QVERIFY(add(*session, QStringLiteral("SRV")));
+
+    QCOMPARE(session->itemIndexes(), QList<int>({1, 2, 3}));
+    QCOMPARE(session->state(), int(SaleSession::Unsaved));
+    QVERIFY(session->changed());
+    // 10.75 + 7.00 + 55.00
+    QCOMPARE(QString::number(session->grandTotal(), 'f', 2), QStringLiteral("72.75"));
+    QCOMPARE(QString::number(session->totalTax(), 'f', 2), QStringLiteral("5.75"));
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("9|0"));
+    QCOMPARE(m_fixture->stock(QStringLiteral("EGG-12")), QStringLiteral("1|10"));
+    QCOMPARE(m_fixture->stock(QStringLiteral("SRV")), QStringLiteral("0|0"));
+    QCOMPARE(m_fixture->lines(QStringLiteral("TRANSACTION_ID, ITEM_INDEX")),
+             QStringList({session->transactionId() + QStringLiteral("|1"), session->transactionId() + QStringLiteral("|2"),
+                          session->transactionId() + QStringLiteral("|3")}));
+}
+
+void SaleSessionTest::returnBringsStockBack()
+{
+    auto session = newSession();
+    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+    LineRequest returned;
+    returned.quantity = 2;
+    returned.isReturn = true;
+    QVERIFY(add(*session, QStringLiteral("123"), returned));
+    QCOMPARE(QString::number(session->grandTotal(), 'f', 2), QStringLiteral("-21.50"));
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("12|0"));
+    QCOMPARE(m_fixture->lines(QStringLiteral("QUANTITY, RETURNED")), QStringList(QStringLiteral("2|1")));
+}
+
+void SaleSessionTest::checksTheRequest_data()
+{
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<int>("subQuantity");
+    QTest::addColumn<bool>("isReturn");
+    QTest::addColumn<int>("expected");
+
+    const int fits = int(SaleSession::LineCheck::Fits);
+    const int wholeOnly = int(SaleSession::LineCheck::WholeUnitsOnly);
+    const int notAvailable = int(SaleSession::LineCheck::NotAvailable);
+    QTest::newRow("all the stock") << false << "123" << 10 << 0 << false << fits;
+    QTest::newRow("more than the stock") << false << "123" << 11 << 0 << false << notAvailable;
+    QTest::newRow("more than the stock, forced") << true << "123" << 11 << 0 << false << fits;
+    QTest::newRow("more returned than stocked") << false << "123" << 11 << 0 << true << fits;
+    QTest::newRow("sub-units of a whole item") << true << "123" << 1 << 1 << false << wholeOnly;
+    QTest::newRow("all the eggs") << false << "EGG-12" << 2 << 5 << false << fits;
+    QTest::newRow("one egg too many") << false << "EGG-12" << 2 << 6 << false << notAvailable;
+    QTest::newRow("a service has no stock") << false << "SRV" << 3 << 0 << false << fits;
+}
+
+void SaleSessionTest::checksTheRequest()
+{
+    QFETCH(bool, force);
+    QFETCH(QString, code);
+    QFETCH(int, quantity);
+    QFETCH(int, subQuantity);
+    QFETCH(bool, isReturn);
+    QFETCH(int, expected);
+
+    SaleSettings settings;
+    settings.forceOutOfStockSale = force;
+    auto session = newSession(settings);
+    StockRecord stock;
+    QCOMPARE(session->readStock(code, &stock), SaleEntry::Lookup::Found);
+    LineRequest request;
+    request.quantity = quantity;
+    request.subQuantity = subQuantity;
+    request.isReturn = isReturn;
+    QCOMPARE(int(session->checkLine(stock, request)), expected);
+}
+
+void SaleSessionTest::lineWithoutStockChangeDoesNotStay()
+{
+    auto session = newSession();
+    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+    StockRecord stock;
+    QCOMPARE(session->readStock(QStringLiteral("123"), &stock), SaleEntry::Lookup::Found);
+    // Another till removes the batch between the read and the line.
+    QVERIFY(m_fixture->execInventory(QStringLiteral("DELETE FROM tblInventory WHERE BAR_CODE = '123'")));
+
+    LineAmounts amounts;
+    QCOMPARE(session->addLine(QStringLiteral("123"), stock, LineRequest(), true, &amounts),
+             SaleSession::AddResult::StockNotChanged);
+    QCOMPARE(m_fixture->lines(QStringLiteral("COUNT(*)")), QStringList(QStringLiteral("0")));
+    QCOMPARE(session->grandTotal(), 0.0);
+    QVERIFY(session->itemIndexes().isEmpty());
+    QCOMPARE(session->state(), int(SaleSession::Fresh));
+}
+
+void SaleSessionTest::deletingALineUndoesIt_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<LineRequest>("request");
+
+    LineRequest two;
+    two.quantity = 2;
+    QTest::newRow("plain") << "123" << two;
+    LineRequest eggs;
+    eggs.quantity = 1;
+    eggs.subQuantity = 7;
+    QTest::newRow("sub-units") << "EGG-12" << eggs;
+    LineRequest discounted = two;
+    discounted.amountDiscount = 5.0;
+    QTest::newRow("amount discount") << "123" << discounted;
+    LineRequest percent = two;
+    percent.percentDiscount = 12.5;
+    QTest::newRow("percent discount") << "R1005" << percent;
+    LineRequest returned = two;
+    returned.isReturn = true;
+    QTest::newRow("returned") << "123" << returned;
+    QTest::newRow("service") << "SRV" << two;
+}
+
+// The totals, the stock and the stored lines are as before the line was added.
+void SaleSessionTest::deletingALineUndoesIt()
+{
+    QFETCH(QString, code);
+    QFETCH(LineRequest, request);
+
+    auto session = newSession();
+    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+    QVERIFY(add(*session, QStringLiteral("R1005")));
+    const double total = session->grandTotal();
+    const double tax = session->totalTax();
+    const double discount = session->totalDiscount();
+    const QString stock = m_fixture->stock(code);
+    const QStringList lines = m_fixture->lines();
+
+    QVERIFY(add(*session, code, request));
+    const QString lineId = m_fixture->lines(QStringLiteral("ID")).constLast();
+    // The product's rate changed since: the stored line is what is taken back.
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblProducts SET TAX_RATE = 19")));
+    StoredLine line;
+    StockRecord batch;
+    QCOMPARE(session->deleteLine(lineId, &line, &batch), SaleSession::DeleteResult::Deleted);
+
+    QCOMPARE(session->grandTotal(), total);
+    QCOMPARE(session->totalTax(), tax);
+    QCOMPARE(session->totalDiscount(), discount);
+    QCOMPARE(m_fixture->stock(code), stock);
+    QCOMPARE(m_fixture->lines(), lines);
+    QCOMPARE(session->itemIndexes(), QList<int>({1}));
+    // The freed index is the next line's.
+    QVERIFY(add(*session, QStringLiteral("123")));
+    QCOMPARE(session->itemIndexes(), QList<int>({1, 2}));
+}
+
+void SaleSessionTest::deletionThatCannotBeReversed()
+{
+    SaleSettings settings;
+    settings.forceOutOfStockSale = false;
+    auto session = newSession(settings);
+    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+    QVERIFY(add(*session, QStringLiteral("R1005")));
+    LineRequest returned;
+    returned.quantity = 3;
+    returned.isReturn = true;
+    QVERIFY(add(*session, QStringLiteral("123"), returned));
+    const QStringList ids = m_fixture->lines(QStringLiteral("ID"));
+    const double total = session->grandTotal();
+    StoredLine line;
+    StockRecord batch;
+
+    // Taking the return back would sell 3 of the 2 left after another till's sale.
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblInventory SET QUANTITY = 2 WHERE BAR_CODE = '123'")));
+    QCOMPARE(session->deleteLine(ids.at(1), &line, &batch), SaleSession::DeleteResult::NotAvailable);
+    QCOMPARE(batch.quantity, 2);
+
+    // The batch was removed meanwhile.
+    QVERIFY(m_fixture->execInventory(QStringLiteral("DELETE FROM tblInventory WHERE BAR_CODE = 'R1005'")));
+    QCOMPARE(session->deleteLine(ids.at(0), &line, &batch), SaleSession::DeleteResult::StockMissing);
+    QCOMPARE(line.stockCode, QStringLiteral("R1005"));
+
+    // A line that is not this sale's.
+    QCOMPARE(session->deleteLine(QStringLiteral("999999"), &line, &batch), SaleSession::DeleteResult::LineMissing);
+
+    QCOMPARE(m_fixture->lines(QStringLiteral("ID")), ids);
+    QCOMPARE(session->grandTotal(), total);
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("2|0"));
+
+    // A paid sale keeps its lines.
+    ReceiptPayment payment;
+    payment.userId = QStringLiteral("anna");
+    payment.timeStamp = QDateTime::currentDateTime();
+    payment.paymentDate = QDate::currentDate();
+    QVERIFY(session->savePayment(payment));
+    QCOMPARE(session->deleteLine(ids.at(1), &line, &batch), SaleSession::DeleteResult::SaleSaved);
+    QCOMPARE(m_fixture->lines(QStringLiteral("ID")), ids);
+}
+
+// One till takes its line back while another sells the same batch.
+void SaleSessionTest::tillsDeletingAndSellingOneBatch()
+{
+    auto first = newSession();
+    auto second = newSession();
+    QVERIFY(first->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+    QVERIFY(second->createSale(QStringLiteral("ben"), QDateTime::currentDateTime()));
+    LineRequest two;
+    two.quantity = 2;
+    QVERIFY(add(*first, QStringLiteral("123"), two));
+    const QString line = m_fixture->lines(QStringLiteral("ID")).constFirst();
+    StoredLine deleted;
+    StockRecord batch;
+    // The first till read the batch (8 left) before the second sold 3 of it.
+    QCOMPARE(first->readStock(QStringLiteral("123"), &batch), SaleEntry::Lookup::Found);
+    LineRequest three;
+    three.quantity = 3;
+    QVERIFY(add(*second, QStringLiteral("123"), three));
+    QCOMPARE(first->deleteLine(line, &deleted, &batch), SaleSession::DeleteResult::Deleted);
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("7|0"));
+}
+
+void SaleSessionTest::paymentSavesTheSale()
+{
+    auto session = newSession();
+    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+    QVERIFY(add(*session, QStringLiteral("123")));
+    ReceiptPayment payment;
+    payment.userId = QStringLiteral("anna");
+    payment.timeStamp = QDateTime::currentDateTime();
+    payment.paymentDate = QDate::currentDate();
+    payment.grandTotal = session->grandTotal();
+    payment.paid = 20;
+    payment.amountDue = payment.grandTotal - payment.paid;
+    payment.status = SalePaid;
+    QVERIFY(session->savePayment(payment));
+    QCOMPARE(session->state(), int(SaleSession::Saved));
+    QVERIFY(!session->changed());
+    QCOMPARE(m_fixture->sales(), QStringList(session->transactionId() + QStringLiteral("|anna|10.75|0|0|2")));
+
+    const QString paidSale = session->transactionId();
+    session->startNew();
+    QVERIFY(session->transactionId().isEmpty());
+    QCOMPARE(session->state(), int(SaleSession::Fresh));
+    QCOMPARE(session->grandTotal(), 0.0);
+    QVERIFY(session->itemIndexes().isEmpty());
+    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+    QVERIFY(session->transactionId() != paidSale);
+}
+
+void SaleSessionTest::paymentOfARemovedSaleFails()
+{
+    auto session = newSession();
+    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+    QVERIFY(add(*session, QStringLiteral("123")));
+    // A manager removes the sale from another connection.
+    QVERIFY2(m_fixture->execSales(QStringLiteral("DELETE FROM tblSalesInvoice"))
+                 && m_fixture->execSales(QStringLiteral("DELETE FROM tblSalesTransactions")),
+             qPrintable(m_fixture->error()));
+
+    ReceiptPayment payment;
+    payment.userId = QStringLiteral("anna");
+    payment.timeStamp = QDateTime::currentDateTime();
+    payment.paymentDate = QDate::currentDate();
+    payment.paid = 20;
+    QVERIFY(!session->savePayment(payment));
+    QCOMPARE(session->state(), int(SaleSession::Unsaved));
+    QVERIFY(session->changed());
+    QVERIFY(m_fixture->sales().isEmpty());
+}
+
+void SaleSessionTest::finishDeletesOnlyEmptySales()
+{
+    auto session = newSession();
+    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+    const QString withLine = session->transactionId();
+    QVERIFY(add(*session, QStringLiteral("123")));
+    session->startNew();
+    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+    session->startNew();
+    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+
+    session->finish();
+    QCOMPARE(m_fixture->sales(), QStringList(withLine + QStringLiteral("|anna|0|0|0|-1")));
+}
+
+TILLVANE_TEST_MAIN(SaleSessionTest)
+#include "tst_salesession.moc"

@@ -1,0 +1,316 @@
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/messagesettings.h"
+#include "reports/reportgenerator.h"
+#include "reports/reportsmanagement.h"
+#include "tests/reports/reportsfixture.h"
+#include "tests/support/testsupport.h"
+#include "ui_reportsmanagement.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+using Operation = void (ReportGenerator::*)();
+Q_DECLARE_METATYPE(Operation)
+
+// The canned reports and the reports page, through the viewer they open.
+class ReportGeneratorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void periods_data();
+    void periods();
+    void rangeSummary_data();
+    void rangeSummary();
+    void expenseRange();
+    void stockValueReport();
+    void pageDefaults();
+    void financialTipComesFirst();
+    void stockLists_data();
+    void stockLists();
+    void typedNumberRefused_data();
+    void typedNumberRefused();
+
+private:
+    // What the viewer that opens next shows, read before it is closed.
+    struct Seen
+    {
+        QString heading;
+        QMap<QString, QString> fields; // line edits and labels by object name
+        QStringList column0;
+        bool datesShown = false;
+    };
+    void readViewer(ModalResponder* responder, Seen* seen);
+    static void answerDates(ModalResponder* responder, const QDate& start, const QDate& end);
+    static void answerValue(ModalResponder* responder, const QString& value);
+
+    ReportsFixture m_shop;
+};
+
+
+void ReportGeneratorTest::initTestCase()
+{
+    TestSupport::clearSettings();
+    QString error;
+    QVERIFY2(m_shop.create(&error), qPrintable(error));
+}
+
+void ReportGeneratorTest::init()
+{
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_45")).show = false;
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_28")).show = false;
+}
+
+void ReportGeneratorTest::cleanup()
+{
+    AppContext::instance()->settings->remove(QStringLiteral("decimal_places"));
+    AppContext::instance()->settings->remove(QStringLiteral("final_amount_precision"));
+}
+
+void ReportGeneratorTest::readViewer(ModalResponder* responder, Seen* seen)
+{
+    responder->answerWith([seen](QWidget* viewer) {
+        seen->heading = viewer->findChild<QLabel*>(QStringLiteral("labelHeading"))->text();
+        for (QLineEdit* edit : viewer->findChildren<QLineEdit*>())
+            seen->fields.insert(edit->objectName(), edit->text());
+        seen->datesShown = !viewer->findChild<QLabel*>(QStringLiteral("labelStarDate"))->isHidden();
+        seen->fields.insert(QStringLiteral("labelStarDate"),
+                            viewer->findChild<QLabel*>(QStringLiteral("labelStarDate"))->text());
+        const QAbstractItemModel* table = viewer->findChild<QTableView*>(QStringLiteral("tableViewItems"))->model();
+        for (int row = 0; row < table->rowCount(); ++row)
+            seen->column0 << table->index(row, 0).data().toString();
+        seen->column0.sort();
+        viewer->close();
+    });
+}
+
+void ReportGeneratorTest::answerDates(ModalResponder* responder, const QDate& start, const QDate& end)
+{
+    responder->answerWith([start, end](QWidget* dialog) {
+        dialog->findChild<QDateEdit*>(QStringLiteral("dateEditStart"))->setDate(start);
+        dialog->findChild<QDateEdit*>(QStringLiteral("dateEditEnd"))->setDate(end);
+        dialog->close();
+    });
+}
+
+void ReportGeneratorTest::answerValue(ModalResponder* responder, const QString& value)
+{
+    responder->answerWith([value](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("lineEditValue"))->setText(value);
+        dialog->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    });
+}
+
+void ReportGeneratorTest::periods_data()
+{
+    // One sale line and one expense each of 1 (today), 2 (yesterday), 4 (7 days
+    // ago), 8 (8 days ago), 16 (30 days ago) and 32 (31 days ago).
+    QTest::addColumn<Operation>("financial");
+    QTest::addColumn<Operation>("expense");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("amount");
+    QTest::newRow("today") << &ReportGenerator::financialReportToday << &ReportGenerator::expenseReportToday
+                           << "(CURRENT DAY)" << "1.00";
+    QTest::newRow("yesterday") << &ReportGenerator::financialReportYesterday
+                               << &ReportGenerator::expenseReportYesterday << "(LAST DAY)" << "2.00";
+    QTest::newRow("7 days") << &ReportGenerator::financialReportLast7Days << &ReportGenerator::expenseReportLast7Days
+                            << "(LAST 7 DAYS)" << "6.00";
+    QTest::newRow("30 days") << &ReportGenerator::financialReportLast30Days
+                             << &ReportGenerator::expenseReportLast30Days << "(LAST 30 DAYS)" << "30.00";
+}
+
+void ReportGeneratorTest::periods()
+{
+    QFETCH(Operation, financial);
+    QFETCH(Operation, expense);
+    QFETCH(QString, title);
+    QFETCH(QString, amount);
+    Seen sales;
+    Seen expenses;
+    {
+        ModalResponder responder;
+        readViewer(&responder, &sales);
+        readViewer(&responder, &expenses);
+        ReportGenerator generator;
+        (generator.*financial)();
+        (generator.*expense)();
+        QVERIFY(responder.waitDone());
+    }
+    QCOMPARE(sales.heading, QStringLiteral("FINANCIAL REPORT ") + title);
+    QCOMPARE(sales.fields.value(QStringLiteral("lineTotalSales")), amount);
+    QCOMPARE(sales.fields.value(QStringLiteral("lineEditExpenses")), amount);
+    QCOMPARE(sales.column0, QStringList{QStringLiteral("Dated")});
+    QVERIFY(!sales.datesShown);
+    QCOMPARE(expenses.heading, QStringLiteral("EXPENSE REPORT ") + title);
+    QCOMPARE(expenses.fields.value(QStringLiteral("lineTotalExpensesSummary")), amount);
+}
+
+void ReportGeneratorTest::rangeSummary_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("end");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("finalPrecision");
+    QTest::addColumn<QStringList>("expected"); // sales, cost, net, discount, tax, sold, returned
+    QTest::newRow("3 and 0") << QDate(2024, 3, 10) << QDate(2024, 3, 11) << 3 << 0
+                             << QStringList{"37", "21.000", "16.000", "1.250", "2.700", "6", "1"};
+    QTest::newRow("no sales") << QDate(2001, 1, 1) << QDate(2001, 1, 31) << 2 << 2
+                              << QStringList{"0.00", "0.00", "0.00", "0.00", "0.00", "0", "0"};
+}
+
+void ReportGeneratorTest::rangeSummary()
+{
+    QFETCH(QDate, start);
+    QFETCH(QDate, end);
+    QFETCH(int, decimals);
+    QFETCH(int, finalPrecision);
+    QFETCH(QStringList, expected);
+    AppContext::instance()->settings->setValue(QStringLiteral("decimal_places"), decimals);
+    AppContext::instance()->settings->setValue(QStringLiteral("final_amount_precision"), finalPrecision);
+    Seen seen;
+    ModalResponder responder;
+    answerDates(&responder, start, end);
+    readViewer(&responder, &seen);
+    ReportGenerator().financialReport();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(seen.heading, QStringLiteral("FINANCIAL REPORT"));
+    QVERIFY(seen.datesShown);
+    QCOMPARE(seen.fields.value(QStringLiteral("labelStarDate")),
+             QStringLiteral("START DATE : ") + start.toString(QStringLiteral("yyyy-MM-dd")));
+    QStringList shown;
+    for (const char* field : {"lineTotalSales", "linePurchaseCost", "lineProfit", "lineDiscount", "lineEditSalesTax",
+                              "lineItemsSold", "lineItemsReturned"})
+        shown << seen.fields.value(QLatin1String(field));
+    QCOMPARE(shown, expected);
+}
+
+void ReportGeneratorTest::expenseRange()
+{
+    Seen seen;
+    ModalResponder responder;
+    answerDates(&responder, QDate(2024, 3, 10), QDate(2024, 3, 11));
+    readViewer(&responder, &seen);
+    ReportGenerator().expenseReport();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(seen.heading, QStringLiteral("EXPENSE REPORT"));
+    QCOMPARE(seen.fields.value(QStringLiteral("lineTotalExpensesSummary")), QStringLiteral("130.00"));
+    QCOMPARE(seen.column0, (QStringList{"Utility Bills", "Utility Bills", "Wages"}));
+}
+
+void ReportGeneratorTest::stockValueReport()
+{
+    Seen seen;
+    ModalResponder responder;
+    readViewer(&responder, &seen);
+    ReportGenerator().stockValueReport();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(seen.heading, QStringLiteral("Stock Count and Value Report"));
+    QCOMPARE(seen.column0, (QStringList{"S1", "S2", "S3", "S4", "S5"}));
+    QCOMPARE(seen.fields.value(QStringLiteral("lineStockCount")), QStringLiteral("17"));
+    QCOMPARE(seen.fields.value(QStringLiteral("lineTotalPurchaseValue")), QStringLiteral("77.50"));
+}
+
+void ReportGeneratorTest::pageDefaults()
+{
+    ReportsManagement page;
+    QVERIFY(page.ui->radioLastSevenDays->isChecked());
+    QVERIFY(page.ui->radioExpenseLastDay->isChecked());
+    QVERIFY(page.ui->radioSixMonths->isChecked());
+    QCOMPARE(page.ui->radioSixMonths->text(), QStringLiteral("Stock Expiring in Specific Number of Days"));
+}
+
+void ReportGeneratorTest::financialTipComesFirst()
+{
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_28")).show = true;
+    ReportsManagement page;
+    page.ui->radioFinancialReportForCurrentDay->setChecked(true);
+    Seen seen;
+    ModalResponder responder;
+    responder.answerWith([](QWidget* tip) { tip->close(); });
+    readViewer(&responder, &seen);
+    page.ui->buttonSaleView->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen[0].className, QStringLiteral("ErrorDialog"));
+    QCOMPARE(responder.seen[0].title, QStringLiteral("Sales Report"));
+    QCOMPARE(seen.heading, QStringLiteral("FINANCIAL REPORT (CURRENT DAY)"));
+}
+
+void ReportGeneratorTest::stockLists_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("value"); // typed into the prompt; no prompt when null
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("codes");
+    QTest::newRow("low stock") << "radioLowStock" << " 5" << "STOCK LEVEL LESS THAN (5)"
+                               << QStringList{"S3", "S4", "S5"};
+    QTest::newRow("within 0 days") << "radioSixMonths" << "0" << "EXPIRING ITEMS IN (0) DAYS" << QStringList{"S3"};
+    QTest::newRow("no number of days") << "radioSixMonths" << "" << "EXPIRING ITEMS IN () DAYS" << QStringList{"S3"};
+    QTest::newRow("within 11 days") << "radioSixMonths" << "11" << "EXPIRING ITEMS IN (11) DAYS"
+                                    << QStringList{"S2", "S3", "S4"};
+    QTest::newRow("six months") << "radioStockExpiringInNextSixMonths" << QString() << "EXPIRING ITEMS IN SIX MONTHS"
+                                << QStringList{"S2", "S3", "S4"};
+    QTest::newRow("out of stock") << "radioOutofStock" << QString() << "OUT OF STOCK ITEMS" << QStringList{"S4", "S5"};
+    QTest::newRow("value") << "radioStockCountAndValue" << QString() << "Stock Count and Value Report"
+                           << QStringList{"S1", "S2", "S3", "S4", "S5"};
+}
+
+void ReportGeneratorTest::stockLists()
+{
+    QFETCH(QString, radio);
+    QFETCH(QString, value);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, codes);
+    ReportsManagement page;
+    page.findChild<QRadioButton*>(radio)->setChecked(true);
+    Seen seen;
+    ModalResponder responder;
+    if (!value.isNull())
+        answerValue(&responder, value);
+    readViewer(&responder, &seen);
+    page.ui->buttonInventoryView->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(seen.heading, heading);
+    QCOMPARE(seen.column0, codes);
+}
+
+void ReportGeneratorTest::typedNumberRefused_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    const QString lowStock = QStringLiteral("Products Low in Stock");
+    const QString level = QStringLiteral("The low stock value must be a whole number, such as 5.");
+    QTest::newRow("letters") << "radioLowStock" << "abc" << lowStock << level;
+    QTest::newRow("statement") << "radioLowStock" << "5 OR 1=1" << lowStock << level;
+    QTest::newRow("nothing") << "radioLowStock" << "" << lowStock << level;
+    QTest::newRow("days") << "radioSixMonths" << "ten" << "Stock Expiring in Specific Number of Days"
+                          << "The number of days must be a whole number, such as 30.";
+}
+
+void ReportGeneratorTest::typedNumberRefused()
+{
+    QFETCH(QString, radio);
+    QFETCH(QString, value);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    ReportsManagement page;
+    page.findChild<QRadioButton*>(radio)->setChecked(true);
+    ModalResponder responder;
+    answerValue(&responder, value);
+    responder.answer(QMessageBox::Ok);
+    page.ui->buttonInventoryView->click();
+    QVERIFY(responder.waitDone());
+    // The refusal, and no viewer.
+    QCOMPARE(responder.seen.size(), 2);
+    QCOMPARE(responder.seen[1].title, title);
+    QCOMPARE(responder.seen[1].text, text);
+}
+
+TILLVANE_TEST_MAIN(ReportGeneratorTest)
+#include "tst_reportgenerator.moc"

@@ -1,0 +1,292 @@
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
+#include "reports/logic/reportkind.h"
+#include "reports/logic/reportstatements.h"
+#include "reports/logic/reportveiwermodelsubitems.h"
+#include "reports/logic/salessummary.h"
+#include "tests/reports/reportsfixture.h"
+#include "tests/support/testsupport.h"
+
+#include <QLocale>
+#include <QSettings>
+#include <memory>
+
+// The report statements and the models' formatting, on the hand-computed shop.
+class ReportStatementsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void salesGroupings_data();
+    void salesGroupings();
+    void subItemsGrouping();
+    void moneyDigits_data();
+    void moneyDigits();
+    void expenseGroupings_data();
+    void expenseGroupings();
+    void salesSummary_data();
+    void salesSummary();
+    void stockLists_data();
+    void stockLists();
+    void stockValue();
+    void stockLevel_data();
+    void stockLevel();
+
+private:
+    // The model's rows as display texts joined by '|', sorted (the groupings
+    // come in the server's order).
+    QStringList shown(ReportVeiwerModel* model, bool sort = true);
+    QStringList run(const BoundStatement& statement, bool sales, int kind, bool subItems = false);
+
+    ReportsFixture m_shop;
+    const QDate m_start{2024, 3, 10};
+    const QDate m_end{2024, 3, 11};
+};
+
+void ReportStatementsTest::initTestCase()
+{
+    TestSupport::clearSettings();
+    QString error;
+    QVERIFY2(m_shop.create(&error), qPrintable(error));
+}
+
+void ReportStatementsTest::cleanup()
+{
+    AppContext::instance()->settings->remove(QStringLiteral("decimal_places"));
+}
+
+QStringList ReportStatementsTest::shown(ReportVeiwerModel* model, bool sort)
+{
+    QStringList rows;
+    QStringList titles;
+    for (int column = 0; column < model->columnCount(); ++column)
+        titles << model->headerData(column, Qt::Horizontal).toString();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells << model->index(row, column).data().toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    if (sort)
+        rows.sort();
+    return QStringList{titles.join(QLatin1Char('|'))} + rows;
+}
+
+QStringList ReportStatementsTest::run(const BoundStatement& statement, bool sales, int kind, bool subItems)
+{
+    DatabaseManager* manager = DatabaseManager::instance();
+    std::unique_ptr<ReportVeiwerModel> model(subItems ? new ReportVeiwerModelSubItems : new ReportVeiwerModel);
+    currentReportKind = kind;
+    if (!runIntoModel(model.get(), statement, sales ? *manager->salesDatabase() : *manager->inventoryDatabase()))
+        return {QStringLiteral("failed")};
+    return shown(model.get());
+}
+
+void ReportStatementsTest::salesGroupings_data()
+{
+    QTest::addColumn<int>("grouping");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("returns");
+    QTest::addColumn<QStringList>("expected");
+    const QString sales = QStringLiteral("|SALES|ITEMS SOLD|DISCOUNT|PURCHASE COST");
+    const QString returns = QStringLiteral("|RETURNS|ITEMS RETURNED");
+    QTest::newRow("product") << int(SalesGrouping::Product) << int(SalesByProductReport) << false
+                             << QStringList{"PRODUCT" + sales, "A&B <new>|22.00|2|1.00|12.00", "Bread|9.20|3|0.25|6.00",
+                                            "Tea|5.50|1|0.00|3.00"};
+    QTest::newRow("customer") << int(SalesGrouping::Customer) << int(SalesByCustomerReport) << false
+                              << QStringList{"CUSTOMER" + sales, "Bob|27.50|3|1.00|15.00", "Dora|9.20|3|0.25|6.00"};
+    // The open sale (-1) counts like any other.
+    QTest::newRow("category") << int(SalesGrouping::Category) << int(SalesByCategoryReport) << false
+                              << QStringList{"CATEGORY" + sales, "Drinks|27.50|3|1.00|15.00", "Food|9.20|3|0.25|6.00"};
+    QTest::newRow("user") << int(SalesGrouping::User) << int(SalesByUserReport) << false
+                          << QStringList{"USER" + sales, "alice|27.50|3|1.00|15.00", "carol|9.20|3|0.25|6.00"};
+    QTest::newRow("date") << int(SalesGrouping::Date) << int(SalesByDateReport) << false
+                          << QStringList{"DATE" + sales, "2024-03-10|27.50|3|1.00|15.00", "2024-03-11|9.20|3|0.25|6.00"};
+    QTest::newRow("category returns") << int(SalesGrouping::Category) << int(SalesByCategoryReport) << true
+                                      << QStringList{"CATEGORY" + returns, "Drinks|5.50|1"};
+    QTest::newRow("date returns") << int(SalesGrouping::Date) << int(SalesByDateReport) << true
+                                  << QStringList{"DATE" + returns, "2024-03-11|5.50|1"};
+    QTest::newRow("product returns") << int(SalesGrouping::Product) << int(SalesByProductReport) << true
+                                     << QStringList{"PRODUCT" + returns, "Tea|5.50|1"};
+}
+
+void ReportStatementsTest::salesGroupings()
+{
+    QFETCH(int, grouping);
+    QFETCH(int, kind);
+    QFETCH(bool, returns);
+    QFETCH(QStringList, expected);
+    QCOMPARE(run(salesGroupingStatement(SalesGrouping(grouping), m_start, m_end, returns, false), true, kind), expected);
+}
+
+void ReportStatementsTest::subItemsGrouping()
+{
+    QCOMPARE(run(salesGroupingStatement(SalesGrouping::Category, m_start, m_end, false, true), true,
+                 SalesByCategoryReport, true),
+             (QStringList{"CATEGORY|SALES|ITEMS SOLD|SUB ITEMS SOLD|DISCOUNT|PURCHASE COST",
+                          "Drinks|27.50|3|1|1.00|15.00", "Food|9.20|3|2|0.25|6.00"}));
+    QCOMPARE(run(salesGroupingStatement(SalesGrouping::User, m_start, m_end, true, true), true, SalesByUserReport, true),
+             (QStringList{"USER|RETURNS|ITEMS RETURNED|SUB ITEMS RETURNED", "carol|5.50|1|0"}));
+}
+
+void ReportStatementsTest::moneyDigits_data()
+{
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("food");
+    QTest::addColumn<QString>("expense");
+    QTest::newRow("0") << 0 << "Food|9|3|0|6" << "Utility Bills|30";
+    QTest::newRow("3") << 3 << "Food|9.200|3|0.250|6.000" << "Utility Bills|30.000";
+}
+
+void ReportStatementsTest::moneyDigits()
+{
+    QFETCH(int, digits);
+    QFETCH(QString, food);
+    QFETCH(QString, expense);
+    AppContext::instance()->settings->setValue(QStringLiteral("decimal_places"), digits);
+    QCOMPARE(run(salesGroupingStatement(SalesGrouping::Category, m_start, m_end, false, false), true,
+                 SalesByCategoryReport)
+                 .value(2),
+             food);
+    QCOMPARE(run(expenseGroupingStatement(ExpenseGrouping::Category, m_start, m_end), false, ExpenseReport).value(1),
+             expense);
+}
+
+void ReportStatementsTest::expenseGroupings_data()
+{
+    QTest::addColumn<int>("grouping");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("individual") << int(ExpenseGrouping::Individual)
+                                << QStringList{"CATEGORY|AMOUNT|DESCRIPTION|DATE", "Utility Bills|20.50|Power|2024-03-10",
+                                               "Utility Bills|9.50|Water|2024-03-11",
+                                               "Wages|100.00|March wages|2024-03-10"};
+    QTest::newRow("category") << int(ExpenseGrouping::Category)
+                              << QStringList{"CATEGORY|TOTAL EXPENSES", "Utility Bills|30.00", "Wages|100.00"};
+    QTest::newRow("date") << int(ExpenseGrouping::Date)
+                          << QStringList{"DATE|TOTAL EXPENSES", "2024-03-10|120.50", "2024-03-11|9.50"};
+}
+
+void ReportStatementsTest::expenseGroupings()
+{
+    QFETCH(int, grouping);
+    QFETCH(QStringList, expected);
+    QCOMPARE(run(expenseGroupingStatement(ExpenseGrouping(grouping), m_start, m_end), false, ExpenseReport), expected);
+    const QLocale& locale = *AppContext::instance()->locale;
+    const QSqlDatabase inventory = *DatabaseManager::instance()->inventoryDatabase();
+    QCOMPARE(expenseTotalText(inventory, m_start, m_end, locale, 2), QStringLiteral("130.00"));
+    // A period without expenses sums to zero.
+    QCOMPARE(expenseTotalText(inventory, QDate(2001, 1, 1), QDate(2001, 1, 2), locale, 3), QStringLiteral("0.000"));
+}
+
+void ReportStatementsTest::salesSummary_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("end");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("finalPrecision");
+    QTest::addColumn<QStringList>("expected"); // sales, cost, discount, tax, sold, returned, net
+    QTest::newRow("2 and 2") << QDate(2024, 3, 10) << QDate(2024, 3, 11) << 2 << 2
+                             << QStringList{"36.70", "21.00", "1.25", "2.70", "6", "1", "15.70"};
+    // The net is read back from the shown texts: 37 - 21.
+    QTest::newRow("3 and 0") << QDate(2024, 3, 10) << QDate(2024, 3, 11) << 3 << 0
+                             << QStringList{"37", "21.000", "1.250", "2.700", "6", "1", "16.000"};
+    QTest::newRow("no sales") << QDate(2001, 1, 1) << QDate(2001, 1, 31) << 2 << 3
+                              << QStringList{"0.000", "0.00", "0.00", "0.00", "0", "0", "0.00"};
+    QTest::newRow("start after end") << QDate(2024, 3, 11) << QDate(2024, 3, 10) << 2 << 2
+                                     << QStringList{"0.00", "0.00", "0.00", "0.00", "0", "0", "0.00"};
+}
+
+void ReportStatementsTest::salesSummary()
+{
+    QFETCH(QDate, start);
+    QFETCH(QDate, end);
+    QFETCH(int, decimals);
+    QFETCH(int, finalPrecision);
+    QFETCH(QStringList, expected);
+    const QLocale& locale = *AppContext::instance()->locale;
+    SalesSummary summary;
+    QVERIFY(summary.read(*DatabaseManager::instance()->salesDatabase(), start, end));
+    const SummaryTexts texts = summaryWithDefaults(summary.texts(locale, decimals, finalPrecision));
+    QCOMPARE((QStringList{texts.totalSales, texts.purchaseCost, texts.discount, texts.salesTax, texts.itemsSold,
+                          texts.itemsReturned, netSalesText(texts, locale, decimals)}),
+             expected);
+}
+
+void ReportStatementsTest::stockLists_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QStringList>("codes");
+    // A level of 5 lists 4 units and fewer, negative stock included.
+    QTest::newRow("low stock 5") << lowStockStatement(5) << QStringList{"S3", "S4", "S5"};
+    QTest::newRow("low stock 0") << lowStockStatement(0) << QStringList{"S5"};
+    QTest::newRow("out of stock") << outOfStockStatement() << QStringList{"S4", "S5"};
+    const QDate today = QDate::currentDate();
+    // Within 0 days: what has already expired; stock expiring today is not yet.
+    QTest::newRow("within 0 days") << expiringStockStatement(today) << QStringList{"S3"};
+    QTest::newRow("within 1 day") << expiringStockStatement(today.addDays(1)) << QStringList{"S2", "S3"};
+    QTest::newRow("within 11 days") << expiringStockStatement(today.addDays(11)) << QStringList{"S2", "S3", "S4"};
+    // No expiry date is never expiring.
+    QTest::newRow("six months") << expiringStockStatement(today.addMonths(6)) << QStringList{"S2", "S3", "S4"};
+}
+
+void ReportStatementsTest::stockLists()
+{
+    QFETCH(QString, statement);
+    QFETCH(QStringList, codes);
+    QStringList rows = run({statement, {}}, false, StockListReport);
+    QStringList listed;
+    for (const QString& row : rows.mid(1))
+        listed << row.section(QLatin1Char('|'), 0, 0);
+    QCOMPARE(listed, codes);
+    // The vendor filter appends to the statement.
+    rows = run(stockFilterStatement(statement, false, 2), false, StockListReport);
+    for (const QString& row : rows.mid(1))
+        QVERIFY2(row.contains(QLatin1String("|Acme|")), qPrintable(row));
+}
+
+void ReportStatementsTest::stockValue()
+{
+    const QString statement = stockValueStatement(2);
+    QCOMPARE(run({statement, {}}, false, StockValueReport),
+             (QStringList{"STOCK CODE|PRODUCT|QUANTITY|PURCHASE COST|SALE VALUE|STOCK VALUE",
+                          "S1|A&B <new>|10|6.00|11.50|60.00", "S2|Tea|5|2.50|4.00|12.50", "S3|Tea|4|2.00|4.00|8.00",
+                          "S4|Bread|0|1.00|2.20|0.00", "S5|Bread|-2|1.50|2.20|-3.00"}));
+    QCOMPARE(run(stockFilterStatement(statement, true, 2), false, StockValueReport).mid(1),
+             (QStringList{"S4|Bread|0|1.00|2.20|0.00", "S5|Bread|-2|1.50|2.20|-3.00"}));
+
+    const QSqlDatabase inventory = *DatabaseManager::instance()->inventoryDatabase();
+    QCOMPARE(firstValue(stockCountStatement(), inventory).toInt(), 17);
+    QCOMPARE(firstValue(stockValueSumStatement(), inventory).toDouble(), 77.5);
+    QCOMPARE(firstValue(stockCountStatement(1), inventory).toInt(), 19);
+    QCOMPARE(firstValue(stockValueSumStatement(1), inventory).toDouble(), 80.5);
+    QVERIFY(firstValue(stockCountStatement(3), inventory).isNull());
+}
+
+void ReportStatementsTest::stockLevel_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("level");
+    QTest::newRow("5") << "5" << true << 5;
+    QTest::newRow("blanks") << " 12 " << true << 12;
+    QTest::newRow("negative") << "-3" << true << -3;
+    QTest::newRow("letters") << "abc" << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("fraction") << "5.5" << false << 0;
+    QTest::newRow("statement") << "5 OR 1=1" << false << 0;
+}
+
+void ReportStatementsTest::stockLevel()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(int, level);
+    int parsed = 0;
+    QCOMPARE(parseWholeNumber(typed, &parsed), accepted);
+    QCOMPARE(parsed, level);
+}
+
+TILLVANE_TEST_MAIN(ReportStatementsTest)
+#include "tst_reportstatements.moc"

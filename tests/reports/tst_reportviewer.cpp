@@ -1,0 +1,369 @@
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/messagesettings.h"
+#include "reports/logic/reportstatements.h"
+#include "reports/reportviewer.h"
+#include "tests/inventory/inventorytesthelpers.h"
+#include "tests/reports/reportsfixture.h"
+#include "tests/support/testsupport.h"
+#include "ui_reportviewer.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+// The report viewer on the hand-computed shop: what each report shows, its
+// filters, its column menu, its PDF and the items it adds to a purchase order.
+class ReportViewerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void salesReportGroupings();
+    void expenseReport();
+    void stockListVendorFilter();
+    void valueReportCategoryFilter();
+    void columnMenu();
+    void pdfLeavesOutHiddenColumns();
+    void printGoesToPdfWhenSetSo();
+    void addToPurchaseOrder();
+    void addToPurchaseOrderAllOrNothing();
+    void addButtonDisabledWithoutOrderNumber();
+
+private:
+    // Column 0 of every row (in the table's order), or whole rows joined by '|'.
+    static QStringList column0(ReportViewer& viewer);
+    static QStringList tableRows(ReportViewer& viewer);
+    static void chooseFilter(ReportViewer& viewer, const QString& name);
+    void openSalesReport(ReportViewer& viewer);
+    int newOrder();
+    QStringList orderItems(int order);
+
+    ReportsFixture m_shop;
+};
+
+// The stock check statement of a purchase order: purchase price third, product id ninth (from 0).
+const char ORDER_STOCK_CHECK[] =
+    "SELECT i.BAR_CODE as 'STOCK CODE', p.NAME as PRODUCT, i.QUANTITY as QUANTITY, i.PURCHASE_PRICE as 'PURCHASE "
+    "PRICE', v.NAME as VENDOR, i.BATCH_NUMBER as BATCH, i.EXPIRY_DATE as EXPIRY, i.STORAGE_LOCATION as LOCATION, "
+    "p.UNIT_NAME as UNIT, %1 as 'PRODUCT ID' FROM tblInventory as i, tblProducts as p, tblVendors as v WHERE "
+    "i.PRODUCT_ID = p.ID AND i.VENDOR_ID = v.ID AND i.QUANTITY < 5";
+
+void ReportViewerTest::initTestCase()
+{
+    TestSupport::clearSettings();
+    QString error;
+    QVERIFY2(m_shop.create(&error), qPrintable(error));
+}
+
+void ReportViewerTest::init()
+{
+    // The column tip would open over the viewer half a second after it was built.
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_45")).show = false;
+}
+
+QStringList ReportViewerTest::column0(ReportViewer& viewer)
+{
+    QStringList texts;
+    const QAbstractItemModel* table = viewer.ui->tableViewItems->model();
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts << table->index(row, 0).data().toString();
+    return texts;
+}
+
+QStringList ReportViewerTest::tableRows(ReportViewer& viewer)
+{
+    QStringList rows;
+    const QAbstractItemModel* table = viewer.ui->tableViewItems->model();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << table->index(row, column).data().toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    rows.sort();
+    return rows;
+}
+
+void ReportViewerTest::chooseFilter(ReportViewer& viewer, const QString& name)
+{
+    QComboBox* combo = viewer.ui->comboBoxVendors;
+    const int index = combo->findText(name);
+    QVERIFY2(index >= 0, qPrintable(name));
+    combo->setCurrentIndex(index);
+}
+
+void ReportViewerTest::openSalesReport(ReportViewer& viewer)
+{
+    viewer.setSummary(QStringLiteral("36.70"), QStringLiteral("21.00"), QStringLiteral("1.25"), QStringLiteral("2.70"),
+                      QStringLiteral("6"), QStringLiteral("1"));
+    viewer.setDateRange(QDate(2024, 3, 10), QDate(2024, 3, 11));
+    viewer.setTitle(QStringLiteral("FINANCIAL REPORT"));
+    viewer.isFinancialReport = true;
+    viewer.runSalesQuery();
+}
+
+void ReportViewerTest::salesReportGroupings()
+{
+    ReportViewer viewer;
+    openSalesReport(viewer);
+    Ui::ReportViewer* ui = viewer.ui;
+    QCOMPARE(ui->lineProfit->text(), QStringLiteral("15.70"));
+    QCOMPARE(ui->lineEditExpenses->text(), QStringLiteral("130.00"));
+    QVERIFY(!ui->groupGroupBy->isHidden() && !ui->group_summary->isHidden() && !ui->checkViewReturns->isHidden());
+    QVERIFY(ui->groupExpenses->isHidden() && ui->groupVendorFilter->isHidden() && ui->frameTotalExpenses->isHidden()
+            && ui->groupStockCountAndValue->isHidden());
+    QCOMPARE(tableRows(viewer), (QStringList{"Drinks|27.50|3|1.00|15.00", "Food|9.20|3|0.25|6.00"}));
+
+    ui->radioUser->setChecked(true);
+    QCOMPARE(tableRows(viewer), (QStringList{"alice|27.50|3|1.00|15.00", "carol|9.20|3|0.25|6.00"}));
+    ui->radioDate->setChecked(true);
+    // The returns of the checked grouping, in their own columns.
+    ui->checkViewReturns->setChecked(true);
+    QCOMPARE(ui->tableViewItems->model()->columnCount(), 3);
+    QCOMPARE(tableRows(viewer), QStringList{"2024-03-11|5.50|1"});
+    ui->checkViewReturns->setChecked(false);
+    QCOMPARE(tableRows(viewer), (QStringList{"2024-03-10|27.50|3|1.00|15.00", "2024-03-11|9.20|3|0.25|6.00"}));
+
+    // Sorting starts with the first column ascending.
+    ui->radioCustomer->setChecked(true);
+    ui->checkEnableSorting->setChecked(true);
+    QCOMPARE(column0(viewer), (QStringList{"Bob", "Dora"}));
+    ui->tableViewItems->sortByColumn(0, Qt::DescendingOrder);
+    QCOMPARE(column0(viewer), (QStringList{"Dora", "Bob"}));
+}
+
+void ReportViewerTest::expenseReport()
+{
+    ReportViewer viewer;
+    viewer.setDateRange(QDate(2024, 3, 10), QDate(2024, 3, 11));
+    viewer.runExpenseQuery();
+    Ui::ReportViewer* ui = viewer.ui;
+    QVERIFY(viewer.isExpenseReport);
+    QCOMPARE(ui->lineTotalExpensesSummary->text(), QStringLiteral("130.00"));
+    QVERIFY(!ui->groupExpenses->isHidden() && !ui->frameTotalExpenses->isHidden());
+    QVERIFY(ui->groupGroupBy->isHidden() && ui->group_summary->isHidden() && ui->checkViewReturns->isHidden());
+    QCOMPARE(tableRows(viewer), (QStringList{"Utility Bills|20.50|Power|2024-03-10", "Utility Bills|9.50|Water|2024-03-11",
+                                             "Wages|100.00|March wages|2024-03-10"}));
+    ui->radioDate_2->setChecked(true);
+    QCOMPARE(tableRows(viewer), (QStringList{"2024-03-10|120.50", "2024-03-11|9.50"}));
+    ui->radioCategory->setChecked(true);
+    QCOMPARE(tableRows(viewer), (QStringList{"Utility Bills|30.00", "Wages|100.00"}));
+}
+
+void ReportViewerTest::stockListVendorFilter()
+{
+    ReportViewer viewer;
+    viewer.reportQuery = lowStockStatement(5);
+    viewer.runStockQuery(false);
+    QVERIFY(!viewer.ui->groupVendorFilter->isHidden());
+    QVERIFY(viewer.ui->groupStockCountAndValue->isHidden());
+    QCOMPARE(viewer.ui->comboBoxVendors->currentIndex(), -1);
+    QCOMPARE(column0(viewer), (QStringList{"S3", "S4", "S5"}));
+    QCOMPARE(tableRows(viewer).first(), QStringLiteral("S3|Tea|4|Acme|B3|%1|")
+                                            .arg(QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"))));
+
+    chooseFilter(viewer, QStringLiteral("Acme"));
+    QCOMPARE(column0(viewer), (QStringList{"S3", "S5"}));
+    // The vendor "NONE" stands for every vendor.
+    chooseFilter(viewer, QStringLiteral("NONE"));
+    QCOMPARE(column0(viewer), (QStringList{"S3", "S4", "S5"}));
+}
+
+void ReportViewerTest::valueReportCategoryFilter()
+{
+    ReportViewer viewer;
+    viewer.reportQuery = stockValueStatement(2);
+    viewer.runStockQuery(true);
+    Ui::ReportViewer* ui = viewer.ui;
+    QCOMPARE(ui->label_FilterResults->text(), QStringLiteral("Filter by Category"));
+    QVERIFY(!ui->groupStockCountAndValue->isHidden());
+    QCOMPARE(ui->lineStockCount->text(), QStringLiteral("17"));
+    QCOMPARE(ui->lineTotalPurchaseValue->text(), QStringLiteral("77.50"));
+    QCOMPARE(column0(viewer).size(), 5);
+
+    chooseFilter(viewer, QStringLiteral("Drinks"));
+    QCOMPARE(column0(viewer), (QStringList{"S1", "S2", "S3"}));
+    QCOMPARE(ui->lineStockCount->text(), QStringLiteral("19"));
+    QCOMPARE(ui->lineTotalPurchaseValue->text(), QStringLiteral("80.50"));
+    chooseFilter(viewer, QStringLiteral("Empty"));
+    QCOMPARE(column0(viewer), QStringList());
+    QCOMPARE(ui->lineStockCount->text(), QStringLiteral("0"));
+    QCOMPARE(ui->lineTotalPurchaseValue->text(), QStringLiteral("0.00"));
+}
+
+void ReportViewerTest::columnMenu()
+{
+    ReportViewer viewer;
+    openSalesReport(viewer);
+    ModalResponder responder;
+    QStringList offered;
+    responder.answerWith([&](QWidget* selector) {
+        auto* list = selector->findChild<QListWidget*>(QStringLiteral("listWidget"));
+        for (int row = 0; row < list->count(); ++row)
+            offered << list->item(row)->text();
+        list->findItems(QStringLiteral("SALES"), Qt::MatchExactly).first()->setCheckState(Qt::Unchecked);
+        selector->findChild<QPushButton*>(QStringLiteral("pushOk"))->click();
+    });
+    InventoryTest::chooseFirstMenuEntry();
+    viewer.ShowContextMenuOnTable(QPoint(5, 5));
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.first().title, QStringLiteral("Hide/Show Columns"));
+    QCOMPARE(offered, (QStringList{"CATEGORY", "SALES", "ITEMS SOLD", "DISCOUNT", "PURCHASE COST"}));
+    QVERIFY(viewer.ui->tableViewItems->isColumnHidden(1));
+    QVERIFY(!viewer.ui->tableViewItems->isColumnHidden(2));
+    QCOMPARE(AppContext::instance()->reportViewerColumns.size(), 5);
+    QVERIFY(!AppContext::instance()->reportViewerColumns[1].shown);
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(20000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void ReportViewerTest::pdfLeavesOutHiddenColumns()
+{
+    QSettings* settings = AppContext::instance()->settings;
+    settings->setValue(QStringLiteral("REPORT_COMPANY_NAME"), QStringLiteral("<Corner> & Co"));
+    settings->setValue(QStringLiteral("REPORT_COMPANY_ADDRESS"), QStringLiteral("1 Main Street\nNorth Town"));
+    ReportViewer viewer;
+    openSalesReport(viewer);
+    viewer.ui->radioProduct->setChecked(true);
+    viewer.ui->tableViewItems->setColumnHidden(3, true); // DISCOUNT
+
+    UrlRecorder opened;
+    viewer.on_pushPrintToPDF_clicked();
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/report.pdf";
+    QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+    const QString text = pdfText(path);
+    for (const char* shown : {"<Corner> & Co", "1 Main Street", "North Town", "A&B <new>", "PURCHASE COST",
+                              "ITEMS SOLD", "Total Sales : $36.70", "Net Sales (for sold items) : $15.70",
+                              "Total Items Returned : 1", "Total Expenses : $130.00", "Total Sales Tax : $2.70",
+                              "RESULTS GROUPED BY PRODUCT", "START DATE : 2024-03-10"})
+        QVERIFY2(text.contains(QLatin1String(shown)), shown);
+    QVERIFY(!text.contains(QLatin1String("DISCOUNT")));
+    QVERIFY(!text.contains(QLatin1String("1 Main Street North Town")));
+    settings->remove(QStringLiteral("REPORT_COMPANY_NAME"));
+    settings->remove(QStringLiteral("REPORT_COMPANY_ADDRESS"));
+}
+
+void ReportViewerTest::printGoesToPdfWhenSetSo()
+{
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_2")).show = true;
+    ReportViewer viewer;
+    viewer.setTitle(QStringLiteral("OUT OF STOCK ITEMS"));
+    viewer.reportQuery = outOfStockStatement();
+    viewer.runStockQuery(false);
+    UrlRecorder opened;
+    ModalResponder responder;
+    responder.answerWith([](QWidget* tip) { tip->close(); });
+    viewer.ui->buttonPrint->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen[0].title, QStringLiteral("Print to PDF"));
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/report.pdf";
+    QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+    const QString text = pdfText(path);
+    QVERIFY(text.contains(QLatin1String("OUT OF STOCK ITEMS")));
+    QVERIFY(text.contains(QLatin1String("S5")));
+    QVERIFY(!text.contains(QLatin1String("START DATE")));
+}
+
+int ReportViewerTest::newOrder()
+{
+    QSqlQuery query(m_shop.inventory().connection());
+    if (!query.exec(QStringLiteral("INSERT INTO tblPOrders (VENDOR_ID, STATUS, PAYMENT_STATUS) VALUES (2, 0, 0)")))
+        return -1;
+    return query.lastInsertId().toInt();
+}
+
+QStringList ReportViewerTest::orderItems(int order)
+{
+    return rows(m_shop.inventory().connection(),
+                QStringLiteral("SELECT PRODUCT_ID, QUANTITY, UNIT_PRICE, LINE_TOTAL, SALE_PRICE, BATCH_NUMBER, "
+                               "EXPIRY_DATE, STORAGE_LOCATION, STOCK_ID FROM tblPODetails WHERE PORDER_ID = ? ORDER BY ID"),
+                {order});
+}
+
+void ReportViewerTest::addToPurchaseOrder()
+{
+    const int order = newOrder();
+    QVERIFY(order > 0);
+    ReportViewer viewer;
+    viewer.setPurchaseOrderId(QString::number(order));
+    viewer.reportQuery = QString::fromLatin1(ORDER_STOCK_CHECK).arg(QStringLiteral("p.ID"));
+    viewer.runStockQuery(false);
+    QVERIFY(!viewer.ui->pushAddToPurchaseOrder->isHidden());
+    QVERIFY(viewer.ui->pushAddToPurchaseOrder->isEnabled());
+    // The shown order does not matter: the items follow the statement.
+    viewer.ui->checkEnableSorting->setChecked(true);
+    viewer.ui->tableViewItems->sortByColumn(0, Qt::DescendingOrder);
+
+    const QStringList once = {"2|0|2|0|0|NOT SET|NULL|NOT SET|-1", "3|0|1|0|0|NOT SET|NULL|NOT SET|-1",
+                              "3|0|1.5|0|0|NOT SET|NULL|NOT SET|-1"};
+    for (const QStringList& expected : {once, once + once}) {
+        ModalResponder responder;
+        responder.answer(QMessageBox::Ok);
+        viewer.ui->pushAddToPurchaseOrder->click();
+        QVERIFY(responder.waitDone());
+        QCOMPARE(responder.seen[0].title, QStringLiteral("Purchase Items"));
+        QCOMPARE(responder.seen[0].text, QStringLiteral("Items added to purchase order."));
+        QCOMPARE(orderItems(order), expected);
+    }
+
+    // With a vendor chosen only that vendor's rows are added.
+    const int second = newOrder();
+    viewer.setPurchaseOrderId(QString::number(second));
+    chooseFilter(viewer, QStringLiteral("Acme"));
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    viewer.ui->pushAddToPurchaseOrder->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(orderItems(second), (QStringList{once[0], once[2]}));
+}
+
+void ReportViewerTest::addToPurchaseOrderAllOrNothing()
+{
+    const struct
+    {
+        const char* name;
+        QString orderId;
+        const char* productId;
+        const char* condition;
+    } cases[] = {
+        // The second of three inserts fails: none of them stays.
+        {"failing insert", QString::number(newOrder()), "IF(i.BAR_CODE = 'S4', 9999, p.ID)", ""},
+        {"no such order", QStringLiteral("999999"), "p.ID", ""},
+        {"nothing listed", QString::number(newOrder()), "p.ID", " AND i.ID < 0"},
+    };
+    for (const auto& c : cases) {
+        ReportViewer viewer;
+        viewer.setPurchaseOrderId(c.orderId);
+        viewer.reportQuery =
+            QString::fromLatin1(ORDER_STOCK_CHECK).arg(QLatin1String(c.productId)) + QLatin1String(c.condition);
+        viewer.runStockQuery(false);
+        ModalResponder responder;
+        responder.answer(QMessageBox::Ok);
+        viewer.ui->pushAddToPurchaseOrder->click();
+        QVERIFY2(responder.waitDone(), c.name);
+        QCOMPARE(responder.seen[0].title, QStringLiteral("Error"));
+        QCOMPARE(responder.seen[0].text, QStringLiteral("Error occurred while adding purchase items."));
+        QCOMPARE(orderItems(c.orderId.toInt()), QStringList());
+    }
+}
+
+void ReportViewerTest::addButtonDisabledWithoutOrderNumber()
+{
+    ReportViewer unbound;
+    QVERIFY(unbound.ui->pushAddToPurchaseOrder->isHidden());
+    ReportViewer viewer;
+    viewer.setPurchaseOrderId(QStringLiteral("-1"));
+    QVERIFY(!viewer.ui->pushAddToPurchaseOrder->isHidden());
+    QVERIFY(!viewer.ui->pushAddToPurchaseOrder->isEnabled());
+}
+
+TILLVANE_TEST_MAIN(ReportViewerTest)
+#include "tst_reportviewer.moc"
