@@ -232,7 +232,10 @@ void MainWindowTest::settingsFromHomeLinks()
         dialog->findChild<QRadioButton*>(QStringLiteral("radioDarkTheme"))->setChecked(true);
         dialog->on_pushSave_clicked();
     });
-    QVERIFY(QMetaObject::invokeMethod(home, "on_Overview_HyperLink_clicked", Q_ARG(QString, link)));
+    // As a click on an Overview caption's link.
+    auto* caption = home->findChild<QLabel*>(QStringLiteral("label_company_name"));
+    QVERIFY(caption);
+    emit caption->linkActivated(link);
     QVERIFY(responder.waitDone());
     QCOMPARE(shownPage, page);
     QCOMPARE(window->settingsStartPage, page);
