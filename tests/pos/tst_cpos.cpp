@@ -494,6 +494,7 @@ void CposTest::returnLine()
 {
     SaleScreen screen;
     screen.enter(QStringLiteral("123"));
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_4")).show = false; // returnModeTip shows it
     screen.widget<QPushButton>("checkReturnMode")->setChecked(true);
     screen.enter(QStringLiteral("123"), QStringLiteral("2"));
     QCOMPARE(m_fixture->lines().value(1), QStringLiteral("2|Cola 0.5|2|0|10|0|-20|-1.5|-12|7.5|1"));

@@ -233,8 +233,10 @@ void MainWindowTest::settingsFromHomeLinks()
         dialog->findChild<QRadioButton*>(QStringLiteral("radioDarkTheme"))->setChecked(true);
         dialog->on_pushSave_clicked();
     });
-    // The company name's link, as a click on any overview link would send it.
-    emit home->findChild<QLabel*>(QStringLiteral("label_company_name"))->linkActivated(link);
+    // As a click on an Overview caption's link.
+    auto* caption = home->findChild<QLabel*>(QStringLiteral("label_company_name"));
+    QVERIFY(caption);
+    emit caption->linkActivated(link);
     QVERIFY(responder.waitDone());
     QCOMPARE(shownPage, page);
     QCOMPARE(window->settingsStartPage, page);
