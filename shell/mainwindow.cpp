@@ -26,6 +26,7 @@
 #include "purchasing/addeditexpensedialog.h"
 #include "purchasing/expensemanagement.h"
 #include "purchasing/managevendors.h"
+#include "purchasing/purchasemanagement.h"
 #include "reports/reportsmanagement.h"
 #include "settings/quickpayshorcuts.h"
 #include "settings/securitypage.h"
@@ -78,7 +79,8 @@ const CentralScreen kCentralScreens[] = {
      [](MainWindow* w) -> QWidget* { return new ProductManagement(w, false); }},
     {&MainWindow::on_pushInventoryManagement_clicked, INVENTORY_MANAGEMENT, true,
      [](MainWindow* w) -> QWidget* { return new InventoryManagement(w, false); }},
-    {&MainWindow::on_pushPurchaseManagement_clicked, PURCHASE_MANAGEMENT, true, nullptr}, // PurchaseManagement(w)
+    {&MainWindow::on_pushPurchaseManagement_clicked, PURCHASE_MANAGEMENT, true,
+     [](MainWindow* w) -> QWidget* { return new PurchaseManagement(w); }},
     {&MainWindow::on_pushSalesManagement_clicked, SALES_MANAGEMENT, true, nullptr}, // SalesManagement(w, false, false, 0)
     {&MainWindow::on_pushExpenseManagement_clicked, EXPENSE_MANAGEMENT, true,
      [](MainWindow* w) -> QWidget* { return new ExpenseManagement(w); }},
