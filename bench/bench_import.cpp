@@ -92,11 +92,6 @@ std::unique_ptr<ProductFixture> freshDatabase()
     return fixture;
 }
 
-QSqlDatabase inventory()
-{
-    return *DatabaseManager::instance()->inventoryDatabase();
-}
-
 // Seconds of the import of the file; -1 when a line failed.
 double timeImport(const QString& path)
 {
