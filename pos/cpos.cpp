@@ -6,6 +6,7 @@
 #include "foundation/errordialog.h"
 #include "pos/logic/poledisplay.h"
 #include "pos/logic/salesmodel.h"
+#include "settings/settingsdialog.h"
 #include "ui_cpos.h"
 
 #include <QCompleter>
@@ -122,6 +123,7 @@ CPOS::CPOS(QWidget* parent)
     ui->lineEditTax->setText(locale->toString(totalTax, 'f', decimalPlaces));
     resetTotalsDisplay();
     setupCategories();
+    loadProductButtons();
     setupProductSearch();
 
     ui->lineEditBarCode->hide();
@@ -152,6 +154,9 @@ CPOS::CPOS(QWidget* parent)
 
 CPOS::~CPOS()
 {
+    // The calculator and the number pad go with the screen as its children;
+    // the settings dialog belongs to the main window.
+    delete settingsDialog;
     delete ui;
     delete companyLogo;
     delete blinkTimer;
@@ -187,7 +192,11 @@ void CPOS::readSettings()
     receiptTitle = textSetting("receipt_title", tr("SALES RECEIPT"));
     posMode = intSetting("POS_MODE", 1);
     posButtonSize = 14 * intSetting("POS_BUTTON_SIZE", 5) + 20;
-    posRows = intSetting("POS_ROWS", 3);
+    // The settings page offers 1 to 8 rows; anything else would leave a page
+    // without buttons or with rows beyond the colours.
+    bool rowsOk = false;
+    const int rows = textSetting("POS_ROWS", QStringLiteral("3")).toInt(&rowsOk);
+    posRows = rowsOk ? qBound(1, rows, 8) : 3;
     posColumns = posRows;
     buttonsPerPage = posRows * posRows;
     imagesFolder = textSetting("IMAGES_FOLDER");
@@ -401,6 +410,7 @@ void CPOS::createShortcuts()
         {QKeySequence(Qt::CTRL + Qt::Key_S), &CPOS::on_CtrlS},
         {QKeySequence(Qt::CTRL + Qt::Key_R), &CPOS::on_CtrlR},
         {QKeySequence(Qt::CTRL + Qt::Key_X), &CPOS::on_CtrlX},
+        {QKeySequence(Qt::CTRL + Qt::Key_K), &CPOS::on_CtrlK},
         {QKeySequence(Qt::CTRL + Qt::Key_Plus), &CPOS::on_Plus},
         {QKeySequence(Qt::CTRL + Qt::Key_Minus), &CPOS::on_Minus},
         {QKeySequence(Qt::CTRL + Qt::Key_F), &CPOS::on_CtrlF},

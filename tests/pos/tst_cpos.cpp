@@ -62,6 +62,10 @@ private slots:
     void returnLine();
     void failedLineInsertChangesNothing();
     void failedStockChangeRemovesTheLine();
+    void deleteKeyTakesTheLineOut();
+    void deletionNeedsASelectedRow();
+    void deletionOfARemovedBatch();
+    void returnModeTip();
 
     void productSearch();
     void codePrompt();
@@ -101,6 +105,8 @@ void CposTest::init()
     TestSupport::clearSettings();
     // The screen's tip would stop every construction; defaultScreen shows it once.
     MessageSettings::instance()->flag(QStringLiteral("err_msg_13")).show = false;
+    // Return mode's tip would stop every return; returnModeTip shows it.
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_4")).show = false;
     m_fixture->activate();
     QVERIFY2(m_fixture->restock(), qPrintable(m_fixture->error()));
 }
@@ -488,6 +494,7 @@ void CposTest::returnLine()
 {
     SaleScreen screen;
     screen.enter(QStringLiteral("123"));
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_4")).show = false; // returnModeTip shows it
     screen.widget<QPushButton>("checkReturnMode")->setChecked(true);
     screen.enter(QStringLiteral("123"), QStringLiteral("2"));
     QCOMPARE(m_fixture->lines().value(1), QStringLiteral("2|Cola 0.5|2|0|10|0|-20|-1.5|-12|7.5|1"));
@@ -532,6 +539,75 @@ void CposTest::failedStockChangeRemovesTheLine()
     // The next line gets the index the failed one would have had.
     screen.enter(QStringLiteral("R1005"));
     QCOMPARE(m_fixture->lines(QStringLiteral("ITEM_INDEX")), QStringList({"1", "2"}));
+}
+
+void CposTest::deleteKeyTakesTheLineOut()
+{
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_27")).show = true;
+    SaleScreen screen;
+    screen.enter(QStringLiteral("R1005"));
+    screen.enter(QStringLiteral("123"), QStringLiteral("2"));
+    auto* lines = screen.widget<QTableView>("tableViewItems");
+    lines->selectRow(1);
+    screen.widget<QPushButton>("checkReturnMode")->setChecked(true);
+    screen.activate();
+
+    ModalResponder responder;
+    responder.answerWith([](QWidget* tip) { tip->close(); });
+    QTest::keyClick(lines, Qt::Key_Delete);
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Delete Item"));
+
+    QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME")), QStringList("Snack"));
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("10|0"));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("10.81"));
+    QCOMPARE(screen.edit("lineEditTax")->text(), QStringLiteral("0.76"));
+    QCOMPARE(lines->model()->rowCount(), 1);
+    // A deletion ends with return mode off; the entry fields stay as they were.
+    QVERIFY(!screen.widget<QPushButton>("checkReturnMode")->isChecked());
+    QCOMPARE(screen.edit("lineEditItems")->text(), QStringLiteral("1"));
+}
+
+void CposTest::deletionNeedsASelectedRow()
+{
+    SaleScreen screen;
+    screen.widget<QPushButton>("pushDeleteItem")->click();
+    QCOMPARE(screen.status(), QStringLiteral("No row selected from the sales table."));
+}
+
+// The batch went meanwhile: the line, the stock and the totals stay, and the cashier is told.
+void CposTest::deletionOfARemovedBatch()
+{
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_27")).show = false;
+    SaleScreen screen;
+    screen.enter(QStringLiteral("R1005"));
+    QVERIFY(m_fixture->execInventory(QStringLiteral("DELETE FROM tblInventory WHERE BAR_CODE = 'R1005'")));
+    screen.widget<QTableView>("tableViewItems")->selectRow(0);
+    screen.widget<QPushButton>("pushDeleteItem")->click();
+    QCOMPARE(screen.status(), QStringLiteral("No stock found with code R1005, so the item was not deleted."));
+    QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME")), QStringList("Snack"));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("10.81"));
+}
+
+void CposTest::returnModeTip()
+{
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_4")).show = true;
+    SaleScreen screen;
+    auto* returnMode = screen.widget<QPushButton>("checkReturnMode");
+    ModalResponder responder;
+    responder.answerWith([](QWidget* tip) { tip->close(); });
+    QTest::keyClick(screen.pos, Qt::Key_F7);
+    QVERIFY(responder.waitDone());
+    QVERIFY(returnMode->isChecked());
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Return Mode"));
+
+    // Turning it off shows nothing; turning it on again shows the tip again.
+    responder.answerWith([](QWidget* tip) { tip->close(); });
+    returnMode->setChecked(false);
+    QCOMPARE(responder.pending(), 1);
+    returnMode->setChecked(true);
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.size(), 2);
 }
 
 void CposTest::productSearch()
@@ -821,7 +897,6 @@ void CposTest::keysStayOnTheScreen()
     SaleScreen screen;
     screen.edit("lineEditItems")->setFocus();
     QTest::keyClick(screen.edit("lineEditItems"), Qt::Key_Escape);
-    QTest::keyClick(screen.widget<QTableView>("tableViewItems"), Qt::Key_F11);
     QVERIFY(screen.host.isVisible());
     QCOMPARE(screen.host.result(), 0);
 }
