@@ -384,6 +384,7 @@ void InventoryManagement::on_CtrlB()
 
 void InventoryManagement::on_pushBarcodes_clicked()
 {
+    readAllRows(); // one statement, where the generator would fetch page by page
     runLabelPrinting(ui->tableViewItems);
 }
 

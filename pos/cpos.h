@@ -4,8 +4,10 @@
 #include "pos/logic/salecustomer.h"
 #include "pos/logic/saleentry.h"
 #include "pos/logic/salesession.h"
+#include "pos/numberpad.h"
 
 #include <QList>
+#include <QPointer>
 #include <QScrollArea>
 #include <QString>
 #include <QStringList>
@@ -13,11 +15,14 @@
 namespace Ui {
 class CPOS;
 }
+class Calculator;
 class Payment;
+class SettingsDialog;
 class PoleDisplay;
 class QComboBox;
 class QCompleter;
 class QDateTimeEdit;
+class QDialog;
 class QImage;
 class QLocale;
 class QPrinter;
@@ -35,8 +40,8 @@ struct SaleDocument;
 // by scanner, product search, code prompt or stock picker, with a blinking
 // status line that reports every operation and an optional customer pole
 // display. It runs inside the main window's sale dialog. The implementation is
-// split by concern: construction (cpos.cpp), sale entry (cpos_entry.cpp), item
-// selection (cpos_selection.cpp), keys, focus and status line (cpos_keys.cpp),
+// split by concern: construction (cpos.cpp), sale entry (cpos_entry.cpp), line
+// deletion and return mode (cpos_lines.cpp), item selection (cpos_selection.cpp), keys, focus and status line (cpos_keys.cpp),
 // the pole display (cpos_display.cpp), payment and the sale's lifecycle
 // (cpos_payment.cpp), printing and e-mail (cpos_print.cpp), and receipt and
 // invoice mode with the sale's customer (cpos_invoice.cpp), and reopening
@@ -74,6 +79,20 @@ public:
     // Puts the screen into the sale's mode and loads it (the sales list's "Open in POS").
     void openSale(const QString& id, bool invoice);
 
+    // More options. The number pad is made anew, at the same place: over the
+    // dialog about to run modally when one is given, else over this screen.
+    void showNumberPad(QWidget* dialog);
+    // Runs a modal dialog over the screen; a shown number pad types into it
+    // meanwhile and comes back to the screen, at its place, afterwards.
+    int execWithNumberPad(QDialog* dialog);
+    void showCalculator();
+    // The settings dialog on its Point of Sale page; a save asks for a restart.
+    void openPosSettings();
+    // The key guide, also on Ctrl+K. Plain functions: no widget of the form
+    // bears these names, so they are no slots to connect by name.
+    void on_pushHelpShortCutKeys_clicked();
+    void on_CtrlK();
+
 signals:
     // The screen is done; its host may go. With restart, a new sale screen is
     // wanted once this one is gone (settings changed).
@@ -85,6 +104,10 @@ public slots:
 
     // Sale entry: the stock code in lineEditBarCode becomes a line of the sale.
     void on_lineEditBarCode_returnPressed();
+
+    // Line deletion and return mode.
+    void on_pushDeleteItem_clicked();
+    void on_checkReturnMode_toggled(bool checked);
 
     // Item selection.
     void on_pushAddItem_clicked();
@@ -108,6 +131,7 @@ public slots:
     void on_SetCheckedScannerReady(bool val);
     void ResizeTableViewColumns();
     void onNumPadClsoe();
+    void on_pushMore_clicked();
     void on_lineSelectedSalePrice_returnPressed();
     void on_lineEditDiscount_returnPressed();
     void on_lineEditAbsDiscount_returnPressed();
@@ -216,6 +240,8 @@ private:
     LineRequest typedLineRequest(bool isReturn) const;
     bool confirmOutOfStockSale();
     void showLineOnDisplay(double lineTotal);
+    // Total, tax, due and the display after a line came or went.
+    void showSaleTotals(double lineTotal);
     void finishEntry();
 
     // Item selection.
@@ -359,6 +385,10 @@ private:
     PoleDisplay* poleDisplay = nullptr;
     QString poleWelcomeMessage;
     bool numberPadShown = false;
+    Calculator* calculator = nullptr;
+    // Guarded: the pad may belong to a picker dialog that is gone.
+    QPointer<NumberPad> numberPad;
+    SettingsDialog* settingsDialog = nullptr;
     bool restartRequested = false;
     // Whether the paid field's next Enter pays (0) or prints the stored
     // payment (1); for this screen's current sale only.
