@@ -227,6 +227,8 @@ void CPOS::on_CtrlT()
 void CPOS::on_CtrlN()
 {
     QPlainTextEdit* notes = invoiceMode ? ui->textNotes : ui->textReceiptNotes;
+    // The notes take the focus only where they can be seen.
+    ui->tabWidget->setCurrentIndex(showPosButtons ? 1 : 0);
     notes->setFocus();
     notes->selectAll();
 }

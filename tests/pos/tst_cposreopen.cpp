@@ -79,6 +79,7 @@ private slots:
     void parkedSaleComesBack();
     void failedLoadLeavesTheSaleParked();
     void parkedSaleTakenByAnotherTill();
+    void keysMoveBetweenTabsAndToTheNotes();
 
 private:
     QString saleRow(const QString& id, const QString& columns);
@@ -443,6 +444,23 @@ void CposReopenTest::parkedSaleTakenByAnotherTill()
     QCOMPARE(screen.saleNumber(), current);
     QCOMPARE(pendingButtons(screen).size(), 0);
     QCOMPARE(saleRow(id, QStringLiteral("STATUS")), QStringLiteral("0"));
+}
+
+void CposReopenTest::keysMoveBetweenTabsAndToTheNotes()
+{
+    SaleScreen screen;
+    auto* tabs = screen.widget<QTabWidget>("tabWidget");
+    showPendingList(screen);
+    tabs->setCurrentIndex(2);
+    QTest::keyClick(&screen.host, Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QTest::keyClick(&screen.host, Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 0);
+    screen.widget<QPlainTextEdit>("textReceiptNotes")->setPlainText(QStringLiteral("deliver later"));
+    QTest::keyClick(&screen.host, Qt::Key_N, Qt::ControlModifier);
+    QTRY_VERIFY(screen.widget<QPlainTextEdit>("textReceiptNotes")->hasFocus());
+    QCOMPARE(screen.widget<QPlainTextEdit>("textReceiptNotes")->textCursor().selectedText(),
+             QStringLiteral("deliver later"));
 }
 
 TILLVANE_TEST_MAIN(CposReopenTest)
