@@ -4,7 +4,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/listsorting.h"
-#include "foundation/notavailable.h"
+#include "purchasing/addeditpurchaseorder.h"
 #include "purchasing/logic/purchasemodel.h"
 #include "purchasing/logic/purchaseorderlist.h"
 #include "purchasing/logic/purchaseorderstatus.h"
@@ -15,6 +15,7 @@
 #include <QScroller>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QSqlRecord>
 
 namespace {
 
@@ -184,14 +185,21 @@ void PurchaseManagement::on_buttonShowAll_clicked()
 
 void PurchaseManagement::on_buttonAddNew_clicked()
 {
-    showNotAvailable(this);
+    AddEditPurchaseOrder editor(AppContext::instance()->mainWindow, nullptr);
+    editor.setModal(true);
+    editor.exec();
     reload();
 }
 
 void PurchaseManagement::on_buttonEdit_clicked()
 {
-    if (sourceRow(ui->tableViewItems->currentIndex()) >= 0)
-        showNotAvailable(this);
+    const int row = sourceRow(ui->tableViewItems->currentIndex());
+    if (row >= 0) {
+        QSqlRecord order = model->record(row);
+        AddEditPurchaseOrder editor(AppContext::instance()->mainWindow, &order);
+        editor.setModal(true);
+        editor.exec();
+    }
     reload();
 }
 

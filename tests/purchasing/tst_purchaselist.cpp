@@ -51,6 +51,7 @@ private slots:
     void searches_data();
     void searches();
     void searchKeepsFilterAfterReload();
+    void editOpensTheOrderOfTheRow();
     void sortingRule_data();
     void sortingRule();
     void overdueMarker_data();
@@ -207,14 +208,39 @@ void PurchaseListTest::searchKeepsFilterAfterReload()
     child<QPushButton>(screen, "buttonSearch")->click();
     addOrder(paper, 2);
     ModalResponder responder;
-    responder.answer(QMessageBox::Ok); // the editor's place, for now the not-available notice
+    responder.answer(QMessageBox::Cancel); // the new order's editor, closed unchanged
     child<QPushButton>(screen, "buttonAddNew")->click();
     QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.first().className, QStringLiteral("AddEditPurchaseOrder"));
     QCOMPARE(numbers(screen).size(), 2);
     QCOMPARE(numbers(screen).first(), QString::number(kept));
     child<QPushButton>(screen, "buttonShowAll")->click();
     QCOMPARE(numbers(screen).size(), 3);
     QCOMPARE(child<QLineEdit>(screen, "editName")->text(), QStringLiteral("Paper"));
+}
+
+void PurchaseListTest::editOpensTheOrderOfTheRow()
+{
+    addOrder(paper, 0);
+    const int second = addOrder(quoted, 1, QDate(2026, 3, 2));
+    PurchaseManagement screen(nullptr);
+    ModalResponder responder;
+    child<QPushButton>(screen, "buttonEdit")->setEnabled(true);
+    child<QPushButton>(screen, "buttonEdit")->click(); // without a current row nothing opens
+    QCOMPARE(responder.seen.size(), 0);
+    QString number;
+    QString vendor;
+    responder.answerWith([&](QWidget* editor) {
+        number = editor->findChild<QLineEdit*>(QStringLiteral("linePoNumber"))->text();
+        vendor = editor->findChild<QComboBox*>(QStringLiteral("comboVendors"))->currentText();
+        static_cast<QDialog*>(editor)->reject();
+    });
+    const QModelIndex row = InventoryTest::rowOf(table(screen), 0, QString::number(second));
+    table(screen)->setCurrentIndex(row);
+    emit table(screen)->doubleClicked(row);
+    QVERIFY(responder.waitDone());
+    QCOMPARE(number, QString::number(second));
+    QCOMPARE(vendor, QStringLiteral("O'Brien 100% Ink"));
 }
 
 void PurchaseListTest::sortingRule_data()

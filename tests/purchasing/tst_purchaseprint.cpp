@@ -1,4 +1,5 @@
 #include "foundation/logic/emaildraft.h"
+#include "purchasing/addeditpurchaseorder.h"
 #include "purchasing/purchaseorderoutput.h"
 #include "reportengine/reportengine.h"
 #include "tests/purchasing/purchasingfixture.h"
@@ -11,6 +12,8 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QComboBox>
+#include <QTimer>
 
 using namespace PurchasingTest;
 
@@ -82,6 +85,9 @@ private slots:
     void emailDraft();
     void stockCheck_data();
     void stockCheck();
+    void editorOutputs();
+    void editorEmailsNewOrderSavedFirst();
+    void editorStockCheckOnNewOrder();
     void stockCheckRefusesThreshold_data();
     void stockCheckRefusesThreshold();
 
@@ -319,6 +325,71 @@ void PurchasePrintTest::stockCheckRefusesThreshold()
     QCOMPARE(responder.seen.size(), 2);
     QCOMPARE(responder.seen.last().title, QStringLiteral("Check Stock Levels"));
     QCOMPARE(responder.seen.last().text, QStringLiteral("The low stock value must be a whole number, such as 5."));
+}
+
+// The editor's print and PDF buttons print the form as shown, unsaved.
+void PurchasePrintTest::editorOutputs()
+{
+    QFile::remove(dataPdfPath());
+    AddEditPurchaseOrder editor(nullptr, nullptr);
+    child<QLineEdit>(editor, "lineEditShipVia")->setText(QStringLiteral("Night train"));
+    UrlRecorder recorder;
+    child<QPushButton>(editor, "pushPrintToPDF")->click();
+    QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(dataPdfPath())});
+    const QString text = pdfText(dataPdfPath()).simplified();
+    QVERIFY2(text.contains(QLatin1String("PURCHASE ORDER")) && text.contains(QLatin1String("Night train")),
+             qPrintable(text));
+    QFile::remove(dataPdfPath());
+    child<QPushButton>(editor, "pushPrint")->click(); // the report printer prints to PDF by default
+    QVERIFY(pdfText(dataPdfPath()).contains(QLatin1String("Night train")));
+    QCOMPARE(rows(conn, QStringLiteral("SELECT COUNT(*) FROM tblPOrders")), QStringList{"0"});
+}
+
+void PurchasePrintTest::editorEmailsNewOrderSavedFirst()
+{
+    addVendor(conn, QStringLiteral("Paper Co"), QStringLiteral("orders@paper.example"));
+    QFile::remove(emailDraftPath());
+    AddEditPurchaseOrder editor(nullptr, nullptr);
+    child<QComboBox>(editor, "comboVendors")->setCurrentText(QStringLiteral("Paper Co"));
+    UrlRecorder recorder;
+    child<QPushButton>(editor, "pusSendEmail")->click();
+    const QString number = child<QLineEdit>(editor, "linePoNumber")->text();
+    QVERIFY(number.toInt() > 0);
+    QCOMPARE(rows(conn, QStringLiteral("SELECT ID FROM tblPOrders")), QStringList{number});
+    QFile file(emailDraftPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString draft = QString::fromLatin1(file.readAll());
+    QVERIFY(draft.contains(QLatin1String("To: orders@paper.example\r\n")));
+    QVERIFY(draft.contains(QStringLiteral("Subject: POrder No. %1\r\n").arg(number)));
+    QVERIFY(draft.contains(QStringLiteral("filename=\"POrder_%1_").arg(number)));
+}
+
+// Check Stock Levels on a new order saves it first; the listed stock is added to its number.
+void PurchasePrintTest::editorStockCheckOnNewOrder()
+{
+    const int category = InventoryTest::addCategory(conn, QStringLiteral("Ink"));
+    const int low = InventoryTest::addProduct(conn, category, QStringLiteral("INK1"), QStringLiteral("Black ink"));
+    InventoryTest::addStock(conn, low, QStringLiteral("S1"));
+    AddEditPurchaseOrder editor(nullptr, nullptr);
+    ModalResponder responder;
+    responder.answerWith([](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("lineEditValue"))->setText(QStringLiteral("11"));
+        dialog->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    });
+    responder.answerWith([](QWidget* viewer) {
+        QPushButton* add = viewer->findChild<QPushButton*>(QStringLiteral("pushAddToPurchaseOrder"));
+        QTimer::singleShot(0, add, &QPushButton::click);
+    });
+    responder.answer(QMessageBox::Ok);
+    responder.answerWith([](QWidget* viewer) { viewer->close(); });
+    child<QPushButton>(editor, "pushButton")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.at(2).text, QStringLiteral("Items added to purchase order."));
+    const QString number = child<QLineEdit>(editor, "linePoNumber")->text();
+    QVERIFY(number.toInt() > 0);
+    QCOMPARE(rows(conn, QStringLiteral("SELECT PORDER_ID, PRODUCT_ID FROM tblPODetails")),
+             QStringList{QStringLiteral("%1|%2").arg(number).arg(low)});
+    QCOMPARE(child<QTableView>(editor, "tableView")->model()->rowCount(), 1);
 }
 
 TILLVANE_TEST_MAIN(PurchasePrintTest)
