@@ -7,6 +7,7 @@
 // table has painted its result. Each figure is the median of several runs and
 // stands beside the time of the same statements run through the model alone.
 
+#include "bench/benchsupport.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
@@ -97,61 +98,12 @@ bool fill(QSqlDatabase db)
             });
 }
 
-// Milliseconds until the view's viewport has painted once.
-class PaintWatch : public QObject
-{
-public:
-    PaintWatch(QWidget* viewport, const QElapsedTimer& clock)
-        : m_viewport(viewport)
-        , m_clock(clock)
-    {
-        viewport->installEventFilter(this);
-    }
-
-    // Waits for the paint; the clock's elapsed time then, or -1 after 30 s.
-    qint64 waitForPaint()
-    {
-        QTimer timeout;
-        timeout.setSingleShot(true);
-        QObject::connect(&timeout, &QTimer::timeout, &m_loop, &QEventLoop::quit);
-        timeout.start(30000);
-        if (!m_painted)
-            m_loop.exec();
-        m_viewport->removeEventFilter(this);
-        return m_painted ? m_paintedAt : -1;
-    }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (object == m_viewport && event->type() == QEvent::Paint && !m_painted) {
-            m_painted = true;
-            m_paintedAt = m_clock.elapsed();
-            m_loop.quit();
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_viewport;
-    const QElapsedTimer& m_clock;
-    QEventLoop m_loop;
-    bool m_painted = false;
-    qint64 m_paintedAt = 0;
-};
-
 struct Figures
 {
     QVector<qint64> open;
     QVector<qint64> search;
     int rowsFound = 0;
 };
-
-qint64 median(QVector<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? -1 : values.at(values.size() / 2);
-}
 
 // Opens the screen, waits for its first paint, then searches with the text in
 // the named field and waits for the table to paint the result.
