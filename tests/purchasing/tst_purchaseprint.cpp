@@ -334,6 +334,7 @@ void PurchasePrintTest::editorOutputs()
     AddEditPurchaseOrder editor(nullptr, nullptr);
     child<QLineEdit>(editor, "lineEditShipVia")->setText(QStringLiteral("Night train"));
     UrlRecorder recorder;
+    QCOMPARE(child<QPushButton>(editor, "pushPrintToPDF")->text(), QStringLiteral("Sava as PDF"));
     child<QPushButton>(editor, "pushPrintToPDF")->click();
     QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(dataPdfPath())});
     const QString text = pdfText(dataPdfPath()).simplified();
