@@ -65,12 +65,19 @@ bool fill(QSqlDatabase db)
 }
 
 // The list's statements alone: the row count of the sorting rule, the highest
-// order number and the first page (for the search: every match).
-qint64 listSqlAlone(QSqlDatabase db, const QString& condition, const QString& limit)
+// order number and the first page as the paged model reads it.
+qint64 openSqlAlone(QSqlDatabase db)
 {
     return sqlAlone(db, QStringLiteral("SELECT COUNT(*) FROM tblPOrders"))
         + sqlAlone(db, QStringLiteral("SELECT MAX(ID) FROM tblPOrders"))
-        + sqlAlone(db, purchaseOrderListStatement() + condition + QStringLiteral(" ORDER BY po.ID") + limit);
+        + sqlAlone(db, purchaseOrderListStatement()
+                           + QStringLiteral(" AND po.ID > 0 AND po.ID <= 256 ORDER BY po.ID LIMIT 256"));
+}
+
+// The search's rows read in one statement.
+qint64 searchSqlAlone(QSqlDatabase db)
+{
+    return sqlAlone(db, purchaseOrderListStatement() + QStringLiteral(" AND v.NAME LIKE '%Rare Vendor%' ORDER BY po.ID"));
 }
 
 struct Figure
@@ -114,13 +121,12 @@ int main(int argc, char** argv)
         list->show();
         open.screen << openWatch.waitForPaint();
         open.rows = table->model()->rowCount();
-        open.floor << listSqlAlone(inventory, QString(), QStringLiteral(" LIMIT 256"));
+        open.floor << openSqlAlone(inventory);
 
         list->findChild<QLineEdit*>(QStringLiteral("editName"))->setText(QStringLiteral("Rare Vendor"));
         vendor.screen << untilPainted(table, [list] { list->on_buttonSearch_clicked(); });
         vendor.rows = table->model()->rowCount();
-        vendor.floor << sqlAlone(inventory, purchaseOrderListStatement()
-                                                + QStringLiteral(" AND v.NAME LIKE '%Rare Vendor%' ORDER BY po.ID"));
+        vendor.floor << searchSqlAlone(inventory);
         delete list;
     }
     for (const Figure* figure : {&open, &vendor})
