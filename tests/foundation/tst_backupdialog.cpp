@@ -1,7 +1,7 @@
 #include "foundation/backupdialog.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/progress.h"
-#include "tests/shell/shopdatabases.h"
+#include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
