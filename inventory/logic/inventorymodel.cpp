@@ -1,146 +1,14 @@
 #include "inventory/logic/inventorymodel.h"
 
 #include "foundation/logic/appcontext.h"
-#include "foundation/logic/sqlcall.h"
 
 #include <QSettings>
-#include <algorithm>
 
 InventoryModel::InventoryModel(QObject* parent)
-    : QAbstractTableModel(parent)
+    : PagedQueryModel(parent)
     , decimalPlaces(AppContext::instance()->settings->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toInt())
     , locale(*AppContext::instance()->locale)
 {
-}
-
-bool InventoryModel::setQuery(const QString& newStatement, const QVariantList& newValues, const QSqlDatabase& db)
-{
-    database = db;
-    statement = newStatement;
-    values = newValues;
-    return refresh();
-}
-
-bool InventoryModel::refresh()
-{
-    beginResetModel();
-    rows.clear();
-    scannedTo = 0;
-    window = pageSize;
-    atEnd = false;
-    SqlCall highest(database, QStringLiteral("SELECT MAX(ID) FROM tblInventory"));
-    bool ok = highest.exec() && highest.next();
-    if (ok) {
-        lastId = highest.value(0).toLongLong();
-        ok = readRows(pageSize, false);
-    } else {
-        error = highest.error();
-        atEnd = true;
-    }
-    endResetModel();
-    return ok;
-}
-
-void InventoryModel::fetchAll()
-{
-    if (!atEnd)
-        readRows(0, true);
-}
-
-// Reads up to limit further rows (all when limit is 0) and appends them,
-// announcing them unless the model is being reset (where the statement also
-// fixes the columns). Each statement covers a range of stock ids above the part
-// already read, so the server touches only that range whatever join order it
-// chooses; the range doubles while it yields few rows, so that a search with
-// rare matches needs few statements.
-bool InventoryModel::readRows(int limit, bool announce)
-{
-    const QString page = statement + QStringLiteral(" AND i.ID > ? AND i.ID <= ? ORDER BY i.ID");
-    QVector<QVector<QVariant>> read;
-    bool first = true;
-    do {
-        const int wanted = limit - read.size();
-        const qint64 upper = limit <= 0 ? lastId : std::min(lastId, scannedTo + window);
-        SqlCall query(database, limit <= 0 ? page : page + QStringLiteral(" LIMIT ") + QString::number(wanted));
-        query.query().setForwardOnly(true);
-        for (const QVariant& value : qAsConst(values))
-            query.query().addBindValue(value);
-        query.query().addBindValue(scannedTo);
-        query.query().addBindValue(upper);
-        if (!query.exec()) {
-            error = query.error();
-            atEnd = true;
-            return false;
-        }
-        if (first && !announce)
-            fields = query.query().record();
-        first = false;
-
-        const int columns = fields.count();
-        int count = 0;
-        while (query.next()) {
-            QVector<QVariant> row(columns);
-            for (int column = 0; column < columns; ++column)
-                row[column] = query.value(column);
-            read.append(std::move(row));
-            ++count;
-        }
-        if (limit > 0 && count >= wanted) {
-            // The page is full; the range may hold further rows.
-            scannedTo = read.constLast().constFirst().toLongLong();
-        } else {
-            scannedTo = upper;
-            if (count < wanted / 2)
-                window *= 2;
-        }
-    } while ((limit <= 0 || read.size() < limit) && scannedTo < lastId);
-    atEnd = scannedTo >= lastId;
-    error = QSqlError();
-    if (read.isEmpty())
-        return true;
-
-    if (announce)
-        beginInsertRows(QModelIndex(), rows.size(), rows.size() + read.size() - 1);
-    rows += read;
-    if (announce)
-        endInsertRows();
-    return true;
-}
-
-QSqlRecord InventoryModel::record(int row) const
-{
-    QSqlRecord result = fields;
-    if (row < 0 || row >= rows.size())
-        return result;
-    const QVector<QVariant>& values = rows.at(row);
-    for (int column = 0; column < values.size(); ++column)
-        result.setValue(column, values.at(column));
-    return result;
-}
-
-int InventoryModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : rows.size();
-}
-
-int InventoryModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : fields.count();
-}
-
-QVariant InventoryModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= rows.size() || index.column() >= fields.count())
-        return QVariant();
-    const QVariant& value = rows.at(index.row()).at(index.column());
-    switch (role) {
-    case Qt::DisplayRole:
-        return displayValue(value, index.column());
-    case Qt::EditRole:
-        return value;
-    default:
-        return QVariant();
-    }
 }
 
 QVariant InventoryModel::displayValue(const QVariant& value, int column) const
@@ -158,37 +26,4 @@ QVariant InventoryModel::displayValue(const QVariant& value, int column) const
     default:
         return value;
     }
-}
-
-QVariant InventoryModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::EditRole)) {
-        const QVariant title = titles.value(section);
-        if (title.isValid())
-            return title;
-        if (section >= 0 && section < fields.count())
-            return fields.fieldName(section);
-    }
-    return QAbstractTableModel::headerData(section, orientation, role);
-}
-
-bool InventoryModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
-{
-    if (orientation != Qt::Horizontal || section < 0 || section >= fields.count()
-        || (role != Qt::DisplayRole && role != Qt::EditRole))
-        return false;
-    titles.insert(section, value);
-    emit headerDataChanged(orientation, section, section);
-    return true;
-}
-
-bool InventoryModel::canFetchMore(const QModelIndex& parent) const
-{
-    return !parent.isValid() && !atEnd;
-}
-
-void InventoryModel::fetchMore(const QModelIndex& parent)
-{
-    if (canFetchMore(parent))
-        readRows(pageSize, true);
 }

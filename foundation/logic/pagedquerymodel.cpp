@@ -1,0 +1,159 @@
+#include "foundation/logic/pagedquerymodel.h"
+
+PagedQueryModel::PagedQueryModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+PagedQueryModel::~PagedQueryModel() = default;
+
+bool PagedQueryModel::setQuery(const PagedStatement& statement, const QSqlDatabase& db)
+{
+    m_database = db;
+    m_values = statement.values;
+    const QString order = QStringLiteral(" ORDER BY ") + statement.key;
+    const QString limit = QStringLiteral(" LIMIT ") + QString::number(pageSize);
+    const QString after = statement.text + QStringLiteral(" AND ") + statement.key + QStringLiteral(" > ?") + order;
+    m_firstPage = std::make_unique<SqlCall>(db, statement.text + order + limit);
+    m_nextPage = std::make_unique<SqlCall>(db, after + limit);
+    m_restStatement = after;
+    return refresh();
+}
+
+bool PagedQueryModel::setColumns(const PagedStatement& statement, const QSqlDatabase& db)
+{
+    PagedStatement none = statement;
+    none.text += QStringLiteral(" AND FALSE");
+    return setQuery(none, db);
+}
+
+bool PagedQueryModel::refresh()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_atEnd = false;
+    const bool ok = m_firstPage && read(*m_firstPage, false, pageSize);
+    endResetModel();
+    return ok;
+}
+
+void PagedQueryModel::fetchAll()
+{
+    if (m_atEnd)
+        return;
+    SqlCall rest(m_database, m_restStatement);
+    read(rest, true, 0);
+}
+
+void PagedQueryModel::fetchMore(const QModelIndex& parent)
+{
+    if (canFetchMore(parent))
+        read(*m_nextPage, true, pageSize);
+}
+
+// Runs a page statement (after the last key read, if any) and appends its rows,
+// announcing them unless the model is being reset (where the statement also
+// fixes the columns). A page shorter than its limit (0: no limit) is the last.
+bool PagedQueryModel::read(SqlCall& call, bool announce, int limit)
+{
+    int position = 0;
+    for (const QVariant& value : qAsConst(m_values))
+        call.bind(position++, value);
+    if (!m_rows.isEmpty())
+        call.bind(position, m_rows.constLast().constFirst());
+    m_atEnd = true;
+    if (!call.exec()) {
+        m_error = call.error();
+        return false;
+    }
+    m_error = QSqlError();
+    if (!announce)
+        m_fields = call.query().record();
+
+    const int columns = m_fields.count();
+    QVector<QVector<QVariant>> read;
+    while (call.next()) {
+        QVector<QVariant> row(columns);
+        for (int column = 0; column < columns; ++column)
+            row[column] = call.value(column);
+        read.append(std::move(row));
+    }
+    call.finish();
+    m_atEnd = limit == 0 || read.size() < limit;
+    if (read.isEmpty())
+        return true;
+    if (announce)
+        beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size() + read.size() - 1);
+    m_rows += read;
+    if (announce)
+        endInsertRows();
+    return true;
+}
+
+QSqlRecord PagedQueryModel::record(int row) const
+{
+    QSqlRecord result = m_fields;
+    if (row < 0 || row >= m_rows.size())
+        return result;
+    const QVector<QVariant>& values = m_rows.at(row);
+    for (int column = 0; column < values.size(); ++column)
+        result.setValue(column, values.at(column));
+    return result;
+}
+
+int PagedQueryModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rows.size();
+}
+
+int PagedQueryModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_fields.count();
+}
+
+QVariant PagedQueryModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_fields.count())
+        return QVariant();
+    const QVariant& value = m_rows.at(index.row()).at(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        return displayValue(value, index.column());
+    case Qt::EditRole:
+        return value;
+    default:
+        return QVariant();
+    }
+}
+
+QVariant PagedQueryModel::displayValue(const QVariant& value, int /*column*/) const
+{
+    return value;
+}
+
+QVariant PagedQueryModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::EditRole)) {
+        const QVariant title = m_titles.value(section);
+        if (title.isValid())
+            return title;
+        if (section >= 0 && section < m_fields.count())
+            return m_fields.fieldName(section);
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+bool PagedQueryModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_fields.count()
+        || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return false;
+    m_titles.insert(section, value);
+    emit headerDataChanged(orientation, section, section);
+    return true;
+}
+
+bool PagedQueryModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && !m_atEnd;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "foundation/logic/sqlcall.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QSqlRecord>
+#include <QVariantList>
+#include <QVector>
+
+#include <memory>
+
+// A statement for PagedQueryModel: a SELECT whose text ends in its WHERE clause
+// and whose first column is key (an expression such as "i.ID", unique and not
+// null); values are bound to its '?' placeholders in order.
+struct PagedStatement
+{
+    QString text;
+    QString key;
+    QVariantList values;
+};
+
+// A read-only list model over one statement that reads its rows a page at a
+// time, ordered by a unique key that is its first column. Each page is one
+// statement that continues after the last key read ("key > ? ORDER BY key
+// LIMIT n"), so opening or scrolling a list costs the rows on screen only,
+// whatever the table's size, and the statements are prepared once per query.
+// Like a QSqlQueryModel it offers further rows through canFetchMore() and
+// fetchMore(); rows added after the query ran show when it runs again. The
+// edit role gives the stored values, the display role displayValue().
+class PagedQueryModel : public QAbstractTableModel
+{
+public:
+    explicit PagedQueryModel(QObject* parent = nullptr);
+    ~PagedQueryModel() override;
+
+    // Reads the statement's first page; false (and lastError()) when it failed,
+    // which leaves the model empty.
+    bool setQuery(const PagedStatement& statement, const QSqlDatabase& db);
+    // Takes the statement's columns without reading a row, for a list that
+    // shows its columns before its first query.
+    bool setColumns(const PagedStatement& statement, const QSqlDatabase& db);
+    // Runs the query again from its first page.
+    bool refresh();
+    // Reads every row that is not read yet, in one statement.
+    void fetchAll();
+
+    QSqlRecord record(int row) const;
+    QSqlError lastError() const { return m_error; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role = Qt::EditRole) override;
+    bool canFetchMore(const QModelIndex& parent = QModelIndex()) const override;
+    void fetchMore(const QModelIndex& parent = QModelIndex()) override;
+
+    static const int pageSize = 256;
+
+protected:
+    // The text a column shows for a stored value; the value itself by default.
+    virtual QVariant displayValue(const QVariant& value, int column) const;
+
+private:
+    bool read(SqlCall& call, bool announce, int limit);
+
+    QSqlDatabase m_database;
+    QVariantList m_values;
+    std::unique_ptr<SqlCall> m_firstPage; // the first page
+    std::unique_ptr<SqlCall> m_nextPage;  // the page after a key
+    QString m_restStatement;              // every row after a key, prepared when needed
+    QSqlRecord m_fields;
+    QVector<QVector<QVariant>> m_rows;
+    bool m_atEnd = true;
+    QSqlError m_error;
+    QHash<int, QVariant> m_titles;
+};
