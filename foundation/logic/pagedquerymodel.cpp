@@ -14,9 +14,9 @@ bool PagedQueryModel::setQuery(const PagedStatement& statement, const QSqlDataba
     const QString order = QStringLiteral(" ORDER BY ") + statement.key;
     const QString limit = QStringLiteral(" LIMIT ") + QString::number(pageSize);
     const QString after = statement.text + QStringLiteral(" AND ") + statement.key + QStringLiteral(" > ?") + order;
-    m_firstPage = std::make_unique<SqlCall>(db, statement.text + order + limit);
-    m_nextPage = std::make_unique<SqlCall>(db, after + limit);
-    m_restStatement = after;
+    m_firstPage = std::make_unique<SqlCall>(db, statement.text + order + limit + statement.tail);
+    m_nextPage = std::make_unique<SqlCall>(db, after + limit + statement.tail);
+    m_restStatement = after + statement.tail;
     return refresh();
 }
 

@@ -12,12 +12,16 @@
 
 // A statement for PagedQueryModel: a SELECT whose text ends in its WHERE clause
 // and whose first column is key (an expression such as "i.ID", unique and not
-// null); values are bound to its '?' placeholders in order.
+// null); values are bound to its '?' placeholders in order. The page (" AND
+// key > ? ORDER BY key LIMIT n") follows the text. A statement that chooses its
+// page in a derived table puts the rest of the statement after it into tail
+// (without placeholders), ending in its own ORDER BY of the page's key.
 struct PagedStatement
 {
     QString text;
     QString key;
     QVariantList values;
+    QString tail = QString();
 };
 
 // A read-only list model over one statement that reads its rows a page at a

@@ -1,12 +1,21 @@
-// The stock list's statement picks its join order from the search: products
-// first when few batches match through their product or category, batches
-// first otherwise. Either way the paged rows equal those of the plain join.
+// The stock list's statement picks its plan from the search: pages chosen from
+// the batches alone when only their own columns are searched, products first
+// when few batches match through their product or category, batches first
+// otherwise. Every way the paged rows equal those of the plain join.
 
 #include "inventory/logic/inventorymodel.h"
 #include "inventory/logic/listfilters.h"
 #include "tests/inventory/inventorytesthelpers.h"
 
 using namespace InventoryTest;
+
+namespace {
+
+const QString kPage = QStringLiteral("pages of batches");
+const QString kProducts = QStringLiteral("products first");
+const QString kBatches = QStringLiteral("batches first");
+
+} // namespace
 
 class StockListStatementTest : public QObject
 {
@@ -47,15 +56,17 @@ void StockListStatementTest::planAndRows_data()
     QTest::addColumn<QString>("productName");
     QTest::addColumn<QString>("category");
     QTest::addColumn<QString>("stockCode");
-    QTest::addColumn<bool>("productsFirst");
+    QTest::addColumn<QString>("vendor");
+    QTest::addColumn<QString>("plan");
     QTest::addColumn<int>("found");
-    QTest::newRow("no search") << "" << "" << "" << false << 2105;
-    QTest::newRow("a stock code") << "" << "" << "R" << false << 3;
-    QTest::newRow("a rare product") << "pear" << "" << "" << true << 3;
-    QTest::newRow("a rare product and a stock code") << "pear" << "" << "R2" << true << 1;
-    QTest::newRow("a small category") << "" << "Drink" << "" << true << 2;
-    QTest::newRow("a product of many batches") << "Apple" << "" << "" << false << 2100;
-    QTest::newRow("a large category") << "" << "Food" << "" << false << 2103;
+    QTest::newRow("no search") << "" << "" << "" << "" << kPage << 2105;
+    QTest::newRow("a stock code") << "" << "" << "R" << "" << kPage << 3;
+    QTest::newRow("a rare product") << "pear" << "" << "" << "" << kProducts << 3;
+    QTest::newRow("a rare product and a stock code") << "pear" << "" << "R2" << "" << kProducts << 1;
+    QTest::newRow("a small category") << "" << "Drink" << "" << "" << kProducts << 2;
+    QTest::newRow("a product of many batches") << "Apple" << "" << "" << "" << kBatches << 2100;
+    QTest::newRow("a large category") << "" << "Food" << "" << "" << kBatches << 2103;
+    QTest::newRow("a vendor and a stock code") << "" << "" << "J" << "NON" << kBatches << 2;
 }
 
 void StockListStatementTest::planAndRows()
@@ -63,20 +74,26 @@ void StockListStatementTest::planAndRows()
     QFETCH(QString, productName);
     QFETCH(QString, category);
     QFETCH(QString, stockCode);
-    QFETCH(bool, productsFirst);
+    QFETCH(QString, vendor);
+    QFETCH(QString, plan);
     QFETCH(int, found);
     StockSearch search;
     search.productName = productName;
     search.category = category;
     search.stockCode = stockCode;
+    search.vendor = vendor;
     const PagedStatement statement = stockListStatement(conn, QStringLiteral("i.EXPIRY_DATE AS EXPIRY_DATE"), search);
-    QCOMPARE(statement.text.contains(QLatin1String("FROM tblProducts AS p, tblInventory AS i")), productsFirst);
+    const QString chosen = statement.text.contains(QLatin1String("FROM (SELECT i.ID FROM tblInventory")) ? kPage
+        : statement.text.contains(QLatin1String("FROM tblProducts AS p, tblInventory AS i"))                ? kProducts
+                                                                                                            : kBatches;
+    QCOMPARE(chosen, plan);
 
     const QStringList plain = ::rows(conn,
         QStringLiteral("SELECT i.BAR_CODE FROM tblInventory i JOIN tblProducts p ON p.ID = i.PRODUCT_ID "
-                       "JOIN tblProductCategories c ON c.ID = p.CATEGORY_ID WHERE p.NAME LIKE ? AND c.NAME LIKE ? "
-                       "AND i.BAR_CODE LIKE ? ORDER BY i.ID"),
-        {likeContainsPattern(productName), likeContainsPattern(category), likeContainsPattern(stockCode)});
+                       "JOIN tblProductCategories c ON c.ID = p.CATEGORY_ID JOIN tblVendors v ON v.ID = i.VENDOR_ID "
+                       "WHERE p.NAME LIKE ? AND c.NAME LIKE ? AND i.BAR_CODE LIKE ? AND v.NAME LIKE ? ORDER BY i.ID"),
+        {likeContainsPattern(productName), likeContainsPattern(category), likeContainsPattern(stockCode),
+            likeContainsPattern(vendor)});
     QCOMPARE(plain.size(), found);
 
     InventoryModel model;
