@@ -138,12 +138,6 @@ void InventoryManagement::reloadCurrentQuery()
     listReloaded();
 }
 
-// One statement for the rest is much faster than page after page.
-void InventoryManagement::readAllRows()
-{
-    inventoryModel->fetchAll();
-}
-
 void InventoryManagement::showTable()
 {
     ui->tableViewItems->show();

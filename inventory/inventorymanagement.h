@@ -69,7 +69,6 @@ private:
     void showTable();
     void selectRow(const QModelIndex& proxyIndex);
     void pickRow(const QModelIndex& proxyIndex);
-    void readAllRows() override;
 
     QString expiryColumn; // the expiry date as the server formats it
     QString pickedCode;

@@ -254,12 +254,6 @@ void ProductManagement::listProducts(const PagedStatement& statement)
     ui->tableViewProducts->resizeColumnsToContents();
 }
 
-// One statement for the rest is much faster than page after page.
-void ProductManagement::readAllRows()
-{
-    productModel()->fetchAll();
-}
-
 void ProductManagement::on_buttonAddNew_clicked()
 {
     if (ui->tabWidget->currentIndex() == 0) {

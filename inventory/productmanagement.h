@@ -70,7 +70,6 @@ private:
     void deleteSelectedProducts();
     void deleteSelectedStock();
     void listProducts(const PagedStatement& statement);
-    void readAllRows() override;
     void refreshProductsAfterEditor();
     void refreshStockAfterEditor();
 
