@@ -7,7 +7,8 @@
 // products and that many batches, then measures for each list screen the time
 // from its construction to the first paint of its table, and the time of a
 // search that finds 100 rows until the table has painted its result (medians
-// of five runs). Beside each figure stands its floor: the statements the
+// of five runs); for the stock list also a search by product name, which
+// finds the batches of 100 products. Beside each figure stands its floor: the statements the
 // server ran for that step (taken from the server's general log in one more
 // run) run again alone on a connection of their own, every row fetched. Then
 // the rows the list holds after opening and the process's resident memory,
@@ -330,21 +331,28 @@ int main(int argc, char** argv)
             << " ms); medians of " << kRuns << " runs" << Qt::endl;
 
         Figures stock;
+        Figures stockByProduct;
         Figures productList;
+        const QString product = QStringLiteral("Rare item");
         for (int run = 0; run < kRuns; ++run) {
             measure<InventoryManagement>(stock, "tableViewItems", "editCode", QStringLiteral("RARE-"), nullptr);
-            measure<ProductManagement>(productList, "tableViewProducts", "editName", QStringLiteral("Rare item"), nullptr);
+            measure<InventoryManagement>(stockByProduct, "tableViewItems", "editName", product, nullptr);
+            measure<ProductManagement>(productList, "tableViewProducts", "editName", product, nullptr);
         }
         StatementLog log(db);
         measure<InventoryManagement>(stock, "tableViewItems", "editCode", QStringLiteral("RARE-"), &log);
-        measure<ProductManagement>(productList, "tableViewProducts", "editName", QStringLiteral("Rare item"), &log);
+        measure<InventoryManagement>(stockByProduct, "tableViewItems", "editName", product, &log);
+        measure<ProductManagement>(productList, "tableViewProducts", "editName", product, &log);
 
         report(db, "Stock list", stock);
         report(db, "Product list", productList);
+        out << "and the stock list's search by product name (the batches of the 100 rare products):" << Qt::endl;
+        report(db, "Stock list", stockByProduct);
         out << "Resident memory after the runs: " << residentMemory() << Qt::endl;
         out << "Statements of the stock list" << Qt::endl;
         listStatements(db, "open", stock.openStatements);
-        listStatements(db, "search", stock.searchStatements);
+        listStatements(db, "search by stock code", stock.searchStatements);
+        listStatements(db, "search by product name", stockByProduct.searchStatements);
         out << "Statements of the product list" << Qt::endl;
         listStatements(db, "open", productList.openStatements);
         listStatements(db, "search", productList.searchStatements);
