@@ -3,6 +3,7 @@
 #include "barcodes/logic/labelsheet.h"
 #include "barcodes/logic/qzint.h"
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/constants.h"
 #include "foundation/pdfoutput.h"
 #include "foundation/progress.h"
 
@@ -15,7 +16,8 @@
 
 BarcodePrinter::BarcodePrinter()
     : encoder(new QZint)
-    , currencySymbol(AppContext::instance()->settings->value(QStringLiteral("CURRENCY_SYMBOL"), QStringLiteral("$")).toString())
+    , currencySymbol(
+          AppContext::instance()->settings->value(QLatin1String(CURRENCY_SYMBOL), QStringLiteral("$")).toString())
 {
 }
 
@@ -44,22 +46,18 @@ void BarcodePrinter::setupPdfPrinter()
     printerReady = true;
 }
 
-bool BarcodePrinter::printLabels(int symbology, int spacing, int width, int height, int quantity, int rows,
-                                 int columns, const QStringList& codes, const QStringList& names,
-                                 const QStringList& prices, bool printName, bool printPrice, int fontSize)
+bool BarcodePrinter::printLabels(int symbology, int spacing, int width, int height, int quantity, int rows, int columns,
+                                 const QStringList& codes, const QStringList& names, const QStringList& prices,
+                                 bool printName, bool printPrice, int fontSize)
 {
-    const LabelSettings settings{symbology, spacing, width, height, fontSize, quantity, rows, columns, printName,
-                                 printPrice};
-    const QString refused = LabelSheet::refusal(settings);
+    const LabelSettings settings{symbology, spacing, width,   height,    fontSize,
+                                 quantity,  rows,    columns, printName, printPrice};
+    const QString refused = LabelSheet::refusal(settings, codes.size());
     if (!refused.isEmpty()) {
         qWarning() << "Labels not printed:" << refused;
         return false;
     }
     setupPdfPrinter();
-    if (!printerReady) {
-        qDebug() << "Printer not configured, abort.";
-        return false;
-    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         qWarning() << "Cannot write the label sheet" << printer.outputFileName();

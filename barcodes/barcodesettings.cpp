@@ -24,6 +24,24 @@ const int kStockCode = 3;
 const int kProductName = 6;
 const int kSalePrice = 13;
 
+// A numbered tip of the generator, shown until the user turns it off.
+void runTip(const char* key, const QString& text, bool isHtml)
+{
+    ErrorDialog tip(QLatin1String(key), BarcodeSettings::tr("Barcode Generator"), text,
+                    AppContext::instance()->mainWindow, false, isHtml);
+    tip.exec();
+}
+
+// Opens the sheet with the desktop's PDF program under a busy box.
+void openSheet()
+{
+    Progress busy(AppContext::instance()->mainWindow);
+    busy.show();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(BarcodePrinter::sheetPath()));
+}
+
 } // namespace
 
 BarcodeSettings::BarcodeSettings(QWidget* parent, QTableView* stockView)
@@ -168,14 +186,13 @@ void BarcodeSettings::on_linePrice_textChanged(const QString&)
 
 void BarcodeSettings::copyImage()
 {
-    ErrorDialog tip(QStringLiteral("err_msg_38"), tr("Barcode Generator"),
-                    tr("<p>Barcode image has been copied to clipboard. You can paste it into a Word, or Excel document "
-                       "or any other program of your choice, such as Paint. This image can be scaled, cropped or "
-                       "modified, and you can create your custom barcode sheet for printing.</p> <p>If you switch to "
-                       "Printing mode, then you can print to PDF with the same configuration which you have used to "
-                       "design this barcode image.</p>"),
-                    AppContext::instance()->mainWindow, false, true);
-    tip.exec();
+    runTip("err_msg_38",
+           tr("<p>Barcode image has been copied to clipboard. You can paste it into a Word, or Excel document or "
+              "any other program of your choice, such as Paint. This image can be scaled, cropped or modified, and "
+              "you can create your custom barcode sheet for printing.</p> <p>If you switch to Printing mode, then "
+              "you can print to PDF with the same configuration which you have used to design this barcode "
+              "image.</p>"),
+           true);
     const int width = LabelSheet::readNumber(ui->lineWidth->text());
     const int height = LabelSheet::readNumber(ui->lineHeight->text());
     const QString refused = LabelSheet::labelRefusal(width, height);
@@ -194,8 +211,8 @@ void BarcodeSettings::copyImage()
 
 void BarcodeSettings::generate()
 {
-    ErrorDialog tip(
-        QStringLiteral("err_msg_22"), tr("Barcode Generator"),
+    runTip(
+        "err_msg_22",
         tr("Barcode generator will generate the barcode labels for the values entered in the available box on this "
            "screen. A PDF file will be generated containing all the barcode labels. Please save this file for "
            "printing. Adobe PDF reader is required for this purpose. Please install PDF reader. It can take few "
@@ -204,8 +221,7 @@ void BarcodeSettings::generate()
            "scanner will read these barcodes  and feed directly to Point of Sale module. You can use a scissors or a "
            "cutter for cutting the sheet into individual barcode labels, which you can paste to your inventory or "
            "stock items."),
-        AppContext::instance()->mainWindow);
-    tip.exec();
+        false);
     const QString codeText = ui->textEditCodeValues->toPlainText();
     if (codeText.isEmpty()) {
         QMessageBox::information(this, tr("Barcode Label Generator"),
@@ -213,20 +229,12 @@ void BarcodeSettings::generate()
         return;
     }
     const QStringList codes = LabelSheet::splitLines(codeText);
-    const QStringList names = LabelSheet::padded(LabelSheet::splitLines(ui->textProductNames->toPlainText()), codes.size());
-    const QStringList prices = LabelSheet::padded(LabelSheet::splitLines(ui->textPricesValues->toPlainText()), codes.size());
-    LabelSettings settings;
-    settings.symbology = currentSymbology();
-    settings.spacing = LabelSheet::readNumber(ui->lineSpacing->text());
-    settings.width = LabelSheet::readNumber(ui->lineWidth->text());
-    settings.height = LabelSheet::readNumber(ui->lineHeight->text());
-    settings.fontSize = LabelSheet::readNumber(ui->lineFontSize->text());
-    settings.quantity = LabelSheet::readNumber(ui->lineQuantity->text());
-    settings.rows = LabelSheet::readNumber(ui->lineRowsPerPage->text());
-    settings.columns = LabelSheet::readNumber(ui->lineColumnsPerPage->text());
-    settings.printName = ui->checkPrintProductName->isChecked();
-    settings.printPrice = ui->checkPrintProductPrice->isChecked();
-    const QString refused = LabelSheet::refusal(settings);
+    const QStringList names
+        = LabelSheet::padded(LabelSheet::splitLines(ui->textProductNames->toPlainText()), codes.size());
+    const QStringList prices
+        = LabelSheet::padded(LabelSheet::splitLines(ui->textPricesValues->toPlainText()), codes.size());
+    const LabelSettings settings = sheetSettings();
+    const QString refused = LabelSheet::refusal(settings, codes.size());
     if (!refused.isEmpty()) {
         QMessageBox::warning(this, tr("Barcode Label Generator"), refused, QMessageBox::Ok);
         return;
@@ -241,11 +249,23 @@ void BarcodeSettings::generate()
                              QMessageBox::Ok);
         return;
     }
-    Progress busy(AppContext::instance()->mainWindow);
-    busy.show();
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(BarcodePrinter::sheetPath()));
+    openSheet();
+}
+
+LabelSettings BarcodeSettings::sheetSettings() const
+{
+    LabelSettings settings;
+    settings.symbology = currentSymbology();
+    settings.spacing = LabelSheet::readNumber(ui->lineSpacing->text());
+    settings.width = LabelSheet::readNumber(ui->lineWidth->text());
+    settings.height = LabelSheet::readNumber(ui->lineHeight->text());
+    settings.fontSize = LabelSheet::readNumber(ui->lineFontSize->text());
+    settings.quantity = LabelSheet::readNumber(ui->lineQuantity->text());
+    settings.rows = LabelSheet::readNumber(ui->lineRowsPerPage->text());
+    settings.columns = LabelSheet::readNumber(ui->lineColumnsPerPage->text());
+    settings.printName = ui->checkPrintProductName->isChecked();
+    settings.printPrice = ui->checkPrintProductPrice->isChecked();
+    return settings;
 }
 
 void runLabelPrinting(QTableView* stockView)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "barcodes/logic/labelsheet.h"
 #include "foundation/tillvanedialog.h"
 
 #include <QMap>
@@ -49,6 +50,8 @@ private:
     void fillFromStockView(QTableView* stockView);
     void redrawInDesignMode();
     int currentSymbology() const;
+    // What the fields say about the sheet, numbers that are not integers as 0.
+    LabelSettings sheetSettings() const;
     void copyImage();
     void generate();
 };

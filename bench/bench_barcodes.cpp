@@ -20,9 +20,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTableView>
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
@@ -84,8 +84,8 @@ void benchSheet()
     });
     const qint64 zint = timed(kSheetRuns, [&] { zintEncode(codes); });
     out << "Sheet of " << kLabels << " CODE128 labels with names and prices: PDF written in " << sheet << " ms, "
-        << QFileInfo(BarcodePrinter::sheetPath()).size() / 1024 << " KiB; zint's encoding alone (encode and vector): "
-        << zint << " ms" << Qt::endl;
+        << QFileInfo(BarcodePrinter::sheetPath()).size() / 1024
+        << " KiB; zint's encoding alone (encode and vector): " << zint << " ms" << Qt::endl;
 }
 
 bool fillStock(QSqlDatabase db)
@@ -94,7 +94,8 @@ bool fillStock(QSqlDatabase db)
         "INSERT INTO tblProductCategories (ID, NAME) VALUES (1, 'Groceries')",
         "INSERT INTO tblProducts (ID, CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, TAX_RATE) "
         "SELECT seq, 1, CONCAT('P', seq), CONCAT('Product number ', seq), 1, 10 FROM seq_1_to_1000",
-        "INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, PURCHASE_PRICE, SALE_PRICE, QUANTITY) "
+        "INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, PURCHASE_PRICE, SALE_PRICE, "
+        "QUANTITY) "
         "SELECT 1 + seq % 1000, 1, CONCAT('S', LPAD(seq, 7, '0')), CONCAT('B', seq), 1.25, 2.5, 10 "
         "FROM seq_1_to_200000",
     };
@@ -121,22 +122,33 @@ void stockStatementAlone(QSqlDatabase db)
         texts += query.value(1).toString() + query.value(2).toString() + query.value(3).toString();
 }
 
+// Milliseconds from the stock list's Barcodes button to the generator's first
+// paint; the generator is closed then.
+qint64 openGenerator()
+{
+    InventoryManagement screen(nullptr, false);
+    ModalResponder responder;
+    QElapsedTimer clock;
+    qint64 shown = -1;
+    responder.answerWith([&](QWidget* generator) {
+        shown = clock.elapsed();
+        generator->close();
+    });
+    clock.start();
+    screen.findChild<QPushButton*>(QStringLiteral("pushBarcodes"))->click();
+    responder.waitDone();
+    return shown;
+}
+
 void benchOpening(QSqlDatabase db)
 {
     QVector<qint64> opening;
-    for (int run = 0; run < kOpenRuns; ++run) {
-        InventoryManagement screen(nullptr, false);
-        auto* view = screen.findChild<QTableView*>(QStringLiteral("tableViewItems"));
-        QElapsedTimer clock;
-        clock.start();
-        BarcodeSettings dialog(nullptr, view);
-        dialog.show();
-        QCoreApplication::processEvents();
-        opening << clock.elapsed();
-    }
+    for (int run = 0; run < kOpenRuns; ++run)
+        opening << openGenerator();
     const qint64 floor = timed(kOpenRuns, [&] { stockStatementAlone(db); });
-    out << "Generator opened from a stock list of " << kBatches << " batches (every row fetched into the boxes): "
-        << median(opening) << " ms to its first paint; the stock statement's SQL alone: " << floor << " ms"
+    out << "Generator opened from a stock list of " << kBatches
+        << " batches (every row fetched into the boxes): " << median(opening)
+        << " ms from the Barcodes button to its first paint; the stock statement's SQL alone: " << floor << " ms"
         << Qt::endl;
 }
 

@@ -35,7 +35,10 @@ ServerSettingsDialog::ServerSettingsDialog(QWidget* parent)
     ui->lineServerAddress->setText(savedLogin.server);
     ui->linePort->setText(savedLogin.port);
     ui->lineUserName->setText(savedLogin.user);
-    ui->lineUserPassword->setText(savedLogin.password);
+    // A hidden stored password is kept unless a new one is typed.
+    passwordShown = storedServerPasswordVisible();
+    if (passwordShown)
+        ui->lineUserPassword->setText(savedLogin.password);
 
     QTimer::singleShot(500, this, SLOT(ShowMessage()));
 }
@@ -51,7 +54,8 @@ ServerLogin ServerSettingsDialog::typedLogin() const
     login.server = ui->lineServerAddress->text();
     login.port = ui->linePort->text();
     login.user = ui->lineUserName->text();
-    login.password = ui->lineUserPassword->text();
+    login.password = passwordShown || ui->lineUserPassword->isModified() ? ui->lineUserPassword->text()
+                                                                         : savedLogin.password;
     return login;
 }
 

@@ -31,4 +31,5 @@ private:
 
     Ui::ServerSettingsDialog* ui;
     ServerLogin savedLogin;
+    bool passwordShown = false; // the stored password is in the field
 };

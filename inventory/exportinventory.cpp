@@ -6,12 +6,12 @@
 #include "foundation/progress.h"
 #include "inventory/inventoryexportoptions.h"
 #include "inventory/logic/inventoryexport.h"
+#include "inventory/plainmessage.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QSettings>
 #include <QTextStream>
 
@@ -98,8 +98,7 @@ void exportInventory(const QString& baseName, QWidget* parent)
     context->settings->setValue(QStringLiteral("RECENT_LOCATION"), folder);
     const QString fileName = exportFileName(folder, baseName, QDateTime::currentDateTime());
     QString message;
-    if (writeFile(fileName, options.saleWithTax, options.purchaseWithTax, &message))
-        QMessageBox::information(context->mainWindow, translate("Export"), message, QMessageBox::Ok);
-    else
-        QMessageBox::warning(context->mainWindow, translate("Export"), message, QMessageBox::Ok);
+    const bool written = writeFile(fileName, options.saleWithTax, options.purchaseWithTax, &message);
+    plainMessage(context->mainWindow, written ? QMessageBox::Information : QMessageBox::Warning, translate("Export"),
+                 message);
 }

@@ -5,6 +5,7 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/progress.h"
 #include "inventory/logic/inventoryimport.h"
+#include "inventory/plainmessage.h"
 #include "ui_inventoryimporter.h"
 
 #include <QCoreApplication>
@@ -139,15 +140,15 @@ void InventoryImporter::writeStarterFile(const QString& fileName, const QStringL
 
     QFile file(folder + QLatin1Char('/') + fileName + QStringLiteral(".csv"));
     if (file.exists()
-        && QMessageBox::question(this, translate("File overwrite"),
-                                 translate("File already exists. Do you want to overwrite this?"),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        && plainMessage(this, QMessageBox::Question, translate("File overwrite"),
+                        translate("File already exists. Do you want to overwrite this?"),
+                        QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
         return;
     const QString path = QFileInfo(file).absoluteFilePath();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        QMessageBox::warning(mainWindow, title,
-                             translate("The file %1 could not be created: %2").arg(path, file.errorString()));
+        plainMessage(mainWindow, QMessageBox::Warning, title,
+                     translate("The file %1 could not be created: %2").arg(path, file.errorString()));
         return;
     }
     QTextStream out(&file);
@@ -158,11 +159,11 @@ void InventoryImporter::writeStarterFile(const QString& fileName, const QStringL
     out.flush();
     file.close();
     if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
-        QMessageBox::warning(mainWindow, title,
-                             translate("The file %1 could not be written completely: %2").arg(path, file.errorString()));
+        plainMessage(mainWindow, QMessageBox::Warning, title,
+                     translate("The file %1 could not be written completely: %2").arg(path, file.errorString()));
         return;
     }
-    QMessageBox::information(mainWindow, title, doneText.arg(path));
+    plainMessage(mainWindow, QMessageBox::Information, title, doneText.arg(path));
 }
 
 void InventoryImporter::on_pushImport_clicked()
@@ -203,8 +204,8 @@ void InventoryImporter::importFrom(const QString& fileName)
     importFile.close();
     importFile.setFileName(fileName);
     if (!importFile.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, tr("Import Inventory"),
-                             tr("The file %1 could not be opened: %2").arg(fileName, importFile.errorString()));
+        plainMessage(this, QMessageBox::Warning, tr("Import Inventory"),
+                     tr("The file %1 could not be opened: %2").arg(fileName, importFile.errorString()));
         return;
     }
     QTimer::singleShot(10, this, &InventoryImporter::ImportStockData);
@@ -222,7 +223,7 @@ void InventoryImporter::ImportStockData()
     QTextStream log(&logFile);
     log.setCodec("UTF-8");
 
-    InventoryImport import(*DatabaseManager::instance()->inventoryDatabase(), InventoryImport::Options::fromSettings());
+    InventoryImport import(inventory(), InventoryImport::Options::fromSettings());
     const InventoryImport::Result result = import.run(importFile, logOpen ? &log : nullptr, [this](const QString& text) {
         if (busyDialog)
             busyDialog->setText(text);
@@ -246,15 +247,15 @@ void InventoryImporter::showImportResult(int processed, bool success, const QStr
     const QString count = AppContext::instance()->locale->toString(processed);
     const QString title = translate("Import/Update");
     if (success) {
-        QMessageBox::information(mainWindow, title,
-                                 translate("Import/Update operation completed, and %1 records processed.").arg(count));
+        plainMessage(mainWindow, QMessageBox::Information, title,
+                     translate("Import/Update operation completed, and %1 records processed.").arg(count));
         return;
     }
     if (!logWritten) {
-        QMessageBox::warning(mainWindow, title,
-                             translate("%1 records processed. Some errors occurred during processing. The import log "
-                                       "%2 could not be written, so the lines in error are not listed.")
-                                 .arg(count, logName));
+        plainMessage(mainWindow, QMessageBox::Warning, title,
+                     translate("%1 records processed. Some errors occurred during processing. The import log %2 "
+                               "could not be written, so the lines in error are not listed.")
+                         .arg(count, logName));
         return;
     }
     QString text = translate("%1 records processed. Some errors occurred during processing. Errors have been logged "
@@ -263,7 +264,7 @@ void InventoryImporter::showImportResult(int processed, bool success, const QStr
                        .arg(count, logName);
     if (!readError.isEmpty())
         text.prepend(translate("The file could not be read to its end: %1").arg(readError) + QStringLiteral("\r\n\r\n"));
-    if (QMessageBox::question(mainWindow, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+    if (plainMessage(mainWindow, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes)
         QDesktopServices::openUrl(QUrl::fromLocalFile(logName));
 }

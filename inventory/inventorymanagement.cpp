@@ -3,6 +3,7 @@
 #include "barcodes/barcodesettings.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/delimitedtable.h"
 #include "foundation/errordialog.h"
 #include "foundation/logic/listsorting.h"
 #include "foundation/logic/sortingproxymodel.h"
@@ -366,6 +367,7 @@ void InventoryManagement::on_CtrlB()
 
 void InventoryManagement::on_pushBarcodes_clicked()
 {
+    fetchAllRows(ui->tableViewItems->model()); // one statement, where the generator would fetch page by page
     runLabelPrinting(ui->tableViewItems);
 }
 

@@ -2,11 +2,10 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
-#include "inventory/inventorymanagement.h"
 #include "inventory/logic/stockmove.h"
+#include "inventory/pickers.h"
 #include "ui_movestock.h"
 
-#include <QGridLayout>
 #include <QLocale>
 #include <QMessageBox>
 #include <QVariant>
@@ -15,7 +14,7 @@ namespace {
 
 StockMove stockMove()
 {
-    return StockMove(*DatabaseManager::instance()->inventoryDatabase());
+    return StockMove(inventory());
 }
 
 } // namespace
@@ -78,14 +77,7 @@ void MoveStock::on_checkAutoGenerate_toggled(bool checked)
 
 void MoveStock::on_pushSelectStock_clicked()
 {
-    TillvaneDialog host(AppContext::instance()->mainWindow);
-    auto* layout = new QGridLayout(&host);
-    auto* picker = new InventoryManagement(&host, true);
-    layout->addWidget(picker);
-    host.resize(950, 600);
-    host.setModal(true);
-    host.exec();
-    const QString code = picker->selectedBarcode();
+    const QString code = pickStockCode(AppContext::instance()->mainWindow);
 
     if (code == ui->lineSourceCode->text()) {
         warn(tr("Error: Source and Destination stocks are same."));
@@ -115,7 +107,8 @@ void MoveStock::on_pushMove_clicked()
     bool ok = false;
     const int quantity = locale->toInt(ui->lineQuantity->text(), &ok);
     if (!ok || quantity <= 0) {
-        warn(ok ? tr("Error: Please enter a quantity greater than 0.") : tr("Error: Please enter valid quantity value."));
+        warn(ok ? tr("Error: Please enter a quantity greater than 0.")
+                : tr("Error: Please enter valid quantity value."));
         ui->lineQuantity->setFocus();
         return;
     }

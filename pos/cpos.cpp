@@ -152,6 +152,9 @@ CPOS::CPOS(QWidget* parent)
 
 CPOS::~CPOS()
 {
+    // The calculator and the number pad go with the screen as its children;
+    // the settings dialog belongs to the main window.
+    delete settingsDialog;
     delete ui;
     delete companyLogo;
     delete blinkTimer;
@@ -401,6 +404,7 @@ void CPOS::createShortcuts()
         {QKeySequence(Qt::CTRL + Qt::Key_S), &CPOS::on_CtrlS},
         {QKeySequence(Qt::CTRL + Qt::Key_R), &CPOS::on_CtrlR},
         {QKeySequence(Qt::CTRL + Qt::Key_X), &CPOS::on_CtrlX},
+        {QKeySequence(Qt::CTRL + Qt::Key_K), &CPOS::on_CtrlK},
         {QKeySequence(Qt::CTRL + Qt::Key_Plus), &CPOS::on_Plus},
         {QKeySequence(Qt::CTRL + Qt::Key_Minus), &CPOS::on_Minus},
         {QKeySequence(Qt::CTRL + Qt::Key_F), &CPOS::on_CtrlF},

@@ -3,8 +3,10 @@
 #include "pos/logic/salecustomer.h"
 #include "pos/logic/saleentry.h"
 #include "pos/logic/salesession.h"
+#include "pos/numberpad.h"
 
 #include <QList>
+#include <QPointer>
 #include <QScrollArea>
 #include <QString>
 #include <QStringList>
@@ -12,11 +14,14 @@
 namespace Ui {
 class CPOS;
 }
+class Calculator;
 class Payment;
+class SettingsDialog;
 class PoleDisplay;
 class QComboBox;
 class QCompleter;
 class QDateTimeEdit;
+class QDialog;
 class QImage;
 class QLocale;
 class QPrinter;
@@ -33,10 +38,11 @@ struct SaleDocument;
 // by scanner, product search, code prompt or stock picker, with a blinking
 // status line that reports every operation and an optional customer pole
 // display. It runs inside the main window's sale dialog. The implementation is
-// split by concern: construction (cpos.cpp), sale entry (cpos_entry.cpp), item
-// selection (cpos_selection.cpp), keys, focus and status line (cpos_keys.cpp),
+// split by concern: construction (cpos.cpp), sale entry (cpos_entry.cpp), line
+// deletion and return mode (cpos_lines.cpp), item selection (cpos_selection.cpp), keys, focus and status line (cpos_keys.cpp),
 // the pole display (cpos_display.cpp), payment and the sale's lifecycle
-// (cpos_payment.cpp), and printing and e-mail (cpos_print.cpp).
+// (cpos_payment.cpp), printing and e-mail (cpos_print.cpp), and receipt and
+// invoice mode with the sale's customer (cpos_invoice.cpp).
 //
 // The sale itself (its row, lines, totals, state and the settings its
 // arithmetic reads) is a SaleSession; the screen shows it, asks the cashier
@@ -61,6 +67,22 @@ public:
     void updateInvoiceStatus();
     // Zeroes the totals fields and the display's price and total.
     void resetTotalsDisplay();
+    // The sale has no customer; run before the customer picker opens.
+    void clearSelectedCustomer();
+
+    // More options. The number pad is made anew, at the same place: over the
+    // dialog about to run modally when one is given, else over this screen.
+    void showNumberPad(QWidget* dialog);
+    // Runs a modal dialog over the screen; a shown number pad types into it
+    // meanwhile and comes back to the screen, at its place, afterwards.
+    int execWithNumberPad(QDialog* dialog);
+    void showCalculator();
+    // The settings dialog on its Point of Sale page; a save asks for a restart.
+    void openPosSettings();
+    // The key guide, also on Ctrl+K. Plain functions: no widget of the form
+    // bears these names, so they are no slots to connect by name.
+    void on_pushHelpShortCutKeys_clicked();
+    void on_CtrlK();
 
 signals:
     // The screen is done; its host may go. With restart, a new sale screen is
@@ -73,6 +95,10 @@ public slots:
 
     // Sale entry: the stock code in lineEditBarCode becomes a line of the sale.
     void on_lineEditBarCode_returnPressed();
+
+    // Line deletion and return mode.
+    void on_pushDeleteItem_clicked();
+    void on_checkReturnMode_toggled(bool checked);
 
     // Item selection.
     void on_pushAddItem_clicked();
@@ -96,6 +122,7 @@ public slots:
     void on_SetCheckedScannerReady(bool val);
     void ResizeTableViewColumns();
     void onNumPadClsoe();
+    void on_pushMore_clicked();
     void on_lineSelectedSalePrice_returnPressed();
     void on_lineEditDiscount_returnPressed();
     void on_lineEditAbsDiscount_returnPressed();
@@ -159,6 +186,14 @@ public slots:
     void on_pushEmailReceiptToCustomer_clicked();
     void on_pushEmailInvoiceToCustomer_clicked();
 
+    // Receipt and invoice mode, the invoice save and the sale's customer.
+    void on_pushInvoiceMode_toggled(bool checked);
+    void on_pushSaveInvoice_clicked();
+    void on_pushCustomers_toggled(bool checked);
+    void UpdateCustomerSelection(bool invoice_mode, bool selected);
+    void on_pushUpdateInvoiceTimestamp_clicked();
+    void on_pushUpdateReceiptTimestamp_clicked();
+
 private:
     // Construction.
     void readSettings();
@@ -186,6 +221,8 @@ private:
     LineRequest typedLineRequest(bool isReturn) const;
     bool confirmOutOfStockSale();
     void showLineOnDisplay(double lineTotal);
+    // Total, tax, due and the display after a line came or went.
+    void showSaleTotals(double lineTotal);
     void finishEntry();
 
     // Item selection.
@@ -201,6 +238,8 @@ private:
     // Payment and the sale's lifecycle.
     // The row's new values; brings the receipt status up to date on the way.
     ReceiptPayment receiptPayment();
+    // What every save of the sale's row takes from the totals and payment fields.
+    ReceiptPayment saleRecord() const;
     void payWith(const QString& paidText);
     void updateModeStatus();
     void updateStatus(QComboBox* statusCombo, QDateTimeEdit* timeStamp);
@@ -220,6 +259,18 @@ private:
     // The fixed PDF file, emptied for the next print.
     QString pdfPrintFilePath(bool secondary);
     void emailToCustomer(bool invoice);
+
+    // Receipt and invoice mode, the invoice save and the sale's customer.
+    void arrangeDetailsTabs(QWidget* detailsTab, const QString& title);
+    // False when the invoice had changes and they were not stored.
+    bool saveInvoice();
+    // The row's new values; brings the invoice status up to date on the way.
+    ReceiptPayment invoiceRecord();
+    void chooseCustomer();
+    void dropCustomer();
+    // Into the customer fields of the current mode.
+    void showCustomerFields(const SaleCustomer& customer);
+    void updateTimeStamp(const QDateTime& timeStamp, const QString& successText);
 
     Ui::CPOS* ui;
     SaleSession session;
@@ -290,6 +341,10 @@ private:
     PoleDisplay* poleDisplay = nullptr;
     QString poleWelcomeMessage;
     bool numberPadShown = false;
+    Calculator* calculator = nullptr;
+    // Guarded: the pad may belong to a picker dialog that is gone.
+    QPointer<NumberPad> numberPad;
+    SettingsDialog* settingsDialog = nullptr;
     bool restartRequested = false;
     // Whether the paid field's next Enter pays (0) or prints the stored
     // payment (1); for this screen's current sale only.

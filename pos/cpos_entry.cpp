@@ -75,10 +75,7 @@ void CPOS::on_lineEditBarCode_returnPressed()
     // Scrolled first, so that the columns fit the lines in view, the new one among them.
     ui->tableViewItems->scrollToBottom();
     ResizeTableViewColumns();
-    ui->lineEditTotal->setText(locale->toString(grandTotal, 'f', finalAmountPrecision));
-    showLineOnDisplay(amounts.lineTotal);
-    ui->lineEditTax->setText(locale->toString(totalTax, 'f', decimalPlaces));
-    on_lineEditPaid_textChanged(ui->lineEditPaid->text());
+    showSaleTotals(amounts.lineTotal);
     finishEntry();
 }
 
@@ -251,6 +248,14 @@ void CPOS::showLineOnDisplay(double lineTotal)
         return;
     poleDisplay->showPrice(locale->toString(lineTotal, 'f', decimalPlaces));
     poleDisplay->showTotal(ui->lineEditTotal->text());
+}
+
+void CPOS::showSaleTotals(double lineTotal)
+{
+    ui->lineEditTotal->setText(locale->toString(grandTotal, 'f', finalAmountPrecision));
+    showLineOnDisplay(lineTotal);
+    ui->lineEditTax->setText(locale->toString(totalTax, 'f', decimalPlaces));
+    on_lineEditPaid_textChanged(ui->lineEditPaid->text());
 }
 
 void CPOS::finishEntry()

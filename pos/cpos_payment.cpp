@@ -39,7 +39,7 @@ int CPOS::on_pushButtonPay_clicked()
         return 0;
     // An invoice is stored by the invoice save, not as a receipt's payment.
     if (invoiceMode)
-        return 0;
+        return saveInvoice() ? 0 : 4;
 
     ui->labelStatus->clear();
     const QString totalText = ui->lineEditTotal->text();
@@ -69,24 +69,30 @@ int CPOS::on_pushButtonPay_clicked()
 
 ReceiptPayment CPOS::receiptPayment()
 {
-    const Payment rules = session.payment();
-    ReceiptPayment record;
-    record.userId = AppContext::instance()->currentUserName();
+    ReceiptPayment record = saleRecord();
     record.customer = selectedCustomer.name.isEmpty() ? QStringLiteral("NOT SELECTED") : selectedCustomer.name;
     // The time of the last change; the status update below stamps the payment's time.
     record.timeStamp = ui->dateTimeReceiptTimeStamp->dateTime();
-    record.grandTotal = rules.parse(ui->lineEditTotal->text());
-    record.paid = rules.parse(ui->lineEditPaid->text());
-    record.amountDue = rules.parse(ui->lineEditChange->text());
-    record.totalTax = rules.parse(ui->lineEditTax->text());
     updateReceiptStatus();
     record.status = ui->comboReceiptStatus->currentIndex();
     record.paymentDate = ui->dateTimeReceiptTimeStamp->date();
-    record.customerId = selectedCustomer.id;
     record.shipName = ui->lineCustomerName->text();
     record.shipAddress = ui->textCustomerAddress->toPlainText();
     record.shipContact = ui->lineCustomerContact->text();
     record.notes = ui->textReceiptNotes->toPlainText();
+    return record;
+}
+
+ReceiptPayment CPOS::saleRecord() const
+{
+    const Payment rules = session.payment();
+    ReceiptPayment record;
+    record.userId = AppContext::instance()->currentUserName();
+    record.grandTotal = rules.parse(ui->lineEditTotal->text());
+    record.paid = rules.parse(ui->lineEditPaid->text());
+    record.amountDue = rules.parse(ui->lineEditChange->text());
+    record.totalTax = rules.parse(ui->lineEditTax->text());
+    record.customerId = selectedCustomer.id;
     record.totalDiscount = QString::number(totalDiscount, 'f', decimalPlaces).toDouble();
     record.paymentType = ui->comboPaymentType->currentText();
     record.referenceNumber = ui->lineRefNumber->text();

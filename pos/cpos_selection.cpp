@@ -80,7 +80,7 @@ void CPOS::on_pushEnterCode_clicked()
     prompt.lineEditValue->setInputMethodHints(Qt::ImhNoPredictiveText);
     prompt.setWindowTitle(tr("Product Code"));
     prompt.setModal(true);
-    prompt.exec();
+    execWithNumberPad(&prompt);
     ui->lineEditBarCode->setText(prompt.value());
     if (!ui->lineEditBarCode->text().isEmpty())
         showSelectedProduct();
@@ -100,7 +100,7 @@ void CPOS::on_pushButtonLookUp_clicked()
     layout->addWidget(picker);
 
     busy.hide();
-    host->exec();
+    execWithNumberPad(host);
     ui->lineEditBarCode->setText(picker->selectedBarcode());
     delete host;
 

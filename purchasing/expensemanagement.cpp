@@ -3,9 +3,8 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
-#include "foundation/logic/sortingproxymodel.h"
-#include "foundation/reportprinter.h"
 #include "foundation/logic/listsorting.h"
+#include "foundation/reportprinter.h"
 #include "purchasing/addeditexpensedialog.h"
 #include "purchasing/logic/expensestore.h"
 #include "purchasing/logic/mysqltablemodel.h"
@@ -22,7 +21,7 @@ const int kSortColumn = 1; // category
 } // namespace
 
 ExpenseManagement::ExpenseManagement(QWidget* parent)
-    : QScrollArea(parent)
+    : ListScreen(parent, false)
     , ui(new Ui::ExpenseManagement)
 {
     ui->setupUi(this);
@@ -35,12 +34,12 @@ ExpenseManagement::ExpenseManagement(QWidget* parent)
     model->setTable(QStringLiteral("tblExpenses"));
     model->setRelation(1, QSqlRelation(QStringLiteral("tblExpenseCategories"), QStringLiteral("id"),
                                        QStringLiteral("name")));
-    proxy = new SortingProxyModel(this);
-    proxy->setDynamicSortFilter(true);
-    // Dates and amounts sort by their stored values, not by the texts shown.
-    proxy->setSortRole(Qt::EditRole);
-    proxy->setSourceModel(model);
-    ui->tableViewExpenses->setModel(proxy);
+    ListForm form;
+    form.table = ui->tableViewExpenses;
+    form.enableSorting = ui->checkEnableSorting;
+    form.searchFrame = ui->frame_search;
+    // The proxy sorts by the stored values, so dates by date and amounts by amount.
+    setUpList(form, model, kSortColumn, nullptr);
     model->setHeaderData(1, Qt::Horizontal, tr("Category"), Qt::EditRole);
     model->setHeaderData(2, Qt::Horizontal, tr("Dated"), Qt::EditRole);
     model->setHeaderData(3, Qt::Horizontal, tr("AMOUNT"), Qt::EditRole);
@@ -52,7 +51,7 @@ ExpenseManagement::ExpenseManagement(QWidget* parent)
     connect(ui->tableViewExpenses, SIGNAL(doubleClicked(QModelIndex)), this, SLOT(OnRowDoubleClicked(QModelIndex)));
 
     on_buttonShowAll_clicked();
-    applySortingRule();
+    applySortingRule(tableRowCount(inventory(), QStringLiteral("tblExpenses")));
     ui->lineEditCategory->setFocus();
 }
 
@@ -61,29 +60,15 @@ ExpenseManagement::~ExpenseManagement()
     delete ui;
 }
 
-// Lists below 1000 expenses start sorted by category; larger ones keep the
-// server's order until the user turns sorting on.
-void ExpenseManagement::applySortingRule()
-{
-    if (opensSorted(tableRowCount(inventory(), QStringLiteral("tblExpenses")))) {
-        ui->checkEnableSorting->hide();
-        on_checkEnableSorting_toggled(true);
-    } else {
-        ui->checkEnableSorting->show();
-        ui->tableViewExpenses->setSortingEnabled(false);
-    }
-}
-
 void ExpenseManagement::on_checkEnableSorting_toggled(bool checked)
 {
-    if (checked)
-        ui->tableViewExpenses->sortByColumn(kSortColumn, Qt::AscendingOrder);
-    ui->tableViewExpenses->setSortingEnabled(checked);
+    setSorting(checked);
 }
 
 void ExpenseManagement::reload()
 {
     model->select();
+    listReloaded();
     ui->tableViewExpenses->resizeColumnsToContents();
 }
 
@@ -124,11 +109,11 @@ void ExpenseManagement::on_buttonAddNew_clicked()
 
 void ExpenseManagement::on_buttonEdit_clicked()
 {
-    const QModelIndex index = proxy->mapToSource(ui->tableViewExpenses->currentIndex());
-    if (!index.isValid())
+    const int row = sourceRow(ui->tableViewExpenses->currentIndex());
+    if (row < 0)
         return;
     AddEditExpenseDialog dialog(AppContext::instance()->mainWindow);
-    dialog.setEditMode(model->record(index.row()));
+    dialog.setEditMode(model->record(row));
     dialog.setModal(true);
     dialog.exec();
     reload();
@@ -152,7 +137,7 @@ void ExpenseManagement::on_buttonDelete_clicked()
         return;
     QList<int> ids;
     for (const QModelIndex& row : rows)
-        ids << model->record(proxy->mapToSource(row).row()).value(0).toInt();
+        ids << model->record(sourceRow(row)).value(0).toInt();
     const QList<int> failed = ExpenseStore(inventory()).remove(ids);
     reload();
     if (!failed.isEmpty())
@@ -174,14 +159,15 @@ void ExpenseManagement::on_checkBoxExpenseDate_toggled(bool checked)
 
 void ExpenseManagement::on_group_search_toggled(bool checked)
 {
-    ui->frame_search->setVisible(checked);
+    showSearch(checked);
 }
 
 void ExpenseManagement::on_pushExport_clicked()
 {
-    AppContext::instance()->exportTableToCsv(QStringLiteral("Expenses"), ui->tableViewExpenses, this);
+    exportList(QStringLiteral("Expenses"));
 }
 
+// The expense report prints the shown columns without offering a choice.
 void ExpenseManagement::on_pushSaveAsPDF_clicked()
 {
     ReportPrinter printer(this);

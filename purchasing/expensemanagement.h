@@ -1,17 +1,17 @@
 #pragma once
 
+#include "foundation/listscreen.h"
+
 #include <QModelIndex>
-#include <QScrollArea>
 
 namespace Ui {
 class ExpenseManagement;
 }
 class MySqlTableModel;
-class SortingProxyModel;
 
 // The expense list: searches expenses by description, category and date, and
 // starts adding, editing, deleting, printing and exporting them.
-class ExpenseManagement : public QScrollArea
+class ExpenseManagement : public ListScreen
 {
     Q_OBJECT
 
@@ -38,9 +38,7 @@ public slots:
 
 private:
     void reload();
-    void applySortingRule();
 
     Ui::ExpenseManagement* ui;
     MySqlTableModel* model;
-    SortingProxyModel* proxy;
 };

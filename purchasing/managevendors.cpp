@@ -5,10 +5,10 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/delimitedtable.h"
+#include "foundation/logic/listsorting.h"
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/progress.h"
 #include "foundation/reportprinter.h"
-#include "foundation/logic/listsorting.h"
 #include "purchasing/logic/vendorimport.h"
 #include "purchasing/logic/vendorstore.h"
 
@@ -20,7 +20,6 @@
 #include <QSettings>
 #include <QSqlRecord>
 #include <QSqlTableModel>
-#include <QTextStream>
 #include <QTimer>
 
 namespace {
@@ -75,17 +74,14 @@ ManageVendors::~ManageVendors()
     delete ui;
 }
 
-// Lists below 1000 vendors start sorted by number; larger ones keep the
-// server's order until the user turns sorting on.
 void ManageVendors::applySortingRule()
 {
-    if (opensSorted(tableRowCount(inventory(), QStringLiteral("tblVendors")))) {
-        ui->checkEnableSorting->hide();
+    const bool small = opensSorted(tableRowCount(inventory(), QStringLiteral("tblVendors")));
+    ui->checkEnableSorting->setVisible(!small);
+    if (small)
         on_checkEnableSorting_toggled(true);
-    } else {
-        ui->checkEnableSorting->show();
+    else
         ui->tableView->setSortingEnabled(false);
-    }
 }
 
 void ManageVendors::on_checkEnableSorting_toggled(bool checked)
@@ -288,9 +284,8 @@ void ManageVendors::on_pushImport_clicked()
 
 void ManageVendors::ImportVendorData()
 {
-    QTextStream in(&importFile);
     const QChar delimiter = exportDelimiter(settings()->value(QStringLiteral("delimiter"), 0).toInt());
-    const VendorImport::Result result = VendorImport(inventory()).run(&in, delimiter, [this](int line, bool valid) {
+    const VendorImport::Result result = VendorImport(inventory()).run(&importFile, delimiter, [this](int line, bool valid) {
         importProgress->setText(valid ? tr("Processing record %1").arg(line) : tr("Invalid line at index %1").arg(line));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });

@@ -50,6 +50,8 @@ if [ -z "$(setting DB_SERVER)" ] || [ -d "$server_dir" ]; then
     password=$(cat "$server_dir/password")
     if [ -z "$(setting DB_SERVER)" ] || [ "$(setting DB_PORT)" = "$local_port" ]; then
         "$root/scripts/dbserver.sh" start "$server_dir" "$local_port" "$password" "$(buffer_pool_mb)" >/dev/null
+        echo "Tillvane Network's own MariaDB server runs on 127.0.0.1:$local_port with its data in $server_dir." >&2
+        echo "It keeps running after the program ends; stop it with: bash \"$root/scripts/dbserver.sh\" stop \"$server_dir\"" >&2
         add_setting DB_SERVER 127.0.0.1
         add_setting DB_PORT "$local_port"
         add_setting DB_USER root

@@ -63,13 +63,13 @@ HomeScreen::HomeScreen(MainWindow* window, QWidget* parent)
 
     for (QLabel* caption : {ui->label_current_day_sales_label, ui->label_yesterday_sales_label,
                             ui->label_last_7_days_sales_label})
-        connect(caption, SIGNAL(linkActivated(QString)), this, SLOT(on_HyperLink_clicked(QString)));
+        connect(caption, &QLabel::linkActivated, this, &HomeScreen::on_HyperLink_clicked);
     for (QLabel* caption : {ui->label_current_user, ui->label_company_name, ui->label_store_id,
                             ui->label_currency_symbol, ui->label_sales_tax_name, ui->label_terminal_id})
-        connect(caption, SIGNAL(linkActivated(QString)), this, SLOT(on_Overview_HyperLink_clicked(QString)));
+        connect(caption, &QLabel::linkActivated, this, &HomeScreen::on_Overview_HyperLink_clicked);
     for (QLabel* caption : {ui->label_total_vendors, ui->label_total_products, ui->label_inventory_items,
                             ui->label_purchased_inventory, ui->label_total_customers, ui->label_total_purchase_orders})
-        connect(caption, SIGNAL(linkActivated(QString)), this, SLOT(on_Inventory_Overview_HyperLink_clicked(QString)));
+        connect(caption, &QLabel::linkActivated, this, &HomeScreen::on_Inventory_Overview_HyperLink_clicked);
 
     QTimer::singleShot(100, this, SLOT(UpdateLayout()));
 }

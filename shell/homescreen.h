@@ -33,12 +33,15 @@ private slots:
     void on_pushCustomers_clicked();
     void on_pushSettings_clicked();
 
-    void on_HyperLink_clicked(const QString& link);
-    void on_Overview_HyperLink_clicked(QString link);
-    void on_Inventory_Overview_HyperLink_clicked(QString link);
     void UpdateLayout();
 
 private:
+    // Link handlers, connected by the constructor; plain functions, so that the
+    // form's connection by name does not take their names for widgets.
+    void on_HyperLink_clicked(const QString& link);
+    void on_Overview_HyperLink_clicked(QString link);
+    void on_Inventory_Overview_HyperLink_clicked(QString link);
+
     Ui::HomeScreen* ui;
     MainWindow* ownerWindow;
     QString finalAmountPrecision;

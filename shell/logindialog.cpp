@@ -23,7 +23,7 @@ LoginDialog::LoginDialog(QWidget* parent)
     ui->editUserName->setFocus();
     ui->buttonLogin->setDefault(true);
     ServerLogin::fromSettings().useForDatabases();
-    connect(ui->label_forgot_password, SIGNAL(linkActivated(QString)), this, SLOT(on_Password_Forgot_Clicked(QString)));
+    connect(ui->label_forgot_password, &QLabel::linkActivated, this, &LoginDialog::on_Password_Forgot_Clicked);
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_B), this);
     connect(shortcut, SIGNAL(activated()), this, SLOT(on_CtrlB()));
 }

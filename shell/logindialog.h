@@ -29,10 +29,13 @@ private slots:
     void on_pushButtonEditConnection_clicked();
     void on_pushHelp_clicked();
     void on_pushChangeDB_clicked();
-    void on_Password_Forgot_Clicked(QString link);
     void on_CtrlB();
 
 private:
+    // The link handler, connected by the constructor; a plain function, so that
+    // the form's connection by name does not take its name for a widget.
+    void on_Password_Forgot_Clicked(QString link);
+
     int failedAttempts = 0;
 
     void loginFailed(const QString& reason);

@@ -2,13 +2,16 @@
 #include "ui_mainwindow.h"
 
 #include "barcodes/barcodesettings.h"
+#include "foundation/backupdialog.h"
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/errordialog.h"
 #include "foundation/logic/messagesettings.h"
 #include "foundation/progress.h"
 #include "foundation/managedatabases.h"
 #include "foundation/modulegate.h"
+#include "foundation/placeholdertint.h"
 #include "foundation/logic/serverlogin.h"
 #include "foundation/serversettingsdialog.h"
 #include "inventory/addeditproductdialog.h"
@@ -27,6 +30,7 @@
 #include "settings/quickpayshorcuts.h"
 #include "settings/securitypage.h"
 #include "settings/settingsdialog.h"
+#include "shell/aboutdialog.h"
 #include "shell/homescreen.h"
 #include "shell/logindialog.h"
 #include "shell/logic/loginqueries.h"
@@ -129,10 +133,12 @@ const DialogEntry kDialogs[] = {
      [](MainWindow* w, Progress* b) { runModal<QuickpayShorcuts>(b, w); }},
     {&MainWindow::on_actionBarcode_Generator_triggered, BARCODE_GENERATOR, false, false,
      [](MainWindow* w, Progress* b) { runModal<BarcodeSettings>(b, w, nullptr); }},
-    {&MainWindow::on_action_Backup_triggered, BACKUP, false, false, nullptr}, // Backupdialog(w)
+    {&MainWindow::on_action_Backup_triggered, BACKUP, false, false,
+     [](MainWindow* w, Progress* b) { runModal<Backupdialog>(b, w); }},
     {&MainWindow::on_actionDatabase_Server_triggered, NO_MODULE, false, false,
      [](MainWindow* w, Progress* b) { runModal<ServerSettingsDialog>(b, w); }},
-    {&MainWindow::on_actionAbout_triggered, NO_MODULE, false, false, nullptr}, // AboutDialog(w)
+    {&MainWindow::on_actionAbout_triggered, NO_MODULE, false, false,
+     [](MainWindow* w, Progress* b) { runModal<AboutDialog>(b, w); }},
 };
 
 QString readTextResource(const QString& path, bool* ok)
@@ -149,6 +155,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
 {
+    PlaceholderTint::install();
     applyThemeFromSettings();
     ui->setupUi(this);
     uiReady = true;
@@ -688,6 +695,7 @@ void MainWindow::runFirstStart()
 
 void MainWindow::unlockWithoutLogin()
 {
+    AppContext::instance()->sessionOpen = true;
     AppContext::instance()->loginName = QStringLiteral("NO LOGGED IN USER");
     AppContext::instance()->roleName = QStringLiteral("ADMINISTRATOR");
     enableUi();
@@ -726,6 +734,13 @@ void MainWindow::on_actionLogin_triggered()
         return;
     }
 
+    // The sales database is opened on first use, which used to come only after the
+    // login: its button kept the form's "OFF" at the login screen while the
+    // database worked. An active one is opened now, and the button shows the state.
+    if (!AppContext::instance()->settings->value(QLatin1String(ACTIVE_SALES_DB)).toString().isEmpty())
+        databases->salesQuery();
+    setSalesDbStatus(databases->salesOpen);
+
     LoginResult result;
     LoginDialog dialog(this);
     dialog.loginResult = &result;
@@ -742,12 +757,14 @@ void MainWindow::on_actionLogin_triggered()
     context->loginName = result.loginName;
     context->roleId = result.roleId;
     context->setPermissions(LoginQueries::permittedModules(result.roleId));
+    context->sessionOpen = true;
     enableUi();
     toggleLoginActions();
 }
 
 void MainWindow::on_actionLogout_triggered()
 {
+    AppContext::instance()->sessionOpen = false;
     DatabaseManager::instance()->resetInventoryConnection();
     DatabaseManager::instance()->resetSalesConnection();
     startUp();

@@ -14,7 +14,7 @@ WelcomeDialog::WelcomeDialog(QMainWindow* parent)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    connect(ui->labelYouTube, SIGNAL(linkActivated(QString)), this, SLOT(on_HyperLink_clicked(QString)));
+    connect(ui->labelYouTube, &QLabel::linkActivated, this, &WelcomeDialog::on_HyperLink_clicked);
     setStyleSheet(QStringLiteral("QDialog {border-image:url(:/resources/images/welcom.png);} "
                                  "QCheckBox {background:transparent;  color:black;}"));
 }

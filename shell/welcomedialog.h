@@ -19,8 +19,11 @@ public:
 
 private slots:
     void on_pushClose_clicked();
-    void on_HyperLink_clicked(const QString& link);
 
 private:
+    // The link handler, connected by the constructor; a plain function, so that
+    // the form's connection by name does not take its name for a widget.
+    void on_HyperLink_clicked(const QString& link);
+
     Ui::WelcomeDialog* ui;
 };

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kMaxSpacing = 100; // zint refuses a wider quiet zone
 constexpr int kMaxFontSize = 72;
-constexpr int kMaxQuantity = 10000;
+constexpr qint64 kMaxLabels = 1000000; // keeps the sheet within memory
 constexpr int kNameLength = 15;
 
 QString inRange(const QString& field, int value, int least, int most)
@@ -44,16 +44,18 @@ QString pageFitRefusal(const LabelSettings& settings)
     // 64 bits: rows and columns have no upper bound of their own.
     const qint64 across = qint64(settings.columns) * settings.width;
     if (across > page.width())
-        return QCoreApplication::translate("LabelSheet", "The labels do not fit across the page: %1 columns of %2 pixels need %3 pixels, the page is %4 "
-                  "pixels wide.")
+        return QCoreApplication::translate("LabelSheet",
+                                           "The labels do not fit across the page: %1 columns of %2 "
+                                           "pixels need %3 pixels, the page is %4 pixels wide.")
             .arg(settings.columns)
             .arg(settings.width)
             .arg(across)
             .arg(page.width());
     const qint64 down = LabelSheet::rowTop(settings.rows - 1, settings.height) + settings.height;
     if (down > page.height())
-        return QCoreApplication::translate("LabelSheet", "The labels do not fit down the page: %1 rows of %2 pixels need %3 pixels, the page is %4 pixels "
-                  "high.")
+        return QCoreApplication::translate("LabelSheet",
+                                           "The labels do not fit down the page: %1 rows of %2 pixels "
+                                           "need %3 pixels, the page is %4 pixels high.")
             .arg(settings.rows)
             .arg(settings.height)
             .arg(down)
@@ -96,13 +98,13 @@ QString labelRefusal(int width, int height)
     return refused;
 }
 
-QString refusal(const LabelSettings& settings)
+QString refusal(const LabelSettings& settings, int codeCount)
 {
     const QString checks[] = {
         labelRefusal(settings.width, settings.height),
         inRange(QCoreApplication::translate("LabelSheet", "Barcode Spacing"), settings.spacing, 0, kMaxSpacing),
         inRange(QCoreApplication::translate("LabelSheet", "Font Size"), settings.fontSize, 1, kMaxFontSize),
-        inRange(QCoreApplication::translate("LabelSheet", "Quantity per Code"), settings.quantity, 0, kMaxQuantity),
+        atLeast(QCoreApplication::translate("LabelSheet", "Quantity per Code"), settings.quantity, 0),
         atLeast(QCoreApplication::translate("LabelSheet", "Rows per Page"), settings.rows, 1),
         atLeast(QCoreApplication::translate("LabelSheet", "Columns per Page"), settings.columns, 1),
     };
@@ -110,10 +112,20 @@ QString refusal(const LabelSettings& settings)
         if (!refused.isEmpty())
             return refused;
     }
+    const qint64 labels = qint64(codeCount) * settings.quantity;
+    if (labels > kMaxLabels)
+        return QCoreApplication::translate("LabelSheet",
+                                           "%1 codes of %2 labels each make %3 labels; at most %4 can be "
+                                           "printed at once.")
+            .arg(codeCount)
+            .arg(settings.quantity)
+            .arg(labels)
+            .arg(kMaxLabels);
     const int textHeight = kLineStep * textLines(settings);
     if (settings.height <= textHeight)
-        return QCoreApplication::translate("LabelSheet", "Barcode Height must be more than %1 to leave room for the "
-                                                         "symbol under the name and price lines.")
+        return QCoreApplication::translate("LabelSheet",
+                                           "Barcode Height must be more than %1 to leave room for the "
+                                           "symbol under the name and price lines.")
             .arg(textHeight);
     return pageFitRefusal(settings);
 }

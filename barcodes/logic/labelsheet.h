@@ -54,8 +54,9 @@ QStringList splitLines(const QString& text);
 // The lines padded with empty entries up to count.
 QStringList padded(QStringList lines, int count);
 
-// Why the sheet cannot be drawn with these settings, or empty when it can.
-QString refusal(const LabelSettings& settings);
+// Why the sheet of these codes cannot be drawn with these settings, or empty
+// when it can.
+QString refusal(const LabelSettings& settings, int codeCount);
 // Why one label of this width and height cannot be drawn, or empty.
 QString labelRefusal(int width, int height);
 

@@ -1,8 +1,8 @@
 #include "barcodes/logic/qzint.h"
 
-#include <QPainter>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QPolygonF>
 #include <QRectF>
 #include <algorithm>

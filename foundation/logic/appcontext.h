@@ -46,6 +46,9 @@ public:
     QString roleId = QStringLiteral("-1");
     QString roleName;
     QList<int> permittedModules;
+    // A login or an unlocking without login is in force; logout ends it (the
+    // names above stay until the next login).
+    bool sessionOpen = false;
     QString m_timeFormat;
     QString m_dateFormat;
     QLocale* locale = nullptr;

@@ -65,6 +65,8 @@ public:
 protected:
     // The text a column shows for a stored value; the value itself by default.
     virtual QVariant displayValue(const QVariant& value, int column) const;
+    // The stored value of a read row (the index is valid).
+    const QVariant& storedValue(int row, int column) const { return m_rows.at(row).at(column); }
 
 private:
     bool read(SqlCall& call, bool announce, int limit);

@@ -28,8 +28,6 @@ public:
     // Writes the record's lines; true when it had none.
     bool finishRecord();
 
-    int line() const { return m_line; }
-    bool hasFile() const { return m_file != nullptr; }
     bool success() const { return m_success; }
 
 private:

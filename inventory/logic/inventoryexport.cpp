@@ -105,7 +105,7 @@ InventoryExportResult writeInventoryCsv(QTextStream& out, bool saleWithTax, bool
     out << headerLine(format) << '\n';
 
     InventoryExportResult result;
-    SqlCall rows(*DatabaseManager::instance()->inventoryDatabase(), statement());
+    SqlCall rows(inventory(), statement());
     if (!rows.exec()) {
         result.complete = false;
         result.error = rows.failureText();

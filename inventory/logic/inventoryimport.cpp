@@ -5,7 +5,6 @@
 #include "inventory/logic/generatedcodes.h"
 #include "inventory/logic/stockpricing.h"
 
-#include <QFileDevice>
 #include <QIODevice>
 #include <QSettings>
 #include <QTextCodec>
@@ -82,9 +81,10 @@ InventoryImport::Result InventoryImport::run(QIODevice& file, QTextStream* logFi
     file.readLine(); // the header, whatever it holds
     for (int line = 1; !file.atEnd(); ++line) {
         const QByteArray bytes = file.readLine();
-        if (bytes.isEmpty())
-            break; // a read error: atEnd() would have ended the loop
-        result.lastLine = line;
+        if (bytes.isEmpty()) { // not at its end, yet nothing came: the file failed
+            result.readError = file.errorString();
+            break;
+        }
         log.startRecord(line);
         if (status)
             status(QStringLiteral("Processing record %1").arg(line));
@@ -113,10 +113,6 @@ InventoryImport::Result InventoryImport::run(QIODevice& file, QTextStream* logFi
             ++result.processed;
         }
         log.finishRecord();
-    }
-    if (auto* device = qobject_cast<QFileDevice*>(&file)) {
-        if (device->error() != QFileDevice::NoError)
-            result.readError = device->errorString();
     }
     result.success = log.success() && result.readError.isEmpty();
     return result;

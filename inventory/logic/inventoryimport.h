@@ -34,7 +34,6 @@ public:
         int processed = 0;   // lines written and counted
         bool success = true; // no line was rejected, failed or reported
         QString readError;   // the file could not be read to its end
-        int lastLine = 0;    // the number of the last record read
     };
 
     // Told "Processing record %1" or "Invalid line at index %1" for every line.

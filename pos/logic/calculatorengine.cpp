@@ -153,17 +153,27 @@ void CalculatorEngine::multiplicative(Operator op)
     m_newEntry = true;
 }
 
+bool CalculatorEngine::closeProduct(double* value, bool show)
+{
+    if (!m_multiplicativePending)
+        return true;
+    if (!applyOperator(*value, m_multiplicative)) {
+        resetWithError();
+        return false;
+    }
+    if (show)
+        showResult(m_factor);
+    *value = m_factor;
+    m_factor = 0.0;
+    m_multiplicativePending = false;
+    return true;
+}
+
 void CalculatorEngine::additive(Operator op)
 {
     double value = operand();
-    if (m_multiplicativePending) {
-        if (!applyOperator(value, m_multiplicative))
-            return resetWithError();
-        showResult(m_factor);
-        value = m_factor;
-        m_factor = 0.0;
-        m_multiplicativePending = false;
-    }
+    if (!closeProduct(&value, true))
+        return;
     if (m_additivePending) {
         if (!applyOperator(value, m_additive))
             return resetWithError();
@@ -179,13 +189,8 @@ void CalculatorEngine::additive(Operator op)
 void CalculatorEngine::equal()
 {
     double value = operand();
-    if (m_multiplicativePending) {
-        if (!applyOperator(value, m_multiplicative))
-            return resetWithError();
-        value = m_factor;
-        m_factor = 0.0;
-        m_multiplicativePending = false;
-    }
+    if (!closeProduct(&value, false))
+        return;
     if (m_additivePending) {
         if (!applyOperator(value, m_additive))
             return resetWithError();

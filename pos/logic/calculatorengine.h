@@ -36,6 +36,9 @@ public:
 private:
     double operand() const;
     bool applyOperator(double operand, Operator op);
+    // Applies a pending × or ÷ to value, which becomes the product; false
+    // after an error (division by zero), which resets the calculator.
+    bool closeProduct(double* value, bool show);
     void resetWithError();
     void showResult(double value);
 

@@ -61,6 +61,7 @@ bool saveReceiptPayment(const QSqlDatabase& sales, const QString& transactionId,
         "SHIP_CONTACT = :sc, SHIP_VIA = :sv, NOTES = :n, TOTAL_DISCOUNT = :td, PAYMENT_TYPE = :pt, "
         "REFERENCE_NUMBER = :rn, STORE_ID = :sid, TERMINAL_ID = :tid WHERE ID = :id"), lcSale());
     const QString date = payment.paymentDate.toString(QStringLiteral("yyyy-MM-dd"));
+    const QDate dueDate = payment.dueDate.isNull() ? payment.paymentDate : payment.dueDate;
     call.bind(QStringLiteral(":u"), payment.userId);
     call.bind(QStringLiteral(":c"), payment.customer);
     call.bind(QStringLiteral(":ts"), payment.timeStamp.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
@@ -68,23 +69,31 @@ bool saveReceiptPayment(const QSqlDatabase& sales, const QString& transactionId,
     call.bind(QStringLiteral(":p"), payment.paid);
     call.bind(QStringLiteral(":r"), payment.amountDue);
     call.bind(QStringLiteral(":t"), payment.totalTax);
-    call.bind(QStringLiteral(":i"), 0);
+    call.bind(QStringLiteral(":i"), payment.invoiceMode ? 1 : 0);
     call.bind(QStringLiteral(":s"), payment.status);
     call.bind(QStringLiteral(":sd"), date);
-    call.bind(QStringLiteral(":dd"), date);
+    call.bind(QStringLiteral(":dd"), dueDate.toString(QStringLiteral("yyyy-MM-dd")));
     call.bind(QStringLiteral(":ci"),
               payment.customerId.isEmpty() ? QVariant(QVariant::String) : QVariant(payment.customerId));
-    call.bind(QStringLiteral(":stca"), 1);
+    call.bind(QStringLiteral(":stca"), payment.shipToCustomerAddress ? 1 : 0);
     call.bind(QStringLiteral(":sn"), payment.shipName);
     call.bind(QStringLiteral(":sa"), payment.shipAddress);
     call.bind(QStringLiteral(":sc"), payment.shipContact);
-    call.bind(QStringLiteral(":sv"), QStringLiteral(" "));
+    call.bind(QStringLiteral(":sv"), payment.shipVia);
     call.bind(QStringLiteral(":n"), payment.notes);
     call.bind(QStringLiteral(":td"), payment.totalDiscount);
     call.bind(QStringLiteral(":pt"), payment.paymentType);
     call.bind(QStringLiteral(":rn"), payment.referenceNumber);
     call.bind(QStringLiteral(":sid"), payment.storeId);
     call.bind(QStringLiteral(":tid"), payment.terminalId);
+    call.bind(QStringLiteral(":id"), transactionId);
+    return call.exec() && call.matched();
+}
+
+bool saveSaleTimeStamp(const QSqlDatabase& sales, const QString& transactionId, const QDateTime& timeStamp)
+{
+    SqlCall call(sales, QStringLiteral("UPDATE tblSalesTransactions SET TIME_STAMP = :ts WHERE ID = :id"), lcSale());
+    call.bind(QStringLiteral(":ts"), timeStamp.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     call.bind(QStringLiteral(":id"), transactionId);
     return call.exec() && call.matched();
 }

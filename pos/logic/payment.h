@@ -43,7 +43,8 @@ private:
     int precision;
 };
 
-// What a receipt's payment writes into its tblSalesTransactions row.
+// What a receipt's payment, or an invoice's save, writes into the sale's
+// tblSalesTransactions row. The defaults are a receipt's.
 struct ReceiptPayment
 {
     QString userId;
@@ -53,12 +54,16 @@ struct ReceiptPayment
     double paid = 0.0;
     double amountDue = 0.0;
     double totalTax = 0.0;
+    bool invoiceMode = false;
     int status = SaleNotPaid;
-    QDate paymentDate; // stored as the sent and the due date
+    QDate paymentDate; // the sent date; a receipt's due date too
+    QDate dueDate; // an invoice's own due date; null for a receipt
     QString customerId; // empty without a customer, stored as NULL
+    bool shipToCustomerAddress = true;
     QString shipName;
     QString shipAddress;
     QString shipContact;
+    QString shipVia = QStringLiteral(" ");
     QString notes;
     double totalDiscount = 0.0;
     QString paymentType;
@@ -70,6 +75,9 @@ struct ReceiptPayment
 // Stores the payment in the sale's row. False when the statement failed or the
 // row is gone (removed by another till or a manager).
 bool saveReceiptPayment(const QSqlDatabase& sales, const QString& transactionId, const ReceiptPayment& payment);
+
+// Rewrites the sale's time stamp. False when the statement failed or the row is gone.
+bool saveSaleTimeStamp(const QSqlDatabase& sales, const QString& transactionId, const QDateTime& timeStamp);
 
 // Deletes those of the given sales that are still open (status -1) and have no
 // line. Callers name only the sales they created: another till's new sale is

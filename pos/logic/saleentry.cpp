@@ -32,6 +32,9 @@ const int LINE_CODE_LENGTH = 45;
 
 const char LINE_DELETE[] = "DELETE FROM tblSalesInvoice WHERE ID = :id";
 
+const char LINE_READ[] = "SELECT ID, ITEM_INDEX, BAR_CODE, QUANTITY, SUB_ITEMS, ITEMS_PER_UNIT, DISCOUNT, SUB_TOTAL, "
+                        "SUB_TAX, RETURNED FROM tblSalesInvoice WHERE ID = :id AND TRANSACTION_ID = :sale FOR UPDATE";
+
 const char SALE_INSERT[] = "INSERT INTO tblSalesTransactions (USER_ID, TIME_STAMP, GRAND_TOTAL, PAID, AMOUNT_DUE, "
                            "TOTAL_TAX, INVOICE_MODE, STATUS) VALUES( :u, :ts, :gt, :p, :r, :t, :i, :s)";
 
@@ -142,6 +145,27 @@ bool SaleEntry::removeLine(const QVariant& lineId)
 {
     SqlCall call(m_sales, QLatin1String(LINE_DELETE), lcSale());
     return call.bind(QStringLiteral(":id"), lineId).exec() && call.matched();
+}
+
+SaleEntry::Lookup SaleEntry::readLine(const QVariant& lineId, const QString& transactionId, StoredLine* line)
+{
+    SqlCall call(m_sales, QLatin1String(LINE_READ), lcSale());
+    call.query().setForwardOnly(true);
+    if (!call.bind(QStringLiteral(":id"), lineId).bind(QStringLiteral(":sale"), transactionId).exec())
+        return Lookup::Failed;
+    if (!call.next())
+        return Lookup::NotFound;
+    line->id = call.value(0).toLongLong();
+    line->itemIndex = call.value(1).toInt();
+    line->stockCode = call.value(2).toString();
+    line->quantity = call.value(3).toInt();
+    line->subItems = call.value(4).toInt();
+    line->itemsPerUnit = qMax(1, call.value(5).toInt());
+    line->discount = call.value(6).toDouble();
+    line->subTotal = call.value(7).toDouble();
+    line->tax = call.value(8).toDouble();
+    line->returned = call.value(9).toBool();
+    return Lookup::Found;
 }
 
 bool SaleEntry::changeStock(int stockId, int itemsPerUnit, int subUnitChange)

@@ -10,6 +10,21 @@
 
 class SqlCall;
 
+// A line of a sale as it is stored.
+struct StoredLine
+{
+    qint64 id = 0;
+    int itemIndex = 0;
+    QString stockCode;
+    int quantity = 0;
+    int subItems = 0;
+    int itemsPerUnit = 1;
+    double discount = 0.0;
+    double subTotal = 0.0;
+    double tax = 0.0;
+    bool returned = false;
+};
+
 Q_DECLARE_LOGGING_CATEGORY(lcSale)
 
 // The statements of one sale entry, free of widgets: the sale's row, the stock
@@ -45,6 +60,8 @@ public:
     QVariant insertLine(const QString& transactionId, int itemIndex, const QString& stockCode,
                         const StockRecord& stock, const LineRequest& request, const LineAmounts& amounts);
     bool removeLine(const QVariant& lineId);
+    // Reads a line of the sale and, inside a transaction, locks it.
+    Lookup readLine(const QVariant& lineId, const QString& transactionId, StoredLine* line);
 
     // Adds the change (in sub-units; negative for a sale) to the batch's stock
     // as it is stored now. A deadlock runs the change again; a lost

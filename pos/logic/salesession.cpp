@@ -1,6 +1,7 @@
 #include "pos/logic/salesession.h"
 
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/transaction.h"
 #include "pos/logic/salesmodel.h"
 
 #include <QSettings>
@@ -124,6 +125,72 @@ SaleSession::AddResult SaleSession::addLine(const QString& stockCode, const Stoc
     return AddResult::Added;
 }
 
+SaleSession::DeleteResult SaleSession::deleteLine(const QVariant& lineId, StoredLine* line, StockRecord* stock)
+{
+    if (m_state == Saved)
+        return DeleteResult::SaleSaved;
+    DeleteResult result = DeleteResult::Failed;
+    int stockChange = 0;
+    bool stockChanged = false;
+    const bool deleted = runInTransaction(m_sales, [&] {
+        result = DeleteResult::Failed;
+        switch (m_entry.readLine(lineId, m_transactionId, line)) {
+        case SaleEntry::Lookup::NotFound:
+            result = DeleteResult::LineMissing;
+            return false;
+        case SaleEntry::Lookup::Failed:
+            return false;
+        case SaleEntry::Lookup::Found:
+            break;
+        }
+        if (!stockChanged && !checkReversal(*line, stock, &result))
+            return false;
+        if (!m_entry.removeLine(line->id))
+            return false;
+        if (stockChanged || stock->serviceItem)
+            return true;
+        const int subUnits = SaleCalculator::subUnits(line->quantity, line->subItems, line->itemsPerUnit);
+        stockChange = line->returned ? -subUnits : subUnits;
+        stockChanged = m_entry.changeStock(stock->id, stock->itemsPerUnit, stockChange);
+        return stockChanged;
+    });
+    if (!deleted) {
+        // The stock came back but the row stayed: the stock goes out again.
+        if (stockChanged)
+            m_entry.changeStock(stock->id, stock->itemsPerUnit, -stockChange);
+        return result;
+    }
+
+    m_grandTotal -= line->subTotal + line->tax;
+    m_totalTax -= line->tax;
+    m_totalDiscount -= line->returned ? -line->discount : line->discount;
+    m_itemIndexes.removeAll(line->itemIndex);
+    m_changed = true;
+    return DeleteResult::Deleted;
+}
+
+bool SaleSession::checkReversal(const StoredLine& line, StockRecord* stock, DeleteResult* result)
+{
+    switch (m_entry.readStock(line.stockCode, stock)) {
+    case SaleEntry::Lookup::NotFound:
+        *result = DeleteResult::StockMissing;
+        return false;
+    case SaleEntry::Lookup::Failed:
+        return false;
+    case SaleEntry::Lookup::Found:
+        break;
+    }
+    // Taking a returned line back sells its items again.
+    LineRequest again;
+    again.quantity = line.quantity;
+    again.subQuantity = line.subItems;
+    if (line.returned && checkLine(*stock, again) == LineCheck::NotAvailable) {
+        *result = DeleteResult::NotAvailable;
+        return false;
+    }
+    return true;
+}
+
 bool SaleSession::savePayment(const ReceiptPayment& payment)
 {
     if (!saveReceiptPayment(m_sales, m_transactionId, payment)) {
@@ -133,6 +200,19 @@ bool SaleSession::savePayment(const ReceiptPayment& payment)
     m_state = Saved;
     m_changed = false;
     return true;
+}
+
+bool SaleSession::saveInvoice(const ReceiptPayment& invoice)
+{
+    if (!saveReceiptPayment(m_sales, m_transactionId, invoice))
+        return false;
+    m_changed = false;
+    return true;
+}
+
+bool SaleSession::saveTimeStamp(const QDateTime& timeStamp)
+{
+    return saveSaleTimeStamp(m_sales, m_transactionId, timeStamp);
 }
 
 void SaleSession::startNew()

@@ -39,6 +39,7 @@ public:
     // Whether a line may be taken from the batch's stock as requested.
     enum class LineCheck { Fits, WholeUnitsOnly, NotAvailable };
     enum class AddResult { Added, LineNotStored, StockNotChanged };
+    enum class DeleteResult { Deleted, SaleSaved, LineMissing, StockMissing, NotAvailable, Failed };
 
     SaleSession(const QSqlDatabase& inventory, const QSqlDatabase& sales, const SaleSettings& settings,
                 const QLocale& locale);
@@ -76,9 +77,20 @@ public:
     AddResult addLine(const QString& stockCode, const StockRecord& stock, const LineRequest& request, bool storeLine,
                       LineAmounts* amounts);
 
+    // Takes a line out of the sale: its row goes, its stock comes back (a
+    // returned line's stock is taken again) and the totals lose exactly what
+    // the stored line added; all of it or, on failure, nothing. A saved sale
+    // keeps its lines. *line receives the line, *stock its batch as read.
+    DeleteResult deleteLine(const QVariant& lineId, StoredLine* line, StockRecord* stock);
+
     // Stores a receipt's payment in the sale's row; false when it failed or
     // the row is gone. The state follows: 2 saved, 1 not.
     bool savePayment(const ReceiptPayment& payment);
+    // Stores an invoice in the sale's row; false when it failed or the row is
+    // gone, and the sale keeps its unsaved changes. The state stays.
+    bool saveInvoice(const ReceiptPayment& invoice);
+    // Rewrites the stored sale's time stamp; false when it failed or the row is gone.
+    bool saveTimeStamp(const QDateTime& timeStamp);
 
     // Leaves the current sale and starts with no row, no lines and zero totals.
     void startNew();
@@ -92,6 +104,8 @@ public:
 
 private:
     int nextItemIndex() const;
+    // Reads the line's batch; false with *result when the line cannot be reversed.
+    bool checkReversal(const StoredLine& line, StockRecord* stock, DeleteResult* result);
     void leaveSale();
 
     QSqlDatabase m_inventory;

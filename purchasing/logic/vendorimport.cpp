@@ -1,6 +1,6 @@
 #include "purchasing/logic/vendorimport.h"
 
-#include "foundation/logic/delimitedlines.h"
+#include "foundation/logic/delimitedreader.h"
 #include "purchasing/logic/vendorstore.h"
 
 #include <QLoggingCategory>
@@ -19,20 +19,23 @@ VendorImport::VendorImport(const QSqlDatabase& db)
 {
 }
 
-VendorImport::Result VendorImport::run(QTextStream* in, QChar delimiter, const Progress& progress) const
+VendorImport::Result VendorImport::run(QIODevice* file, QChar delimiter, const Progress& progress) const
 {
     const int noneId = VendorStore(m_db).noneVendorId();
-    DelimitedLineReader reader(in, delimiter);
+    DelimitedReader reader(file, delimiter);
     Result result;
-    QStringList fields;
-    while (reader.next(&fields)) {
+    while (!reader.atEnd()) {
+        QStringList fields = reader.next();
+        for (QString& field : fields)
+            field = field.trimmed();
         ++result.records;
+        const int line = reader.lineNumber() + 1; // the header is line 1
         const bool valid = fields.size() == kFieldCount;
         if (progress)
-            progress(reader.lineNumber(), valid);
+            progress(line, valid);
         if (!valid || !importFields(fields, noneId)) {
-            qCInfo(lcVendorImport) << "Line" << reader.lineNumber() << "not imported";
-            result.failedLines << reader.lineNumber();
+            qCInfo(lcVendorImport) << "Line" << line << "not imported";
+            result.failedLines << line;
         }
     }
     return result;

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class QTextStream;
+class QIODevice;
 
 // Imports vendors from the delimited text the vendors export writes: a header
 // line, then ID, NAME, ADDRESS, EMAIL and CONTACT_NUMBER a line. The ID of an
@@ -18,7 +18,7 @@ public:
     struct Result
     {
         int records = 0;         // lines after the header
-        QList<int> failedLines;  // line numbers (the header is 1) that changed nothing
+        QList<int> failedLines;  // line numbers of the file (the header is 1) that changed nothing
     };
 
     // Told before each line is written: its line number and whether it has five fields.
@@ -26,7 +26,7 @@ public:
 
     explicit VendorImport(const QSqlDatabase& db);
 
-    Result run(QTextStream* in, QChar delimiter, const Progress& progress = Progress()) const;
+    Result run(QIODevice* file, QChar delimiter, const Progress& progress = Progress()) const;
 
 private:
     bool importFields(const QStringList& fields, int noneId) const;

@@ -129,11 +129,19 @@ void BarcodePrinterTest::symbologiesDecode_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("decoder");
     QTest::addColumn<QString>("read");
-    QTest::newRow("EAN-13 with its check digit") << kEan13 << "590123412345" << "zbarimg" << "5901234123457";
-    QTest::newRow("QR") << kQrCode << "TILL-0042 Oat milk" << "zbarimg" << "TILL-0042 Oat milk";
-    QTest::newRow("Data Matrix") << kDataMatrix << "TILL-0042" << "dmtxread" << "TILL-0042";
+    QTest::newRow("EAN-13 with its check digit") << kEan13 << "590123412345"
+                                                 << "zbarimg"
+                                                 << "5901234123457";
+    QTest::newRow("QR") << kQrCode << "TILL-0042 Oat milk"
+                        << "zbarimg"
+                        << "TILL-0042 Oat milk";
+    QTest::newRow("Data Matrix") << kDataMatrix << "TILL-0042"
+                                 << "dmtxread"
+                                 << "TILL-0042";
     // zint warns that it converted to Shift JIS without an ECI, and still encodes.
-    QTest::newRow("QR with a warning") << kQrCode << "Ж-42" << "zbarimg" << "Ж-42";
+    QTest::newRow("QR with a warning") << kQrCode << "Ж-42"
+                                       << "zbarimg"
+                                       << "Ж-42";
 }
 
 void BarcodePrinterTest::symbologiesDecode()
@@ -162,14 +170,16 @@ void BarcodePrinterTest::textLines_data()
     QTest::addColumn<QString>("price");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("symbolTop");
-    QTest::newRow("long name cut, price with its symbol")
-        << true << true << "Organic Oat Milk 1L" << "2.50" << QStringList{"Organic Oat M..", "Kr2.50"} << 50;
-    QTest::newRow("15 characters whole") << true << true << "Organic Oat 1 L" << "2.50"
-                                         << QStringList{"Organic Oat 1 L", "Kr2.50"} << 50;
-    QTest::newRow("price alone sits at the top") << false << true << "Oats" << "2.50" << QStringList{"Kr2.50", ""}
-                                                 << 25;
-    QTest::newRow("empty price prints the symbol alone") << false << true << "" << "" << QStringList{"Kr", ""} << 25;
-    QTest::newRow("no lines") << false << false << "Oats" << "2.50" << QStringList{"", ""} << 0;
+    QTest::newRow("long name cut, price with its symbol") << true << true << "Organic Oat Milk 1L"
+                                                          << "2.50" << QStringList{"Organic Oat M..", "Kr2.50"} << 50;
+    QTest::newRow("15 characters whole") << true << true << "Organic Oat 1 L"
+                                         << "2.50" << QStringList{"Organic Oat 1 L", "Kr2.50"} << 50;
+    QTest::newRow("price alone sits at the top") << false << true << "Oats"
+                                                 << "2.50" << QStringList{"Kr2.50", ""} << 25;
+    QTest::newRow("empty price prints the symbol alone") << false << true << ""
+                                                         << "" << QStringList{"Kr", ""} << 25;
+    QTest::newRow("no lines") << false << false << "Oats"
+                              << "2.50" << QStringList{"", ""} << 0;
 }
 
 void BarcodePrinterTest::textLines()
@@ -194,8 +204,9 @@ void BarcodePrinterTest::textLines()
     // Bars start where the lines end, not in the gap under the last line.
     QTemporaryDir dir;
     const QString base = dir.filePath(QStringLiteral("page"));
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(LabelSheet::kResolution),
-                                     QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QString::number(LabelSheet::kResolution), QStringLiteral("-png"),
+         QStringLiteral("-singlefile"), pdf, base});
     const QImage page(base + QStringLiteral(".png"));
     const int top = firstDarkRow(page, second.x(), second.right(), second.y() + symbolTop - 4, second.bottom());
     QVERIFY2(qAbs(top - (second.y() + symbolTop)) <= 1, qPrintable(QString::number(top - second.y())));

@@ -70,6 +70,7 @@ private slots:
     void refusedValues_data();
     void refusedValues();
     void typedLinesStayMatched();
+    void unwritableSheetIsReportedNotOpened();
     void stockListFillsEveryRow();
     void stockListButtonPrintsSixLabelsInRowOrder();
 
@@ -101,8 +102,8 @@ void BarcodeSettingsTest::init()
 
 void BarcodeSettingsTest::defaultsOnEveryOpening()
 {
-    const char* const fields[] = {"lineWidth", "lineHeight", "lineSpacing", "lineFontSize", "lineQuantity",
-                                  "lineRowsPerPage", "lineColumnsPerPage"};
+    const char* const fields[] = {"lineWidth",    "lineHeight",      "lineSpacing",       "lineFontSize",
+                                  "lineQuantity", "lineRowsPerPage", "lineColumnsPerPage"};
     const QStringList defaults{"215", "100", "10", "12", "1", "10", "4"};
     for (int opening = 0; opening < 2; ++opening) {
         BarcodeSettings dialog(nullptr, nullptr);
@@ -136,7 +137,7 @@ void BarcodeSettingsTest::modes()
 {
     BarcodeSettings dialog(nullptr, nullptr);
     const char* const printingOnly[] = {"groupPrinting", "groupPrintLayout", "groupQuantity"};
-    const auto shown = [&dialog](const char* const (&groups)[3]) {
+    const auto shown = [&dialog](const char* const(&groups)[3]) {
         QList<bool> visible;
         for (const char* group : groups)
             visible << !child<QGroupBox>(dialog, group)->isHidden();
@@ -254,14 +255,24 @@ void BarcodeSettingsTest::refusedValues_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("message");
-    QTest::newRow("rows 0") << "lineRowsPerPage" << "0" << "Rows per Page must be a whole number of 1 or more.";
-    QTest::newRow("rows abc") << "lineRowsPerPage" << "abc" << "Rows per Page must be a whole number of 1 or more.";
-    QTest::newRow("columns empty") << "lineColumnsPerPage" << ""
+    QTest::newRow("rows 0") << "lineRowsPerPage"
+                            << "0"
+                            << "Rows per Page must be a whole number of 1 or more.";
+    QTest::newRow("rows abc") << "lineRowsPerPage"
+                              << "abc"
+                              << "Rows per Page must be a whole number of 1 or more.";
+    QTest::newRow("columns empty") << "lineColumnsPerPage"
+                                   << ""
                                    << "Columns per Page must be a whole number of 1 or more.";
-    QTest::newRow("width 0") << "lineWidth" << "0" << "Barcode Width must be a whole number from 1 to 909.";
-    QTest::newRow("height -5") << "lineHeight" << "-5" << "Barcode Height must be a whole number from 1 to 1286.";
-    QTest::newRow("quantity -1") << "lineQuantity" << "-1"
-                                 << "Quantity per Code must be a whole number from 0 to 10000.";
+    QTest::newRow("width 0") << "lineWidth"
+                             << "0"
+                             << "Barcode Width must be a whole number from 1 to 909.";
+    QTest::newRow("height -5") << "lineHeight"
+                               << "-5"
+                               << "Barcode Height must be a whole number from 1 to 1286.";
+    QTest::newRow("quantity -1") << "lineQuantity"
+                                 << "-1"
+                                 << "Quantity per Code must be a whole number of 0 or more.";
 }
 
 void BarcodeSettingsTest::refusedValues()
@@ -307,6 +318,29 @@ void BarcodeSettingsTest::typedLinesStayMatched()
     QCOMPARE(decodeLabels(pdf, 1, 3, settings), QStringList({"11", "", "12"}));
 }
 
+void BarcodeSettingsTest::unwritableSheetIsReportedNotOpened()
+{
+    // A folder where the sheet goes can be neither removed nor written.
+    QVERIFY(QDir().mkpath(pdf));
+    UrlRecorder opened;
+    BarcodeSettings dialog(nullptr, nullptr);
+    child<QRadioButton>(dialog, "radioPrintingMode")->setChecked(true);
+    child<QTextEdit>(dialog, "textEditCodeValues")->setPlainText(QStringLiteral("11"));
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    responder.answer(QMessageBox::Ok);
+    child<QPushButton>(dialog, "pushOk")->click();
+    QVERIFY(responder.waitDone());
+    QDir(pdf).removeRecursively();
+    QCOMPARE(
+        boxesSeen(responder),
+        QStringList({QStringLiteral("PDF Print: File [%1] is already opened, or locked. Please close this PDF file "
+                                    "and print again.")
+                         .arg(pdf),
+                     QStringLiteral("Barcode Label Generator: The label sheet could not be written to %1.").arg(pdf)}));
+    QVERIFY(opened.urls.isEmpty());
+}
+
 void BarcodeSettingsTest::stockListFillsEveryRow()
 {
     QVERIFY(addManyStock(conn, productId, 300));
@@ -343,8 +377,9 @@ void BarcodeSettingsTest::stockListButtonPrintsSixLabelsInRowOrder()
     QVERIFY(responder.waitDone());
     QCOMPARE(responder.seen.first().className, QStringLiteral("BarcodeSettings"));
     // The stock list sorts by stock code; all rows are taken, not only the selected one.
-    QCOMPARE(boxes, QStringList({"A-1\nB-2\nC-3\n", QStringLiteral("Organic Oat Milk 1L\n").repeated(3),
-                                 "2.25\n2.25\n2.25\n"}));
+    QCOMPARE(
+        boxes,
+        QStringList({"A-1\nB-2\nC-3\n", QStringLiteral("Organic Oat Milk 1L\n").repeated(3), "2.25\n2.25\n2.25\n"}));
     QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
     QCOMPARE(decodeLabels(pdf, 1, 7, generatorDefaults()), QStringList({"A-1", "A-1", "B-2", "B-2", "C-3", "C-3", ""}));
     QCOMPARE(textIn(pdf, 1, QRect(0, 10, 215, 45)), QStringLiteral("Organic Oat M.. $2.25"));

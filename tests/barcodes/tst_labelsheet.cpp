@@ -114,9 +114,12 @@ void LabelSheetTest::cutName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("printed");
-    QTest::newRow("15 characters print whole") << "Organic Oat 1 L" << "Organic Oat 1 L";
-    QTest::newRow("16 are cut to 13 and two dots") << "Organic Oat 1 Lt" << "Organic Oat 1..";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("15 characters print whole") << "Organic Oat 1 L"
+                                               << "Organic Oat 1 L";
+    QTest::newRow("16 are cut to 13 and two dots") << "Organic Oat 1 Lt"
+                                                   << "Organic Oat 1..";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void LabelSheetTest::cutName()
@@ -128,58 +131,65 @@ void LabelSheetTest::cutName()
 void LabelSheetTest::refusal_data()
 {
     QTest::addColumn<LabelSettings>("settings");
+    QTest::addColumn<int>("codes");
     QTest::addColumn<QString>("refused");
-    QTest::newRow("defaults print") << LabelReader::generatorDefaults() << QString();
+    QTest::newRow("defaults print") << LabelReader::generatorDefaults() << 2 << QString();
 
     const auto with = [](auto change) {
         LabelSettings settings = LabelReader::generatorDefaults();
         change(settings);
         return settings;
     };
-    QTest::newRow("rows 0 or not a number") << with([](LabelSettings& s) { s.rows = 0; })
-                                            << "Rows per Page must be a whole number of 1 or more.";
-    QTest::newRow("rows negative") << with([](LabelSettings& s) { s.rows = -2; })
+    QTest::newRow("rows 0 or not a number")
+        << with([](LabelSettings& s) { s.rows = 0; }) << 2 << "Rows per Page must be a whole number of 1 or more.";
+    QTest::newRow("rows negative") << with([](LabelSettings& s) { s.rows = -2; }) << 2
                                    << "Rows per Page must be a whole number of 1 or more.";
-    QTest::newRow("columns 0") << with([](LabelSettings& s) { s.columns = 0; })
+    QTest::newRow("columns 0") << with([](LabelSettings& s) { s.columns = 0; }) << 2
                                << "Columns per Page must be a whole number of 1 or more.";
-    QTest::newRow("width 0") << with([](LabelSettings& s) { s.width = 0; })
+    QTest::newRow("width 0") << with([](LabelSettings& s) { s.width = 0; }) << 2
                              << "Barcode Width must be a whole number from 1 to 909.";
-    QTest::newRow("height negative") << with([](LabelSettings& s) { s.height = -100; })
+    QTest::newRow("height negative") << with([](LabelSettings& s) { s.height = -100; }) << 2
                                      << "Barcode Height must be a whole number from 1 to 1286.";
-    QTest::newRow("quantity -1") << with([](LabelSettings& s) { s.quantity = -1; })
-                                 << "Quantity per Code must be a whole number from 0 to 10000.";
-    QTest::newRow("quantity 0 gives an empty sheet") << with([](LabelSettings& s) { s.quantity = 0; }) << QString();
-    QTest::newRow("spacing beyond zint's range") << with([](LabelSettings& s) { s.spacing = 101; })
+    QTest::newRow("quantity -1") << with([](LabelSettings& s) { s.quantity = -1; }) << 2
+                                 << "Quantity per Code must be a whole number of 0 or more.";
+    QTest::newRow("a million labels print") << with([](LabelSettings& s) { s.quantity = 5000; }) << 200 << QString();
+    QTest::newRow("more than a million labels") << with([](LabelSettings& s) { s.quantity = 2000000000; }) << 200000
+                                                << "200000 codes of 2000000000 labels each make 400000000000000 "
+                                                   "labels; at most 1000000 can be printed at once.";
+    QTest::newRow("quantity 0 gives an empty sheet")
+        << with([](LabelSettings& s) { s.quantity = 0; }) << 2 << QString();
+    QTest::newRow("spacing beyond zint's range") << with([](LabelSettings& s) { s.spacing = 101; }) << 2
                                                  << "Barcode Spacing must be a whole number from 0 to 100.";
-    QTest::newRow("font size 0") << with([](LabelSettings& s) { s.fontSize = 0; })
+    QTest::newRow("font size 0") << with([](LabelSettings& s) { s.fontSize = 0; }) << 2
                                  << "Font Size must be a whole number from 1 to 72.";
     QTest::newRow("no room for the symbol under two lines")
-        << with([](LabelSettings& s) { s.height = 50; })
+        << with([](LabelSettings& s) { s.height = 50; }) << 2
         << "Barcode Height must be more than 50 to leave room for the symbol under the name and price lines.";
     QTest::newRow("one line leaves room") << with([](LabelSettings& s) {
         s.height = 26;
         s.printName = false;
-    }) << QString();
+    }) << 2 << QString();
     QTest::newRow("five columns do not fit across")
-        << with([](LabelSettings& s) { s.columns = 5; })
+        << with([](LabelSettings& s) { s.columns = 5; }) << 2
         << "The labels do not fit across the page: 5 columns of 215 pixels need 1075 pixels, the page is 909 pixels "
            "wide.";
-    QTest::newRow("huge columns do not overflow") << with([](LabelSettings& s) { s.columns = 2000000000; })
+    QTest::newRow("huge columns do not overflow") << with([](LabelSettings& s) { s.columns = 2000000000; }) << 2
                                                   << "The labels do not fit across the page: 2000000000 columns of 215 "
                                                      "pixels need 430000000000 pixels, the page is 909 pixels wide.";
     QTest::newRow("eleven rows do not fit down")
-        << with([](LabelSettings& s) { s.rows = 11; })
+        << with([](LabelSettings& s) { s.rows = 11; }) << 2
         << "The labels do not fit down the page: 11 rows of 100 pixels need 1400 pixels, the page is 1286 pixels high.";
     QTest::newRow("one tall row fits") << with([](LabelSettings& s) {
         s.rows = 1;
         s.height = 1276;
-    }) << QString();
+    }) << 2 << QString();
 }
 
 void LabelSheetTest::refusal()
 {
     QFETCH(LabelSettings, settings);
-    QTEST(LabelSheet::refusal(settings), "refused");
+    QFETCH(int, codes);
+    QTEST(LabelSheet::refusal(settings, codes), "refused");
 }
 
 TILLVANE_TEST_MAIN(LabelSheetTest)

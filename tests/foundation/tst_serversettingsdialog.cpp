@@ -38,6 +38,8 @@ private slots:
     void saveUnchangedKeepsConnections();
     void saveChanged_data();
     void saveChanged();
+    void storedPasswordShownOnlyToAdministrator_data();
+    void storedPasswordShownOnlyToAdministrator();
 
 private:
     void openConnections();
@@ -60,6 +62,8 @@ void ServerSettingsDialogTest::init()
     TestSupport::clearSettings();
     TestDatabase::useServerSettings();
     MessageSettings::instance()->flag(QStringLiteral("err_msg_21")).show = false;
+    AppContext::instance()->roleName.clear();
+    AppContext::instance()->sessionOpen = false;
 }
 
 void ServerSettingsDialogTest::showsSettingsAndTip()
@@ -192,6 +196,59 @@ void ServerSettingsDialogTest::saveChanged()
     QCOMPARE(manager->port, field == QLatin1String("linePort") ? 0 : server.port);
     QCOMPARE(manager->hostName, field == QLatin1String("lineServerAddress") ? text : server.host);
     QCOMPARE(manager->userName, server.user);
+}
+
+void ServerSettingsDialogTest::storedPasswordShownOnlyToAdministrator_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<bool>("session"); // logged in (or unlocked without login), not logged out
+    QTest::addColumn<bool>("administratorExists");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("sales person") << "SALES PERSON" << true << true << false;
+    QTest::newRow("nobody logged in, administrator present") << "" << false << true << false;
+    QTest::newRow("administrator") << "ADMINISTRATOR" << true << true << true;
+    QTest::newRow("administrator logged out") << "ADMINISTRATOR" << false << true << false;
+    QTest::newRow("unlocked, no administrator yet") << "ADMINISTRATOR" << true << false << true;
+    QTest::newRow("nobody logged in, no administrator yet") << "" << false << false << true;
+}
+
+// The stored password never reaches the field, nor Show Password, for anyone
+// but an administrator; what is typed is shown, tested and saved, and an
+// untouched field keeps the stored password.
+void ServerSettingsDialogTest::storedPasswordShownOnlyToAdministrator()
+{
+    QFETCH(QString, role);
+    QFETCH(bool, session);
+    QFETCH(bool, administratorExists);
+    QFETCH(bool, shown);
+    openConnections();
+    QVERIFY(m_inventory.exec(QStringLiteral("DELETE FROM tblUsers")));
+    if (administratorExists)
+        QVERIFY(m_inventory.exec(QStringLiteral("INSERT INTO tblUsers (FIRST_NAME, LAST_NAME, LOGIN_NAME, PASSWORD, "
+                                                "ROLE_ID) VALUES ('Ada', 'Boss', 'admin', 'x', 1)")));
+    AppContext::instance()->roleName = role;
+    AppContext::instance()->sessionOpen = session;
+    const QString stored = TestDatabase::server().password;
+
+    {
+        ServerSettingsDialog dialog(nullptr);
+        auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("lineUserPassword"));
+        dialog.findChild<QCheckBox*>(QStringLiteral("checkShowPassword"))->setChecked(true);
+        QCOMPARE(password->text(), shown ? stored : QString());
+        // Unchanged, Save keeps the stored password.
+        dialog.findChild<QPushButton*>(QStringLiteral("pushButtonSave"))->click();
+        QVERIFY(!dialog.serverChanged);
+        QCOMPARE(setting("DB_PASSWORD"), stored);
+    }
+    ServerSettingsDialog dialog(nullptr);
+    auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("lineUserPassword"));
+    password->clear();
+    QTest::keyClicks(password, QStringLiteral("typed"));
+    dialog.findChild<QCheckBox*>(QStringLiteral("checkShowPassword"))->setChecked(true);
+    QCOMPARE(password->text(), QStringLiteral("typed"));
+    dialog.findChild<QPushButton*>(QStringLiteral("pushButtonSave"))->click();
+    QVERIFY(dialog.serverChanged);
+    QCOMPARE(setting("DB_PASSWORD"), QStringLiteral("typed"));
 }
 
 TILLVANE_TEST_MAIN(ServerSettingsDialogTest)

@@ -24,7 +24,7 @@ private slots:
     void reportsWaitForTheRecordAndCount();
 
 private:
-    QSqlDatabase db() { return *DatabaseManager::instance()->inventoryDatabase(); }
+    QSqlDatabase db() { return inventory(); }
 
     ProductFixture* fixture = nullptr;
     QString logText;

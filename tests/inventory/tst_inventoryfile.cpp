@@ -32,6 +32,7 @@ private slots:
     void importedValues();
     void subItemsModeWantsTwentySixFields();
     void onlyAHeaderImportsNothing();
+    void fileThatFailsWhileReadIsReported();
     void secondImportUpdatesEveryRow();
 
 private:
@@ -82,7 +83,7 @@ InventoryImport::Result InventoryFileTest::import(const QString& text, QString* 
     file.open(QIODevice::ReadOnly);
     QString logText;
     QTextStream logStream(&logText);
-    InventoryImport importer(*DatabaseManager::instance()->inventoryDatabase(), InventoryImport::Options::fromSettings());
+    InventoryImport importer(inventory(), InventoryImport::Options::fromSettings());
     const InventoryImport::Result result = importer.run(file, &logStream);
     logStream.flush();
     if (log)
@@ -269,7 +270,7 @@ void InventoryFileTest::importLogsEveryRejectedLine()
     QByteArray bytes = lines.join('\n').toUtf8() + '\n';
     bytes.replace("S8", "S\xff"); // that line is no UTF-8 text
     QString log;
-    InventoryImport importer(*DatabaseManager::instance()->inventoryDatabase(), InventoryImport::Options::fromSettings());
+    InventoryImport importer(inventory(), InventoryImport::Options::fromSettings());
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
     QTextStream logStream(&log);
@@ -304,28 +305,30 @@ void InventoryFileTest::importLogsEveryRejectedLine()
 
 void InventoryFileTest::importedValues_data()
 {
+    QTest::addColumn<int>("delimiter");
     QTest::addColumn<QString>("dateFormat");
     QTest::addColumn<QString>("enableTax");
     QTest::addColumn<QStringList>("changes"); // position=value pairs
     QTest::addColumn<QString>("stored");
-    const QString query = "%1|%2|%3|%4|%5";
-    QTest::newRow("prices with tax") << "YYYY/MM/DD" << "true" << QStringList() << "2031-05-09|11|10|1|10";
-    QTest::newRow("purchase and sale without tax")
-        << "YYYY/MM/DD" << "true" << QStringList{"16=10", "17=", "18=10", "19="} << "2031-05-09|11|10|1|10";
-    QTest::newRow("tax off, day first, show Y, empty date")
-        << "DD/MM/YYYY" << "false" << QStringList{"14=", "25=Y"} << "NULL|11|11|0|0";
-    QTest::newRow("day first date, empty show") << "DD/MM/YYYY" << "true" << QStringList{"14=09/05/2031", "25="}
+    QTest::newRow("prices with tax") << 0 << "YYYY/MM/DD" << "true" << QStringList() << "2031-05-09|11|10|1|10";
+    QTest::newRow("purchase and sale without tax, tab")
+        << 2 << "YYYY/MM/DD" << "true" << QStringList{"16=10", "17=", "18=10", "19="} << "2031-05-09|11|10|1|10";
+    QTest::newRow("tax off, day first, show Y, empty date, semicolon")
+        << 1 << "DD/MM/YYYY" << "false" << QStringList{"14=", "25=Y"} << "NULL|11|11|0|0";
+    QTest::newRow("day first date, empty show") << 0 << "DD/MM/YYYY" << "true" << QStringList{"14=09/05/2031", "25="}
                                                 << "2031-05-09|11|10|1|10";
-    QTest::newRow("rate read as a double") << "YYYY/MM/DD" << "true" << QStringList{"6=7.3", "19=10.73"}
+    QTest::newRow("rate read as a double") << 0 << "YYYY/MM/DD" << "true" << QStringList{"6=7.3", "19=10.73"}
                                            << "2031-05-09|11|10|1|7.3";
 }
 
 void InventoryFileTest::importedValues()
 {
+    QFETCH(int, delimiter);
     QFETCH(QString, dateFormat);
     QFETCH(QString, enableTax);
     QFETCH(QStringList, changes);
     QFETCH(QString, stored);
+    setSetting("delimiter", delimiter);
     setSetting("DATE_FORMAT", dateFormat);
     setSetting("enable_tax", enableTax == "true");
     QMap<int, QString> fields;
@@ -356,6 +359,54 @@ void InventoryFileTest::onlyAHeaderImportsNothing()
     QCOMPARE(result.processed, 0);
     QVERIFY(result.success);
     QCOMPARE(import(QString()).processed, 0);
+}
+
+namespace {
+
+// A file whose reads fail after the first bytes, as one on a drive pulled out.
+class VanishingFile : public QIODevice
+{
+public:
+    VanishingFile(const QByteArray& data, qint64 readable)
+        : m_data(data), m_readable(readable)
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_position + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        if (m_position >= m_readable) {
+            setErrorString(QStringLiteral("The device is gone."));
+            return -1;
+        }
+        const qint64 count = qMin(size, m_readable - m_position);
+        memcpy(data, m_data.constData() + m_position, size_t(count));
+        m_position += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_readable;
+    qint64 m_position = 0;
+};
+
+} // namespace
+
+void InventoryFileTest::fileThatFailsWhileReadIsReported()
+{
+    const QByteArray firstLines = ("header\n" + line() + "\n").toUtf8();
+    VanishingFile file(firstLines + line({{StockCode, "S2"}}).toUtf8() + "\n", firstLines.size());
+    InventoryImport importer(inventory(), InventoryImport::Options::fromSettings());
+    const InventoryImport::Result result = importer.run(file, nullptr);
+    QCOMPARE(result.processed, 1);
+    QCOMPARE(result.readError, QStringLiteral("The device is gone."));
+    QVERIFY(!result.success);
 }
 
 void InventoryFileTest::secondImportUpdatesEveryRow()

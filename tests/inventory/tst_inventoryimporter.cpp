@@ -1,6 +1,9 @@
 #include "inventory/exportinventory.h"
 #include "inventory/inventoryexportoptions.h"
 #include "inventory/inventoryimporter.h"
+#include "inventory/inventorymanagement.h"
+#include "inventory/productmanagement.h"
+#include "foundation/logic/delimitedtable.h"
 #include "inventory/logic/inventoryfile.h"
 #include "tests/inventory/inventorytesthelpers.h"
 #include "tests/inventory/importtesthelpers.h"
@@ -30,6 +33,8 @@ private slots:
     void settingsButtonRunsTheInstalledAction();
     void exportWritesUtf8WithChosenPrices();
     void exportIntoFolderThatCannotBeWrittenSaysSo();
+    void exportThatCannotBeWrittenCompletelySaysSo();
+    void listButtonsOpenTheirDialogs();
 
 private:
     static void chooseFolder(ModalResponder& responder, const QString& folder);
@@ -267,6 +272,54 @@ void InventoryImporterTest::exportIntoFolderThatCannotBeWrittenSaysSo()
     const QString box = InventoryTest::boxesSeen(responder).last();
     QVERIFY2(box.startsWith("Export: The file /proc/Inventory_data_export_") && box.contains(" could not be created: "),
              qPrintable(box));
+}
+
+void InventoryImporterTest::exportThatCannotBeWrittenCompletelySaysSo()
+{
+    // The file opens but every write fails: the names it may get in the next
+    // seconds lead to a full device.
+    QTemporaryDir folder;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int second = 0; second < 10; ++second)
+        QVERIFY(QFile::link("/dev/full", exportFileName(folder.path(), "Inventory", now.addSecs(second))));
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    chooseFolder(responder, folder.path());
+    responder.answer(QMessageBox::Ok);
+    exportInventory("Inventory", nullptr);
+    QVERIFY(responder.waitDone());
+    const QString box = InventoryTest::boxesSeen(responder).last();
+    QVERIFY2(box.startsWith("Export: The file " + folder.path()) && box.contains(" could not be written completely: "),
+             qPrintable(box));
+}
+
+void InventoryImporterTest::listButtonsOpenTheirDialogs()
+{
+    fixture->addStock(fixture->addProduct("T1", fixture->addCategory("Tea")), "S1");
+    const struct
+    {
+        bool stockList;
+        const char* button;
+        const char* dialog;
+    } buttons[] = {
+        {true, "pushMove", "MoveStock"},
+        {true, "pushImport", "InventoryImporter"},
+        {true, "pushExport", "InventoryExportOptions"},
+        {false, "pushImport", "InventoryImporter"},
+    };
+    for (const auto& entry : buttons) {
+        std::unique_ptr<QWidget> list(entry.stockList ? static_cast<QWidget*>(new InventoryManagement(nullptr, false))
+                                                      : new ProductManagement(nullptr, false));
+        if (auto* view = list->findChild<QTableView*>("tableViewItems"))
+            view->setCurrentIndex(view->model()->index(0, 3));
+        ModalResponder responder;
+        responder.answerWith([](QWidget* window) { window->close(); });
+        if (QLatin1String(entry.button) == QLatin1String("pushExport"))
+            responder.answerWith([](QWidget* window) { window->close(); }); // and the folder chooser
+        list->findChild<QPushButton*>(entry.button)->click();
+        QVERIFY(responder.waitDone());
+        QCOMPARE(responder.seen.first().className, QString::fromLatin1(entry.dialog));
+    }
 }
 
 TILLVANE_TEST_MAIN(InventoryImporterTest)

@@ -33,7 +33,7 @@ private slots:
     void dialogRefusesPickingTheSource();
 
 private:
-    QSqlDatabase db() { return *DatabaseManager::instance()->inventoryDatabase(); }
+    QSqlDatabase db() { return inventory(); }
     QStringList quantities()
     {
         return rows(fixture->db.connection(), "SELECT BAR_CODE, QUANTITY FROM tblInventory ORDER BY ID");

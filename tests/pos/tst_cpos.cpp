@@ -62,6 +62,9 @@ private slots:
     void returnLine();
     void failedLineInsertChangesNothing();
     void failedStockChangeRemovesTheLine();
+    void deleteKeyTakesTheLineOut();
+    void deletionNeedsASelectedRow();
+    void returnModeTip();
 
     void productSearch();
     void codePrompt();
@@ -534,6 +537,61 @@ void CposTest::failedStockChangeRemovesTheLine()
     QCOMPARE(m_fixture->lines(QStringLiteral("ITEM_INDEX")), QStringList({"1", "2"}));
 }
 
+void CposTest::deleteKeyTakesTheLineOut()
+{
+    SaleScreen screen;
+    screen.enter(QStringLiteral("R1005"));
+    screen.enter(QStringLiteral("123"), QStringLiteral("2"));
+    auto* lines = screen.widget<QTableView>("tableViewItems");
+    lines->selectRow(1);
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_4")).show = false;
+    screen.widget<QPushButton>("checkReturnMode")->setChecked(true);
+    screen.activate();
+
+    ModalResponder responder;
+    responder.answerWith([](QWidget* tip) { tip->close(); });
+    QTest::keyClick(lines, Qt::Key_Delete);
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Delete Item"));
+
+    QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME")), QStringList("Snack"));
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("10|0"));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("10.81"));
+    QCOMPARE(screen.edit("lineEditTax")->text(), QStringLiteral("0.76"));
+    QCOMPARE(lines->model()->rowCount(), 1);
+    // A deletion ends with return mode off; the entry fields stay as they were.
+    QVERIFY(!screen.widget<QPushButton>("checkReturnMode")->isChecked());
+    QCOMPARE(screen.edit("lineEditItems")->text(), QStringLiteral("1"));
+}
+
+void CposTest::deletionNeedsASelectedRow()
+{
+    SaleScreen screen;
+    screen.widget<QPushButton>("pushDeleteItem")->click();
+    QCOMPARE(screen.status(), QStringLiteral("No row selected from the sales table."));
+}
+
+void CposTest::returnModeTip()
+{
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_4")).show = true;
+    SaleScreen screen;
+    auto* returnMode = screen.widget<QPushButton>("checkReturnMode");
+    ModalResponder responder;
+    responder.answerWith([](QWidget* tip) { tip->close(); });
+    QTest::keyClick(screen.pos, Qt::Key_F7);
+    QVERIFY(responder.waitDone());
+    QVERIFY(returnMode->isChecked());
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Return Mode"));
+
+    // Turning it off shows nothing; turning it on again shows the tip again.
+    responder.answerWith([](QWidget* tip) { tip->close(); });
+    returnMode->setChecked(false);
+    QCOMPARE(responder.pending(), 1);
+    returnMode->setChecked(true);
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.size(), 2);
+}
+
 void CposTest::productSearch()
 {
     SaleScreen screen;
@@ -821,7 +879,6 @@ void CposTest::keysStayOnTheScreen()
     SaleScreen screen;
     screen.edit("lineEditItems")->setFocus();
     QTest::keyClick(screen.edit("lineEditItems"), Qt::Key_Escape);
-    QTest::keyClick(screen.widget<QTableView>("tableViewItems"), Qt::Key_F11);
     QVERIFY(screen.host.isVisible());
     QCOMPARE(screen.host.result(), 0);
 }

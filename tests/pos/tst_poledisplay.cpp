@@ -118,23 +118,29 @@ void PoleDisplayTest::openingTwiceKeepsTheWidth()
     QCOMPARE(display->formatTotalLine(QStringLiteral("1.00")), QStringLiteral("Total:  1.00"));
 }
 
+// The display's end of a pair is held by another port, so opening it fails:
+// the failure is told once and the closed driver sends nothing at all.
 void PoleDisplayTest::unopenablePort()
 {
+    PtyPair pair;
+    QVERIFY(pair.start());
+    QSerialPort holder(pair.displayEnd());
+    QVERIFY(holder.open(QIODevice::ReadWrite));
     QWidget owner;
     std::unique_ptr<PoleDisplay> display(createPoleDisplay(1, &owner));
     ModalResponder responder;
     responder.answer(QMessageBox::Ok);
-    QVERIFY(!display->openPort(QStringLiteral("NONE"), QStringLiteral("9600"), QStringLiteral("8"),
-                               QStringLiteral("NONE"), QStringLiteral("1"), QStringLiteral("NONE"), 2, 20));
+    QVERIFY(!display->openPort(pair.displayEnd(), QStringLiteral("9600"), QStringLiteral("8"), QStringLiteral("NONE"),
+                               QStringLiteral("1"), QStringLiteral("NONE"), 2, 20));
     QVERIFY(responder.waitDone());
     QCOMPARE(responder.seen.size(), 1);
     QCOMPARE(responder.seen.at(0).title, QStringLiteral("Test"));
     QCOMPARE(responder.seen.at(0).text,
              QStringLiteral("Error occurred while opening serial port. Please check all parameters and try again."));
-    // A closed driver takes every command and sends nothing.
     display->clearDisplay();
     display->showWelcome(QStringLiteral("WELCOME"));
     display->showPrice(QStringLiteral("1.00"));
+    QCOMPARE(pair.readRest(300), QByteArray());
 }
 
 void PoleDisplayTest::unknownCommandSet()

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(LineRequest)
+
 // The sale without a screen: entry, returns, payment and the sale's lifecycle.
 class SaleSessionTest : public QObject
 {
@@ -18,6 +20,10 @@ private slots:
     void checksTheRequest_data();
     void checksTheRequest();
     void lineWithoutStockChangeDoesNotStay();
+    void deletingALineUndoesIt_data();
+    void deletingALineUndoesIt();
+    void deletionThatCannotBeReversed();
+    void tillsDeletingAndSellingOneBatch();
     void paymentSavesTheSale();
     void paymentOfARemovedSaleFails();
     void finishDeletesOnlyEmptySales();
@@ -159,6 +165,129 @@ void SaleSessionTest::lineWithoutStockChangeDoesNotStay()
     QCOMPARE(session->state(), int(SaleSession::Fresh));
 }
 
+void SaleSessionTest::deletingALineUndoesIt_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<LineRequest>("request");
+
+    LineRequest two;
+    two.quantity = 2;
+    QTest::newRow("plain") << "123" << two;
+    LineRequest eggs;
+    eggs.quantity = 1;
+    eggs.subQuantity = 7;
+    QTest::newRow("sub-units") << "EGG-12" << eggs;
+    LineRequest discounted = two;
+    discounted.amountDiscount = 5.0;
+    QTest::newRow("amount discount") << "123" << discounted;
+    LineRequest percent = two;
+    percent.percentDiscount = 12.5;
+    QTest::newRow("percent discount") << "R1005" << percent;
+    LineRequest returned = two;
+    returned.isReturn = true;
+    QTest::newRow("returned") << "123" << returned;
+    QTest::newRow("service") << "SRV" << two;
+}
+
+// The totals, the stock and the stored lines are as before the line was added.
+void SaleSessionTest::deletingALineUndoesIt()
+{
+    QFETCH(QString, code);
+    QFETCH(LineRequest, request);
+
+    auto session = newSession();
+    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+    QVERIFY(add(*session, QStringLiteral("R1005")));
+    const double total = session->grandTotal();
+    const double tax = session->totalTax();
+    const double discount = session->totalDiscount();
+    const QString stock = m_fixture->stock(code);
+    const QStringList lines = m_fixture->lines();
+
+    QVERIFY(add(*session, code, request));
+    const QString lineId = m_fixture->lines(QStringLiteral("ID")).constLast();
+    // The product's rate changed since: the stored line is what is taken back.
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblProducts SET TAX_RATE = 19")));
+    StoredLine line;
+    StockRecord batch;
+    QCOMPARE(session->deleteLine(lineId, &line, &batch), SaleSession::DeleteResult::Deleted);
+
+    QCOMPARE(session->grandTotal(), total);
+    QCOMPARE(session->totalTax(), tax);
+    QCOMPARE(session->totalDiscount(), discount);
+    QCOMPARE(m_fixture->stock(code), stock);
+    QCOMPARE(m_fixture->lines(), lines);
+    QCOMPARE(session->itemIndexes(), QList<int>({1}));
+    // The freed index is the next line's.
+    QVERIFY(add(*session, QStringLiteral("123")));
+    QCOMPARE(session->itemIndexes(), QList<int>({1, 2}));
+}
+
+void SaleSessionTest::deletionThatCannotBeReversed()
+{
+    SaleSettings settings;
+    settings.forceOutOfStockSale = false;
+    auto session = newSession(settings);
+    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+    QVERIFY(add(*session, QStringLiteral("R1005")));
+    LineRequest returned;
+    returned.quantity = 3;
+    returned.isReturn = true;
+    QVERIFY(add(*session, QStringLiteral("123"), returned));
+    const QStringList ids = m_fixture->lines(QStringLiteral("ID"));
+    const double total = session->grandTotal();
+    StoredLine line;
+    StockRecord batch;
+
+    // Taking the return back would sell 3 of the 2 left after another till's sale.
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblInventory SET QUANTITY = 2 WHERE BAR_CODE = '123'")));
+    QCOMPARE(session->deleteLine(ids.at(1), &line, &batch), SaleSession::DeleteResult::NotAvailable);
+    QCOMPARE(batch.quantity, 2);
+
+    // The batch was removed meanwhile.
+    QVERIFY(m_fixture->execInventory(QStringLiteral("DELETE FROM tblInventory WHERE BAR_CODE = 'R1005'")));
+    QCOMPARE(session->deleteLine(ids.at(0), &line, &batch), SaleSession::DeleteResult::StockMissing);
+    QCOMPARE(line.stockCode, QStringLiteral("R1005"));
+
+    // A line that is not this sale's.
+    QCOMPARE(session->deleteLine(QStringLiteral("999999"), &line, &batch), SaleSession::DeleteResult::LineMissing);
+
+    QCOMPARE(m_fixture->lines(QStringLiteral("ID")), ids);
+    QCOMPARE(session->grandTotal(), total);
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("2|0"));
+
+    // A paid sale keeps its lines.
+    ReceiptPayment payment;
+    payment.userId = QStringLiteral("anna");
+    payment.timeStamp = QDateTime::currentDateTime();
+    payment.paymentDate = QDate::currentDate();
+    QVERIFY(session->savePayment(payment));
+    QCOMPARE(session->deleteLine(ids.at(1), &line, &batch), SaleSession::DeleteResult::SaleSaved);
+    QCOMPARE(m_fixture->lines(QStringLiteral("ID")), ids);
+}
+
+// One till takes its line back while another sells the same batch.
+void SaleSessionTest::tillsDeletingAndSellingOneBatch()
+{
+    auto first = newSession();
+    auto second = newSession();
+    QVERIFY(first->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+    QVERIFY(second->createSale(QStringLiteral("ben"), QDateTime::currentDateTime()));
+    LineRequest two;
+    two.quantity = 2;
+    QVERIFY(add(*first, QStringLiteral("123"), two));
+    const QString line = m_fixture->lines(QStringLiteral("ID")).constFirst();
+    StoredLine deleted;
+    StockRecord batch;
+    // The first till read the batch (8 left) before the second sold 3 of it.
+    QCOMPARE(first->readStock(QStringLiteral("123"), &batch), SaleEntry::Lookup::Found);
+    LineRequest three;
+    three.quantity = 3;
+    QVERIFY(add(*second, QStringLiteral("123"), three));
+    QCOMPARE(first->deleteLine(line, &deleted, &batch), SaleSession::DeleteResult::Deleted);
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("7|0"));
+}
+
 void SaleSessionTest::paymentSavesTheSale()
 {
     auto session = newSession();
@@ -198,6 +327,7 @@ void SaleSessionTest::paymentOfARemovedSaleFails()
              qPrintable(m_fixture->error()));
 
     ReceiptPayment payment;
+    payment.userId = QStringLiteral("anna");
     payment.timeStamp = QDateTime::currentDateTime();
     payment.paymentDate = QDate::currentDate();
     payment.paid = 20;

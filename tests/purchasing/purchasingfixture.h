@@ -5,6 +5,7 @@
 
 #include "tests/inventory/childwidget.h"
 #include "tests/inventory/inventorytesthelpers.h"
+#include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QSqlQuery>

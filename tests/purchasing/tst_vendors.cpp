@@ -1,7 +1,10 @@
+#include "inventory/caddnewitemsbatch.h"
 #include "purchasing/logic/vendorimport.h"
 #include "purchasing/managevendors.h"
 #include "tests/purchasing/purchasingfixture.h"
 
+#include <QBuffer>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +65,7 @@ private slots:
     void importsLines_data();
     void importsLines();
     void importDialogReportsFailedLines();
+    void stockBatchEditorOpensVendors();
 
 private:
     QStringList vendors() { return rows(conn, QStringLiteral("SELECT NAME, ADDRESS, EMAIL, CONTACT_NUMBER FROM tblVendors ORDER BY ID")); }
@@ -261,9 +265,11 @@ void VendorsTest::importsLines()
     };
     QString text = lines.join(QLatin1Char('\n'));
     text.replace(QLatin1Char(','), delimiter);
-    QTextStream in(&text);
+    QBuffer file;
+    file.setData(text.toUtf8());
+    QVERIFY(file.open(QIODevice::ReadOnly));
     QList<int> seen;
-    const VendorImport::Result result = VendorImport(conn).run(&in, delimiter.at(0), [&](int line, bool) { seen << line; });
+    const VendorImport::Result result = VendorImport(conn).run(&file, delimiter.at(0), [&](int line, bool) { seen << line; });
     QCOMPARE(result.records, 8);
     QCOMPARE(result.failedLines, (QList<int>{6, 7, 8, 9}));
     QCOMPARE(seen, (QList<int>{2, 3, 4, 5, 6, 7, 8, 9}));
@@ -308,6 +314,26 @@ void VendorsTest::importDialogReportsFailedLines()
     QCOMPARE(vendors(), (QStringList{"NONE|NULL|NULL|NULL", "Semi|Road|s@x.test|9"}));
     QCOMPARE(InventoryTest::columnTexts(table(dialog), 1), (QStringList{"NONE", "Semi"}));
     QCOMPARE(AppContext::instance()->settings->value(QStringLiteral("RECENT_LOCATION")).toString(), path);
+}
+
+void VendorsTest::stockBatchEditorOpensVendors()
+{
+    CAddNewItemsBatch editor(nullptr);
+    auto* vendorsButton = child<QPushButton>(editor, "pushVendors");
+    QVERIFY(!vendorsButton->isHidden());
+    ModalResponder responder;
+    responder.answerWith([](QWidget* window) {
+        auto* dialog = qobject_cast<ManageVendors*>(window);
+        QVERIFY(dialog);
+        child<QLineEdit>(dialog, "lineEdit")->setText(QStringLiteral("Fresh Farm"));
+        child<QPushButton>(dialog, "pushButtonAdd")->click();
+        dialog->close();
+    });
+    vendorsButton->click();
+    QVERIFY(responder.waitDone());
+    auto* vendors = child<QComboBox>(editor, "comboBoxVendors");
+    QCOMPARE(vendors->currentText(), QStringLiteral("NONE"));
+    QVERIFY(vendors->findText(QStringLiteral("Fresh Farm")) >= 0);
 }
 
 TILLVANE_TEST_MAIN(VendorsTest)

@@ -183,6 +183,9 @@ void LoginTest::cancelKeepsLockedThenLogin()
     QVERIFY(responder.waitDone());
     QCOMPARE(responder.seen[0].className, QStringLiteral("LoginDialog"));
     QVERIFY(locked(window));
+    // Both databases work, and the login screen says so.
+    for (const char* button : {"pushInvDBStatus", "pushSalesDBStatus"})
+        QVERIFY2(window.findChild<QPushButton*>(QLatin1String(button))->text().endsWith(QStringLiteral("ON")), button);
     QVERIFY(window.findChild<QAction*>(QStringLiteral("actionExit"))->isEnabled());
 
     // Escape is a cancel too.
@@ -210,6 +213,7 @@ void LoginTest::logoutStartsOver()
     QVERIFY(responder.waitDone());
     QVERIFY(unlocked(window));
     QCOMPARE(AppContext::instance()->roleName, QStringLiteral("ADMINISTRATOR"));
+    QVERIFY(AppContext::instance()->sessionOpen);
 
     responder.answerText(QStringLiteral("Cancel"));
     window.findChild<QAction*>(QStringLiteral("actionLogout"))->trigger();
@@ -218,6 +222,8 @@ void LoginTest::logoutStartsOver()
     QVERIFY(locked(window));
     // The last user stays in the context until the next login.
     QCOMPARE(AppContext::instance()->loginName, QStringLiteral("admin"));
+    // but no longer counts as logged in (the server dialog hides the password).
+    QVERIFY(!AppContext::instance()->sessionOpen);
 }
 
 void LoginTest::changeDatabaseStartsOver()

@@ -48,8 +48,11 @@ private slots:
     void themes();
     void settingsFromHomeLinks_data();
     void settingsFromHomeLinks();
+    void placeholdersFainterThanText_data();
+    void placeholdersFainterThanText();
     void navigator();
     void helpPages();
+    void aboutForEveryRole();
     void posDialogSwallowsEscape();
     void posDialogReleasedAfterItsExec();
 
@@ -73,17 +76,22 @@ void MainWindowTest::init()
 
 std::unique_ptr<MainWindow> MainWindowTest::openWindow()
 {
+    // Each start finds the databases closed, so each reports them.
+    DatabaseManager::instance()->resetInventoryConnection();
+    DatabaseManager::instance()->resetSalesConnection();
     ModalResponder responder;
     for (int i = 0; i < 3; ++i)
         responder.answer(QMessageBox::Ok);
     auto window = std::make_unique<MainWindow>();
+    // Fails the calling test (QVERIFY would need a void function).
     if (!responder.waitDone())
-        qWarning("start-up showed fewer boxes than expected");
+        QTest::qFail("start-up showed fewer boxes than expected", __FILE__, __LINE__);
     const QStringList titles = {QStringLiteral("Error"), QStringLiteral("Login/Logout"), QStringLiteral("Error")};
-    for (int i = 0; i < responder.seen.size(); ++i) {
-        if (responder.seen[i].title != titles.value(i))
-            qWarning("unexpected box %s", qPrintable(responder.seen[i].title));
-    }
+    QStringList seen;
+    for (const ModalResponder::Seen& box : qAsConst(responder.seen))
+        seen << box.title;
+    if (seen != titles)
+        QTest::qFail(qPrintable(QStringLiteral("start-up boxes: ") + seen.join(QStringLiteral(", "))), __FILE__, __LINE__);
     return window;
 }
 
@@ -128,7 +136,7 @@ void MainWindowTest::gatedEntries_data()
         {"on_actionSettings_triggered", 13, "dialog:SettingsDialog"},
         {"on_action_Quick_Pay_Settings_triggered", 13, "dialog:QuickpayShorcuts"},
         {"on_actionBarcode_Generator_triggered", 14, "dialog:BarcodeSettings"},
-        {"on_action_Backup_triggered", 15, "notice"},
+        {"on_action_Backup_triggered", 15, "dialog:Backupdialog"},
         {"on_actionDatabases_triggered", 12, "dialog:ManageDatabases"},
     };
     for (const auto& row : rows)
@@ -325,6 +333,35 @@ void MainWindowTest::themes()
     QVERIFY(!action("action_Dark_Theme")->isEnabled());
 }
 
+void MainWindowTest::placeholdersFainterThanText_data()
+{
+    QTest::addColumn<QString>("themeSlot");
+    QTest::newRow("dark") << "on_action_Dark_Theme_triggered";
+    QTest::newRow("light") << "on_action_Light_Theme_triggered";
+    QTest::newRow("no theme") << "on_action_No_Theme_triggered";
+}
+
+// A placeholder lies between the field's background and typed text, so that
+// "Enter user name" never passes for a typed name.
+void MainWindowTest::placeholdersFainterThanText()
+{
+    QFETCH(QString, themeSlot);
+    std::unique_ptr<MainWindow> window = openWindow();
+    // A field shown before the switch follows the new theme.
+    auto* field = new QLineEdit(window->centralWidget());
+    field->setPlaceholderText(QStringLiteral("Enter user name"));
+    field->show();
+    QVERIFY(QMetaObject::invokeMethod(window.get(), qPrintable(themeSlot)));
+    field->ensurePolished();
+    const QPalette palette = field->palette();
+    const int text = palette.color(QPalette::Text).lightness();
+    const int base = palette.color(QPalette::Base).lightness();
+    const int placeholder = palette.color(QPalette::PlaceholderText).lightness();
+    QVERIFY2(std::abs(placeholder - base) < std::abs(text - base) && std::abs(placeholder - text) >= 60,
+             qPrintable(QStringLiteral("text %1, placeholder %2, background %3").arg(text).arg(placeholder).arg(base)));
+    QCOMPARE(palette.color(QPalette::PlaceholderText).alpha(), 255);
+}
+
 void MainWindowTest::navigator()
 {
     std::unique_ptr<MainWindow> window = openWindow();
@@ -357,6 +394,19 @@ void MainWindowTest::helpPages()
     QCOMPARE(recorder.urls.size(), 3);
     for (const QUrl& url : recorder.urls)
         QCOMPARE(url.scheme(), QStringLiteral("https"));
+}
+
+void MainWindowTest::aboutForEveryRole()
+{
+    std::unique_ptr<MainWindow> window = openWindow();
+    setRole(QStringLiteral("SALES PERSON"), {});
+    ModalResponder responder;
+    responder.answerWith([](QWidget* dialog) { dialog->close(); });
+    window->findChild<QAction*>(QStringLiteral("actionAbout"))->trigger();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.size(), 1);
+    QCOMPARE(responder.seen[0].className, QStringLiteral("AboutDialog"));
+    QCOMPARE(responder.seen[0].title, QStringLiteral("Tillvane"));
 }
 
 void MainWindowTest::posDialogSwallowsEscape()

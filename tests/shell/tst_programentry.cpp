@@ -15,7 +15,7 @@ private slots:
     void scaleFactorText();
     void catalogues_data();
     void catalogues();
-    void cataloguesAreBuilt();
+    void onlyTranslatedLanguagesHaveCatalogues();
     void missingCatalogueResetsLanguage();
     void restartArgument();
     void singleInstance();
@@ -71,14 +71,16 @@ void ProgramEntryTest::catalogues()
     }
 }
 
-void ProgramEntryTest::cataloguesAreBuilt()
+void ProgramEntryTest::onlyTranslatedLanguagesHaveCatalogues()
 {
-    // The build puts one loadable catalogue per language beside the program.
+    // Only translated languages get a catalogue, and none is translated yet: a
+    // chosen language finds no catalogue, so its missing-catalogue report runs
+    // instead of an empty catalogue showing English.
     for (const char* language : {"Bengali", "German", "Arabic"}) {
         ProgramEntry::LanguageCatalogue catalogue;
         QVERIFY(ProgramEntry::catalogueForLanguage(language, &catalogue));
         QTranslator translator;
-        QVERIFY2(translator.load(catalogue.fileName, qEnvironmentVariable("TILLVANE_BIN_DIR")), language);
+        QVERIFY2(!translator.load(catalogue.fileName, qEnvironmentVariable("TILLVANE_BIN_DIR")), language);
     }
 }
 

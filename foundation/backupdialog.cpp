@@ -1,0 +1,100 @@
+#include "foundation/backupdialog.h"
+#include "ui_backupdialog.h"
+
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/constants.h"
+#include "foundation/logic/databasebackup.h"
+#include "foundation/logic/serverlogin.h"
+#include "foundation/progress.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSettings>
+
+namespace {
+
+QSettings* settings()
+{
+    return AppContext::instance()->settings;
+}
+
+} // namespace
+
+Backupdialog::Backupdialog(QWidget* parent)
+    : TillvaneDialog(parent)
+    , ui(new Ui::Backupdialog)
+{
+    ui->setupUi(this);
+    ui->lineMysqlDumpPath->setText(settings()->value(QStringLiteral("path_to_mysqldump")).toString());
+    ui->lineEdit->setText(settings()->value(QStringLiteral("path_to_backup_folder")).toString());
+    ui->pushButtonBackup->setEnabled(!ui->lineEdit->text().isEmpty());
+}
+
+Backupdialog::~Backupdialog()
+{
+    delete ui;
+}
+
+void Backupdialog::on_pushSelectExe_clicked()
+{
+    QString folder = settings()->value(QStringLiteral("RECENT_LOCATION")).toString();
+    if (folder.isEmpty())
+        folder = QStringLiteral("/home");
+    QFileDialog chooser(this, tr("Select EXE"), folder, tr("Exe Files (*.exe)"));
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    // Debian's dump tool has no extension: "All files" is offered and chosen at first.
+    chooser.setNameFilters({tr("Exe Files (*.exe)"), tr("All files (*)")});
+    chooser.selectNameFilter(tr("All files (*)"));
+    if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
+        ui->lineMysqlDumpPath->setText(chooser.selectedFiles().constFirst());
+}
+
+void Backupdialog::on_pushButtonSelect_clicked()
+{
+    QFileDialog chooser(this);
+    chooser.setFileMode(QFileDialog::Directory);
+    chooser.setOption(QFileDialog::ShowDirsOnly);
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return;
+    ui->lineEdit->setText(QDir(chooser.selectedFiles().constFirst()).absolutePath());
+    ui->pushButtonBackup->setEnabled(true);
+}
+
+void Backupdialog::on_pushButtonBackup_clicked()
+{
+    const QString tool = ui->lineMysqlDumpPath->text();
+    if (!isDumpTool(tool)) {
+        inform(tr("Path to mysqldump.exe is not correct."));
+        return;
+    }
+    QList<DatabaseDump> dumps{
+        {tr("Inventory"), settings()->value(QLatin1String(ACTIVE_INVENTORY_DB)).toString(),
+         QStringLiteral("tillvane_inventory.sql")},
+        {tr("Sales"), settings()->value(QLatin1String(ACTIVE_SALES_DB)).toString(),
+         QStringLiteral("tillvane_sales.sql")},
+    };
+    {
+        Progress busy(this);
+        busy.show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        runDumps(tool, ServerLogin::fromSettings(), ui->lineEdit->text(), &dumps);
+    }
+    settings()->setValue(QStringLiteral("path_to_mysqldump"), tool);
+    settings()->setValue(QStringLiteral("path_to_backup_folder"), ui->lineEdit->text());
+    inform(backupReport(dumps));
+}
+
+void Backupdialog::on_pushButtonClose_clicked()
+{
+    close();
+}
+
+void Backupdialog::inform(const QString& text)
+{
+    // The tool's error texts may hold '<': never read as markup.
+    QMessageBox box(QMessageBox::Information, tr("Backup"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

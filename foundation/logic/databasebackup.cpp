@@ -1,0 +1,127 @@
+#include "foundation/logic/databasebackup.h"
+
+#include "foundation/logic/databaseadministration.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char kWorkbenchDownload[] = "https://dev.mysql.com/downloads/workbench/";
+
+QString translate(const char* text)
+{
+    return QCoreApplication::translate("Backupdialog", text);
+}
+
+// Why a dump that has ended is no backup; empty when it is one.
+QString dumpFailure(QProcess& process, const QString& file)
+{
+    if (process.error() == QProcess::FailedToStart)
+        return translate("The dump tool could not be started: %1").arg(process.errorString());
+    const QString toolText = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    if (process.exitStatus() == QProcess::CrashExit)
+        return toolText.isEmpty() ? translate("The dump tool stopped unexpectedly.") : toolText;
+    if (process.exitCode() != 0)
+        return toolText.isEmpty() ? translate("The dump tool ended with exit code %1.").arg(process.exitCode())
+                                  : toolText;
+    if (QFileInfo(file).size() <= 0)
+        return translate("The dump tool wrote no backup file.");
+    return QString();
+}
+
+} // namespace
+
+QString backupFilePath(const QString& folder, const QDateTime& startedAt, const QString& suffix)
+{
+    return folder + QLatin1Char('/') + startedAt.toString(QStringLiteral("yyyy-MM-dd-HH-mm-ss-")) + suffix;
+}
+
+QStringList dumpArguments(const ServerLogin& login, const QString& database, const QString& file)
+{
+    QStringList arguments{database, QStringLiteral("--add-drop-table")};
+    if (!login.user.isEmpty())
+        arguments << QStringLiteral("-u") + login.user;
+    if (!login.server.isEmpty())
+        arguments << QStringLiteral("-h") + login.server;
+    if (login.portNumber() > 0)
+        arguments << QStringLiteral("-P") + QString::number(login.portNumber());
+    arguments << QStringLiteral("-r") + file;
+    return arguments;
+}
+
+bool isDumpTool(const QString& path)
+{
+    const QFileInfo tool(path);
+    return !path.isEmpty() && tool.isFile() && tool.isExecutable();
+}
+
+void runDumps(const QString& toolPath, const ServerLogin& login, const QString& folder, QList<DatabaseDump>* dumps)
+{
+    // The environment is readable only by the same user, unlike the command
+    // line; a set (even empty) password keeps the tool from asking for one.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MYSQL_PWD"), login.password);
+
+    QEventLoop loop;
+    int running = 0;
+    const auto ended = [&running, &loop] {
+        if (--running == 0)
+            loop.quit();
+    };
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (DatabaseDump& dump : *dumps) {
+        dump.file = backupFilePath(folder, QDateTime::currentDateTime(), dump.fileSuffix);
+        processes.push_back(nullptr);
+        if (!isValidDatabaseName(dump.database)) {
+            dump.error = translate("No valid database is selected.");
+            continue;
+        }
+        auto process = std::make_unique<QProcess>();
+        process->setProgram(toolPath);
+        process->setArguments(dumpArguments(login, dump.database, dump.file));
+        process->setProcessEnvironment(environment);
+        process->setStandardInputFile(QProcess::nullDevice());
+        process->setStandardOutputFile(QProcess::nullDevice());
+        QObject::connect(process.get(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, ended);
+        QObject::connect(process.get(), &QProcess::errorOccurred, &loop, [ended](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) // then finished() never comes
+                ended();
+        });
+        ++running;
+        process->start();
+        processes.back() = std::move(process);
+    }
+    if (running > 0)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+
+    for (int i = 0; i < dumps->size(); ++i) {
+        DatabaseDump& dump = (*dumps)[i];
+        if (processes[i])
+            dump.error = dumpFailure(*processes[i], dump.file);
+        dump.succeeded = dump.error.isEmpty();
+        if (!dump.succeeded)
+            QFile::remove(dump.file);
+    }
+}
+
+QString backupReport(const QList<DatabaseDump>& dumps)
+{
+    QStringList failures;
+    for (const DatabaseDump& dump : dumps) {
+        if (!dump.succeeded)
+            failures << translate("%1 database \"%2\": %3").arg(dump.kind, dump.database, dump.error);
+    }
+    if (failures.isEmpty())
+        return translate("Backup operation completed successfully. All the data has been saved in SQL file. Please "
+                         "use MySQL Workbench tool for restoring the backup. This tool is freely available from ")
+            + QLatin1String(kWorkbenchDownload);
+    return translate("Backup FAILED. These databases were not saved:") + QStringLiteral("\n\n")
+        + failures.join(QStringLiteral("\n\n"));
+}

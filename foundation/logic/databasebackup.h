@@ -1,0 +1,47 @@
+#pragma once
+
+#include "foundation/logic/serverlogin.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The widget-free half of the backup dialog: one run of the MySQL/MariaDB dump
+// tool per database, all at once, each writing one SQL file into the backup
+// folder, and the verdict on each file.
+
+// One database to back up and, after the run, how its dump ended.
+struct DatabaseDump
+{
+    QString kind;       // what the messages call it: "Inventory" or "Sales"
+    QString database;   // the database's name on the server
+    QString fileSuffix; // "tillvane_inventory.sql" or "tillvane_sales.sql"
+    QString file;       // the dump file, named when the dump starts
+    bool succeeded = false;
+    QString error;      // why it failed: the tool's own text when it gave one
+};
+
+// "<folder>/yyyy-MM-dd-HH-mm-ss-<suffix>".
+QString backupFilePath(const QString& folder, const QDateTime& startedAt, const QString& suffix);
+
+// The tool's arguments: the database, "--add-drop-table", "-u<user>",
+// "-h<server>", "-P<port>", "-r<file>"; values left out when they are empty.
+// The password is never among them: the tool gets it through its environment.
+QStringList dumpArguments(const ServerLogin& login, const QString& database, const QString& file);
+
+// Whether the path names an executable file, i.e. something that can be started
+// as the dump tool.
+bool isDumpTool(const QString& path);
+
+// Starts the tool for every dump at once and returns when all of them have
+// ended, however long that takes; a running dump is never stopped. Meanwhile
+// events other than user input are processed, so a busy box stays painted.
+// A dump succeeded when the tool exited with status 0 and its file exists and
+// is not empty; the file of a failed dump is removed, so it cannot be taken
+// for a backup later.
+void runDumps(const QString& toolPath, const ServerLogin& login, const QString& folder, QList<DatabaseDump>* dumps);
+
+// What the user is told: the completion message when every dump succeeded,
+// otherwise which databases failed and why.
+QString backupReport(const QList<DatabaseDump>& dumps);

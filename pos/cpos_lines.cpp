@@ -1,0 +1,79 @@
+// Sale screen: taking a line out of the sale, and return mode.
+
+#include "pos/cpos.h"
+
+#include "foundation/errordialog.h"
+#include "pos/logic/salesmodel.h"
+#include "ui_cpos.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+void CPOS::on_pushDeleteItem_clicked()
+{
+    const QModelIndex current = ui->tableViewItems->currentIndex();
+    if (!current.isValid()) {
+        showStatus(tr("No row selected from the sales table."), true);
+        return;
+    }
+    ErrorDialog tip(QStringLiteral("err_msg_27"), tr("Delete Item"),
+                    tr("When an Item is deleted which has already been sold, a reverse transaction is executed. It "
+                       "means stock, grand total, tax, discount are adjusted accordingly and item is added back to "
+                       "inventory.  Tillvane updates the inventory in real time, so all these steps are necessary. "
+                       "System executes all these steps automatically in the background. "),
+                    this);
+    tip.exec();
+    ui->checkReturnMode->setChecked(false);
+
+    const QVariant lineId = salesModel->index(current.row(), 0).data(Qt::EditRole);
+    StoredLine line;
+    StockRecord stock;
+    switch (session.deleteLine(lineId, &line, &stock)) {
+    case SaleSession::DeleteResult::Deleted:
+        break;
+    case SaleSession::DeleteResult::SaleSaved:
+        showStatus(tr("This sale is paid and saved, so its lines can not be deleted. Please use return mode for "
+                      "returned items."),
+                   true);
+        return;
+    case SaleSession::DeleteResult::LineMissing:
+        showStatus(tr("This line is no longer stored; it was removed at another till."), true);
+        refreshSaleLines();
+        return;
+    case SaleSession::DeleteResult::StockMissing:
+        showStatus(tr("No stock found with code %1, so the item was not deleted.").arg(line.stockCode), true);
+        return;
+    case SaleSession::DeleteResult::NotAvailable:
+        showStatus(tr("Requested quantity is not available. There are %1 items, and %2 sub items in the stock.")
+                       .arg(stock.quantity)
+                       .arg(stock.subItems),
+                   true);
+        return;
+    case SaleSession::DeleteResult::Failed:
+        showStatus(tr("Error occurred while deleting item"), true);
+        return;
+    }
+
+    refreshSaleLines();
+    ResizeTableViewColumns();
+    showSaleTotals(-(line.subTotal + line.tax));
+    const QDateTime now = QDateTime::currentDateTime();
+    ui->dateTimeInvoiceTimeStamp->setDateTime(now);
+    ui->dateTimeReceiptTimeStamp->setDateTime(now);
+}
+
+void CPOS::on_checkReturnMode_toggled(bool checked)
+{
+    if (!checked)
+        return;
+    ErrorDialog tip(
+        QStringLiteral("err_msg_4"), tr("Return Mode"),
+        tr("<p>Now the system is in <b>Items Return</b> mode. On performing any sale, items will be added back to "
+           "inventory and total will adjusted. Please press it again to return to <b>Normal Sale</b> mode.</p><p>The "
+           "item which you want to return can be selected either from product buttons with images, or by typing the "
+           "name of product/item, or by entering the item/product code. Please make sure the quantity and discounts "
+           "are same which were set at the time of sale. Returned item will be shown as negative transaction in the "
+           "system.</p>"),
+        this, false, true);
+    tip.exec();
+}

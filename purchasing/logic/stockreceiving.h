@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+// One delivery of a purchase-order item, as the receiving form holds it.
+struct StockReceipt
+{
+    int itemId = 0;
+    int vendorId = 0;       // the vendor a new batch is written with
+    int quantity = 0;       // units delivered now
+    QString existingCode;   // the batch that takes the units; empty for a new batch
+    QString newCode;        // a new batch's typed code; empty to generate one
+    QString batchNumber;
+    QDate expiryDate;       // a null date is stored as NULL
+    QString storageLocation;
+    double salePrice = 0;   // without tax
+    double discount = 0;    // percent
+    int reorderLevel = 0;
+    int reorderQuantity = 0;
+};
+
+// Receives delivered goods into stock, free of widgets. The item's received
+// quantity and the stock change are written in one transaction, both from the
+// stored figures, so that goods are never recorded as received without being in
+// stock, a retry never counts them twice, and a sale or a receipt on another till
+// meanwhile is kept. A generated code is chosen under the server lock the stock
+// editors use.
+class StockReceiving
+{
+public:
+    enum Result {
+        Received,
+        InvalidQuantity, // 0 units
+        ItemGone,        // the order item was deleted meanwhile
+        BatchGone,       // the existing batch was deleted meanwhile
+        CodeTaken,       // the typed new code is held by a batch
+        Failed,
+    };
+
+    explicit StockReceiving(const QSqlDatabase& db);
+
+    // On Received, *code is the batch's code and *totalReceived the item's
+    // running total. On any other result nothing was written.
+    Result receive(const StockReceipt& receipt, QString* code, int* totalReceived) const;
+
+private:
+    bool recordOnItem(const StockReceipt& receipt, int* productId, double* unitPrice, int* totalReceived,
+                      Result* result) const;
+    bool addToBatch(const QString& code, int quantity, Result* result) const;
+    bool insertBatch(const StockReceipt& receipt, int productId, double purchasePrice, const QString& code,
+                     int* id, Result* result) const;
+    bool generateCode(int id, QString* code) const;
+
+    QSqlDatabase m_db;
+};

@@ -1,0 +1,73 @@
+#include "shell/versionwebserviceclient.h"
+
+#include "foundation/logic/constants.h"
+#include "shell/logic/versioncheck.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace {
+
+// A box without parent whose texts, partly from the service, are never read as markup.
+QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons);
+    box.setTextFormat(Qt::PlainText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
+VersionWebServiceClient::VersionWebServiceClient(QObject* parent)
+    : QObject(parent)
+    , networkManager(new QNetworkAccessManager(this))
+    , timeout(new QTimer(this))
+{
+    timeout->setSingleShot(true);
+    timeout->setInterval(TIMEOUT_MS);
+}
+
+void VersionWebServiceClient::checkVersion()
+{
+    QNetworkReply* reply = networkManager->get(QNetworkRequest(versionCheckUrl()));
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { onResult(reply); });
+    connect(timeout, &QTimer::timeout, reply, [this, reply] {
+        timedOut = true;
+        reply->abort(); // finishes the reply
+    });
+    timeout->start();
+}
+
+void VersionWebServiceClient::onResult(QObject* reply)
+{
+    timeout->stop();
+    emit ended();
+    auto* networkReply = qobject_cast<QNetworkReply*>(reply);
+    networkReply->deleteLater();
+    qDebug() << "onResult";
+    if (timedOut) {
+        ask(QMessageBox::Warning, tr("Version Check"),
+            tr("The version service is not reachable. Please try again later."), QMessageBox::Ok);
+        return;
+    }
+    if (networkReply->error() != QNetworkReply::NoError)
+        qDebug() << networkReply->errorString();
+
+    const VersionAnswer answer = readVersionAnswer(networkReply->readAll());
+    if (answer.verdict == VersionAnswer::Current) {
+        ask(QMessageBox::Information, tr("Version Check"), tr("You have a latest version of %1").arg(productDisplayName()),
+            QMessageBox::Ok);
+    } else if (answer.verdict == VersionAnswer::Newer) {
+        const QString question =
+            tr("Latest version ( %1 ) is available for download. Do you want to download it now?").arg(answer.newerVersion);
+        if (ask(QMessageBox::Question, tr("New Version"), question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
+            && answer.downloadUrl.isValid())
+            QDesktopServices::openUrl(answer.downloadUrl);
+    }
+}

@@ -1,0 +1,430 @@
+#include "foundation/backupdialog.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/progress.h"
+#include "tests/support/shopdatabases.h"
+#include "tests/support/testsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+const char COMPLETED[] = "Backup operation completed successfully. All the data has been saved in SQL file. Please use "
+                         "MySQL Workbench tool for restoring the backup. This tool is freely available from "
+                         "https://dev.mysql.com/downloads/workbench/";
+const char WRONG_TOOL[] = "Path to mysqldump.exe is not correct.";
+
+QSettings* settings()
+{
+    return AppContext::instance()->settings;
+}
+
+QString dumpTool()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("mariadb-dump"));
+}
+
+// An executable shell script standing in for the dump tool.
+QString writeScript(const QString& folder, const QString& name, const QString& body)
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(("#!/bin/sh\n" + body + "\n").toUtf8()) < 0)
+        qWarning("cannot write %s", qPrintable(path));
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+// A stand-in that notes its arguments, one a line, in "<database>.args" beside
+// itself, waits `seconds`, runs the real tool and then notes "<database>.ended".
+QString recordingTool(const QString& folder, int seconds = 0)
+{
+    return writeScript(folder, QStringLiteral("dump-tool"),
+                       QStringLiteral("here=$(dirname \"$0\")\n"
+                                      "printf '%s\\n' \"$@\" > \"$here/$1.args\"\n"
+                                      "sleep %1\n"
+                                      "'%2' \"$@\"\n"
+                                      "status=$?\n"
+                                      "touch \"$here/$1.ended\"\n"
+                                      "exit $status")
+                           .arg(seconds)
+                           .arg(dumpTool()));
+}
+
+QStringList recordedArguments(const QString& folder, const QString& database)
+{
+    QFile file(folder + QLatin1Char('/') + database + QStringLiteral(".args"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QStringList dumpFiles(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+}
+
+// Runs one backup from a dialog that reads the tool and folder from the
+// settings; returns the boxes it showed.
+QList<ModalResponder::Seen> backUp(const QString& tool, const QString& folder)
+{
+    settings()->setValue(QStringLiteral("path_to_mysqldump"), tool);
+    settings()->setValue(QStringLiteral("path_to_backup_folder"), folder);
+    Backupdialog dialog(nullptr);
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    dialog.findChild<QPushButton*>(QStringLiteral("pushButtonBackup"))->click();
+    responder.waitDone();
+    return responder.seen;
+}
+
+// Restores a dump file into `target` with the MariaDB client.
+QString restore(const QString& file, const TestDatabase& target)
+{
+    const ServerParameters server = TestDatabase::server();
+    QProcess client;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MYSQL_PWD"), server.password);
+    client.setProcessEnvironment(environment);
+    client.setStandardInputFile(file);
+    client.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("-h") + server.host,
+                                              QStringLiteral("-P") + QString::number(server.port),
+                                              QStringLiteral("-u") + server.user, target.name()});
+    if (!client.waitForFinished(120000) || client.exitCode() != 0)
+        return QStringLiteral("restore failed: ") + QString::fromLocal8Bit(client.readAllStandardError());
+    return QString();
+}
+
+// Every table with its next id and all its rows.
+QStringList contents(TestDatabase& db)
+{
+    QStringList all;
+    const QStringList tables =
+        rows(db.connection(),
+             QStringLiteral("SELECT TABLE_NAME, AUTO_INCREMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? "
+                            "ORDER BY TABLE_NAME"),
+             {db.name()});
+    for (const QString& table : tables) {
+        all << table;
+        all << rows(db.connection(), QStringLiteral("SELECT * FROM `%1` ORDER BY ID").arg(table.section('|', 0, 0)));
+    }
+    return all;
+}
+
+} // namespace
+
+class BackupDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void chooseToolAndFolder();
+    void backupRestoresIntoFreshDatabases();
+    void emptyPasswordAsksNothing();
+    void wrongToolPath_data();
+    void wrongToolPath();
+    void failedDumpIsReported_data();
+    void failedDumpIsReported();
+    void slowDumpIsAwaited();
+    void cleanupTestCase();
+
+private:
+    ShopDatabases m_shop;
+    QString m_noPasswordUser;
+};
+
+void BackupDialogTest::initTestCase()
+{
+    QVERIFY2(!dumpTool().isEmpty(), "mariadb-dump is not installed");
+    QString error;
+    QVERIFY2(m_shop.create(&error), qPrintable(error));
+    QVERIFY(m_shop.addUser(QStringLiteral("zoë 'o\"brien' <b>"), QStringLiteral("pw"), 1));
+    QVERIFY(m_shop.sales.exec(QStringLiteral(
+        "INSERT INTO tblSalesTransactions (ID, USER_ID, CUSTOMER, TIME_STAMP, GRAND_TOTAL, PAID, STATUS, NOTES) VALUES "
+        "(41, 'zoë', 'Åsa; DROP TABLE x', '2026-03-01 17:05:09', 12.35, 12.35, 2, 'line 1\\nline 2'), "
+        "(42, 'zoë', NULL, '2026-03-02 08:00:00', 0.1, 0, 0, '')")));
+
+    // A login without password, to show that the tool never waits for one.
+    m_noPasswordUser = QStringLiteral("tv_nopw_%1").arg(QCoreApplication::applicationPid());
+    QSqlQuery server(TestDatabase::serverConnection());
+    for (const char* host : {"localhost", "%"}) {
+        const QString account = QStringLiteral("'%1'@'%2'").arg(m_noPasswordUser, QLatin1String(host));
+        QVERIFY2(server.exec(QStringLiteral("CREATE OR REPLACE USER %1").arg(account)),
+                 qPrintable(server.lastError().text()));
+        for (const TestDatabase* db : {&m_shop.inventory, &m_shop.sales})
+            QVERIFY(server.exec(QStringLiteral("GRANT ALL ON `%1`.* TO %2").arg(db->name(), account)));
+    }
+}
+
+void BackupDialogTest::cleanupTestCase()
+{
+    QSqlQuery server(TestDatabase::serverConnection());
+    server.exec(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost', '%1'@'%'").arg(m_noPasswordUser));
+}
+
+void BackupDialogTest::init()
+{
+    settings()->remove(QStringLiteral("path_to_mysqldump"));
+    settings()->remove(QStringLiteral("path_to_backup_folder"));
+    settings()->remove(QStringLiteral("RECENT_LOCATION"));
+    TestDatabase::useServerSettings();
+    settings()->setValue(QStringLiteral("ACTIVE_INVENTORY_DB"), m_shop.inventory.name());
+    settings()->setValue(QStringLiteral("ACTIVE_SALES_DB"), m_shop.sales.name());
+}
+
+void BackupDialogTest::chooseToolAndFolder()
+{
+    QTemporaryDir folder;
+    const QString tool = recordingTool(folder.path());
+    Backupdialog dialog(nullptr);
+    auto* toolField = dialog.findChild<QLineEdit*>(QStringLiteral("lineMysqlDumpPath"));
+    auto* folderField = dialog.findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    auto* backup = dialog.findChild<QPushButton*>(QStringLiteral("pushButtonBackup"));
+    QVERIFY(toolField->isReadOnly() && folderField->isReadOnly());
+    QVERIFY(!backup->isEnabled());
+
+    // The tool: chooser from "/home" (no recent folder), all files offered first.
+    ModalResponder responder;
+    responder.answerWith([&tool](QWidget* window) {
+        auto* chooser = qobject_cast<QFileDialog*>(window);
+        QCOMPARE(chooser->directory().absolutePath(), QStringLiteral("/home"));
+        QCOMPARE(chooser->nameFilters(), (QStringList{"Exe Files (*.exe)", "All files (*)"}));
+        QCOMPARE(chooser->selectedNameFilter(), QStringLiteral("All files (*)"));
+        // Typed as a person would: the chooser selects what its file list shows.
+        QTest::keyClicks(chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), tool);
+        QTRY_COMPARE(chooser->selectedFiles(), QStringList{tool});
+        static_cast<QDialog*>(chooser)->accept();
+    });
+    responder.answerWith([](QWidget* window) { // cancelled: nothing changes
+        window->close();
+    });
+    dialog.findChild<QPushButton*>(QStringLiteral("pushSelectExe"))->click();
+    dialog.findChild<QPushButton*>(QStringLiteral("pushSelectExe"))->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.at(0).title, QStringLiteral("Select EXE"));
+    QCOMPARE(toolField->text(), tool);
+    QVERIFY(!backup->isEnabled());
+
+    // The folder: a cancelled chooser changes nothing, a chosen one enables Backup.
+    const QString target = folder.path() + QStringLiteral("/with blanks");
+    QVERIFY(QDir().mkpath(target));
+    responder.answerWith([](QWidget* window) { window->close(); });
+    responder.answerWith([&target](QWidget* window) {
+        auto* chooser = qobject_cast<QFileDialog*>(window);
+        QCOMPARE(chooser->fileMode(), QFileDialog::Directory);
+        chooser->setDirectory(target);
+        static_cast<QDialog*>(chooser)->accept();
+    });
+    dialog.findChild<QPushButton*>(QStringLiteral("pushButtonSelect"))->click();
+    QVERIFY(folderField->text().isEmpty() && !backup->isEnabled());
+    dialog.findChild<QPushButton*>(QStringLiteral("pushButtonSelect"))->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(folderField->text(), target);
+    QVERIFY(backup->isEnabled());
+    // Nothing is remembered before a backup ran.
+    QVERIFY(!settings()->contains(QStringLiteral("path_to_mysqldump")));
+    QVERIFY(!settings()->contains(QStringLiteral("path_to_backup_folder")));
+
+    // A new dialog shows the remembered tool and folder, Backup usable.
+    settings()->setValue(QStringLiteral("path_to_mysqldump"), tool);
+    settings()->setValue(QStringLiteral("path_to_backup_folder"), target);
+    Backupdialog again(nullptr);
+    QCOMPARE(again.findChild<QLineEdit*>(QStringLiteral("lineMysqlDumpPath"))->text(), tool);
+    QCOMPARE(again.findChild<QLineEdit*>(QStringLiteral("lineEdit"))->text(), target);
+    QVERIFY(again.findChild<QPushButton*>(QStringLiteral("pushButtonBackup"))->isEnabled());
+}
+
+void BackupDialogTest::backupRestoresIntoFreshDatabases()
+{
+    QTemporaryDir tools;
+    QTemporaryDir parent;
+    const QString folder = parent.path() + QStringLiteral("/night backups");
+    QVERIFY(QDir().mkpath(folder));
+    const QString tool = recordingTool(tools.path());
+
+    const QList<ModalResponder::Seen> seen = backUp(tool, folder);
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].title, QStringLiteral("Backup"));
+    QCOMPARE(seen[0].text, QString::fromLatin1(COMPLETED));
+    QCOMPARE(settings()->value(QStringLiteral("path_to_mysqldump")).toString(), tool);
+    QCOMPARE(settings()->value(QStringLiteral("path_to_backup_folder")).toString(), folder);
+
+    const QStringList files = dumpFiles(folder);
+    QCOMPARE(files.size(), 2);
+    const QRegularExpression dated(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d-tillvane_(inventory|sales)\\.sql$"));
+    for (const QString& file : files)
+        QVERIFY2(dated.match(file).hasMatch(), qPrintable(file));
+
+    // The tool got the server's address and the login, never the password.
+    const ServerParameters server = TestDatabase::server();
+    for (const TestDatabase* db : {&m_shop.inventory, &m_shop.sales}) {
+        const QStringList arguments = recordedArguments(tools.path(), db->name());
+        const QString suffix = db == &m_shop.inventory ? QStringLiteral("inventory") : QStringLiteral("sales");
+        const QString file = files.filter(suffix).value(0);
+        QCOMPARE(arguments, (QStringList{db->name(), QStringLiteral("--add-drop-table"), QStringLiteral("-u") + server.user,
+                                         QStringLiteral("-h") + server.host,
+                                         QStringLiteral("-P") + QString::number(server.port),
+                                         QStringLiteral("-r") + folder + QLatin1Char('/') + file}));
+        for (const QString& argument : arguments)
+            QVERIFY(!argument.contains(server.password) && !argument.startsWith(QLatin1String("-p")));
+    }
+
+    // Each file restores into a fresh database with the same tables, rows and next ids.
+    for (TestDatabase* original : {&m_shop.inventory, &m_shop.sales}) {
+        const QString suffix = original == &m_shop.inventory ? QStringLiteral("inventory") : QStringLiteral("sales");
+        TestDatabase restored(QStringLiteral("restored"));
+        QVERIFY(restored.create());
+        QCOMPARE(restore(folder + QLatin1Char('/') + files.filter(suffix).value(0), restored), QString());
+        const QStringList before = contents(*original);
+        const QString fixtureRow = original == &m_shop.inventory ? QStringLiteral("|zoë 'o\"brien' <b>|")
+                                                                 : QStringLiteral("|Åsa; DROP TABLE x|");
+        QCOMPARE(before.filter(fixtureRow).size(), 1);
+        QCOMPARE(contents(restored), before);
+    }
+}
+
+void BackupDialogTest::emptyPasswordAsksNothing()
+{
+    settings()->setValue(QStringLiteral("DB_USER"), m_noPasswordUser);
+    settings()->setValue(QStringLiteral("DB_PASSWORD"), QString());
+    QTemporaryDir folder;
+    const QList<ModalResponder::Seen> seen = backUp(dumpTool(), folder.path());
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].text, QString::fromLatin1(COMPLETED));
+    QCOMPARE(dumpFiles(folder.path()).size(), 2);
+}
+
+void BackupDialogTest::wrongToolPath_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::newRow("no file") << QStringLiteral("/nonexistent/mariadb-dump");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("a folder") << QStringLiteral("/usr/bin");
+    QTest::newRow("not executable") << QStringLiteral("not executable");
+}
+
+void BackupDialogTest::wrongToolPath()
+{
+    QFETCH(QString, tool);
+    QTemporaryDir folder;
+    QTemporaryDir tools;
+    if (tool == QLatin1String("not executable")) {
+        tool = writeScript(tools.path(), QStringLiteral("tool"), QStringLiteral("exit 0"));
+        QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    Backupdialog dialog(nullptr);
+    dialog.findChild<QLineEdit*>(QStringLiteral("lineMysqlDumpPath"))->setText(tool);
+    dialog.findChild<QLineEdit*>(QStringLiteral("lineEdit"))->setText(folder.path());
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    dialog.findChild<QPushButton*>(QStringLiteral("pushButtonBackup"))->setEnabled(true);
+    dialog.findChild<QPushButton*>(QStringLiteral("pushButtonBackup"))->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen[0].title, QStringLiteral("Backup"));
+    QCOMPARE(responder.seen[0].text, QString::fromLatin1(WRONG_TOOL));
+    QVERIFY(!settings()->contains(QStringLiteral("path_to_mysqldump")));
+    QVERIFY(!settings()->contains(QStringLiteral("path_to_backup_folder")));
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+void BackupDialogTest::failedDumpIsReported_data()
+{
+    // what: "password" (wrong password), "sales db" (no such sales database),
+    // "no file" (a tool that ends well but writes nothing), "exit 3" (a silent failure).
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QStringList>("expected"); // texts of the message, in order
+    QTest::addColumn<int>("filesLeft");
+    QTest::newRow("wrong password") << "password"
+                                    << QStringList{"Inventory database \"%inv\": ", "Access denied",
+                                                   "Sales database \"%sal\": ", "Access denied"}
+                                    << 0;
+    QTest::newRow("no such sales database")
+        << "sales db" << QStringList{"Sales database \"tv_gone_db\": ", "Unknown database"} << 1;
+    QTest::newRow("tool writes no file")
+        << "no file"
+        << QStringList{"Inventory database \"%inv\": The dump tool wrote no backup file.",
+                       "Sales database \"%sal\": The dump tool wrote no backup file."}
+        << 0;
+    QTest::newRow("tool fails silently")
+        << "exit 3"
+        << QStringList{"Inventory database \"%inv\": The dump tool ended with exit code 3.",
+                       "Sales database \"%sal\": The dump tool ended with exit code 3."}
+        << 0;
+}
+
+void BackupDialogTest::failedDumpIsReported()
+{
+    QFETCH(QString, what);
+    QFETCH(QStringList, expected);
+    QFETCH(int, filesLeft);
+    QTemporaryDir tools;
+    QTemporaryDir folder;
+    QString tool = dumpTool();
+    if (what == QLatin1String("password"))
+        settings()->setValue(QStringLiteral("DB_PASSWORD"), TestDatabase::server().password + QStringLiteral("x"));
+    else if (what == QLatin1String("sales db"))
+        settings()->setValue(QStringLiteral("ACTIVE_SALES_DB"), QStringLiteral("tv_gone_db"));
+    else if (what == QLatin1String("no file"))
+        tool = writeScript(tools.path(), QStringLiteral("tool"), QStringLiteral("exit 0"));
+    else
+        tool = writeScript(tools.path(), QStringLiteral("tool"), QStringLiteral("for a; do case $a in -r*) echo partial > \"${a#-r}\";; esac; done\nexit 3"));
+
+    const QList<ModalResponder::Seen> seen = backUp(tool, folder.path());
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].title, QStringLiteral("Backup"));
+    const QString text = seen[0].text;
+    QVERIFY2(text.startsWith(QLatin1String("Backup FAILED. These databases were not saved:\n\n")), qPrintable(text));
+    QVERIFY(!text.contains(QLatin1String("completed successfully")));
+    int from = 0;
+    for (QString part : expected) {
+        part.replace(QLatin1String("%inv"), m_shop.inventory.name()).replace(QLatin1String("%sal"), m_shop.sales.name());
+        const int at = text.indexOf(part, from);
+        QVERIFY2(at >= 0, qPrintable(part + QStringLiteral(" not in: ") + text));
+        from = at + part.size();
+    }
+    // A failed dump leaves no file that could be taken for a backup.
+    QCOMPARE(dumpFiles(folder.path()).size(), filesLeft);
+    // The backup was started: the tool and folder are remembered.
+    QCOMPARE(settings()->value(QStringLiteral("path_to_mysqldump")).toString(), tool);
+}
+
+void BackupDialogTest::slowDumpIsAwaited()
+{
+    // Both dumps take longer than a plain wait allows (30 s); the verdict waits for them.
+    QTemporaryDir tools;
+    QTemporaryDir folder;
+    const QString tool = recordingTool(tools.path(), 32);
+    bool busyPainted = false;
+    QTimer probe;
+    probe.setSingleShot(true);
+    connect(&probe, &QTimer::timeout, [&busyPainted] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            busyPainted = busyPainted || (qobject_cast<Progress*>(widget) && widget->isVisible());
+    });
+    probe.start(5000);
+    const QList<ModalResponder::Seen> seen = backUp(tool, folder.path());
+    QVERIFY(busyPainted);
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].text, QString::fromLatin1(COMPLETED));
+    for (const TestDatabase* db : {&m_shop.inventory, &m_shop.sales})
+        QVERIFY(QFile::exists(tools.path() + QLatin1Char('/') + db->name() + QStringLiteral(".ended")));
+    const QStringList files = dumpFiles(folder.path());
+    QCOMPARE(files.size(), 2);
+    for (const QString& file : files)
+        QVERIFY(QFileInfo(folder.path() + QLatin1Char('/') + file).size() > 0);
+}
+
+TILLVANE_TEST_MAIN(BackupDialogTest)
+#include "tst_backupdialog.moc"

@@ -1,0 +1,426 @@
+// Receipt and invoice mode on the sale screen against a real sales database:
+// the mode switch and its refusal, the invoice save with its rows-matched
+// check, the customer picker, the time-stamp updates with their permission,
+// and the e-mail to the picked customer.
+
+#include "foundation/logic/emaildraft.h"
+#include "foundation/logic/messagesettings.h"
+#include "pos/logic/salesession.h"
+#include "pos/cpos.h"
+#include "tests/pos/posfixture.h"
+#include "tests/pos/salescreen.h"
+#include "tests/support/testsupport.h"
+#include "tests/support/urlrecorder.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+
+#include <memory>
+
+namespace {
+
+void setSetting(const char* key, const QVariant& value)
+{
+    AppContext::instance()->settings->setValue(QLatin1String(key), value);
+}
+
+QStringList tabTitles(SaleScreen& screen)
+{
+    auto* tabs = screen.widget<QTabWidget>("tabWidget");
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles;
+}
+
+// Picks the customer in the given row of the customers dialog the screen opens.
+void pickRow(ModalResponder& responder, int row)
+{
+    responder.answerWith([row](QWidget* dialog) {
+        auto* view = dialog->findChild<QTableView*>(QStringLiteral("tableView"));
+        view->setCurrentIndex(view->model()->index(row, 0));
+        dialog->findChild<QPushButton*>(QStringLiteral("pushSelect"))->click();
+    });
+}
+
+} // namespace
+
+class CposInvoiceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void modeSwitchWritesTheModeAndSwapsTheTabs_data();
+    void modeSwitchWritesTheModeAndSwapsTheTabs();
+    void declinedSwitchKeepsModeButtonAndTabs();
+    void invoiceSaveStoresTheInvoiceTab();
+    void failedInvoiceSaveKeepsTheSale();
+    void saveOfUnchangedValuesCounts();
+    void pickingACustomerFillsTheModesFields_data();
+    void pickingACustomerFillsTheModesFields();
+    void closingThePickerWithoutAPickDeselects();
+    void timeStampUpdateNeedsSalesManagement();
+    void receiptEmailGoesToThePickedCustomer();
+
+private:
+    QString saleRow(const QString& id, const QString& columns);
+    void switchToInvoiceMode(SaleScreen& screen);
+
+    std::unique_ptr<PosFixture> m_fixture;
+};
+
+void CposInvoiceTest::initTestCase()
+{
+    TestSupport::clearSettings();
+    m_fixture = std::make_unique<PosFixture>();
+    QVERIFY2(m_fixture->create(), qPrintable(m_fixture->error()));
+}
+
+void CposInvoiceTest::init()
+{
+    TestSupport::clearSettings();
+    for (const char* key : {"err_msg_11", "err_msg_13", "err_msg_46"})
+        MessageSettings::instance()->flag(QLatin1String(key)).show = false;
+    AppContext* context = AppContext::instance();
+    context->loginName = QStringLiteral("anna");
+    context->roleName = QStringLiteral("ADMINISTRATOR");
+    context->setPermissions({});
+    m_fixture->activate();
+    QVERIFY2(m_fixture->restock(), qPrintable(m_fixture->error()));
+    QVERIFY2(addLamp(*m_fixture), qPrintable(m_fixture->error()));
+    QVERIFY(m_fixture->execInventory(QStringLiteral("DELETE FROM tblCustomers")));
+    QVERIFY(m_fixture->execInventory(
+        QStringLiteral("INSERT INTO tblCustomers (ID, NAME, ADDRESS, EMAIL, CONTACT_NUMBER) VALUES "
+                       "(12, 'Jane', 'High St 1', 'jane@example.org', '555')")));
+}
+
+QString CposInvoiceTest::saleRow(const QString& id, const QString& columns)
+{
+    return rows(*DatabaseManager::instance()->salesDatabase(),
+                QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM tblSalesTransactions WHERE ID = ?"), {id})
+        .value(0, QStringLiteral("<no row>"));
+}
+
+void CposInvoiceTest::switchToInvoiceMode(SaleScreen& screen)
+{
+    screen.widget<QPushButton>("pushInvoiceMode")->click();
+    QVERIFY(screen.widget<QPushButton>("pushInvoiceMode")->isChecked());
+}
+
+void CposInvoiceTest::modeSwitchWritesTheModeAndSwapsTheTabs_data()
+{
+    QTest::addColumn<bool>("buttons");
+    QTest::addColumn<QStringList>("invoiceTabs");
+    QTest::addColumn<QStringList>("receiptTabs");
+    QTest::newRow("product buttons") << true
+                                     << QStringList{"Products", "Invoice Details", "Pending Payments"}
+                                     << QStringList{"Products", "Receipt Details", "Pending Payments"};
+    QTest::newRow("no product buttons") << false << QStringList{"Invoice Details", "Pending Payments"}
+                                        << QStringList{"Receipt Details", "Pending Payments"};
+}
+
+void CposInvoiceTest::modeSwitchWritesTheModeAndSwapsTheTabs()
+{
+    QFETCH(bool, buttons);
+    QFETCH(QStringList, invoiceTabs);
+    QFETCH(QStringList, receiptTabs);
+    setSetting("show_pos_buttons", buttons);
+    SaleScreen screen;
+    auto* mode = screen.widget<QPushButton>("pushInvoiceMode");
+    invoiceTabs[0] = receiptTabs[0] = tabTitles(screen).value(0);
+    if (!buttons) {
+        invoiceTabs[0] = QStringLiteral("Invoice Details");
+        receiptTabs[0] = QStringLiteral("Receipt Details");
+    }
+
+    switchToInvoiceMode(screen);
+    QCOMPARE(AppContext::instance()->settings->value(QStringLiteral("POS_MODE")).toInt(), 0);
+    QCOMPARE(tabTitles(screen), invoiceTabs);
+    QCOMPARE(mode->text(), QStringLiteral("INVOICE\nMODE"));
+    QCOMPARE(screen.status(), QStringLiteral("Invoice Mode is selected."));
+    QVERIFY(screen.widget<QPushButton>("pushInvoiceSearch")->isEnabled());
+
+    mode->click();
+    QVERIFY(!mode->isChecked());
+    QCOMPARE(AppContext::instance()->settings->value(QStringLiteral("POS_MODE")).toInt(), 1);
+    QCOMPARE(tabTitles(screen), receiptTabs);
+    QCOMPARE(mode->text(), QStringLiteral("RECEIPT\nMODE"));
+    QCOMPARE(screen.status(), QStringLiteral("Receipt Mode is selected, and invoice mode disabled."));
+    QVERIFY(!screen.widget<QPushButton>("pushInvoiceSearch")->isEnabled());
+
+    // The next screen starts in the mode last used.
+    setSetting("POS_MODE", 0);
+    SaleScreen next;
+    QVERIFY(next.widget<QPushButton>("pushInvoiceMode")->isChecked());
+    QCOMPARE(tabTitles(next), invoiceTabs);
+}
+
+void CposInvoiceTest::declinedSwitchKeepsModeButtonAndTabs()
+{
+    SaleScreen screen;
+    screen.enter(QStringLiteral("L33"));
+    const QString id = screen.saleNumber();
+    const QStringList tabs = tabTitles(screen);
+    auto* mode = screen.widget<QPushButton>("pushInvoiceMode");
+
+    ModalResponder responder;
+    responder.answer(QMessageBox::No);
+    mode->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Payment"));
+    QVERIFY(!mode->isChecked());
+    QCOMPARE(mode->text(), QStringLiteral("RECEIPT\nMODE"));
+    QCOMPARE(tabTitles(screen), tabs);
+    QCOMPARE(screen.saleNumber(), id);
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("33.00"));
+    QVERIFY(!AppContext::instance()->settings->contains(QStringLiteral("POS_MODE")));
+
+    // Agreeing saves the sale as a receipt, then shows an empty invoice.
+    responder.answer(QMessageBox::Yes);
+    mode->click();
+    QVERIFY(responder.waitDone());
+    QVERIFY(mode->isChecked());
+    QCOMPARE(saleRow(id, QStringLiteral("INVOICE_MODE, STATUS")), QStringLiteral("0|0"));
+    QCOMPARE(screen.edit("lineInvoiceNumber")->text(), QString());
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("0"));
+}
+
+void CposInvoiceTest::invoiceSaveStoresTheInvoiceTab()
+{
+    SaleScreen screen;
+    switchToInvoiceMode(screen);
+    screen.enter(QStringLiteral("L33"));
+    const QString id = screen.widget<QLineEdit>("lineInvoiceNumber")->text();
+    QVERIFY(!id.isEmpty());
+    screen.edit("lineShipName")->setText(QStringLiteral("Jane's \"Shop\""));
+    screen.edit("lineShipVia")->setText(QStringLiteral("Courier"));
+    screen.widget<QCheckBox>("checkShipToCustomerAddress")->setChecked(false);
+    screen.widget<QDateEdit>("dateDueDate")->setDate(QDate(2031, 5, 4));
+    screen.edit("lineEditPaid")->setText(QStringLiteral("10"));
+
+    screen.widget<QPushButton>("pushSaveInvoice")->click();
+    QCOMPARE(screen.status(), QStringLiteral("Invoice saved."));
+    QCOMPARE(saleRow(id, QStringLiteral("INVOICE_MODE, STATUS, GRAND_TOTAL, PAID, AMOUNT_DUE, CUSTOMER, SHIP_NAME, "
+                                        "SHIP_VIA, SHIP_TO_CUSTOMER_ADDR, DUE_DATE")),
+             QStringLiteral("1|1|33|10|23|NO CUSTOMER SELECTED|Jane's \"Shop\"|Courier|0|2031-05-04"));
+
+    screen.widget<QPushButton>("pushSaveInvoice")->click();
+    QCOMPARE(screen.status(), QStringLiteral("Nothing changed and already saved."));
+
+    // The payment saves the invoice, without the underpayment question.
+    screen.edit("lineEditPaid")->setText(QStringLiteral("33"));
+    QCOMPARE(screen.pay(QStringLiteral("33")), 0);
+    QVERIFY(screen.questions.isEmpty());
+    QCOMPARE(saleRow(id, QStringLiteral("STATUS, PAID")), QStringLiteral("2|33"));
+}
+
+void CposInvoiceTest::failedInvoiceSaveKeepsTheSale()
+{
+    SaleScreen screen;
+    switchToInvoiceMode(screen);
+    screen.enter(QStringLiteral("L33"));
+    const QString id = screen.widget<QLineEdit>("lineInvoiceNumber")->text();
+    // Another till or a manager removed the sale.
+    QVERIFY(m_fixture->execSales(QStringLiteral("DELETE FROM tblSalesInvoice")));
+    QVERIFY(m_fixture->execSales(QStringLiteral("DELETE FROM tblSalesTransactions")));
+
+    screen.widget<QPushButton>("pushSaveInvoice")->click();
+    QCOMPARE(screen.status(), QStringLiteral("Error occurred. Invoice not saved."));
+    // Shown in red: one of two blinks.
+    auto* label = screen.widget<QLabel>("labelStatus");
+    screen.pos->OnBlinkingTimeout();
+    const QString blink = label->styleSheet();
+    screen.pos->OnBlinkingTimeout();
+    QVERIFY((blink + label->styleSheet()).contains(QStringLiteral("background-color: red")));
+
+    // Everything that saves through the payment stops on it.
+    QCOMPARE(screen.pay(QStringLiteral("33")), 4);
+    screen.widget<QPushButton>("pushNew")->click();
+    QCOMPARE(screen.widget<QLineEdit>("lineInvoiceNumber")->text(), id);
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("33.00"));
+    screen.widget<QPushButton>("pushInvoiceMode")->click();
+    QVERIFY(screen.widget<QPushButton>("pushInvoiceMode")->isChecked());
+    QCOMPARE(screen.widget<QLineEdit>("lineInvoiceNumber")->text(), id);
+
+    ModalResponder responder;
+    responder.answer(QMessageBox::Yes);
+    screen.pos->on_pushButtonClose_clicked();
+    QVERIFY(responder.waitDone());
+    QVERIFY(screen.pos->isVisible());
+}
+
+void CposInvoiceTest::saveOfUnchangedValuesCounts()
+{
+    SaleSession session(*DatabaseManager::instance()->inventoryDatabase(),
+                        *DatabaseManager::instance()->salesDatabase(), SaleSettings(), QLocale::c());
+    session.setInvoiceMode(true);
+    QVERIFY(session.createSale(QStringLiteral("anna"), QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5))));
+    ReceiptPayment invoice;
+    invoice.userId = QStringLiteral("anna");
+    invoice.customer = QStringLiteral("NO CUSTOMER SELECTED");
+    invoice.invoiceMode = true;
+    invoice.timeStamp = QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5));
+    invoice.paymentDate = QDate(2030, 1, 2);
+    invoice.dueDate = QDate(2030, 2, 2);
+    session.setChanged(true);
+    QVERIFY(session.saveInvoice(invoice));
+    QVERIFY(!session.changed());
+    session.setChanged(true);
+    QVERIFY(session.saveInvoice(invoice));
+    QVERIFY(!session.changed());
+
+    QVERIFY(m_fixture->execSales(QStringLiteral("DELETE FROM tblSalesTransactions")));
+    session.setChanged(true);
+    QVERIFY(!session.saveInvoice(invoice));
+    QVERIFY(session.changed());
+}
+
+void CposInvoiceTest::pickingACustomerFillsTheModesFields_data()
+{
+    QTest::addColumn<bool>("invoice");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("receipt") << false
+                             << QStringList{"lineCustomerName", "lineCustomerEmail", "lineCustomerContact"}
+                             << QStringLiteral("label_receipt_customer_notification");
+    QTest::newRow("invoice") << true
+                             << QStringList{"lineShipName", "lineCustomerEmailInvoice", "lineShipContact"}
+                             << QStringLiteral("label_invoice_customer_notification");
+}
+
+void CposInvoiceTest::pickingACustomerFillsTheModesFields()
+{
+    QFETCH(bool, invoice);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, label);
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_11")).show = true;
+    SaleScreen screen;
+    if (invoice)
+        switchToInvoiceMode(screen);
+    screen.enter(QStringLiteral("L33"));
+    auto* ship = screen.widget<QCheckBox>("checkShipToCustomerAddress");
+    ship->setChecked(false);
+    const auto fieldTexts = [&] {
+        QStringList texts;
+        for (const QString& name : fields)
+            texts << screen.edit(qPrintable(name))->text();
+        return texts;
+    };
+
+    ModalResponder responder;
+    pickRow(responder, 0);
+    responder.answerWith([](QWidget* tip) { tip->close(); });
+    auto* customers = screen.widget<QPushButton>("pushCustomers");
+    customers->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(1).title, QStringLiteral("Customer Selection"));
+    QVERIFY(customers->isChecked());
+    QCOMPARE(screen.status(), QStringLiteral("Selected customer : Jane"));
+    QCOMPARE(fieldTexts(), QStringList({"Jane", "jane@example.org", "555"}));
+    auto* notification = screen.widget<QLabel>(qPrintable(label));
+    QCOMPARE(notification->text(), QStringLiteral("CUSTOMER SELECTED"));
+    QCOMPARE(ship->isChecked(), invoice);
+
+    // The sale stores the customer.
+    QCOMPARE(screen.pay(QStringLiteral("33")), 0);
+    QCOMPARE(saleRow(screen.edit(invoice ? "lineInvoiceNumber" : "lineReceiptNumber")->text(),
+                     QStringLiteral("CUSTOMER, CUSTOMER_ID, SHIP_NAME, SHIP_ADDRESS")),
+             QStringLiteral("Jane|12|Jane|High St 1"));
+
+    customers->click();
+    QVERIFY(!customers->isChecked());
+    QCOMPARE(screen.status(), QStringLiteral("Customer deselected."));
+    QCOMPARE(fieldTexts(), QStringList({"", "", ""}));
+    QCOMPARE(notification->text(), QStringLiteral("NO CUSTOMER SELECTED"));
+    QCOMPARE(ship->isChecked(), invoice);
+}
+
+void CposInvoiceTest::closingThePickerWithoutAPickDeselects()
+{
+    SaleScreen screen;
+    screen.enter(QStringLiteral("L33"));
+    QCOMPARE(screen.pay(QStringLiteral("33")), 0);
+    screen.edit("lineCustomerName")->setText(QStringLiteral("typed"));
+    QCOMPARE(screen.pay(QStringLiteral("33")), 0);
+
+    ModalResponder responder;
+    responder.answerWith([](QWidget* dialog) { dialog->close(); });
+    auto* customers = screen.widget<QPushButton>("pushCustomers");
+    customers->click();
+    QVERIFY(responder.waitDone());
+    QVERIFY(!customers->isChecked());
+    QCOMPARE(screen.status(), QStringLiteral("Customer deselected."));
+    QCOMPARE(screen.edit("lineCustomerName")->text(), QString());
+    // The emptied field is a change the next payment stores.
+    QCOMPARE(screen.pay(QStringLiteral("33")), 0);
+    QCOMPARE(screen.status(), QStringLiteral("Paid successfully and saved."));
+}
+
+void CposInvoiceTest::timeStampUpdateNeedsSalesManagement()
+{
+    SaleScreen screen;
+    screen.enter(QStringLiteral("L33"));
+    const QString id = screen.saleNumber();
+    const QString stored = saleRow(id, QStringLiteral("TIME_STAMP"));
+    screen.widget<QDateTimeEdit>("dateTimeReceiptTimeStamp")->setDateTime(QDateTime(QDate(2029, 3, 4), QTime(5, 6, 7)));
+
+    AppContext::instance()->roleName = QStringLiteral("CASHIER");
+    AppContext::instance()->setPermissions({0});
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    screen.widget<QPushButton>("pushUpdateReceiptTimestamp")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Permission"));
+    QCOMPARE(responder.seen.value(0).text,
+             QStringLiteral("You are not allowed to access this function. Please contact ADMINISTRATOR user of "
+                            "Tillvane and request Sales Management permissions."));
+    QCOMPARE(saleRow(id, QStringLiteral("TIME_STAMP")), stored);
+
+    AppContext::instance()->setPermissions({0, 3});
+    responder.answer(QMessageBox::Ok);
+    screen.widget<QPushButton>("pushUpdateReceiptTimestamp")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(1).text, QStringLiteral("Receipt timestamp updated successfully"));
+    QCOMPARE(saleRow(id, QStringLiteral("DATE_FORMAT(TIME_STAMP, '%Y-%m-%d %H:%i:%s')")),
+             QStringLiteral("2029-03-04 05:06:07"));
+
+    // With the row gone nothing matches: a failure.
+    QVERIFY(m_fixture->execSales(QStringLiteral("DELETE FROM tblSalesInvoice")));
+    QVERIFY(m_fixture->execSales(QStringLiteral("DELETE FROM tblSalesTransactions")));
+    responder.answer(QMessageBox::Ok);
+    screen.widget<QPushButton>("pushUpdateInvoiceTimestamp")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(2).text, QStringLiteral("Error occurred. Failed to update timestamp"));
+}
+
+void CposInvoiceTest::receiptEmailGoesToThePickedCustomer()
+{
+    SaleScreen screen;
+    screen.enter(QStringLiteral("L33"));
+    ModalResponder responder;
+    pickRow(responder, 0);
+    screen.widget<QPushButton>("pushCustomers")->click();
+    QVERIFY(responder.waitDone());
+
+    QFile::remove(emailDraftPath());
+    UrlRecorder recorder;
+    screen.widget<QPushButton>("pushEmailReceiptToCustomer")->click();
+    QCOMPARE(recorder.urls, QList<QUrl>({QUrl::fromLocalFile(emailDraftPath())}));
+    QFile draft(emailDraftPath());
+    QVERIFY(draft.open(QIODevice::ReadOnly));
+    const QByteArray message = draft.readAll();
+    QVERIFY(message.contains("To: jane@example.org\r\n"));
+    QVERIFY(message.contains("filename=\"Receipt_" + screen.saleNumber().toLatin1() + "_"));
+    QVERIFY(message.contains("Content-Type: application/pdf"));
+}
+
+TILLVANE_TEST_MAIN(CposInvoiceTest)
+#include "tst_cposinvoice.moc"

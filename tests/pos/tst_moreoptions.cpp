@@ -1,0 +1,229 @@
+// The sale screen's more options: the number pad typing into the screen, the
+// settings route's permission and the key guide copied and opened.
+
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/messagesettings.h"
+#include "pos/calculator.h"
+#include "pos/logic/shortcutguide.h"
+#include "pos/numberpad.h"
+#include "settings/settingsdialog.h"
+#include "tests/pos/salescreen.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+
+class MoreOptionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void numberPadTypesIntoTheScreen();
+    void padIsCarriedOverTheCodePrompt();
+    void calculatorIsKeptForTheScreen();
+    void settingsRouteNeedsTheModule();
+    void guideIsCopiedAndOpened();
+    void guideThatCannotBeCopiedIsNotOpened();
+    void guideListsEveryKey();
+
+private:
+    std::unique_ptr<PosFixture> m_fixture;
+};
+
+void MoreOptionsTest::initTestCase()
+{
+    TestSupport::clearSettings();
+    m_fixture = std::make_unique<PosFixture>();
+    QVERIFY2(m_fixture->create(), qPrintable(m_fixture->error()));
+}
+
+void MoreOptionsTest::init()
+{
+    TestSupport::clearSettings();
+    for (const char* tip : {"err_msg_13", "err_msg_3"})
+        MessageSettings::instance()->flag(QLatin1String(tip)).show = false;
+    m_fixture->activate();
+    QVERIFY2(m_fixture->restock(), qPrintable(m_fixture->error()));
+    AppContext::instance()->roleName = QStringLiteral("ADMINISTRATOR");
+}
+
+void MoreOptionsTest::numberPadTypesIntoTheScreen()
+{
+    SaleScreen screen;
+    auto* search = screen.widget<QComboBox>("comboBoxProducts");
+    search->setFocus();
+    QTest::keyClicks(search->lineEdit(), QStringLiteral("sna"));
+    QTRY_VERIFY(search->completer()->popup()->isVisible());
+    QTest::keyClick(search->completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(search->completer()->popup(), Qt::Key_Return);
+    QLineEdit* quantity = screen.edit("lineEditItems");
+    quantity->setFocus();
+    quantity->clear();
+
+    screen.pos->showNumberPad(nullptr);
+    // A window manager never activates the pad; the offscreen platform does.
+    screen.activate();
+    quantity->setFocus();
+    auto pads = [&] { return screen.pos->findChildren<NumberPad*>(); };
+    QCOMPARE(pads().size(), 1);
+    pads().first()->move(40, 50);
+    const QPoint place = pads().first()->pos();
+    // A second show replaces the pad at the same place.
+    screen.pos->showNumberPad(nullptr);
+    QCOMPARE(pads().size(), 1);
+    QCOMPARE(pads().first()->pos(), place);
+    screen.activate();
+    quantity->setFocus();
+
+    auto press = [&](const char* key) {
+        QTest::mouseClick(pads().first()->findChild<QPushButton*>(QLatin1String(key)), Qt::LeftButton);
+    };
+    for (const char* key : {"push1", "push3", "pushBack", "push2"})
+        press(key);
+    QCOMPARE(quantity->text(), QStringLiteral("12"));
+    QVERIFY(quantity->hasFocus());
+    press("pushEnter");
+    QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME, QUANTITY")), QStringList("Snack|12"));
+
+    pads().first()->close();
+    QVERIFY(!pads().first()->isVisible());
+}
+
+void MoreOptionsTest::padIsCarriedOverTheCodePrompt()
+{
+    SaleScreen screen;
+    screen.pos->showNumberPad(nullptr);
+    auto onlyPad = [] {
+        QList<NumberPad*> pads;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (auto* pad = qobject_cast<NumberPad*>(widget))
+                pads << pad;
+        }
+        return pads.size() == 1 ? pads.first() : nullptr;
+    };
+    QVERIFY(onlyPad());
+    onlyPad()->move(60, 70);
+    const QPoint place = onlyPad()->pos();
+    QString ownerDuringPrompt;
+    ModalResponder responder;
+    responder.answerWith([&](QWidget* prompt) {
+        NumberPad* pad = onlyPad();
+        ownerDuringPrompt = QString::fromLatin1(pad->parentWidget()->metaObject()->className());
+        prompt->activateWindow();
+        QTest::qWaitForWindowActive(prompt);
+        prompt->findChild<QLineEdit*>(QStringLiteral("lineEditValue"))->setFocus();
+        // The pad's Enter confirms the prompt as the keyboard's does.
+        for (const char* key : {"push1", "push2", "push3", "pushEnter"})
+            QTest::mouseClick(pad->findChild<QPushButton*>(QLatin1String(key)), Qt::LeftButton);
+    });
+    screen.pos->on_pushEnterCode_clicked();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(ownerDuringPrompt, QStringLiteral("ReportParameterDialog"));
+    QCOMPARE(screen.edit("lineEditBarCode")->text(), QStringLiteral("123"));
+    QCOMPARE(screen.edit("lineSelectedProduct")->text(), QStringLiteral("Cola 0.5"));
+    QVERIFY(onlyPad());
+    QCOMPARE(onlyPad()->parentWidget(), screen.pos);
+    QCOMPARE(onlyPad()->pos(), place);
+
+    // A pad closed by the cashier is not brought back over the next prompt.
+    onlyPad()->close();
+    bool padOverPrompt = true;
+    ModalResponder later;
+    later.answerWith([&](QWidget* prompt) {
+        padOverPrompt = prompt->findChild<NumberPad*>() != nullptr;
+        prompt->close();
+    });
+    screen.pos->on_pushEnterCode_clicked();
+    QVERIFY(later.waitDone());
+    QVERIFY(!padOverPrompt);
+    QVERIFY(!onlyPad()->isVisible());
+}
+
+void MoreOptionsTest::calculatorIsKeptForTheScreen()
+{
+    SaleScreen screen;
+    screen.pos->showCalculator();
+    Calculator* first = screen.pos->findChild<Calculator*>();
+    QVERIFY(first && first->isVisible());
+    first->close();
+    screen.pos->showCalculator();
+    QCOMPARE(screen.pos->findChildren<Calculator*>(), QList<Calculator*>{first});
+    QVERIFY(first->isVisible());
+}
+
+void MoreOptionsTest::settingsRouteNeedsTheModule()
+{
+    SaleScreen screen;
+    AppContext::instance()->roleName = QStringLiteral("SALES PERSON");
+    AppContext::instance()->setPermissions({0, 3});
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    screen.pos->openPosSettings();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Module Permission"));
+    QCOMPARE(responder.seen.value(0).text,
+             QStringLiteral("You are not allowed to access this function. Please contact ADMINISTRATOR user of "
+                            "Tillvane and request desired permissions."));
+    QCOMPARE(responder.seen.size(), 1);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<SettingsDialog*>(widget));
+}
+
+void MoreOptionsTest::guideIsCopiedAndOpened()
+{
+    SaleScreen screen;
+    UrlRecorder recorder;
+    screen.pos->on_CtrlK();
+    screen.pos->on_pushHelpShortCutKeys_clicked();
+    const QString target = ShortcutGuide::targetPath();
+    QCOMPARE(recorder.urls, (QList<QUrl>{QUrl::fromLocalFile(target), QUrl::fromLocalFile(target)}));
+    QFile copy(target);
+    QFile resource(QStringLiteral(":/resources/docs/pos_shortcut_keys.pdf"));
+    QVERIFY(copy.open(QIODevice::ReadOnly) && resource.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), resource.readAll());
+}
+
+void MoreOptionsTest::guideThatCannotBeCopiedIsNotOpened()
+{
+    // A folder in the guide's place can be neither removed nor overwritten.
+    const QString target = ShortcutGuide::targetPath();
+    QFile::remove(target);
+    QVERIFY(QDir().mkpath(target + QStringLiteral("/kept")));
+    SaleScreen screen;
+    UrlRecorder recorder;
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    screen.pos->on_pushHelpShortCutKeys_clicked();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Quick Tillvane Guide"));
+    QVERIFY2(responder.seen.value(0).text.startsWith(QStringLiteral("The old guide ") + target),
+             qPrintable(responder.seen.value(0).text));
+    QVERIFY(recorder.urls.isEmpty());
+    QVERIFY(QDir(target).removeRecursively());
+}
+
+void MoreOptionsTest::guideListsEveryKey()
+{
+    QString error;
+    QVERIFY2(ShortcutGuide::install(&error), qPrintable(error));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {ShortcutGuide::targetPath(), QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QStringList keys = {"F1",     "F2",     "F3",     "F4",     "F5",          "F6",     "F7",
+                              "F8",     "F9",     "F10",    "F11",    "F12",         "Home",   "PgUp",
+                              "PgDown", "Del",    "Ctrl+Return", "Ctrl+I", "Ctrl+B", "Ctrl+1 ... Ctrl+9",
+                              "Ctrl+P", "Ctrl+D", "Ctrl+Q", "Ctrl+G", "Ctrl+T", "Ctrl+L", "Ctrl+S",
+                              "Ctrl+N", "Ctrl+R", "Ctrl+X", "Ctrl+K", "Ctrl++", "Ctrl+-", "Ctrl+F"};
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString& key : keys)
+        QVERIFY2(lines.contains(key), qPrintable(key));
+    QVERIFY(text.contains(QStringLiteral("Quick start")));
+}
+
+TILLVANE_TEST_MAIN(MoreOptionsTest)
+#include "tst_moreoptions.moc"
