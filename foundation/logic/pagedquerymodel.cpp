@@ -17,6 +17,8 @@ bool PagedQueryModel::setQuery(const PagedStatement& statement, const QSqlDataba
     m_firstPage = std::make_unique<SqlCall>(db, statement.text + order + limit + statement.tail);
     m_nextPage = std::make_unique<SqlCall>(db, after + limit + statement.tail);
     m_restStatement = after + statement.tail;
+    m_firstPage->query().setForwardOnly(true);
+    m_nextPage->query().setForwardOnly(true);
     return refresh();
 }
 
@@ -42,6 +44,7 @@ void PagedQueryModel::fetchAll()
     if (m_atEnd)
         return;
     SqlCall rest(m_database, m_restStatement);
+    rest.query().setForwardOnly(true);
     read(rest, true, 0);
 }
 
