@@ -16,7 +16,11 @@
 
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
+#include "foundation/logic/listsorting.h"
 #include "inventory/inventorymanagement.h"
+#include "inventory/logic/inventorymodel.h"
+#include "inventory/logic/listfilters.h"
+#include "inventory/logic/productmodel.h"
 #include "inventory/productmanagement.h"
 #include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"

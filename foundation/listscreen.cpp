@@ -51,7 +51,7 @@ void ListScreen::applySortingRule(int tableRows)
 void ListScreen::setSorting(bool on)
 {
     if (on) {
-        fetchAllRows(m_model);
+        readAllRows();
         m_form.table->sortByColumn(m_sortColumn, Qt::AscendingOrder);
     }
     m_form.table->setSortingEnabled(on);
@@ -60,7 +60,12 @@ void ListScreen::setSorting(bool on)
 void ListScreen::listReloaded()
 {
     if (m_form.table->isSortingEnabled())
-        fetchAllRows(m_model);
+        readAllRows();
+}
+
+void ListScreen::readAllRows()
+{
+    fetchAllRows(m_model);
 }
 
 int ListScreen::sourceRow(const QModelIndex& proxyIndex) const

@@ -56,12 +56,10 @@ InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableViewItems->viewport(), QScroller::LeftMouseButtonGesture);
 
-    expiryColumn
-        = AppContext::instance()->sqlDateFormatExpression(QStringLiteral("i.EXPIRY_DATE"), QStringLiteral("EXPIRY_DATE"));
     inventoryModel = new InventoryModel(this);
     // A statement without rows, so that the columns exist for their titles.
     QSqlDatabase db = *DatabaseManager::instance()->inventoryDatabase();
-    inventoryModel->setColumns(stockListStatement(db, expiryColumn, StockSearch()), db);
+    inventoryModel->setColumns(stockListStatement(db, StockSearch()), db);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     QTableView* table = ui->tableViewItems;
@@ -157,7 +155,7 @@ void InventoryManagement::on_buttonSearch_clicked()
     search.batchNumber = ui->lineEditBatchNumber->text();
     search.byExpiry = ui->checkBoxExpiry->isChecked();
     search.expiry = ui->dateEditExpiry->date();
-    loadQuery(stockListStatement(*DatabaseManager::instance()->inventoryDatabase(), expiryColumn, search));
+    loadQuery(stockListStatement(*DatabaseManager::instance()->inventoryDatabase(), search));
     showTable();
 }
 
@@ -198,7 +196,7 @@ void InventoryManagement::on_lineEditBatchNumber_returnPressed()
 
 void InventoryManagement::on_buttonShowAll_clicked()
 {
-    loadQuery(stockListStatement(*DatabaseManager::instance()->inventoryDatabase(), expiryColumn, StockSearch()));
+    loadQuery(stockListStatement(*DatabaseManager::instance()->inventoryDatabase(), StockSearch()));
     showTable();
 }
 

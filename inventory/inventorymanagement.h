@@ -70,7 +70,6 @@ private:
     void selectRow(const QModelIndex& proxyIndex);
     void pickRow(const QModelIndex& proxyIndex);
 
-    QString expiryColumn; // the expiry date as the server formats it
     QString pickedCode;
     PagedStatement currentQuery;
     InventoryModel* inventoryModel;

@@ -1,5 +1,6 @@
 #include "inventory/logic/listfilters.h"
 
+#include "foundation/logic/appcontext.h"
 #include "foundation/logic/sqlcall.h"
 
 QString likeContainsPattern(const QString& text)
@@ -104,9 +105,12 @@ const char kBatchPageJoin[] = ") AS page, tblInventory AS i FORCE INDEX (PRIMARY
 // with more, a page read along the batches' ids stops soon.
 const int kFewMatches = 2000;
 
-QString stockColumns(const QString& expiryColumn)
+// The columns, with the expiry date as the server formats it for display.
+QString stockColumns()
 {
-    return QLatin1String(kStockColumns) + expiryColumn + QLatin1String(kStockColumnsAfterExpiry);
+    return QLatin1String(kStockColumns)
+        + AppContext::instance()->sqlDateFormatExpression(QStringLiteral("i.EXPIRY_DATE"), QStringLiteral("EXPIRY_DATE"))
+        + QLatin1String(kStockColumnsAfterExpiry);
 }
 
 bool searchesProducts(const StockSearch& search)
@@ -129,15 +133,15 @@ bool fewMatches(const QSqlDatabase& db, const SqlConditions& conditions)
 
 } // namespace
 
-PagedStatement stockListStatement(const QSqlDatabase& db, const QString& expiryColumn, const StockSearch& search)
+PagedStatement stockListStatement(const QSqlDatabase& db, const StockSearch& search)
 {
     const SqlConditions conditions = stockSearchConditions(search);
     if (!searchesProducts(search) && search.vendor.isEmpty()) {
-        return {stockColumns(expiryColumn) + QLatin1String(kBatchPage) + conditions.text, QStringLiteral("i.ID"),
+        return {stockColumns() + QLatin1String(kBatchPage) + conditions.text, QStringLiteral("i.ID"),
             conditions.values, QLatin1String(kBatchPageJoin)};
     }
     const bool productsFirst = searchesProducts(search) && fewMatches(db, conditions);
-    return {stockColumns(expiryColumn) + QLatin1String(productsFirst ? kProductsFirst : kBatchesFirst)
+    return {stockColumns() + QLatin1String(productsFirst ? kProductsFirst : kBatchesFirst)
             + QLatin1String(kStockJoin) + conditions.text,
         QStringLiteral("i.ID"), conditions.values};
 }

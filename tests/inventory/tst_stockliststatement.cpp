@@ -82,7 +82,7 @@ void StockListStatementTest::planAndRows()
     search.category = category;
     search.stockCode = stockCode;
     search.vendor = vendor;
-    const PagedStatement statement = stockListStatement(conn, QStringLiteral("i.EXPIRY_DATE AS EXPIRY_DATE"), search);
+    const PagedStatement statement = stockListStatement(conn, search);
     const QString chosen = statement.text.contains(QLatin1String("FROM (SELECT i.ID FROM tblInventory")) ? kPage
         : statement.text.contains(QLatin1String("FROM tblProducts AS p, tblInventory AS i"))                ? kProducts
                                                                                                             : kBatches;
