@@ -8,7 +8,7 @@
 // from its construction to the first paint of its table, and the time of a
 // search that finds 100 rows until the table has painted its result (medians
 // of five runs); for the stock list also a search by product name, which
-// finds the batches of 100 products. Beside each figure stands its floor: the statements the
+// finds the batches of 100 products, and one by vendor. Beside each figure stands its floor: the statements the
 // server ran for that step (taken from the server's general log in one more
 // run) run again alone on a connection of their own, every row fetched. Then
 // the rows the list holds after opening and the process's resident memory,
@@ -43,7 +43,8 @@ namespace {
 const int kCategories = 20;
 const int kRuns = 5;
 // Every (count / 100)th product is a "Rare item", and as often a batch has a
-// "RARE-" stock code: 100 of each, the rows the searches find.
+// "RARE-" stock code, and another the "Rare vendor": 100 of each, the rows the
+// searches find.
 const int kFound = 100;
 
 QTextStream out(stdout);
@@ -65,6 +66,7 @@ bool fill(QSqlDatabase db, int products, int batches)
     return exec(query, QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"))
         && exec(query, QStringLiteral("TRUNCATE tblInventory")) && exec(query, QStringLiteral("TRUNCATE tblProducts"))
         && exec(query, QStringLiteral("TRUNCATE tblProductCategories"))
+        && exec(query, QStringLiteral("INSERT IGNORE INTO tblVendors (ID, NAME) VALUES (2, 'Rare vendor')"))
         && exec(query,
             QStringLiteral("INSERT INTO tblProductCategories (ID, NAME) SELECT seq, CONCAT('Category ', seq) "
                            "FROM seq_1_to_%1")
@@ -80,7 +82,8 @@ bool fill(QSqlDatabase db, int products, int batches)
         && exec(query,
             QStringLiteral("INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, EXPIRY_DATE, "
                            "STORAGE_LOCATION, PURCHASE_PRICE, SALE_PRICE, QUANTITY, REORDER_LEVEL, "
-                           "REORDER_QUANTITY) SELECT 1 + seq % %2, 1, CONCAT(IF(seq % %3 = 0, 'RARE-', 'S'), seq), "
+                           "REORDER_QUANTITY) SELECT 1 + seq % %2, IF(seq % %3 = 1, 2, 1), "
+                           "CONCAT(IF(seq % %3 = 0, 'RARE-', 'S'), seq), "
                            "CONCAT('B', seq), '2030-01-01', CONCAT('Shelf ', seq % 50), 1.25, 2.5, 10, 2, 20 "
                            "FROM seq_1_to_%1")
                 .arg(batches)
@@ -336,27 +339,34 @@ int main(int argc, char** argv)
 
         Figures stock;
         Figures stockByProduct;
+        Figures stockByVendor;
         Figures productList;
+        const QString vendor = QStringLiteral("Rare vendor");
         const QString product = QStringLiteral("Rare item");
         for (int run = 0; run < kRuns; ++run) {
             measure<InventoryManagement>(stock, "tableViewItems", "editCode", QStringLiteral("RARE-"), nullptr);
             measure<InventoryManagement>(stockByProduct, "tableViewItems", "editName", product, nullptr);
+            measure<InventoryManagement>(stockByVendor, "tableViewItems", "lineEditVendor", vendor, nullptr);
             measure<ProductManagement>(productList, "tableViewProducts", "editName", product, nullptr);
         }
         StatementLog log(db);
         measure<InventoryManagement>(stock, "tableViewItems", "editCode", QStringLiteral("RARE-"), &log);
         measure<InventoryManagement>(stockByProduct, "tableViewItems", "editName", product, &log);
+        measure<InventoryManagement>(stockByVendor, "tableViewItems", "lineEditVendor", vendor, &log);
         measure<ProductManagement>(productList, "tableViewProducts", "editName", product, &log);
 
         report(db, "Stock list", stock);
         report(db, "Product list", productList);
-        out << "and the stock list's search by product name (the batches of the 100 rare products):" << Qt::endl;
+        out << "and the stock list's searches by product name (the batches of the 100 rare products) and by vendor:"
+            << Qt::endl;
         report(db, "Stock list", stockByProduct);
+        report(db, "Stock list", stockByVendor);
         out << "Resident memory after the runs: " << residentMemory() << Qt::endl;
         out << "Statements of the stock list" << Qt::endl;
         listStatements(db, "open", stock.openStatements);
         listStatements(db, "search by stock code", stock.searchStatements);
         listStatements(db, "search by product name", stockByProduct.searchStatements);
+        listStatements(db, "search by vendor", stockByVendor.searchStatements);
         out << "Statements of the product list" << Qt::endl;
         listStatements(db, "open", productList.openStatements);
         listStatements(db, "search", productList.searchStatements);

@@ -91,11 +91,14 @@ const char kBatchesFirst[] = " FROM tblInventory AS i FORCE INDEX (PRIMARY), tbl
 const char kProductsFirst[] = " FROM tblProducts AS p, tblInventory AS i, tblVendors AS v FORCE INDEX (PRIMARY), "
                               "tblProductCategories AS c FORCE INDEX (PRIMARY)";
 const char kStockJoin[] = " WHERE i.PRODUCT_ID = p.ID AND i.VENDOR_ID = v.ID AND p.CATEGORY_ID = c.ID";
-// A search of the batches' own columns chooses the page's ids from the batches
-// alone, which reads only the searched columns of the rows it passes over (about
-// half the time of the join that copies every column of each row), and joins
-// the page's rows afterwards.
+// A search of the batches' own columns, and of their vendor, chooses the page's
+// ids from the batches (and vendors) alone, which reads only the searched
+// columns of the rows it passes over (a fraction of the time of the join that
+// copies every column of each row and looks up its product and category), and
+// joins the page's rows afterwards.
 const char kBatchPage[] = " FROM (SELECT i.ID FROM tblInventory AS i FORCE INDEX (PRIMARY) WHERE TRUE";
+const char kBatchAndVendorPage[] = " FROM (SELECT STRAIGHT_JOIN i.ID FROM tblInventory AS i FORCE INDEX (PRIMARY), "
+                                   "tblVendors AS v FORCE INDEX (PRIMARY) WHERE i.VENDOR_ID = v.ID";
 const char kBatchPageJoin[] = ") AS page, tblInventory AS i FORCE INDEX (PRIMARY), tblProducts AS p FORCE INDEX (PRIMARY), "
                               "tblVendors AS v FORCE INDEX (PRIMARY), tblProductCategories AS c FORCE INDEX (PRIMARY) "
                               "WHERE i.ID = page.ID AND i.PRODUCT_ID = p.ID AND i.VENDOR_ID = v.ID "
@@ -136,9 +139,10 @@ bool fewMatches(const QSqlDatabase& db, const SqlConditions& conditions)
 PagedStatement stockListStatement(const QSqlDatabase& db, const StockSearch& search)
 {
     const SqlConditions conditions = stockSearchConditions(search);
-    if (!searchesProducts(search) && search.vendor.isEmpty()) {
-        return {stockColumns() + QLatin1String(kBatchPage) + conditions.text, QStringLiteral("i.ID"),
-            conditions.values, QLatin1String(kBatchPageJoin)};
+    if (!searchesProducts(search)) {
+        const char* page = search.vendor.isEmpty() ? kBatchPage : kBatchAndVendorPage;
+        return {stockColumns() + QLatin1String(page) + conditions.text, QStringLiteral("i.ID"), conditions.values,
+            QLatin1String(kBatchPageJoin)};
     }
     const bool productsFirst = searchesProducts(search) && fewMatches(db, conditions);
     return {stockColumns() + QLatin1String(productsFirst ? kProductsFirst : kBatchesFirst)

@@ -47,8 +47,8 @@ SqlConditions stockSearchConditions(const StockSearch& search);
 // The stock list's statement for a search: every batch with its product,
 // category and vendor, the expiry as the server formats it for display, the
 // stock id first. The join order is pinned: a
-// search of the batches' own columns (or none) chooses each page from the
-// batches alone and joins its rows; a search that only few batches match
+// search of the batches' own columns and their vendor (or none) chooses each
+// page from the batches (and vendors) alone and joins its rows; a search that only few batches match
 // through their product or category starts from the products (asked of the
 // server with a count of at most a few thousand rows); any other starts from
 // the batches in the order of their id, so that a page stops after its rows.

@@ -1,5 +1,5 @@
 // The stock list's statement picks its plan from the search: pages chosen from
-// the batches alone when only their own columns are searched, products first
+// the batches alone when only their own columns and vendor are searched, products first
 // when few batches match through their product or category, batches first
 // otherwise. Every way the paged rows equal those of the plain join.
 
@@ -66,7 +66,9 @@ void StockListStatementTest::planAndRows_data()
     QTest::newRow("a small category") << "" << "Drink" << "" << "" << kProducts << 2;
     QTest::newRow("a product of many batches") << "Apple" << "" << "" << "" << kBatches << 2100;
     QTest::newRow("a large category") << "" << "Food" << "" << "" << kBatches << 2103;
-    QTest::newRow("a vendor and a stock code") << "" << "" << "J" << "NON" << kBatches << 2;
+    QTest::newRow("a vendor and a stock code") << "" << "" << "J" << "NON" << kPage << 2;
+    QTest::newRow("a vendor") << "" << "" << "" << "NON" << kPage << 2105;
+    QTest::newRow("a vendor and a large category") << "" << "Food" << "" << "NON" << kBatches << 2103;
 }
 
 void StockListStatementTest::planAndRows()
@@ -83,9 +85,11 @@ void StockListStatementTest::planAndRows()
     search.stockCode = stockCode;
     search.vendor = vendor;
     const PagedStatement statement = stockListStatement(conn, search);
-    const QString chosen = statement.text.contains(QLatin1String("FROM (SELECT i.ID FROM tblInventory")) ? kPage
-        : statement.text.contains(QLatin1String("FROM tblProducts AS p, tblInventory AS i"))                ? kProducts
-                                                                                                            : kBatches;
+    QString chosen = kBatches;
+    if (statement.tail.startsWith(QLatin1String(") AS page")))
+        chosen = kPage;
+    else if (statement.text.contains(QLatin1String("FROM tblProducts AS p, tblInventory AS i")))
+        chosen = kProducts;
     QCOMPARE(chosen, plan);
 
     const QStringList plain = ::rows(conn,
