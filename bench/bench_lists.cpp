@@ -4,12 +4,17 @@
 // _PORT, _USER, _PASSWORD) with 100,000 products and 200,000 stock batches, then
 // measures for each list screen the time from its construction to the first
 // paint of its table, and the time of a search that matches 100 rows, until the
-// table has painted its result. Each figure is the median of several runs.
+// table has painted its result. Each figure is the median of several runs and
+// stands beside the time of the same statements run through the model alone.
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
+#include "foundation/logic/listsorting.h"
 #include "inventory/inventorymanagement.h"
+#include "inventory/logic/inventorymodel.h"
+#include "inventory/logic/listfilters.h"
+#include "inventory/logic/productmodel.h"
 #include "inventory/productmanagement.h"
 #include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
@@ -20,6 +25,7 @@
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRelation>
 #include <QTableView>
 #include <QTextStream>
 #include <QTimer>
@@ -170,12 +176,65 @@ void measure(Figures& figures, const char* tableName, const char* fieldName, con
     delete screen;
 }
 
-void report(const char* name, const Figures& figures)
+// The floor: a screen's statements alone, run through its model without any
+// widget (the row count of the sorting rule, then the first page of the list,
+// or of the search).
+void measureFloor(Figures& figures, const std::function<void()>& open, const std::function<void()>& search)
+{
+    QElapsedTimer clock;
+    clock.start();
+    open();
+    figures.open << clock.elapsed();
+    clock.restart();
+    search();
+    figures.search << clock.elapsed();
+}
+
+void stockFloor(Figures& figures)
+{
+    const QSqlDatabase db = *DatabaseManager::instance()->inventoryDatabase();
+    InventoryModel model;
+    StockSearch rare;
+    rare.stockCode = QStringLiteral("RARE-");
+    const SqlConditions conditions = stockSearchConditions(rare);
+    measureFloor(
+        figures,
+        [&] {
+            tableRowCount(db, QStringLiteral("tblInventory"));
+            model.setQuery(stockListStatement(), {}, db);
+        },
+        [&] { model.setQuery(stockListStatement() + conditions.text, conditions.values, db); });
+    figures.rowsFound = model.rowCount();
+}
+
+void productFloor(Figures& figures)
+{
+    const QSqlDatabase db = *DatabaseManager::instance()->inventoryDatabase();
+    ProductModel model(nullptr, db);
+    measureFloor(
+        figures,
+        [&] {
+            tableRowCount(db, QStringLiteral("tblProducts"));
+            model.setTable(QStringLiteral("tblProducts"));
+            model.setRelation(1, QSqlRelation(QStringLiteral("tblProductCategories"), QStringLiteral("id"),
+                                     QStringLiteral("name")));
+            model.select();
+        },
+        [&] {
+            model.setFilter(productSearchFilter(QStringLiteral("Rare item"), QString(), QString()));
+            model.select();
+        });
+    figures.rowsFound = model.rowCount();
+}
+
+void report(const char* name, const Figures& figures, const Figures& floor)
 {
     out << QString::fromLatin1(name).leftJustified(22) << "open to first paint: median " << median(figures.open)
-        << " ms (min " << *std::min_element(figures.open.begin(), figures.open.end()) << ")"
+        << " ms (min " << *std::min_element(figures.open.begin(), figures.open.end()) << ", SQL alone "
+        << median(floor.open) << ")"
         << "   search of " << figures.rowsFound << " rows: median " << median(figures.search) << " ms (min "
-        << *std::min_element(figures.search.begin(), figures.search.end()) << ")" << Qt::endl;
+        << *std::min_element(figures.search.begin(), figures.search.end()) << ", SQL alone " << median(floor.search)
+        << " for " << floor.rowsFound << " rows)" << Qt::endl;
 }
 
 } // namespace
@@ -204,11 +263,15 @@ int main(int argc, char** argv)
 
     Figures stock;
     Figures products;
+    Figures stockSql;
+    Figures productSql;
     for (int run = 0; run < kRuns; ++run) {
         measure<InventoryManagement>(stock, "tableViewItems", "editCode", QStringLiteral("RARE-"));
         measure<ProductManagement>(products, "tableViewProducts", "editName", QStringLiteral("Rare item"));
+        stockFloor(stockSql);
+        productFloor(productSql);
     }
-    report("Stock list", stock);
-    report("Product list", products);
+    report("Stock list", stock, stockSql);
+    report("Product list", products, productSql);
     return 0;
 }

@@ -33,14 +33,6 @@ const int kExpiryColumn = 8;
 // Hidden columns: the ids, SHOW_ON_POS and IMAGE_FILE.
 const int kHiddenColumns[] = {0, 1, 2, 15, 19};
 
-const char kColumns[] = "SELECT i.ID, i.PRODUCT_ID, i.VENDOR_ID, i.BAR_CODE, i.BATCH_NUMBER, c.NAME as CATEGORY, "
-                        "p.NAME as P_NAME, v.NAME as V_NAME, ";
-const char kColumnsAfterExpiry[] = " , i.STORAGE_LOCATION, i.QUANTITY, i.SUB_ITEMS, i.PURCHASE_PRICE, i.SALE_PRICE, "
-                                   "p.PRODUCT_CODE, i.SHOW_ON_POS, i.DISCOUNT, i.REORDER_LEVEL, i.REORDER_QUANTITY, "
-                                   "p.IMAGE_FILE FROM tblInventory as i, tblProducts as p , tblVendors as v, "
-                                   "tblProductCategories as c";
-const char kJoin[] = " WHERE i.PRODUCT_ID = p.ID AND i.VENDOR_ID = v.ID AND p.CATEGORY_ID = c.ID";
-
 } // namespace
 
 InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
@@ -63,14 +55,11 @@ InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableViewItems->viewport(), QScroller::LeftMouseButtonGesture);
 
-    const QString columns = QLatin1String(kColumns)
-        + AppContext::instance()->sqlDateFormatExpression(QStringLiteral("i.EXPIRY_DATE"), QStringLiteral("EXPIRY_DATE"))
-        + QLatin1String(kColumnsAfterExpiry);
-    baseQuery = columns + QLatin1String(kJoin);
+    baseQuery = stockListStatement();
     inventoryModel = new InventoryModel(this);
     // A statement without rows, so that the columns exist for their titles.
     inventoryModel->setQuery(
-        columns + QStringLiteral(" WHERE i.ID = -1 "), {}, *DatabaseManager::instance()->inventoryDatabase());
+        stockListColumns() + QStringLiteral(" WHERE i.ID = -1 "), {}, *DatabaseManager::instance()->inventoryDatabase());
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     QTableView* table = ui->tableViewItems;

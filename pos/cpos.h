@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pos/logic/pendingpayments.h"
+#include "pos/logic/productbuttonentry.h"
 #include "pos/logic/salecustomer.h"
 #include "pos/logic/saleentry.h"
 #include "pos/logic/salesession.h"
@@ -11,6 +12,7 @@
 #include <QScrollArea>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace Ui {
 class CPOS;
@@ -41,11 +43,12 @@ struct SaleDocument;
 // status line that reports every operation and an optional customer pole
 // display. It runs inside the main window's sale dialog. The implementation is
 // split by concern: construction (cpos.cpp), sale entry (cpos_entry.cpp), line
-// deletion and return mode (cpos_lines.cpp), item selection (cpos_selection.cpp), keys, focus and status line (cpos_keys.cpp),
+// deletion and return mode (cpos_lines.cpp), product buttons (cpos_buttons.cpp),
+// item selection (cpos_selection.cpp), keys, focus and status line (cpos_keys.cpp),
 // the pole display (cpos_display.cpp), payment and the sale's lifecycle
-// (cpos_payment.cpp), printing and e-mail (cpos_print.cpp), and receipt and
-// invoice mode with the sale's customer (cpos_invoice.cpp), and reopening
-// stored sales (cpos_reopen.cpp), and parked sales (cpos_pending.cpp).
+// (cpos_payment.cpp), printing and e-mail (cpos_print.cpp), receipt and
+// invoice mode with the sale's customer (cpos_invoice.cpp), reopening stored
+// sales (cpos_reopen.cpp), and parked sales (cpos_pending.cpp).
 //
 // The sale itself (its row, lines, totals, state and the settings its
 // arithmetic reads) is a SaleSession; the screen shows it, asks the cashier
@@ -108,6 +111,13 @@ public slots:
     // Line deletion and return mode.
     void on_pushDeleteItem_clicked();
     void on_checkReturnMode_toggled(bool checked);
+
+    // Product buttons.
+    void PosButtonClicked();
+    void on_comboCategory_currentIndexChanged(const QString& text);
+    void on_pushFavPages_clicked();
+    void on_nextButton_clicked();
+    void on_previousButton_clicked();
 
     // Item selection.
     void on_pushAddItem_clicked();
@@ -244,6 +254,19 @@ private:
     void showSaleTotals(double lineTotal);
     void finishEntry();
 
+    // Product buttons.
+    void loadProductButtons();
+    // Replaces the page with buttons for the entries [first, last) and fills it with placeholders.
+    void buildProductButtons(QVector<ProductButtonEntry>::const_iterator first,
+                             QVector<ProductButtonEntry>::const_iterator last);
+    void clearProductButtons();
+    void addProductButton(const ProductButtonEntry& entry, int position);
+    void addPlaceholderButton(int position);
+    // The button's size and its picture, or its row's colour without one.
+    QString buttonStyle(int position, const QString& picture) const;
+    // Shows the page of the entries that the category box chooses.
+    void showButtonPage(int page);
+
     // Item selection.
     void takeCurrentCompletion();
     // Fills the chosen product's name and the price one unit is charged; false
@@ -346,6 +369,12 @@ private:
     QString companyAddress;
     QString companyPhone;
     QString taxName;
+    QVector<ProductButtonEntry> posButtonEntries;
+    QVector<ProductButtonEntry> categoryButtonEntries;
+    int pageCount = 0;
+    int currentPage = 0;
+    int categoryPageCount = 0;
+    int categoryCurrentPage = 0;
     int posRows = 3;
     int posColumns = 3;
     int buttonsPerPage = 9;

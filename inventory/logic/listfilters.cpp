@@ -1,5 +1,7 @@
 #include "inventory/logic/listfilters.h"
 
+#include "foundation/logic/appcontext.h"
+
 QString likeContainsPattern(const QString& text)
 {
     QString escaped = text;
@@ -64,4 +66,28 @@ SqlConditions stockSearchConditions(const StockSearch& search)
         conditions.values << search.expiry.toString(QStringLiteral("yyyy-MM-dd"));
     }
     return conditions;
+}
+
+namespace {
+
+const char kColumns[] = "SELECT i.ID, i.PRODUCT_ID, i.VENDOR_ID, i.BAR_CODE, i.BATCH_NUMBER, c.NAME as CATEGORY, "
+                        "p.NAME as P_NAME, v.NAME as V_NAME, ";
+const char kColumnsAfterExpiry[] = " , i.STORAGE_LOCATION, i.QUANTITY, i.SUB_ITEMS, i.PURCHASE_PRICE, i.SALE_PRICE, "
+                                   "p.PRODUCT_CODE, i.SHOW_ON_POS, i.DISCOUNT, i.REORDER_LEVEL, i.REORDER_QUANTITY, "
+                                   "p.IMAGE_FILE FROM tblInventory as i, tblProducts as p , tblVendors as v, "
+                                   "tblProductCategories as c";
+const char kJoin[] = " WHERE i.PRODUCT_ID = p.ID AND i.VENDOR_ID = v.ID AND p.CATEGORY_ID = c.ID";
+
+} // namespace
+
+QString stockListColumns()
+{
+    return QLatin1String(kColumns)
+        + AppContext::instance()->sqlDateFormatExpression(QStringLiteral("i.EXPIRY_DATE"), QStringLiteral("EXPIRY_DATE"))
+        + QLatin1String(kColumnsAfterExpiry);
+}
+
+QString stockListStatement()
+{
+    return stockListColumns() + QLatin1String(kJoin);
 }

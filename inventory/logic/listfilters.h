@@ -41,3 +41,10 @@ struct SqlConditions
 };
 
 SqlConditions stockSearchConditions(const StockSearch& search);
+
+// The stock list's statement: every batch with its product, category and vendor,
+// the expiry as the server formats it for display, the stock id first. Search
+// conditions are appended to its WHERE clause.
+QString stockListStatement();
+// The same columns without the WHERE clause, for a statement of its own.
+QString stockListColumns();

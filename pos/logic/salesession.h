@@ -70,7 +70,9 @@ public:
 
     SaleEntry::Lookup readStock(const QString& stockCode, StockRecord* stock);
     SaleEntry::Lookup lookupProduct(const QString& stockCode, SaleEntry::ProductPrice* product);
-    // A sale (not a return) of a stocked item with no stock left.
+    // A sale (not a return) of a stocked item with no stock left, where such
+    // sales are allowed: the cashier is warned or asked. Where they are not,
+    // checkLine refuses it.
     bool isOutOfStock(const StockRecord& stock, bool isReturn) const;
     LineCheck checkLine(const StockRecord& stock, const LineRequest& request) const;
     // Stores the line (unless storeLine is false), takes its stock and adds it

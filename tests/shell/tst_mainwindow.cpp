@@ -7,6 +7,7 @@
 #include "shell/qposdialog.h"
 #include "tests/support/testsupport.h"
 
+#include <QLabel>
 #include <QAction>
 #include <QDockWidget>
 #include <QPushButton>
@@ -232,8 +233,10 @@ void MainWindowTest::settingsFromHomeLinks()
         dialog->findChild<QRadioButton*>(QStringLiteral("radioDarkTheme"))->setChecked(true);
         dialog->on_pushSave_clicked();
     });
-    // The overview's captions hand their links to the home screen.
-    emit home->findChild<QLabel*>(QStringLiteral("label_company_name"))->linkActivated(link);
+    // As a click on an Overview caption's link.
+    auto* caption = home->findChild<QLabel*>(QStringLiteral("label_company_name"));
+    QVERIFY(caption);
+    emit caption->linkActivated(link);
     QVERIFY(responder.waitDone());
     QCOMPARE(shownPage, page);
     QCOMPARE(window->settingsStartPage, page);
