@@ -46,9 +46,10 @@ struct SaleDocument;
 // deletion and return mode (cpos_lines.cpp), product buttons (cpos_buttons.cpp),
 // item selection (cpos_selection.cpp), keys, focus and status line (cpos_keys.cpp),
 // the pole display (cpos_display.cpp), payment and the sale's lifecycle
-// (cpos_payment.cpp), printing and e-mail (cpos_print.cpp), receipt and
-// invoice mode with the sale's customer (cpos_invoice.cpp), reopening stored
-// sales (cpos_reopen.cpp), and parked sales (cpos_pending.cpp).
+// (cpos_payment.cpp), printing and e-mail (cpos_print.cpp), receipt and invoice
+// mode with the sale's customer (cpos_invoice.cpp), reopening stored sales
+// (cpos_reopen.cpp), parked sales (cpos_pending.cpp) and the more options
+// (cpos_more.cpp).
 //
 // The sale itself (its row, lines, totals, state and the settings its
 // arithmetic reads) is a SaleSession; the screen shows it, asks the cashier

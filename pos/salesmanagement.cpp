@@ -333,7 +333,6 @@ void SalesManagement::on_buttonEdit_clicked()
 void SalesManagement::ShowContextMenuOnSalesTable(QPoint pos)
 {
     chooseColumns(pos);
-    applyColumnVisibility();
 }
 
 void SalesManagement::ShowContextMenuOnSalesDetailsTable(QPoint pos)

@@ -25,6 +25,7 @@
 #include "pos/managecustomers.h"
 #include "pos/salesmanagement.h"
 #include "purchasing/addeditexpensedialog.h"
+#include "purchasing/addeditpurchaseorder.h"
 #include "purchasing/expensemanagement.h"
 #include "purchasing/managevendors.h"
 #include "reports/reportsmanagement.h"
@@ -126,7 +127,8 @@ const DialogEntry kDialogs[] = {
      [](MainWindow* w, Progress* b) { runModal<ManageCategories>(b, w, false); }},
     {&MainWindow::on_actionManager_Customers_triggered, CUSTOMERS_MANAGEMENT, true, true,
      [](MainWindow* w, Progress* b) { runModal<ManageCustomers>(b, w, false); }},
-    {&MainWindow::on_actionAdd_New_Purchase_Order_triggered, PURCHASE_MANAGEMENT, true, true, nullptr}, // AddEditPurchaseOrder(w, nullptr)
+    {&MainWindow::on_actionAdd_New_Purchase_Order_triggered, PURCHASE_MANAGEMENT, true, true,
+     [](MainWindow* w, Progress* b) { runModal<AddEditPurchaseOrder>(b, w, nullptr); }},
     {&MainWindow::on_action_Add_Expense_triggered, EXPENSE_MANAGEMENT, false, true,
      [](MainWindow* w, Progress* b) { runModal<AddEditExpenseDialog>(b, w); }},
     {&MainWindow::on_actionImport_Inventory_triggered, INVENTORY_MANAGEMENT, false, true,

@@ -130,7 +130,7 @@ void MainWindowTest::gatedEntries_data()
         {"on_actionManage_Vendors_triggered", 10, "dialog:ManageVendors"},
         {"on_actionManage_Categories_triggered", 7, "dialog:ManageCategories"},
         {"on_actionManager_Customers_triggered", 9, "dialog:ManageCustomers"},
-        {"on_actionAdd_New_Purchase_Order_triggered", 4, "notice"},
+        {"on_actionAdd_New_Purchase_Order_triggered", 4, "dialog:AddEditPurchaseOrder"},
         {"on_action_Add_Expense_triggered", 5, "dialog:AddEditExpenseDialog"},
         {"on_actionImport_Inventory_triggered", 2, "dialog:InventoryImporter"},
         {"on_actionExport_Inventory_triggered", 2, "dialog:QFileDialog"},
