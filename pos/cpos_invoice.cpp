@@ -127,7 +127,7 @@ void CPOS::chooseCustomer()
     {
         ManageCustomers picker(this, true);
         picker.setModal(true);
-        picker.exec();
+        execWithNumberPad(&picker);
         picker.getSelectedCustomer(selectedCustomer.id, selectedCustomer.name, selectedCustomer.address,
                                    selectedCustomer.email, selectedCustomer.contact);
     }

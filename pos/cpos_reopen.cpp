@@ -35,7 +35,7 @@ void CPOS::searchStoredSale(bool invoice)
         auto* list = new SalesManagement(host.get(), true, true, invoice ? 2 : 1);
         host->layout()->addWidget(list);
         busy.hide();
-        host->exec();
+        execWithNumberPad(host.get());
         id = list->selectedTransactionId();
     }
     // The current sale is saved the way its mode saves; a declined or failed save keeps it.

@@ -14,6 +14,7 @@
 
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScroller>
 #include <QSettings>
 
@@ -312,7 +313,11 @@ void SalesManagement::on_buttonEdit_clicked()
     }
     const SalesSearch panel = typedSearch();
     const int statusIndex = ui->comboInvoiceStatus->currentIndex();
+    const QPointer<SalesManagement> self(this);
     openInPos()(pickedTransactionId, pickedIsInvoice);
+    // The main window may have replaced its screens meanwhile (settings saved from the sale screen).
+    if (!self)
+        return;
 
     ui->checkDueDate->setChecked(panel.byDueDate);
     ui->checkBoxEnableDate->setChecked(panel.byDate);
@@ -328,7 +333,6 @@ void SalesManagement::on_buttonEdit_clicked()
 void SalesManagement::ShowContextMenuOnSalesTable(QPoint pos)
 {
     chooseColumns(pos);
-    applyColumnVisibility();
 }
 
 void SalesManagement::ShowContextMenuOnSalesDetailsTable(QPoint pos)
