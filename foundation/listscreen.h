@@ -65,7 +65,7 @@ protected:
     void listReloaded();
     // Reads every row the model has not read yet (fetchAllRows(): a
     // PagedQueryModel in one statement).
-    virtual void readAllRows();
+    void readAllRows();
 
     // The model row shown at proxyIndex of the table; -1 for none.
     int sourceRow(const QModelIndex& proxyIndex) const;

@@ -164,12 +164,6 @@ void SalesManagement::setUpDetailsTable()
     table->resizeColumnsToContents();
 }
 
-// One statement for the rest is much faster than page after page.
-void SalesManagement::readAllRows()
-{
-    salesModel->fetchAll();
-}
-
 SalesSearch SalesManagement::typedSearch() const
 {
     SalesSearch search;
