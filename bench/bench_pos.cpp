@@ -3,10 +3,14 @@
 // alone (SaleEntry, as the screen runs them), and the floor, the same SQL
 // statements run bare. Prints median, 99th percentile and the medians of the
 // first and last 50 lines, which show whether a line costs more as the sale grows.
+// Then, with 5,000 batches marked for the product buttons: the screen's
+// construction (the single read and the first page) and a page change, medians
+// of five, beside the read alone.
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/messagesettings.h"
 #include "pos/cpos.h"
+#include "pos/logic/productbuttonentry.h"
 #include "pos/logic/saleentry.h"
 #include "tests/pos/posfixture.h"
 #include "tests/support/testsupport.h"
@@ -164,6 +168,54 @@ QVector<double> bareStatements(QSqlDatabase inventory, QSqlDatabase sales, bool 
     });
 }
 
+const int MARKED_BATCHES = 5000;
+const int RUNS = 5;
+
+void reportMedian(const QString& name, const QVector<double>& times)
+{
+    out() << qSetFieldWidth(34) << Qt::left << name << qSetFieldWidth(0)
+          << QString::asprintf("median %7.3f ms\n", median(times));
+    out().flush();
+}
+
+void buttonFigures(PosFixture& fixture)
+{
+    fixture.execInventory(QStringLiteral("UPDATE tblInventory SET SHOW_ON_POS = 0"));
+    fixture.execInventory(QStringLiteral(
+        "INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, PURCHASE_PRICE, SALE_PRICE, "
+        "QUANTITY, SUB_ITEMS, DISCOUNT, SHOW_ON_POS) SELECT 1 + seq % 3, 1, CONCAT('BTN', seq), 'B', 1, 2, 10, 0, 0, 1 "
+        "FROM seq_1_to_%1").arg(MARKED_BATCHES));
+    out() << MARKED_BATCHES << " batches on the product buttons\n";
+
+    QVector<double> construction;
+    QVector<double> pageChange;
+    QElapsedTimer timer;
+    for (int run = 0; run < RUNS; ++run) {
+        QDialog host;
+        auto* layout = new QGridLayout(&host);
+        timer.start();
+        auto* screen = new CPOS(&host);
+        construction << timer.nsecsElapsed() / 1e6;
+        layout->addWidget(screen);
+        host.show();
+        QCoreApplication::processEvents();
+        timer.start();
+        screen->on_nextButton_clicked();
+        QCoreApplication::processEvents();
+        pageChange << timer.nsecsElapsed() / 1e6;
+    }
+    reportMedian(QStringLiteral("screen construction with buttons"), construction);
+    reportMedian(QStringLiteral("page change"), pageChange);
+
+    QVector<double> read;
+    for (int run = 0; run < RUNS; ++run) {
+        timer.start();
+        readProductButtonEntries(*DatabaseManager::instance()->inventoryDatabase());
+        read << timer.nsecsElapsed() / 1e6;
+    }
+    reportMedian(QStringLiteral("floor: the buttons' read alone"), read);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -187,5 +239,6 @@ int main(int argc, char** argv)
     report(QStringLiteral("floor: bare SQL"), bareStatements(*databases->inventoryDatabase(), *databases->salesDatabase(), false));
     report(QStringLiteral("floor: bare SQL + lines refresh"),
            bareStatements(*databases->inventoryDatabase(), *databases->salesDatabase(), true));
+    buttonFigures(fixture);
     return 0;
 }

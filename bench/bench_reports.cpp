@@ -16,6 +16,7 @@
 #include "reports/logic/reportstatements.h"
 #include "reports/reportgenerator.h"
 #include "reports/reportviewer.h"
+#include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 #include "ui_reportviewer.h"
 
@@ -210,29 +211,14 @@ int main(int argc, char** argv)
     TestSupport::prepareEnvironment();
     QApplication app(argc, argv);
 
-    TestDatabase inventory(QStringLiteral("benchinv"));
-    TestDatabase sales(QStringLiteral("benchsal"));
-    TestDatabase::useServerSettings();
-    const ServerParameters server = TestDatabase::server();
-    DatabaseManager* manager = DatabaseManager::instance();
-    manager->setServerParameters(server.user, server.password, server.port, server.host);
+    ShopDatabases shop(QStringLiteral("bench"));
     QString error;
-    if (!inventory.create() || !sales.create()) {
-        out << "Cannot create the databases: " << inventory.lastError() << sales.lastError() << Qt::endl;
-        return 1;
-    }
-    manager->createInventoryDatabase(inventory.name(), &error);
-    if (error.isEmpty())
-        manager->createSalesDatabase(sales.name(), &error, QStringLiteral("1"));
-    if (!error.isEmpty()) {
+    if (!shop.create(&error)) {
         out << "Cannot create the databases: " << error << Qt::endl;
         return 1;
     }
-    QSettings* settings = AppContext::instance()->settings;
-    settings->setValue(QStringLiteral("ACTIVE_INVENTORY_DB"), inventory.name());
-    settings->setValue(QStringLiteral("ACTIVE_SALES_DB"), sales.name());
-    manager->resetInventoryConnection();
-    manager->resetSalesConnection();
+    TestDatabase& inventory = shop.inventory;
+    TestDatabase& sales = shop.sales;
     // The viewer's column tip would open over the measurement.
     MessageSettings::instance()->flag(QStringLiteral("err_msg_45")).show = false;
 

@@ -3,6 +3,7 @@
 #include "barcodes/barcodesettings.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/delimitedtable.h"
 #include "foundation/errordialog.h"
 #include "foundation/logic/listsorting.h"
 #include "foundation/logic/sortingproxymodel.h"
@@ -33,14 +34,6 @@ const int kExpiryColumn = 8;
 // Hidden columns: the ids, SHOW_ON_POS and IMAGE_FILE.
 const int kHiddenColumns[] = {0, 1, 2, 15, 19};
 
-const char kColumns[] = "SELECT i.ID, i.PRODUCT_ID, i.VENDOR_ID, i.BAR_CODE, i.BATCH_NUMBER, c.NAME as CATEGORY, "
-                        "p.NAME as P_NAME, v.NAME as V_NAME, ";
-const char kColumnsAfterExpiry[] = " , i.STORAGE_LOCATION, i.QUANTITY, i.SUB_ITEMS, i.PURCHASE_PRICE, i.SALE_PRICE, "
-                                   "p.PRODUCT_CODE, i.SHOW_ON_POS, i.DISCOUNT, i.REORDER_LEVEL, i.REORDER_QUANTITY, "
-                                   "p.IMAGE_FILE FROM tblInventory as i, tblProducts as p , tblVendors as v, "
-                                   "tblProductCategories as c";
-const char kJoin[] = " WHERE i.PRODUCT_ID = p.ID AND i.VENDOR_ID = v.ID AND p.CATEGORY_ID = c.ID";
-
 } // namespace
 
 InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
@@ -63,14 +56,10 @@ InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableViewItems->viewport(), QScroller::LeftMouseButtonGesture);
 
-    const QString columns = QLatin1String(kColumns)
-        + AppContext::instance()->sqlDateFormatExpression(QStringLiteral("i.EXPIRY_DATE"), QStringLiteral("EXPIRY_DATE"))
-        + QLatin1String(kColumnsAfterExpiry);
-    baseQuery = columns + QLatin1String(kJoin);
     inventoryModel = new InventoryModel(this);
     // A statement without rows, so that the columns exist for their titles.
-    inventoryModel->setQuery(
-        columns + QStringLiteral(" WHERE i.ID = -1 "), {}, *DatabaseManager::instance()->inventoryDatabase());
+    QSqlDatabase db = *DatabaseManager::instance()->inventoryDatabase();
+    inventoryModel->setColumns(stockListStatement(db, StockSearch()), db);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     QTableView* table = ui->tableViewItems;
@@ -135,24 +124,17 @@ QString InventoryManagement::selectedBarcode() const
     return pickedCode;
 }
 
-void InventoryManagement::loadQuery(const QString& statement, const QVariantList& values)
+void InventoryManagement::loadQuery(const PagedStatement& statement)
 {
     currentQuery = statement;
-    currentValues = values;
     reloadCurrentQuery();
 }
 
 // Unsorted, only the first page is read and the view fetches the rest as it scrolls.
 void InventoryManagement::reloadCurrentQuery()
 {
-    inventoryModel->setQuery(currentQuery, currentValues, *DatabaseManager::instance()->inventoryDatabase());
+    inventoryModel->setQuery(currentQuery, *DatabaseManager::instance()->inventoryDatabase());
     listReloaded();
-}
-
-// One statement for the rest is much faster than page after page.
-void InventoryManagement::readAllRows()
-{
-    inventoryModel->fetchAll();
 }
 
 void InventoryManagement::showTable()
@@ -173,8 +155,7 @@ void InventoryManagement::on_buttonSearch_clicked()
     search.batchNumber = ui->lineEditBatchNumber->text();
     search.byExpiry = ui->checkBoxExpiry->isChecked();
     search.expiry = ui->dateEditExpiry->date();
-    const SqlConditions conditions = stockSearchConditions(search);
-    loadQuery(baseQuery + conditions.text, conditions.values);
+    loadQuery(stockListStatement(*DatabaseManager::instance()->inventoryDatabase(), search));
     showTable();
 }
 
@@ -215,7 +196,7 @@ void InventoryManagement::on_lineEditBatchNumber_returnPressed()
 
 void InventoryManagement::on_buttonShowAll_clicked()
 {
-    loadQuery(baseQuery, {});
+    loadQuery(stockListStatement(*DatabaseManager::instance()->inventoryDatabase(), StockSearch()));
     showTable();
 }
 
@@ -384,7 +365,7 @@ void InventoryManagement::on_CtrlB()
 
 void InventoryManagement::on_pushBarcodes_clicked()
 {
-    readAllRows(); // one statement, where the generator would fetch page by page
+    fetchAllRows(ui->tableViewItems->model()); // one statement, where the generator would fetch page by page
     runLabelPrinting(ui->tableViewItems);
 }
 

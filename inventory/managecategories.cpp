@@ -100,8 +100,10 @@ QString ManageCategories::currentCategoryId() const
 // A failed write is shown with the server's text.
 bool ManageCategories::written(const CategoryStore& store, bool ok, const QString& failureText)
 {
+    // A category another till deleted meanwhile fails without a server text.
+    const QString reason = store.failureText();
     if (!ok)
-        QMessageBox::warning(this, tr("Error"), failureText + QLatin1Char('\n') + store.failureText());
+        QMessageBox::warning(this, tr("Error"), reason.isEmpty() ? failureText : failureText + QLatin1Char('\n') + reason);
     return ok;
 }
 

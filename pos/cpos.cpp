@@ -6,6 +6,7 @@
 #include "foundation/errordialog.h"
 #include "pos/logic/poledisplay.h"
 #include "pos/logic/salesmodel.h"
+#include "settings/settingsdialog.h"
 #include "ui_cpos.h"
 
 #include <QCompleter>
@@ -122,6 +123,7 @@ CPOS::CPOS(QWidget* parent)
     ui->lineEditTax->setText(locale->toString(totalTax, 'f', decimalPlaces));
     resetTotalsDisplay();
     setupCategories();
+    loadProductButtons();
     setupProductSearch();
 
     ui->lineEditBarCode->hide();
@@ -190,7 +192,11 @@ void CPOS::readSettings()
     receiptTitle = textSetting("receipt_title", tr("SALES RECEIPT"));
     posMode = intSetting("POS_MODE", 1);
     posButtonSize = 14 * intSetting("POS_BUTTON_SIZE", 5) + 20;
-    posRows = intSetting("POS_ROWS", 3);
+    // The settings page offers 1 to 8 rows; anything else would leave a page
+    // without buttons or with rows beyond the colours.
+    bool rowsOk = false;
+    const int rows = textSetting("POS_ROWS", QStringLiteral("3")).toInt(&rowsOk);
+    posRows = rowsOk ? qBound(1, rows, 8) : 3;
     posColumns = posRows;
     buttonsPerPage = posRows * posRows;
     imagesFolder = textSetting("IMAGES_FOLDER");
@@ -400,8 +406,10 @@ void CPOS::createShortcuts()
         {QKeySequence(Qt::CTRL + Qt::Key_D), &CPOS::on_CtrlD},
         {QKeySequence(Qt::CTRL + Qt::Key_Q), &CPOS::on_CtrlQ},
         {QKeySequence(Qt::CTRL + Qt::Key_G), &CPOS::on_CtrlC},
+        {QKeySequence(Qt::CTRL + Qt::Key_T), &CPOS::on_CtrlT},
         {QKeySequence(Qt::CTRL + Qt::Key_L), &CPOS::on_CtrlL},
         {QKeySequence(Qt::CTRL + Qt::Key_S), &CPOS::on_CtrlS},
+        {QKeySequence(Qt::CTRL + Qt::Key_N), &CPOS::on_CtrlN},
         {QKeySequence(Qt::CTRL + Qt::Key_R), &CPOS::on_CtrlR},
         {QKeySequence(Qt::CTRL + Qt::Key_X), &CPOS::on_CtrlX},
         {QKeySequence(Qt::CTRL + Qt::Key_K), &CPOS::on_CtrlK},

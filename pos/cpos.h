@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pos/logic/pendingpayments.h"
+#include "pos/logic/productbuttonentry.h"
 #include "pos/logic/salecustomer.h"
 #include "pos/logic/saleentry.h"
 #include "pos/logic/salesession.h"
@@ -10,6 +12,7 @@
 #include <QScrollArea>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace Ui {
 class CPOS;
@@ -26,6 +29,7 @@ class QImage;
 class QLocale;
 class QPrinter;
 class QSqlQueryModel;
+class QSqlRecord;
 class QSqlTableModel;
 class QTimer;
 class SaleTemplateValues;
@@ -39,10 +43,13 @@ struct SaleDocument;
 // status line that reports every operation and an optional customer pole
 // display. It runs inside the main window's sale dialog. The implementation is
 // split by concern: construction (cpos.cpp), sale entry (cpos_entry.cpp), line
-// deletion and return mode (cpos_lines.cpp), item selection (cpos_selection.cpp), keys, focus and status line (cpos_keys.cpp),
+// deletion and return mode (cpos_lines.cpp), product buttons (cpos_buttons.cpp),
+// item selection (cpos_selection.cpp), keys, focus and status line (cpos_keys.cpp),
 // the pole display (cpos_display.cpp), payment and the sale's lifecycle
-// (cpos_payment.cpp), printing and e-mail (cpos_print.cpp), and receipt and
-// invoice mode with the sale's customer (cpos_invoice.cpp).
+// (cpos_payment.cpp), printing and e-mail (cpos_print.cpp), receipt and invoice
+// mode with the sale's customer (cpos_invoice.cpp), reopening stored sales
+// (cpos_reopen.cpp), parked sales (cpos_pending.cpp) and the more options
+// (cpos_more.cpp).
 //
 // The sale itself (its row, lines, totals, state and the settings its
 // arithmetic reads) is a SaleSession; the screen shows it, asks the cashier
@@ -69,6 +76,12 @@ public:
     void resetTotalsDisplay();
     // The sale has no customer; run before the customer picker opens.
     void clearSelectedCustomer();
+    // Load a stored sale of that kind into the screen; false (the status says
+    // why) when it is not there or of the other kind, and the screen keeps its sale.
+    bool openInvoice(const QString& id);
+    bool openReceipt(const QString& id);
+    // Puts the screen into the sale's mode and loads it (the sales list's "Open in POS").
+    void openSale(const QString& id, bool invoice);
 
     // More options. The number pad is made anew, at the same place: over the
     // dialog about to run modally when one is given, else over this screen.
@@ -99,6 +112,13 @@ public slots:
     // Line deletion and return mode.
     void on_pushDeleteItem_clicked();
     void on_checkReturnMode_toggled(bool checked);
+
+    // Product buttons.
+    void PosButtonClicked();
+    void on_comboCategory_currentIndexChanged(const QString& text);
+    void on_pushFavPages_clicked();
+    void on_nextButton_clicked();
+    void on_previousButton_clicked();
 
     // Item selection.
     void on_pushAddItem_clicked();
@@ -194,6 +214,16 @@ public slots:
     void on_pushUpdateInvoiceTimestamp_clicked();
     void on_pushUpdateReceiptTimestamp_clicked();
 
+    // Reopening stored sales.
+    void on_pushInvoiceSearch_clicked();
+    void on_pushSearchReceipt_clicked();
+
+    // Pending (parked) payments and the keys of the details tabs.
+    void on_pushPayLater_clicked();
+    void PendingPaymentButtonClicked();
+    void on_CtrlT();
+    void on_CtrlN();
+
 private:
     // Construction.
     void readSettings();
@@ -224,6 +254,19 @@ private:
     // Total, tax, due and the display after a line came or went.
     void showSaleTotals(double lineTotal);
     void finishEntry();
+
+    // Product buttons.
+    void loadProductButtons();
+    // Replaces the page with buttons for the entries [first, last) and fills it with placeholders.
+    void buildProductButtons(QVector<ProductButtonEntry>::const_iterator first,
+                             QVector<ProductButtonEntry>::const_iterator last);
+    void clearProductButtons();
+    void addProductButton(const ProductButtonEntry& entry, int position);
+    void addPlaceholderButton(int position);
+    // The button's size and its picture, or its row's colour without one.
+    QString buttonStyle(int position, const QString& picture) const;
+    // Shows the page of the entries that the category box chooses.
+    void showButtonPage(int page);
 
     // Item selection.
     void takeCurrentCompletion();
@@ -272,6 +315,30 @@ private:
     void showCustomerFields(const SaleCustomer& customer);
     void updateTimeStamp(const QDateTime& timeStamp, const QString& successText);
 
+    // Reopening stored sales.
+    void searchStoredSale(bool invoice);
+    // Saves unsaved changes the way the mode saves; false when declined or failed.
+    bool saveBeforeLeaving();
+    bool openStoredSale(const QString& id, bool invoice);
+    void showStoredSale(const QSqlRecord& row, bool invoice);
+    void showStoredCustomer(const QVariant& customerId, bool invoice);
+    // A reopened sale is saved with the totals of its stored lines (another
+    // till may have added some).
+    void takeStoredTotals();
+
+    // Pending (parked) payments.
+    // The parked sales of the mode, with their buttons.
+    void loadPendingPayments();
+    void reloadPendingPayments();
+    void clearPendingPaymentButtons();
+    void buildPendingPaymentButtons();
+    // The pending tab's title counts the parked sales.
+    void showPendingCount();
+    // The reference the cashier gives the parked sale; empty when cancelled.
+    QString askPendingPaymentName(int buttonIndex);
+    // The row's values when the sale is parked.
+    ReceiptPayment parkingRecord();
+
     Ui::CPOS* ui;
     SaleSession session;
     // The sale's state and the settings of its arithmetic are the session's.
@@ -303,6 +370,12 @@ private:
     QString companyAddress;
     QString companyPhone;
     QString taxName;
+    QVector<ProductButtonEntry> posButtonEntries;
+    QVector<ProductButtonEntry> categoryButtonEntries;
+    int pageCount = 0;
+    int currentPage = 0;
+    int categoryPageCount = 0;
+    int categoryCurrentPage = 0;
     int posRows = 3;
     int posColumns = 3;
     int buttonsPerPage = 9;
@@ -335,6 +408,7 @@ private:
     QString secondaryPrinterName;
     QLocale* locale = nullptr;
     bool pendingPaymentInProgress = false;
+    QList<PendingPaymentEntry> pendingPaymentEntries;
     QString promoMessage;
     bool resetQuantity = true;
     bool poleDisplayEnabled = false;

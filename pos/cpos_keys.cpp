@@ -74,8 +74,17 @@ void CPOS::keyPressEvent(QKeyEvent* e)
     case Qt::Key_F10:
         ui->comboBoxProducts->setFocus();
         break;
+    case Qt::Key_F11:
+        on_pushFavPages_clicked();
+        break;
     case Qt::Key_F12:
         ui->lineEditPaid->setFocus();
+        break;
+    case Qt::Key_PageUp:
+        on_nextButton_clicked();
+        break;
+    case Qt::Key_PageDown:
+        on_previousButton_clicked();
         break;
     default:
         break;

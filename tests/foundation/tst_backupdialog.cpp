@@ -180,8 +180,7 @@ void BackupDialogTest::init()
     settings()->remove(QStringLiteral("path_to_backup_folder"));
     settings()->remove(QStringLiteral("RECENT_LOCATION"));
     TestDatabase::useServerSettings();
-    settings()->setValue(QStringLiteral("ACTIVE_INVENTORY_DB"), m_shop.inventory.name());
-    settings()->setValue(QStringLiteral("ACTIVE_SALES_DB"), m_shop.sales.name());
+    m_shop.activate();
 }
 
 void BackupDialogTest::chooseToolAndFolder()

@@ -70,6 +70,8 @@ private slots:
     void renames();
     void categoryInUseCannotBeDeleted();
     void failedWriteIsReported();
+    void categoryGoneMeanwhile_data();
+    void categoryGoneMeanwhile();
     void expenseCategoriesWorkOnTheirOwnTable();
     void enterOnShownDialogAddsOnce();
 
@@ -207,6 +209,32 @@ void ManageCategoriesTest::failedWriteIsReported()
     QVERIFY2(responder.seen.first().text.startsWith(QStringLiteral("Category could not be added.")),
         qPrintable(responder.seen.first().text));
     QCOMPARE(stored(conn, QStringLiteral("tblProductCategories")), (QStringList{"Food", "Drinks"}));
+}
+
+void ManageCategoriesTest::categoryGoneMeanwhile_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("rename") << QByteArray("pushButtonUpdate") << "Category could not be renamed.";
+    QTest::newRow("delete") << QByteArray("pushButtonDelete") << "Category could not be deleted.";
+}
+
+// Another till deleted the category after the dialog listed it: renaming or
+// deleting it changes nothing and says so.
+void ManageCategoriesTest::categoryGoneMeanwhile()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(QString, message);
+    ManageCategories dialog(nullptr, false);
+    selectName(dialog, QStringLiteral("Drinks"));
+    QSqlQuery other(conn);
+    QVERIFY(other.exec(QStringLiteral("DELETE FROM tblProductCategories WHERE NAME = 'Drinks'")));
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    enter(dialog, QStringLiteral("Snacks"), button.constData());
+    QVERIFY(responder.waitDone());
+    QCOMPARE(boxesSeen(responder), QStringList{QStringLiteral("Error: ") + message});
+    QCOMPARE(stored(conn, QStringLiteral("tblProductCategories")), QStringList{"Food"});
 }
 
 void ManageCategoriesTest::expenseCategoriesWorkOnTheirOwnTable()

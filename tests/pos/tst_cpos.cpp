@@ -64,6 +64,7 @@ private slots:
     void failedStockChangeRemovesTheLine();
     void deleteKeyTakesTheLineOut();
     void deletionNeedsASelectedRow();
+    void deletionOfARemovedBatch();
     void returnModeTip();
 
     void productSearch();
@@ -104,6 +105,8 @@ void CposTest::init()
     TestSupport::clearSettings();
     // The screen's tip would stop every construction; defaultScreen shows it once.
     MessageSettings::instance()->flag(QStringLiteral("err_msg_13")).show = false;
+    // Return mode's tip would stop every return; returnModeTip shows it.
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_4")).show = false;
     m_fixture->activate();
     QVERIFY2(m_fixture->restock(), qPrintable(m_fixture->error()));
 }
@@ -491,6 +494,7 @@ void CposTest::returnLine()
 {
     SaleScreen screen;
     screen.enter(QStringLiteral("123"));
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_4")).show = false; // returnModeTip shows it
     screen.widget<QPushButton>("checkReturnMode")->setChecked(true);
     screen.enter(QStringLiteral("123"), QStringLiteral("2"));
     QCOMPARE(m_fixture->lines().value(1), QStringLiteral("2|Cola 0.5|2|0|10|0|-20|-1.5|-12|7.5|1"));
@@ -539,12 +543,12 @@ void CposTest::failedStockChangeRemovesTheLine()
 
 void CposTest::deleteKeyTakesTheLineOut()
 {
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_27")).show = true;
     SaleScreen screen;
     screen.enter(QStringLiteral("R1005"));
     screen.enter(QStringLiteral("123"), QStringLiteral("2"));
     auto* lines = screen.widget<QTableView>("tableViewItems");
     lines->selectRow(1);
-    MessageSettings::instance()->flag(QStringLiteral("err_msg_4")).show = false;
     screen.widget<QPushButton>("checkReturnMode")->setChecked(true);
     screen.activate();
 
@@ -569,6 +573,20 @@ void CposTest::deletionNeedsASelectedRow()
     SaleScreen screen;
     screen.widget<QPushButton>("pushDeleteItem")->click();
     QCOMPARE(screen.status(), QStringLiteral("No row selected from the sales table."));
+}
+
+// The batch went meanwhile: the line, the stock and the totals stay, and the cashier is told.
+void CposTest::deletionOfARemovedBatch()
+{
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_27")).show = false;
+    SaleScreen screen;
+    screen.enter(QStringLiteral("R1005"));
+    QVERIFY(m_fixture->execInventory(QStringLiteral("DELETE FROM tblInventory WHERE BAR_CODE = 'R1005'")));
+    screen.widget<QTableView>("tableViewItems")->selectRow(0);
+    screen.widget<QPushButton>("pushDeleteItem")->click();
+    QCOMPARE(screen.status(), QStringLiteral("No stock found with code R1005, so the item was not deleted."));
+    QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME")), QStringList("Snack"));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("10.81"));
 }
 
 void CposTest::returnModeTip()

@@ -7,6 +7,7 @@
 #include "shell/qposdialog.h"
 #include "tests/support/testsupport.h"
 
+#include <QLabel>
 #include <QAction>
 #include <QDockWidget>
 #include <QPushButton>
@@ -114,8 +115,8 @@ void MainWindowTest::gatedEntries_data()
         {"on_actionManage_Inventory_triggered", 2, "screen:InventoryManagement"},
         {"on_pushPurchaseManagement_clicked", 4, "notice"},
         {"on_actionManage_Purchase_triggered", 4, "notice"},
-        {"on_pushSalesManagement_clicked", 3, "notice"},
-        {"on_actionManage_Sales_triggered", 3, "notice"},
+        {"on_pushSalesManagement_clicked", 3, "screen:SalesManagement"},
+        {"on_actionManage_Sales_triggered", 3, "screen:SalesManagement"},
         {"on_pushExpenseManagement_clicked", 5, "screen:ExpenseManagement"},
         {"on_actionManage_Expenses_triggered", 5, "screen:ExpenseManagement"},
         {"on_pushReportManagement_clicked", 8, "screen:ReportsManagement"},
@@ -232,7 +233,10 @@ void MainWindowTest::settingsFromHomeLinks()
         dialog->findChild<QRadioButton*>(QStringLiteral("radioDarkTheme"))->setChecked(true);
         dialog->on_pushSave_clicked();
     });
-    QVERIFY(QMetaObject::invokeMethod(home, "on_Overview_HyperLink_clicked", Q_ARG(QString, link)));
+    // As a click on an Overview caption's link.
+    auto* caption = home->findChild<QLabel*>(QStringLiteral("label_company_name"));
+    QVERIFY(caption);
+    emit caption->linkActivated(link);
     QVERIFY(responder.waitDone());
     QCOMPARE(shownPage, page);
     QCOMPARE(window->settingsStartPage, page);

@@ -1,0 +1,202 @@
+// Sale screen: the product buttons, their pages and the category choice.
+
+#include "pos/cpos.h"
+
+#include "foundation/errordialog.h"
+#include "foundation/logic/databasemanager.h"
+#include "pos/cposbutton.h"
+#include "ui_cpos.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+
+namespace {
+
+// One colour for each of the (at most 8) button rows of a page.
+const char* const ROW_COLOURS[] = {"#228B22", "#FF5309", "#6495ED", "#BD23BB", "#DAA520", "#F91E0A", "#23BD99", "#FF7F50"};
+
+const char FIXED_STYLE[] =
+    " CPosButton { border: 6px; } CPosButton:pressed { margin: 6px; } CPosButton:hover { border: 3px solid "
+    "QLinearGradient( x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #ffa02f, stop: 1 #d7801a); }";
+
+const QString NO_IMAGE = QStringLiteral(":/resources/images/NoImageAvailable.jpg");
+
+// Names longer than 13 characters are cut to 10 and " ..".
+const int LONGEST_CAPTION = 13;
+const int CUT_CAPTION = 10;
+
+} // namespace
+
+void CPOS::loadProductButtons()
+{
+    if (!showPosButtons)
+        return;
+    ui->comboCategory->setCurrentIndex(-1);
+    pageCount = 0;
+    currentPage = 0;
+    categoryPageCount = 0;
+    categoryCurrentPage = 0;
+    posButtonEntries = readProductButtonEntries(*DatabaseManager::instance()->inventoryDatabase());
+    pageCount = pagesFor(posButtonEntries.size(), buttonsPerPage);
+    showButtonPage(1);
+}
+
+void CPOS::showButtonPage(int page)
+{
+    // Without the tab there is nothing to show, and no entries were read.
+    if (!showPosButtons)
+        return;
+    const bool allEntries = ui->comboCategory->currentIndex() < 0;
+    const QVector<ProductButtonEntry>& entries = allEntries ? posButtonEntries : categoryButtonEntries;
+    const int first = qMin((page - 1) * buttonsPerPage, entries.size());
+    const int last = qMin(page * buttonsPerPage, entries.size());
+    buildProductButtons(entries.cbegin() + first, entries.cbegin() + last);
+    if (allEntries) {
+        currentPage = page;
+        ui->labelFavPages->setText(tr("Page %1 of %2 ").arg(currentPage).arg(pageCount));
+    } else {
+        categoryCurrentPage = page;
+        ui->labelFavPages->setText(tr("Category Page %1 of %2 ").arg(categoryCurrentPage).arg(categoryPageCount));
+    }
+}
+
+void CPOS::buildProductButtons(QVector<ProductButtonEntry>::const_iterator first,
+                               QVector<ProductButtonEntry>::const_iterator last)
+{
+    clearProductButtons();
+    int position = 0;
+    for (auto entry = first; entry != last; ++entry)
+        addProductButton(*entry, position++);
+    while (position < buttonsPerPage)
+        addPlaceholderButton(position++);
+    ui->tabWidget->updateGeometry();
+}
+
+void CPOS::clearProductButtons()
+{
+    QGridLayout* grid = ui->gridLayout_12;
+    for (int count = grid->count(); count > 0; --count) {
+        QLayoutItem* item = grid->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
+    grid->update();
+}
+
+QString CPOS::buttonStyle(int position, const QString& picture) const
+{
+    const QString size =
+        QStringLiteral(" CPosButton { min-width: %1px; max-width: %1px; min-height: %1px; max-height: %1px; ")
+            .arg(posButtonSize);
+    if (!picture.isEmpty())
+        return size + QStringLiteral(" border-image:url(%1); }").arg(picture);
+    return size + QStringLiteral(" background-color: %1; }").arg(QLatin1String(ROW_COLOURS[position / posRows]));
+}
+
+void CPOS::addProductButton(const ProductButtonEntry& entry, int position)
+{
+    const bool longName = entry.productName.length() > LONGEST_CAPTION;
+    const QString caption =
+        longName ? entry.productName.left(CUT_CAPTION) + QStringLiteral(" ..") : entry.productName;
+    auto* button = new CPosButton(entry.stockCode, this);
+    auto* label = new QLabel(caption, this);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter);
+    if (longName) {
+        const QString tip = Qt::mightBeRichText(entry.productName) ? Qt::convertFromPlainText(entry.productName)
+                                                                    : entry.productName;
+        label->setToolTip(tip);
+        button->setToolTip(tip);
+    }
+
+    QString picture;
+    if (!entry.imageFile.isEmpty() && entry.imageFile != NO_IMAGE) {
+        picture = imagesFolder.isEmpty() ? QFileInfo(entry.imageFile).absoluteFilePath()
+                                         : imagesFolder + QLatin1Char('/') + QFileInfo(entry.imageFile).fileName();
+        if (!QFileInfo::exists(picture)) {
+            button->setText(tr("IMAGE NOT\n FOUND"));
+            picture.clear();
+        }
+    }
+    button->setStyleSheet(buttonStyle(position, picture) + QLatin1String(FIXED_STYLE));
+
+    const int row = position / posRows * 2;
+    const int column = position % posColumns;
+    ui->gridLayout_12->addWidget(button, row, column);
+    ui->gridLayout_12->addWidget(label, row + 1, column);
+    connect(button, &QPushButton::clicked, this, &CPOS::PosButtonClicked);
+    ui->scrollAreaPosButtons->updateGeometry();
+}
+
+void CPOS::addPlaceholderButton(int position)
+{
+    auto* button = new CPosButton(QStringLiteral("NOCODE"), this);
+    button->setStyleSheet(buttonStyle(position, QString()) + QLatin1String(FIXED_STYLE));
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* label = new QLabel(tr("UNUSED"), this);
+    label->setAlignment(Qt::AlignHCenter);
+    label->setStyleSheet(QStringLiteral(" QLabel { font-size: 10px; } "));
+    const int row = position / posRows * 2;
+    const int column = position % posColumns;
+    ui->gridLayout_12->addWidget(button, row, column);
+    ui->gridLayout_12->addWidget(label, row + 1, column);
+    ui->scrollAreaPosButtons->updateGeometry();
+}
+
+void CPOS::PosButtonClicked()
+{
+    const auto* button = qobject_cast<CPosButton*>(sender());
+    if (!button)
+        return;
+    ui->lineEditBarCode->setText(button->code());
+    ErrorDialog tip(
+        QStringLiteral("err_msg_44"), tr("Buttons Layout"),
+        tr("<p><b>Product Buttons Layout and Size</b><br><br>These buttons are fully customizable. You can hide or "
+           "show this Product Buttons tab from Settings dialog under Point of Sale settings. There is also an option "
+           "to change the size of buttons. You can also increase , or decrease the number of rows and columns of "
+           "buttons. You can open POS settings by pressing More button or F1, then by clicking on POS settings "
+           "button.</p>"),
+        this, false, true);
+    tip.exec();
+    on_lineEditBarCode_returnPressed();
+    const QDateTime now = QDateTime::currentDateTime();
+    ui->dateTimeInvoiceTimeStamp->setDateTime(now);
+    ui->dateTimeReceiptTimeStamp->setDateTime(now);
+    session.setChanged(true);
+}
+
+void CPOS::on_comboCategory_currentIndexChanged(const QString& text)
+{
+    Q_UNUSED(text)
+    const int index = ui->comboCategory->currentIndex();
+    if (index < 0)
+        return;
+    const int categoryId = categoryModel->record(index).value(0).toString().toInt();
+    categoryButtonEntries = entriesOfCategory(posButtonEntries, categoryId);
+    categoryPageCount = pagesFor(categoryButtonEntries.size(), buttonsPerPage);
+    showButtonPage(1);
+}
+
+void CPOS::on_pushFavPages_clicked()
+{
+    ui->comboCategory->setCurrentIndex(-1);
+    showButtonPage(1);
+}
+
+void CPOS::on_nextButton_clicked()
+{
+    const bool allEntries = ui->comboCategory->currentIndex() < 0;
+    const int current = allEntries ? currentPage : categoryCurrentPage;
+    if (current + 1 <= (allEntries ? pageCount : categoryPageCount))
+        showButtonPage(current + 1);
+}
+
+void CPOS::on_previousButton_clicked()
+{
+    const int current = ui->comboCategory->currentIndex() < 0 ? currentPage : categoryCurrentPage;
+    if (current - 1 >= 1)
+        showButtonPage(current - 1);
+}
