@@ -6,7 +6,8 @@
 // constructing the purchase-order list to the first paint of its table and a
 // search by a vendor's name (100 orders), each until the table has painted;
 // beside each the time of the same SQL alone (the statements the list runs,
-// read in full on the same connection). Each figure is the median of five runs.
+// read in full on the same connection: the row count and the first page).
+// Each figure is the median of five runs.
 
 #include "bench/benchsupport.h"
 #include "foundation/logic/databasemanager.h"
@@ -64,20 +65,23 @@ bool fill(QSqlDatabase db)
                         .arg(kOrders * kItemsPerOrder - 1));
 }
 
-// The list's statements alone: the row count of the sorting rule, the highest
-// order number and the first page as the paged model reads it.
-qint64 openSqlAlone(QSqlDatabase db)
+// A list statement's first page alone, as the paged model reads it: bound,
+// run and read in full, in milliseconds.
+qint64 firstPageAlone(QSqlDatabase db, const PagedStatement& statement)
 {
-    return sqlAlone(db, QStringLiteral("SELECT COUNT(*) FROM tblPOrders"))
-        + sqlAlone(db, QStringLiteral("SELECT MAX(ID) FROM tblPOrders"))
-        + sqlAlone(db, purchaseOrderListStatement()
-                           + QStringLiteral(" AND po.ID > 0 AND po.ID <= 256 ORDER BY po.ID LIMIT 256"));
-}
-
-// The search's rows read in one statement.
-qint64 searchSqlAlone(QSqlDatabase db)
-{
-    return sqlAlone(db, purchaseOrderListStatement() + QStringLiteral(" AND v.NAME LIKE '%Rare Vendor%' ORDER BY po.ID"));
+    QElapsedTimer clock;
+    clock.start();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(statement.text + QStringLiteral(" ORDER BY ") + statement.key + QStringLiteral(" LIMIT ")
+                  + QString::number(PagedQueryModel::pageSize));
+    for (const QVariant& value : statement.values)
+        query.addBindValue(value);
+    if (!query.exec())
+        benchOut() << "Statement failed: " << query.lastError().text() << Qt::endl;
+    while (query.next()) {
+    }
+    return clock.elapsed();
 }
 
 struct Figure
@@ -109,6 +113,8 @@ int main(int argc, char** argv)
                << fillClock.elapsed() << " ms; " << kRuns << " runs each." << Qt::endl;
     QSqlDatabase inventory = *DatabaseManager::instance()->inventoryDatabase();
 
+    PurchaseOrderSearch rare;
+    rare.vendorName = QStringLiteral("Rare Vendor");
     Figure open{"open to first paint"};
     Figure vendor{"search by vendor"};
     for (int run = 0; run < kRuns; ++run) {
@@ -121,12 +127,13 @@ int main(int argc, char** argv)
         list->show();
         open.screen << openWatch.waitForPaint();
         open.rows = table->model()->rowCount();
-        open.floor << openSqlAlone(inventory);
+        open.floor << sqlAlone(inventory, QStringLiteral("SELECT COUNT(*) FROM tblPOrders"))
+                       + firstPageAlone(inventory, purchaseOrderListQuery(PurchaseOrderSearch()));
 
         list->findChild<QLineEdit*>(QStringLiteral("editName"))->setText(QStringLiteral("Rare Vendor"));
         vendor.screen << untilPainted(table, [list] { list->on_buttonSearch_clicked(); });
         vendor.rows = table->model()->rowCount();
-        vendor.floor << searchSqlAlone(inventory);
+        vendor.floor << firstPageAlone(inventory, purchaseOrderListQuery(rare));
         delete list;
     }
     for (const Figure* figure : {&open, &vendor})

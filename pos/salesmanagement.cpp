@@ -14,6 +14,7 @@
 
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScroller>
 #include <QSettings>
 
@@ -163,12 +164,6 @@ void SalesManagement::setUpDetailsTable()
     table->resizeColumnsToContents();
 }
 
-// One statement for the rest is much faster than page after page.
-void SalesManagement::readAllRows()
-{
-    salesModel->fetchAll();
-}
-
 SalesSearch SalesManagement::typedSearch() const
 {
     SalesSearch search;
@@ -312,7 +307,11 @@ void SalesManagement::on_buttonEdit_clicked()
     }
     const SalesSearch panel = typedSearch();
     const int statusIndex = ui->comboInvoiceStatus->currentIndex();
+    const QPointer<SalesManagement> self(this);
     openInPos()(pickedTransactionId, pickedIsInvoice);
+    // The main window may have replaced its screens meanwhile (settings saved from the sale screen).
+    if (!self)
+        return;
 
     ui->checkDueDate->setChecked(panel.byDueDate);
     ui->checkBoxEnableDate->setChecked(panel.byDate);
@@ -328,7 +327,6 @@ void SalesManagement::on_buttonEdit_clicked()
 void SalesManagement::ShowContextMenuOnSalesTable(QPoint pos)
 {
     chooseColumns(pos);
-    applyColumnVisibility();
 }
 
 void SalesManagement::ShowContextMenuOnSalesDetailsTable(QPoint pos)

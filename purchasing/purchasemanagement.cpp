@@ -64,7 +64,7 @@ PurchaseManagement::PurchaseManagement(QWidget* parent)
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableViewItems->viewport(), QScroller::LeftMouseButtonGesture);
 
-    baseQuery = purchaseOrderListStatement();
+    baseQuery = purchaseOrderListQuery(PurchaseOrderSearch());
     model = new PurchaseModel(this);
     setUpTable();
     connect(ui->tableViewItems, SIGNAL(doubleClicked(QModelIndex)), this, SLOT(OnRowDoubleClicked(QModelIndex)));
@@ -88,10 +88,10 @@ PurchaseManagement::~PurchaseManagement()
     delete ui;
 }
 
-// The headers need the columns: the list statement first runs without rows.
+// The headers need the columns, taken before the first listing.
 void PurchaseManagement::setUpTable()
 {
-    model->setQuery(baseQuery + QStringLiteral(" AND po.ID = -1"), {}, inventory());
+    model->setColumns(baseQuery, inventory());
     QTableView* table = ui->tableViewItems;
     ListForm form;
     form.table = table;
@@ -126,26 +126,19 @@ void PurchaseManagement::fillCombos()
                     {QColor(Qt::red), lightBlue, QColor(Qt::green)});
 }
 
-void PurchaseManagement::runQuery(const QString& statement, const QVariantList& values)
+void PurchaseManagement::runQuery(const PagedStatement& statement)
 {
     currentQuery = statement;
-    currentValues = values;
     reload();
 }
 
 // Unsorted, only the first page is read and the view fetches the rest as it scrolls.
 void PurchaseManagement::reload()
 {
-    model->setQuery(currentQuery, currentValues, inventory());
+    model->setQuery(currentQuery, inventory());
     listReloaded();
     ui->tableViewItems->show();
     ui->tableViewItems->resizeColumnsToContents();
-}
-
-// One statement for the rest is much faster than page after page.
-void PurchaseManagement::readAllRows()
-{
-    model->fetchAll();
 }
 
 void PurchaseManagement::OnItemSeleted()
@@ -169,8 +162,7 @@ void PurchaseManagement::on_buttonSearch_clicked()
     search.deliveryDate = ui->dateDelivery->date();
     search.bySentDate = ui->checkSent->isChecked();
     search.sentDate = ui->dateSent->date();
-    const SqlConditions conditions = purchaseOrderSearchConditions(search);
-    runQuery(baseQuery + conditions.text, conditions.values);
+    runQuery(purchaseOrderListQuery(search));
 }
 
 void PurchaseManagement::on_editName_returnPressed()
@@ -180,7 +172,7 @@ void PurchaseManagement::on_editName_returnPressed()
 
 void PurchaseManagement::on_buttonShowAll_clicked()
 {
-    runQuery(baseQuery, {});
+    runQuery(baseQuery);
 }
 
 void PurchaseManagement::on_buttonAddNew_clicked()

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/listscreen.h"
+#include "foundation/logic/pagedquerymodel.h"
 
 #include <QModelIndex>
-#include <QVariantList>
 
 namespace Ui {
 class PurchaseManagement;
@@ -39,18 +39,14 @@ public slots:
     void on_comboStatus_currentIndexChanged(int index);
     void on_combo_payment_status_currentIndexChanged(int index);
 
-protected:
-    void readAllRows() override;
-
 private:
     void setUpTable();
     void fillCombos();
-    void runQuery(const QString& statement, const QVariantList& values);
+    void runQuery(const PagedStatement& statement);
     void reload();
 
     Ui::PurchaseManagement* ui;
     PurchaseModel* model;
-    QString baseQuery;
-    QString currentQuery;
-    QVariantList currentValues;
+    PagedStatement baseQuery;
+    PagedStatement currentQuery;
 };

@@ -35,7 +35,7 @@ QVariant statusColour(const QVariant& value, const QList<QColor>& colours)
 } // namespace
 
 PurchaseModel::PurchaseModel(QObject* parent)
-    : PagedQueryModel(QStringLiteral("po.ID"), QStringLiteral("tblPOrders"), parent)
+    : PagedQueryModel(parent)
     , decimals(AppContext::instance()->settings->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toInt())
     , locale(*AppContext::instance()->locale)
 {

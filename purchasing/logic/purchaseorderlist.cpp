@@ -6,7 +6,12 @@
 
 #include <QCoreApplication>
 
-QString purchaseOrderListStatement()
+namespace {
+
+// Without a vendor name the orders lead the join, so that a page is read in
+// the order of their number instead of sorting every order first; a vendor's
+// name finds its few orders faster from the vendors.
+QString listStatement(bool vendorsFirst)
 {
     const AppContext* context = AppContext::instance();
     return QStringLiteral("SELECT po.ID, v.NAME as VENDOR, po.STATUS, ")
@@ -17,11 +22,12 @@ QString purchaseOrderListStatement()
                                            QCoreApplication::translate("PurchaseManagement", "Delivery Date"))
         + QStringLiteral(", po.LAST_MODIFIED  , po.SUB_TOTAL, po.SALES_TAX, po.TOTAL, po.NOTES, po.DISABLE_TAX, "
                          "po.SHIP_TO_COMPANY_ADDRESS, po.SHIPPING_NAME,  po.SHIPPING_ADDRESS, po.SHIPPING_CONTACT, "
-                         "po.SHIP_VIA, po.PAYMENT_STATUS, po.PAID_AMOUNT FROM tblPOrders as po, tblVendors as v "
-                         "WHERE po.VENDOR_ID = v.ID");
+                         "po.SHIP_VIA, po.PAYMENT_STATUS, po.PAID_AMOUNT FROM tblPOrders as po ")
+        + (vendorsFirst ? QStringLiteral(", ") : QStringLiteral("STRAIGHT_JOIN "))
+        + QStringLiteral("tblVendors as v WHERE po.VENDOR_ID = v.ID");
 }
 
-SqlConditions purchaseOrderSearchConditions(const PurchaseOrderSearch& search)
+SqlConditions searchConditions(const PurchaseOrderSearch& search)
 {
     SqlConditions conditions;
     const auto add = [&conditions](const char* condition, const QVariant& value) {
@@ -39,6 +45,14 @@ SqlConditions purchaseOrderSearchConditions(const PurchaseOrderSearch& search)
     if (search.bySentDate)
         add("DATE(po.SENT_DATE) = ?", search.sentDate);
     return conditions;
+}
+
+} // namespace
+
+PagedStatement purchaseOrderListQuery(const PurchaseOrderSearch& search)
+{
+    const SqlConditions conditions = searchConditions(search);
+    return {listStatement(!search.vendorName.isEmpty()) + conditions.text, QStringLiteral("po.ID"), conditions.values};
 }
 
 bool deletePurchaseOrder(const QSqlDatabase& db, int orderId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/logic/pagedquerymodel.h"
 #include "inventory/logic/listfilters.h"
 
 #include <QDate>
@@ -18,14 +19,12 @@ struct PurchaseOrderSearch
     QDate sentDate;
 };
 
-// The list statement: every order with its vendor's name, the dates as the
-// server formats them for display, the order number first; it ends in its
-// WHERE clause, so conditions append to it.
-QString purchaseOrderListStatement();
-
-// The search's conditions, each preceded by " AND ", with one '?' per bound
-// value; the vendor name matches as typed (LIKE's wildcards escaped).
-SqlConditions purchaseOrderSearchConditions(const PurchaseOrderSearch& search);
+// The list: every order with its vendor's name, the dates as the server
+// formats them for display, the order number first, narrowed by the search's
+// conditions (every value bound; the vendor name matches as typed, LIKE's
+// wildcards escaped) and paged by the order number. A default search lists
+// every order.
+PagedStatement purchaseOrderListQuery(const PurchaseOrderSearch& search);
 
 // Deletes an order with its items in one transaction: on failure (logged) the
 // order stays whole. An order that no longer exists is a failure too.
