@@ -343,6 +343,11 @@ void PurchasePrintTest::editorOutputs()
     QFile::remove(dataPdfPath());
     child<QPushButton>(editor, "pushPrint")->click(); // the report printer prints to PDF by default
     QVERIFY(pdfText(dataPdfPath()).contains(QLatin1String("Night train")));
+    ModalResponder responder;
+    responder.answer(QMessageBox::Cancel);
+    child<QPushButton>(editor, "pushPreview")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.first().className, QStringLiteral("QPrintPreviewDialog"));
     QCOMPARE(rows(conn, QStringLiteral("SELECT COUNT(*) FROM tblPOrders")), QStringList{"0"});
 }
 
