@@ -227,6 +227,8 @@ private:
     void createSaleTransaction();
     void refreshSaleLines();
     void applySaleLineColumns();
+    // Fits the columns to the line just added.
+    void fitColumnsToLastLine();
     SaleCalculator saleCalculator() const;
     LineRequest typedLineRequest(bool isReturn) const;
     bool confirmOutOfStockSale();

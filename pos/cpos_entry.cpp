@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTableView>
 
 namespace {
 
@@ -71,10 +72,9 @@ void CPOS::on_lineEditBarCode_returnPressed()
         break;
     }
 
-    refreshSaleLines();
-    // Scrolled first, so that the columns fit the lines in view, the new one among them.
+    // The session added the stored line to the shown ones.
     ui->tableViewItems->scrollToBottom();
-    ResizeTableViewColumns();
+    fitColumnsToLastLine();
     showSaleTotals(amounts.lineTotal);
     finishEntry();
 }
@@ -190,8 +190,28 @@ void CPOS::createSaleTransaction()
 void CPOS::refreshSaleLines()
 {
     session.showLines(salesModel);
-    ui->tableViewItems->setModel(salesModel);
     applySaleLineColumns();
+}
+
+void CPOS::fitColumnsToLastLine()
+{
+    // The first line fits the columns to it and their titles; a later one
+    // only widens a column its text overflows, which costs a few cells, not
+    // every line in view.
+    QTableView* view = ui->tableViewItems;
+    const int row = salesModel->rowCount() - 1;
+    if (row <= 0) {
+        ResizeTableViewColumns();
+        return;
+    }
+    const int grid = view->showGrid() ? 1 : 0;
+    for (int column = 0; column < salesModel->columnCount(); ++column) {
+        if (view->isColumnHidden(column))
+            continue;
+        const int needed = view->sizeHintForIndex(salesModel->index(row, column)).width() + grid;
+        if (needed > view->columnWidth(column))
+            view->setColumnWidth(column, needed);
+    }
 }
 
 void CPOS::applySaleLineColumns()
