@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPointer>
 #include <QScrollArea>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -390,6 +391,8 @@ private:
 
     bool startWithSearchTerm = true;
     SalesModel* salesModel = nullptr;
+    // Per column of the sale's lines, the texts its width already fits.
+    QVector<QSet<QString>> fittedTexts;
     QSqlTableModel* categoryModel = nullptr;
     QSqlQueryModel* productSearchModel = nullptr;
     QCompleter* productCompleter = nullptr;

@@ -7,6 +7,7 @@
 #include "pos/logic/salesmodel.h"
 #include "ui_cpos.h"
 
+#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
@@ -196,8 +197,8 @@ void CPOS::refreshSaleLines()
 void CPOS::fitColumnsToLastLine()
 {
     // The first line fits the columns to it and their titles; a later one
-    // only widens a column its text overflows, which costs a few cells, not
-    // every line in view.
+    // only widens a column its text overflows, measuring only texts not met
+    // before, which costs a few cells, not every line in view.
     QTableView* view = ui->tableViewItems;
     const int row = salesModel->rowCount() - 1;
     if (row <= 0) {
@@ -205,12 +206,16 @@ void CPOS::fitColumnsToLastLine()
         return;
     }
     const int grid = view->showGrid() ? 1 : 0;
+    fittedTexts.resize(salesModel->columnCount());
     for (int column = 0; column < salesModel->columnCount(); ++column) {
-        if (view->isColumnHidden(column))
+        const QModelIndex cell = salesModel->index(row, column);
+        const QString text = cell.data().toString();
+        if (view->isColumnHidden(column) || fittedTexts.at(column).contains(text))
             continue;
-        const int needed = view->sizeHintForIndex(salesModel->index(row, column)).width() + grid;
+        const int needed = view->sizeHintForIndex(cell).width() + grid;
         if (needed > view->columnWidth(column))
             view->setColumnWidth(column, needed);
+        fittedTexts[column].insert(text);
     }
 }
 
@@ -290,8 +295,12 @@ void CPOS::finishEntry()
         ui->lineEditItems->setText(QStringLiteral("1"));
         ui->lineEditSubItems->setText(QStringLiteral("0"));
     }
+    // The stamps show whole seconds: within the second they stand as they
+    // are, sparing each line two reformats.
     const QDateTime now = QDateTime::currentDateTime();
-    ui->dateTimeInvoiceTimeStamp->setDateTime(now);
-    ui->dateTimeReceiptTimeStamp->setDateTime(now);
+    for (QDateTimeEdit* stamp : {ui->dateTimeInvoiceTimeStamp, ui->dateTimeReceiptTimeStamp}) {
+        if (stamp->dateTime().toSecsSinceEpoch() != now.toSecsSinceEpoch())
+            stamp->setDateTime(now);
+    }
     itemAdded = true;
 }

@@ -151,23 +151,23 @@ SaleEntry::Lookup SaleEntry::readStock(const QString& stockCode, StockRecord* st
         }
         if (!call.next())
             return Lookup::NotFound;
-        const QSqlRecord record = call.query().record();
-        call.finish();
-        stock->id = record.value(QStringLiteral("ID")).toInt();
-        stock->name = record.value(QStringLiteral("NAME")).toString();
+        // Columns as STOCK_READ names them.
+        stock->id = call.value(0).toInt();
+        stock->name = call.value(1).toString();
         // A product always holds at least one sub-unit per unit; a stored 0 counts as 1.
-        stock->itemsPerUnit = qMax(1, record.value(QStringLiteral("ITEMS_PER_UNIT")).toInt());
-        stock->salePrice = record.value(QStringLiteral("SALE_PRICE")).toDouble();
-        stock->purchasePrice = record.value(QStringLiteral("PURCHASE_PRICE")).toString().toDouble();
-        stock->quantity = record.value(QStringLiteral("QUANTITY")).toInt();
-        stock->subItems = record.value(QStringLiteral("SUB_ITEMS")).toInt();
-        stock->taxRate = record.value(QStringLiteral("TAX_RATE")).toDouble();
-        stock->discount = record.value(QStringLiteral("DISCOUNT")).toDouble();
-        stock->unitName = record.value(QStringLiteral("UNIT_NAME")).toString();
-        stock->subUnitName = record.value(QStringLiteral("SUB_UNIT_NAME")).toString();
-        stock->printUnitName = record.value(QStringLiteral("PRINT_UNIT_NAME")).toInt();
-        stock->serviceItem = record.value(QStringLiteral("SERVICE_ITEM")).toBool();
-        stock->category = record.value(QStringLiteral("CATEGORY")).toString();
+        stock->itemsPerUnit = qMax(1, call.value(2).toInt());
+        stock->salePrice = call.value(4).toDouble();
+        stock->purchasePrice = call.value(5).toString().toDouble();
+        stock->quantity = call.value(6).toInt();
+        stock->subItems = call.value(7).toInt();
+        stock->taxRate = call.value(9).toDouble();
+        stock->discount = call.value(10).toDouble();
+        stock->unitName = call.value(12).toString();
+        stock->subUnitName = call.value(13).toString();
+        stock->printUnitName = call.value(14).toInt();
+        stock->serviceItem = call.value(15).toBool();
+        stock->category = call.value(18).toString();
+        call.finish();
         return Lookup::Found;
     }
     return Lookup::Failed;

@@ -37,12 +37,11 @@ void SalesModel::setLines(QSqlQuery* query)
 
 void SalesModel::appendLine(const QSqlRecord& line)
 {
-    QSqlRecord stored = m_layout;
+    QSqlRecord stored = line;
     for (int column = 0; column < stored.count(); ++column) {
-        QVariant value = line.value(stored.fieldName(column));
-        if (!value.isNull())
-            value.convert(int(stored.field(column).type()));
-        stored.setValue(column, value);
+        QVariant value = stored.value(column);
+        if (!value.isNull() && value.convert(int(m_layout.field(column).type())))
+            stored.setValue(column, value);
     }
     beginInsertRows(QModelIndex(), m_lines.size(), m_lines.size());
     m_lines.append(stored);

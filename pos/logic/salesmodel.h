@@ -23,7 +23,8 @@ public:
     void setLines(QSqlQuery* query);
     // An empty row with the stored lines' columns.
     QSqlRecord layout() const { return m_layout; }
-    // Adds a stored line, its values taking the columns' types as a read gives them.
+    // Adds a stored line, a record of layout(); its values take the columns'
+    // types as a read gives them.
     void appendLine(const QSqlRecord& line);
     void removeLine(const QVariant& lineId);
     QSqlRecord record(int row) const { return m_lines.value(row); }
