@@ -2,9 +2,10 @@
 // in the exporter's own format into an empty inventory database and then again
 // over the filled one (every line an update), and exports the 100,000 batches.
 // Each figure stands beside its floor: the same SQL statements, in the same
-// transactions, run bare from values already at hand. Peak memory (VmHWM) is
-// measured per phase; an import of a tenth of the file shows whether it grows
-// with the file's length.
+// transactions, run bare from values already at hand. The import and its floor
+// run by turns, a tenth of the lines at a time, each on a database of its own,
+// so that a busy machine slows both alike. Peak memory (VmHWM) is measured for
+// an import of the whole file and of a tenth of it.
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
@@ -68,7 +69,7 @@ QStringList fields(int line)
             "Shelf", "", "10.75", "10.00", "", "5", "0", "0", "1", "10", "y"};
 }
 
-bool writeFile(const QString& path, int lines)
+bool writeFile(const QString& path, int first, int lines)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
@@ -77,7 +78,7 @@ bool writeFile(const QString& path, int lines)
     stream.setCodec("UTF-8");
     const Format format;
     stream << headerLine(format) << '\n';
-    for (int line = 0; line < lines; ++line)
+    for (int line = first; line < first + lines; ++line)
         stream << joinLine(fields(line), format) << '\n';
     return stream.status() == QTextStream::Ok;
 }
@@ -92,15 +93,30 @@ std::unique_ptr<ProductFixture> freshDatabase()
     return fixture;
 }
 
+// A connection of its own to the database, with the program's options.
+QSqlDatabase openConnection(const QString& name, const QString& database)
+{
+    const ServerParameters server = TestDatabase::server();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+    db.setHostName(server.host);
+    db.setPort(server.port);
+    db.setUserName(server.user);
+    db.setPassword(server.password);
+    db.setDatabaseName(database);
+    db.setConnectOptions(connectOptions());
+    db.open();
+    return db;
+}
+
 // Seconds of the import of the file; -1 when a line failed.
-double timeImport(const QString& path)
+double timeImport(const QString& path, const QSqlDatabase& db)
 {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     QFile logFile(path + QStringLiteral(".log"));
     logFile.open(QIODevice::WriteOnly | QIODevice::Text);
     QTextStream log(&logFile);
-    InventoryImport import(inventory(), InventoryImport::Options::fromSettings());
+    InventoryImport import(db, InventoryImport::Options::fromSettings());
     QElapsedTimer timer;
     timer.start();
     const InventoryImport::Result result = import.run(file, &log, [](const QString&) {});
@@ -219,14 +235,14 @@ struct BareStatements
     std::vector<QSqlQuery> queries;
 };
 
-// Seconds of the import's statements run bare, one transaction per line.
-double timeFloor(int lines)
+// Seconds of the import's statements run bare for the lines from first on, one
+// transaction per line.
+double timeFloor(QSqlDatabase db, int first, int lines)
 {
-    QSqlDatabase db = inventory();
     BareStatements bare(db);
     QElapsedTimer timer;
     qint64 elapsed = 0;
-    for (int line = 0; line < lines; ++line) {
+    for (int line = first; line < first + lines; ++line) {
         const QStringList values = fields(line); // made outside the timed part
         timer.start();
         db.transaction();
@@ -281,50 +297,86 @@ void report(const QString& name, int lines, double seconds, double floorSeconds)
     out().flush();
 }
 
+struct Figures
+{
+    double import = 0;
+    double floor = 0;
+};
+
+// One pass over the lines, a tenth at a time: the import of that part into
+// importInto, then its statements bare into floorInto.
+bool timeByTurns(const QStringList& parts, const QSqlDatabase& importInto, const QSqlDatabase& floorInto,
+                 Figures* figures)
+{
+    const int lines = LINES / parts.size();
+    for (int part = 0; part < parts.size(); ++part) {
+        const double seconds = timeImport(parts.at(part), importInto);
+        if (seconds < 0) {
+            out() << "the import reported errors, see " << parts.at(part) << ".log\n";
+            return false;
+        }
+        figures->import += seconds;
+        figures->floor += timeFloor(floorInto, part * lines, lines);
+    }
+    return true;
+}
+
 int run()
 {
     QTemporaryDir folder;
-    const QString small = folder.filePath(QStringLiteral("small.csv"));
-    const QString large = folder.filePath(QStringLiteral("large.csv"));
-    if (!writeFile(small, LINES / 10) || !writeFile(large, LINES)) {
+    const QString whole = folder.filePath(QStringLiteral("whole.csv"));
+    QStringList parts;
+    for (int part = 0; part < 10; ++part)
+        parts << folder.filePath(QStringLiteral("part%1.csv").arg(part));
+    bool written = writeFile(whole, 0, LINES);
+    for (int part = 0; part < parts.size(); ++part)
+        written = written && writeFile(parts.at(part), part * LINES / 10, LINES / 10);
+    if (!written) {
         out() << "the files could not be written\n";
         return 1;
     }
 
+    // Memory: a tenth of the file, then the whole file, each into an empty database.
     std::unique_ptr<ProductFixture> fixture = freshDatabase();
     if (!fixture)
         return 1;
     resetPeakMemory();
-    const double smallSeconds = timeImport(small);
-    const double smallPeak = peakMemory();
-
+    const double partSeconds = timeImport(parts.first(), inventory());
+    const double partPeak = peakMemory();
     fixture = freshDatabase();
     if (!fixture)
         return 1;
     resetPeakMemory();
-    const double insertSeconds = timeImport(large);
-    const double updateSeconds = timeImport(large);
-    const double largePeak = peakMemory();
-    if (smallSeconds < 0 || insertSeconds < 0 || updateSeconds < 0) {
-        out() << "an import reported errors, see " << large << ".log\n";
+    const double wholeSeconds = timeImport(whole, inventory());
+    const double wholePeak = peakMemory();
+    if (partSeconds < 0 || wholeSeconds < 0) {
+        out() << "an import reported errors, see " << whole << ".log\n";
         return 1;
     }
 
+    std::unique_ptr<ProductFixture> importDatabase = freshDatabase();
+    std::unique_ptr<ProductFixture> floorDatabase = freshDatabase();
+    if (!importDatabase || !floorDatabase)
+        return 1;
+    const QSqlDatabase importInto = openConnection(QStringLiteral("bench_import"), importDatabase->db.name());
+    const QSqlDatabase floorInto = openConnection(QStringLiteral("bench_floor"), floorDatabase->db.name());
+    Figures inserts;
+    Figures updates;
+    if (!timeByTurns(parts, importInto, floorInto, &inserts) || !timeByTurns(parts, importInto, floorInto, &updates))
+        return 1;
+
+    // The export reads the database the manager has open: the floor database, as full as the other.
     int exportedLines = 0;
     const double exportSeconds = timeExport(folder.filePath(QStringLiteral("export.csv")), &exportedLines);
     const double exportFloor = timeExportFloor();
 
-    fixture = freshDatabase();
-    if (!fixture)
-        return 1;
-    const double insertFloor = timeFloor(LINES);
-    const double updateFloor = timeFloor(LINES);
-
-    report(QStringLiteral("import into empty database"), LINES, insertSeconds, insertFloor);
-    report(QStringLiteral("import again (all updates)"), LINES, updateSeconds, updateFloor);
+    report(QStringLiteral("import into empty database"), LINES, inserts.import, inserts.floor);
+    report(QStringLiteral("import again (all updates)"), LINES, updates.import, updates.floor);
     report(QStringLiteral("export"), exportedLines, exportSeconds, exportFloor);
+    out() << QString::asprintf("whole file at once into an empty database: %.0f lines/s (%.2f s)\n",
+                               LINES / wholeSeconds, wholeSeconds);
     out() << QString::asprintf("peak memory: import of %d lines %.1f MiB, of %d lines %.1f MiB\n", LINES / 10,
-                               smallPeak, LINES, largePeak);
+                               partPeak, LINES, wholePeak);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pos/logic/pendingpayments.h"
 #include "pos/logic/productbuttonentry.h"
 #include "pos/logic/salecustomer.h"
 #include "pos/logic/saleentry.h"
@@ -29,6 +30,7 @@ class QImage;
 class QLocale;
 class QPrinter;
 class QSqlQueryModel;
+class QSqlRecord;
 class QSqlTableModel;
 class QTimer;
 class SaleTemplateValues;
@@ -45,8 +47,10 @@ struct SaleDocument;
 // deletion and return mode (cpos_lines.cpp), product buttons (cpos_buttons.cpp),
 // item selection (cpos_selection.cpp), keys, focus and status line (cpos_keys.cpp),
 // the pole display (cpos_display.cpp), payment and the sale's lifecycle
-// (cpos_payment.cpp), printing and e-mail (cpos_print.cpp), and receipt and
-// invoice mode with the sale's customer (cpos_invoice.cpp).
+// (cpos_payment.cpp), printing and e-mail (cpos_print.cpp), receipt and invoice
+// mode with the sale's customer (cpos_invoice.cpp), reopening stored sales
+// (cpos_reopen.cpp), parked sales (cpos_pending.cpp) and the more options
+// (cpos_more.cpp).
 //
 // The sale itself (its row, lines, totals, state and the settings its
 // arithmetic reads) is a SaleSession; the screen shows it, asks the cashier
@@ -73,6 +77,12 @@ public:
     void resetTotalsDisplay();
     // The sale has no customer; run before the customer picker opens.
     void clearSelectedCustomer();
+    // Load a stored sale of that kind into the screen; false (the status says
+    // why) when it is not there or of the other kind, and the screen keeps its sale.
+    bool openInvoice(const QString& id);
+    bool openReceipt(const QString& id);
+    // Puts the screen into the sale's mode and loads it (the sales list's "Open in POS").
+    void openSale(const QString& id, bool invoice);
 
     // More options. The number pad is made anew, at the same place: over the
     // dialog about to run modally when one is given, else over this screen.
@@ -205,6 +215,16 @@ public slots:
     void on_pushUpdateInvoiceTimestamp_clicked();
     void on_pushUpdateReceiptTimestamp_clicked();
 
+    // Reopening stored sales.
+    void on_pushInvoiceSearch_clicked();
+    void on_pushSearchReceipt_clicked();
+
+    // Pending (parked) payments and the keys of the details tabs.
+    void on_pushPayLater_clicked();
+    void PendingPaymentButtonClicked();
+    void on_CtrlT();
+    void on_CtrlN();
+
 private:
     // Construction.
     void readSettings();
@@ -298,6 +318,30 @@ private:
     void showCustomerFields(const SaleCustomer& customer);
     void updateTimeStamp(const QDateTime& timeStamp, const QString& successText);
 
+    // Reopening stored sales.
+    void searchStoredSale(bool invoice);
+    // Saves unsaved changes the way the mode saves; false when declined or failed.
+    bool saveBeforeLeaving();
+    bool openStoredSale(const QString& id, bool invoice);
+    void showStoredSale(const QSqlRecord& row, bool invoice);
+    void showStoredCustomer(const QVariant& customerId, bool invoice);
+    // A reopened sale is saved with the totals of its stored lines (another
+    // till may have added some).
+    void takeStoredTotals();
+
+    // Pending (parked) payments.
+    // The parked sales of the mode, with their buttons.
+    void loadPendingPayments();
+    void reloadPendingPayments();
+    void clearPendingPaymentButtons();
+    void buildPendingPaymentButtons();
+    // The pending tab's title counts the parked sales.
+    void showPendingCount();
+    // The reference the cashier gives the parked sale; empty when cancelled.
+    QString askPendingPaymentName(int buttonIndex);
+    // The row's values when the sale is parked.
+    ReceiptPayment parkingRecord();
+
     Ui::CPOS* ui;
     SaleSession session;
     // The sale's state and the settings of its arithmetic are the session's.
@@ -367,6 +411,7 @@ private:
     QString secondaryPrinterName;
     QLocale* locale = nullptr;
     bool pendingPaymentInProgress = false;
+    QList<PendingPaymentEntry> pendingPaymentEntries;
     QString promoMessage;
     bool resetQuantity = true;
     bool poleDisplayEnabled = false;

@@ -22,7 +22,7 @@ const int SALES_MANAGEMENT_MODULE = 3;
 void CPOS::on_pushInvoiceMode_toggled(bool checked)
 {
     // Nothing is left behind unsaved: a declined or failed save keeps the mode.
-    const bool saved = checked ? (!saleChanged || on_pushButtonPay_clicked() == 0) : saveInvoice();
+    const bool saved = checked ? saveBeforeLeaving() : saveInvoice();
     if (!saved) {
         const QSignalBlocker blocker(ui->pushInvoiceMode);
         ui->pushInvoiceMode->setChecked(!checked);
@@ -30,6 +30,7 @@ void CPOS::on_pushInvoiceMode_toggled(bool checked)
     }
     session.setInvoiceMode(checked);
     on_pushNew_clicked(false, false);
+    reloadPendingPayments();
     ui->tabWidget->setCurrentIndex(checked ? 1 : 0);
     if (checked) {
         showStatus(tr("Invoice Mode is selected."), false);
@@ -53,6 +54,7 @@ void CPOS::arrangeDetailsTabs(QWidget* detailsTab, const QString& title)
     ui->tabWidget->removeTab(first);
     ui->tabWidget->addTab(detailsTab, title);
     ui->tabWidget->addTab(pendingPaymentsTab, tr("Pending Payments"));
+    showPendingCount();
 }
 
 void CPOS::on_pushSaveInvoice_clicked()
@@ -71,6 +73,7 @@ bool CPOS::saveInvoice()
         showStatus(tr("There is no sale to save."), true);
         return true;
     }
+    takeStoredTotals();
     if (!session.saveInvoice(invoiceRecord())) {
         showStatus(tr("Error occurred. Invoice not saved."), true);
         return false;
@@ -124,7 +127,7 @@ void CPOS::chooseCustomer()
     {
         ManageCustomers picker(this, true);
         picker.setModal(true);
-        picker.exec();
+        execWithNumberPad(&picker);
         picker.getSelectedCustomer(selectedCustomer.id, selectedCustomer.name, selectedCustomer.address,
                                    selectedCustomer.email, selectedCustomer.contact);
     }

@@ -41,6 +41,7 @@ int CPOS::on_pushButtonPay_clicked()
     if (invoiceMode)
         return saveInvoice() ? 0 : 4;
 
+    takeStoredTotals();
     ui->labelStatus->clear();
     const QString totalText = ui->lineEditTotal->text();
     if (!pendingPaymentInProgress && rules.isUnderpaid(totalText, paid)) {

@@ -23,7 +23,9 @@
 #include "inventory/productmanagement.h"
 #include "pos/cpos.h"
 #include "pos/managecustomers.h"
+#include "pos/salesmanagement.h"
 #include "purchasing/addeditexpensedialog.h"
+#include "purchasing/addeditpurchaseorder.h"
 #include "purchasing/expensemanagement.h"
 #include "purchasing/managevendors.h"
 #include "reports/reportsmanagement.h"
@@ -79,7 +81,8 @@ const CentralScreen kCentralScreens[] = {
     {&MainWindow::on_pushInventoryManagement_clicked, INVENTORY_MANAGEMENT, true,
      [](MainWindow* w) -> QWidget* { return new InventoryManagement(w, false); }},
     {&MainWindow::on_pushPurchaseManagement_clicked, PURCHASE_MANAGEMENT, true, nullptr}, // PurchaseManagement(w)
-    {&MainWindow::on_pushSalesManagement_clicked, SALES_MANAGEMENT, true, nullptr}, // SalesManagement(w, false, false, 0)
+    {&MainWindow::on_pushSalesManagement_clicked, SALES_MANAGEMENT, true,
+     [](MainWindow* w) -> QWidget* { return new SalesManagement(w, false, false, 0); }},
     {&MainWindow::on_pushExpenseManagement_clicked, EXPENSE_MANAGEMENT, true,
      [](MainWindow* w) -> QWidget* { return new ExpenseManagement(w); }},
     {&MainWindow::on_pushReportManagement_clicked, REPORTS_MANAGEMENT, false,
@@ -124,7 +127,8 @@ const DialogEntry kDialogs[] = {
      [](MainWindow* w, Progress* b) { runModal<ManageCategories>(b, w, false); }},
     {&MainWindow::on_actionManager_Customers_triggered, CUSTOMERS_MANAGEMENT, true, true,
      [](MainWindow* w, Progress* b) { runModal<ManageCustomers>(b, w, false); }},
-    {&MainWindow::on_actionAdd_New_Purchase_Order_triggered, PURCHASE_MANAGEMENT, true, true, nullptr}, // AddEditPurchaseOrder(w, nullptr)
+    {&MainWindow::on_actionAdd_New_Purchase_Order_triggered, PURCHASE_MANAGEMENT, true, true,
+     [](MainWindow* w, Progress* b) { runModal<AddEditPurchaseOrder>(b, w, nullptr); }},
     {&MainWindow::on_action_Add_Expense_triggered, EXPENSE_MANAGEMENT, false, true,
      [](MainWindow* w, Progress* b) { runModal<AddEditExpenseDialog>(b, w); }},
     {&MainWindow::on_actionImport_Inventory_triggered, INVENTORY_MANAGEMENT, false, true,
@@ -176,6 +180,13 @@ MainWindow::MainWindow(QWidget* parent)
             &MainWindow::setInventoryDbStatus);
     connect(DatabaseManager::instance(), &DatabaseManager::salesStatusChanged, this, &MainWindow::setSalesDbStatus);
 
+    // The sales list's "Open in POS" launches the sale screen with the sale.
+    SalesManagement::setOpenInPos([this](const QString& transactionId, bool invoice) {
+        PosOpenRequest.pending = true;
+        PosOpenRequest.transactionId = transactionId;
+        PosOpenRequest.invoice = invoice;
+        on_pushPointOfSale_clicked();
+    });
     InventoryImporter::setSettingsAction([] {
         if (auto* window = qobject_cast<MainWindow*>(AppContext::instance()->mainWindow))
             window->on_actionSettings_triggered();
@@ -192,6 +203,7 @@ MainWindow::~MainWindow()
 {
     delete ui;
     delete posDialog;
+    SalesManagement::setOpenInPos(nullptr);
     // Nothing may reach this window through the singletons once it is gone.
     if (AppContext::instance()->mainWindow == this)
         AppContext::instance()->mainWindow = nullptr;
@@ -319,11 +331,12 @@ void MainWindow::on_pushPointOfSale_clicked()
     PosOpenRequest.pending = false;
 }
 
-// The sale screen placed into its host dialog. Opening a stored sale from a pending
-// request comes with the sales list.
+// The sale screen placed into its host dialog, with the stored sale of a pending request loaded.
 CPOS* MainWindow::createSaleScreen(QPOSDialog* dialog)
 {
     auto* screen = new CPOS(dialog);
+    if (PosOpenRequest.pending)
+        screen->openSale(PosOpenRequest.transactionId, PosOpenRequest.invoice);
     connect(screen, &CPOS::closeRequested, this, [this, screen](bool restart) {
         if (restart) {
             // The new screen starts once this one is gone.

@@ -88,15 +88,6 @@ QStringList rowFields(const SqlCall& row, const Format& format, bool saleWithTax
     return fields;
 }
 
-bool anyBreaksLine(const QStringList& fields, QChar delimiter)
-{
-    for (const QString& field : fields) {
-        if (breaksLine(field, delimiter))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 InventoryExportResult writeInventoryCsv(QTextStream& out, bool saleWithTax, bool purchaseWithTax)
@@ -113,9 +104,10 @@ InventoryExportResult writeInventoryCsv(QTextStream& out, bool saleWithTax, bool
     }
     while (rows.next()) {
         const QStringList fields = rowFields(rows, format, saleWithTax, purchaseWithTax);
-        if (anyBreaksLine(fields, format.delimiter))
+        const QString line = joinLine(fields, format);
+        if (unreadable(line, format))
             result.unreadableCodes << fields.at(StockCode);
-        out << joinLine(fields, format) << '\n';
+        out << line << '\n';
         ++result.lines;
     }
     return result;

@@ -124,9 +124,10 @@ QStringList splitLine(const QString& line, const Format& format, int* found)
     return parts;
 }
 
-bool breaksLine(const QString& value, QChar delimiter)
+bool unreadable(const QString& line, const Format& format)
 {
-    return value.contains(delimiter) || value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r'));
+    return line.count(format.delimiter) != format.columnCount() - 1 || line.contains(QLatin1Char('\n'))
+        || line.contains(QLatin1Char('\r'));
 }
 
 QString priceText(double value, const Format& format)

@@ -72,8 +72,8 @@ QString joinLine(const QStringList& fields, const Format& format);
 // empty with *found set to the number of parts when the count is wrong.
 QStringList splitLine(const QString& line, const Format& format, int* found);
 
-// Whether a value would break its line: it holds the delimiter or a line break.
-bool breaksLine(const QString& value, QChar delimiter);
+// Whether a written line cannot be read back: a value held the delimiter or a line break.
+bool unreadable(const QString& line, const Format& format);
 
 // A price as the file writes it: fixed digits, the locale's decimal mark, no group separators.
 QString priceText(double value, const Format& format);

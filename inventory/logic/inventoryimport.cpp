@@ -61,8 +61,6 @@ InventoryImport::Options InventoryImport::Options::fromSettings()
     Options options;
     options.format = Format::fromSettings();
     options.taxEnabled = settings->value(QStringLiteral("enable_tax"), true).toBool();
-    options.roundingMode = StockPricing::roundingModeFromSetting(
-        settings->value(QStringLiteral("tax_rounding_off"), QStringLiteral("round_up")).toString());
     return options;
 }
 
@@ -177,14 +175,14 @@ bool InventoryImport::readRecord(const QStringList& fields, ProductFields* produ
         number(PurchaseWithTax, &stock->purchasePrice);
     } else {
         number(PurchaseWithoutTax, &price);
-        stock->purchasePrice = StockPricing::priceWithTax(price, rate, m_options.roundingMode, format.decimals);
+        stock->purchasePrice = StockPricing::priceWithTax(price, rate, format.roundingMode, format.decimals);
     }
     const bool saleBoth = !fields.at(SaleWithTax).isEmpty() && !fields.at(SaleWithoutTax).isEmpty();
     if (!fields.at(SaleWithoutTax).isEmpty()) {
         number(SaleWithoutTax, &stock->salePrice);
     } else {
         number(SaleWithTax, &price);
-        stock->salePrice = StockPricing::priceWithoutTax(price, rate, m_options.roundingMode, format.decimals);
+        stock->salePrice = StockPricing::priceWithoutTax(price, rate, format.roundingMode, format.decimals);
     }
 
     wholeNumber(Quantity, &stock->quantity);

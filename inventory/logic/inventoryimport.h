@@ -23,9 +23,8 @@ public:
     {
         InventoryFile::Format format;
         bool taxEnabled = true;
-        int roundingMode = 2; // StockPricing::RoundingMode of "tax_rounding_off"
 
-        // The format, "enable_tax" and "tax_rounding_off" (default "round_up").
+        // The format (with "tax_rounding_off") and "enable_tax".
         static Options fromSettings();
     };
 

@@ -2,17 +2,25 @@
 
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
+#include "pos/logic/pendingpayments.h"
 #include "pos/logic/salesmodel.h"
 
 #include <QSettings>
 #include <QSqlRecord>
 #include <QSqlQueryModel>
+#include <QSqlRecord>
 
 #include <algorithm>
 
 namespace {
 
 const char SALE_LINES[] = "SELECT * FROM tblSalesInvoice WHERE TRANSACTION_ID = :id";
+
+const char LINE_INDEXES[] = "SELECT ITEM_INDEX FROM tblSalesInvoice WHERE TRANSACTION_ID = :id ORDER BY ID";
+
+const char STORED_TOTALS[] = "SELECT COALESCE(SUM(SUB_TOTAL + SUB_TAX), 0), COALESCE(SUM(SUB_TAX), 0), "
+                             "COALESCE(SUM(CASE WHEN RETURNED = 1 THEN -DISCOUNT ELSE DISCOUNT END), 0) "
+                             "FROM tblSalesInvoice WHERE TRANSACTION_ID = :id";
 
 const char PRODUCT_SEARCH[] = "SELECT i.BAR_CODE, CONCAT(p.NAME, ' [STOCK CODE:' , i.BAR_CODE , ']') FROM "
                               "tblInventory as i, tblProducts as p  WHERE i.PRODUCT_ID = p.ID ";
@@ -215,6 +223,51 @@ bool SaleSession::saveTimeStamp(const QDateTime& timeStamp)
     return saveSaleTimeStamp(m_sales, m_transactionId, timeStamp);
 }
 
+bool SaleSession::takeStoredSale(const QSqlRecord& row, bool invoice)
+{
+    const QString id = row.value(QStringLiteral("ID")).toString();
+    SqlCall lines(m_sales, QLatin1String(LINE_INDEXES), lcSale());
+    if (!lines.bind(QStringLiteral(":id"), id).exec())
+        return false;
+    leaveSale();
+    m_itemIndexes.clear();
+    while (lines.next())
+        m_itemIndexes.append(lines.value(0).toInt());
+    m_transactionId = id;
+    m_grandTotal = row.value(QStringLiteral("GRAND_TOTAL")).toDouble();
+    m_totalTax = row.value(QStringLiteral("TOTAL_TAX")).toDouble();
+    m_totalDiscount = row.value(QStringLiteral("TOTAL_DISCOUNT")).toDouble();
+    if (!invoice)
+        m_state = Unsaved;
+    m_changed = false;
+    m_reopened = true;
+    return true;
+}
+
+bool SaleSession::readStoredTotals()
+{
+    if (!m_reopened)
+        return true;
+    SqlCall sums(m_sales, QLatin1String(STORED_TOTALS), lcSale());
+    if (!sums.bind(QStringLiteral(":id"), m_transactionId).exec() || !sums.next())
+        return false;
+    m_grandTotal = sums.value(0).toDouble();
+    m_totalTax = sums.value(1).toDouble();
+    m_totalDiscount = sums.value(2).toDouble();
+    return true;
+}
+
+bool SaleSession::park(const PendingPaymentEntry& entry, const ReceiptPayment& values)
+{
+    if (!parkSale(m_sales, entry, values)) {
+        m_state = Unsaved;
+        return false;
+    }
+    m_state = Saved;
+    m_changed = false;
+    return true;
+}
+
 void SaleSession::startNew()
 {
     leaveSale();
@@ -261,4 +314,5 @@ void SaleSession::leaveSale()
     if (!m_transactionId.isEmpty() && !m_saleIds.contains(m_transactionId))
         m_saleIds.append(m_transactionId);
     m_transactionId.clear();
+    m_reopened = false;
 }

@@ -11,7 +11,9 @@
 
 class QSettings;
 class QSqlQueryModel;
+class QSqlRecord;
 class SalesModel;
+struct PendingPaymentEntry;
 
 // The settings a sale's arithmetic and rules read.
 struct SaleSettings
@@ -94,6 +96,19 @@ public:
     // Rewrites the stored sale's time stamp; false when it failed or the row is gone.
     bool saveTimeStamp(const QDateTime& timeStamp);
 
+    // Reopening and parking stored sales.
+    // The stored sale (its tblSalesTransactions row) becomes the current one,
+    // with its totals and line indexes; a receipt counts as unsaved. False when
+    // its lines could not be read (nothing changed then).
+    bool takeStoredSale(const QSqlRecord& row, bool invoice);
+    // A reopened sale may have gained lines at another till: its totals are
+    // taken from its stored lines before it is saved. False when they could
+    // not be read.
+    bool readStoredTotals();
+    bool reopened() const { return m_reopened; }
+    // Parks the sale under the entry; the state follows as for a payment.
+    bool park(const PendingPaymentEntry& entry, const ReceiptPayment& values);
+
     // Leaves the current sale and starts with no row, no lines and zero totals.
     void startNew();
     // The screen closes: the sales it opened and left empty are deleted.
@@ -125,6 +140,7 @@ private:
     QList<int> m_itemIndexes;
     bool m_changed = false;
     bool m_invoiceMode = false;
+    bool m_reopened = false;
     // Every sale this session has worked on; those still open and empty at
     // the end are deleted.
     QStringList m_saleIds;

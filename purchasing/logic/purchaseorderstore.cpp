@@ -188,6 +188,11 @@ bool PurchaseOrderStore::storeTotals(int orderId, OrderTotals* totals) const
     return true;
 }
 
+bool PurchaseOrderStore::refreshTotals(int orderId, OrderTotals* totals) const
+{
+    return runInTransaction(m_db, [&] { return storeTotals(orderId, totals); });
+}
+
 int PurchaseOrderStore::addItem(int orderId, const PurchaseItemFields& fields, OrderTotals* totals) const
 {
     int id = 0;

@@ -78,6 +78,9 @@ public:
     bool updateItem(int orderId, int itemId, const PurchaseItemFields& fields, OrderTotals* totals) const;
     bool removeItem(int orderId, int itemId, OrderTotals* totals) const;
 
+    // Stores the order's totals again from its items; on success *totals holds them.
+    bool refreshTotals(int orderId, OrderTotals* totals) const;
+
     // Re-prices every item of the order for the new tax mode (prices with the
     // product's tax in mode 1, without in mode 0) and stores the mode and the
     // totals, all in one transaction: on failure nothing changed.

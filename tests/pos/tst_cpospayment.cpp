@@ -3,6 +3,7 @@
 #include "shell/mainwindow.h"
 #include "shell/qposdialog.h"
 #include "tests/pos/posfixture.h"
+#include "tests/pos/posmainwindow.h"
 #include "tests/pos/ptypair.h"
 #include "tests/pos/salescreen.h"
 #include "tests/support/testsupport.h"
@@ -453,27 +454,7 @@ void CposPaymentTest::closingDeletesOnlyThisTillsEmptySales()
 
 void CposPaymentTest::closeReleasesTheHostDialog()
 {
-    setSetting("SHOW_WELCOME", 0);
-    setSetting("FIRST_TIME_START", 0);
-    setSetting("ACTIVE_INVENTORY_DB", QStringLiteral("no_such_inventory"));
-    setSetting("ACTIVE_SALES_DB", QStringLiteral("no_such_sales"));
-    TestDatabase::useServerSettings();
-    DatabaseManager::instance()->resetInventoryConnection();
-    DatabaseManager::instance()->resetSalesConnection();
-    std::unique_ptr<MainWindow> window;
-    {
-        // Without databases the start-up reports and unlocks for the administrator.
-        ModalResponder responder;
-        for (int i = 0; i < 3; ++i)
-            responder.answer(QMessageBox::Ok);
-        window = std::make_unique<MainWindow>();
-        responder.waitDone();
-    }
-    m_fixture->activate();
-    DatabaseManager::instance()->resetInventoryConnection();
-    DatabaseManager::instance()->resetSalesConnection();
-    // The window loaded the tips' flags afresh.
-    MessageSettings::instance()->flag(QStringLiteral("err_msg_13")).show = false;
+    const std::unique_ptr<MainWindow> window = openAdministratorWindow(*m_fixture);
 
     QPointer<QPOSDialog> dialog = new QPOSDialog(window.get());
     window->posDialog = dialog.data();

@@ -24,6 +24,8 @@ private slots:
     void init();
     void numberPadTypesIntoTheScreen();
     void padIsCarriedOverTheCodePrompt();
+    void padFollowsThePickers_data();
+    void padFollowsThePickers();
     void calculatorIsKeptForTheScreen();
     void settingsRouteNeedsTheModule();
     void guideIsCopiedAndOpened();
@@ -141,6 +143,44 @@ void MoreOptionsTest::padIsCarriedOverTheCodePrompt()
     QVERIFY(later.waitDone());
     QVERIFY(!padOverPrompt);
     QVERIFY(!onlyPad()->isVisible());
+}
+
+void MoreOptionsTest::padFollowsThePickers_data()
+{
+    QTest::addColumn<int>("picker");
+    QTest::addColumn<QString>("owner");
+    QTest::newRow("customers") << 0 << "ManageCustomers";
+    QTest::newRow("stored receipts") << 1 << "TillvaneDialog";
+    QTest::newRow("stock look-up") << 2 << "TillvaneDialog";
+}
+
+void MoreOptionsTest::padFollowsThePickers()
+{
+    QFETCH(int, picker);
+    QFETCH(QString, owner);
+    SaleScreen screen;
+    screen.pos->showNumberPad(nullptr);
+    auto pad = [&] { return screen.pos->window()->findChild<NumberPad*>(); };
+    pad()->move(30, 40);
+    const QPoint place = pad()->pos();
+    QString ownerWhileOpen;
+    ModalResponder responder;
+    responder.answerWith([&](QWidget* dialog) {
+        auto* carried = dialog->findChild<NumberPad*>();
+        ownerWhileOpen = carried ? QString::fromLatin1(dialog->metaObject()->className()) : QString();
+        dialog->close();
+    });
+    if (picker == 0)
+        screen.pos->on_pushCustomers_toggled(true);
+    else if (picker == 1)
+        screen.pos->on_pushSearchReceipt_clicked();
+    else
+        screen.pos->on_pushButtonLookUp_clicked();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(ownerWhileOpen, owner);
+    QVERIFY(pad());
+    QCOMPARE(pad()->parentWidget(), screen.pos);
+    QCOMPARE(pad()->pos(), place);
 }
 
 void MoreOptionsTest::calculatorIsKeptForTheScreen()

@@ -21,7 +21,8 @@ inline bool clearAll(QSqlDatabase db)
          {"DELETE FROM tblPODetails", "DELETE FROM tblPOrders", "DELETE FROM tblInventory", "DELETE FROM tblProducts",
           "DELETE FROM tblProductCategories", "DELETE FROM tblExpenses", "DELETE FROM tblExpenseCategories",
           "DELETE FROM tblVendors WHERE NAME <> 'NONE'", "DROP TRIGGER IF EXISTS refuse_vendor",
-          "DROP TRIGGER IF EXISTS refuse_category", "DROP TRIGGER IF EXISTS refuse_expense"}) {
+          "DROP TRIGGER IF EXISTS refuse_category", "DROP TRIGGER IF EXISTS refuse_expense",
+          "DROP TRIGGER IF EXISTS refuse_item_update"}) {
         if (!query.exec(QLatin1String(statement))) {
             qWarning() << statement << query.lastError().text();
             return false;

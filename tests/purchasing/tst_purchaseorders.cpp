@@ -112,7 +112,6 @@ void PurchaseOrdersTest::initTestCase()
 void PurchaseOrdersTest::init()
 {
     QVERIFY(clearAll(conn));
-    QVERIFY(db.exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse_item_update")));
     vendor = addVendor(conn, QStringLiteral("Fresh Farm"));
     const int category = InventoryTest::addCategory(conn, QStringLiteral("Food"));
     product = InventoryTest::addProduct(conn, category, QStringLiteral("P1"), QStringLiteral("Tea")); // 10 %

@@ -1,0 +1,226 @@
+// Sale screen: parking sales as pending payments and taking them back, and the
+// keys of the details tabs.
+
+#include "pos/cpos.h"
+
+#include "foundation/errordialog.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
+#include "foundation/reportparameterdialog.h"
+#include "pos/cposbutton.h"
+#include "pos/logic/pendingpayments.h"
+#include "ui_cpos.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+// Groups of posRows buttons take the colours of the product buttons' rows; from
+// the ninth group on they have neither colour nor fixed size.
+const int COLOURED_GROUPS = 8;
+
+const char BUTTON_RULES[] = " CPosButton { border: 6px; } CPosButton:pressed { margin: 6px; } CPosButton:hover { "
+                            "border: 3px solid QLinearGradient( x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #ffa02f, stop: 1 "
+                            "#d7801a); }";
+
+} // namespace
+
+void CPOS::loadPendingPayments()
+{
+    if (!readPendingPayments(*DatabaseManager::instance()->salesDatabase(), invoiceMode, &pendingPaymentEntries))
+        showStatus(tr("Error occurred while reading pending payments."), true);
+    buildPendingPaymentButtons();
+    showPendingCount();
+}
+
+void CPOS::reloadPendingPayments()
+{
+    pendingPaymentEntries.clear();
+    clearPendingPaymentButtons();
+    loadPendingPayments();
+}
+
+void CPOS::showPendingCount()
+{
+    const int index = ui->tabWidget->indexOf(pendingPaymentsTab);
+    if (index < 0)
+        return;
+    ui->tabWidget->setTabText(index, pendingPaymentEntries.isEmpty()
+                                         ? tr("Pending Payments")
+                                         : tr("Pending (") + QString::number(pendingPaymentEntries.size()) + tr(")"));
+}
+
+void CPOS::clearPendingPaymentButtons()
+{
+    QLayout* layout = ui->gridLayout_18;
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    layout->invalidate();
+}
+
+void CPOS::buildPendingPaymentButtons()
+{
+    for (int i = 0; i < pendingPaymentEntries.size(); ++i) {
+        const PendingPaymentEntry& entry = pendingPaymentEntries.at(i);
+        const bool shortened = entry.paymentName.size() > 13;
+        auto* button = new CPosButton(entry.transactionId, this);
+        button->setText(shortened ? entry.paymentName.left(10) + QStringLiteral(" ..") : entry.paymentName);
+        if (shortened)
+            button->setToolTip(entry.paymentName);
+        const int group = i / posRows;
+        ui->gridLayout_18->addWidget(button, 2 * group, i % posColumns);
+        const QString sizeAndColour = group < COLOURED_GROUPS ? buttonStyle(i, QString()) : QString();
+        button->setStyleSheet(sizeAndColour + QLatin1String(BUTTON_RULES));
+        connect(button, &QPushButton::clicked, this, &CPOS::PendingPaymentButtonClicked);
+    }
+    ui->gridLayout_18->update();
+    ui->scrollAreaPendingPaymentsContents->updateGeometry();
+    ui->tabWidget->updateGeometry();
+}
+
+void CPOS::on_pushPayLater_clicked()
+{
+    if (transactionId.isEmpty()) {
+        showStatus(tr("Nothing to add to pending payment. First create a sale."), true);
+        return;
+    }
+    if (itemIndexes.isEmpty()) {
+        showStatus(tr("No items exist in sale. Nothing to add to pending payment."), true);
+        return;
+    }
+    ErrorDialog tip(QStringLiteral("err_msg_41"), tr("Pending Payment"),
+                    tr("<p><b>Pay Later</b> function adds the current sale to pending payment. It is very useful "
+                       "function when you want to hold the payment for one customer, but  want to process the next "
+                       "customer. It is also useful in restaurants and cafes where customer orders first and pays "
+                       "later. You can add each customer order to pending payment, and open later when the customer is "
+                       "ready to pay.</p>"),
+                    this, false, true);
+    tip.exec();
+
+    const auto largest = std::max_element(pendingPaymentEntries.cbegin(), pendingPaymentEntries.cend(),
+                                          pendingPaymentIndexLess);
+    const int buttonIndex = largest == pendingPaymentEntries.cend() ? 1 : largest->buttonIndex + 1;
+    const QString name = askPendingPaymentName(buttonIndex);
+    // Escape or an empty name: the cashier changed their mind.
+    if (name.isEmpty())
+        return;
+
+    const PendingPaymentEntry entry{buttonIndex, transactionId, name};
+    takeStoredTotals();
+    if (!session.park(entry, parkingRecord())) {
+        showStatus(tr("Error occurred while creating pending payment."), true);
+        return;
+    }
+    pendingPaymentEntries.append(entry);
+    clearPendingPaymentButtons();
+    buildPendingPaymentButtons();
+    showPendingCount();
+
+    pendingPaymentInProgress = true;
+    on_pushNew_clicked(true, true);
+    pendingPaymentInProgress = false;
+    showStatus(tr("Added to Pending Payments"), false);
+}
+
+QString CPOS::askPendingPaymentName(int buttonIndex)
+{
+    ReportParameterDialog prompt(this);
+    prompt.label->setText(tr("Payment Reference"));
+    prompt.setWindowTitle(tr("Pending Payment"));
+    prompt.lineEditValue->setText(tr("Payment_") + QString::number(buttonIndex));
+    prompt.lineEditValue->setMaxLength(kPendingPaymentNameLength);
+    prompt.lineEditValue->setInputMethodHints(Qt::ImhNoPredictiveText);
+    prompt.setModal(true);
+    prompt.exec();
+    return prompt.value().trimmed();
+}
+
+ReceiptPayment CPOS::parkingRecord()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    ui->dateTimeInvoiceTimeStamp->setDateTime(now);
+    ui->dateTimeReceiptTimeStamp->setDateTime(now);
+    ReceiptPayment record = saleRecord();
+    record.customer = selectedCustomer.name.isEmpty() ? QStringLiteral("NOT SELECTED") : selectedCustomer.name;
+    record.timeStamp = now;
+    record.invoiceMode = invoiceMode;
+    record.status = (invoiceMode ? ui->comboInvoiceStatus : ui->comboReceiptStatus)->currentIndex();
+    record.paymentDate = ui->dateSentDate->date();
+    record.dueDate = ui->dateDueDate->date();
+    record.shipToCustomerAddress = ui->checkShipToCustomerAddress->isChecked();
+    record.shipVia = ui->lineShipVia->text();
+    // Each mode keeps the shipping fields of its own tab.
+    if (invoiceMode) {
+        record.shipName = ui->lineShipName->text();
+        record.shipAddress = ui->textShipAddress->toPlainText();
+        record.shipContact = ui->lineShipContact->text();
+        record.notes = ui->textNotes->toPlainText();
+    } else {
+        record.shipName = ui->lineCustomerName->text();
+        record.shipAddress = ui->textCustomerAddress->toPlainText();
+        record.shipContact = ui->lineCustomerContact->text();
+        record.notes = ui->textReceiptNotes->toPlainText();
+    }
+    return record;
+}
+
+void CPOS::PendingPaymentButtonClicked()
+{
+    const auto* button = qobject_cast<CPosButton*>(sender());
+    if (!button || !saveBeforeLeaving())
+        return;
+    const QString id = button->code();
+    const PendingClaim claim =
+        claimPendingPayment(*DatabaseManager::instance()->salesDatabase(), id, [this, &id] {
+            pendingPaymentInProgress = true;
+            const bool loaded = invoiceMode ? openInvoice(id) : openReceipt(id);
+            pendingPaymentInProgress = false;
+            return loaded;
+        });
+    switch (claim) {
+    case PendingClaim::Loaded: {
+        const auto entry = std::find_if(pendingPaymentEntries.begin(), pendingPaymentEntries.end(),
+                                        [&id](const PendingPaymentEntry& e) { return e.transactionId == id; });
+        if (entry != pendingPaymentEntries.end())
+            pendingPaymentEntries.erase(entry);
+        clearPendingPaymentButtons();
+        buildPendingPaymentButtons();
+        showPendingCount();
+        return;
+    }
+    case PendingClaim::LoadFailed:
+        // The load said why; the sale stays parked.
+        return;
+    case PendingClaim::Gone:
+        reloadPendingPayments();
+        showStatus(tr("This sale is no longer pending: another till has taken it."), true);
+        return;
+    case PendingClaim::Failed:
+        reloadPendingPayments();
+        showStatus(tr("Error occurred while taking the pending payment. Please check sales database connection."),
+                   true);
+        return;
+    }
+}
+
+void CPOS::on_CtrlT()
+{
+    if (showPosButtons)
+        ui->tabWidget->setCurrentIndex(ui->tabWidget->currentIndex() == 1 ? 0 : 1);
+}
+
+void CPOS::on_CtrlN()
+{
+    QPlainTextEdit* notes = invoiceMode ? ui->textNotes : ui->textReceiptNotes;
+    // The notes take the focus only where they can be seen.
+    ui->tabWidget->setCurrentIndex(showPosButtons ? 1 : 0);
+    notes->setFocus();
+    notes->selectAll();
+}

@@ -1,0 +1,61 @@
+#include "pos/logic/pendingpayments.h"
+
+#include "foundation/logic/sqlcall.h"
+#include "foundation/logic/transaction.h"
+#include "pos/logic/payment.h"
+#include "pos/logic/saleentry.h"
+
+bool pendingPaymentIndexLess(const PendingPaymentEntry& a, const PendingPaymentEntry& b)
+{
+    return a.buttonIndex < b.buttonIndex;
+}
+
+bool readPendingPayments(const QSqlDatabase& sales, bool invoiceMode, QList<PendingPaymentEntry>* entries)
+{
+    entries->clear();
+    SqlCall read(sales,
+                 QStringLiteral("SELECT pp.TRANSACTION_ID, pp.BUTTON_INDEX, pp.PAYMENT_NAME FROM tblPendingPayments AS pp "
+                                "JOIN tblSalesTransactions AS st ON pp.TRANSACTION_ID = st.ID "
+                                "WHERE st.INVOICE_MODE = :mode ORDER BY pp.ID"),
+                 lcSale());
+    if (!read.bind(QStringLiteral(":mode"), invoiceMode ? 1 : 0).exec())
+        return false;
+    while (read.next())
+        entries->append({read.value(1).toInt(), read.value(0).toString(), read.value(2).toString()});
+    return true;
+}
+
+bool parkSale(const QSqlDatabase& sales, const PendingPaymentEntry& entry, const ReceiptPayment& values)
+{
+    return runInTransaction(sales, [&] {
+        SqlCall insert(sales,
+                       QStringLiteral("INSERT INTO tblPendingPayments (TRANSACTION_ID, BUTTON_INDEX, PAYMENT_NAME) "
+                                      "VALUES (:tid, :bi, :pn)"),
+                       lcSale());
+        insert.bind(QStringLiteral(":tid"), entry.transactionId)
+            .bind(QStringLiteral(":bi"), entry.buttonIndex)
+            .bind(QStringLiteral(":pn"), entry.paymentName);
+        return insert.exec() && saveReceiptPayment(sales, entry.transactionId, values);
+    });
+}
+
+PendingClaim claimPendingPayment(const QSqlDatabase& sales, const QString& transactionId,
+                                 const std::function<bool()>& load)
+{
+    Transaction transaction(sales);
+    if (!transaction.begun())
+        return PendingClaim::Failed;
+    SqlCall lock(sales, QStringLiteral("SELECT ID FROM tblPendingPayments WHERE TRANSACTION_ID = :id FOR UPDATE"),
+                 lcSale());
+    if (!lock.bind(QStringLiteral(":id"), transactionId).exec())
+        return PendingClaim::Failed;
+    if (!lock.next())
+        return PendingClaim::Gone;
+    lock.finish();
+    if (!load())
+        return PendingClaim::LoadFailed;
+    SqlCall remove(sales, QStringLiteral("DELETE FROM tblPendingPayments WHERE TRANSACTION_ID = :id"), lcSale());
+    if (!remove.bind(QStringLiteral(":id"), transactionId).exec() || !remove.matched() || !transaction.commit())
+        return PendingClaim::Failed;
+    return PendingClaim::Loaded;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+
+struct ReceiptPayment;
+
+// A parked sale (tblPendingPayments row) as the sale screen's pending tab shows it.
+struct PendingPaymentEntry
+{
+    int buttonIndex = 0;
+    QString transactionId;
+    QString paymentName;
+};
+
+// Orders entries by their button index.
+bool pendingPaymentIndexLess(const PendingPaymentEntry& a, const PendingPaymentEntry& b);
+
+// The longest reference a parked sale keeps (PAYMENT_NAME).
+const int kPendingPaymentNameLength = 50;
+
+// The parked sales of one mode, in the order they were parked; false when the
+// read failed (the list is then empty).
+bool readPendingPayments(const QSqlDatabase& sales, bool invoiceMode, QList<PendingPaymentEntry>* entries);
+
+// Parks the sale: its pending row and its row's new values together, or
+// neither. False when a step failed or the sale's row is gone.
+bool parkSale(const QSqlDatabase& sales, const PendingPaymentEntry& entry, const ReceiptPayment& values);
+
+enum class PendingClaim {
+    Loaded,     // the sale was loaded and is no longer parked
+    Gone,       // no longer parked (another till took it); nothing was loaded
+    LoadFailed, // the load failed; the sale stays parked
+    Failed      // the claim itself failed; the sale may have been loaded but stays parked
+};
+
+// Takes a parked sale back: its pending row is locked, load runs, and the row
+// goes only when load succeeded, so that two tills never both take the sale
+// and a failed load leaves it parked.
+PendingClaim claimPendingPayment(const QSqlDatabase& sales, const QString& transactionId,
+                                 const std::function<bool()>& load);

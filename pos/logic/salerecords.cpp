@@ -1,0 +1,48 @@
+#include "pos/logic/salerecords.h"
+
+#include "foundation/logic/sqlcall.h"
+#include "foundation/logic/transaction.h"
+#include "pos/logic/saleentry.h"
+
+StoredSaleRead readStoredSale(const QSqlDatabase& sales, const QString& transactionId, QSqlRecord* row)
+{
+    bool whole = false;
+    const qlonglong id = transactionId.toLongLong(&whole);
+    if (!whole)
+        return StoredSaleRead::NotFound;
+    SqlCall read(sales, QStringLiteral("SELECT * FROM tblSalesTransactions WHERE ID = :id"), lcSale());
+    if (!read.bind(QStringLiteral(":id"), id).exec())
+        return StoredSaleRead::Failed;
+    if (!read.next())
+        return StoredSaleRead::NotFound;
+    *row = read.query().record();
+    return StoredSaleRead::Found;
+}
+
+bool readSaleCustomer(const QSqlDatabase& inventory, const QVariant& customerId, SaleCustomer* customer)
+{
+    if (customerId.isNull())
+        return false;
+    SqlCall read(inventory,
+                 QStringLiteral("SELECT ID, NAME, ADDRESS, EMAIL, CONTACT_NUMBER FROM tblCustomers WHERE ID = :id"),
+                 lcSale());
+    if (!read.bind(QStringLiteral(":id"), customerId).exec() || !read.next())
+        return false;
+    *customer = {read.value(0).toString(), read.value(1).toString(), read.value(2).toString(),
+                 read.value(3).toString(), read.value(4).toString()};
+    return true;
+}
+
+bool deleteStoredSale(const QSqlDatabase& sales, qlonglong transactionId)
+{
+    return runInTransaction(sales, [&] {
+        for (const char* statement : {"DELETE FROM tblSalesInvoice WHERE TRANSACTION_ID = :id",
+                                      "DELETE FROM tblPendingPayments WHERE TRANSACTION_ID = :id"}) {
+            SqlCall call(sales, QLatin1String(statement), lcSale());
+            if (!call.bind(QStringLiteral(":id"), transactionId).exec())
+                return false;
+        }
+        SqlCall sale(sales, QStringLiteral("DELETE FROM tblSalesTransactions WHERE ID = :id"), lcSale());
+        return sale.bind(QStringLiteral(":id"), transactionId).exec() && sale.matched();
+    });
+}

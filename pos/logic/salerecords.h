@@ -1,0 +1,22 @@
+#pragma once
+
+#include "pos/logic/salecustomer.h"
+
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+
+// Stored sales as a whole: reading one back and deleting one.
+
+enum class StoredSaleRead { Found, NotFound, Failed };
+
+// The sale's tblSalesTransactions row.
+StoredSaleRead readStoredSale(const QSqlDatabase& sales, const QString& transactionId, QSqlRecord* row);
+
+// The customer of that id (tblCustomers); false when there is none.
+bool readSaleCustomer(const QSqlDatabase& inventory, const QVariant& customerId, SaleCustomer* customer);
+
+// Deletes the sale with its lines and its pending row, together or not at all.
+// The stock its lines took stays taken. False when a step failed or the sale's
+// row was already gone.
+bool deleteStoredSale(const QSqlDatabase& sales, qlonglong transactionId);

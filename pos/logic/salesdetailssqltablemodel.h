@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlQueryModel>
+
+// The lines (tblSalesInvoice rows) of one sale, for the sales list's details
+// tab. Money shows in the locale with "decimal_places" digits.
+class SalesDetailsSqlTableModel : public QSqlQueryModel
+{
+public:
+    SalesDetailsSqlTableModel(QObject* parent, QSqlDatabase db);
+
+    // Lists the lines of the sale; no rows for an id that has none.
+    bool showSale(qlonglong transactionId);
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    QSqlDatabase db;
+    int decimalPlaces;
+    QLocale locale;
+};

@@ -1,0 +1,129 @@
+#include "pos/logic/salessqltablemodel.h"
+
+#include "foundation/logic/appcontext.h"
+#include "inventory/logic/listfilters.h"
+
+#include <QColor>
+#include <QSettings>
+
+namespace {
+
+enum Column { Status = 9, SentDate = 10, DueDate = 11, ShipToCustomer = 13 };
+
+const char SALES[] = "SELECT ID, USER_ID, CUSTOMER, TIME_STAMP, GRAND_TOTAL, PAID, AMOUNT_DUE, TOTAL_TAX, INVOICE_MODE, "
+                     "STATUS, SENT_DATE, DUE_DATE, CUSTOMER_ID, SHIP_TO_CUSTOMER_ADDR, SHIP_NAME, SHIP_ADDRESS, "
+                     "SHIP_CONTACT, SHIP_VIA, NOTES, TOTAL_DISCOUNT, PAYMENT_TYPE, REFERENCE_NUMBER, STORE_ID, "
+                     "TERMINAL_ID FROM tblSalesTransactions WHERE 1 = 1";
+
+QColor statusColour(int status)
+{
+    switch (status) {
+    case 0:
+        return QColor(Qt::red);
+    case 1:
+        return QColor(97, 173, 226);
+    case 2:
+        return QColor(Qt::green);
+    default:
+        return QColor();
+    }
+}
+
+// The conditions of the search, each preceded by " AND ", with '?' placeholders.
+QString conditions(const SalesSearch& search, QVariantList* values)
+{
+    QString text;
+    if (search.saleType == 1 || search.saleType == 2) {
+        text += QStringLiteral(" AND INVOICE_MODE = ?");
+        *values << (search.saleType == 2 ? 1 : 0);
+    }
+    if (search.status >= 1 && search.status <= 3) {
+        text += QStringLiteral(" AND STATUS = ?");
+        *values << search.status - 1;
+    }
+    if (!search.number.isEmpty()) {
+        bool whole = false;
+        const qlonglong number = search.number.trimmed().toLongLong(&whole);
+        text += whole ? QStringLiteral(" AND ID = ?") : QStringLiteral(" AND 1 = 0");
+        if (whole)
+            *values << number;
+    }
+    // A range on the column itself, not date(column), so that an index serves it.
+    if (search.byDate) {
+        text += QStringLiteral(" AND TIME_STAMP >= ? AND TIME_STAMP < ?");
+        *values << QDateTime(search.date, QTime(0, 0)) << QDateTime(search.date.addDays(1), QTime(0, 0));
+    }
+    if (!search.customer.isEmpty()) {
+        text += QStringLiteral(" AND CUSTOMER LIKE ?");
+        *values << likeContainsPattern(search.customer);
+    }
+    if (search.byDueDate) {
+        text += QStringLiteral(" AND DUE_DATE = ?");
+        *values << search.dueDate;
+    }
+    return text;
+}
+
+} // namespace
+
+SalesSqlTableModel::SalesSqlTableModel(QObject* parent, QSqlDatabase db)
+    : PagedQueryModel(parent)
+    , db(db)
+    , decimalPlaces(AppContext::instance()->settings->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toInt())
+    , locale(*AppContext::instance()->locale)
+    , dateFormat(AppContext::instance()->dateFormat())
+    , dateTimeFormat(dateFormat + QLatin1Char(' ') + AppContext::instance()->timeFormat())
+{
+}
+
+bool SalesSqlTableModel::search(const SalesSearch& search)
+{
+    QVariantList values;
+    const QString where = conditions(search, &values);
+    return setQuery({QLatin1String(SALES) + where, QStringLiteral("ID"), values}, db);
+}
+
+QVariant SalesSqlTableModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DecorationRole || !index.isValid() || index.row() >= rowCount())
+        return PagedQueryModel::data(index, role);
+    const int status = storedValue(index.row(), Status).toInt();
+    if (index.column() == Status) {
+        const QColor colour = statusColour(status);
+        return colour.isValid() ? QVariant(colour) : QVariant();
+    }
+    if (index.column() == DueDate) {
+        const QDate due = storedValue(index.row(), DueDate).toDate();
+        // A missing due date counts as passed.
+        if (status != 2 && (!due.isValid() || due < QDate::currentDate()))
+            return QColor(Qt::red);
+    }
+    return QVariant();
+}
+
+QVariant SalesSqlTableModel::displayValue(const QVariant& value, int column) const
+{
+    switch (column) {
+    case 3:
+        return value.toDateTime().toString(dateTimeFormat);
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 19:
+        return locale.toString(value.toDouble(), 'f', decimalPlaces);
+    case 8:
+        return value.toInt() != 0 ? tr("INVOICE") : tr("RECEIPT");
+    case Status: {
+        const QStringList statuses{tr("NOT PAID"), tr("PARTIALLY PAID"), tr("PAID")};
+        return statuses.value(value.toInt(), tr("OPEN"));
+    }
+    case SentDate:
+    case DueDate:
+        return value.toDate().toString(dateFormat);
+    case ShipToCustomer:
+        return value.toInt() == 1 ? tr("YES") : tr("NO");
+    default:
+        return value;
+    }
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "foundation/tillvanedialog.h"
+#include "purchasing/logic/purchaseordermoney.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace Ui {
+class AddEditPOItemDialog;
+}
+class QLineEdit;
+class QSqlQueryModel;
+class QSqlRecord;
+struct PurchaseItemFields;
+struct OrderTotals;
+
+// One item of a purchase order: added (ADD), changed (UPDATE), shown (VIEW) or
+// received into stock (RECEIVE). It writes tblPODetails, and when receiving
+// tblInventory; the order's totals are stored again from its items with each
+// item write.
+class AddEditPOItemDialog : public TillvaneDialog
+{
+    Q_OBJECT
+
+public:
+    AddEditPOItemDialog(QWidget* parent, QString orderNumber, bool taxDisabled);
+    ~AddEditPOItemDialog() override;
+
+    // Loads one row of the order's item list (PurchaseItemsModel) for UPDATE.
+    void setItemRecord(const QSqlRecord& item);
+    void setViewMode();
+    void setReceiveMode();
+
+    // How much the order's sub total and tax changed by what was written.
+    double addedSubtotal = 0;
+    double addedTax = 0;
+    // The order's vendor, written with a new stock batch when receiving.
+    QString vendorId;
+
+public slots:
+    void on_pushButton_clicked();
+    void on_pushUpdate_clicked();
+    void on_lineOrderQuantity_returnPressed();
+    void on_lineUnitPrice_returnPressed();
+    void on_lineUnitPriceWithTax_returnPressed();
+    void on_pushClose_clicked();
+    void on_lineProductCode_textChanged(const QString& code);
+    void on_comboBoxProducts_activated(int index);
+    void on_pushSelect_clicked();
+    void on_pushSearchItem_clicked();
+    void on_pushInventorySearch_clicked();
+    void on_pushRSSearchStock_clicked();
+    void on_lineOrderQuantity_textChanged(const QString& text);
+    void on_lineUnitPrice_textChanged(const QString& text);
+    void on_lineUnitPriceWithTax_textChanged(const QString& text);
+    void on_radioUnitPriceWithoutTax_toggled(bool checked);
+    void on_lineSalePrice_textChanged(const QString& text);
+    void on_lineEditSalePriceWithTax_textChanged(const QString& text);
+    void on_radioSalePriceWithoutTax_toggled(bool checked);
+    void on_comboStockPrices_currentIndexChanged(int row);
+    void on_checkBoxExpiry_pressed();
+    void on_CtrlB();
+    void on_comboSelectStock_currentIndexChanged(int row);
+    void on_checkAddToExistingStock_toggled(bool checked);
+    void on_checkCreateNewStock_toggled(bool checked);
+    void on_checkAutoGenerateNewStockCode_toggled(bool checked);
+    void on_pushUpdateStock_clicked();
+    void ShowHelpMessage();
+
+private:
+    void showStatus(const QString& text, int kind);
+    bool validateItemInput();
+    bool validateStockInput();
+    bool itemFields(PurchaseItemFields* fields);
+    void saveVisible();
+    void storeRadioChoices();
+    void clearAfterAdd();
+    void setEnabled(const QList<QWidget*>& widgets, bool enabled);
+
+    double num(const QLineEdit* field, bool* ok = nullptr) const;
+    int integer(const QLineEdit* field, bool* ok = nullptr) const;
+    QString fmt(double value) const;
+    double rate() const;
+    double orderRate() const;
+    bool taxApplies() const { return enableTax && orderTaxOn; }
+
+    Ui::AddEditPOItemDialog* ui;
+    QString orderNumber;
+    bool orderTaxOn;
+    bool enableTax;
+    int decimalPlaces;
+    QString taxDecimalPlaces;
+    int roundingMode;
+    QLocale locale;
+    PurchaseOrderMoney money;
+    QString itemId;
+    double loadedLineTotal = 0;
+    double loadedLineTax = 0;
+    QSqlQueryModel* stockListModel;
+    bool receiveMode = false;
+};

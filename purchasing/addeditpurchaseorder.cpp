@@ -1,0 +1,760 @@
+#include "purchasing/addeditpurchaseorder.h"
+#include "ui_addeditpurchaseorder.h"
+
+#include "foundation/errordialog.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/constants.h"
+#include "foundation/logic/databasemanager.h"
+#include "foundation/notavailable.h"
+#include "inventory/editorsupport.h"
+#include "purchasing/addeditexpensedialog.h"
+#include "purchasing/addeditpoitemdialog.h"
+#include "purchasing/logic/purchaseitemlookup.h"
+#include "purchasing/logic/purchaseitemsmodel.h"
+#include "purchasing/logic/purchaseorderstore.h"
+#include "purchasing/managevendors.h"
+#include "purchasing/stockbrowser.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QScroller>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QTimer>
+
+namespace {
+
+const int kPurchaseManagementModule = 4;
+
+const char* const kStatusSheets[] = {
+    "QComboBox { background-color: red; color:white }", "QComboBox { background-color: blue; color:white }",
+    "QComboBox { background-color: rgb(97,173,226); color:white }", "QComboBox { background-color: green; color:white }",
+    "QComboBox { background-color: black; color:white }"};
+const char* const kPaymentSheets[] = {"QComboBox { background-color: red; color:white }",
+                                      "QComboBox { background-color: rgb(97,173,226); color:white }",
+                                      "QComboBox { background-color: green; color:white }"};
+const QColor kStatusColours[] = {Qt::red, Qt::blue, QColor(97, 173, 226), Qt::green, Qt::black};
+const QColor kPaymentColours[] = {Qt::red, QColor(97, 173, 226), Qt::green};
+
+QSettings* settings()
+{
+    return AppContext::instance()->settings;
+}
+
+QString statusText(int status)
+{
+    return AddEditPurchaseOrder::tr(purchaseOrderStatusText(status));
+}
+
+// The combo's items in value order, white on their colour.
+template <size_t N> void fillColoured(QComboBox* combo, const char* (*text)(int), const QColor (&colours)[N])
+{
+    for (int value = 0; value < int(N); ++value) {
+        combo->addItem(AddEditPurchaseOrder::tr(text(value)));
+        combo->setItemData(value, colours[value], Qt::BackgroundRole);
+        combo->setItemData(value, QColor(Qt::white), Qt::ForegroundRole);
+    }
+}
+
+} // namespace
+
+AddEditPurchaseOrder::AddEditPurchaseOrder(QWidget* parent, QSqlRecord* order)
+    : TillvaneDialog(parent)
+    , ui(new Ui::AddEditPurchaseOrder)
+    , locale(*AppContext::instance()->locale)
+{
+    ui->setupUi(this);
+    QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
+    QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);
+    imagesFolder = settings()->value(QStringLiteral("IMAGES_FOLDER"), QString()).toString();
+    const QString dateFormat = AppContext::instance()->dateFormat();
+    ui->dateDeliver->setDisplayFormat(dateFormat);
+    ui->dateSent->setDisplayFormat(dateFormat);
+    ui->dateTimePOTimeStamp->setDisplayFormat(dateFormat + QLatin1Char(' ') + AppContext::instance()->timeFormat());
+    ui->dateTimePOTimeStamp->setDateTime(QDateTime::currentDateTime());
+
+    taxName = settings()->value(QString::fromLatin1(SALES_TAX_NAME), QStringLiteral("Sales Tax")).toString();
+    decimalPlaces = settings()->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toString();
+    finalAmountPrecision = settings()->value(QStringLiteral("final_amount_precision"), QStringLiteral("2")).toInt();
+    roundingMode = SaleCalculator::roundingModeFromSetting(
+        settings()->value(QStringLiteral("tax_rounding_off"), QString()).toString());
+    taxEnabled = settings()->value(QStringLiteral("enable_tax"), true).toBool();
+    ui->labelSalesTax->setText(taxName);
+
+    loadPurchaseOrder(order);
+
+    ui->pushDeleteItem->setEnabled(false);
+    ui->pushEditItem->setEnabled(false);
+    connect(ui->tableView, SIGNAL(clicked(QModelIndex)), this, SLOT(OnItemSelected(QModelIndex)));
+    connect(ui->tableView->selectionModel(), SIGNAL(currentRowChanged(QModelIndex, QModelIndex)), this,
+            SLOT(on_RowChanged(QModelIndex, QModelIndex)));
+
+    if (!taxEnabled) {
+        // Only shown: opening an order never rewrites it.
+        const QSignalBlocker blocker(ui->comboBoxTaxStatus);
+        ui->comboBoxTaxStatus->setCurrentIndex(PoTaxOff);
+        ui->comboBoxTaxStatus->hide();
+        showTaxFields(false);
+    }
+    resize(950, 720);
+    ui->tabWidget->setCurrentIndex(1);
+    ui->tabWidget->setCurrentIndex(0);
+    connect(ui->tableView, SIGNAL(doubleClicked(QModelIndex)), this, SLOT(OnRowDoubleClicked(QModelIndex)));
+    unsavedChanges = false;
+    QTimer::singleShot(500, this, SLOT(ShowMessage()));
+}
+
+AddEditPurchaseOrder::~AddEditPurchaseOrder()
+{
+    delete ui;
+}
+
+PurchaseOrderStore AddEditPurchaseOrder::store() const
+{
+    return PurchaseOrderStore(inventory(), PurchaseOrderMoney(decimalPlaces.toInt(), roundingMode), taxEnabled);
+}
+
+QString AddEditPurchaseOrder::amountText(double value) const
+{
+    return locale.toString(value, 'f', decimalPlaces.toInt());
+}
+
+void AddEditPurchaseOrder::fillCombos()
+{
+    fillColoured(ui->comboStatus, purchaseOrderStatusText, kStatusColours);
+    fillColoured(ui->comboPaymentStatus, purchasePaymentStatusText, kPaymentColours);
+    ui->comboPaymentStatus->setCurrentIndex(PoNotPaid);
+    for (int mode : {PoTaxOff, PoTaxOn})
+        ui->comboBoxTaxStatus->addItem(tr(purchaseOrderTaxModeText(mode)).arg(taxName, 0, QLatin1Char(' ')));
+}
+
+void AddEditPurchaseOrder::loadPurchaseOrder(QSqlRecord* order)
+{
+    fillCombos();
+    vendorModel = new QSqlTableModel(this, inventory());
+    vendorModel->setTable(QStringLiteral("tblVendors"));
+    vendorModel->setSort(1, Qt::AscendingOrder);
+    vendorModel->select();
+    ui->comboVendors->setModel(vendorModel);
+    ui->comboVendors->setModelColumn(1);
+
+    if (!order) {
+        ui->comboBoxTaxStatus->setCurrentIndex(PoTaxOff);
+        ui->comboVendors->setCurrentText(tr("NONE"));
+        ui->dateDeliver->setDate(QDate::currentDate());
+        ui->dateSent->setDate(QDate::currentDate());
+    } else {
+        const QSqlRecord& row = *order;
+        orderNumber = row.value(0).toString();
+        ui->linePoNumber->setText(orderNumber);
+        ui->comboVendors->setCurrentText(row.value(1).toString());
+        const int status = row.value(2).toInt();
+        if (status >= PoDraft && status <= PoClosed)
+            currentStatus = statusText(status);
+        ui->comboStatus->setCurrentIndex(status);
+        if (status == PoClosed)
+            setReadOnlyMode();
+        const QString dateFormat = AppContext::instance()->dateFormat();
+        ui->dateSent->setDate(QDate::fromString(row.value(3).toString(), dateFormat));
+        ui->dateDeliver->setDate(QDate::fromString(row.value(4).toString(), dateFormat));
+        ui->lineSubTotal->setText(amountText(row.value(6).toDouble()));
+        ui->lineTax->setText(amountText(row.value(7).toDouble()));
+        ui->lineTotal->setText(amountText(row.value(8).toDouble()));
+        ui->textEditNotes->setPlainText(row.value(9).toString());
+        ui->comboBoxTaxStatus->setCurrentIndex(row.value(10).toInt());
+        ui->checkBoxShipToCompanyAddress->setChecked(row.value(11).toInt() == 1);
+        ui->lineEditShippingName->setText(row.value(12).toString());
+        ui->textEditShippingAddress->setPlainText(row.value(13).toString());
+        ui->lineEditShippingContact->setText(row.value(14).toString());
+        ui->lineEditShipVia->setText(row.value(15).toString());
+        ui->comboPaymentStatus->setCurrentIndex(row.value(16).toInt());
+        ui->line_paid_amount->setText(amountText(row.value(17).toDouble()));
+        ui->dateTimePOTimeStamp->setDateTime(
+            QDateTime::fromString(row.value(QStringLiteral("LAST_MODIFIED")).toString(), QStringLiteral("yyyy-MM-ddThh:mm:ss")));
+    }
+    taxMode = ui->comboBoxTaxStatus->currentIndex();
+    buildItemTable();
+    if (ui->comboBoxTaxStatus->currentIndex() == PoTaxOff)
+        showTaxFields(false);
+}
+
+void AddEditPurchaseOrder::buildItemTable()
+{
+    itemsModel = new PurchaseItemsModel(this);
+    itemsModel->select(inventory(), orderNumber.toInt());
+    ui->tableView->setModel(itemsModel);
+    const struct
+    {
+        int column;
+        const char* header;
+    } headers[] = {{2, QT_TR_NOOP("Product Code")}, {3, QT_TR_NOOP("Name")},         {4, QT_TR_NOOP("Ordered Quantity")},
+                   {5, QT_TR_NOOP("Total Received")}, {7, QT_TR_NOOP("Line Total")}, {8, QT_TR_NOOP("Sale Price")},
+                   {9, QT_TR_NOOP("Batch Number")}, {10, QT_TR_NOOP("Expiry Date")}, {11, QT_TR_NOOP("Storage Location")},
+                   {12, QT_TR_NOOP("Unit Name")},   {14, QT_TR_NOOP("Stock ID / Barcode")}};
+    for (const auto& header : headers)
+        itemsModel->setHeaderData(header.column, Qt::Horizontal, tr(header.header));
+    itemsModel->setHeaderData(6, Qt::Horizontal,
+                              taxMode == PoTaxOn ? tr("Unit Price with %1").arg(taxName, 0, QLatin1Char(' ')) : tr("Unit Price"));
+    for (int column : {0, 1, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})
+        ui->tableView->setColumnHidden(column, true);
+    ui->tableView->resizeColumnsToContents();
+}
+
+void AddEditPurchaseOrder::reloadItems()
+{
+    itemsModel->select(inventory(), orderNumber.toInt());
+    ui->tableView->show();
+    ui->tableView->resizeColumnsToContents();
+}
+
+void AddEditPurchaseOrder::showTotals(const OrderTotals& totals)
+{
+    ui->lineSubTotal->setText(amountText(totals.subTotal));
+    ui->lineTax->setText(amountText(totals.salesTax));
+    ui->lineTotal->setText(amountText(totals.total));
+}
+
+void AddEditPurchaseOrder::showTaxFields(bool shown)
+{
+    for (QWidget* widget : {static_cast<QWidget*>(ui->lineSubTotal), static_cast<QWidget*>(ui->labelSubTotal),
+                            static_cast<QWidget*>(ui->lineTax), static_cast<QWidget*>(ui->labelSalesTax)})
+        widget->setVisible(shown);
+}
+
+void AddEditPurchaseOrder::showStatus(const QString& text, int kind)
+{
+    EditorSupport::flashStatus(ui->labelStatus, parentWidget() ? parentWidget()->styleSheet() : QString(), text, kind);
+}
+
+// Saving -------------------------------------------------------------------------
+
+bool AddEditPurchaseOrder::saveOrder()
+{
+    bool paidOk = false;
+    const double paid = locale.toDouble(ui->line_paid_amount->text(), &paidOk);
+    if (!paidOk) {
+        showStatus(tr("Paid amount is not valid. Example 50%1").arg(locale.decimalPoint() + QStringLiteral("50")), 0);
+        ui->line_paid_amount->setFocus();
+        return false;
+    }
+    PurchaseOrderFields fields;
+    fields.vendorId = vendorId.isEmpty() ? -1 : vendorId.toInt();
+    fields.status = ui->comboStatus->currentIndex();
+    fields.sentDate = ui->dateSent->date();
+    fields.deliveryDate = ui->dateDeliver->date();
+    fields.subTotal = locale.toDouble(ui->lineSubTotal->text());
+    fields.salesTax = locale.toDouble(ui->lineTax->text());
+    fields.total = locale.toDouble(ui->lineTotal->text());
+    fields.notes = ui->textEditNotes->toPlainText();
+    fields.taxMode = ui->comboBoxTaxStatus->currentIndex();
+    fields.shipToCompanyAddress = ui->checkBoxShipToCompanyAddress->isChecked();
+    fields.shippingName = ui->lineEditShippingName->text();
+    fields.shippingAddress = ui->textEditShippingAddress->toPlainText();
+    fields.shippingContact = ui->lineEditShippingContact->text();
+    fields.shipVia = ui->lineEditShipVia->text();
+    fields.lastModified = ui->dateTimePOTimeStamp->dateTime();
+    fields.paymentStatus = ui->comboPaymentStatus->currentIndex();
+    fields.paidAmount = paid;
+    int limit = 0;
+    const QString overlong = PurchaseOrderStore::overlongField(fields, &limit);
+    if (!overlong.isEmpty()) {
+        showStatus(tr("%1 is too long: at most %2 characters.").arg(tr(qPrintable(overlong))).arg(limit), 0);
+        return false;
+    }
+
+    const PurchaseOrderStore orders = store();
+    bool saved = false;
+    if (orderNumber.isEmpty()) {
+        const int id = orders.insert(fields);
+        saved = id != 0;
+        if (saved) {
+            orderNumber = QString::number(id);
+            ui->linePoNumber->setText(orderNumber);
+        }
+    } else {
+        saved = orders.update(orderNumber.toInt(), fields);
+    }
+    if (!saved) {
+        showStatus(tr("Error occurred while saving purchase order."), 0);
+        return false;
+    }
+    showStatus(tr("Purchase order saved successfully."), 1);
+    unsavedChanges = false;
+    return true;
+}
+
+void AddEditPurchaseOrder::on_pushSave_clicked()
+{
+    saveOrder();
+}
+
+void AddEditPurchaseOrder::on_line_paid_amount_returnPressed()
+{
+    saveOrder();
+}
+
+// True when the dialog may close: nothing unsaved, the changes saved, or dropped.
+bool AddEditPurchaseOrder::confirmClose()
+{
+    if (!unsavedChanges)
+        return true;
+    QMessageBox question(QMessageBox::Question, tr("Close?"), tr("Do you want to save changes?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(static_cast<QPushButton*>(nullptr));
+    if (question.exec() == QMessageBox::Yes)
+        return saveOrder();
+    unsavedChanges = false;
+    return true;
+}
+
+void AddEditPurchaseOrder::on_pushClose_clicked()
+{
+    close();
+}
+
+void AddEditPurchaseOrder::closeEvent(QCloseEvent* event)
+{
+    if (!confirmClose()) {
+        event->ignore();
+        return;
+    }
+    TillvaneDialog::closeEvent(event);
+}
+
+void AddEditPurchaseOrder::reject()
+{
+    if (confirmClose())
+        TillvaneDialog::reject();
+}
+
+// Vendor, shipping, notes --------------------------------------------------------
+
+void AddEditPurchaseOrder::on_comboVendors_currentIndexChanged(const QString& /*text*/)
+{
+    const QSqlRecord record = vendorModel->record(ui->comboVendors->currentIndex());
+    vendorId = record.value(0).toString();
+    vendorName = record.value(1).toString();
+    vendorAddress = record.value(2).toString();
+    vendorEmail = record.value(3).toString();
+    vendorContact = record.value(4).toString();
+    ui->lineContact->setText(vendorEmail);
+    ui->lineContact->setCursorPosition(0);
+    ui->lineEditVendorName->setText(vendorName);
+    ui->lineEditVendorContact->setText(vendorContact);
+    ui->textEditVendorAddress->setPlainText(vendorAddress);
+    unsavedChanges = true;
+}
+
+void AddEditPurchaseOrder::on_pushSearchVendor_clicked()
+{
+    const QString current = ui->comboVendors->currentText();
+    ManageVendors vendors(this);
+    vendors.resize(800, 600);
+    vendors.setModal(true);
+    vendors.exec();
+    vendorModel->select();
+    ui->comboVendors->setCurrentText(current);
+    unsavedChanges = true;
+}
+
+void AddEditPurchaseOrder::on_checkBoxShipToCompanyAddress_toggled(bool checked)
+{
+    if (!checked)
+        return;
+    const auto shipping = [](const char* key, const char* fallback) {
+        const QString name = QLatin1String(settings()->contains(QLatin1String(key)) ? key : fallback);
+        return settings()->value(name, QString()).toString();
+    };
+    ui->lineEditShippingName->setText(shipping("SHIPPING_NAME", "REPORT_COMPANY_NAME"));
+    ui->lineEditShippingContact->setText(shipping("SHIPPING_CONTACT", "REPORT_PHONE_NUMBER"));
+    ui->textEditShippingAddress->setPlainText(shipping("SHIPPING_ADDRESS", "REPORT_COMPANY_ADDRESS"));
+    ui->dateTimePOTimeStamp->setDateTime(QDateTime::currentDateTime());
+    unsavedChanges = true;
+}
+
+void AddEditPurchaseOrder::on_checkBoxShipToCompanyAddress_clicked()
+{
+}
+
+void AddEditPurchaseOrder::on_tabWidget_currentChanged(int index)
+{
+    if (index < 0 || index > 2)
+        return;
+    const bool shipping = index == 1;
+    ui->groupBoxPOItems->setVisible(!shipping);
+    ui->groupBoxShippingDetails->setVisible(shipping);
+    ui->groupBoxVendorDetails->setVisible(shipping);
+    updateGeometry();
+}
+
+void AddEditPurchaseOrder::on_textEditNotes_textChanged()
+{
+    unsavedChanges = true;
+}
+
+void AddEditPurchaseOrder::on_lineEditShippingName_textChanged(const QString& /*text*/)
+{
+    unsavedChanges = true;
+}
+
+void AddEditPurchaseOrder::on_textEditShippingAddress_textChanged()
+{
+    unsavedChanges = true;
+}
+
+void AddEditPurchaseOrder::on_lineEditShippingContact_textChanged(const QString& /*text*/)
+{
+    unsavedChanges = true;
+}
+
+void AddEditPurchaseOrder::on_lineEditShipVia_textChanged(const QString& /*text*/)
+{
+    unsavedChanges = true;
+}
+
+void AddEditPurchaseOrder::on_dateSent_dateChanged(const QDate& /*date*/)
+{
+    unsavedChanges = true;
+}
+
+void AddEditPurchaseOrder::on_dateDeliver_dateChanged(const QDate& /*date*/)
+{
+    unsavedChanges = true;
+}
+
+// Status and payment -------------------------------------------------------------
+
+void AddEditPurchaseOrder::on_comboStatus_currentIndexChanged(int index)
+{
+    if (index >= 0 && index <= PoClosed)
+        ui->comboStatus->setStyleSheet(QLatin1String(kStatusSheets[index]));
+    ui->dateTimePOTimeStamp->setDateTime(QDateTime::currentDateTime());
+    unsavedChanges = true;
+}
+
+void AddEditPurchaseOrder::on_comboPaymentStatus_currentIndexChanged(int index)
+{
+    if (index >= 0 && index <= PoPaid)
+        ui->comboPaymentStatus->setStyleSheet(QLatin1String(kPaymentSheets[index]));
+    ui->dateTimePOTimeStamp->setDateTime(QDateTime::currentDateTime());
+    unsavedChanges = true;
+}
+
+// Puts the status combo back without running a transition.
+void AddEditPurchaseOrder::setStatusText(const QString& text)
+{
+    const QSignalBlocker blocker(ui->comboStatus);
+    ui->comboStatus->setCurrentText(text);
+    const int index = ui->comboStatus->currentIndex();
+    if (index >= 0 && index <= PoClosed)
+        ui->comboStatus->setStyleSheet(QLatin1String(kStatusSheets[index]));
+}
+
+void AddEditPurchaseOrder::on_comboStatus_currentTextChanged(const QString& text)
+{
+    if (text == currentStatus)
+        return;
+    const auto tip = [](const char* key, const QString& title, const QString& html) {
+        ErrorDialog dialog(QLatin1String(key), title, html, AppContext::instance()->mainWindow, false, true);
+        dialog.exec();
+    };
+    if (text == statusText(PoDraft)) {
+        if (currentStatus.isEmpty()) {
+            currentStatus = text;
+            return;
+        }
+    } else if (text == statusText(PoSent)) {
+        tip("err_msg_26", tr("Purchase Order Expense"),
+            tr("<p>This purchase order total will be added to expenses. In the next step expense dialog will be shown "
+               "with relevant values. Please review the expense and add to expenses.</p> <p>This is necessary to track "
+               "expenses related to purchase orders. In expense and financial reports, these expenses will be shown. If "
+               "the relevant expense category does not exist, please create a new one. </p>"));
+        AddEditExpenseDialog expense(this);
+        if (!expense.setExpense(tr("Purchase Order Number: ") + orderNumber, ui->lineTotal->text(),
+                                tr("PURCHASE ORDERS"), ui->dateSent->date())) {
+            setStatusText(currentStatus);
+            return;
+        }
+        expense.setModal(true);
+        expense.exec();
+    } else if (text == statusText(PoPartiallyReceived) || text == statusText(PoReceived)) {
+        const bool partial = text == statusText(PoPartiallyReceived);
+        tip("err_msg_39", tr("Receive Stock"),
+            partial ? tr("<p> This state represents when ordered items have been delivered partially. Please select "
+                         "purchase order item from following table, and then click on Receive Stock. A new dialog will "
+                         "be opened. Complete all stock details and update the stock.</p> <p>Receive Stock will provide "
+                         "you options of adding to existing stock or create a new stock.</p>")
+                    : tr("<p> This state represents when all the items have been delivered. Please select purchase "
+                         "order item from following table, and then click on Receive Stock. A new dialog will be "
+                         "opened. Complete all stock details and update the stock.</p> <p>Receive Stock will provide "
+                         "you options of adding to existing stock or create a new stock.</p>"));
+    } else if (text == statusText(PoClosed)) {
+        QMessageBox question(QMessageBox::Question, tr("PO Status"),
+                             tr("Closed purchase order can not be changed again, but you will be able to view. Do you "
+                                "really want to close this purchase order? "),
+                             QMessageBox::Yes | QMessageBox::No, this);
+        question.setDefaultButton(static_cast<QPushButton*>(nullptr));
+        if (question.exec() != QMessageBox::Yes) {
+            setStatusText(currentStatus);
+            return;
+        }
+    }
+    currentStatus = text;
+    ui->dateTimePOTimeStamp->setDateTime(QDateTime::currentDateTime());
+    const bool saved = saveOrder();
+    if (saved && text == statusText(PoClosed))
+        setReadOnlyMode();
+}
+
+void AddEditPurchaseOrder::on_line_paid_amount_textChanged(const QString& /*text*/)
+{
+    unsavedChanges = true;
+    bool ok = false;
+    const double paid = locale.toDouble(ui->line_paid_amount->text(), &ok);
+    if (!ok)
+        return; // refused when saved
+    const double total = locale.toDouble(ui->lineTotal->text());
+    ui->comboPaymentStatus->setCurrentIndex(PurchaseOrderMoney::paymentStatus(total, paid, finalAmountPrecision));
+}
+
+void AddEditPurchaseOrder::on_pushUpdateTimestamp_clicked()
+{
+    if (!AppContext::instance()->hasPermission(kPurchaseManagementModule)) {
+        QMessageBox::information(this, QStringLiteral("Permission"),
+                                 QStringLiteral("You are not allowed to access this function. Please contact "
+                                                "ADMINISTRATOR user of Tillvane and request Purchase Management "
+                                                "permissions."));
+        return;
+    }
+    if (orderNumber.isEmpty()) {
+        saveOrder();
+        return;
+    }
+    const bool updated = store().updateTimestamp(orderNumber.toInt(), ui->dateTimePOTimeStamp->dateTime());
+    QMessageBox::information(this, tr("Timestamp"),
+                             updated ? tr("Timestamp updated successfully") : tr("Error occurred. Failed to update timestamp"));
+}
+
+void AddEditPurchaseOrder::ShowMessage()
+{
+    ErrorDialog tip(
+        QStringLiteral("err_msg_15"), tr("Purchase Order"),
+        tr("<p>Purchase Order has following states.</p><p><b>DRAFT:</b> Initially when you create a purchase order. Add "
+           "items to the order list and set other parameters. You can add any special notes.</p><p><b>SENT:</b> Change "
+           "to this state when the purchase order has been sent to the vendor. Please add the total purchase cost to "
+           "Expenses, so that you can track expenses related to purchase.</p><p><b>PARTIALLY RECEIVED:</b> Change to "
+           "this state when the ordered items arrive in partial amounts. Please do not forget to receive stock by "
+           "clicking on Receive Stock button.</p><p><b>RECEIVED:</b> Change to this state when all the items have "
+           "been received from the vendor.</p><p><b>CLOSED:</b> Change to this state when you want to close the "
+           "purchase order. Once closed, purchase order can not be edited again, and it will become ready only.</p>"),
+        AppContext::instance()->mainWindow, false, true);
+    tip.exec();
+}
+
+void AddEditPurchaseOrder::setReadOnlyMode()
+{
+    ui->comboStatus->setEnabled(false);
+    ui->comboBoxTaxStatus->setEnabled(false);
+    for (QWidget* widget : {ui->pushSave, ui->pushAddItem, ui->pushDeleteItem, ui->pushReceiveStock})
+        widget->hide();
+    ui->pushEditItem->setText(tr("View..."));
+    setWindowTitle(tr("View Purchase Order"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             ui->dateDeliver, ui->dateSent, ui->comboVendors, ui->textEditNotes, ui->checkBoxShipToCompanyAddress,
+             ui->lineContact, ui->lineEditShippingContact, ui->lineEditShippingName, ui->lineEditShipVia,
+             ui->lineEditVendorContact, ui->lineEditVendorName, ui->textEditShippingAddress, ui->textEditVendorAddress})
+        widget->setEnabled(false);
+}
+
+// Items --------------------------------------------------------------------------
+
+int AddEditPurchaseOrder::currentItemRow() const
+{
+    const QModelIndex index = ui->tableView->currentIndex();
+    return index.isValid() ? index.row() : -1;
+}
+
+void AddEditPurchaseOrder::OnItemSelected(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    ui->pushDeleteItem->setEnabled(true);
+    ui->pushEditItem->setEnabled(true);
+    const QString code = itemsModel->record(index.row()).value(2).toString();
+    showItemImage(PurchaseItemLookup(inventory()).imageFile(code));
+}
+
+void AddEditPurchaseOrder::on_RowChanged(const QModelIndex& current, const QModelIndex& /*previous*/)
+{
+    OnItemSelected(current);
+}
+
+void AddEditPurchaseOrder::OnRowDoubleClicked(const QModelIndex& index)
+{
+    OnItemSelected(index);
+    on_pushEditItem_clicked();
+}
+
+void AddEditPurchaseOrder::showItemImage(const QString& fileName)
+{
+    const QString sheet = QStringLiteral("QLabel {border-image:url(%1); }");
+    if (fileName.isEmpty()) {
+        ui->labelImage->setStyleSheet(sheet.arg(QStringLiteral(":/resources/images/NoImageAvailable.jpg")));
+        return;
+    }
+    if (imagesFolder.isEmpty()) {
+        ui->labelImage->setStyleSheet(sheet.arg(fileName));
+        return;
+    }
+    const QString path = imagesFolder + QLatin1Char('/') + QFileInfo(fileName).fileName();
+    if (QFileInfo::exists(path)) {
+        ui->labelImage->setStyleSheet(sheet.arg(path));
+    } else {
+        ui->labelImage->setStyleSheet(sheet.arg(QString()));
+        ui->labelImage->setText(tr("NOT FOUND"));
+    }
+}
+
+void AddEditPurchaseOrder::on_pushAddItem_clicked()
+{
+    if (ui->comboVendors->currentText().isEmpty()) {
+        showStatus(tr("Please select vendor for this purchase order"), 0);
+        return;
+    }
+    if (orderNumber.isEmpty() && !saveOrder())
+        return;
+    AddEditPOItemDialog dialog(AppContext::instance()->mainWindow, orderNumber,
+                               ui->comboBoxTaxStatus->currentIndex() == PoTaxOff);
+    dialog.findChild<QWidget*>(QStringLiteral("groupStockReceiving"))->hide();
+    dialog.resize(900, 400);
+    dialog.setModal(true);
+    dialog.exec();
+    reloadItems();
+    OrderTotals totals;
+    if (store().refreshTotals(orderNumber.toInt(), &totals))
+        showTotals(totals);
+    saveOrder();
+}
+
+void AddEditPurchaseOrder::on_pushEditItem_clicked()
+{
+    const int row = currentItemRow();
+    if (row < 0)
+        return;
+    AddEditPOItemDialog dialog(AppContext::instance()->mainWindow, orderNumber,
+                               ui->comboBoxTaxStatus->currentIndex() == PoTaxOff);
+    dialog.setItemRecord(itemsModel->record(row));
+    dialog.findChild<QWidget*>(QStringLiteral("groupStockReceiving"))->hide();
+    dialog.resize(900, 400);
+    if (ui->comboStatus->currentIndex() == PoClosed)
+        dialog.setViewMode();
+    dialog.setModal(true);
+    dialog.exec();
+    OrderTotals totals;
+    if (store().refreshTotals(orderNumber.toInt(), &totals))
+        showTotals(totals);
+    reloadItems();
+    ui->dateTimePOTimeStamp->setDateTime(QDateTime::currentDateTime());
+    unsavedChanges = true;
+}
+
+void AddEditPurchaseOrder::on_pushDeleteItem_clicked()
+{
+    const int row = currentItemRow();
+    if (row < 0)
+        return;
+    const int itemId = itemsModel->record(row).value(0).toInt();
+    OrderTotals totals;
+    if (!store().removeItem(orderNumber.toInt(), itemId, &totals)) {
+        showStatus(tr("Error occurred while deleting purchase item."), 0);
+        return;
+    }
+    reloadItems();
+    ui->pushDeleteItem->setEnabled(false);
+    showTotals(totals);
+    saveOrder();
+}
+
+void AddEditPurchaseOrder::on_pushReceiveStock_clicked()
+{
+    const int row = currentItemRow();
+    if (row < 0) {
+        QMessageBox::information(this, tr("Receive Stock"), tr("No item selected. Please select a row or item from the table."));
+        return;
+    }
+    AddEditPOItemDialog dialog(AppContext::instance()->mainWindow, orderNumber,
+                               ui->comboBoxTaxStatus->currentIndex() == PoTaxOff);
+    dialog.setItemRecord(itemsModel->record(row));
+    dialog.setReceiveMode();
+    dialog.vendorId = vendorId;
+    dialog.setModal(true);
+    dialog.exec();
+    reloadItems();
+    ui->dateTimePOTimeStamp->setDateTime(QDateTime::currentDateTime());
+    unsavedChanges = true;
+}
+
+void AddEditPurchaseOrder::on_pushSearchInventory_clicked()
+{
+    browseStock(AppContext::instance()->mainWindow, QSize(1050, 600));
+}
+
+// Re-pricing and the mode are written together; on failure the combo goes back.
+void AddEditPurchaseOrder::on_comboBoxTaxStatus_currentIndexChanged(int /*index*/)
+{
+    const int mode = ui->comboBoxTaxStatus->currentIndex();
+    showTaxFields(mode == PoTaxOn);
+    if (mode != PoTaxOn)
+        ui->lineTax->setText(QStringLiteral("0"));
+    if (orderNumber.isEmpty() || !itemsModel) {
+        taxMode = mode;
+        return;
+    }
+    OrderTotals totals;
+    if (!store().changeTaxMode(orderNumber.toInt(), mode, &totals)) {
+        showStatus(tr("Error: the item prices could not be changed to the new tax mode. Nothing was changed."), 0);
+        const QSignalBlocker blocker(ui->comboBoxTaxStatus);
+        ui->comboBoxTaxStatus->setCurrentIndex(taxMode);
+        showTaxFields(taxMode == PoTaxOn);
+        OrderTotals stored;
+        if (store().refreshTotals(orderNumber.toInt(), &stored))
+            showTotals(stored);
+        return;
+    }
+    taxMode = mode;
+    showTotals(totals);
+    reloadItems();
+    itemsModel->setHeaderData(6, Qt::Horizontal,
+                              mode == PoTaxOn ? tr("Unit Price with %1").arg(taxName, 0, QLatin1Char(' ')) : tr("Unit Price"));
+    ui->dateTimePOTimeStamp->setDateTime(QDateTime::currentDateTime());
+    saveOrder();
+}
+
+// Printing and e-mail come with the purchase-order list.
+void AddEditPurchaseOrder::on_pushPrint_clicked()
+{
+    showNotAvailable(this);
+}
+
+void AddEditPurchaseOrder::on_pushPreview_clicked()
+{
+    showNotAvailable(this);
+}
+
+void AddEditPurchaseOrder::on_pushPrintToPDF_clicked()
+{
+    showNotAvailable(this);
+}
+
+void AddEditPurchaseOrder::on_pusSendEmail_clicked()
+{
+    showNotAvailable(this);
+}
+
+void AddEditPurchaseOrder::on_pushButton_clicked()
+{
+    showNotAvailable(this);
+}

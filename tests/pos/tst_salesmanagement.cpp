@@ -1,0 +1,295 @@
+// The sales list against a real sales database: the presets, the search as
+// typed, the swatches, the sorting rule, deleting sales as a whole, and "Open in
+// POS" through the main window's launcher.
+
+#include "foundation/logic/messagesettings.h"
+#include "pos/cpos.h"
+#include "pos/salesmanagement.h"
+#include "shell/mainwindow.h"
+#include "shell/qposdialog.h"
+#include "tests/pos/posfixture.h"
+#include "tests/pos/posmainwindow.h"
+#include "tests/pos/salescreen.h"
+#include "tests/support/testsupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTableView>
+
+#include <memory>
+
+namespace {
+
+QString yesterday()
+{
+    return QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+} // namespace
+
+class SalesManagementTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void presetsListOneKind_data();
+    void presetsListOneKind();
+    void searchMatchesTheTextAsTyped_data();
+    void searchMatchesTheTextAsTyped();
+    void swatchesMarkStatusAndOverdue();
+    void sortingRule_data();
+    void sortingRule();
+    void deleteRemovesEachSaleWhole();
+    void openInPosLoadsTheSaleAndRestoresTheSearch();
+
+private:
+    QStringList listedIds(SalesManagement& list);
+    int rowOf(SalesManagement& list, const QString& id);
+    QTableView* salesTable(SalesManagement& list);
+
+    std::unique_ptr<PosFixture> m_fixture;
+};
+
+void SalesManagementTest::initTestCase()
+{
+    TestSupport::clearSettings();
+    m_fixture = std::make_unique<PosFixture>();
+    QVERIFY2(m_fixture->create(), qPrintable(m_fixture->error()));
+}
+
+void SalesManagementTest::init()
+{
+    TestSupport::clearSettings();
+    for (const char* key : {"err_msg_12", "err_msg_13"})
+        MessageSettings::instance()->flag(QLatin1String(key)).show = false;
+    AppContext::instance()->loginName = QStringLiteral("anna");
+    AppContext::instance()->salesColumns.clear();
+    AppContext::instance()->saleDetailsColumns.clear();
+    m_fixture->activate();
+    QVERIFY(m_fixture->execSales(QStringLiteral("DROP TRIGGER IF EXISTS refuse_sale_delete")));
+    QVERIFY(m_fixture->execSales(QStringLiteral("DELETE FROM tblPendingPayments")));
+    QVERIFY2(m_fixture->restock(), qPrintable(m_fixture->error()));
+    const QString due = yesterday();
+    QVERIFY(m_fixture->execSales(
+        QStringLiteral("INSERT INTO tblSalesTransactions (ID, USER_ID, CUSTOMER, TIME_STAMP, GRAND_TOTAL, PAID, "
+                       "AMOUNT_DUE, TOTAL_TAX, INVOICE_MODE, STATUS, DUE_DATE) VALUES "
+                       "(1001, 'anna', 'O''Neil', '2026-01-05 10:00:00', 21.5, 21.5, 0, 1.5, 0, 2, '%1'), "
+                       "(1002, 'anna', 'Bob 100%', '2026-01-06 09:00:00', 10, 0, 10, 0, 1, 0, '%1'), "
+                       "(1003, 'anna', 'Jane', '2026-01-05 23:59:59', 10, 10, 0, 0, 1, 2, '%1'), "
+                       "(1004, 'anna', 'Kim_1', '2026-01-06 00:00:00', 10, 0, 10, 0, 0, 0, NULL)")
+            .arg(due)));
+    QVERIFY(m_fixture->execSales(
+        QStringLiteral("INSERT INTO tblSalesInvoice (TRANSACTION_ID, ITEM_INDEX, PRODUCT_NAME, QUANTITY, "
+                       "PURCHASE_PRICE, SALE_PRICE, SUB_ITEMS, DISCOUNT, SUB_TOTAL, PURCHASE_SUB_TOTAL, SUB_TAX) VALUES "
+                       "(1001, 1, 'Cola 0.5', 2, 6, 10, '0', 0, 20, 12, 1.5), "
+                       "(1003, 1, 'Snack', 1, 5, 10, '0', 0, 10, 5, 0)")));
+    QVERIFY(m_fixture->execSales(QStringLiteral(
+        "INSERT INTO tblPendingPayments (TRANSACTION_ID, BUTTON_INDEX, PAYMENT_NAME) VALUES (1001, 1, 'Table 1')")));
+}
+
+QTableView* SalesManagementTest::salesTable(SalesManagement& list)
+{
+    return list.findChild<QTableView*>(QStringLiteral("tableViewSales"));
+}
+
+QStringList SalesManagementTest::listedIds(SalesManagement& list)
+{
+    QAbstractItemModel* model = salesTable(list)->model();
+    QStringList ids;
+    for (int row = 0; row < model->rowCount(); ++row)
+        ids << model->index(row, 0).data().toString();
+    return ids;
+}
+
+int SalesManagementTest::rowOf(SalesManagement& list, const QString& id)
+{
+    return listedIds(list).indexOf(id);
+}
+
+void SalesManagementTest::presetsListOneKind_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<bool>("statusFilterEnabled");
+    QTest::newRow("none") << 0 << QStringList{"1001", "1002", "1003", "1004"} << true;
+    QTest::newRow("receipts") << 1 << QStringList{"1001", "1004"} << false;
+    QTest::newRow("invoices") << 2 << QStringList{"1002", "1003"} << true;
+}
+
+void SalesManagementTest::presetsListOneKind()
+{
+    QFETCH(int, preset);
+    QFETCH(QStringList, listed);
+    QFETCH(bool, statusFilterEnabled);
+    SalesManagement list(nullptr, preset != 0, preset != 0, preset);
+    QCOMPARE(listedIds(list), listed);
+    auto* status = list.findChild<QComboBox*>(QStringLiteral("comboInvoiceStatus"));
+    QCOMPARE(status->currentIndex(), 0);
+    QCOMPARE(status->isEnabled(), statusFilterEnabled);
+    QCOMPARE(list.findChild<QPushButton*>(QStringLiteral("pushSelect"))->isVisibleTo(&list), preset != 0);
+    QCOMPARE(list.findChild<QPushButton*>(QStringLiteral("buttonDelete"))->isVisibleTo(&list), preset == 0);
+}
+
+void SalesManagementTest::searchMatchesTheTextAsTyped_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("customer");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("number") << "1003" << "" << "" << QStringList{"1003"};
+    QTest::newRow("number with SQL") << "0 OR 1=1" << "" << "" << QStringList{};
+    QTest::newRow("name with a quote") << "" << "O'Ne" << "" << QStringList{"1001"};
+    QTest::newRow("percent sign as typed") << "" << "0%" << "" << QStringList{"1002"};
+    QTest::newRow("underscore as typed") << "" << "_" << "" << QStringList{"1004"};
+    QTest::newRow("one whole day") << "" << "" << "2026-01-05" << QStringList{"1001", "1003"};
+    QTest::newRow("day and name") << "" << "Jane" << "2026-01-06" << QStringList{};
+}
+
+void SalesManagementTest::searchMatchesTheTextAsTyped()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, customer);
+    QFETCH(QString, date);
+    QFETCH(QStringList, listed);
+    SalesManagement list(nullptr, false, false, 0);
+    list.findChild<QLineEdit*>(QStringLiteral("editSalesID"))->setText(number);
+    list.findChild<QLineEdit*>(QStringLiteral("lineEditCustomerName"))->setText(customer);
+    if (!date.isEmpty()) {
+        list.findChild<QCheckBox*>(QStringLiteral("checkBoxEnableDate"))->setChecked(true);
+        list.findChild<QDateEdit*>(QStringLiteral("dateEdit"))->setDate(QDate::fromString(date, Qt::ISODate));
+    }
+    list.findChild<QPushButton*>(QStringLiteral("buttonSearch"))->click();
+    QCOMPARE(listedIds(list), listed);
+
+    list.findChild<QPushButton*>(QStringLiteral("buttonShowAll"))->click();
+    QCOMPARE(listedIds(list).size(), 4);
+}
+
+void SalesManagementTest::swatchesMarkStatusAndOverdue()
+{
+    SalesManagement list(nullptr, false, false, 0);
+    QAbstractItemModel* model = salesTable(list)->model();
+    const auto swatch = [&](const char* id, int column) {
+        return model->index(rowOf(list, QLatin1String(id)), column).data(Qt::DecorationRole);
+    };
+    QCOMPARE(swatch("1002", 9), QVariant(QColor(Qt::red)));
+    QCOMPARE(swatch("1002", 11), QVariant(QColor(Qt::red)));
+    QCOMPARE(swatch("1003", 9), QVariant(QColor(Qt::green)));
+    QCOMPARE(swatch("1003", 11), QVariant());
+    QCOMPARE(swatch("1004", 11), QVariant(QColor(Qt::red)));
+    QCOMPARE(model->index(rowOf(list, QStringLiteral("1002")), 9).data().toString(), QStringLiteral("NOT PAID"));
+    QCOMPARE(model->index(rowOf(list, QStringLiteral("1001")), 4).data().toString(), QStringLiteral("21.50"));
+}
+
+void SalesManagementTest::sortingRule_data()
+{
+    QTest::addColumn<int>("sales");
+    QTest::addColumn<bool>("sortedAtOnce");
+    QTest::newRow("999 sales") << 999 << true;
+    QTest::newRow("1000 sales") << 1000 << false;
+}
+
+void SalesManagementTest::sortingRule()
+{
+    QFETCH(int, sales);
+    QFETCH(bool, sortedAtOnce);
+    QVERIFY(m_fixture->execSales(
+        QStringLiteral("INSERT INTO tblSalesTransactions (USER_ID, TIME_STAMP) SELECT 'anna', NOW() FROM seq_1_to_%1")
+            .arg(sales - 4)));
+    SalesManagement list(nullptr, false, false, 0);
+    auto* box = list.findChild<QCheckBox*>(QStringLiteral("checkEnableSorting"));
+    QTableView* table = salesTable(list);
+    QCOMPARE(box->isVisibleTo(&list), !sortedAtOnce);
+    QCOMPARE(table->isSortingEnabled(), sortedAtOnce);
+    QCOMPARE(box->isChecked(), false);
+    // The list opens with a page; a sorted list holds every row.
+    QCOMPARE(table->model()->rowCount() == sales, sortedAtOnce);
+
+    box->setChecked(true);
+    QVERIFY(table->isSortingEnabled());
+    QCOMPARE(table->model()->rowCount(), sales);
+    QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), 0);
+    QCOMPARE(listedIds(list).first(), QStringLiteral("1001"));
+}
+
+void SalesManagementTest::deleteRemovesEachSaleWhole()
+{
+    // A sale the server refuses to delete stays with its lines.
+    QVERIFY(m_fixture->execSales(
+        QStringLiteral("CREATE TRIGGER refuse_sale_delete BEFORE DELETE ON tblSalesTransactions FOR EACH ROW "
+                       "IF OLD.ID = 1003 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'kept'; END IF")));
+    const QString stock = m_fixture->stock(QStringLiteral("123"));
+    SalesManagement list(nullptr, false, false, 0);
+    QTableView* table = salesTable(list);
+    for (const char* id : {"1001", "1003"})
+        table->selectionModel()->select(table->model()->index(rowOf(list, QLatin1String(id)), 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ModalResponder responder;
+    responder.answer(QMessageBox::Yes);
+    responder.answer(QMessageBox::Ok);
+    // Enabled by a click on a row.
+    list.on_buttonDelete_clicked();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).text,
+             QStringLiteral("Do you really want to delete [2] selected sales and associated details?"));
+    QCOMPARE(responder.seen.value(1).text, QStringLiteral("These sales could not be deleted and were kept whole: 1003"));
+
+    QCOMPARE(listedIds(list), QStringList({"1002", "1003", "1004"}));
+    QCOMPARE(m_fixture->lines(QStringLiteral("TRANSACTION_ID")), QStringList({"1003"}));
+    QCOMPARE(rows(*DatabaseManager::instance()->salesDatabase(), QStringLiteral("SELECT COUNT(*) FROM tblPendingPayments")),
+             QStringList({"0"}));
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), stock);
+    QCOMPARE(list.selectedTransactionId(), QString());
+}
+
+void SalesManagementTest::openInPosLoadsTheSaleAndRestoresTheSearch()
+{
+    const std::unique_ptr<MainWindow> window = openAdministratorWindow(*m_fixture);
+    for (const char* key : {"err_msg_12", "err_msg_13"})
+        MessageSettings::instance()->flag(QLatin1String(key)).show = false;
+    QVERIFY(addLamp(*m_fixture));
+
+    SalesManagement list(window.get(), false, false, 0);
+    auto* customer = list.findChild<QLineEdit*>(QStringLiteral("lineEditCustomerName"));
+    auto* dueDate = list.findChild<QCheckBox*>(QStringLiteral("checkDueDate"));
+    customer->setText(QStringLiteral("O'Neil"));
+    dueDate->setChecked(true);
+    list.findChild<QDateEdit*>(QStringLiteral("dateEditDueDate"))->setDate(QDate::currentDate().addDays(-1));
+    list.findChild<QPushButton*>(QStringLiteral("buttonSearch"))->click();
+    QCOMPARE(listedIds(list), QStringList({"1001"}));
+    list.OnItemSelected(salesTable(list)->model()->index(0, 0));
+    QVERIFY(list.findChild<QPushButton*>(QStringLiteral("buttonEdit"))->isEnabled());
+
+    QStringList shown;
+    ModalResponder responder;
+    responder.answerWith([&](QWidget* dialog) {
+        auto* pos = dialog->findChild<CPOS*>();
+        const auto text = [pos](const char* name) { return pos->findChild<QLineEdit*>(QLatin1String(name))->text(); };
+        shown << dialog->metaObject()->className() << text("lineReceiptNumber") << text("lineEditTotal")
+              << text("lineEditTax") << text("lineCustomerName");
+        pos->findChild<QLineEdit*>(QStringLiteral("lineEditBarCode"))->setText(QStringLiteral("L33"));
+        pos->on_lineEditBarCode_returnPressed();
+        shown << text("lineEditTotal");
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    list.findChild<QPushButton*>(QStringLiteral("buttonEdit"))->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(shown, QStringList({"QPOSDialog", "1001", "21.50", "1.50", "", "54.50"}));
+    QCOMPARE(m_fixture->lines(QStringLiteral("TRANSACTION_ID, ITEM_INDEX")),
+             QStringList({"1001|1", "1003|1", "1001|2"}));
+    QVERIFY(!window->PosOpenRequest.pending);
+
+    // The search panel is as it was, and searched again.
+    QCOMPARE(customer->text(), QStringLiteral("O'Neil"));
+    QVERIFY(dueDate->isChecked());
+    QCOMPARE(listedIds(list), QStringList({"1001"}));
+}
+
+TILLVANE_TEST_MAIN(SalesManagementTest)
+#include "tst_salesmanagement.moc"

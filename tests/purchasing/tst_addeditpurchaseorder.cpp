@@ -1,0 +1,382 @@
+#include "purchasing/addeditpoitemdialog.h"
+#include "purchasing/addeditpurchaseorder.h"
+#include "purchasing/logic/purchaseorderstore.h"
+#include "tests/purchasing/purchasingfixture.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QTextEdit>
+
+using namespace PurchasingTest;
+
+namespace {
+
+QString status(QWidget& dialog)
+{
+    return child<QLabel>(dialog, "labelStatus")->text();
+}
+
+// An order as the purchase-order list hands it to the editor.
+QSqlRecord listedOrder(QSqlDatabase db, int id)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral(
+        "SELECT o.ID, v.NAME, o.STATUS, DATE_FORMAT(o.SENT_DATE, '%Y-%m-%d'), DATE_FORMAT(o.DELIVERY_DATE, '%Y-%m-%d'), "
+        "0, o.SUB_TOTAL, o.SALES_TAX, o.TOTAL, o.NOTES, o.DISABLE_TAX, o.SHIP_TO_COMPANY_ADDRESS, o.SHIPPING_NAME, "
+        "o.SHIPPING_ADDRESS, o.SHIPPING_CONTACT, o.SHIP_VIA, o.PAYMENT_STATUS, o.PAID_AMOUNT, "
+        "DATE_FORMAT(o.LAST_MODIFIED, '%Y-%m-%dT%H:%i:%s') AS LAST_MODIFIED FROM tblPOrders o JOIN tblVendors v ON "
+        "v.ID = o.VENDOR_ID WHERE o.ID = ?"));
+    query.addBindValue(id);
+    if (!query.exec() || !query.next())
+        qWarning() << query.lastError().text();
+    return query.record();
+}
+
+} // namespace
+
+class AddEditPurchaseOrderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void newOrderWritesNothingUntilSaved();
+    void paidAmountMustBeANumber();
+    void closeQuestion_data();
+    void closeQuestion();
+    void sentRecordsTheExpenseAndClosedReopensReadOnly();
+    void sentWithoutItsExpenseCategoryStaysDraft();
+    void timestampNeedsPermission();
+    void itemDialogPricesAndTotals();
+    void itemUpdateIsCheckedLikeAnAdd();
+    void receivingAsksFirst();
+    void openingWithTaxDisabledRewritesNothing();
+    void failedTaxModeChangePutsTheComboBack();
+
+private:
+    int savedOrder();
+    bool addItem(int orderId, int quantity, double unitPrice, double lineTotal)
+    {
+        PurchaseItemFields fields;
+        fields.productId = product;
+        fields.quantity = quantity;
+        fields.unitPrice = unitPrice;
+        fields.lineTotal = lineTotal;
+        OrderTotals totals;
+        return PurchaseOrderStore(conn, PurchaseOrderMoney(2, 2), true).addItem(orderId, fields, &totals) > 0;
+    }
+    QStringList orders()
+    {
+        return rows(conn, QStringLiteral("SELECT STATUS, PAYMENT_STATUS, PAID_AMOUNT, NOTES FROM tblPOrders ORDER BY ID"));
+    }
+
+    TestDatabase db{QStringLiteral("poed")};
+    QSqlDatabase conn;
+    int product = 0;
+};
+
+void AddEditPurchaseOrderTest::initTestCase()
+{
+    QString error;
+    QVERIFY2(createShopInventory(db, &error), qPrintable(error));
+    conn = db.connection();
+}
+
+void AddEditPurchaseOrderTest::init()
+{
+    QVERIFY(clearAll(conn));
+    TestSupport::clearSettings();
+    InventoryTest::silenceTips();
+    AppContext::instance()->loadDateFormat();
+    AppContext::instance()->roleName = QStringLiteral("ADMINISTRATOR");
+    const int category = InventoryTest::addCategory(conn, QStringLiteral("Food"));
+    product = InventoryTest::addProduct(conn, category, QStringLiteral("P1"), QStringLiteral("Tea")); // 10 %
+}
+
+int AddEditPurchaseOrderTest::savedOrder()
+{
+    AddEditPurchaseOrder editor(nullptr, nullptr);
+    child<QPushButton>(editor, "pushSave")->click();
+    return child<QLineEdit>(editor, "linePoNumber")->text().toInt();
+}
+
+void AddEditPurchaseOrderTest::newOrderWritesNothingUntilSaved()
+{
+    {
+        AddEditPurchaseOrder editor(nullptr, nullptr);
+        QCOMPARE(child<QComboBox>(editor, "comboStatus")->currentText(), QStringLiteral("DRAFT"));
+        QCOMPARE(child<QComboBox>(editor, "comboPaymentStatus")->currentText(), QStringLiteral("NOT PAID"));
+        QCOMPARE(child<QComboBox>(editor, "comboBoxTaxStatus")->currentText(),
+                 QStringLiteral("DISABLE Sales Tax FOR PO ITEMS"));
+        QCOMPARE(child<QComboBox>(editor, "comboVendors")->currentText(), QStringLiteral("NONE"));
+        QCOMPARE(child<QDateEdit>(editor, "dateSent")->date(), QDate::currentDate());
+        QCOMPARE(child<QLineEdit>(editor, "lineTotal")->text(), QStringLiteral("0"));
+        QVERIFY(child<QLineEdit>(editor, "lineSubTotal")->isHidden());
+        editor.show();
+        ModalResponder responder;
+        child<QPushButton>(editor, "pushClose")->click();
+        QCOMPARE(responder.seen.size(), 0);
+    }
+    QCOMPARE(orders(), QStringList());
+    const int id = savedOrder();
+    QVERIFY(id > 0);
+    QCOMPARE(rows(conn, QStringLiteral("SELECT v.NAME, o.DISABLE_TAX, o.TOTAL FROM tblPOrders o JOIN tblVendors v ON "
+                                       "v.ID = o.VENDOR_ID")),
+             QStringList{"NONE|0|0"});
+}
+
+void AddEditPurchaseOrderTest::paidAmountMustBeANumber()
+{
+    AddEditPurchaseOrder editor(nullptr, nullptr);
+    child<QLineEdit>(editor, "line_paid_amount")->setText(QStringLiteral("12,3x"));
+    QTest::keyClick(child<QLineEdit>(editor, "line_paid_amount"), Qt::Key_Return);
+    QCOMPARE(status(editor), QStringLiteral("Paid amount is not valid. Example 50.50"));
+    QCOMPARE(orders(), QStringList());
+    child<QLineEdit>(editor, "line_paid_amount")->setText(QStringLiteral("12.3"));
+    QCOMPARE(child<QComboBox>(editor, "comboPaymentStatus")->currentText(), QStringLiteral("PAID"));
+    child<QPushButton>(editor, "pushSave")->click();
+    QCOMPARE(status(editor), QStringLiteral("Purchase order saved successfully."));
+    QCOMPARE(orders(), QStringList{"0|2|12.3|"});
+}
+
+void AddEditPurchaseOrderTest::closeQuestion_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("escape, no") << true << int(QMessageBox::No) << QStringList();
+    QTest::newRow("escape, yes") << true << int(QMessageBox::Yes) << QStringList{"0|0|0|Deliver before noon"};
+    QTest::newRow("close box, yes") << false << int(QMessageBox::Yes) << QStringList{"0|0|0|Deliver before noon"};
+}
+
+void AddEditPurchaseOrderTest::closeQuestion()
+{
+    QFETCH(bool, escape);
+    QFETCH(int, answer);
+    QFETCH(QStringList, stored);
+    AddEditPurchaseOrder editor(nullptr, nullptr);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    child<QTextEdit>(editor, "textEditNotes")->setPlainText(QStringLiteral("Deliver before noon"));
+    ModalResponder responder;
+    responder.answer(QMessageBox::StandardButton(answer));
+    if (escape)
+        QTest::keyClick(&editor, Qt::Key_Escape);
+    else
+        editor.close();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(InventoryTest::boxesSeen(responder), QStringList{"Close?: Do you want to save changes?"});
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(orders(), stored);
+}
+
+void AddEditPurchaseOrderTest::sentRecordsTheExpenseAndClosedReopensReadOnly()
+{
+    const int id = savedOrder();
+    QVERIFY(db.exec(QStringLiteral("UPDATE tblPOrders SET TOTAL = 33 WHERE ID = %1").arg(id)));
+    {
+        QSqlRecord record = listedOrder(conn, id);
+        AddEditPurchaseOrder editor(nullptr, &record);
+        QCOMPARE(child<QLineEdit>(editor, "lineTotal")->text(), QStringLiteral("33.00"));
+        ModalResponder responder;
+        responder.answerWith([](QWidget* window) {
+            QCOMPARE(QString::fromLatin1(window->metaObject()->className()), QStringLiteral("AddEditExpenseDialog"));
+            child<QPushButton>(window, "pushAdd")->click();
+            static_cast<QDialog*>(window)->close();
+        });
+        child<QComboBox>(editor, "comboStatus")->setCurrentIndex(1);
+        QVERIFY(responder.waitDone());
+        QCOMPARE(rows(conn, QStringLiteral("SELECT c.NAME, e.AMOUNT, e.DESCRIPTION FROM tblExpenses e JOIN "
+                                           "tblExpenseCategories c ON c.ID = e.CATEGORY_ID")),
+                 QStringList{QStringLiteral("PURCHASE ORDERS|33|Purchase Order Number: %1").arg(id)});
+        QCOMPARE(rows(conn, QStringLiteral("SELECT STATUS FROM tblPOrders")), QStringList{"1"});
+
+        responder.answer(QMessageBox::No);
+        child<QComboBox>(editor, "comboStatus")->setCurrentIndex(4);
+        QVERIFY(responder.waitDone());
+        QCOMPARE(child<QComboBox>(editor, "comboStatus")->currentText(), QStringLiteral("SENT"));
+        QCOMPARE(rows(conn, QStringLiteral("SELECT STATUS FROM tblPOrders")), QStringList{"1"});
+
+        responder.answer(QMessageBox::Yes);
+        child<QComboBox>(editor, "comboStatus")->setCurrentIndex(4);
+        QVERIFY(responder.waitDone());
+        QCOMPARE(InventoryTest::boxesSeen(responder).last(),
+                 QStringLiteral("PO Status: Closed purchase order can not be changed again, but you will be able to "
+                                "view. Do you really want to close this purchase order? "));
+        QCOMPARE(rows(conn, QStringLiteral("SELECT STATUS FROM tblPOrders")), QStringList{"4"});
+    }
+    QSqlRecord closed = listedOrder(conn, id);
+    const QStringList stored = rows(conn, QStringLiteral("SELECT * FROM tblPOrders"));
+    AddEditPurchaseOrder editor(nullptr, &closed);
+    QCOMPARE(editor.windowTitle(), QStringLiteral("View Purchase Order"));
+    QVERIFY(!child<QComboBox>(editor, "comboStatus")->isEnabled());
+    QVERIFY(child<QPushButton>(editor, "pushSave")->isHidden());
+    QCOMPARE(child<QPushButton>(editor, "pushEditItem")->text(), QStringLiteral("View..."));
+    // Opening wrote nothing, although loading moves the combos.
+    QCOMPARE(rows(conn, QStringLiteral("SELECT * FROM tblPOrders")), stored);
+}
+
+void AddEditPurchaseOrderTest::sentWithoutItsExpenseCategoryStaysDraft()
+{
+    const int id = savedOrder();
+    QVERIFY(refuseInsert(conn, QStringLiteral("refuse_category"), QStringLiteral("tblExpenseCategories"),
+                         QStringLiteral("NAME"), QStringLiteral("PURCHASE ORDERS")));
+    QSqlRecord record = listedOrder(conn, id);
+    AddEditPurchaseOrder editor(nullptr, &record);
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    child<QComboBox>(editor, "comboStatus")->setCurrentIndex(1);
+    QVERIFY(responder.waitDone());
+    QVERIFY(InventoryTest::boxesSeen(responder).first().startsWith(
+        QStringLiteral("Error: Can not find or create the expense category \"PURCHASE ORDERS\".")));
+    QCOMPARE(child<QComboBox>(editor, "comboStatus")->currentText(), QStringLiteral("DRAFT"));
+    QCOMPARE(rows(conn, QStringLiteral("SELECT STATUS FROM tblPOrders")), QStringList{"0"});
+}
+
+void AddEditPurchaseOrderTest::timestampNeedsPermission()
+{
+    AppContext::instance()->roleName = QStringLiteral("SALES PERSON");
+    AppContext::instance()->permittedModules = {0};
+    AddEditPurchaseOrder editor(nullptr, nullptr);
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    child<QPushButton>(editor, "pushUpdateTimestamp")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(InventoryTest::boxesSeen(responder),
+             QStringList{"Permission: You are not allowed to access this function. Please contact ADMINISTRATOR user "
+                         "of Tillvane and request Purchase Management permissions."});
+    QCOMPARE(orders(), QStringList());
+}
+
+void AddEditPurchaseOrderTest::itemDialogPricesAndTotals()
+{
+    const int id = savedOrder();
+    QVERIFY(db.exec(QStringLiteral("UPDATE tblPOrders SET DISABLE_TAX = 1 WHERE ID = %1").arg(id)));
+    AddEditPOItemDialog dialog(nullptr, QString::number(id), false);
+    child<QRadioButton>(dialog, "radioUnitPriceWithoutTax")->setChecked(true);
+    child<QLineEdit>(dialog, "lineProductCode")->setText(QStringLiteral("P1"));
+    child<QLineEdit>(dialog, "lineUnitPrice")->setText(QStringLiteral("1.00"));
+    QCOMPARE(child<QLineEdit>(dialog, "lineUnitPriceWithTax")->text(), QStringLiteral("1.10"));
+    child<QLineEdit>(dialog, "lineOrderQuantity")->setText(QStringLiteral("3"));
+    QCOMPARE(child<QLineEdit>(dialog, "lineLineTotal")->text(), QStringLiteral("3.00"));
+    QTest::keyClick(child<QLineEdit>(dialog, "lineOrderQuantity"), Qt::Key_Return);
+    QCOMPARE(status(dialog), QStringLiteral("Item added to purchase order successfully."));
+    QCOMPARE(dialog.addedSubtotal, 3.0);
+    QCOMPARE(dialog.addedTax, 0.3);
+    QCOMPARE(rows(conn, QStringLiteral("SELECT QUANTITY, UNIT_PRICE, LINE_TOTAL FROM tblPODetails")),
+             QStringList{"3|1.1|3"});
+    QCOMPARE(rows(conn, QStringLiteral("SELECT SUB_TOTAL, SALES_TAX, TOTAL FROM tblPOrders")), QStringList{"3|0.3|3.3"});
+    QCOMPARE(child<QLineEdit>(dialog, "lineProductCode")->text(), QString());
+
+    child<QLineEdit>(dialog, "lineProductCode")->setText(QStringLiteral("NO'PE"));
+    QCOMPARE(status(dialog), QStringLiteral("No product found with code NO'PE"));
+}
+
+void AddEditPurchaseOrderTest::itemUpdateIsCheckedLikeAnAdd()
+{
+    const int id = savedOrder();
+    QVERIFY(addItem(id, 2, 4.25, 8.5));
+    QSqlRecord record = listedOrder(conn, id);
+    AddEditPurchaseOrder editor(nullptr, &record);
+    auto* table = child<QTableView>(editor, "tableView");
+    QCOMPARE(table->model()->rowCount(), 1);
+
+    AddEditPOItemDialog dialog(nullptr, QString::number(id), true);
+    dialog.setItemRecord(static_cast<QSqlQueryModel*>(table->model())->record(0));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Update Purchase Order Item"));
+    QCOMPARE(child<QLineEdit>(dialog, "lineUnitPrice")->text(), QStringLiteral("4.25"));
+    child<QLineEdit>(dialog, "lineOrderQuantity")->setText(QStringLiteral("abc"));
+    child<QPushButton>(dialog, "pushUpdate")->click();
+    QCOMPARE(status(dialog), QStringLiteral("Please enter valid order quantity"));
+    QCOMPARE(rows(conn, QStringLiteral("SELECT QUANTITY FROM tblPODetails")), QStringList{"2"});
+    child<QLineEdit>(dialog, "lineOrderQuantity")->setText(QStringLiteral("4"));
+    child<QPushButton>(dialog, "pushUpdate")->click();
+    QCOMPARE(status(dialog), QStringLiteral("Purchase item updated successfully."));
+    QCOMPARE(dialog.addedSubtotal, 8.5);
+    QCOMPARE(rows(conn, QStringLiteral("SELECT QUANTITY, LINE_TOTAL FROM tblPODetails")), QStringList{"4|17"});
+    QCOMPARE(rows(conn, QStringLiteral("SELECT SUB_TOTAL, TOTAL FROM tblPOrders")), QStringList{"17|17"});
+}
+
+void AddEditPurchaseOrderTest::receivingAsksFirst()
+{
+    const int id = savedOrder();
+    QVERIFY(addItem(id, 10, 2, 20));
+    QSqlRecord record = listedOrder(conn, id);
+    AddEditPurchaseOrder editor(nullptr, &record);
+    const QSqlRecord item = static_cast<QSqlQueryModel*>(child<QTableView>(editor, "tableView")->model())->record(0);
+
+    AddEditPOItemDialog dialog(nullptr, QString::number(id), true);
+    dialog.setItemRecord(item);
+    dialog.setReceiveMode();
+    dialog.vendorId = QString::number(noneVendorId(conn));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Receive and Update Stock"));
+    child<QLineEdit>(dialog, "lineRSReceivedQty")->setText(QStringLiteral("0"));
+    child<QPushButton>(dialog, "pushUpdateStock")->click();
+    QCOMPARE(status(dialog), QStringLiteral("Enter valid numeric value for received quantity"));
+
+    child<QLineEdit>(dialog, "lineRSReceivedQty")->setText(QStringLiteral("4"));
+    ModalResponder responder;
+    responder.answer(QMessageBox::No);
+    child<QPushButton>(dialog, "pushUpdateStock")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(InventoryTest::boxesSeen(responder),
+             QStringList{"Stock Update: Stock will be adjusted according to details provided. Do you want to proceed"});
+    QCOMPARE(rows(conn, QStringLiteral("SELECT RECEIVED_QUANTITY FROM tblPODetails")), QStringList{"0"});
+    QCOMPARE(rows(conn, QStringLiteral("SELECT COUNT(*) FROM tblInventory")), QStringList{"0"});
+
+    responder.answer(QMessageBox::Yes);
+    child<QPushButton>(dialog, "pushUpdateStock")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(status(dialog), QStringLiteral("Stock updated successfully."));
+    QCOMPARE(child<QLineEdit>(dialog, "lineRSTotalReceived")->text(), QStringLiteral("4"));
+    QCOMPARE(rows(conn, QStringLiteral("SELECT RECEIVED_QUANTITY FROM tblPODetails")), QStringList{"4"});
+    QCOMPARE(rows(conn, QStringLiteral("SELECT QUANTITY, PURCHASE_PRICE FROM tblInventory")), QStringList{"4|2"});
+    QCOMPARE(rows(conn, QStringLiteral("SELECT STATUS FROM tblPOrders")), QStringList{"0"});
+}
+
+void AddEditPurchaseOrderTest::openingWithTaxDisabledRewritesNothing()
+{
+    const int id = savedOrder();
+    QVERIFY(db.exec(QStringLiteral("UPDATE tblPOrders SET DISABLE_TAX = 1, SALES_TAX = 1, TOTAL = 11 WHERE ID = %1").arg(id)));
+    AppContext::instance()->settings->setValue(QStringLiteral("enable_tax"), false);
+    const QStringList stored = rows(conn, QStringLiteral("SELECT * FROM tblPOrders"));
+    QSqlRecord record = listedOrder(conn, id);
+    AddEditPurchaseOrder editor(nullptr, &record);
+    QCOMPARE(child<QComboBox>(editor, "comboBoxTaxStatus")->currentIndex(), 0);
+    QCOMPARE(rows(conn, QStringLiteral("SELECT * FROM tblPOrders")), stored);
+}
+
+void AddEditPurchaseOrderTest::failedTaxModeChangePutsTheComboBack()
+{
+    const int id = savedOrder();
+    QVERIFY(addItem(id, 3, 10, 30));
+    QSqlRecord record = listedOrder(conn, id);
+    AddEditPurchaseOrder editor(nullptr, &record);
+    auto* taxMode = child<QComboBox>(editor, "comboBoxTaxStatus");
+
+    taxMode->setCurrentIndex(1);
+    QCOMPARE(rows(conn, QStringLiteral("SELECT UNIT_PRICE FROM tblPODetails")), QStringList{"11"});
+    QCOMPARE(rows(conn, QStringLiteral("SELECT DISABLE_TAX, SUB_TOTAL, SALES_TAX, TOTAL FROM tblPOrders")),
+             QStringList{"1|30|3|33"});
+    QCOMPARE(child<QLineEdit>(editor, "lineTotal")->text(), QStringLiteral("33.00"));
+
+    QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER refuse_item_update BEFORE UPDATE ON tblPODetails FOR EACH ROW "
+                                   "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'")));
+    taxMode->setCurrentIndex(0);
+    QCOMPARE(taxMode->currentIndex(), 1);
+    QCOMPARE(status(editor),
+             QStringLiteral("Error: the item prices could not be changed to the new tax mode. Nothing was changed."));
+    QCOMPARE(rows(conn, QStringLiteral("SELECT UNIT_PRICE FROM tblPODetails")), QStringList{"11"});
+    QCOMPARE(rows(conn, QStringLiteral("SELECT DISABLE_TAX, TOTAL FROM tblPOrders")), QStringList{"1|33"});
+    QVERIFY(db.exec(QStringLiteral("DROP TRIGGER refuse_item_update")));
+}
+
+TILLVANE_TEST_MAIN(AddEditPurchaseOrderTest)
+#include "tst_addeditpurchaseorder.moc"
