@@ -250,6 +250,8 @@ private:
     void applySaleLineColumns();
     // Fits the columns to the line just added.
     void fitColumnsToLastLine();
+    // Sets the time stamp to now.
+    void stampNow(QDateTimeEdit* stamp);
     SaleCalculator saleCalculator() const;
     LineRequest typedLineRequest(bool isReturn) const;
     bool confirmOutOfStockSale();

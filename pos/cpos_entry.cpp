@@ -285,22 +285,32 @@ void CPOS::showSaleTotals(double lineTotal)
 
 void CPOS::finishEntry()
 {
-    ui->lineEditBarCode->clear();
-    ui->lineSelectedProduct->clear();
-    ui->lineSelectedSalePrice->clear();
+    // Fields that hold their text already are left alone: each line would
+    // otherwise pay for laying out the same text again.
+    const auto reset = [](QLineEdit* field, const QString& text) {
+        if (field->text() != text)
+            field->setText(text);
+    };
+    reset(ui->lineEditBarCode, QString());
+    reset(ui->lineSelectedProduct, QString());
+    reset(ui->lineSelectedSalePrice, QString());
     ui->comboBoxProducts->clear();
     if (resetQuantity) {
-        ui->lineEditAbsDiscount->setText(QStringLiteral("0"));
-        ui->lineEditDiscount->setText(QStringLiteral("0"));
-        ui->lineEditItems->setText(QStringLiteral("1"));
-        ui->lineEditSubItems->setText(QStringLiteral("0"));
+        reset(ui->lineEditAbsDiscount, QStringLiteral("0"));
+        reset(ui->lineEditDiscount, QStringLiteral("0"));
+        reset(ui->lineEditItems, QStringLiteral("1"));
+        reset(ui->lineEditSubItems, QStringLiteral("0"));
     }
-    // The stamps show whole seconds: within the second they stand as they
-    // are, sparing each line two reformats.
-    const QDateTime now = QDateTime::currentDateTime();
-    for (QDateTimeEdit* stamp : {ui->dateTimeInvoiceTimeStamp, ui->dateTimeReceiptTimeStamp}) {
-        if (stamp->dateTime().toSecsSinceEpoch() != now.toSecsSinceEpoch())
-            stamp->setDateTime(now);
-    }
+    stampNow(ui->dateTimeInvoiceTimeStamp);
+    stampNow(ui->dateTimeReceiptTimeStamp);
     itemAdded = true;
+}
+
+void CPOS::stampNow(QDateTimeEdit* stamp)
+{
+    // The stamps show whole seconds: within the second one stands as it is,
+    // sparing each line a reformat.
+    const QDateTime now = QDateTime::currentDateTime();
+    if (stamp->dateTime().toSecsSinceEpoch() != now.toSecsSinceEpoch())
+        stamp->setDateTime(now);
 }

@@ -138,6 +138,17 @@ QString SaleEntry::createSale(const QString& userName, bool invoiceMode, const Q
     return QString::number(call.insertId());
 }
 
+int SaleEntry::storedField(const QSqlRecord& stored, int column)
+{
+    static_assert(sizeof LINE_COLUMNS / sizeof LINE_COLUMNS[0] == LineColumnCount, "one field per inserted column");
+    // The layout is the same for every line: a name looked up once is checked, not searched for.
+    const QLatin1String name(LINE_COLUMNS[column]);
+    int& field = m_storedFields[column];
+    if (stored.fieldName(field) != name)
+        field = stored.indexOf(name);
+    return field;
+}
+
 SaleEntry::Lookup SaleEntry::readStock(const QString& stockCode, StockRecord* stock)
 {
     // A connection dropped while the till was idle reconnects on the next
@@ -201,7 +212,7 @@ QVariant SaleEntry::insertLine(const QString& transactionId, int itemIndex, cons
     if (stored) {
         stored->setValue(QStringLiteral("ID"), id);
         for (int column = 0; column < values.size(); ++column)
-            stored->setValue(QLatin1String(LINE_COLUMNS[column]), values.at(column));
+            stored->setValue(storedField(*stored, column), values.at(column));
     }
     return id;
 }

@@ -89,15 +89,19 @@ public:
 
 private:
     enum Statement { StockRead, LineInsert, LineDelete, LineRead, StockChange, StatementCount };
+    static const int LineColumnCount = 19;
 
     // The statement, prepared on first use and kept.
     SqlCall& prepared(Statement statement);
     // Runs the call; a failure drops every prepared statement.
     bool run(SqlCall& call);
+    // The field of a line's record that an inserted column fills.
+    int storedField(const QSqlRecord& stored, int column);
 
     QSqlDatabase m_inventory;
     QSqlDatabase m_sales;
     QSqlDatabase m_db;
     std::unique_ptr<SqlCall> m_calls[StatementCount];
     bool m_stale = false;
+    int m_storedFields[LineColumnCount] = {};
 };
