@@ -6,7 +6,6 @@
 #include "pos/logic/salesmodel.h"
 
 #include <QSettings>
-#include <QSqlRecord>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 
