@@ -196,16 +196,23 @@ void AddEditPurchaseOrder::buildItemTable()
                    {12, QT_TR_NOOP("Unit Name")},   {14, QT_TR_NOOP("Stock ID / Barcode")}};
     for (const auto& header : headers)
         itemsModel->setHeaderData(header.column, Qt::Horizontal, tr(header.header));
-    itemsModel->setHeaderData(6, Qt::Horizontal,
-                              taxMode == PoTaxOn ? tr("Unit Price with %1").arg(taxName, 0, QLatin1Char(' ')) : tr("Unit Price"));
+    showPriceHeader();
     for (int column : {0, 1, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})
         ui->tableView->setColumnHidden(column, true);
     ui->tableView->resizeColumnsToContents();
 }
 
+// The unit price column says whether the prices carry tax.
+void AddEditPurchaseOrder::showPriceHeader()
+{
+    itemsModel->setHeaderData(6, Qt::Horizontal,
+                              taxMode == PoTaxOn ? tr("Unit Price with %1").arg(taxName, 0, QLatin1Char(' ')) : tr("Unit Price"));
+}
+
 void AddEditPurchaseOrder::reloadItems()
 {
     itemsModel->select(inventory(), orderNumber.toInt());
+    showPriceHeader();
     ui->tableView->show();
     ui->tableView->resizeColumnsToContents();
 }
@@ -711,6 +718,8 @@ void AddEditPurchaseOrder::on_comboBoxTaxStatus_currentIndexChanged(int /*index*
         ui->lineTax->setText(QStringLiteral("0"));
     if (orderNumber.isEmpty() || !itemsModel) {
         taxMode = mode;
+        if (itemsModel)
+            showPriceHeader();
         return;
     }
     OrderTotals totals;
@@ -727,8 +736,6 @@ void AddEditPurchaseOrder::on_comboBoxTaxStatus_currentIndexChanged(int /*index*
     taxMode = mode;
     showTotals(totals);
     reloadItems();
-    itemsModel->setHeaderData(6, Qt::Horizontal,
-                              mode == PoTaxOn ? tr("Unit Price with %1").arg(taxName, 0, QLatin1Char(' ')) : tr("Unit Price"));
     ui->dateTimePOTimeStamp->setDateTime(QDateTime::currentDateTime());
     saveOrder();
 }

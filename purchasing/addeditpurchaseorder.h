@@ -82,6 +82,7 @@ private:
     void fillCombos();
     void buildItemTable();
     void reloadItems();
+    void showPriceHeader();
     void showTotals(const OrderTotals& totals);
     void showTaxFields(bool shown);
     void setStatusText(const QString& text);
