@@ -59,6 +59,9 @@ BarcodeSettings::BarcodeSettings(QWidget* parent, QTableView* stockView)
         symbologyNumbers.insert(symbology.first, symbology.second);
         ui->comboTypes->addItem(symbology.first);
     }
+    // A themed combo box fixes its smallest width before it has items: printing
+    // mode would squeeze it until no name can be read.
+    ui->comboTypes->setMinimumWidth(ui->comboTypes->sizeHint().width());
 }
 
 BarcodeSettings::~BarcodeSettings()

@@ -107,7 +107,7 @@ void InventoryImporter::on_pushHelp_clicked()
                         "column if you want to print the unit name of the product on receipts.</p><p>System will fill "
                         "other information with the default values. You can also generate a sample CSV file with some "
                         "data and experiment with the import utility.</p>")
-                         .arg(taxName()),
+                         .arg(taxName().toHtmlEscaped()),
                      this, true);
     help.exec();
 }

@@ -15,6 +15,7 @@
 #include "inventory/logic/productwriter.h"
 #include "inventory/logic/stockwriter.h"
 #include "inventory/logic/stockmodel.h"
+#include "inventory/plainmessage.h"
 #include "inventory/inventoryimporter.h"
 #include "ui_productmanagement.h"
 
@@ -375,18 +376,16 @@ void ProductManagement::deleteProduct(ProductWriter& writer, qint64 productId, c
     case ProductWriter::Removed:
         return;
     case ProductWriter::HasStock:
-        QMessageBox::warning(this, tr("Error"),
+        plainMessage(this, QMessageBox::Warning, tr("Error"),
             tr("Can not delete product with code [%1] because inventory exists against this product. Please delete "
                "stock first from inventory tab and then delete product.")
-                .arg(code),
-            QMessageBox::Ok);
+                .arg(code));
         return;
     case ProductWriter::HasOrders:
-        QMessageBox::warning(this, tr("Error"),
+        plainMessage(this, QMessageBox::Warning, tr("Error"),
             tr("Can not delete product with code [%1] because purchase order exists against this product. Please "
                "delete purchase order for this product and then delete product.")
-                .arg(code),
-            QMessageBox::Ok);
+                .arg(code));
         return;
     case ProductWriter::RemoveFailed:
         QMessageBox::warning(this, tr("Error"), tr("Can not delete this product due to some system error."),

@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 using namespace InventoryTest;
@@ -70,6 +73,7 @@ private slots:
     void refusedValues_data();
     void refusedValues();
     void typedLinesStayMatched();
+    void printingModeKeepsTypeReadableAndLinesSideBySide();
     void unwritableSheetIsReportedNotOpened();
     void stockListFillsEveryRow();
     void stockListButtonPrintsSixLabelsInRowOrder();
@@ -316,6 +320,38 @@ void BarcodeSettingsTest::typedLinesStayMatched()
     QCOMPARE(lines, QStringList({"Oats $2.50", "Tea $", "$"}));
     QCOMPARE(textIn(pdf, 1, labelBox(1, settings).adjusted(0, 50, 0, 0)), QStringLiteral("Error 778: No input data"));
     QCOMPARE(decodeLabels(pdf, 1, 3, settings), QStringList({"11", "", "12"}));
+}
+
+// In printing mode the three boxes share the width: a long name must not wrap
+// onto the next code's line, and the type box must still show its whole name.
+void BarcodeSettingsTest::printingModeKeepsTypeReadableAndLinesSideBySide()
+{
+    // The dialog opens over the main window, whose theme styles it from the start.
+    QWidget mainWindow;
+    QFile theme(QStringLiteral(":/resources/stylesheets/WindowsStyleSheetLight.txt"));
+    QVERIFY(theme.open(QIODevice::ReadOnly | QIODevice::Text));
+    mainWindow.setStyleSheet(QString::fromUtf8(theme.readAll()));
+    BarcodeSettings dialog(&mainWindow, nullptr);
+    child<QRadioButton>(dialog, "radioPrintingMode")->setChecked(true);
+    auto* codes = child<QTextEdit>(dialog, "textEditCodeValues");
+    auto* names = child<QTextEdit>(dialog, "textProductNames");
+    codes->setPlainText(QStringLiteral("S1\nS2"));
+    names->setPlainText(QString(50, QLatin1Char('W')) + QStringLiteral(" ") + QString(50, QLatin1Char('W'))
+                        + QStringLiteral("\nTea"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    const auto secondLineTop = [](QTextEdit* box) {
+        QTextCursor cursor(box->document()->findBlockByNumber(1));
+        return box->cursorRect(cursor).top();
+    };
+    QCOMPARE(secondLineTop(names), secondLineTop(codes));
+
+    auto* types = child<QComboBox>(dialog, "comboTypes");
+    int widest = 0;
+    for (int i = 0; i < types->count(); ++i)
+        widest = qMax(widest, types->fontMetrics().horizontalAdvance(types->itemText(i)));
+    QVERIFY2(types->width() > widest, qPrintable(QString::number(types->width())));
 }
 
 void BarcodeSettingsTest::unwritableSheetIsReportedNotOpened()

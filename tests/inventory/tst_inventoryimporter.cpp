@@ -35,6 +35,7 @@ private slots:
     void exportIntoFolderThatCannotBeWrittenSaysSo();
     void exportThatCannotBeWrittenCompletelySaysSo();
     void listButtonsOpenTheirDialogs();
+    void taxNameShowsAsTyped();
 
 private:
     static void chooseFolder(ModalResponder& responder, const QString& folder);
@@ -320,6 +321,29 @@ void InventoryImporterTest::listButtonsOpenTheirDialogs()
         QVERIFY(responder.waitDone());
         QCOMPARE(responder.seen.first().className, QString::fromLatin1(entry.dialog));
     }
+}
+
+// The tax name is the shop's own text: markup in it is shown, never applied.
+void InventoryImporterTest::taxNameShowsAsTyped()
+{
+    AppContext::instance()->settings->setValue("SALES_TAX_NAME", "<b>VAT</b>");
+    InventoryExportOptions options(nullptr);
+    auto* question = options.findChild<QLabel*>("label_top");
+    QCOMPARE(question->text(), QStringLiteral("Please specify whether you want to export purchase and sale prices with "
+                                              "or without <b>VAT</b>"));
+    QCOMPARE(question->textFormat(), Qt::PlainText);
+
+    InventoryImporter importer(nullptr);
+    ModalResponder responder;
+    QString help;
+    responder.answerWith([&help](QWidget* window) {
+        help = window->findChild<QTextEdit*>("txtMessage")->toPlainText();
+        window->findChild<QPushButton*>("pushButton")->click();
+    });
+    importer.on_pushHelp_clicked();
+    QVERIFY(responder.waitDone());
+    QVERIFY2(help.contains("One column is for including <b>VAT</b> prices and the other with <b>VAT</b> prices."),
+             qPrintable(help));
 }
 
 TILLVANE_TEST_MAIN(InventoryImporterTest)

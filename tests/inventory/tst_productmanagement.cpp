@@ -194,21 +194,27 @@ void ProductManagementTest::showAllKeepsCategoryText()
 void ProductManagementTest::productDeleteRefusedWhileReferenced_data()
 {
     QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("stock") << "stock"
+    QTest::newRow("stock") << "stock" << "P'1"
                            << "Error: Can not delete product with code [P'1] because inventory exists against this "
                               "product. Please delete stock first from inventory tab and then delete product.";
     QTest::newRow("purchase order")
-        << "order"
+        << "order" << "P'1"
         << "Error: Can not delete product with code [P'1] because purchase order exists against this product. Please "
            "delete purchase order for this product and then delete product.";
+    QTest::newRow("markup in the code")
+        << "stock" << "<b>P1</b>"
+        << "Error: Can not delete product with code [<b>P1</b>] because inventory exists against this "
+           "product. Please delete stock first from inventory tab and then delete product.";
 }
 
 void ProductManagementTest::productDeleteRefusedWhileReferenced()
 {
     QFETCH(QString, reference);
+    QFETCH(QString, code);
     QFETCH(QString, warning);
-    const int id = addProduct(conn, food, QStringLiteral("P'1"), QStringLiteral("Apple"));
+    const int id = addProduct(conn, food, code, QStringLiteral("Apple"));
     if (reference == QLatin1String("stock")) {
         QVERIFY(addStock(conn, id, QStringLiteral("S1")) > 0);
     } else {
@@ -220,16 +226,22 @@ void ProductManagementTest::productDeleteRefusedWhileReferenced()
     }
 
     ProductManagement screen(nullptr, false);
-    selectRows(products(screen), kCode, {QStringLiteral("P'1")});
+    selectRows(products(screen), kCode, {code});
     ModalResponder responder;
+    Qt::TextFormat format = Qt::AutoText;
     responder.answer(QMessageBox::Yes);
-    responder.answer(QMessageBox::Ok);
+    responder.answerWith([&](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        format = box->textFormat();
+        box->button(QMessageBox::Ok)->click();
+    });
     responder.answer(QMessageBox::Ok); // a third box would be a fault
     child<QPushButton>(screen, "buttonDelete")->setEnabled(true);
     child<QPushButton>(screen, "buttonDelete")->click();
     QCOMPARE(boxesSeen(responder),
         (QStringList{"Delete Product: Do you really want to delete [1] selected products?", warning}));
-    QCOMPARE(columnTexts(products(screen), kCode), QStringList{"P'1"});
+    QCOMPARE(format, Qt::PlainText); // the code shows as typed, never as markup
+    QCOMPARE(columnTexts(products(screen), kCode), QStringList{code});
 }
 
 void ProductManagementTest::deleteOfThreeProductsAsksOnce()

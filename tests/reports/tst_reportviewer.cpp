@@ -29,6 +29,7 @@ private slots:
     void addToPurchaseOrder();
     void addToPurchaseOrderAllOrNothing();
     void addButtonDisabledWithoutOrderNumber();
+    void taxNameShowsAsTyped();
 
 private:
     // Column 0 of every row (in the table's order), or whole rows joined by '|'.
@@ -363,6 +364,16 @@ void ReportViewerTest::addButtonDisabledWithoutOrderNumber()
     viewer.setPurchaseOrderId(QStringLiteral("-1"));
     QVERIFY(!viewer.ui->pushAddToPurchaseOrder->isHidden());
     QVERIFY(!viewer.ui->pushAddToPurchaseOrder->isEnabled());
+}
+
+void ReportViewerTest::taxNameShowsAsTyped()
+{
+    QSettings* settings = AppContext::instance()->settings;
+    settings->setValue(QStringLiteral("SALES_TAX_NAME"), QStringLiteral("<b>VAT</b>"));
+    ReportViewer viewer;
+    settings->remove(QStringLiteral("SALES_TAX_NAME"));
+    QCOMPARE(viewer.ui->labelTotalSalesTax->text(), QStringLiteral("Total <b>VAT</b>"));
+    QCOMPARE(viewer.ui->labelTotalSalesTax->textFormat(), Qt::PlainText);
 }
 
 TILLVANE_TEST_MAIN(ReportViewerTest)
