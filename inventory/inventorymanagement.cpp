@@ -16,7 +16,6 @@
 #include "inventory/logic/listfilters.h"
 #include "inventory/logic/stockwriter.h"
 #include "inventory/logic/productpicture.h"
-#include "foundation/notavailable.h"
 #include "ui_inventorymanagement.h"
 
 #include <QDate>

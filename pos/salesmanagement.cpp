@@ -5,7 +5,6 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/listsorting.h"
 #include "foundation/logic/sortingproxymodel.h"
-#include "foundation/notavailable.h"
 #include "foundation/reportprinter.h"
 #include "pos/logic/salerecords.h"
 #include "pos/logic/salesdetailssqltablemodel.h"
@@ -301,10 +300,9 @@ void SalesManagement::on_buttonEdit_clicked()
         QMessageBox::information(this, tr("Open Sale"), tr("Now row is selected. Please select a row first."));
         return;
     }
-    if (!openInPos()) {
-        showNotAvailable(this);
+    // The shell installs the launcher; a list without it (a test) opens nothing.
+    if (!openInPos())
         return;
-    }
     const SalesSearch panel = typedSearch();
     const int statusIndex = ui->comboInvoiceStatus->currentIndex();
     const QPointer<SalesManagement> self(this);

@@ -40,7 +40,6 @@
 #include "shell/logic/loginresult.h"
 #include "shell/manageroles.h"
 #include "shell/manageusers.h"
-#include "foundation/notavailable.h"
 #include "shell/logic/permissionmodule.h"
 #include "shell/qposdialog.h"
 #include "shell/logic/weblinks.h"
@@ -232,10 +231,6 @@ void MainWindow::buildCentralScreen(Slot builder)
                                                [builder](const CentralScreen& row) { return row.builder == builder; });
     if (!permitted(screen->module))
         return;
-    if (!screen->create) {
-        showNotAvailable(this);
-        return;
-    }
     std::unique_ptr<Progress> busy = screen->busy ? showBusy() : nullptr;
     setCentralWidget(screen->create(this));
     currentScreen = builder;
@@ -373,10 +368,6 @@ void MainWindow::runDialog(Slot slot)
                                             [slot](const DialogEntry& row) { return row.slot == slot; });
     if (!permitted(entry->module))
         return;
-    if (!entry->run) {
-        showNotAvailable(this);
-        return;
-    }
     std::unique_ptr<Progress> busy = entry->busy ? showBusy() : nullptr;
     entry->run(this, busy.get());
     if (entry->rebuild)
