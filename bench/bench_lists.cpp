@@ -14,6 +14,7 @@
 // the rows the list holds after opening and the process's resident memory,
 // the statements of each step and the server's EXPLAIN of each of them.
 
+#include "bench/benchsupport.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
 #include "foundation/logic/listsorting.h"
@@ -131,49 +132,6 @@ public:
 private:
     QSqlQuery m_query;
     qint64 m_ownThread = 0;
-};
-
-// Milliseconds until the view's viewport has painted once.
-class PaintWatch : public QObject
-{
-public:
-    PaintWatch(QWidget* viewport, const QElapsedTimer& clock)
-        : m_viewport(viewport)
-        , m_clock(clock)
-    {
-        viewport->installEventFilter(this);
-    }
-
-    // Waits for the paint; the clock's elapsed time then, or -1 after 60 s.
-    qint64 waitForPaint()
-    {
-        QTimer timeout;
-        timeout.setSingleShot(true);
-        QObject::connect(&timeout, &QTimer::timeout, &m_loop, &QEventLoop::quit);
-        timeout.start(60000);
-        if (!m_painted)
-            m_loop.exec();
-        m_viewport->removeEventFilter(this);
-        return m_painted ? m_paintedAt : -1;
-    }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (object == m_viewport && event->type() == QEvent::Paint && !m_painted) {
-            m_painted = true;
-            m_paintedAt = m_clock.elapsed();
-            m_loop.quit();
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_viewport;
-    const QElapsedTimer& m_clock;
-    QEventLoop m_loop;
-    bool m_painted = false;
-    qint64 m_paintedAt = 0;
 };
 
 struct Figures
