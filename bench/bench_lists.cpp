@@ -1,13 +1,19 @@
-// Opening times of the product and stock lists on a large inventory.
+// Opening and search times of the stock and product lists on a large inventory.
 //
-// Fills a throw-away database on the private test server (TILLVANE_TEST_DB_HOST,
-// _PORT, _USER, _PASSWORD) with 100,000 products and 200,000 stock batches, then
-// measures for each list screen the time from its construction to the first
-// paint of its table, and the time of a search that matches 100 rows, until the
-// table has painted its result. Each figure is the median of several runs and
-// stands beside the time of the same statements run through the model alone.
+//   bench_lists [PRODUCTS [BATCHES ...]]      (default: 100000 200000 1000000)
+//
+// For each number of stock batches, fills a throw-away database on the private
+// test server (TILLVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD) with PRODUCTS
+// products and that many batches, then measures for each list screen the time
+// from its construction to the first paint of its table, and the time of a
+// search that finds 100 rows until the table has painted its result (medians
+// of five runs); for the stock list also a search by product name, which
+// finds the batches of 100 products, and one by vendor. Beside each figure stands its floor: the statements the
+// server ran for that step (taken from the server's general log in one more
+// run) run again alone on a connection of their own, every row fetched. Then
+// the rows the list holds after opening and the process's resident memory,
+// the statements of each step and the server's EXPLAIN of each of them.
 
-#include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
 #include "foundation/logic/listsorting.h"
@@ -22,27 +28,24 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRelation>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
-#include <functional>
 
 namespace {
 
-const int kProducts = 100000;
-const int kBatches = 200000;
 const int kCategories = 20;
 const int kRuns = 5;
-const int kRowsPerStatement = 2000;
-// Every 1000th product is a "Rare item", and every 2000th batch a "RARE-" code:
-// 100 of each, the rows the searches find.
-const int kRareProductStep = kProducts / 100;
-const int kRareBatchStep = kBatches / 100;
+// Every (count / 100)th product is a "Rare item", and as often a batch has a
+// "RARE-" stock code, and another the "Rare vendor": 100 of each, the rows the
+// searches find.
+const int kFound = 100;
 
 QTextStream out(stdout);
 
@@ -50,52 +53,85 @@ bool exec(QSqlQuery& query, const QString& sql)
 {
     if (query.exec(sql))
         return true;
-    out << "Statement failed: " << query.lastError().text() << "\n" << sql.left(200) << Qt::endl;
+    out << "Statement failed: " << query.lastError().text() << "\n" << sql.left(300) << Qt::endl;
     return false;
 }
 
-// Inserts count rows in multi-row statements; row(i) gives the values of row i.
-bool insertRows(QSqlDatabase db, const QString& head, int count, const std::function<QString(int)>& row)
+// Fills the inventory from the server's sequence tables, anew for each size.
+bool fill(QSqlDatabase db, int products, int batches)
 {
     QSqlQuery query(db);
-    for (int first = 1; first <= count; first += kRowsPerStatement) {
-        QStringList rows;
-        for (int i = first; i < first + kRowsPerStatement && i <= count; ++i)
-            rows << row(i);
-        if (!exec(query, head + rows.join(QLatin1Char(','))))
-            return false;
-    }
-    return true;
+    const QString rareProduct = QString::number(std::max(1, products / kFound));
+    const QString rareBatch = QString::number(std::max(1, batches / kFound));
+    return exec(query, QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"))
+        && exec(query, QStringLiteral("TRUNCATE tblInventory")) && exec(query, QStringLiteral("TRUNCATE tblProducts"))
+        && exec(query, QStringLiteral("TRUNCATE tblProductCategories"))
+        && exec(query, QStringLiteral("INSERT IGNORE INTO tblVendors (ID, NAME) VALUES (2, 'Rare vendor')"))
+        && exec(query,
+            QStringLiteral("INSERT INTO tblProductCategories (ID, NAME) SELECT seq, CONCAT('Category ', seq) "
+                           "FROM seq_1_to_%1")
+                .arg(kCategories))
+        && exec(query,
+            QStringLiteral("INSERT INTO tblProducts (ID, CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, "
+                           "DESCRIPTION, TAX_RATE, UNIT_NAME) SELECT seq, 1 + seq % %2, CONCAT('P', seq), "
+                           "CONCAT(IF(seq % %3 = 0, 'Rare item ', 'Product '), seq), 1, "
+                           "CONCAT('Description of product ', seq), 10, 'pcs' FROM seq_1_to_%1")
+                .arg(products)
+                .arg(kCategories)
+                .arg(rareProduct))
+        && exec(query,
+            QStringLiteral("INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, EXPIRY_DATE, "
+                           "STORAGE_LOCATION, PURCHASE_PRICE, SALE_PRICE, QUANTITY, REORDER_LEVEL, "
+                           "REORDER_QUANTITY) SELECT 1 + seq % %2, IF(seq % %3 = 1, 2, 1), "
+                           "CONCAT(IF(seq % %3 = 0, 'RARE-', 'S'), seq), "
+                           "CONCAT('B', seq), '2030-01-01', CONCAT('Shelf ', seq % 50), 1.25, 2.5, 10, 2, 20 "
+                           "FROM seq_1_to_%1")
+                .arg(batches)
+                .arg(products)
+                .arg(rareBatch))
+        && exec(query, QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"))
+        && exec(query, QStringLiteral("ANALYZE TABLE tblInventory, tblProducts, tblProductCategories, tblVendors"));
 }
 
-bool fill(QSqlDatabase db)
+// The statements the server runs while a step goes on, from its general log
+// (as the server ran them, with prepared statements' values written in).
+class StatementLog
 {
-    return insertRows(db, QStringLiteral("INSERT INTO tblProductCategories (ID, NAME) VALUES "), kCategories,
-               [](int i) { return QStringLiteral("(%1, 'Category %1')").arg(i); })
-        && insertRows(db,
-            QStringLiteral("INSERT INTO tblProducts (ID, CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, DESCRIPTION, "
-                           "TAX_RATE, UNIT_NAME) VALUES "),
-            kProducts,
-            [](int i) {
-                const QString name = i % kRareProductStep == 0 ? QStringLiteral("Rare item %1") : QStringLiteral("Product %1");
-                return QStringLiteral("(%1, %2, 'P%1', '%3', 1, 'Description of product %1', 10, 'pcs')")
-                    .arg(i)
-                    .arg(1 + i % kCategories)
-                    .arg(name.arg(i));
-            })
-        && insertRows(db,
-            QStringLiteral("INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, EXPIRY_DATE, "
-                           "STORAGE_LOCATION, PURCHASE_PRICE, SALE_PRICE, QUANTITY, REORDER_LEVEL, REORDER_QUANTITY) "
-                           "VALUES "),
-            kBatches, [](int i) {
-                const QString code = i % kRareBatchStep == 0 ? QStringLiteral("RARE-%1") : QStringLiteral("S%1");
-                return QStringLiteral("(%1, 1, '%2', 'B%3', '2030-01-01', 'Shelf %4', 1.25, 2.5, 10, 2, 20)")
-                    .arg(1 + i % kProducts)
-                    .arg(code.arg(i))
-                    .arg(i)
-                    .arg(i % 50);
-            });
-}
+public:
+    explicit StatementLog(QSqlDatabase db)
+        : m_query(db)
+    {
+        exec(m_query, QStringLiteral("SELECT CONNECTION_ID()"));
+        m_query.next();
+        m_ownThread = m_query.value(0).toLongLong();
+        exec(m_query, QStringLiteral("SET GLOBAL log_output = 'TABLE'"));
+    }
+
+    void start()
+    {
+        exec(m_query, QStringLiteral("SET GLOBAL general_log = 0"));
+        exec(m_query, QStringLiteral("TRUNCATE mysql.general_log"));
+        exec(m_query, QStringLiteral("SET GLOBAL general_log = 1"));
+    }
+
+    QStringList stop()
+    {
+        exec(m_query, QStringLiteral("SET GLOBAL general_log = 0"));
+        m_query.prepare(QStringLiteral("SELECT argument FROM mysql.general_log WHERE thread_id <> ? AND "
+                                       "command_type IN ('Query', 'Execute') ORDER BY event_time"));
+        m_query.addBindValue(m_ownThread);
+        QStringList statements;
+        if (!m_query.exec())
+            return statements;
+        while (m_query.next())
+            statements << QString::fromUtf8(m_query.value(0).toByteArray());
+        return statements;
+    }
+
+private:
+    QSqlQuery m_query;
+    qint64 m_ownThread = 0;
+};
 
 // Milliseconds until the view's viewport has painted once.
 class PaintWatch : public QObject
@@ -108,13 +144,13 @@ public:
         viewport->installEventFilter(this);
     }
 
-    // Waits for the paint; the clock's elapsed time then, or -1 after 30 s.
+    // Waits for the paint; the clock's elapsed time then, or -1 after 60 s.
     qint64 waitForPaint()
     {
         QTimer timeout;
         timeout.setSingleShot(true);
         QObject::connect(&timeout, &QTimer::timeout, &m_loop, &QEventLoop::quit);
-        timeout.start(30000);
+        timeout.start(60000);
         if (!m_painted)
             m_loop.exec();
         m_viewport->removeEventFilter(this);
@@ -142,22 +178,28 @@ private:
 
 struct Figures
 {
-    QVector<qint64> open;
-    QVector<qint64> search;
+    QVector<double> open;
+    QVector<double> search;
+    QStringList openStatements;
+    QStringList searchStatements;
+    int rowsAfterOpen = 0;
     int rowsFound = 0;
 };
 
-qint64 median(QVector<qint64> values)
+double median(QVector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? -1 : values.at(values.size() / 2);
 }
 
 // Opens the screen, waits for its first paint, then searches with the text in
-// the named field and waits for the table to paint the result.
+// the named field and waits for the table to paint the result. With a log, the
+// statements of both steps are kept instead of the times.
 template <typename Screen>
-void measure(Figures& figures, const char* tableName, const char* fieldName, const QString& text)
+void measure(Figures& figures, const char* tableName, const char* fieldName, const QString& text, StatementLog* log)
 {
+    if (log)
+        log->start();
     QElapsedTimer clock;
     clock.start();
     auto* screen = new Screen(nullptr, false);
@@ -165,76 +207,100 @@ void measure(Figures& figures, const char* tableName, const char* fieldName, con
     PaintWatch openWatch(table->viewport(), clock);
     screen->resize(1280, 800);
     screen->show();
-    figures.open << openWatch.waitForPaint();
+    const qint64 opened = openWatch.waitForPaint();
+    figures.rowsAfterOpen = table->model()->rowCount();
+    if (log)
+        figures.openStatements = log->stop();
+    else
+        figures.open << opened;
 
     screen->template findChild<QLineEdit*>(QLatin1String(fieldName))->setText(text);
     PaintWatch searchWatch(table->viewport(), clock);
+    if (log)
+        log->start();
     clock.restart();
     QMetaObject::invokeMethod(screen, "on_buttonSearch_clicked");
-    figures.search << searchWatch.waitForPaint();
+    const qint64 searched = searchWatch.waitForPaint();
     figures.rowsFound = table->model()->rowCount();
+    if (log)
+        figures.searchStatements = log->stop();
+    else
+        figures.search << searched;
     delete screen;
 }
 
-// The floor: a screen's statements alone, run through its model without any
-// widget (the row count of the sorting rule, then the first page of the list,
-// or of the search).
-void measureFloor(Figures& figures, const std::function<void()>& open, const std::function<void()>& search)
+// The statements run alone, every row fetched: the median milliseconds of kRuns runs.
+double floorMs(QSqlDatabase db, const QStringList& statements)
 {
-    QElapsedTimer clock;
-    clock.start();
-    open();
-    figures.open << clock.elapsed();
-    clock.restart();
-    search();
-    figures.search << clock.elapsed();
+    QVector<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        for (const QString& statement : statements) {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            if (!exec(query, statement))
+                return -1;
+            while (query.next()) {
+            }
+        }
+        times << clock.nsecsElapsed() / 1e6;
+    }
+    return median(times);
 }
 
-void stockFloor(Figures& figures)
+QString ms(double value)
 {
-    const QSqlDatabase db = *DatabaseManager::instance()->inventoryDatabase();
-    InventoryModel model;
-    StockSearch rare;
-    rare.stockCode = QStringLiteral("RARE-");
-    const SqlConditions conditions = stockSearchConditions(rare);
-    measureFloor(
-        figures,
-        [&] {
-            tableRowCount(db, QStringLiteral("tblInventory"));
-            model.setQuery(stockListStatement(), {}, db);
-        },
-        [&] { model.setQuery(stockListStatement() + conditions.text, conditions.values, db); });
-    figures.rowsFound = model.rowCount();
+    return QString::number(value, 'f', 1).rightJustified(8) + QStringLiteral(" ms");
 }
 
-void productFloor(Figures& figures)
+void report(QSqlDatabase db, const char* name, const Figures& figures)
 {
-    const QSqlDatabase db = *DatabaseManager::instance()->inventoryDatabase();
-    ProductModel model(nullptr, db);
-    measureFloor(
-        figures,
-        [&] {
-            tableRowCount(db, QStringLiteral("tblProducts"));
-            model.setTable(QStringLiteral("tblProducts"));
-            model.setRelation(1, QSqlRelation(QStringLiteral("tblProductCategories"), QStringLiteral("id"),
-                                     QStringLiteral("name")));
-            model.select();
-        },
-        [&] {
-            model.setFilter(productSearchFilter(QStringLiteral("Rare item"), QString(), QString()));
-            model.select();
-        });
-    figures.rowsFound = model.rowCount();
+    out << QString::fromLatin1(name).leftJustified(14) << "open to first paint " << ms(median(figures.open))
+        << "  (SQL alone " << ms(floorMs(db, figures.openStatements)) << ", " << figures.openStatements.size()
+        << " statements)   search of " << figures.rowsFound << " rows " << ms(median(figures.search))
+        << "  (SQL alone " << ms(floorMs(db, figures.searchStatements)) << ", " << figures.searchStatements.size()
+        << " statements)   rows held after opening: " << figures.rowsAfterOpen << Qt::endl;
 }
 
-void report(const char* name, const Figures& figures, const Figures& floor)
+// The explain rows of a statement, one line each: table, access type, key, rows, extra.
+QString explain(QSqlDatabase db, const QString& statement)
 {
-    out << QString::fromLatin1(name).leftJustified(22) << "open to first paint: median " << median(figures.open)
-        << " ms (min " << *std::min_element(figures.open.begin(), figures.open.end()) << ", SQL alone "
-        << median(floor.open) << ")"
-        << "   search of " << figures.rowsFound << " rows: median " << median(figures.search) << " ms (min "
-        << *std::min_element(figures.search.begin(), figures.search.end()) << ", SQL alone " << median(floor.search)
-        << " for " << floor.rowsFound << " rows)" << Qt::endl;
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("EXPLAIN ") + statement))
+        return QStringLiteral("      (no EXPLAIN: %1)\n").arg(query.lastError().databaseText());
+    QString text;
+    const QSqlRecord fields = query.record();
+    while (query.next()) {
+        text += QStringLiteral("      ");
+        for (const char* column : {"table", "type", "key", "rows", "Extra"})
+            text += QString::fromLatin1(column) + QLatin1Char('=')
+                + query.value(fields.indexOf(QLatin1String(column))).toString() + QStringLiteral("  ");
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+void listStatements(QSqlDatabase db, const char* step, const QStringList& statements)
+{
+    out << "  " << step << ":" << Qt::endl;
+    for (const QString& statement : statements) {
+        out << "    " << statement << Qt::endl;
+        if (statement.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+            out << explain(db, statement);
+    }
+}
+
+QString residentMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return QString::fromLatin1(line.mid(6).trimmed());
+    }
+    return QStringLiteral("?");
 }
 
 } // namespace
@@ -243,6 +309,13 @@ int main(int argc, char** argv)
 {
     TestSupport::prepareEnvironment();
     QApplication app(argc, argv);
+    const QStringList arguments = app.arguments().mid(1);
+    const int products = arguments.isEmpty() ? 100000 : arguments.first().toInt();
+    QVector<int> sizes;
+    for (const QString& argument : arguments.mid(1))
+        sizes << argument.toInt();
+    if (sizes.isEmpty())
+        sizes = {200000, 1000000};
 
     TestDatabase database(QStringLiteral("bench"));
     QString error;
@@ -254,24 +327,49 @@ int main(int argc, char** argv)
     for (const char* key : {"err_msg_14", "err_msg_42"})
         MessageSettings::instance()->flag(QLatin1String(key)).show = false;
 
-    QElapsedTimer fillClock;
-    fillClock.start();
-    if (!fill(database.connection()))
-        return 1;
-    out << "Filled " << kProducts << " products and " << kBatches << " stock batches in " << fillClock.elapsed()
-        << " ms; " << kRuns << " runs each." << Qt::endl;
+    QSqlDatabase db = database.connection();
+    for (int batches : sizes) {
+        QElapsedTimer fillClock;
+        fillClock.start();
+        if (!fill(db, products, batches))
+            return 1;
+        out << Qt::endl
+            << products << " products, " << batches << " stock batches (filled in " << fillClock.elapsed()
+            << " ms); medians of " << kRuns << " runs" << Qt::endl;
 
-    Figures stock;
-    Figures products;
-    Figures stockSql;
-    Figures productSql;
-    for (int run = 0; run < kRuns; ++run) {
-        measure<InventoryManagement>(stock, "tableViewItems", "editCode", QStringLiteral("RARE-"));
-        measure<ProductManagement>(products, "tableViewProducts", "editName", QStringLiteral("Rare item"));
-        stockFloor(stockSql);
-        productFloor(productSql);
+        Figures stock;
+        Figures stockByProduct;
+        Figures stockByVendor;
+        Figures productList;
+        const QString vendor = QStringLiteral("Rare vendor");
+        const QString product = QStringLiteral("Rare item");
+        for (int run = 0; run < kRuns; ++run) {
+            measure<InventoryManagement>(stock, "tableViewItems", "editCode", QStringLiteral("RARE-"), nullptr);
+            measure<InventoryManagement>(stockByProduct, "tableViewItems", "editName", product, nullptr);
+            measure<InventoryManagement>(stockByVendor, "tableViewItems", "lineEditVendor", vendor, nullptr);
+            measure<ProductManagement>(productList, "tableViewProducts", "editName", product, nullptr);
+        }
+        StatementLog log(db);
+        measure<InventoryManagement>(stock, "tableViewItems", "editCode", QStringLiteral("RARE-"), &log);
+        measure<InventoryManagement>(stockByProduct, "tableViewItems", "editName", product, &log);
+        measure<InventoryManagement>(stockByVendor, "tableViewItems", "lineEditVendor", vendor, &log);
+        measure<ProductManagement>(productList, "tableViewProducts", "editName", product, &log);
+
+        report(db, "Stock list", stock);
+        report(db, "Product list", productList);
+        out << "and the stock list's searches by product name (the batches of the 100 rare products) and by vendor:"
+            << Qt::endl;
+        report(db, "Stock list", stockByProduct);
+        report(db, "Stock list", stockByVendor);
+        out << "Resident memory after the runs: " << residentMemory() << Qt::endl;
+        out << "Statements of the stock list" << Qt::endl;
+        listStatements(db, "open", stock.openStatements);
+        listStatements(db, "search by stock code", stock.searchStatements);
+        listStatements(db, "search by product name", stockByProduct.searchStatements);
+        listStatements(db, "search by vendor", stockByVendor.searchStatements);
+        out << "Statements of the product list" << Qt::endl;
+        listStatements(db, "open", productList.openStatements);
+        listStatements(db, "search", productList.searchStatements);
     }
-    report("Stock list", stock, stockSql);
-    report("Product list", products, productSql);
     return 0;
 }

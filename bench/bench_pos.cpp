@@ -1,8 +1,11 @@
-// Rings up 500 lines on one sale against the private server and reports the
-// time per line: through the sale screen's entry, through the entry statements
-// alone (SaleEntry, as the screen runs them), and the floor, the same SQL
-// statements run bare. Prints median, 99th percentile and the medians of the
-// first and last 50 lines, which show whether a line costs more as the sale grows.
+// Rings up 1,000 lines on one sale against the private server and reports the
+// time per line: what the cashier waits for at the sale screen (the entry and
+// the repaint that follows it), the sale session's entry without a screen, and
+// the floor, the statements the entry runs (read the batch, then insert the
+// line and change the stock in one transaction on one connection), prepared
+// once and run bare. Prints median, 99th percentile and the medians of the
+// first and last 50 lines, which show whether a line costs more as the sale
+// grows, and the statements the server received per screen line.
 // Then, with 5,000 batches marked for the product buttons: the screen's
 // construction (the single read and the first page) and a page change, medians
 // of five, beside the read alone.
@@ -11,7 +14,7 @@
 #include "foundation/logic/messagesettings.h"
 #include "pos/cpos.h"
 #include "pos/logic/productbuttonentry.h"
-#include "pos/logic/saleentry.h"
+#include "pos/logic/salesession.h"
 #include "tests/pos/posfixture.h"
 #include "tests/support/testsupport.h"
 
@@ -21,6 +24,8 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMap>
+#include <QSqlDriver>
 #include <QTextStream>
 
 #include <algorithm>
@@ -28,7 +33,7 @@
 
 namespace {
 
-const int LINES = 500;
+const int LINES = 1000;
 
 QTextStream& out()
 {
@@ -76,7 +81,29 @@ void report(const QString& name, const QVector<double>& times)
     out().flush();
 }
 
-QVector<double> throughTheScreen()
+// The server's counters of the commands a client sends, summed over all connections.
+QMap<QString, qint64> commandCounters(const QSqlDatabase& db)
+{
+    QMap<QString, qint64> counters;
+    QSqlQuery status(db);
+    status.exec(QStringLiteral("SHOW GLOBAL STATUS WHERE Variable_name IN ('Com_stmt_prepare', 'Com_stmt_execute', "
+                               "'Com_stmt_close', 'Com_stmt_reset', 'Com_begin', 'Com_commit', 'Com_rollback', "
+                               "'Com_select', 'Com_insert', 'Com_update', 'Com_delete', 'Questions')"));
+    while (status.next())
+        counters.insert(status.value(0).toString(), status.value(1).toLongLong());
+    return counters;
+}
+
+void reportCommands(const QMap<QString, qint64>& before, const QMap<QString, qint64>& after)
+{
+    out() << "server commands per screen line:";
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        out() << QString::asprintf("  %s %.2f", qPrintable(it.key()), (it.value() - before.value(it.key())) / double(LINES));
+    out() << "\n";
+    out().flush();
+}
+
+QVector<double> throughTheScreen(const QSqlDatabase& monitor)
 {
     QDialog host;
     auto* layout = new QGridLayout(&host);
@@ -87,39 +114,41 @@ QVector<double> throughTheScreen()
     QCoreApplication::processEvents();
     auto* code = screen->findChild<QLineEdit*>(QStringLiteral("lineEditBarCode"));
     auto* total = screen->findChild<QLineEdit*>(QStringLiteral("lineEditTotal"));
-    return timeLines(
+    const QMap<QString, qint64> before = commandCounters(monitor);
+    const QVector<double> times = timeLines(
         [&](int) {
             code->setText(QStringLiteral("EGG-12"));
             screen->on_lineEditBarCode_returnPressed();
+            // The repaint that follows the entry, as at the till.
+            QCoreApplication::processEvents();
             return true;
         },
-        [&](int line) {
-            // The screen repaints between the lines, as it does at the till.
-            QCoreApplication::processEvents();
-            return total->text() == AppContext::instance()->locale->toString(line * 12.0, 'f', 2);
-        });
+        [&](int line) { return total->text() == AppContext::instance()->locale->toString(line * 12.0, 'f', 2); });
+    reportCommands(before, commandCounters(monitor));
+    return times;
 }
 
-QVector<double> throughTheEntryStatements(const QSqlDatabase& inventory, const QSqlDatabase& sales)
+QVector<double> throughTheSession(const QSqlDatabase& inventory, const QSqlDatabase& sales)
 {
-    SaleEntry entry(inventory, sales);
-    const QString sale = entry.createSale(QStringLiteral("bench"), false, QDateTime::currentDateTime());
-    const SaleCalculator calculator(2, SaleCalculator::RoundUp, true);
-    return timeLines([&](int line) {
+    SaleSession session(inventory, sales, SaleSettings(), QLocale::c());
+    session.createSale(QStringLiteral("bench"), QDateTime::currentDateTime());
+    return timeLines([&](int) {
         StockRecord stock;
-        if (entry.readStock(QStringLiteral("EGG-12"), &stock) != SaleEntry::Lookup::Found)
+        if (session.readStock(QStringLiteral("EGG-12"), &stock) != SaleEntry::Lookup::Found)
             return false;
-        LineRequest request;
-        const LineAmounts amounts = calculator.lineAmounts(stock, request);
-        if (!entry.insertLine(sale, line, QStringLiteral("EGG-12"), stock, request, amounts).isValid())
-            return false;
-        return entry.changeStock(stock.id, stock.itemsPerUnit, -request.quantity * stock.itemsPerUnit);
+        LineAmounts amounts;
+        return session.addLine(QStringLiteral("EGG-12"), stock, LineRequest(), true, &amounts)
+            == SaleSession::AddResult::Added;
     });
 }
 
-bool run(QSqlQuery& query, const QString& statement, const QVariantList& values = {})
+QString quoted(const QSqlDatabase& db)
 {
-    query.prepare(statement);
+    return db.driver()->escapeIdentifier(db.databaseName(), QSqlDriver::TableName);
+}
+
+bool run(QSqlQuery& query, const QVariantList& values)
+{
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(i, values.at(i));
     if (!query.exec())
@@ -129,42 +158,38 @@ bool run(QSqlQuery& query, const QString& statement, const QVariantList& values 
     return true;
 }
 
-// The screen's statements with fixed values and nothing around them.
-QVector<double> bareStatements(QSqlDatabase inventory, QSqlDatabase sales, bool withLinesRefresh)
+// The entry's statements with fixed values, prepared once and run bare on the
+// sales connection, the inventory's tables named with their database.
+QVector<double> bareStatements(const QSqlDatabase& inventory, QSqlDatabase sales)
 {
     QSqlQuery saleRow(sales);
     saleRow.exec(QStringLiteral("INSERT INTO tblSalesTransactions (USER_ID, TIME_STAMP, STATUS) VALUES ('bench', NOW(), -1)"));
     const QVariant sale = saleRow.lastInsertId();
-    return timeLines([&](int line) {
-        QSqlQuery read(inventory);
-        read.setForwardOnly(true);
-        QSqlQuery write(sales);
-        QSqlQuery stock(inventory);
-        stock.setForwardOnly(true);
-        const bool done =
-            run(read,
-                QStringLiteral(
-                    "SELECT i.ID, p.NAME, p.ITEMS_PER_UNIT, i.EXPIRY_DATE,  i.SALE_PRICE, i.PURCHASE_PRICE, i.QUANTITY, "
-                    "i.SUB_ITEMS, p.IMAGE_FILE, p.TAX_RATE, i.DISCOUNT,  p.ITEMS_PER_UNIT, p.UNIT_NAME, "
-                    "p.SUB_UNIT_NAME, p.PRINT_UNIT_NAME, p.SERVICE_ITEM, i.REORDER_LEVEL, i.REORDER_QUANTITY, c.NAME "
-                    "as CATEGORY FROM tblInventory as i, tblProducts as p, tblProductCategories as c WHERE p.ID = "
-                    "i.PRODUCT_ID AND c.ID = p.CATEGORY_ID AND i.BAR_CODE = ?"),
-                {QStringLiteral("EGG-12")})
-            && run(write,
-                   QStringLiteral("INSERT INTO tblSalesInvoice ( TRANSACTION_ID, ITEM_INDEX, PRODUCT_NAME, QUANTITY, "
+    const QString inv = quoted(inventory);
+    const QString sal = quoted(sales);
+    QSqlQuery read(sales);
+    read.setForwardOnly(true);
+    read.prepare(QStringLiteral(
+                     "SELECT i.ID, p.NAME, p.ITEMS_PER_UNIT, i.EXPIRY_DATE,  i.SALE_PRICE, i.PURCHASE_PRICE, i.QUANTITY, "
+                     "i.SUB_ITEMS, p.IMAGE_FILE, p.TAX_RATE, i.DISCOUNT,  p.ITEMS_PER_UNIT, p.UNIT_NAME, "
+                     "p.SUB_UNIT_NAME, p.PRINT_UNIT_NAME, p.SERVICE_ITEM, i.REORDER_LEVEL, i.REORDER_QUANTITY, c.NAME "
+                     "as CATEGORY FROM %1.tblInventory as i, %1.tblProducts as p, %1.tblProductCategories as c WHERE "
+                     "p.ID = i.PRODUCT_ID AND c.ID = p.CATEGORY_ID AND i.BAR_CODE = ?")
+                     .arg(inv));
+    QSqlQuery insert(sales);
+    insert.prepare(QStringLiteral("INSERT INTO %1.tblSalesInvoice ( TRANSACTION_ID, ITEM_INDEX, PRODUCT_NAME, QUANTITY, "
                                   "PURCHASE_PRICE, SALE_PRICE,  SUB_ITEMS, DISCOUNT, SUB_TOTAL, PURCHASE_SUB_TOTAL, "
                                   "SUB_TAX, BAR_CODE, ITEMS_PER_UNIT,  UNIT_NAME, SUB_UNIT_NAME, PRINT_UNIT_NAME, "
                                   "CATEGORY, TAX_RATE, RETURNED) VALUES (?, ?, 'Eggs', 1, 6, 12, 0, 0, 12, 6, 0, "
-                                  "'EGG-12', 12, 'Box', 'Egg', 1, 'Drinks', 0, 0)"),
-                   {sale, line})
-            && inventory.transaction()
-            && run(stock, QStringLiteral("SELECT QUANTITY, SUB_ITEMS FROM tblInventory WHERE ID = ? FOR UPDATE"), {3})
-            && run(stock, QStringLiteral(" UPDATE tblInventory SET QUANTITY = QUANTITY - 1 WHERE ID = ?"), {3})
-            && inventory.commit();
-        if (!done || !withLinesRefresh)
-            return done;
-        QSqlQuery lines(sales);
-        return run(lines, QStringLiteral("SELECT * FROM tblSalesInvoice WHERE TRANSACTION_ID = ?"), {sale});
+                                  "'EGG-12', 12, 'Box', 'Egg', 1, 'Drinks', 0, 0)")
+                       .arg(sal));
+    QSqlQuery stock(sales);
+    stock.prepare(QStringLiteral("UPDATE %1.tblInventory SET SUB_ITEMS = QUANTITY * ? + SUB_ITEMS + ?, QUANTITY = "
+                                 "SUB_ITEMS DIV ?, SUB_ITEMS = MOD(SUB_ITEMS, ?) WHERE ID = ?")
+                      .arg(inv));
+    return timeLines([&](int line) {
+        return run(read, {QStringLiteral("EGG-12")}) && sales.transaction() && run(insert, {sale, line})
+            && run(stock, {12, -12, 12, 12, 3}) && sales.commit();
     });
 }
 
@@ -232,13 +257,12 @@ int main(int argc, char** argv)
     MessageSettings::instance()->flag(QStringLiteral("err_msg_13")).show = false;
 
     out() << LINES << " lines on one sale, time per line\n";
-    report(QStringLiteral("sale screen entry"), throughTheScreen());
     DatabaseManager* databases = DatabaseManager::instance();
-    report(QStringLiteral("entry statements (SaleEntry)"),
-           throughTheEntryStatements(*databases->inventoryDatabase(), *databases->salesDatabase()));
-    report(QStringLiteral("floor: bare SQL"), bareStatements(*databases->inventoryDatabase(), *databases->salesDatabase(), false));
-    report(QStringLiteral("floor: bare SQL + lines refresh"),
-           bareStatements(*databases->inventoryDatabase(), *databases->salesDatabase(), true));
+    const QSqlDatabase& inventory = *databases->inventoryDatabase();
+    const QSqlDatabase& sales = *databases->salesDatabase();
+    report(QStringLiteral("sale screen entry and repaint"), throughTheScreen(inventory));
+    report(QStringLiteral("sale session entry"), throughTheSession(inventory, sales));
+    report(QStringLiteral("floor: the entry's statements"), bareStatements(inventory, sales));
     buttonFigures(fixture);
     return 0;
 }

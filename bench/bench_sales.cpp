@@ -8,6 +8,7 @@
 // each the time of the same SQL alone (the statement run and read in full on
 // the same connection). Each figure is the median of five runs.
 
+#include "bench/benchsupport.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
@@ -71,79 +72,6 @@ bool fill(QSqlDatabase sales)
                                "997), 1, 'Drinks', 7.5 FROM seq_0_to_%2")
                     .arg(kLinesPerSale)
                     .arg(kSales * kLinesPerSale - 1));
-}
-
-// Milliseconds until the viewport has painted once.
-class PaintWatch : public QObject
-{
-public:
-    PaintWatch(QWidget* viewport, const QElapsedTimer& clock)
-        : m_viewport(viewport)
-        , m_clock(clock)
-    {
-        viewport->installEventFilter(this);
-    }
-
-    // Waits for the paint; the clock's elapsed time then, or -1 after 60 s.
-    qint64 waitForPaint()
-    {
-        QTimer timeout;
-        timeout.setSingleShot(true);
-        QObject::connect(&timeout, &QTimer::timeout, &m_loop, &QEventLoop::quit);
-        timeout.start(60000);
-        if (!m_painted)
-            m_loop.exec();
-        m_viewport->removeEventFilter(this);
-        return m_painted ? m_paintedAt : -1;
-    }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (object == m_viewport && event->type() == QEvent::Paint && !m_painted) {
-            m_painted = true;
-            m_paintedAt = m_clock.elapsed();
-            m_loop.quit();
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_viewport;
-    const QElapsedTimer& m_clock;
-    QEventLoop m_loop;
-    bool m_painted = false;
-    qint64 m_paintedAt = 0;
-};
-
-qint64 median(QVector<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? -1 : values.at(values.size() / 2);
-}
-
-// The time of an action on the list until the table has painted.
-qint64 untilPainted(QTableView* table, const std::function<void()>& action)
-{
-    QElapsedTimer clock;
-    PaintWatch watch(table->viewport(), clock);
-    clock.start();
-    action();
-    return watch.waitForPaint();
-}
-
-// The statement run and read in full, in milliseconds.
-qint64 sqlAlone(QSqlDatabase db, const QString& sql)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(sql))
-        out << "Statement failed: " << query.lastError().text() << Qt::endl;
-    while (query.next()) {
-    }
-    return clock.elapsed();
 }
 
 struct Figure

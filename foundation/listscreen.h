@@ -63,9 +63,9 @@ protected:
     // A sorted list is sorted as a whole: after the model ran a new statement,
     // every row is read when sorting is on.
     void listReloaded();
-    // Reads every row the model has not read yet. A model that reads the rest
-    // faster in one statement than page by page overrides it.
-    virtual void readAllRows();
+    // Reads every row the model has not read yet (fetchAllRows(): a
+    // PagedQueryModel in one statement).
+    void readAllRows();
 
     // The model row shown at proxyIndex of the table; -1 for none.
     int sourceRow(const QModelIndex& proxyIndex) const;

@@ -3,6 +3,7 @@
 #include "barcodes/barcodesettings.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/delimitedtable.h"
 #include "foundation/errordialog.h"
 #include "foundation/logic/listsorting.h"
 #include "foundation/logic/sortingproxymodel.h"
@@ -15,7 +16,6 @@
 #include "inventory/logic/listfilters.h"
 #include "inventory/logic/stockwriter.h"
 #include "inventory/logic/productpicture.h"
-#include "foundation/notavailable.h"
 #include "ui_inventorymanagement.h"
 
 #include <QDate>
@@ -55,11 +55,10 @@ InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableViewItems->viewport(), QScroller::LeftMouseButtonGesture);
 
-    baseQuery = stockListStatement();
     inventoryModel = new InventoryModel(this);
     // A statement without rows, so that the columns exist for their titles.
-    inventoryModel->setQuery(
-        stockListColumns() + QStringLiteral(" WHERE i.ID = -1 "), {}, *DatabaseManager::instance()->inventoryDatabase());
+    QSqlDatabase db = *DatabaseManager::instance()->inventoryDatabase();
+    inventoryModel->setColumns(stockListStatement(db, StockSearch()), db);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     QTableView* table = ui->tableViewItems;
@@ -124,24 +123,17 @@ QString InventoryManagement::selectedBarcode() const
     return pickedCode;
 }
 
-void InventoryManagement::loadQuery(const QString& statement, const QVariantList& values)
+void InventoryManagement::loadQuery(const PagedStatement& statement)
 {
     currentQuery = statement;
-    currentValues = values;
     reloadCurrentQuery();
 }
 
 // Unsorted, only the first page is read and the view fetches the rest as it scrolls.
 void InventoryManagement::reloadCurrentQuery()
 {
-    inventoryModel->setQuery(currentQuery, currentValues, *DatabaseManager::instance()->inventoryDatabase());
+    inventoryModel->setQuery(currentQuery, *DatabaseManager::instance()->inventoryDatabase());
     listReloaded();
-}
-
-// One statement for the rest is much faster than page after page.
-void InventoryManagement::readAllRows()
-{
-    inventoryModel->fetchAll();
 }
 
 void InventoryManagement::showTable()
@@ -162,8 +154,7 @@ void InventoryManagement::on_buttonSearch_clicked()
     search.batchNumber = ui->lineEditBatchNumber->text();
     search.byExpiry = ui->checkBoxExpiry->isChecked();
     search.expiry = ui->dateEditExpiry->date();
-    const SqlConditions conditions = stockSearchConditions(search);
-    loadQuery(baseQuery + conditions.text, conditions.values);
+    loadQuery(stockListStatement(*DatabaseManager::instance()->inventoryDatabase(), search));
     showTable();
 }
 
@@ -204,7 +195,7 @@ void InventoryManagement::on_lineEditBatchNumber_returnPressed()
 
 void InventoryManagement::on_buttonShowAll_clicked()
 {
-    loadQuery(baseQuery, {});
+    loadQuery(stockListStatement(*DatabaseManager::instance()->inventoryDatabase(), StockSearch()));
     showTable();
 }
 
@@ -373,7 +364,7 @@ void InventoryManagement::on_CtrlB()
 
 void InventoryManagement::on_pushBarcodes_clicked()
 {
-    readAllRows(); // one statement, where the generator would fetch page by page
+    fetchAllRows(ui->tableViewItems->model()); // one statement, where the generator would fetch page by page
     runLabelPrinting(ui->tableViewItems);
 }
 

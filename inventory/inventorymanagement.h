@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/listscreen.h"
+#include "foundation/logic/pagedquerymodel.h"
 
 #include <QModelIndex>
-#include <QVariantList>
 
 namespace Ui {
 class InventoryManagement;
@@ -64,17 +64,14 @@ public slots:
     void on_pushMove_clicked();
 
 private:
-    void loadQuery(const QString& statement, const QVariantList& values);
+    void loadQuery(const PagedStatement& statement);
     void reloadCurrentQuery();
     void showTable();
     void selectRow(const QModelIndex& proxyIndex);
     void pickRow(const QModelIndex& proxyIndex);
-    void readAllRows() override;
 
-    QString baseQuery;
     QString pickedCode;
-    QString currentQuery;
-    QVariantList currentValues; // the values bound to currentQuery's placeholders
+    PagedStatement currentQuery;
     InventoryModel* inventoryModel;
     QString imagesFolder;
 };

@@ -25,7 +25,6 @@
 #include <QShortcut>
 #include <QSqlError>
 #include <QSqlRecord>
-#include <QSqlRelation>
 #include <QTimer>
 
 namespace {
@@ -82,11 +81,8 @@ ProductManagement::~ProductManagement()
 // the columns hidden by the settings.
 void ProductManagement::setUpProductList(const QSqlDatabase& db)
 {
-    auto* products = new ProductModel(this, db);
-    products->setTable(QStringLiteral("tblProducts"));
-    products->setRelation(1, QSqlRelation(QStringLiteral("tblProductCategories"), QStringLiteral("id"),
-                                 QStringLiteral("name")));
-    products->setFilter(QStringLiteral("PRODUCT_CODE = -1"));
+    auto* products = new ProductModel(this);
+    products->setColumns(productListStatement(QString(), QString(), QString()), db);
 
     const ListForm form{ui->tableViewProducts, ui->checkEnableSorting, ui->frame_search, ui->group_image, ui->push_show, ui->labelImage};
     setUpList(form, products, kProductSortColumn, &AppContext::instance()->productColumns);
@@ -239,7 +235,7 @@ void ProductManagement::showProductImage(const QString& imageFile)
 
 void ProductManagement::on_buttonSearch_clicked()
 {
-    listProducts(productSearchFilter(ui->editName->text(), ui->editCode->text(), ui->lineEditCategory->text()));
+    listProducts(productListStatement(ui->editName->text(), ui->editCode->text(), ui->lineEditCategory->text()));
     ui->tableViewProducts->show();
 }
 
@@ -247,15 +243,14 @@ void ProductManagement::on_buttonShowAll_clicked()
 {
     ui->editCode->clear();
     ui->editName->clear();
-    listProducts(QString());
+    listProducts(productListStatement(QString(), QString(), QString()));
     ui->labelStatus->clear();
 }
 
-void ProductManagement::listProducts(const QString& filter)
+// Unsorted, only the first page is read and the view fetches the rest as it scrolls.
+void ProductManagement::listProducts(const PagedStatement& statement)
 {
-    productModel()->setFilter(filter);
-    if (!productModel()->select())
-        qCWarning(lcSql).noquote() << "Product list failed:" << sqlErrorText(productModel()->lastError());
+    productModel()->setQuery(statement, *DatabaseManager::instance()->inventoryDatabase());
     listReloaded();
     ui->tableViewProducts->resizeColumnsToContents();
 }
@@ -266,7 +261,7 @@ void ProductManagement::on_buttonAddNew_clicked()
         AddEditProductDialog dialog(AppContext::instance()->mainWindow);
         dialog.setModal(true);
         dialog.exec();
-        refreshAfterEditor(productModel(), ui->tableViewProducts);
+        refreshProductsAfterEditor();
         return;
     }
     if (productCode.isEmpty()) {
@@ -278,7 +273,7 @@ void ProductManagement::on_buttonAddNew_clicked()
     dialog.show();
     dialog.selectStock(productCode, QString());
     dialog.exec();
-    refreshAfterEditor(stockModel(), ui->tableViewInventory);
+    refreshStockAfterEditor();
 }
 
 void ProductManagement::on_buttonEdit_clicked()
@@ -296,7 +291,7 @@ void ProductManagement::on_buttonEdit_clicked()
         dialog.setProductRecord(source.row(), productModel()->record(source.row()));
         busy.hide();
         dialog.exec();
-        refreshAfterEditor(productModel(), ui->tableViewProducts);
+        refreshProductsAfterEditor();
         return;
     }
     if (productCode.isEmpty()) {
@@ -315,14 +310,22 @@ void ProductManagement::on_buttonEdit_clicked()
     dialog.selectStock(productCode, stockCode);
     busy.hide();
     dialog.exec();
-    refreshAfterEditor(stockModel(), ui->tableViewInventory);
+    refreshStockAfterEditor();
 }
 
 // An editor may have changed the list it was opened from.
-void ProductManagement::refreshAfterEditor(QSqlTableModel* model, QTableView* view)
+void ProductManagement::refreshProductsAfterEditor()
 {
-    model->select();
-    view->resizeColumnsToContents();
+    productModel()->refresh();
+    listReloaded();
+    ui->tableViewProducts->resizeColumnsToContents();
+    ui->labelStatus->clear();
+}
+
+void ProductManagement::refreshStockAfterEditor()
+{
+    stockModel()->select();
+    ui->tableViewInventory->resizeColumnsToContents();
     ui->labelStatus->clear();
 }
 
@@ -360,7 +363,8 @@ void ProductManagement::deleteSelectedProducts()
     for (const auto& product : qAsConst(doomed))
         deleteProduct(writer, product.first, product.second);
 
-    productModel()->select();
+    productModel()->refresh();
+    listReloaded();
     ui->tableViewProducts->resizeColumnsToContents();
     ui->labelImage->setStyleSheet(QStringLiteral("QLabel {border-image:url(); }"));
     ui->labelStatus->clear();
@@ -449,8 +453,8 @@ void ProductManagement::on_pushImport_clicked()
     InventoryImporter importer(AppContext::instance()->mainWindow);
     importer.setModal(true);
     importer.exec();
-    refreshAfterEditor(productModel(), ui->tableViewProducts);
-    refreshAfterEditor(stockModel(), ui->tableViewInventory);
+    refreshProductsAfterEditor();
+    refreshStockAfterEditor();
 }
 
 void ProductManagement::on_pushSaveAsPDF_clicked()

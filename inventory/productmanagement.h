@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/listscreen.h"
+#include "foundation/logic/pagedquerymodel.h"
 
 #include <QModelIndex>
 
@@ -9,7 +10,6 @@ class ProductManagement;
 }
 class QPoint;
 class QSqlDatabase;
-class QSqlTableModel;
 class QTableView;
 class ProductModel;
 class ProductWriter;
@@ -69,8 +69,9 @@ private:
     void showProductImage(const QString& imageFile);
     void deleteSelectedProducts();
     void deleteSelectedStock();
-    void listProducts(const QString& filter);
-    void refreshAfterEditor(QSqlTableModel* model, QTableView* view);
+    void listProducts(const PagedStatement& statement);
+    void refreshProductsAfterEditor();
+    void refreshStockAfterEditor();
 
     Ui::ProductManagement* ui;
     QString productCode;

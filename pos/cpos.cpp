@@ -330,6 +330,9 @@ void CPOS::setupSaleLines()
     salesModel = new SalesModel(this);
     session.showLines(salesModel);
     ui->tableViewItems->setModel(salesModel);
+    // Each line repaints the whole table: filled by itself, it is drawn without
+    // the group boxes beneath it.
+    ui->tableViewItems->viewport()->setAutoFillBackground(true);
     // Columns fit the lines in view: measuring every line would make each entry
     // slower the longer the sale grows.
     ui->tableViewItems->horizontalHeader()->setResizeContentsPrecision(0);

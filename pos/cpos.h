@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointer>
 #include <QScrollArea>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -247,6 +248,10 @@ private:
     void createSaleTransaction();
     void refreshSaleLines();
     void applySaleLineColumns();
+    // Fits the columns to the line just added.
+    void fitColumnsToLastLine();
+    // Sets the time stamp to now.
+    void stampNow(QDateTimeEdit* stamp);
     SaleCalculator saleCalculator() const;
     LineRequest typedLineRequest(bool isReturn) const;
     bool confirmOutOfStockSale();
@@ -433,6 +438,8 @@ private:
 
     bool startWithSearchTerm = true;
     SalesModel* salesModel = nullptr;
+    // Per column of the sale's lines, the texts its width already fits.
+    QVector<QSet<QString>> fittedTexts;
     QSqlTableModel* categoryModel = nullptr;
     QSqlQueryModel* productSearchModel = nullptr;
     QCompleter* productCompleter = nullptr;

@@ -7,10 +7,12 @@
 #include "pos/logic/salesmodel.h"
 #include "ui_cpos.h"
 
+#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTableView>
 
 namespace {
 
@@ -71,10 +73,9 @@ void CPOS::on_lineEditBarCode_returnPressed()
         break;
     }
 
-    refreshSaleLines();
-    // Scrolled first, so that the columns fit the lines in view, the new one among them.
+    // The session added the stored line to the shown ones.
     ui->tableViewItems->scrollToBottom();
-    ResizeTableViewColumns();
+    fitColumnsToLastLine();
     showSaleTotals(amounts.lineTotal);
     finishEntry();
 }
@@ -190,8 +191,32 @@ void CPOS::createSaleTransaction()
 void CPOS::refreshSaleLines()
 {
     session.showLines(salesModel);
-    ui->tableViewItems->setModel(salesModel);
     applySaleLineColumns();
+}
+
+void CPOS::fitColumnsToLastLine()
+{
+    // The first line fits the columns to it and their titles; a later one
+    // only widens a column its text overflows, measuring only texts not met
+    // before, which costs a few cells, not every line in view.
+    QTableView* view = ui->tableViewItems;
+    const int row = salesModel->rowCount() - 1;
+    if (row <= 0) {
+        ResizeTableViewColumns();
+        return;
+    }
+    const int grid = view->showGrid() ? 1 : 0;
+    fittedTexts.resize(salesModel->columnCount());
+    for (int column = 0; column < salesModel->columnCount(); ++column) {
+        const QModelIndex cell = salesModel->index(row, column);
+        const QString text = cell.data().toString();
+        if (view->isColumnHidden(column) || fittedTexts.at(column).contains(text))
+            continue;
+        const int needed = view->sizeHintForIndex(cell).width() + grid;
+        if (needed > view->columnWidth(column))
+            view->setColumnWidth(column, needed);
+        fittedTexts[column].insert(text);
+    }
 }
 
 void CPOS::applySaleLineColumns()
@@ -260,18 +285,32 @@ void CPOS::showSaleTotals(double lineTotal)
 
 void CPOS::finishEntry()
 {
-    ui->lineEditBarCode->clear();
-    ui->lineSelectedProduct->clear();
-    ui->lineSelectedSalePrice->clear();
+    // Fields that hold their text already are left alone: each line would
+    // otherwise pay for laying out the same text again.
+    const auto reset = [](QLineEdit* field, const QString& text) {
+        if (field->text() != text)
+            field->setText(text);
+    };
+    reset(ui->lineEditBarCode, QString());
+    reset(ui->lineSelectedProduct, QString());
+    reset(ui->lineSelectedSalePrice, QString());
     ui->comboBoxProducts->clear();
     if (resetQuantity) {
-        ui->lineEditAbsDiscount->setText(QStringLiteral("0"));
-        ui->lineEditDiscount->setText(QStringLiteral("0"));
-        ui->lineEditItems->setText(QStringLiteral("1"));
-        ui->lineEditSubItems->setText(QStringLiteral("0"));
+        reset(ui->lineEditAbsDiscount, QStringLiteral("0"));
+        reset(ui->lineEditDiscount, QStringLiteral("0"));
+        reset(ui->lineEditItems, QStringLiteral("1"));
+        reset(ui->lineEditSubItems, QStringLiteral("0"));
     }
-    const QDateTime now = QDateTime::currentDateTime();
-    ui->dateTimeInvoiceTimeStamp->setDateTime(now);
-    ui->dateTimeReceiptTimeStamp->setDateTime(now);
+    stampNow(ui->dateTimeInvoiceTimeStamp);
+    stampNow(ui->dateTimeReceiptTimeStamp);
     itemAdded = true;
+}
+
+void CPOS::stampNow(QDateTimeEdit* stamp)
+{
+    // The stamps show whole seconds: within the second one stands as it is,
+    // sparing each line a reformat.
+    const QDateTime now = QDateTime::currentDateTime();
+    if (stamp->dateTime().toSecsSinceEpoch() != now.toSecsSinceEpoch())
+        stamp->setDateTime(now);
 }

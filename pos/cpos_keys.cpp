@@ -109,6 +109,8 @@ void CPOS::on_SetCheckedScannerReady(bool val)
 void CPOS::ResizeTableViewColumns()
 {
     ui->tableViewItems->resizeColumnsToContents();
+    // Widths may have shrunk: no text is known to fit any more.
+    fittedTexts.clear();
 }
 
 void CPOS::onNumPadClsoe()

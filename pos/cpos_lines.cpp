@@ -54,7 +54,6 @@ void CPOS::on_pushDeleteItem_clicked()
         return;
     }
 
-    refreshSaleLines();
     ResizeTableViewColumns();
     showSaleTotals(-(line.subTotal + line.tax));
     const QDateTime now = QDateTime::currentDateTime();

@@ -183,7 +183,7 @@ void CPOS::updateStatus(QComboBox* statusCombo, QDateTimeEdit* timeStamp)
 {
     statusCombo->setCurrentIndex(
         session.payment().status(ui->lineEditTotal->text(), ui->lineEditPaid->text(), statusCombo->currentIndex()));
-    timeStamp->setDateTime(QDateTime::currentDateTime());
+    stampNow(timeStamp);
     session.setChanged(true);
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/reportparameterdialog.h"
+#include "pos/cposbutton.h"
 #include "pos/logic/pendingpayments.h"
 #include "ui_cpos.h"
 
@@ -19,16 +20,11 @@
 
 namespace {
 
-// The sale a pending button stands for.
-const char PENDING_SALE_PROPERTY[] = "transactionId";
+// Groups of posRows buttons take the colours of the product buttons' rows; from
+// the ninth group on they have neither colour nor fixed size.
+const int COLOURED_GROUPS = 8;
 
-const char* const GROUP_COLOURS[] = {
-    " background-color: #228B22; }", " background-color: #FF5309; }", " background-color: #6495ED; }",
-    " background-color: #BD23BB; }", " background-color: #DAA520; }", " background-color: #F91E0A; }",
-    " background-color: #23BD99; }", " background-color: #FF7F50; }",
-};
-
-const char BUTTON_RULES[] = " QPushButton { border: 6px; } QPushButton:pressed { margin: 6px; } QPushButton:hover { "
+const char BUTTON_RULES[] = " CPosButton { border: 6px; } CPosButton:pressed { margin: 6px; } CPosButton:hover { "
                             "border: 3px solid QLinearGradient( x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #ffa02f, stop: 1 "
                             "#d7801a); }";
 
@@ -71,21 +67,17 @@ void CPOS::clearPendingPaymentButtons()
 
 void CPOS::buildPendingPaymentButtons()
 {
-    const QString sizeRule =
-        QStringLiteral(" QPushButton { min-width: %1px; max-width: %1px; min-height: %1px; max-height: %1px; ")
-            .arg(posButtonSize);
     for (int i = 0; i < pendingPaymentEntries.size(); ++i) {
         const PendingPaymentEntry& entry = pendingPaymentEntries.at(i);
         const bool shortened = entry.paymentName.size() > 13;
-        auto* button = new QPushButton(shortened ? entry.paymentName.left(10) + QStringLiteral(" ..") : entry.paymentName,
-                                       this);
+        auto* button = new CPosButton(entry.transactionId, this);
+        button->setText(shortened ? entry.paymentName.left(10) + QStringLiteral(" ..") : entry.paymentName);
         if (shortened)
             button->setToolTip(entry.paymentName);
-        button->setProperty(PENDING_SALE_PROPERTY, entry.transactionId);
         const int group = i / posRows;
         ui->gridLayout_18->addWidget(button, 2 * group, i % posColumns);
-        const QString colour = group < 8 ? sizeRule + QLatin1String(GROUP_COLOURS[group]) : QString();
-        button->setStyleSheet(colour + QLatin1String(BUTTON_RULES));
+        const QString sizeAndColour = group < COLOURED_GROUPS ? buttonStyle(i, QString()) : QString();
+        button->setStyleSheet(sizeAndColour + QLatin1String(BUTTON_RULES));
         connect(button, &QPushButton::clicked, this, &CPOS::PendingPaymentButtonClicked);
     }
     ui->gridLayout_18->update();
@@ -181,10 +173,10 @@ ReceiptPayment CPOS::parkingRecord()
 
 void CPOS::PendingPaymentButtonClicked()
 {
-    auto* button = qobject_cast<QPushButton*>(sender());
+    const auto* button = qobject_cast<CPosButton*>(sender());
     if (!button || !saveBeforeLeaving())
         return;
-    const QString id = button->property(PENDING_SALE_PROPERTY).toString();
+    const QString id = button->code();
     const PendingClaim claim =
         claimPendingPayment(*DatabaseManager::instance()->salesDatabase(), id, [this, &id] {
             pendingPaymentInProgress = true;

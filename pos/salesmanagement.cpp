@@ -5,7 +5,6 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/listsorting.h"
 #include "foundation/logic/sortingproxymodel.h"
-#include "foundation/notavailable.h"
 #include "foundation/reportprinter.h"
 #include "pos/logic/salerecords.h"
 #include "pos/logic/salesdetailssqltablemodel.h"
@@ -14,6 +13,7 @@
 
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScroller>
 #include <QSettings>
 
@@ -163,12 +163,6 @@ void SalesManagement::setUpDetailsTable()
     table->resizeColumnsToContents();
 }
 
-// One statement for the rest is much faster than page after page.
-void SalesManagement::readAllRows()
-{
-    salesModel->fetchAll();
-}
-
 SalesSearch SalesManagement::typedSearch() const
 {
     SalesSearch search;
@@ -306,13 +300,16 @@ void SalesManagement::on_buttonEdit_clicked()
         QMessageBox::information(this, tr("Open Sale"), tr("Now row is selected. Please select a row first."));
         return;
     }
-    if (!openInPos()) {
-        showNotAvailable(this);
+    // The shell installs the launcher; a list without it (a test) opens nothing.
+    if (!openInPos())
         return;
-    }
     const SalesSearch panel = typedSearch();
     const int statusIndex = ui->comboInvoiceStatus->currentIndex();
+    const QPointer<SalesManagement> self(this);
     openInPos()(pickedTransactionId, pickedIsInvoice);
+    // The main window may have replaced its screens meanwhile (settings saved from the sale screen).
+    if (!self)
+        return;
 
     ui->checkDueDate->setChecked(panel.byDueDate);
     ui->checkBoxEnableDate->setChecked(panel.byDate);
@@ -328,7 +325,6 @@ void SalesManagement::on_buttonEdit_clicked()
 void SalesManagement::ShowContextMenuOnSalesTable(QPoint pos)
 {
     chooseColumns(pos);
-    applyColumnVisibility();
 }
 
 void SalesManagement::ShowContextMenuOnSalesDetailsTable(QPoint pos)

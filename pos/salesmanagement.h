@@ -66,7 +66,6 @@ private:
     void setUpFilters();
     void setUpSalesTable();
     void setUpDetailsTable();
-    void readAllRows() override;
     SalesSearch typedSearch() const;
     void showDetails(const QString& transactionId);
     // The table of the current tab, as "SALES REPORT".

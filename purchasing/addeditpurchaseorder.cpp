@@ -5,7 +5,6 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
-#include "foundation/notavailable.h"
 #include "inventory/editorsupport.h"
 #include "purchasing/addeditexpensedialog.h"
 #include "purchasing/addeditpoitemdialog.h"
@@ -13,6 +12,7 @@
 #include "purchasing/logic/purchaseitemsmodel.h"
 #include "purchasing/logic/purchaseorderstore.h"
 #include "purchasing/managevendors.h"
+#include "purchasing/purchaseorderoutput.h"
 #include "purchasing/stockbrowser.h"
 
 #include <QCloseEvent>
@@ -196,16 +196,23 @@ void AddEditPurchaseOrder::buildItemTable()
                    {12, QT_TR_NOOP("Unit Name")},   {14, QT_TR_NOOP("Stock ID / Barcode")}};
     for (const auto& header : headers)
         itemsModel->setHeaderData(header.column, Qt::Horizontal, tr(header.header));
-    itemsModel->setHeaderData(6, Qt::Horizontal,
-                              taxMode == PoTaxOn ? tr("Unit Price with %1").arg(taxName, 0, QLatin1Char(' ')) : tr("Unit Price"));
+    showPriceHeader();
     for (int column : {0, 1, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})
         ui->tableView->setColumnHidden(column, true);
     ui->tableView->resizeColumnsToContents();
 }
 
+// The unit price column says whether the prices carry tax.
+void AddEditPurchaseOrder::showPriceHeader()
+{
+    itemsModel->setHeaderData(6, Qt::Horizontal,
+                              taxMode == PoTaxOn ? tr("Unit Price with %1").arg(taxName, 0, QLatin1Char(' ')) : tr("Unit Price"));
+}
+
 void AddEditPurchaseOrder::reloadItems()
 {
     itemsModel->select(inventory(), orderNumber.toInt());
+    showPriceHeader();
     ui->tableView->show();
     ui->tableView->resizeColumnsToContents();
 }
@@ -711,6 +718,8 @@ void AddEditPurchaseOrder::on_comboBoxTaxStatus_currentIndexChanged(int /*index*
         ui->lineTax->setText(QStringLiteral("0"));
     if (orderNumber.isEmpty() || !itemsModel) {
         taxMode = mode;
+        if (itemsModel)
+            showPriceHeader();
         return;
     }
     OrderTotals totals;
@@ -727,34 +736,82 @@ void AddEditPurchaseOrder::on_comboBoxTaxStatus_currentIndexChanged(int /*index*
     taxMode = mode;
     showTotals(totals);
     reloadItems();
-    itemsModel->setHeaderData(6, Qt::Horizontal,
-                              mode == PoTaxOn ? tr("Unit Price with %1").arg(taxName, 0, QLatin1Char(' ')) : tr("Unit Price"));
     ui->dateTimePOTimeStamp->setDateTime(QDateTime::currentDateTime());
     saveOrder();
 }
 
-// Printing and e-mail come with the purchase-order list.
+// Printing and e-mail ----------------------------------------------------------
+
+// The form as shown: printing does not save the order.
+PurchaseOrderPrintout AddEditPurchaseOrder::printout() const
+{
+    PurchaseOrderPrintout order;
+    readPrintSettings(&order);
+    order.taxIncluding = taxEnabled && ui->comboBoxTaxStatus->currentIndex() == PoTaxOn;
+    order.orderNumber = orderNumber;
+    order.timestamp = ui->dateTimePOTimeStamp->dateTime();
+    order.deliveryDate = ui->dateDeliver->date();
+    order.vendorName = vendorName;
+    order.vendorAddress = vendorAddress;
+    order.vendorContact = vendorContact;
+    order.vendorEmail = vendorEmail;
+    order.shipName = ui->lineEditShippingName->text();
+    order.shipAddress = ui->textEditShippingAddress->toPlainText();
+    order.shipContact = ui->lineEditShippingContact->text();
+    order.shipVia = ui->lineEditShipVia->text();
+    order.notes = ui->textEditNotes->toPlainText();
+    order.subTotal = ui->lineSubTotal->text();
+    order.tax = ui->lineTax->text();
+    order.total = ui->lineTotal->text();
+    return order;
+}
+
+void AddEditPurchaseOrder::printReport(bool preview)
+{
+    PurchaseOrderOutput(printout(), itemsModel).printReport(preview);
+}
+
+void AddEditPurchaseOrder::PrintToPDF(const QString& file_name, bool open_after_printing)
+{
+    PurchaseOrderOutput(printout(), itemsModel).PrintToPDF(file_name, open_after_printing);
+}
+
+// A new order is saved first, so that the order, the attachment and the stock
+// check's added items carry its number.
+bool AddEditPurchaseOrder::saveNewOrder()
+{
+    if (!orderNumber.isEmpty())
+        return true;
+    ui->dateTimePOTimeStamp->setDateTime(QDateTime::currentDateTime());
+    return saveOrder();
+}
+
 void AddEditPurchaseOrder::on_pushPrint_clicked()
 {
-    showNotAvailable(this);
+    printReport(false);
 }
 
 void AddEditPurchaseOrder::on_pushPreview_clicked()
 {
-    showNotAvailable(this);
+    printReport(true);
 }
 
 void AddEditPurchaseOrder::on_pushPrintToPDF_clicked()
 {
-    showNotAvailable(this);
+    PrintToPDF(QString(), true);
 }
 
 void AddEditPurchaseOrder::on_pusSendEmail_clicked()
 {
-    showNotAvailable(this);
+    if (saveNewOrder())
+        PurchaseOrderOutput(printout(), itemsModel).sendEmail(this);
 }
 
+// Check Stock Levels: the low-stock list bound to this order, whose items it may add.
 void AddEditPurchaseOrder::on_pushButton_clicked()
 {
-    showNotAvailable(this);
+    saveNewOrder();
+    const QString order = orderNumber.isEmpty() ? QStringLiteral("-1") : orderNumber;
+    if (checkStockLevels(order, ui->comboStatus->currentIndex() == PoClosed))
+        reloadItems();
 }

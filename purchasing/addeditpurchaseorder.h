@@ -14,6 +14,7 @@ class PurchaseOrderStore;
 class QSqlRecord;
 class QSqlTableModel;
 struct OrderTotals;
+struct PurchaseOrderPrintout;
 
 // One purchase order: created, edited, moved through its statuses, paid and
 // closed; its items are added, edited, deleted and received here. A closed
@@ -63,6 +64,10 @@ public slots:
     void on_pushSearchInventory_clicked();
     void on_comboBoxTaxStatus_currentIndexChanged(int index);
 
+    // The order as shown, on the report printer or in a preview.
+    void printReport(bool preview);
+    // Into the PDF folder: file_name, or the fixed PDF file when it is empty.
+    void PrintToPDF(const QString& file_name, bool open_after_printing = true);
     void on_pushPrint_clicked();
     void on_pushPreview_clicked();
     void on_pushPrintToPDF_clicked();
@@ -78,10 +83,13 @@ private:
     void showStatus(const QString& text, int kind);
     void showItemImage(const QString& fileName);
     bool saveOrder();
+    bool saveNewOrder();
+    PurchaseOrderPrintout printout() const;
     bool confirmClose();
     void fillCombos();
     void buildItemTable();
     void reloadItems();
+    void showPriceHeader();
     void showTotals(const OrderTotals& totals);
     void showTaxFields(bool shown);
     void setStatusText(const QString& text);

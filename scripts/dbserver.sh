@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # A private MariaDB server with its own data folder on a loopback port.
-#   dbserver.sh start DIR PORT PASSWORD   starts it (creating DIR on first use) and
-#                                         prints its parameters as shell variables
+#   dbserver.sh start DIR PORT PASSWORD [BUFFER_POOL]
+#                                         starts it (creating DIR on first use) and
+#                                         prints its parameters as shell variables;
+#                                         the InnoDB buffer pool defaults to 64M
 #   dbserver.sh stop DIR                  stops it
 # Works as root and as an ordinary user.
 set -euo pipefail
 
 PATH="$PATH:/usr/sbin:/sbin"
-command=${1:?usage: dbserver.sh start DIR PORT PASSWORD | stop DIR}
+command=${1:?usage: dbserver.sh start DIR PORT PASSWORD [BUFFER_POOL] | stop DIR}
 dir=${2:?data folder missing}
 mkdir -p "$dir"
 dir=$(cd "$dir" && pwd)
@@ -22,6 +24,7 @@ case "$command" in
 start)
     port=${3:?port missing}
     password=${4:?password missing}
+    buffer_pool=${5:-64M}
     if [ ! -d "$dir/data/mysql" ]; then
         mariadb-install-db --no-defaults --datadir="$dir/data" --auth-root-authentication-method=normal \
             --skip-test-db >"$dir/install.log" 2>&1
@@ -30,7 +33,7 @@ start)
     [ "$(id -u)" -eq 0 ] && user_option=(--user=root)
     if ! { [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null; }; then
         mariadbd --no-defaults --datadir="$dir/data" --socket="$socket" --pid-file="$pidfile" \
-            --port="$port" --bind-address=127.0.0.1 --skip-log-bin --innodb-buffer-pool-size=64M \
+            --port="$port" --bind-address=127.0.0.1 --skip-log-bin --innodb-buffer-pool-size="$buffer_pool" \
             --max-connections=500 "${user_option[@]}" >"$dir/server.log" 2>&1 &
     fi
     for _ in $(seq 1 150); do
@@ -62,7 +65,7 @@ stop)
     fi
     ;;
 *)
-    echo "usage: dbserver.sh start DIR PORT PASSWORD | stop DIR" >&2
+    echo "usage: dbserver.sh start DIR PORT PASSWORD [BUFFER_POOL] | stop DIR" >&2
     exit 2
     ;;
 esac

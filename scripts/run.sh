@@ -15,6 +15,18 @@ settings="${XDG_CONFIG_HOME:-$HOME/.config}/Orbelin/TillvaneNetwork.conf"
 server_dir="${XDG_DATA_HOME:-$HOME/.local/share}/Orbelin/TillvaneNetwork/mariadb"
 local_port=33306
 
+# The local server's InnoDB buffer pool holds a shop's data (a million stock
+# batches and their sales take some hundred megabytes): a quarter of the
+# memory, at least 256 MB and at most 1 GB.
+buffer_pool_mb() {
+    local total_mb
+    total_mb=$(awk '/^MemTotal:/ { print int($2 / 1024) }' /proc/meminfo 2>/dev/null || echo 0)
+    local quarter=$((total_mb / 4))
+    [ "$quarter" -lt 256 ] && quarter=256
+    [ "$quarter" -gt 1024 ] && quarter=1024
+    echo "${quarter}M"
+}
+
 setting() {
     [ -f "$settings" ] && sed -n "s/^$1=//p" "$settings" | head -n 1
 }
@@ -37,7 +49,7 @@ if [ -z "$(setting DB_SERVER)" ] || [ -d "$server_dir" ]; then
     [ -f "$server_dir/password" ] || (umask 077; head -c 12 /dev/urandom | od -An -tx1 | tr -d ' \n' >"$server_dir/password")
     password=$(cat "$server_dir/password")
     if [ -z "$(setting DB_SERVER)" ] || [ "$(setting DB_PORT)" = "$local_port" ]; then
-        "$root/scripts/dbserver.sh" start "$server_dir" "$local_port" "$password" >/dev/null
+        "$root/scripts/dbserver.sh" start "$server_dir" "$local_port" "$password" "$(buffer_pool_mb)" >/dev/null
         echo "Tillvane Network's own MariaDB server runs on 127.0.0.1:$local_port with its data in $server_dir." >&2
         echo "It keeps running after the program ends; stop it with: bash \"$root/scripts/dbserver.sh\" stop \"$server_dir\"" >&2
         add_setting DB_SERVER 127.0.0.1

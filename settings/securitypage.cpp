@@ -3,7 +3,6 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/modulegate.h"
-#include "foundation/notavailable.h"
 
 namespace {
 
@@ -40,8 +39,7 @@ void SecurityPage::on_pushUserRoles_clicked()
     // could grant itself every module.
     if (!checkModulePermission(this, ROLES_MANAGEMENT_MODULE))
         return;
+    // The shell installs the dialog; a page without it (a test) opens nothing.
     if (rolesDialog())
         rolesDialog()(AppContext::instance()->mainWindow);
-    else
-        showNotAvailable(this);
 }

@@ -28,6 +28,7 @@
 #include "purchasing/addeditpurchaseorder.h"
 #include "purchasing/expensemanagement.h"
 #include "purchasing/managevendors.h"
+#include "purchasing/purchasemanagement.h"
 #include "reports/reportsmanagement.h"
 #include "settings/quickpayshorcuts.h"
 #include "settings/securitypage.h"
@@ -39,7 +40,6 @@
 #include "shell/logic/loginresult.h"
 #include "shell/manageroles.h"
 #include "shell/manageusers.h"
-#include "foundation/notavailable.h"
 #include "shell/logic/permissionmodule.h"
 #include "shell/qposdialog.h"
 #include "shell/logic/weblinks.h"
@@ -80,7 +80,8 @@ const CentralScreen kCentralScreens[] = {
      [](MainWindow* w) -> QWidget* { return new ProductManagement(w, false); }},
     {&MainWindow::on_pushInventoryManagement_clicked, INVENTORY_MANAGEMENT, true,
      [](MainWindow* w) -> QWidget* { return new InventoryManagement(w, false); }},
-    {&MainWindow::on_pushPurchaseManagement_clicked, PURCHASE_MANAGEMENT, true, nullptr}, // PurchaseManagement(w)
+    {&MainWindow::on_pushPurchaseManagement_clicked, PURCHASE_MANAGEMENT, true,
+     [](MainWindow* w) -> QWidget* { return new PurchaseManagement(w); }},
     {&MainWindow::on_pushSalesManagement_clicked, SALES_MANAGEMENT, true,
      [](MainWindow* w) -> QWidget* { return new SalesManagement(w, false, false, 0); }},
     {&MainWindow::on_pushExpenseManagement_clicked, EXPENSE_MANAGEMENT, true,
@@ -230,10 +231,6 @@ void MainWindow::buildCentralScreen(Slot builder)
                                                [builder](const CentralScreen& row) { return row.builder == builder; });
     if (!permitted(screen->module))
         return;
-    if (!screen->create) {
-        showNotAvailable(this);
-        return;
-    }
     std::unique_ptr<Progress> busy = screen->busy ? showBusy() : nullptr;
     setCentralWidget(screen->create(this));
     currentScreen = builder;
@@ -371,10 +368,6 @@ void MainWindow::runDialog(Slot slot)
                                             [slot](const DialogEntry& row) { return row.slot == slot; });
     if (!permitted(entry->module))
         return;
-    if (!entry->run) {
-        showNotAvailable(this);
-        return;
-    }
     std::unique_ptr<Progress> busy = entry->busy ? showBusy() : nullptr;
     entry->run(this, busy.get());
     if (entry->rebuild)

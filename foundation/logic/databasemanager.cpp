@@ -178,7 +178,6 @@ void DatabaseManager::openDatabase(const QString& connectionName, const QString&
     *handle = db;
     db->setDatabaseName(name);
     applyLogin(*db);
-    db->setConnectOptions(connectOptions());
     if (!usable) {
         *opened = false;
         UserNotice::inform(nullptr, tr("Error"),
@@ -204,7 +203,6 @@ QSqlDatabase* DatabaseManager::serverDatabase()
     serverDb = new QSqlDatabase(
         QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), QString::fromLatin1(kServerConnection)));
     applyLogin(*serverDb);
-    serverDb->setConnectOptions(connectOptions());
     if (userName.isEmpty() || password.isEmpty() || hostName.isEmpty() || port == 0)
         serverDb->setDatabaseName(QStringLiteral("NO LOGIN CREDENTIALS SET"));
     serverOpen = serverDb->open();
@@ -261,6 +259,7 @@ void DatabaseManager::applyLogin(QSqlDatabase& db) const
     db.setPassword(password);
     db.setHostName(hostName);
     db.setPort(port);
+    db.setConnectOptions(connectOptions());
 }
 
 void DatabaseManager::setServerParameters(const QString& userName, const QString& password, int port,

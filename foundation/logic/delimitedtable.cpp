@@ -1,5 +1,7 @@
 #include "foundation/logic/delimitedtable.h"
 
+#include "foundation/logic/pagedquerymodel.h"
+
 #include <QAbstractProxyModel>
 #include <QCoreApplication>
 #include <QTextStream>
@@ -14,6 +16,11 @@ QAbstractItemModel* sourceModelOf(QAbstractItemModel* model)
 void fetchAllRows(QAbstractItemModel* model)
 {
     QAbstractItemModel* source = sourceModelOf(model);
+    // A paged model reads the rest in one statement, much faster than page by page.
+    if (auto* paged = dynamic_cast<PagedQueryModel*>(source)) {
+        paged->fetchAll();
+        return;
+    }
     while (source->canFetchMore(QModelIndex()))
         source->fetchMore(QModelIndex());
 }

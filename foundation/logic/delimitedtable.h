@@ -15,7 +15,8 @@ class QTextStream;
 // The model behind a proxy model, or the model itself when it is no proxy.
 QAbstractItemModel* sourceModelOf(QAbstractItemModel* model);
 
-// Lets the model's source fetch every row it can, so that all query rows are present.
+// Lets the model's source fetch every row it can, so that all query rows are
+// present (a PagedQueryModel in one statement).
 void fetchAllRows(QAbstractItemModel* model);
 
 // The "delimiter" setting: 0 comma, 1 semicolon, 2 tab, anything else comma.

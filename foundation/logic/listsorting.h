@@ -13,6 +13,7 @@ inline bool opensSorted(int tableRows)
     return tableRows < kSortedListLimit;
 }
 
-// The number of rows of a table the program names (not a typed name); 0 when
-// the count failed, which is logged.
+// The number of rows of a table the program names (not a typed name), counted
+// up to kSortedListLimit only: enough for opensSorted(), and cheap on a large
+// table. 0 when the count failed, which is logged.
 int tableRowCount(const QSqlDatabase& db, const QString& table);

@@ -1,106 +1,93 @@
 #include "foundation/logic/pagedquerymodel.h"
 
-#include "foundation/logic/sqlcall.h"
-
-#include <algorithm>
-
-PagedQueryModel::PagedQueryModel(const QString& idColumn, const QString& table, QObject* parent)
+PagedQueryModel::PagedQueryModel(QObject* parent)
     : QAbstractTableModel(parent)
-    , idColumn(idColumn)
-    , table(table)
 {
 }
 
-bool PagedQueryModel::setQuery(const QString& newStatement, const QVariantList& newValues, const QSqlDatabase& db)
+PagedQueryModel::~PagedQueryModel() = default;
+
+bool PagedQueryModel::setQuery(const PagedStatement& statement, const QSqlDatabase& db)
 {
-    database = db;
-    statement = newStatement;
-    values = newValues;
+    m_database = db;
+    m_values = statement.values;
+    const QString order = QStringLiteral(" ORDER BY ") + statement.key;
+    const QString limit = QStringLiteral(" LIMIT ") + QString::number(pageSize);
+    const QString after = statement.text + QStringLiteral(" AND ") + statement.key + QStringLiteral(" > ?") + order;
+    m_firstPage = std::make_unique<SqlCall>(db, statement.text + order + limit + statement.tail);
+    m_nextPage = std::make_unique<SqlCall>(db, after + limit + statement.tail);
+    m_restStatement = after + statement.tail;
+    m_firstPage->query().setForwardOnly(true);
+    m_nextPage->query().setForwardOnly(true);
     return refresh();
+}
+
+bool PagedQueryModel::setColumns(const PagedStatement& statement, const QSqlDatabase& db)
+{
+    PagedStatement none = statement;
+    none.text += QStringLiteral(" AND FALSE");
+    return setQuery(none, db);
 }
 
 bool PagedQueryModel::refresh()
 {
     beginResetModel();
-    rows.clear();
-    scannedTo = 0;
-    window = pageSize;
-    atEnd = false;
-    SqlCall highest(database, QStringLiteral("SELECT MAX(ID) FROM ") + table);
-    bool ok = highest.exec() && highest.next();
-    if (ok) {
-        lastId = highest.value(0).toLongLong();
-        ok = readRows(pageSize, false);
-    } else {
-        error = highest.error();
-        atEnd = true;
-    }
+    m_rows.clear();
+    m_atEnd = false;
+    const bool ok = m_firstPage && read(*m_firstPage, false, pageSize);
     endResetModel();
     return ok;
 }
 
 void PagedQueryModel::fetchAll()
 {
-    if (!atEnd)
-        readRows(0, true);
+    if (m_atEnd)
+        return;
+    SqlCall rest(m_database, m_restStatement);
+    rest.query().setForwardOnly(true);
+    read(rest, true, 0);
 }
 
-// Reads up to limit further rows (all when limit is 0) and appends them,
-// announcing them unless the model is being reset (where the statement also
-// fixes the columns). Each statement covers a range of ids above the part
-// already read, so the server touches only that range whatever join order it
-// chooses; the range doubles while it yields few rows, so that a search with
-// rare matches needs few statements.
-bool PagedQueryModel::readRows(int limit, bool announce)
+void PagedQueryModel::fetchMore(const QModelIndex& parent)
 {
-    const QString page = statement
-        + QStringLiteral(" AND %1 > ? AND %1 <= ? ORDER BY %1").arg(idColumn);
-    QVector<QVector<QVariant>> read;
-    bool first = true;
-    do {
-        const int wanted = limit - read.size();
-        const qint64 upper = limit <= 0 ? lastId : std::min(lastId, scannedTo + window);
-        SqlCall query(database, limit <= 0 ? page : page + QStringLiteral(" LIMIT ") + QString::number(wanted));
-        query.query().setForwardOnly(true);
-        for (const QVariant& value : qAsConst(values))
-            query.query().addBindValue(value);
-        query.query().addBindValue(scannedTo);
-        query.query().addBindValue(upper);
-        if (!query.exec()) {
-            error = query.error();
-            atEnd = true;
-            return false;
-        }
-        if (first && !announce)
-            fields = query.query().record();
-        first = false;
+    if (canFetchMore(parent))
+        read(*m_nextPage, true, pageSize);
+}
 
-        const int columns = fields.count();
-        int count = 0;
-        while (query.next()) {
-            QVector<QVariant> row(columns);
-            for (int column = 0; column < columns; ++column)
-                row[column] = query.value(column);
-            read.append(std::move(row));
-            ++count;
-        }
-        if (limit > 0 && count >= wanted) {
-            // The page is full; the range may hold further rows.
-            scannedTo = read.constLast().constFirst().toLongLong();
-        } else {
-            scannedTo = upper;
-            if (count < wanted / 2)
-                window *= 2;
-        }
-    } while ((limit <= 0 || read.size() < limit) && scannedTo < lastId);
-    atEnd = scannedTo >= lastId;
-    error = QSqlError();
+// Runs a page statement (after the last key read, if any) and appends its rows,
+// announcing them unless the model is being reset (where the statement also
+// fixes the columns). A page shorter than its limit (0: no limit) is the last.
+bool PagedQueryModel::read(SqlCall& call, bool announce, int limit)
+{
+    int position = 0;
+    for (const QVariant& value : qAsConst(m_values))
+        call.bind(position++, value);
+    if (!m_rows.isEmpty())
+        call.bind(position, m_rows.constLast().constFirst());
+    m_atEnd = true;
+    if (!call.exec()) {
+        m_error = call.error();
+        return false;
+    }
+    m_error = QSqlError();
+    if (!announce)
+        m_fields = call.query().record();
+
+    const int columns = m_fields.count();
+    QVector<QVector<QVariant>> read;
+    while (call.next()) {
+        QVector<QVariant> row(columns);
+        for (int column = 0; column < columns; ++column)
+            row[column] = call.value(column);
+        read.append(std::move(row));
+    }
+    call.finish();
+    m_atEnd = limit == 0 || read.size() < limit;
     if (read.isEmpty())
         return true;
-
     if (announce)
-        beginInsertRows(QModelIndex(), rows.size(), rows.size() + read.size() - 1);
-    rows += read;
+        beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size() + read.size() - 1);
+    m_rows += read;
     if (announce)
         endInsertRows();
     return true;
@@ -108,10 +95,10 @@ bool PagedQueryModel::readRows(int limit, bool announce)
 
 QSqlRecord PagedQueryModel::record(int row) const
 {
-    QSqlRecord result = fields;
-    if (row < 0 || row >= rows.size())
+    QSqlRecord result = m_fields;
+    if (row < 0 || row >= m_rows.size())
         return result;
-    const QVector<QVariant>& values = rows.at(row);
+    const QVector<QVariant>& values = m_rows.at(row);
     for (int column = 0; column < values.size(); ++column)
         result.setValue(column, values.at(column));
     return result;
@@ -119,19 +106,19 @@ QSqlRecord PagedQueryModel::record(int row) const
 
 int PagedQueryModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : rows.size();
+    return parent.isValid() ? 0 : m_rows.size();
 }
 
 int PagedQueryModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : fields.count();
+    return parent.isValid() ? 0 : m_fields.count();
 }
 
 QVariant PagedQueryModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows.size() || index.column() >= fields.count())
+    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_fields.count())
         return QVariant();
-    const QVariant& value = rows.at(index.row()).at(index.column());
+    const QVariant& value = m_rows.at(index.row()).at(index.column());
     switch (role) {
     case Qt::DisplayRole:
         return displayValue(value, index.column());
@@ -150,32 +137,26 @@ QVariant PagedQueryModel::displayValue(const QVariant& value, int /*column*/) co
 QVariant PagedQueryModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::EditRole)) {
-        const QVariant title = titles.value(section);
+        const QVariant title = m_titles.value(section);
         if (title.isValid())
             return title;
-        if (section >= 0 && section < fields.count())
-            return fields.fieldName(section);
+        if (section >= 0 && section < m_fields.count())
+            return m_fields.fieldName(section);
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 bool PagedQueryModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= fields.count()
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_fields.count()
         || (role != Qt::DisplayRole && role != Qt::EditRole))
         return false;
-    titles.insert(section, value);
+    m_titles.insert(section, value);
     emit headerDataChanged(orientation, section, section);
     return true;
 }
 
 bool PagedQueryModel::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && !atEnd;
-}
-
-void PagedQueryModel::fetchMore(const QModelIndex& parent)
-{
-    if (canFetchMore(parent))
-        readRows(pageSize, true);
+    return !parent.isValid() && !m_atEnd;
 }

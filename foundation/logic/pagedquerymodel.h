@@ -1,38 +1,56 @@
 #pragma once
 
+#include "foundation/logic/sqlcall.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlRecord>
 #include <QVariantList>
 #include <QVector>
 
-// A read-only list model over a statement of any size. It reads the statement a
-// page at a time, in the order of the table's id (the statement's first
-// column), and like a QSqlQueryModel it offers further rows through
-// canFetchMore()/fetchMore(): a list opens with the rows on screen only. Rows
-// added after the statement ran show when it runs again. The edit role gives the
-// stored values; a list formats its display role in displayValue().
+#include <memory>
+
+// A statement for PagedQueryModel: a SELECT whose text ends in its WHERE clause
+// and whose first column is key (an expression such as "i.ID", unique and not
+// null); values are bound to its '?' placeholders in order. The page (" AND
+// key > ? ORDER BY key LIMIT n") follows the text. A statement that chooses its
+// page in a derived table puts the rest of the statement after it into tail
+// (without placeholders), ending in its own ORDER BY of the page's key.
+struct PagedStatement
+{
+    QString text;
+    QString key;
+    QVariantList values;
+    QString tail = QString();
+};
+
+// A read-only list model over one statement that reads its rows a page at a
+// time, ordered by a unique key that is its first column. Each page is one
+// statement that continues after the last key read ("key > ? ORDER BY key
+// LIMIT n"), so opening or scrolling a list costs the rows on screen only,
+// whatever the table's size, and the statements are prepared once per query.
+// Like a QSqlQueryModel it offers further rows through canFetchMore() and
+// fetchMore(); rows added after the query ran show when it runs again. The
+// edit role gives the stored values, the display role displayValue().
 class PagedQueryModel : public QAbstractTableModel
 {
 public:
-    // idColumn names the id in the statement (e.g. "i.ID"); table is the table
-    // the id belongs to (the program's name, never a typed one).
-    PagedQueryModel(const QString& idColumn, const QString& table, QObject* parent = nullptr);
+    explicit PagedQueryModel(QObject* parent = nullptr);
+    ~PagedQueryModel() override;
 
-    // Runs a statement: a SELECT whose first column is the id and whose text
-    // ends in its WHERE clause, with values bound to its '?' placeholders in
-    // order. Reads the first page; false (and lastError()) when it failed, which
-    // leaves the model empty.
-    bool setQuery(const QString& statement, const QVariantList& values, const QSqlDatabase& db);
-    // Runs the last statement again from its first page.
+    // Reads the statement's first page; false (and lastError()) when it failed,
+    // which leaves the model empty.
+    bool setQuery(const PagedStatement& statement, const QSqlDatabase& db);
+    // Takes the statement's columns without reading a row, for a list that
+    // shows its columns before its first query.
+    bool setColumns(const PagedStatement& statement, const QSqlDatabase& db);
+    // Runs the query again from its first page.
     bool refresh();
-    // Reads every row that is not read yet.
+    // Reads every row that is not read yet, in one statement.
     void fetchAll();
 
     QSqlRecord record(int row) const;
-    QSqlError lastError() const { return error; }
+    QSqlError lastError() const { return m_error; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -45,24 +63,22 @@ public:
     static const int pageSize = 256;
 
 protected:
+    // The text a column shows for a stored value; the value itself by default.
     virtual QVariant displayValue(const QVariant& value, int column) const;
     // The stored value of a read row (the index is valid).
-    const QVariant& storedValue(int row, int column) const { return rows.at(row).at(column); }
+    const QVariant& storedValue(int row, int column) const { return m_rows.at(row).at(column); }
 
 private:
-    bool readRows(int limit, bool announce);
+    bool read(SqlCall& call, bool announce, int limit);
 
-    QString idColumn;
-    QString table;
-    QSqlDatabase database;
-    QString statement;
-    QVariantList values;
-    QSqlRecord fields;
-    QVector<QVector<QVariant>> rows;
-    qint64 lastId = 0;    // the highest id when the statement ran
-    qint64 scannedTo = 0; // every id up to here has been read
-    qint64 window = pageSize;
-    bool atEnd = true;
-    QSqlError error;
-    QHash<int, QVariant> titles;
+    QSqlDatabase m_database;
+    QVariantList m_values;
+    std::unique_ptr<SqlCall> m_firstPage; // the first page
+    std::unique_ptr<SqlCall> m_nextPage;  // the page after a key
+    QString m_restStatement;              // every row after a key, prepared when needed
+    QSqlRecord m_fields;
+    QVector<QVector<QVariant>> m_rows;
+    bool m_atEnd = true;
+    QSqlError m_error;
+    QHash<int, QVariant> m_titles;
 };

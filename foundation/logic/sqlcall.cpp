@@ -33,6 +33,12 @@ SqlCall& SqlCall::bind(const QString& placeholder, const QVariant& value)
     return *this;
 }
 
+SqlCall& SqlCall::bind(int position, const QVariant& value)
+{
+    m_query.bindValue(position, value);
+    return *this;
+}
+
 bool SqlCall::exec()
 {
     // A statement that could not be prepared was logged already.

@@ -23,6 +23,8 @@ public:
     SqlCall(const QSqlDatabase& db, const QString& statement, const QLoggingCategory& category = lcSql());
 
     SqlCall& bind(const QString& placeholder, const QVariant& value);
+    // The value of the position-th '?' (from 0).
+    SqlCall& bind(int position, const QVariant& value);
     bool exec();
 
     bool next() { return m_query.next(); }

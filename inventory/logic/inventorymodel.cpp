@@ -5,7 +5,7 @@
 #include <QSettings>
 
 InventoryModel::InventoryModel(QObject* parent)
-    : PagedQueryModel(QStringLiteral("i.ID"), QStringLiteral("tblInventory"), parent)
+    : PagedQueryModel(parent)
     , decimalPlaces(AppContext::instance()->settings->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toInt())
     , locale(*AppContext::instance()->locale)
 {

@@ -4,8 +4,8 @@
 
 #include <QLocale>
 
-// The stock list's model: the stock statement read a page at a time in the
-// order of the stock id (i.ID, the first column). The display role shows
+// The stock list's model: the stock statement (inventory/logic/stocklistquery.h)
+// read a page at a time in the order of the stock id. The display role shows
 // quantities as locale integers and prices and discounts in the locale's fixed
 // notation with "decimal_places" digits; the edit role gives the stored values.
 class InventoryModel : public PagedQueryModel

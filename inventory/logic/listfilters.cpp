@@ -1,6 +1,7 @@
 #include "inventory/logic/listfilters.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/sqlcall.h"
 
 QString likeContainsPattern(const QString& text)
 {
@@ -19,24 +20,30 @@ QString sqlStringLiteral(const QString& text)
     return QLatin1Char('\'') + escaped + QLatin1Char('\'');
 }
 
-QString productSearchFilter(const QString& name, const QString& code, const QString& category)
+PagedStatement productListStatement(const QString& name, const QString& code, const QString& category)
 {
     const struct
     {
         const char* column;
         const QString& text;
     } fields[] = {
-        {"tblProducts.NAME", name},
-        {"tblProducts.PRODUCT_CODE", code},
-        {"relTblAl_1.name", category},
+        {"p.NAME", name},
+        {"p.PRODUCT_CODE", code},
+        {"c.NAME", category},
     };
-    QStringList conditions;
+    // Products first: the categories are few, and a search reads every product once.
+    PagedStatement statement{QStringLiteral("SELECT STRAIGHT_JOIN p.ID, c.NAME AS CATEGORY, p.PRODUCT_CODE, p.NAME, "
+                                            "p.ITEMS_PER_UNIT, p.DESCRIPTION, p.IMAGE_FILE, p.TAX_RATE, p.UNIT_NAME, "
+                                            "p.SUB_UNIT_NAME, p.PRINT_UNIT_NAME, p.SERVICE_ITEM FROM tblProducts AS p, "
+                                            "tblProductCategories AS c FORCE INDEX (PRIMARY) WHERE p.CATEGORY_ID = c.ID"),
+        QStringLiteral("p.ID"), {}};
     for (const auto& field : fields) {
-        if (!field.text.isEmpty())
-            conditions << QLatin1Char(' ') + QLatin1String(field.column) + QLatin1String(" LIKE ")
-                    + sqlStringLiteral(likeContainsPattern(field.text)) + QLatin1Char(' ');
+        if (field.text.isEmpty())
+            continue;
+        statement.text += QLatin1String(" AND ") + QLatin1String(field.column) + QLatin1String(" LIKE ?");
+        statement.values << likeContainsPattern(field.text);
     }
-    return conditions.join(QLatin1String(" AND "));
+    return statement;
 }
 
 SqlConditions stockSearchConditions(const StockSearch& search)
@@ -70,24 +77,75 @@ SqlConditions stockSearchConditions(const StockSearch& search)
 
 namespace {
 
-const char kColumns[] = "SELECT i.ID, i.PRODUCT_ID, i.VENDOR_ID, i.BAR_CODE, i.BATCH_NUMBER, c.NAME as CATEGORY, "
-                        "p.NAME as P_NAME, v.NAME as V_NAME, ";
-const char kColumnsAfterExpiry[] = " , i.STORAGE_LOCATION, i.QUANTITY, i.SUB_ITEMS, i.PURCHASE_PRICE, i.SALE_PRICE, "
-                                   "p.PRODUCT_CODE, i.SHOW_ON_POS, i.DISCOUNT, i.REORDER_LEVEL, i.REORDER_QUANTITY, "
-                                   "p.IMAGE_FILE FROM tblInventory as i, tblProducts as p , tblVendors as v, "
-                                   "tblProductCategories as c";
-const char kJoin[] = " WHERE i.PRODUCT_ID = p.ID AND i.VENDOR_ID = v.ID AND p.CATEGORY_ID = c.ID";
+const char kStockColumns[] = "SELECT STRAIGHT_JOIN i.ID, i.PRODUCT_ID, i.VENDOR_ID, i.BAR_CODE, i.BATCH_NUMBER, "
+                             "c.NAME as CATEGORY, p.NAME as P_NAME, v.NAME as V_NAME, ";
+const char kStockColumnsAfterExpiry[] = " , i.STORAGE_LOCATION, i.QUANTITY, i.SUB_ITEMS, i.PURCHASE_PRICE, "
+                                        "i.SALE_PRICE, p.PRODUCT_CODE, i.SHOW_ON_POS, i.DISCOUNT, i.REORDER_LEVEL, "
+                                        "i.REORDER_QUANTITY, p.IMAGE_FILE";
+// Batches first, read along their id; the small tables by their key, which
+// keeps the server from buffering the join (a buffered join reads every batch
+// before the first page).
+const char kBatchesFirst[] = " FROM tblInventory AS i FORCE INDEX (PRIMARY), tblProducts AS p FORCE INDEX (PRIMARY), "
+                             "tblVendors AS v FORCE INDEX (PRIMARY), tblProductCategories AS c FORCE INDEX (PRIMARY)";
+// Products first, then their batches through the batches' product index.
+const char kProductsFirst[] = " FROM tblProducts AS p, tblInventory AS i, tblVendors AS v FORCE INDEX (PRIMARY), "
+                              "tblProductCategories AS c FORCE INDEX (PRIMARY)";
+const char kStockJoin[] = " WHERE i.PRODUCT_ID = p.ID AND i.VENDOR_ID = v.ID AND p.CATEGORY_ID = c.ID";
+// A search of the batches' own columns, and of their vendor, chooses the page's
+// ids from the batches (and vendors) alone, which reads only the searched
+// columns of the rows it passes over (a fraction of the time of the join that
+// copies every column of each row and looks up its product and category), and
+// joins the page's rows afterwards.
+const char kBatchPage[] = " FROM (SELECT i.ID FROM tblInventory AS i FORCE INDEX (PRIMARY) WHERE TRUE";
+const char kBatchAndVendorPage[] = " FROM (SELECT STRAIGHT_JOIN i.ID FROM tblInventory AS i FORCE INDEX (PRIMARY), "
+                                   "tblVendors AS v FORCE INDEX (PRIMARY) WHERE i.VENDOR_ID = v.ID";
+const char kBatchPageJoin[] = ") AS page, tblInventory AS i FORCE INDEX (PRIMARY), tblProducts AS p FORCE INDEX (PRIMARY), "
+                              "tblVendors AS v FORCE INDEX (PRIMARY), tblProductCategories AS c FORCE INDEX (PRIMARY) "
+                              "WHERE i.ID = page.ID AND i.PRODUCT_ID = p.ID AND i.VENDOR_ID = v.ID "
+                              "AND p.CATEGORY_ID = c.ID ORDER BY i.ID";
+
+// Up to this many matches the products-first plan sorts them for each page;
+// with more, a page read along the batches' ids stops soon.
+const int kFewMatches = 2000;
+
+// The columns, with the expiry date as the server formats it for display.
+QString stockColumns()
+{
+    return QLatin1String(kStockColumns)
+        + AppContext::instance()->sqlDateFormatExpression(QStringLiteral("i.EXPIRY_DATE"), QStringLiteral("EXPIRY_DATE"))
+        + QLatin1String(kStockColumnsAfterExpiry);
+}
+
+bool searchesProducts(const StockSearch& search)
+{
+    return !search.productCode.isEmpty() || !search.productName.isEmpty() || !search.category.isEmpty();
+}
+
+// Whether fewer than kFewMatches batches match; a failed count says no.
+bool fewMatches(const QSqlDatabase& db, const SqlConditions& conditions)
+{
+    SqlCall count(db,
+        QStringLiteral("SELECT COUNT(*) FROM (SELECT STRAIGHT_JOIN 1") + QLatin1String(kProductsFirst)
+            + QLatin1String(kStockJoin) + conditions.text + QStringLiteral(" LIMIT ") + QString::number(kFewMatches)
+            + QStringLiteral(") AS matches"));
+    int position = 0;
+    for (const QVariant& value : conditions.values)
+        count.bind(position++, value);
+    return count.exec() && count.next() && count.value(0).toInt() < kFewMatches;
+}
 
 } // namespace
 
-QString stockListColumns()
+PagedStatement stockListStatement(const QSqlDatabase& db, const StockSearch& search)
 {
-    return QLatin1String(kColumns)
-        + AppContext::instance()->sqlDateFormatExpression(QStringLiteral("i.EXPIRY_DATE"), QStringLiteral("EXPIRY_DATE"))
-        + QLatin1String(kColumnsAfterExpiry);
-}
-
-QString stockListStatement()
-{
-    return stockListColumns() + QLatin1String(kJoin);
+    const SqlConditions conditions = stockSearchConditions(search);
+    if (!searchesProducts(search)) {
+        const char* page = search.vendor.isEmpty() ? kBatchPage : kBatchAndVendorPage;
+        return {stockColumns() + QLatin1String(page) + conditions.text, QStringLiteral("i.ID"), conditions.values,
+            QLatin1String(kBatchPageJoin)};
+    }
+    const bool productsFirst = searchesProducts(search) && fewMatches(db, conditions);
+    return {stockColumns() + QLatin1String(productsFirst ? kProductsFirst : kBatchesFirst)
+            + QLatin1String(kStockJoin) + conditions.text,
+        QStringLiteral("i.ID"), conditions.values};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/logic/pagedquerymodel.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariantList>
@@ -15,9 +17,9 @@ QString likeContainsPattern(const QString& text);
 // "text" as a quoted SQL string literal.
 QString sqlStringLiteral(const QString& text);
 
-// The product list's filter on name, code and category (the category being the
-// related table of column 1, joined as relTblAl_1); empty when all are empty.
-QString productSearchFilter(const QString& name, const QString& code, const QString& category);
+// The product list's statement: tblProducts in column order with the category's
+// name in column 1, filtered on the name, code and category that are not empty.
+PagedStatement productListStatement(const QString& name, const QString& code, const QString& category);
 
 // What the stock list's search fields hold.
 struct StockSearch
@@ -42,9 +44,12 @@ struct SqlConditions
 
 SqlConditions stockSearchConditions(const StockSearch& search);
 
-// The stock list's statement: every batch with its product, category and vendor,
-// the expiry as the server formats it for display, the stock id first. Search
-// conditions are appended to its WHERE clause.
-QString stockListStatement();
-// The same columns without the WHERE clause, for a statement of its own.
-QString stockListColumns();
+// The stock list's statement for a search: every batch with its product,
+// category and vendor, the expiry as the server formats it for display, the
+// stock id first. The join order is pinned: a
+// search of the batches' own columns and their vendor (or none) chooses each
+// page from the batches (and vendors) alone and joins its rows; a search that only few batches match
+// through their product or category starts from the products (asked of the
+// server with a count of at most a few thousand rows); any other starts from
+// the batches in the order of their id, so that a page stops after its rows.
+PagedStatement stockListStatement(const QSqlDatabase& db, const StockSearch& search);

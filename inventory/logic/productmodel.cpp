@@ -4,19 +4,16 @@
 
 #include <QSettings>
 
-ProductModel::ProductModel(QObject* parent, QSqlDatabase db)
-    : QSqlRelationalTableModel(parent, db)
+ProductModel::ProductModel(QObject* parent)
+    : PagedQueryModel(parent)
     , locale(*AppContext::instance()->locale)
     , taxDecimals(AppContext::instance()->settings->value(QStringLiteral("tax_decimal_places"), 3).toInt())
 {
 }
 
-QVariant ProductModel::data(const QModelIndex& index, int role) const
+QVariant ProductModel::displayValue(const QVariant& value, int column) const
 {
-    const QVariant value = QSqlRelationalTableModel::data(index, role);
-    if (role != Qt::DisplayRole)
-        return value;
-    switch (index.column()) {
+    switch (column) {
     case 4:
         return locale.toString(value.toInt());
     case 7:

@@ -1,15 +1,19 @@
 #pragma once
 
-#include <QLocale>
-#include <QSqlRelationalTableModel>
+#include "foundation/logic/pagedquerymodel.h"
 
-// The product list's model over tblProducts, with the category name in column 1.
-class ProductModel : public QSqlRelationalTableModel
+#include <QLocale>
+
+// The product list's model: tblProducts in column order with the category's
+// name in column 1, read a page at a time in the order of the product id
+// (inventory/logic/stocklistquery.h has its statement).
+class ProductModel : public PagedQueryModel
 {
 public:
-    ProductModel(QObject* parent, QSqlDatabase db);
+    explicit ProductModel(QObject* parent = nullptr);
 
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+protected:
+    QVariant displayValue(const QVariant& value, int column) const override;
 
 private:
     QLocale locale;

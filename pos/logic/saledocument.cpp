@@ -1,6 +1,7 @@
 #include "pos/logic/saledocument.h"
 
-#include <QSqlQueryModel>
+#include "pos/logic/salesmodel.h"
+
 #include <QSqlRecord>
 
 namespace {
@@ -13,7 +14,7 @@ double number(const QSqlRecord& record, const char* column)
 
 } // namespace
 
-QList<SaleDocumentLine> SaleDocument::linesOf(const QSqlQueryModel& model)
+QList<SaleDocumentLine> SaleDocument::linesOf(const SalesModel& model)
 {
     QList<SaleDocumentLine> lines;
     for (int row = 0; row < model.rowCount(); ++row) {

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QString>
 
-class QSqlQueryModel;
+class SalesModel;
 
 // One line of a sale as it is printed, taken from its tblSalesInvoice row.
 struct SaleDocumentLine
@@ -71,7 +71,7 @@ struct SaleDocument
     QList<SaleDocumentLine> lines;
 
     // The lines of a model over all columns of tblSalesInvoice, in model order.
-    static QList<SaleDocumentLine> linesOf(const QSqlQueryModel& model);
+    static QList<SaleDocumentLine> linesOf(const SalesModel& model);
 
     // Units plus sub-units as a fraction of a unit, in the locale's general
     // format with 6 significant digits: 2 units and 3 of 12 give 2.25.

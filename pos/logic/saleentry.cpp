@@ -3,58 +3,123 @@
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 
+#include <QSqlDriver>
 #include <QSqlRecord>
 
 Q_LOGGING_CATEGORY(lcSale, "tillvane.sale")
 
 namespace {
 
+// {inventory} and {sales} stand for the two databases' quoted names.
 const char STOCK_READ[] =
     "SELECT i.ID, p.NAME, p.ITEMS_PER_UNIT, i.EXPIRY_DATE,  i.SALE_PRICE, i.PURCHASE_PRICE, i.QUANTITY, i.SUB_ITEMS, "
     "p.IMAGE_FILE, p.TAX_RATE, i.DISCOUNT,  p.ITEMS_PER_UNIT, p.UNIT_NAME, p.SUB_UNIT_NAME, p.PRINT_UNIT_NAME, "
-    "p.SERVICE_ITEM, i.REORDER_LEVEL, i.REORDER_QUANTITY, c.NAME as CATEGORY FROM tblInventory as i, tblProducts as p, "
-    "tblProductCategories as c WHERE p.ID = i.PRODUCT_ID AND c.ID = p.CATEGORY_ID AND i.BAR_CODE = :bar_code";
+    "p.SERVICE_ITEM, i.REORDER_LEVEL, i.REORDER_QUANTITY, c.NAME as CATEGORY FROM {inventory}.tblInventory as i, "
+    "{inventory}.tblProducts as p, {inventory}.tblProductCategories as c WHERE p.ID = i.PRODUCT_ID AND c.ID = p.CATEGORY_ID AND "
+    "i.BAR_CODE = :bar_code";
 
 const char PRODUCT_PRICE_READ[] = "SELECT p.NAME, i.SALE_PRICE, p.TAX_RATE FROM tblProducts as p, tblInventory as i "
                                   "WHERE BAR_CODE = :bar_code AND i.PRODUCT_ID = p.ID";
 
-const char LINE_INSERT[] =
-    "INSERT INTO tblSalesInvoice ( TRANSACTION_ID, ITEM_INDEX, PRODUCT_NAME, QUANTITY, PURCHASE_PRICE, SALE_PRICE,  "
-    "SUB_ITEMS, DISCOUNT, SUB_TOTAL, PURCHASE_SUB_TOTAL, SUB_TAX, BAR_CODE, ITEMS_PER_UNIT,  UNIT_NAME, SUB_UNIT_NAME, "
-    "PRINT_UNIT_NAME, CATEGORY, TAX_RATE, RETURNED) VALUES ( :trans_id, :index, :name, :quantity, :purchase_price, "
-    ":sale_price,  :sub_items, :discount, :sub_total, :purchase_sub_total, :sub_tax, :bc, :ipu, :un, :sun, :pun, :c, "
-    ":tr, :returned )";
+// The columns a line insert writes, in the order lineValues() gives them.
+const char* const LINE_COLUMNS[] = {"TRANSACTION_ID", "ITEM_INDEX",     "PRODUCT_NAME",  "QUANTITY",
+                                    "PURCHASE_PRICE", "SALE_PRICE",     "SUB_ITEMS",     "DISCOUNT",
+                                    "SUB_TOTAL",      "PURCHASE_SUB_TOTAL", "SUB_TAX",   "BAR_CODE",
+                                    "ITEMS_PER_UNIT", "UNIT_NAME",      "SUB_UNIT_NAME", "PRINT_UNIT_NAME",
+                                    "CATEGORY",       "TAX_RATE",       "RETURNED"};
 
 // Widths of tblSalesInvoice's PRODUCT_NAME and BAR_CODE, narrower than the
 // product's name and the batch's code: a line stores what fits.
 const int LINE_NAME_LENGTH = 50;
 const int LINE_CODE_LENGTH = 45;
 
-const char LINE_DELETE[] = "DELETE FROM tblSalesInvoice WHERE ID = :id";
+const char LINE_DELETE[] = "DELETE FROM {sales}.tblSalesInvoice WHERE ID = :id";
 
-const char LINE_READ[] = "SELECT ID, ITEM_INDEX, BAR_CODE, QUANTITY, SUB_ITEMS, ITEMS_PER_UNIT, DISCOUNT, SUB_TOTAL, "
-                        "SUB_TAX, RETURNED FROM tblSalesInvoice WHERE ID = :id AND TRANSACTION_ID = :sale FOR UPDATE";
+const char LINE_READ[] =
+    "SELECT ID, ITEM_INDEX, BAR_CODE, QUANTITY, SUB_ITEMS, ITEMS_PER_UNIT, DISCOUNT, SUB_TOTAL, SUB_TAX, RETURNED "
+    "FROM {sales}.tblSalesInvoice WHERE ID = :id AND TRANSACTION_ID = :sale FOR UPDATE";
 
 const char SALE_INSERT[] = "INSERT INTO tblSalesTransactions (USER_ID, TIME_STAMP, GRAND_TOTAL, PAID, AMOUNT_DUE, "
                            "TOTAL_TAX, INVOICE_MODE, STATUS) VALUES( :u, :ts, :gt, :p, :r, :t, :i, :s)";
 
-const char STOCK_LOCK[] = "SELECT QUANTITY, SUB_ITEMS FROM tblInventory WHERE ID = :id FOR UPDATE";
+// The server computes the new stock from the stored row under its lock.
+// MariaDB runs the assignments of a single-table UPDATE from left to right,
+// each seeing those before it: SUB_ITEMS first holds the whole stock in
+// sub-units, which then splits into units and sub-units as
+// SaleCalculator::split does (DIV and MOD truncate as C++ does).
+const char STOCK_CHANGE[] =
+    "UPDATE {inventory}.tblInventory SET SUB_ITEMS = QUANTITY * :ipu_all + SUB_ITEMS + :change, QUANTITY = SUB_ITEMS DIV "
+    ":ipu_units, SUB_ITEMS = MOD(SUB_ITEMS, :ipu_rest) WHERE ID = :id";
 
-const char STOCK_WRITE[] = " UPDATE tblInventory SET QUANTITY = :quantity , SUB_ITEMS = :sub_items WHERE ID = :id";
+QString lineInsert()
+{
+    QStringList columns;
+    QStringList placeholders;
+    for (const char* column : LINE_COLUMNS) {
+        columns << QLatin1String(column);
+        placeholders << QStringLiteral("?");
+    }
+    return QStringLiteral("INSERT INTO {sales}.tblSalesInvoice (") + columns.join(QStringLiteral(", "))
+        + QStringLiteral(") VALUES (") + placeholders.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+
+QVariantList lineValues(const QString& transactionId, int itemIndex, const QString& stockCode, const StockRecord& stock,
+                        const LineRequest& request, const LineAmounts& amounts)
+{
+    return {transactionId,       itemIndex,
+            stock.name.left(LINE_NAME_LENGTH), request.quantity,
+            stock.purchasePrice, amounts.salePrice,
+            request.subQuantity, amounts.discount,
+            amounts.subTotal,    amounts.purchaseSubTotal,
+            amounts.tax,         stockCode.left(LINE_CODE_LENGTH),
+            stock.itemsPerUnit,  stock.unitName,
+            stock.subUnitName,   stock.printUnitName,
+            stock.category,      amounts.taxRate,
+            request.isReturn ? 1 : 0};
+}
+
+QString quotedName(const QSqlDatabase& db)
+{
+    return db.driver()->escapeIdentifier(db.databaseName(), QSqlDriver::TableName);
+}
 
 } // namespace
 
 SaleEntry::SaleEntry(const QSqlDatabase& inventory, const QSqlDatabase& sales)
     : m_inventory(inventory)
     , m_sales(sales)
+    , m_db(sales.isValid() ? sales : inventory)
 {
 }
 
-SaleEntry::Lookup SaleEntry::selectByCode(SqlCall* call, const QString& stockCode)
+SaleEntry::~SaleEntry() = default;
+
+SqlCall& SaleEntry::prepared(Statement statement)
 {
-    if (!call->bind(QStringLiteral(":bar_code"), stockCode).exec())
-        return Lookup::Failed;
-    return call->next() ? Lookup::Found : Lookup::NotFound;
+    if (m_stale) {
+        for (std::unique_ptr<SqlCall>& call : m_calls)
+            call.reset();
+        m_stale = false;
+    }
+    std::unique_ptr<SqlCall>& call = m_calls[statement];
+    if (!call) {
+        static const char* const texts[StatementCount] = {STOCK_READ, nullptr, LINE_DELETE, LINE_READ, STOCK_CHANGE};
+        const QString text = statement == LineInsert ? lineInsert() : QLatin1String(texts[statement]);
+        const QString qualified = QString(text)
+                                      .replace(QLatin1String("{inventory}"), quotedName(m_inventory))
+                                      .replace(QLatin1String("{sales}"), quotedName(m_sales));
+        call.reset(new SqlCall(m_db, qualified, lcSale()));
+        call->query().setForwardOnly(true);
+    }
+    return *call;
+}
+
+bool SaleEntry::run(SqlCall& call)
+{
+    if (call.exec())
+        return true;
+    m_stale = true;
+    return false;
 }
 
 QString SaleEntry::createSale(const QString& userName, bool invoiceMode, const QDateTime& timeStamp)
@@ -73,40 +138,60 @@ QString SaleEntry::createSale(const QString& userName, bool invoiceMode, const Q
     return QString::number(call.insertId());
 }
 
+int SaleEntry::storedField(const QSqlRecord& stored, int column)
+{
+    static_assert(sizeof LINE_COLUMNS / sizeof LINE_COLUMNS[0] == LineColumnCount, "one field per inserted column");
+    // The layout is the same for every line: a name looked up once is checked, not searched for.
+    const QLatin1String name(LINE_COLUMNS[column]);
+    int& field = m_storedFields[column];
+    if (stored.fieldName(field) != name)
+        field = stored.indexOf(name);
+    return field;
+}
+
 SaleEntry::Lookup SaleEntry::readStock(const QString& stockCode, StockRecord* stock)
 {
-    SqlCall call(m_inventory, QLatin1String(STOCK_READ), lcSale());
-    call.query().setForwardOnly(true);
-    const Lookup found = selectByCode(&call, stockCode);
-    if (found != Lookup::Found)
-        return found;
-
-    const QSqlRecord record = call.query().record();
-    stock->id = record.value(QStringLiteral("ID")).toInt();
-    stock->name = record.value(QStringLiteral("NAME")).toString();
-    // A product always holds at least one sub-unit per unit; a stored 0 counts as 1.
-    stock->itemsPerUnit = qMax(1, record.value(QStringLiteral("ITEMS_PER_UNIT")).toInt());
-    stock->salePrice = record.value(QStringLiteral("SALE_PRICE")).toDouble();
-    stock->purchasePrice = record.value(QStringLiteral("PURCHASE_PRICE")).toString().toDouble();
-    stock->quantity = record.value(QStringLiteral("QUANTITY")).toInt();
-    stock->subItems = record.value(QStringLiteral("SUB_ITEMS")).toInt();
-    stock->taxRate = record.value(QStringLiteral("TAX_RATE")).toDouble();
-    stock->discount = record.value(QStringLiteral("DISCOUNT")).toDouble();
-    stock->unitName = record.value(QStringLiteral("UNIT_NAME")).toString();
-    stock->subUnitName = record.value(QStringLiteral("SUB_UNIT_NAME")).toString();
-    stock->printUnitName = record.value(QStringLiteral("PRINT_UNIT_NAME")).toInt();
-    stock->serviceItem = record.value(QStringLiteral("SERVICE_ITEM")).toBool();
-    stock->category = record.value(QStringLiteral("CATEGORY")).toString();
-    return Lookup::Found;
+    // A connection dropped while the till was idle reconnects on the next
+    // prepare: the read runs once more on the new one.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SqlCall& call = prepared(StockRead);
+        if (!run(call.bind(QStringLiteral(":bar_code"), stockCode))) {
+            if (isConnectionLost(call.error()))
+                continue;
+            return Lookup::Failed;
+        }
+        if (!call.next())
+            return Lookup::NotFound;
+        // Columns as STOCK_READ names them.
+        stock->id = call.value(0).toInt();
+        stock->name = call.value(1).toString();
+        // A product always holds at least one sub-unit per unit; a stored 0 counts as 1.
+        stock->itemsPerUnit = qMax(1, call.value(2).toInt());
+        stock->salePrice = call.value(4).toDouble();
+        stock->purchasePrice = call.value(5).toString().toDouble();
+        stock->quantity = call.value(6).toInt();
+        stock->subItems = call.value(7).toInt();
+        stock->taxRate = call.value(9).toDouble();
+        stock->discount = call.value(10).toDouble();
+        stock->unitName = call.value(12).toString();
+        stock->subUnitName = call.value(13).toString();
+        stock->printUnitName = call.value(14).toInt();
+        stock->serviceItem = call.value(15).toBool();
+        stock->category = call.value(18).toString();
+        call.finish();
+        return Lookup::Found;
+    }
+    return Lookup::Failed;
 }
 
 SaleEntry::Lookup SaleEntry::lookupProduct(const QString& stockCode, ProductPrice* product)
 {
     SqlCall call(m_inventory, QLatin1String(PRODUCT_PRICE_READ), lcSale());
     call.query().setForwardOnly(true);
-    const Lookup found = selectByCode(&call, stockCode);
-    if (found != Lookup::Found)
-        return found;
+    if (!call.bind(QStringLiteral(":bar_code"), stockCode).exec())
+        return Lookup::Failed;
+    if (!call.next())
+        return Lookup::NotFound;
     product->name = call.value(0).toString();
     product->salePrice = call.value(1).toDouble();
     product->taxRate = call.value(2).toDouble();
@@ -114,44 +199,34 @@ SaleEntry::Lookup SaleEntry::lookupProduct(const QString& stockCode, ProductPric
 }
 
 QVariant SaleEntry::insertLine(const QString& transactionId, int itemIndex, const QString& stockCode,
-                               const StockRecord& stock, const LineRequest& request, const LineAmounts& amounts)
+                               const StockRecord& stock, const LineRequest& request, const LineAmounts& amounts,
+                               QSqlRecord* stored)
 {
-    SqlCall call(m_sales, QLatin1String(LINE_INSERT), lcSale());
-    call.bind(QStringLiteral(":trans_id"), transactionId)
-        .bind(QStringLiteral(":index"), itemIndex)
-        .bind(QStringLiteral(":name"), stock.name.left(LINE_NAME_LENGTH))
-        .bind(QStringLiteral(":quantity"), request.quantity)
-        .bind(QStringLiteral(":purchase_price"), stock.purchasePrice)
-        .bind(QStringLiteral(":sale_price"), amounts.salePrice)
-        .bind(QStringLiteral(":sub_items"), request.subQuantity)
-        .bind(QStringLiteral(":discount"), amounts.discount)
-        .bind(QStringLiteral(":sub_total"), amounts.subTotal)
-        .bind(QStringLiteral(":purchase_sub_total"), amounts.purchaseSubTotal)
-        .bind(QStringLiteral(":sub_tax"), amounts.tax)
-        .bind(QStringLiteral(":bc"), stockCode.left(LINE_CODE_LENGTH))
-        .bind(QStringLiteral(":ipu"), stock.itemsPerUnit)
-        .bind(QStringLiteral(":un"), stock.unitName)
-        .bind(QStringLiteral(":sun"), stock.subUnitName)
-        .bind(QStringLiteral(":pun"), stock.printUnitName)
-        .bind(QStringLiteral(":c"), stock.category)
-        .bind(QStringLiteral(":tr"), amounts.taxRate)
-        .bind(QStringLiteral(":returned"), request.isReturn ? 1 : 0);
-    if (!call.exec())
+    SqlCall& call = prepared(LineInsert);
+    const QVariantList values = lineValues(transactionId, itemIndex, stockCode, stock, request, amounts);
+    for (int column = 0; column < values.size(); ++column)
+        call.query().bindValue(column, values.at(column));
+    if (!run(call))
         return QVariant();
-    return call.query().lastInsertId();
+    const QVariant id = call.query().lastInsertId();
+    if (stored) {
+        stored->setValue(QStringLiteral("ID"), id);
+        for (int column = 0; column < values.size(); ++column)
+            stored->setValue(storedField(*stored, column), values.at(column));
+    }
+    return id;
 }
 
 bool SaleEntry::removeLine(const QVariant& lineId)
 {
-    SqlCall call(m_sales, QLatin1String(LINE_DELETE), lcSale());
-    return call.bind(QStringLiteral(":id"), lineId).exec() && call.matched();
+    SqlCall& call = prepared(LineDelete);
+    return run(call.bind(QStringLiteral(":id"), lineId)) && call.matched();
 }
 
 SaleEntry::Lookup SaleEntry::readLine(const QVariant& lineId, const QString& transactionId, StoredLine* line)
 {
-    SqlCall call(m_sales, QLatin1String(LINE_READ), lcSale());
-    call.query().setForwardOnly(true);
-    if (!call.bind(QStringLiteral(":id"), lineId).bind(QStringLiteral(":sale"), transactionId).exec())
+    SqlCall& call = prepared(LineRead);
+    if (!run(call.bind(QStringLiteral(":id"), lineId).bind(QStringLiteral(":sale"), transactionId)))
         return Lookup::Failed;
     if (!call.next())
         return Lookup::NotFound;
@@ -165,25 +240,22 @@ SaleEntry::Lookup SaleEntry::readLine(const QVariant& lineId, const QString& tra
     line->subTotal = call.value(7).toDouble();
     line->tax = call.value(8).toDouble();
     line->returned = call.value(9).toBool();
+    call.finish();
     return Lookup::Found;
+}
+
+bool SaleEntry::writeStockChange(int stockId, int itemsPerUnit, int subUnitChange)
+{
+    SqlCall& call = prepared(StockChange);
+    return run(call.bind(QStringLiteral(":ipu_all"), itemsPerUnit)
+                   .bind(QStringLiteral(":change"), subUnitChange)
+                   .bind(QStringLiteral(":ipu_units"), itemsPerUnit)
+                   .bind(QStringLiteral(":ipu_rest"), itemsPerUnit)
+                   .bind(QStringLiteral(":id"), stockId))
+        && call.matched();
 }
 
 bool SaleEntry::changeStock(int stockId, int itemsPerUnit, int subUnitChange)
 {
-    return runInTransaction(m_inventory, [&] {
-        SqlCall lock(m_inventory, QLatin1String(STOCK_LOCK), lcSale());
-        lock.query().setForwardOnly(true);
-        if (!lock.bind(QStringLiteral(":id"), stockId).exec() || !lock.next())
-            return false;
-        const int stored = SaleCalculator::subUnits(lock.value(0).toInt(), lock.value(1).toInt(), itemsPerUnit);
-        const StockUnits units = SaleCalculator::split(stored + subUnitChange, itemsPerUnit);
-        lock.finish();
-
-        SqlCall write(m_inventory, QLatin1String(STOCK_WRITE), lcSale());
-        return write.bind(QStringLiteral(":quantity"), units.quantity)
-                   .bind(QStringLiteral(":sub_items"), units.subItems)
-                   .bind(QStringLiteral(":id"), stockId)
-                   .exec()
-            && write.matched();
-    });
+    return runInTransaction(m_db, [&] { return writeStockChange(stockId, itemsPerUnit, subUnitChange); });
 }

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
+class QSqlRecord;
 class SqlCall;
 
 // A line of a sale as it is stored.
@@ -31,9 +34,15 @@ Q_DECLARE_LOGGING_CATEGORY(lcSale)
 // batch read, the line insert and the stock change. The sale screen runs every
 // entry through it, and so do the tests and the benchmark.
 //
-// The stock change is computed from the stored figures inside a transaction
-// that locks the batch, so that tills selling the same batch at once never
-// overwrite each other's sale. Failures are logged under lcSale.
+// Both databases live on one server: the entry's statements run on one
+// connection (the sales one) with every table named with its database, so
+// that a line and its stock change commit in one transaction. They are
+// prepared once for the entry's life; a failed statement prepares them anew
+// for the next call, since a dropped connection takes them with it.
+//
+// The stock change is computed by the server from the stored figures, so that
+// tills selling the same batch at once never overwrite each other's sale.
+// Failures are logged under lcSale.
 class SaleEntry
 {
 public:
@@ -46,7 +55,13 @@ public:
         double taxRate = 0.0;
     };
 
+    // Without a sales connection the statements on the inventory run on the inventory's.
     SaleEntry(const QSqlDatabase& inventory, const QSqlDatabase& sales);
+    ~SaleEntry();
+
+    // The connection every statement of the entry runs on; a unit of several
+    // of them is a transaction on it.
+    const QSqlDatabase& connection() const { return m_db; }
 
     // Inserts the open sale (status -1, zero totals) and returns its id, empty
     // when the insert failed.
@@ -56,23 +71,37 @@ public:
     Lookup lookupProduct(const QString& stockCode, ProductPrice* product);
 
     // Inserts one line of the sale and returns its id, an invalid value when the
-    // insert failed.
+    // insert failed. *stored, when given, receives the stored row in the
+    // fields of its layout.
     QVariant insertLine(const QString& transactionId, int itemIndex, const QString& stockCode,
-                        const StockRecord& stock, const LineRequest& request, const LineAmounts& amounts);
+                        const StockRecord& stock, const LineRequest& request, const LineAmounts& amounts,
+                        QSqlRecord* stored = nullptr);
     bool removeLine(const QVariant& lineId);
     // Reads a line of the sale and, inside a transaction, locks it.
     Lookup readLine(const QVariant& lineId, const QString& transactionId, StoredLine* line);
 
     // Adds the change (in sub-units; negative for a sale) to the batch's stock
-    // as it is stored now. A deadlock runs the change again; a lost
+    // as it is stored now, in the caller's transaction or on its own.
+    bool writeStockChange(int stockId, int itemsPerUnit, int subUnitChange);
+    // The same as a unit of its own: a deadlock runs the change again; a lost
     // connection fails it with nothing written.
     bool changeStock(int stockId, int itemsPerUnit, int subUnitChange);
 
 private:
-    // Runs a read of one stock code (bound to ":bar_code"); Found leaves the
-    // call on the code's first row.
-    static Lookup selectByCode(SqlCall* call, const QString& stockCode);
+    enum Statement { StockRead, LineInsert, LineDelete, LineRead, StockChange, StatementCount };
+    static const int LineColumnCount = 19;
+
+    // The statement, prepared on first use and kept.
+    SqlCall& prepared(Statement statement);
+    // Runs the call; a failure drops every prepared statement.
+    bool run(SqlCall& call);
+    // The field of a line's record that an inserted column fills.
+    int storedField(const QSqlRecord& stored, int column);
 
     QSqlDatabase m_inventory;
     QSqlDatabase m_sales;
+    QSqlDatabase m_db;
+    std::unique_ptr<SqlCall> m_calls[StatementCount];
+    bool m_stale = false;
+    int m_storedFields[LineColumnCount] = {};
 };

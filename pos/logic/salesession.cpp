@@ -107,27 +107,33 @@ SaleSession::AddResult SaleSession::addLine(const QString& stockCode, const Stoc
 {
     *amounts = saleCalculator().lineAmounts(stock, request);
     const int itemIndex = nextItemIndex();
-    QVariant lineId;
-    if (storeLine) {
-        lineId = m_entry.insertLine(m_transactionId, itemIndex, stockCode, stock, request, *amounts);
-        if (!lineId.isValid())
-            return AddResult::LineNotStored;
-    }
-
     const int requested = SaleCalculator::subUnits(request.quantity, request.subQuantity, stock.itemsPerUnit);
-    if (!stock.serviceItem
-        && !m_entry.changeStock(stock.id, stock.itemsPerUnit, request.isReturn ? requested : -requested)) {
-        // A line whose stock was not taken must not stay in the sale.
-        if (storeLine)
-            m_entry.removeLine(lineId);
-        return AddResult::StockNotChanged;
+    QSqlRecord line = m_lines ? m_lines->layout() : QSqlRecord();
+    if (storeLine || !stock.serviceItem) {
+        // The line and its stock change commit together or not at all.
+        AddResult result = AddResult::Added;
+        const bool written = runInTransaction(m_entry.connection(), [&] {
+            result = AddResult::LineNotStored;
+            if (storeLine
+                && !m_entry.insertLine(m_transactionId, itemIndex, stockCode, stock, request, *amounts, &line)
+                        .isValid())
+                return false;
+            result = AddResult::StockNotChanged;
+            return stock.serviceItem
+                || m_entry.writeStockChange(stock.id, stock.itemsPerUnit, request.isReturn ? requested : -requested);
+        });
+        if (!written)
+            return result;
     }
 
     m_totalDiscount += request.isReturn ? -amounts->discount : amounts->discount;
     m_totalTax += amounts->tax;
     m_grandTotal += amounts->lineTotal;
-    if (storeLine)
+    if (storeLine) {
         m_itemIndexes.append(itemIndex);
+        if (m_lines)
+            m_lines->appendLine(line);
+    }
     m_state = Unsaved;
     m_changed = true;
     return AddResult::Added;
@@ -138,9 +144,8 @@ SaleSession::DeleteResult SaleSession::deleteLine(const QVariant& lineId, Stored
     if (m_state == Saved)
         return DeleteResult::SaleSaved;
     DeleteResult result = DeleteResult::Failed;
-    int stockChange = 0;
-    bool stockChanged = false;
-    const bool deleted = runInTransaction(m_sales, [&] {
+    // The row and its stock change commit together or not at all.
+    const bool deleted = runInTransaction(m_entry.connection(), [&] {
         result = DeleteResult::Failed;
         switch (m_entry.readLine(lineId, m_transactionId, line)) {
         case SaleEntry::Lookup::NotFound:
@@ -151,28 +156,22 @@ SaleSession::DeleteResult SaleSession::deleteLine(const QVariant& lineId, Stored
         case SaleEntry::Lookup::Found:
             break;
         }
-        if (!stockChanged && !checkReversal(*line, stock, &result))
+        if (!checkReversal(*line, stock, &result) || !m_entry.removeLine(line->id))
             return false;
-        if (!m_entry.removeLine(line->id))
-            return false;
-        if (stockChanged || stock->serviceItem)
+        if (stock->serviceItem)
             return true;
         const int subUnits = SaleCalculator::subUnits(line->quantity, line->subItems, line->itemsPerUnit);
-        stockChange = line->returned ? -subUnits : subUnits;
-        stockChanged = m_entry.changeStock(stock->id, stock->itemsPerUnit, stockChange);
-        return stockChanged;
+        return m_entry.writeStockChange(stock->id, stock->itemsPerUnit, line->returned ? -subUnits : subUnits);
     });
-    if (!deleted) {
-        // The stock came back but the row stayed: the stock goes out again.
-        if (stockChanged)
-            m_entry.changeStock(stock->id, stock->itemsPerUnit, -stockChange);
+    if (!deleted)
         return result;
-    }
 
     m_grandTotal -= line->subTotal + line->tax;
     m_totalTax -= line->tax;
     m_totalDiscount -= line->returned ? -line->discount : line->discount;
     m_itemIndexes.removeAll(line->itemIndex);
+    if (m_lines)
+        m_lines->removeLine(line->id);
     m_changed = true;
     return DeleteResult::Deleted;
 }
@@ -285,11 +284,13 @@ void SaleSession::finish()
     deleteEmptyOpenSales(m_sales, m_saleIds);
 }
 
-void SaleSession::showLines(SalesModel* model) const
+void SaleSession::showLines(SalesModel* model)
 {
+    m_lines = model;
     SqlCall lines(m_sales, QLatin1String(SALE_LINES), lcSale());
+    lines.query().setForwardOnly(true);
     lines.bind(QStringLiteral(":id"), m_transactionId.isEmpty() ? QStringLiteral("-1") : m_transactionId).exec();
-    model->setQuery(lines.query());
+    model->setLines(&lines.query());
 }
 
 void SaleSession::loadProductSearch(QSqlQueryModel* model) const

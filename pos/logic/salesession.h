@@ -75,9 +75,9 @@ public:
     // checkLine refuses it.
     bool isOutOfStock(const StockRecord& stock, bool isReturn) const;
     LineCheck checkLine(const StockRecord& stock, const LineRequest& request) const;
-    // Stores the line (unless storeLine is false), takes its stock and adds it
-    // to the totals; *amounts receives the line's money. Nothing stays when a
-    // step fails.
+    // Stores the line (unless storeLine is false) and takes its stock in one
+    // transaction, and adds it to the totals and the shown lines; *amounts
+    // receives the line's money. Nothing stays when a step fails.
     AddResult addLine(const QString& stockCode, const StockRecord& stock, const LineRequest& request, bool storeLine,
                       LineAmounts* amounts);
 
@@ -114,8 +114,9 @@ public:
     // The screen closes: the sales it opened and left empty are deleted.
     void finish();
 
-    // The current sale's lines, into the screen's model.
-    void showLines(SalesModel* model) const;
+    // The current sale's lines, into the screen's model, which from then on
+    // gains and loses the lines this session adds and deletes.
+    void showLines(SalesModel* model);
     // Every stock code with its product name, for the product search.
     void loadProductSearch(QSqlQueryModel* model) const;
 
@@ -143,4 +144,5 @@ private:
     // Every sale this session has worked on; those still open and empty at
     // the end are deleted.
     QStringList m_saleIds;
+    SalesModel* m_lines = nullptr;
 };

@@ -67,7 +67,7 @@ QString conditions(const SalesSearch& search, QVariantList* values)
 } // namespace
 
 SalesSqlTableModel::SalesSqlTableModel(QObject* parent, QSqlDatabase db)
-    : PagedQueryModel(QStringLiteral("ID"), QStringLiteral("tblSalesTransactions"), parent)
+    : PagedQueryModel(parent)
     , db(db)
     , decimalPlaces(AppContext::instance()->settings->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toInt())
     , locale(*AppContext::instance()->locale)
@@ -80,7 +80,7 @@ bool SalesSqlTableModel::search(const SalesSearch& search)
 {
     QVariantList values;
     const QString where = conditions(search, &values);
-    return setQuery(QLatin1String(SALES) + where, values, db);
+    return setQuery({QLatin1String(SALES) + where, QStringLiteral("ID"), values}, db);
 }
 
 QVariant SalesSqlTableModel::data(const QModelIndex& index, int role) const

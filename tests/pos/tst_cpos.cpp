@@ -492,7 +492,6 @@ void CposTest::longestNameAndCodeSell()
 
 void CposTest::returnLine()
 {
-    MessageSettings::instance()->flag(QStringLiteral("err_msg_4")).show = false;
     SaleScreen screen;
     screen.enter(QStringLiteral("123"));
     MessageSettings::instance()->flag(QStringLiteral("err_msg_4")).show = false; // returnModeTip shows it

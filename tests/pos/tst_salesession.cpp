@@ -1,6 +1,10 @@
 #include "pos/logic/salesession.h"
+#include "pos/logic/salesmodel.h"
 #include "tests/pos/posfixture.h"
 #include "tests/support/testsupport.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
 
 #include <memory>
 
@@ -27,14 +31,71 @@ private slots:
     void paymentSavesTheSale();
     void paymentOfARemovedSaleFails();
     void finishDeletesOnlyEmptySales();
+    void shownLinesAreTheStoredLines();
+    void droppedConnectionLeavesNoHalfLine_data();
+    void droppedConnectionLeavesNoHalfLine();
 
 private:
     std::unique_ptr<SaleSession> newSession(const SaleSettings& settings = SaleSettings()) const;
     // Reads the batch and adds a line of it; false when either failed.
     static bool add(SaleSession& session, const QString& code, LineRequest request = LineRequest());
 
+    // The sale's stored lines, read anew, beside the lines the model shows.
+    void compareShownWithStored(const SalesModel& shown, const QString& transactionId);
+
     std::unique_ptr<PosFixture> m_fixture;
 };
+
+namespace {
+
+// Each line's cells as shown, with the type each value has.
+QStringList cells(const QAbstractItemModel& model)
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QModelIndex index = model.index(row, column);
+            cells << index.data().toString() + QLatin1Char(':') + QLatin1String(index.data(Qt::EditRole).typeName());
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// Kills the till's connection from a connection of its own, in a thread of
+// its own, once the till runs an UPDATE (which waits for a batch another
+// connection holds).
+QThread* killAtUpdate(qint64 tillConnection)
+{
+    return QThread::create([tillConnection] {
+        const ServerParameters server = TestDatabase::server();
+        {
+            QSqlDatabase killer = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("killer"));
+            killer.setHostName(server.host);
+            killer.setPort(server.port);
+            killer.setUserName(server.user);
+            killer.setPassword(server.password);
+            const QDeadlineTimer deadline(10000);
+            while (killer.open() && !deadline.hasExpired()) {
+                const QString waiting =
+                    rows(killer, QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ? AND "
+                                                "INFO LIKE 'UPDATE%'"),
+                         {tillConnection})
+                        .value(0);
+                if (waiting == QLatin1String("1")) {
+                    QSqlQuery(killer).exec(QStringLiteral("KILL CONNECTION %1").arg(tillConnection));
+                    break;
+                }
+                QThread::msleep(5);
+            }
+            killer.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("killer"));
+    });
+}
+
+} // namespace
 
 void SaleSessionTest::initTestCase()
 {
@@ -350,6 +411,111 @@ void SaleSessionTest::finishDeletesOnlyEmptySales()
 
     session->finish();
     QCOMPARE(m_fixture->sales(), QStringList(withLine + QStringLiteral("|anna|0|0|0|-1")));
+}
+
+void SaleSessionTest::compareShownWithStored(const SalesModel& shown, const QString& transactionId)
+{
+    QSqlQuery stored(*DatabaseManager::instance()->salesDatabase());
+    stored.setForwardOnly(true);
+    QVERIFY(stored.prepare(QStringLiteral("SELECT * FROM tblSalesInvoice WHERE TRANSACTION_ID = ? ORDER BY ID")));
+    stored.addBindValue(transactionId);
+    QVERIFY(stored.exec());
+    SalesModel read;
+    read.setLines(&stored);
+    QCOMPARE(cells(shown), cells(read));
+}
+
+// The screen's lines grow and shrink with the session, without reading the sale back.
+void SaleSessionTest::shownLinesAreTheStoredLines()
+{
+    // A name longer than a line stores.
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblProducts SET NAME = REPEAT('Cola ', 14) WHERE ID = 1")));
+    auto session = newSession();
+    SalesModel shown;
+    session->showLines(&shown);
+    QCOMPARE(shown.rowCount(), 0);
+    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+
+    LineRequest eggs;
+    eggs.quantity = 1;
+    eggs.subQuantity = 7;
+    eggs.percentDiscount = 12.5;
+    LineRequest returned;
+    returned.quantity = 2;
+    returned.isReturn = true;
+    QVERIFY(add(*session, QStringLiteral("123")));
+    QVERIFY(add(*session, QStringLiteral("EGG-12"), eggs));
+    QVERIFY(add(*session, QStringLiteral("SRV")));
+    QVERIFY(add(*session, QStringLiteral("R1005"), returned));
+    QCOMPARE(shown.rowCount(), 4);
+    compareShownWithStored(shown, session->transactionId());
+
+    StoredLine line;
+    StockRecord batch;
+    QCOMPARE(session->deleteLine(shown.record(1).value(0), &line, &batch), SaleSession::DeleteResult::Deleted);
+    compareShownWithStored(shown, session->transactionId());
+
+    // Another till removed the batch: the stock change fails and the line goes with it.
+    StockRecord gone;
+    QCOMPARE(session->readStock(QStringLiteral("123"), &gone), SaleEntry::Lookup::Found);
+    QVERIFY(m_fixture->execInventory(QStringLiteral("DELETE FROM tblInventory WHERE BAR_CODE = '123'")));
+    LineAmounts amounts;
+    QCOMPARE(session->addLine(QStringLiteral("123"), gone, LineRequest(), true, &amounts),
+             SaleSession::AddResult::StockNotChanged);
+    QCOMPARE(shown.rowCount(), 3);
+    compareShownWithStored(shown, session->transactionId());
+}
+
+void SaleSessionTest::droppedConnectionLeavesNoHalfLine_data()
+{
+    QTest::addColumn<bool>("deleting");
+    QTest::newRow("line entry") << false;
+    QTest::newRow("line deletion") << true;
+}
+
+// The connection dies after the line's row was written and while its stock
+// change waits for the batch: neither stays, and the next line works.
+void SaleSessionTest::droppedConnectionLeavesNoHalfLine()
+{
+    QFETCH(bool, deleting);
+
+    auto session = newSession();
+    SalesModel shown;
+    session->showLines(&shown);
+    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+    QVERIFY(add(*session, QStringLiteral("123")));
+    const QStringList lines = m_fixture->lines();
+    const QString stock = m_fixture->stock(QStringLiteral("123"));
+    const double total = session->grandTotal();
+    StockRecord batch;
+    QCOMPARE(session->readStock(QStringLiteral("123"), &batch), SaleEntry::Lookup::Found);
+
+    const QStringList tillConnection =
+        rows(*DatabaseManager::instance()->salesDatabase(), QStringLiteral("SELECT CONNECTION_ID()"));
+    // Another till holds the batch.
+    QVERIFY(m_fixture->execInventory(QStringLiteral("START TRANSACTION")));
+    QVERIFY(m_fixture->execInventory(QStringLiteral("SELECT * FROM tblInventory WHERE BAR_CODE = '123' FOR UPDATE")));
+    std::unique_ptr<QThread> killer(killAtUpdate(tillConnection.value(0).toLongLong()));
+    killer->start();
+    if (deleting) {
+        StoredLine line;
+        QCOMPARE(session->deleteLine(shown.record(0).value(0), &line, &batch), SaleSession::DeleteResult::Failed);
+    } else {
+        LineAmounts amounts;
+        QCOMPARE(session->addLine(QStringLiteral("123"), batch, LineRequest(), true, &amounts),
+                 SaleSession::AddResult::StockNotChanged);
+    }
+    QVERIFY(killer->wait(10000));
+    QVERIFY(m_fixture->execInventory(QStringLiteral("ROLLBACK")));
+
+    QCOMPARE(m_fixture->lines(), lines);
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), stock);
+    QCOMPARE(session->grandTotal(), total);
+    compareShownWithStored(shown, session->transactionId());
+
+    QVERIFY(add(*session, QStringLiteral("123")));
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("8|0"));
+    compareShownWithStored(shown, session->transactionId());
 }
 
 TILLVANE_TEST_MAIN(SaleSessionTest)

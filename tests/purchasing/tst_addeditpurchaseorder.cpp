@@ -58,6 +58,8 @@ private slots:
     void itemUpdateIsCheckedLikeAnAdd();
     void receivingAsksFirst();
     void openingWithTaxDisabledRewritesNothing();
+    void addItemNumbersTheOrderAndDeleteKeepsTotals();
+    void productSearchTakesTheMatch();
     void failedTaxModeChangePutsTheComboBack();
 
 private:
@@ -376,6 +378,54 @@ void AddEditPurchaseOrderTest::failedTaxModeChangePutsTheComboBack()
     QCOMPARE(rows(conn, QStringLiteral("SELECT UNIT_PRICE FROM tblPODetails")), QStringList{"11"});
     QCOMPARE(rows(conn, QStringLiteral("SELECT DISABLE_TAX, TOTAL FROM tblPOrders")), QStringList{"1|33"});
     QVERIFY(db.exec(QStringLiteral("DROP TRIGGER refuse_item_update")));
+}
+
+void AddEditPurchaseOrderTest::addItemNumbersTheOrderAndDeleteKeepsTotals()
+{
+    AddEditPurchaseOrder editor(nullptr, nullptr);
+    child<QComboBox>(editor, "comboBoxTaxStatus")->setCurrentIndex(1);
+    ModalResponder responder;
+    responder.answerWith([](QWidget* window) {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Add Purchase Order Item"));
+        QVERIFY(child<QWidget>(window, "groupStockReceiving")->isHidden());
+        child<QLineEdit>(window, "lineProductCode")->setText(QStringLiteral("P1"));
+        child<QRadioButton>(window, "radioUnitPriceWithoutTax")->setChecked(true);
+        child<QLineEdit>(window, "lineUnitPrice")->setText(QStringLiteral("10"));
+        child<QLineEdit>(window, "lineOrderQuantity")->setText(QStringLiteral("3"));
+        child<QPushButton>(window, "pushButton")->click();
+        static_cast<QDialog*>(window)->close();
+    });
+    child<QPushButton>(editor, "pushAddItem")->click();
+    QVERIFY(responder.waitDone());
+    const QString number = child<QLineEdit>(editor, "linePoNumber")->text();
+    QVERIFY(!number.isEmpty());
+    QCOMPARE(rows(conn, QStringLiteral("SELECT PORDER_ID, UNIT_PRICE, LINE_TOTAL FROM tblPODetails")),
+             QStringList{number + QStringLiteral("|11|30")});
+    QCOMPARE(child<QLineEdit>(editor, "lineTotal")->text(), QStringLiteral("33.00"));
+    QCOMPARE(rows(conn, QStringLiteral("SELECT DISABLE_TAX, SUB_TOTAL, SALES_TAX, TOTAL FROM tblPOrders")),
+             QStringList{"1|30|3|33"});
+
+    auto* table = child<QTableView>(editor, "tableView");
+    QCOMPARE(table->model()->index(0, 6).data().toString(), QStringLiteral("11.00"));
+    QCOMPARE(table->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Unit Price with Sales Tax"));
+    table->setCurrentIndex(table->model()->index(0, 2));
+    QVERIFY(child<QPushButton>(editor, "pushDeleteItem")->isEnabled());
+    child<QPushButton>(editor, "pushDeleteItem")->click();
+    QCOMPARE(rows(conn, QStringLiteral("SELECT COUNT(*) FROM tblPODetails")), QStringList{"0"});
+    QCOMPARE(rows(conn, QStringLiteral("SELECT SUB_TOTAL, SALES_TAX, TOTAL FROM tblPOrders")), QStringList{"0|0|0"});
+    QCOMPARE(child<QLineEdit>(editor, "lineTotal")->text(), QStringLiteral("0.00"));
+}
+
+void AddEditPurchaseOrderTest::productSearchTakesTheMatch()
+{
+    const int id = savedOrder();
+    AddEditPOItemDialog dialog(nullptr, QString::number(id), true);
+    auto* search = child<QComboBox>(dialog, "comboBoxProducts");
+    search->setEditText(QStringLiteral("te"));
+    QMetaObject::invokeMethod(&dialog, "on_comboBoxProducts_activated", Q_ARG(int, 0));
+    QCOMPARE(child<QLineEdit>(dialog, "lineProductCode")->text(), QStringLiteral("P1"));
+    QCOMPARE(child<QLineEdit>(dialog, "lineItemName")->text(), QStringLiteral("Tea"));
+    QCOMPARE(search->currentText(), QString());
 }
 
 TILLVANE_TEST_MAIN(AddEditPurchaseOrderTest)

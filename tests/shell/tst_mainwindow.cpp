@@ -98,8 +98,8 @@ std::unique_ptr<MainWindow> MainWindowTest::openWindow()
 
 void MainWindowTest::gatedEntries_data()
 {
-    // outcome: "notice" (the not-available box), "dialog:Class" (a modal dialog of
-    // that class) or "screen:Class" (the central screen becomes that class).
+    // outcome: "dialog:Class" (a modal dialog of that class) or "screen:Class"
+    // (the central screen becomes that class).
     QTest::addColumn<QString>("slot");
     QTest::addColumn<int>("module");
     QTest::addColumn<QString>("outcome");
@@ -113,8 +113,8 @@ void MainWindowTest::gatedEntries_data()
         {"on_actionManageProducts_triggered", 1, "screen:ProductManagement"},
         {"on_pushInventoryManagement_clicked", 2, "screen:InventoryManagement"},
         {"on_actionManage_Inventory_triggered", 2, "screen:InventoryManagement"},
-        {"on_pushPurchaseManagement_clicked", 4, "notice"},
-        {"on_actionManage_Purchase_triggered", 4, "notice"},
+        {"on_pushPurchaseManagement_clicked", 4, "screen:PurchaseManagement"},
+        {"on_actionManage_Purchase_triggered", 4, "screen:PurchaseManagement"},
         {"on_pushSalesManagement_clicked", 3, "screen:SalesManagement"},
         {"on_actionManage_Sales_triggered", 3, "screen:SalesManagement"},
         {"on_pushExpenseManagement_clicked", 5, "screen:ExpenseManagement"},
@@ -191,9 +191,6 @@ void MainWindowTest::gatedEntries()
             QCOMPARE(responder.seen[0].text, QString::fromLatin1(REFUSAL));
             // Only the settings show the busy box before their gate.
             QCOMPARE(busyShown, slot == QLatin1String("on_actionSettings_triggered"));
-            QCOMPARE(window->centralWidget(), before);
-        } else if (outcome == QLatin1String("notice")) {
-            QCOMPARE(responder.seen[0].title, QStringLiteral("Not Available"));
             QCOMPARE(window->centralWidget(), before);
         } else if (opensScreen) {
             QCOMPARE(QString::fromLatin1(window->centralWidget()->metaObject()->className()), outcome.mid(7));
