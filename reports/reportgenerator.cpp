@@ -11,6 +11,7 @@
 #include "ui_reportviewer.h"
 
 #include <QDateEdit>
+#include <QMessageBox>
 #include <QSettings>
 
 #include <memory>
@@ -47,6 +48,20 @@ void runViewer(ReportViewer* viewer, Progress* busy)
     processEventsWithoutInput(5);
     busy->hide();
     viewer->exec();
+}
+
+// A start after the end would show an empty report as if nothing happened.
+bool orderedPeriod(const SalesPeriod& period, const QString& title)
+{
+    if (period.first <= period.last)
+        return true;
+    const QString format = AppContext::instance()->dateFormat();
+    QMessageBox::warning(AppContext::instance()->mainWindow, title,
+                         ReportGenerator::tr("The start date %1 is after the end date %2. Please choose the dates "
+                                             "again.")
+                             .arg(period.first.toString(format), period.last.toString(format)),
+                         QMessageBox::Ok);
+    return false;
 }
 
 } // namespace
@@ -118,7 +133,8 @@ void ReportGenerator::financialReportLast30Days()
 void ReportGenerator::financialReport()
 {
     const SalesPeriod period = chosenPeriod();
-    runFinancialReport(QStringLiteral("FINANCIAL REPORT"), period, true);
+    if (orderedPeriod(period, tr("Financial Report")))
+        runFinancialReport(QStringLiteral("FINANCIAL REPORT"), period, true);
 }
 
 void ReportGenerator::expenseReportToday()
@@ -147,7 +163,8 @@ void ReportGenerator::expenseReportLast30Days()
 void ReportGenerator::expenseReport()
 {
     const SalesPeriod period = chosenPeriod();
-    runExpenseReport(QStringLiteral("EXPENSE REPORT"), period, true);
+    if (orderedPeriod(period, tr("Expense Report")))
+        runExpenseReport(QStringLiteral("EXPENSE REPORT"), period, true);
 }
 
 void ReportGenerator::stockValueReport()

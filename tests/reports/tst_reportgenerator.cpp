@@ -28,6 +28,8 @@ private slots:
     void rangeSummary_data();
     void rangeSummary();
     void expenseRange();
+    void reversedRangeIsRefused_data();
+    void reversedRangeIsRefused();
     void stockValueReport();
     void pageDefaults();
     void financialTipComesFirst();
@@ -200,6 +202,34 @@ void ReportGeneratorTest::expenseRange()
     QCOMPARE(seen.heading, QStringLiteral("EXPENSE REPORT"));
     QCOMPARE(seen.fields.value(QStringLiteral("lineTotalExpensesSummary")), QStringLiteral("130.00"));
     QCOMPARE(seen.column0, (QStringList{"Utility Bills", "Utility Bills", "Wages"}));
+}
+
+void ReportGeneratorTest::reversedRangeIsRefused_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("financial") << &ReportGenerator::financialReport << "Financial Report";
+    QTest::newRow("expenses") << &ReportGenerator::expenseReport << "Expense Report";
+}
+
+// An end before the start would show an empty report as if nothing happened.
+void ReportGeneratorTest::reversedRangeIsRefused()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QString, title);
+    ModalResponder responder;
+    answerDates(&responder, QDate(2024, 3, 11), QDate(2024, 3, 10));
+    responder.answer(QMessageBox::Ok);
+    responder.answer(QMessageBox::Ok); // a viewer here would be a fault
+    ReportGenerator generator;
+    (generator.*operation)();
+    QTest::qWait(200);
+    QCOMPARE(responder.seen.size(), 2);
+    QCOMPARE(responder.seen.at(1).className, QStringLiteral("QMessageBox"));
+    QCOMPARE(responder.seen.at(1).title, title);
+    QCOMPARE(responder.seen.at(1).text,
+             QStringLiteral("The start date 2024-03-11 is after the end date 2024-03-10. Please choose the dates "
+                            "again."));
 }
 
 void ReportGeneratorTest::stockValueReport()
