@@ -19,6 +19,7 @@
 #include "inventory/inventoryimporter.h"
 #include "ui_productmanagement.h"
 
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QScroller>
 #include <QSettings>
@@ -28,6 +29,26 @@
 #include <QTimer>
 
 namespace {
+
+// Word wrap breaks only at blanks: a word wider than the label (a file path is
+// one) is cut into lines that fit, so it is read whole instead of clipped.
+QString breakLongWords(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QStringList words = text.split(QLatin1Char(' '));
+    for (QString& word : words) {
+        QString broken;
+        QString line;
+        for (const QChar c : qAsConst(word)) {
+            if (!line.isEmpty() && metrics.horizontalAdvance(line + c) > width) {
+                broken += line + QLatin1Char('\n');
+                line.clear();
+            }
+            line += c;
+        }
+        word = broken + line;
+    }
+    return words.join(QLatin1Char(' '));
+}
 
 const int kProductSortColumn = 1; // category
 
@@ -230,7 +251,9 @@ void ProductManagement::showProductImage(const QString& imageFile)
     const ProductPicture picture = productPicture(imagesFolder, imageFile);
     ui->labelImage->setStyleSheet(picture.styleSheet);
     if (!picture.missingPath.isEmpty())
-        ui->labelImage->setText(tr("Image not found in images folder: ") + picture.missingPath);
+        ui->labelImage->setText(breakLongWords(tr("Image not found in images folder: ") + picture.missingPath,
+                                               ui->labelImage->fontMetrics(),
+                                               ui->labelImage->contentsRect().width()));
 }
 
 void ProductManagement::on_buttonSearch_clicked()

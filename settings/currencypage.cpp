@@ -10,6 +10,19 @@
 
 Q_LOGGING_CATEGORY(lcCurrencyPage, "tillvane.settings.currency")
 
+namespace {
+
+// The symbol offered while none is stored. A system locale without one (the C
+// locale) offers the "$" that every screen shows meanwhile, so that Save does
+// not take the symbol off every amount.
+QString systemCurrencySymbol()
+{
+    const QString symbol = QLocale::system().currencySymbol(QLocale::CurrencySymbol);
+    return symbol.isEmpty() ? QStringLiteral("$") : symbol;
+}
+
+} // namespace
+
 CurrencyPage::CurrencyPage(QWidget* parent)
     : SettingsPage(parent)
     , ui(new Ui::CurrencyPage)
@@ -28,7 +41,7 @@ void CurrencyPage::load()
         return;
     ui->editCurrencySymbol->setText(settings()->contains(QStringLiteral("CURRENCY_SYMBOL"))
                                         ? settings()->value(QStringLiteral("CURRENCY_SYMBOL")).toString()
-                                        : QLocale::system().currencySymbol(QLocale::CurrencySymbol));
+                                        : systemCurrencySymbol());
     ui->lineEditDecimalPlaces->setText(settings()->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toString());
     ui->lineFinalAmountPrecision->setText(
         settings()->value(QStringLiteral("final_amount_precision"), QStringLiteral("2")).toString());

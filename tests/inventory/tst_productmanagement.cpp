@@ -7,10 +7,12 @@
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -57,6 +59,7 @@ private slots:
     void pickerClosedBeforeAnyRowReturnsNothing();
     void hiddenColumnStaysHiddenInNextScreen();
     void columnsAndDisplayTexts();
+    void missingImageNameFitsThePictureBox();
 
 private:
     TestDatabase db{QStringLiteral("lists")};
@@ -457,6 +460,28 @@ void ProductManagementTest::columnsAndDisplayTexts()
     for (int column : {4, 9, 10})
         QVERIFY(products(plain)->isColumnHidden(column));
     QVERIFY(stock(plain)->isColumnHidden(10));
+}
+
+// A file name is one long word: the note must break it so the whole name is
+// read inside the picture box, not clipped at both sides.
+void ProductManagementTest::missingImageNameFitsThePictureBox()
+{
+    const QString folder = QDir::tempPath();
+    const QString file = QStringLiteral("organic_oat_milk_one_litre_carton_front_view_2026.png");
+    AppContext::instance()->settings->setValue(QStringLiteral("IMAGES_FOLDER"), folder);
+    addProduct(conn, food, QStringLiteral("P1"), QStringLiteral("Oat milk"), file);
+    ProductManagement screen(nullptr, false);
+    AppContext::instance()->settings->remove(QStringLiteral("IMAGES_FOLDER"));
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    products(screen)->setCurrentIndex(rowOf(products(screen), kCode, QStringLiteral("P1")));
+
+    auto* note = child<QLabel>(screen, "labelImage");
+    QCOMPARE(note->text().remove(QLatin1Char('\n')),
+             QStringLiteral("Image not found in images folder: ") + QDir(folder).filePath(file));
+    // Word wrap breaks at blanks; no piece between blanks and breaks may be wider than the box.
+    for (const QString& piece : note->text().split(QRegularExpression(QStringLiteral("[ \n]"))))
+        QVERIFY2(note->fontMetrics().horizontalAdvance(piece) <= note->contentsRect().width(), qPrintable(piece));
 }
 
 TILLVANE_TEST_MAIN(ProductManagementTest)

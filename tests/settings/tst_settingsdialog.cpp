@@ -43,6 +43,7 @@ private slots:
     void companyKeys();
     void currencyDigits_data();
     void currencyDigits();
+    void currencySymbolWhenNoneIsStored();
     void numberLanguageAppliesAtOnce();
     void taxRates_data();
     void taxRates();
@@ -298,6 +299,22 @@ void SettingsDialogTest::currencyDigits()
     QTEST(stored("decimal_places").toString(), "decimalPlaces");
     QTEST(stored("final_amount_precision").toString(), "finalPrecision");
     QCOMPARE(stored("CURRENCY_SYMBOL").toString(), QStringLiteral("EUR"));
+}
+
+// With no symbol stored every screen shows "$"; a system locale without a
+// symbol of its own must not leave the field empty, or Save would take the
+// symbol off every amount.
+void SettingsDialogTest::currencySymbolWhenNoneIsStored()
+{
+    QVERIFY(!settings()->contains(QStringLiteral("CURRENCY_SYMBOL")));
+    QString expected = QLocale::system().currencySymbol(QLocale::CurrencySymbol);
+    if (expected.isEmpty())
+        expected = QStringLiteral("$");
+    SettingsDialog dialog(nullptr);
+    showPage(dialog, SettingsDialog::CURRENCY);
+    QCOMPARE(field<QLineEdit>(&dialog, "editCurrencySymbol")->text(), expected);
+    dialog.on_pushSave_clicked();
+    QCOMPARE(stored("CURRENCY_SYMBOL").toString(), expected);
 }
 
 void SettingsDialogTest::numberLanguageAppliesAtOnce()
