@@ -81,6 +81,10 @@ HomeScreen::~HomeScreen()
 
 void HomeScreen::loadOverview()
 {
+    // What the owner typed in the settings shows as typed, never as markup.
+    for (QLabel* typed : {ui->labelCompany, ui->labelCurrency, ui->labelTax, ui->labelTaxB, ui->labelTaxName,
+                          ui->labelCurrentUser})
+        typed->setTextFormat(Qt::PlainText);
     AppContext* context = AppContext::instance();
     const QLocale* locale = context->locale;
 

@@ -164,6 +164,18 @@ void HomeScreenTest::settingsFigures()
     QCOMPARE(text(second, "labelTaxName"), QStringLiteral("Sales Tax"));
     QVERIFY(text(second, "labelPurcasedInventory").startsWith(QStringLiteral("EUR ")));
     settings->remove(QStringLiteral("CURRENCY_SYMBOL"));
+
+    // Texts the owner typed show as typed, never as markup.
+    for (const char* key : {"REPORT_COMPANY_NAME", "store_id", "terminal_id", "CURRENCY_SYMBOL", "SALES_TAX_NAME"})
+        settings->setValue(QLatin1String(key), QStringLiteral("<u>Corner</u>"));
+    HomeScreen third(nullptr, nullptr);
+    for (const char* label : {"labelCompany", "labelTax", "labelTaxB", "labelCurrency", "labelTaxName"}) {
+        auto* shown = third.findChild<QLabel*>(QLatin1String(label));
+        QCOMPARE(shown->text(), QStringLiteral("<u>Corner</u>"));
+        QCOMPARE(shown->textFormat(), Qt::PlainText);
+    }
+    for (const char* key : {"REPORT_COMPANY_NAME", "store_id", "terminal_id", "CURRENCY_SYMBOL", "SALES_TAX_NAME"})
+        settings->remove(QLatin1String(key));
 }
 
 void HomeScreenTest::overviewGroupsNeedModule17_data()
