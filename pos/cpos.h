@@ -339,6 +339,8 @@ private:
     void buildPendingPaymentButtons();
     // The pending tab's title counts the parked sales.
     void showPendingCount();
+    void showReceiptPendingTab();
+    static QString plainToolTip(const QString& text);
     // The reference the cashier gives the parked sale; empty when cancelled.
     QString askPendingPaymentName(int buttonIndex);
     // The row's values when the sale is parked.

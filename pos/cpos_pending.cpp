@@ -45,6 +45,14 @@ void CPOS::reloadPendingPayments()
     loadPendingPayments();
 }
 
+void CPOS::showReceiptPendingTab()
+{
+    // Without it a receipt parked in receipt mode could not be taken back
+    // before the mode had been switched to and fro.
+    ui->tabWidget->addTab(pendingPaymentsTab, tr("Pending Payments"));
+    reloadPendingPayments();
+}
+
 void CPOS::showPendingCount()
 {
     const int index = ui->tabWidget->indexOf(pendingPaymentsTab);
@@ -73,7 +81,7 @@ void CPOS::buildPendingPaymentButtons()
         auto* button = new CPosButton(entry.transactionId, this);
         button->setText(shortened ? entry.paymentName.left(10) + QStringLiteral(" ..") : entry.paymentName);
         if (shortened)
-            button->setToolTip(entry.paymentName);
+            button->setToolTip(plainToolTip(entry.paymentName));
         const int group = i / posRows;
         ui->gridLayout_18->addWidget(button, 2 * group, i % posColumns);
         const QString sizeAndColour = group < COLOURED_GROUPS ? buttonStyle(i, QString()) : QString();
