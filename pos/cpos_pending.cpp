@@ -182,9 +182,18 @@ ReceiptPayment CPOS::parkingRecord()
 void CPOS::PendingPaymentButtonClicked()
 {
     const auto* button = qobject_cast<CPosButton*>(sender());
-    if (!button || !saveBeforeLeaving())
-        return;
-    const QString id = button->code();
+    if (button && saveBeforeLeaving())
+        takePendingPayment(button->code());
+}
+
+bool CPOS::isParked(const QString& id) const
+{
+    return std::any_of(pendingPaymentEntries.begin(), pendingPaymentEntries.end(),
+                       [&id](const PendingPaymentEntry& e) { return e.transactionId == id; });
+}
+
+bool CPOS::takePendingPayment(const QString& id)
+{
     const PendingClaim claim =
         claimPendingPayment(*DatabaseManager::instance()->salesDatabase(), id, [this, &id] {
             pendingPaymentInProgress = true;
@@ -201,21 +210,22 @@ void CPOS::PendingPaymentButtonClicked()
         clearPendingPaymentButtons();
         buildPendingPaymentButtons();
         showPendingCount();
-        return;
+        return true;
     }
     case PendingClaim::LoadFailed:
         // The load said why; the sale stays parked.
-        return;
+        return false;
     case PendingClaim::Gone:
         reloadPendingPayments();
         showStatus(tr("This sale is no longer pending: another till has taken it."), true);
-        return;
+        return false;
     case PendingClaim::Failed:
         reloadPendingPayments();
         showStatus(tr("Error occurred while taking the pending payment. Please check sales database connection."),
                    true);
-        return;
+        return false;
     }
+    return false;
 }
 
 void CPOS::on_CtrlT()

@@ -79,6 +79,8 @@ private slots:
     void pendingButtonsInOrderWithTheirNames();
     void parkedSaleComesBack();
     void receiptModeShowsItsParkedSalesAtOnce();
+    void parkedSalePickedFromAListLeavesThePendingTab_data();
+    void parkedSalePickedFromAListLeavesThePendingTab();
     void failedLoadLeavesTheSaleParked();
     void parkedSaleTakenByAnotherTill();
     void keysMoveBetweenTabsAndToTheNotes();
@@ -442,6 +444,41 @@ void CposReopenTest::receiptModeShowsItsParkedSalesAtOnce()
     QCOMPARE(next.saleNumber(), id);
     QCOMPARE(next.status(), QStringLiteral("Pending payment opened"));
     QCOMPARE(pendingRows(), QStringList());
+}
+
+void CposReopenTest::parkedSalePickedFromAListLeavesThePendingTab_data()
+{
+    QTest::addColumn<bool>("throughSearch");
+    QTest::newRow("sales list") << false;
+    QTest::newRow("receipt search") << true;
+}
+
+void CposReopenTest::parkedSalePickedFromAListLeavesThePendingTab()
+{
+    QFETCH(bool, throughSearch);
+    SaleScreen parking;
+    const QString id = parkLamp(parking, QStringLiteral("Table 5"));
+
+    SaleScreen screen;
+    QCOMPARE(pendingButtons(screen).size(), 1);
+    if (throughSearch) {
+        ModalResponder responder;
+        pickSale(responder, id);
+        screen.widget<QPushButton>("pushSearchReceipt")->click();
+        QVERIFY(responder.waitDone());
+    } else {
+        screen.pos->openSale(id, false);
+    }
+    QCOMPARE(screen.saleNumber(), id);
+    QCOMPARE(screen.status(), QStringLiteral("Pending payment opened"));
+    QCOMPARE(pendingRows(), QStringList());
+    QCOMPARE(pendingButtons(screen).size(), 0);
+
+    // Paid, it is offered as pending nowhere.
+    QCOMPARE(screen.pay(QStringLiteral("33")), 0);
+    QCOMPARE(saleRow(id, QStringLiteral("STATUS")), QStringLiteral("2"));
+    SaleScreen next;
+    QCOMPARE(pendingButtons(next).size(), 0);
 }
 
 void CposReopenTest::failedLoadLeavesTheSaleParked()
