@@ -23,6 +23,7 @@
 #include <QSqlQueryModel>
 #include <QSqlTableModel>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -136,6 +137,8 @@ CPOS::CPOS(QWidget* parent)
     session.setInvoiceMode(posMode == 0);
     if (invoiceMode)
         ui->pushInvoiceMode->setChecked(true);
+    else
+        showReceiptPendingTab();
 
     ui->pushButtonPay->setEnabled(true);
     ui->labelStatus->hide();
@@ -425,4 +428,10 @@ void CPOS::createShortcuts()
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, entry.slot);
     }
+}
+
+QString CPOS::plainToolTip(const QString& text)
+{
+    // A tip reads markup; a name that looks like it shows as typed.
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
 }

@@ -325,6 +325,7 @@ private:
     // Saves unsaved changes the way the mode saves; false when declined or failed.
     bool saveBeforeLeaving();
     bool openStoredSale(const QString& id, bool invoice);
+    bool openPickedSale(const QString& id, bool invoice);
     void showStoredSale(const QSqlRecord& row, bool invoice);
     void showStoredCustomer(const QVariant& customerId, bool invoice);
     // A reopened sale is saved with the totals of its stored lines (another
@@ -339,6 +340,10 @@ private:
     void buildPendingPaymentButtons();
     // The pending tab's title counts the parked sales.
     void showPendingCount();
+    void showReceiptPendingTab();
+    bool isParked(const QString& id) const;
+    bool takePendingPayment(const QString& id);
+    static QString plainToolTip(const QString& text);
     // The reference the cashier gives the parked sale; empty when cancelled.
     QString askPendingPaymentName(int buttonIndex);
     // The row's values when the sale is parked.

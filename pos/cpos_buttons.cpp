@@ -106,8 +106,7 @@ void CPOS::addProductButton(const ProductButtonEntry& entry, int position)
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignHCenter);
     if (longName) {
-        const QString tip = Qt::mightBeRichText(entry.productName) ? Qt::convertFromPlainText(entry.productName)
-                                                                    : entry.productName;
+        const QString tip = plainToolTip(entry.productName);
         label->setToolTip(tip);
         button->setToolTip(tip);
     }

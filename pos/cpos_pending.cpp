@@ -45,6 +45,14 @@ void CPOS::reloadPendingPayments()
     loadPendingPayments();
 }
 
+void CPOS::showReceiptPendingTab()
+{
+    // Without it a receipt parked in receipt mode could not be taken back
+    // before the mode had been switched to and fro.
+    ui->tabWidget->addTab(pendingPaymentsTab, tr("Pending Payments"));
+    reloadPendingPayments();
+}
+
 void CPOS::showPendingCount()
 {
     const int index = ui->tabWidget->indexOf(pendingPaymentsTab);
@@ -73,7 +81,7 @@ void CPOS::buildPendingPaymentButtons()
         auto* button = new CPosButton(entry.transactionId, this);
         button->setText(shortened ? entry.paymentName.left(10) + QStringLiteral(" ..") : entry.paymentName);
         if (shortened)
-            button->setToolTip(entry.paymentName);
+            button->setToolTip(plainToolTip(entry.paymentName));
         const int group = i / posRows;
         ui->gridLayout_18->addWidget(button, 2 * group, i % posColumns);
         const QString sizeAndColour = group < COLOURED_GROUPS ? buttonStyle(i, QString()) : QString();
@@ -174,9 +182,18 @@ ReceiptPayment CPOS::parkingRecord()
 void CPOS::PendingPaymentButtonClicked()
 {
     const auto* button = qobject_cast<CPosButton*>(sender());
-    if (!button || !saveBeforeLeaving())
-        return;
-    const QString id = button->code();
+    if (button && saveBeforeLeaving())
+        takePendingPayment(button->code());
+}
+
+bool CPOS::isParked(const QString& id) const
+{
+    return std::any_of(pendingPaymentEntries.begin(), pendingPaymentEntries.end(),
+                       [&id](const PendingPaymentEntry& e) { return e.transactionId == id; });
+}
+
+bool CPOS::takePendingPayment(const QString& id)
+{
     const PendingClaim claim =
         claimPendingPayment(*DatabaseManager::instance()->salesDatabase(), id, [this, &id] {
             pendingPaymentInProgress = true;
@@ -193,21 +210,22 @@ void CPOS::PendingPaymentButtonClicked()
         clearPendingPaymentButtons();
         buildPendingPaymentButtons();
         showPendingCount();
-        return;
+        return true;
     }
     case PendingClaim::LoadFailed:
         // The load said why; the sale stays parked.
-        return;
+        return false;
     case PendingClaim::Gone:
         reloadPendingPayments();
         showStatus(tr("This sale is no longer pending: another till has taken it."), true);
-        return;
+        return false;
     case PendingClaim::Failed:
         reloadPendingPayments();
         showStatus(tr("Error occurred while taking the pending payment. Please check sales database connection."),
                    true);
-        return;
+        return false;
     }
+    return false;
 }
 
 void CPOS::on_CtrlT()

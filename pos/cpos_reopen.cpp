@@ -41,10 +41,16 @@ void CPOS::searchStoredSale(bool invoice)
     // The current sale is saved the way its mode saves; a declined or failed save keeps it.
     if (id.isEmpty() || !saveBeforeLeaving())
         return;
-    if (invoice)
-        openInvoice(id);
-    else
-        openReceipt(id);
+    openPickedSale(id, invoice);
+}
+
+bool CPOS::openPickedSale(const QString& id, bool invoice)
+{
+    // A parked sale leaves the pending tab as its button would take it: paid, it
+    // is no longer offered as pending, and parked again it gets no second entry.
+    if (isParked(id))
+        return takePendingPayment(id);
+    return openStoredSale(id, invoice);
 }
 
 bool CPOS::saveBeforeLeaving()
@@ -66,7 +72,7 @@ void CPOS::openSale(const QString& id, bool invoice)
 {
     if (ui->pushInvoiceMode->isChecked() != invoice)
         ui->pushInvoiceMode->setChecked(invoice);
-    openStoredSale(id, invoice);
+    openPickedSale(id, invoice);
     ui->tabWidget->setCurrentIndex(showPosButtons ? 1 : 0);
     QTimer::singleShot(100, this, &CPOS::ResizeTableViewColumns);
 }

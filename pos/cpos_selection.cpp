@@ -47,9 +47,7 @@ bool CPOS::showSelectedProduct()
     }
     ui->lineSelectedProduct->setText(product.name);
     ui->lineSelectedProduct->setCursorPosition(0);
-    // A tip reads markup; a name that looks like it shows as typed.
-    ui->lineSelectedProduct->setToolTip(Qt::mightBeRichText(product.name) ? Qt::convertFromPlainText(product.name)
-                                                                          : product.name);
+    ui->lineSelectedProduct->setToolTip(plainToolTip(product.name));
     const double price = saleCalculator().priceWithTax(product.salePrice, product.taxRate);
     ui->lineSelectedSalePrice->setText(locale->toString(price, 'f', decimalPlaces));
     return true;

@@ -147,7 +147,19 @@ void AddEditPOItemDialog::setEnabled(const QList<QWidget*>& widgets, bool enable
 
 void AddEditPOItemDialog::showStatus(const QString& text, int kind)
 {
-    EditorSupport::flashStatus(ui->labelStatus, parentWidget() ? parentWidget()->styleSheet() : QString(), text, kind);
+    EditorSupport::flashStatus(ui->labelStatus, statusStyle(), text, kind);
+}
+
+void AddEditPOItemDialog::clearStatus()
+{
+    // The colour goes with the text: an empty red bar reads as an error.
+    ui->labelStatus->setStyleSheet(statusStyle());
+    ui->labelStatus->clear();
+}
+
+QString AddEditPOItemDialog::statusStyle() const
+{
+    return parentWidget() ? parentWidget()->styleSheet() : QString();
 }
 
 // Product ------------------------------------------------------------------------
@@ -156,7 +168,7 @@ void AddEditPOItemDialog::on_lineProductCode_textChanged(const QString& code)
 {
     if (code.isEmpty())
         return;
-    ui->labelStatus->clear();
+    clearStatus();
     ui->lineAvailableStock->clear();
     const PurchaseItemLookup lookup(inventory());
     ProductFacts product;
@@ -625,7 +637,7 @@ bool AddEditPOItemDialog::validateStockInput()
 // written together, or nothing is.
 void AddEditPOItemDialog::on_pushUpdateStock_clicked()
 {
-    ui->labelStatus->clear();
+    clearStatus();
     if (!validateStockInput())
         return;
     StockReceipt receipt;

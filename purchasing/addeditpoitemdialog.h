@@ -70,6 +70,8 @@ public slots:
 
 private:
     void showStatus(const QString& text, int kind);
+    void clearStatus();
+    QString statusStyle() const;
     bool validateItemInput();
     bool validateStockInput();
     bool itemFields(PurchaseItemFields* fields);

@@ -138,9 +138,10 @@ void CposTest::defaultScreen()
     QVERIFY(!screen.widget<QPushButton>("pushInvoiceMode")->isChecked());
 
     auto* tabs = screen.widget<QTabWidget>("tabWidget");
-    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Product Buttons"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Receipt Details"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Pending Payments"));
     QCOMPARE(tabs->currentIndex(), 0);
 
     auto* payment = screen.widget<QComboBox>("comboPaymentType");
@@ -205,7 +206,7 @@ void CposTest::settingsShapeTheScreen()
         QCOMPARE(table->model()->headerData(11, Qt::Horizontal).toString(), QStringLiteral("Line SALES TAX"));
     } else if (key == QLatin1String("show_pos_buttons")) {
         auto* tabs = screen.widget<QTabWidget>("tabWidget");
-        QCOMPARE(tabs->count(), 1);
+        QCOMPARE(tabs->count(), 2);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Receipt Details"));
     } else if (key == QLatin1String("POS_MODE")) {
         QVERIFY(screen.widget<QPushButton>("pushInvoiceMode")->isChecked());

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -77,6 +78,9 @@ private slots:
     void parkingAnInvoiceKeepsItsShipping();
     void pendingButtonsInOrderWithTheirNames();
     void parkedSaleComesBack();
+    void receiptModeShowsItsParkedSalesAtOnce();
+    void parkedSalePickedFromAListLeavesThePendingTab_data();
+    void parkedSalePickedFromAListLeavesThePendingTab();
     void failedLoadLeavesTheSaleParked();
     void parkedSaleTakenByAnotherTill();
     void keysMoveBetweenTabsAndToTheNotes();
@@ -415,6 +419,66 @@ void CposReopenTest::parkedSaleComesBack()
     // Paid in full it is a stored receipt.
     QCOMPARE(screen.pay(QStringLiteral("33")), 0);
     QCOMPARE(saleRow(first, QStringLiteral("STATUS, PAID")), QStringLiteral("2|33"));
+}
+
+void CposReopenTest::receiptModeShowsItsParkedSalesAtOnce()
+{
+    // A screen that starts in receipt mode offers its pending tab without a mode switch.
+    SaleScreen screen;
+    auto* tabs = screen.widget<QTabWidget>("tabWidget");
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Pending Payments"));
+    const QString markup = QStringLiteral("<b>Table</b> 'five' & co");
+    const QString id = parkLamp(screen, markup);
+    QCOMPARE(pendingButtons(screen).size(), 1);
+    QCOMPARE(pendingButtons(screen).value(0)->text(), QStringLiteral("<b>Table</ .."));
+    // The tip shows the name as typed, not as markup.
+    QTextDocument tip;
+    tip.setHtml(pendingButtons(screen).value(0)->toolTip());
+    QCOMPARE(tip.toPlainText().trimmed(), markup);
+
+    SaleScreen next;
+    auto* nextTabs = next.widget<QTabWidget>("tabWidget");
+    QCOMPARE(nextTabs->tabText(nextTabs->count() - 1), QStringLiteral("Pending (1)"));
+    pendingButtons(next).value(0)->click();
+    QCOMPARE(next.saleNumber(), id);
+    QCOMPARE(next.status(), QStringLiteral("Pending payment opened"));
+    QCOMPARE(pendingRows(), QStringList());
+}
+
+void CposReopenTest::parkedSalePickedFromAListLeavesThePendingTab_data()
+{
+    QTest::addColumn<bool>("throughSearch");
+    QTest::newRow("sales list") << false;
+    QTest::newRow("receipt search") << true;
+}
+
+void CposReopenTest::parkedSalePickedFromAListLeavesThePendingTab()
+{
+    QFETCH(bool, throughSearch);
+    SaleScreen parking;
+    const QString id = parkLamp(parking, QStringLiteral("Table 5"));
+
+    SaleScreen screen;
+    QCOMPARE(pendingButtons(screen).size(), 1);
+    if (throughSearch) {
+        ModalResponder responder;
+        pickSale(responder, id);
+        screen.widget<QPushButton>("pushSearchReceipt")->click();
+        QVERIFY(responder.waitDone());
+    } else {
+        screen.pos->openSale(id, false);
+    }
+    QCOMPARE(screen.saleNumber(), id);
+    QCOMPARE(screen.status(), QStringLiteral("Pending payment opened"));
+    QCOMPARE(pendingRows(), QStringList());
+    QCOMPARE(pendingButtons(screen).size(), 0);
+
+    // Paid, it is offered as pending nowhere.
+    QCOMPARE(screen.pay(QStringLiteral("33")), 0);
+    QCOMPARE(saleRow(id, QStringLiteral("STATUS")), QStringLiteral("2"));
+    SaleScreen next;
+    QCOMPARE(pendingButtons(next).size(), 0);
 }
 
 void CposReopenTest::failedLoadLeavesTheSaleParked()

@@ -279,6 +279,10 @@ void AddEditPurchaseOrderTest::itemDialogPricesAndTotals()
 
     child<QLineEdit>(dialog, "lineProductCode")->setText(QStringLiteral("NO'PE"));
     QCOMPARE(status(dialog), QStringLiteral("No product found with code NO'PE"));
+    // A code found next clears the message and its red bar together.
+    child<QLineEdit>(dialog, "lineProductCode")->setText(QStringLiteral("P1"));
+    QCOMPARE(status(dialog), QString());
+    QVERIFY(!child<QLabel>(dialog, "labelStatus")->styleSheet().contains(QLatin1String("red")));
 }
 
 void AddEditPurchaseOrderTest::itemUpdateIsCheckedLikeAnAdd()
