@@ -187,6 +187,7 @@ void AddEditPOItemDialog::on_lineProductCode_textChanged(const QString& code)
     ui->lineItemName->setText(product.name);
     ui->lineItemName->setCursorPosition(0);
     ui->lineRSItemName->setText(product.name);
+    ui->lineRSItemName->setCursorPosition(0);
     ui->lineAvailableStock->setText(locale.toString(lookup.stockUnits(code)));
     lookup.selectBatches(stockListModel, code);
     ui->comboStockPrices->setModelColumn(0);

@@ -264,6 +264,9 @@ void AddEditPurchaseOrderTest::itemDialogPricesAndTotals()
     AddEditPOItemDialog dialog(nullptr, QString::number(id), false);
     child<QRadioButton>(dialog, "radioUnitPriceWithoutTax")->setChecked(true);
     child<QLineEdit>(dialog, "lineProductCode")->setText(QStringLiteral("P1"));
+    // Both name fields show a long name from its start.
+    QCOMPARE(child<QLineEdit>(dialog, "lineItemName")->cursorPosition(), 0);
+    QCOMPARE(child<QLineEdit>(dialog, "lineRSItemName")->cursorPosition(), 0);
     child<QLineEdit>(dialog, "lineUnitPrice")->setText(QStringLiteral("1.00"));
     QCOMPARE(child<QLineEdit>(dialog, "lineUnitPriceWithTax")->text(), QStringLiteral("1.10"));
     child<QLineEdit>(dialog, "lineOrderQuantity")->setText(QStringLiteral("3"));
