@@ -730,6 +730,14 @@ void MainWindow::on_actionLogin_triggered()
         return;
     }
 
+    // The sales database is opened on first use, which used to come only after the
+    // login: its button kept the form's "OFF" at the login screen (or without an
+    // administrator) while the database worked. An active one is opened now, and
+    // the button shows the state.
+    if (!AppContext::instance()->settings->value(QLatin1String(ACTIVE_SALES_DB)).toString().isEmpty())
+        databases->salesQuery();
+    setSalesDbStatus(databases->salesOpen);
+
     if (LoginQueries::administratorCount() == 0) {
         ErrorDialog tip(QStringLiteral("err_msg_5"), tr("Login/Logout"),
                         tr("<p>Login is disabled at the moment as no <b>'ADMINISTRATOR'</b> user exists. Please add "
@@ -739,13 +747,6 @@ void MainWindow::on_actionLogin_triggered()
         unlockWithoutLogin();
         return;
     }
-
-    // The sales database is opened on first use, which used to come only after the
-    // login: its button kept the form's "OFF" at the login screen while the
-    // database worked. An active one is opened now, and the button shows the state.
-    if (!AppContext::instance()->settings->value(QLatin1String(ACTIVE_SALES_DB)).toString().isEmpty())
-        databases->salesQuery();
-    setSalesDbStatus(databases->salesOpen);
 
     LoginResult result;
     LoginDialog dialog(this);

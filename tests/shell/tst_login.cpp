@@ -171,7 +171,9 @@ void LoginTest::noAdministratorUnlocksWithoutLogin()
     QCOMPARE(AppContext::instance()->loginName, QStringLiteral("NO LOGGED IN USER"));
     QCOMPARE(AppContext::instance()->roleName, QStringLiteral("ADMINISTRATOR"));
     QVERIFY(unlocked(window));
-    QVERIFY(window.findChild<QPushButton*>(QStringLiteral("pushInvDBStatus"))->text().endsWith(QStringLiteral("ON")));
+    // Both databases work, and the buttons say so before any sale is made.
+    for (const char* button : {"pushInvDBStatus", "pushSalesDBStatus"})
+        QVERIFY2(window.findChild<QPushButton*>(QLatin1String(button))->text().endsWith(QStringLiteral("ON")), button);
 }
 
 void LoginTest::cancelKeepsLockedThenLogin()
