@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QTableView>
+
+// The sale screen's table of lines. It looks like a QTableView with its grid,
+// but fills the grid lines as rectangles: the view draws them with a pen,
+// pixel by pixel, which cost as much as all the cells together, and each
+// scanned line repaints the whole table.
+class SaleLinesView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit SaleLinesView(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void fillGrid(QPainter* painter, QRect area, const QColor& color) const;
+};
