@@ -3,9 +3,10 @@
 #include <QTableView>
 
 // The sale screen's table of lines. It looks like a QTableView with its grid,
-// but fills the grid lines as rectangles: the view draws them with a pen,
-// pixel by pixel, which cost as much as all the cells together, and each
-// scanned line repaints the whole table.
+// but paints for less, since each scanned line repaints the whole table: it
+// fills the grid lines as rectangles (the view draws them with a pen, pixel by
+// pixel, which cost as much as all the cells together), and its cells keep the
+// layout of their texts.
 class SaleLinesView : public QTableView
 {
     Q_OBJECT
