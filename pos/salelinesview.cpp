@@ -29,7 +29,8 @@ public:
         }
         const QRect textRect = textArea(cell);
         const QSize size = layout->boundingRect().size().toSize();
-        const QPoint position = QStyle::alignedRect(Qt::LayoutDirectionAuto, cell.displayAlignment, size, textRect).topLeft();
+        const QPoint position =
+            QStyle::alignedRect(Qt::LayoutDirectionAuto, cell.displayAlignment, size, textRect).topLeft();
         const QPalette::ColorGroup group = cell.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
         painter->save();
         painter->setClipRect(cell.rect);
@@ -108,7 +109,8 @@ void SaleLinesView::paintEvent(QPaintEvent* event)
     if (!showGrid() || horizontalHeader()->count() == 0 || verticalHeader()->count() == 0)
         return;
     const QStyleOptionViewItem option = viewOptions();
-    const QColor color = QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const QColor color =
+        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
     QPainter painter(viewport());
     // The lines end where the rows and columns end, as the view's own would.
     const int right = horizontalHeader()->length() - horizontalHeader()->offset() - 1;

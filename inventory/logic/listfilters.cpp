@@ -163,8 +163,8 @@ PagedStatement stockListStatement(const QSqlDatabase& db, const StockSearch& sea
 {
     const SqlConditions conditions = stockSearchConditions(search);
     if (!searchesProducts(search)) {
-        return {stockColumns() + QLatin1String(batchPage(db, search)) + conditions.text, QStringLiteral("i.ID"), conditions.values,
-            QLatin1String(kBatchPageJoin)};
+        return {stockColumns() + QLatin1String(batchPage(db, search)) + conditions.text, QStringLiteral("i.ID"),
+            conditions.values, QLatin1String(kBatchPageJoin)};
     }
     const bool productsFirst = searchesProducts(search) && fewMatches(db, conditions);
     return {stockColumns() + QLatin1String(productsFirst ? kProductsFirst : kBatchesFirst)
