@@ -99,6 +99,10 @@ const char kStockJoin[] = " WHERE i.PRODUCT_ID = p.ID AND i.VENDOR_ID = v.ID AND
 const char kBatchPage[] = " FROM (SELECT i.ID FROM tblInventory AS i FORCE INDEX (PRIMARY) WHERE TRUE";
 const char kBatchAndVendorPage[] = " FROM (SELECT STRAIGHT_JOIN i.ID FROM tblInventory AS i FORCE INDEX (PRIMARY), "
                                    "tblVendors AS v FORCE INDEX (PRIMARY) WHERE i.VENDOR_ID = v.ID";
+// The vendors first, then their batches through the batches' vendor index:
+// for vendors with few batches, which the page sorts.
+const char kVendorAndBatchPage[] = " FROM (SELECT STRAIGHT_JOIN i.ID FROM tblVendors AS v, tblInventory AS i "
+                                   "WHERE i.VENDOR_ID = v.ID";
 const char kBatchPageJoin[] = ") AS page, tblInventory AS i FORCE INDEX (PRIMARY), tblProducts AS p FORCE INDEX (PRIMARY), "
                               "tblVendors AS v FORCE INDEX (PRIMARY), tblProductCategories AS c FORCE INDEX (PRIMARY) "
                               "WHERE i.ID = page.ID AND i.PRODUCT_ID = p.ID AND i.VENDOR_ID = v.ID "
@@ -134,15 +138,33 @@ bool fewMatches(const QSqlDatabase& db, const SqlConditions& conditions)
     return count.exec() && count.next() && count.value(0).toInt() < kFewMatches;
 }
 
+// Whether the vendors the search names have fewer than kFewMatches batches in
+// all, counted in the batches' vendor index alone; a failed count says no.
+bool fewVendorBatches(const QSqlDatabase& db, const QString& vendor)
+{
+    SqlCall count(db,
+        QStringLiteral("SELECT COUNT(*) FROM (SELECT STRAIGHT_JOIN 1 FROM tblVendors AS v, tblInventory AS i "
+                       "WHERE i.VENDOR_ID = v.ID AND v.NAME LIKE ? LIMIT ")
+            + QString::number(kFewMatches) + QStringLiteral(") AS matches"));
+    count.bind(0, likeContainsPattern(vendor));
+    return count.exec() && count.next() && count.value(0).toInt() < kFewMatches;
+}
+
+const char* batchPage(const QSqlDatabase& db, const StockSearch& search)
+{
+    if (search.vendor.isEmpty())
+        return kBatchPage;
+    return fewVendorBatches(db, search.vendor) ? kVendorAndBatchPage : kBatchAndVendorPage;
+}
+
 } // namespace
 
 PagedStatement stockListStatement(const QSqlDatabase& db, const StockSearch& search)
 {
     const SqlConditions conditions = stockSearchConditions(search);
     if (!searchesProducts(search)) {
-        const char* page = search.vendor.isEmpty() ? kBatchPage : kBatchAndVendorPage;
-        return {stockColumns() + QLatin1String(page) + conditions.text, QStringLiteral("i.ID"), conditions.values,
-            QLatin1String(kBatchPageJoin)};
+        return {stockColumns() + QLatin1String(batchPage(db, search)) + conditions.text, QStringLiteral("i.ID"),
+            conditions.values, QLatin1String(kBatchPageJoin)};
     }
     const bool productsFirst = searchesProducts(search) && fewMatches(db, conditions);
     return {stockColumns() + QLatin1String(productsFirst ? kProductsFirst : kBatchesFirst)

@@ -48,7 +48,9 @@ SqlConditions stockSearchConditions(const StockSearch& search);
 // category and vendor, the expiry as the server formats it for display, the
 // stock id first. The join order is pinned: a
 // search of the batches' own columns and their vendor (or none) chooses each
-// page from the batches (and vendors) alone and joins its rows; a search that only few batches match
+// page from the batches (and vendors) alone and joins its rows, starting from
+// the vendors where theirs are only few batches (asked of the server with a
+// count of at most a few thousand index entries); a search that only few batches match
 // through their product or category starts from the products (asked of the
 // server with a count of at most a few thousand rows); any other starts from
 // the batches in the order of their id, so that a page stops after its rows.

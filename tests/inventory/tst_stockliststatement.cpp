@@ -1,7 +1,7 @@
 // The stock list's statement picks its plan from the search: pages chosen from
-// the batches alone when only their own columns and vendor are searched, products first
-// when few batches match through their product or category, batches first
-// otherwise. Every way the paged rows equal those of the plain join.
+// the batches alone when only their own columns and vendor are searched (from
+// the vendors when theirs are few batches), products first when few batches
+// match through their product or category, batches first otherwise. Every way the paged rows equal those of the plain join.
 
 #include "inventory/logic/inventorymodel.h"
 #include "inventory/logic/listfilters.h"
@@ -14,6 +14,7 @@ namespace {
 const QString kPage = QStringLiteral("pages of batches");
 const QString kProducts = QStringLiteral("products first");
 const QString kBatches = QStringLiteral("batches first");
+const QString kVendors = QStringLiteral("pages from the vendors");
 
 } // namespace
 
@@ -25,8 +26,11 @@ private slots:
     void initTestCase();
     void planAndRows_data();
     void planAndRows();
+    void vendorWithFewBatches();
 
 private:
+    void checkPlanAndRows(const StockSearch& search, const QString& plan, int found);
+
     TestDatabase db{QStringLiteral("stocklist")};
     QSqlDatabase conn;
 };
@@ -84,9 +88,32 @@ void StockListStatementTest::planAndRows()
     search.category = category;
     search.stockCode = stockCode;
     search.vendor = vendor;
+    checkPlanAndRows(search, plan, found);
+}
+
+void StockListStatementTest::vendorWithFewBatches()
+{
+    // A batch before the many and one after them change to a vendor of their own.
+    const int rare = insert(conn, QStringLiteral("INSERT INTO tblVendors (NAME) VALUES ('Rare vendor')"), {});
+    QVERIFY(rare > 0);
+    QVERIFY(insert(conn, QStringLiteral("UPDATE tblInventory SET VENDOR_ID = ? WHERE BAR_CODE IN ('R1', 'J2')"),
+                {rare}) >= 0);
+    StockSearch search;
+    search.vendor = QStringLiteral("rare");
+    checkPlanAndRows(search, kVendors, 2);
+    search.stockCode = QStringLiteral("J");
+    checkPlanAndRows(search, kVendors, 1);
+    QVERIFY(insert(conn, QStringLiteral("UPDATE tblInventory SET VENDOR_ID = 1 WHERE VENDOR_ID = ?"), {rare}) >= 0);
+    QVERIFY(insert(conn, QStringLiteral("DELETE FROM tblVendors WHERE ID = ?"), {rare}) >= 0);
+}
+
+void StockListStatementTest::checkPlanAndRows(const StockSearch& search, const QString& plan, int found)
+{
     const PagedStatement statement = stockListStatement(conn, search);
     QString chosen = kBatches;
-    if (statement.tail.startsWith(QLatin1String(") AS page")))
+    if (statement.text.contains(QLatin1String("FROM tblVendors AS v, tblInventory AS i")))
+        chosen = kVendors;
+    else if (statement.tail.startsWith(QLatin1String(") AS page")))
         chosen = kPage;
     else if (statement.text.contains(QLatin1String("FROM tblProducts AS p, tblInventory AS i")))
         chosen = kProducts;
@@ -96,8 +123,8 @@ void StockListStatementTest::planAndRows()
         QStringLiteral("SELECT i.BAR_CODE FROM tblInventory i JOIN tblProducts p ON p.ID = i.PRODUCT_ID "
                        "JOIN tblProductCategories c ON c.ID = p.CATEGORY_ID JOIN tblVendors v ON v.ID = i.VENDOR_ID "
                        "WHERE p.NAME LIKE ? AND c.NAME LIKE ? AND i.BAR_CODE LIKE ? AND v.NAME LIKE ? ORDER BY i.ID"),
-        {likeContainsPattern(productName), likeContainsPattern(category), likeContainsPattern(stockCode),
-            likeContainsPattern(vendor)});
+        {likeContainsPattern(search.productName), likeContainsPattern(search.category),
+            likeContainsPattern(search.stockCode), likeContainsPattern(search.vendor)});
     QCOMPARE(plain.size(), found);
 
     InventoryModel model;
