@@ -12,6 +12,7 @@
 
 #include "barcodes/barcodeprinter.h"
 #include "barcodes/barcodesettings.h"
+#include "bench/benchsupport.h"
 #include "inventory/inventorymanagement.h"
 #include "tests/inventory/inventorytesthelpers.h"
 #include "tests/support/shopdatabases.h"
@@ -34,14 +35,6 @@ const int kLabels = 1000;
 const int kBatches = 200000;
 const int kSheetRuns = 5;
 const int kOpenRuns = 3;
-
-QTextStream out(stdout);
-
-qint64 median(QVector<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
 
 // Median milliseconds of runs of work.
 qint64 timed(int runs, const std::function<void()>& work)
@@ -83,7 +76,7 @@ void benchSheet()
         printer.printLabels(BARCODE_CODE128, 10, 215, 100, 1, 10, 4, codes, names, prices, true, true, 12);
     });
     const qint64 zint = timed(kSheetRuns, [&] { zintEncode(codes); });
-    out << "Sheet of " << kLabels << " CODE128 labels with names and prices: PDF written in " << sheet << " ms, "
+    benchOut() << "Sheet of " << kLabels << " CODE128 labels with names and prices: PDF written in " << sheet << " ms, "
         << QFileInfo(BarcodePrinter::sheetPath()).size() / 1024
         << " KiB; zint's encoding alone (encode and vector): " << zint << " ms" << Qt::endl;
 }
@@ -102,7 +95,7 @@ bool fillStock(QSqlDatabase db)
     QSqlQuery query(db);
     for (const char* statement : statements) {
         if (!query.exec(QLatin1String(statement))) {
-            out << "Statement failed: " << query.lastError().text() << Qt::endl;
+            benchOut() << "Statement failed: " << query.lastError().text() << Qt::endl;
             return false;
         }
     }
@@ -146,7 +139,7 @@ void benchOpening(QSqlDatabase db)
     for (int run = 0; run < kOpenRuns; ++run)
         opening << openGenerator();
     const qint64 floor = timed(kOpenRuns, [&] { stockStatementAlone(db); });
-    out << "Generator opened from a stock list of " << kBatches
+    benchOut() << "Generator opened from a stock list of " << kBatches
         << " batches (every row fetched into the boxes): " << median(opening)
         << " ms from the Barcodes button to its first paint; the stock statement's SQL alone: " << floor << " ms"
         << Qt::endl;
@@ -163,7 +156,7 @@ int main(int argc, char** argv)
     TestDatabase database(QStringLiteral("bench"));
     QString error;
     if (!createShopInventory(database, &error)) {
-        out << "Cannot create the inventory database: " << error << Qt::endl;
+        benchOut() << "Cannot create the inventory database: " << error << Qt::endl;
         return 1;
     }
     InventoryTest::silenceTips();

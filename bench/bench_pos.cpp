@@ -137,7 +137,7 @@ QVector<double> throughTheSession(const QSqlDatabase& inventory, const QSqlDatab
         if (session.readStock(QStringLiteral("EGG-12"), &stock) != SaleEntry::Lookup::Found)
             return false;
         LineAmounts amounts;
-        return session.addLine(QStringLiteral("EGG-12"), stock, LineRequest(), true, &amounts)
+        return session.addLine(QStringLiteral("EGG-12"), stock, LineRequest(), &amounts)
             == SaleSession::AddResult::Added;
     });
 }

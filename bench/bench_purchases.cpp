@@ -30,15 +30,6 @@ const int kRuns = 5;
 // Vendor 1 of the generated ones is "Rare Vendor": every 1000th order is his.
 const int kRareStep = kOrders / 100;
 
-bool exec(QSqlDatabase db, const QString& sql)
-{
-    QSqlQuery query(db);
-    if (query.exec(sql))
-        return true;
-    benchOut() << "Statement failed: " << query.lastError().text() << "\n" << sql.left(300) << Qt::endl;
-    return false;
-}
-
 bool fill(QSqlDatabase db)
 {
     return exec(db, QStringLiteral("INSERT INTO tblVendors (ID, NAME, ADDRESS, EMAIL, CONTACT_NUMBER) SELECT 1000 + "
@@ -83,14 +74,6 @@ qint64 firstPageAlone(QSqlDatabase db, const PagedStatement& statement)
     }
     return clock.elapsed();
 }
-
-struct Figure
-{
-    const char* name;
-    QVector<qint64> screen;
-    QVector<qint64> floor;
-    int rows = 0;
-};
 
 } // namespace
 

@@ -9,6 +9,7 @@
 // is the median of several runs. Ends with the server's EXPLAIN of the
 // financial reports' statements.
 
+#include "bench/benchsupport.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
@@ -43,17 +44,6 @@ const int kProducts = 10000;
 const int kBatches = 100000;
 const int kCategories = 20;
 const int kRuns = 5;
-
-QTextStream out(stdout);
-
-bool exec(QSqlDatabase db, const QString& sql)
-{
-    QSqlQuery query(db);
-    if (query.exec(sql))
-        return true;
-    out << "Statement failed: " << query.lastError().text() << "\n" << sql.left(300) << Qt::endl;
-    return false;
-}
 
 // Rows come from the server's number sequences (seq_1_to_N), so filling takes seconds.
 bool fillSales(QSqlDatabase db)
@@ -123,7 +113,7 @@ double clientMilliseconds(const QString& database, const QStringList& statements
                   QStringLiteral("-p") + server.password, database, QStringLiteral("-e"),
                   statements.join(QStringLiteral(";\n")) + QLatin1Char(';')});
     if (!client.waitForFinished(600000) || client.exitCode() != 0) {
-        out << "Client failed: " << client.readAllStandardError() << Qt::endl;
+        benchOut() << "Client failed: " << client.readAllStandardError() << Qt::endl;
         return -1;
     }
     const QString text = QString::fromUtf8(client.readAllStandardOutput());
@@ -214,7 +204,7 @@ int main(int argc, char** argv)
     ShopDatabases shop(QStringLiteral("bench"));
     QString error;
     if (!shop.create(&error)) {
-        out << "Cannot create the databases: " << error << Qt::endl;
+        benchOut() << "Cannot create the databases: " << error << Qt::endl;
         return 1;
     }
     TestDatabase& inventory = shop.inventory;
@@ -227,7 +217,7 @@ int main(int argc, char** argv)
     if (!fillSales(sales.connection()) || !fillInventory(inventory.connection()))
         return 1;
     exec(sales.connection(), QStringLiteral("ANALYZE TABLE tblSalesInvoice, tblSalesTransactions"));
-    out << "Filled " << kSales * kLinesPerSale << " sale lines over " << kDays << " days and " << kBatches
+    benchOut() << "Filled " << kSales * kLinesPerSale << " sale lines over " << kDays << " days and " << kBatches
         << " stock batches in " << fillClock.elapsed() << " ms; " << kRuns << " runs each." << Qt::endl;
 
     const QDate today = QDate::currentDate();
@@ -258,7 +248,7 @@ int main(int argc, char** argv)
          {}},
     };
 
-    out << Qt::endl << QStringLiteral("report").leftJustified(20) << "program (to painted viewer)   "
+    benchOut() << Qt::endl << QStringLiteral("report").leftJustified(20) << "program (to painted viewer)   "
         << "SQL alone in the client   program / SQL" << Qt::endl;
     for (const Report& report : reports) {
         QVector<double> program;
@@ -282,7 +272,7 @@ int main(int argc, char** argv)
         }
         const double programMs = median(program);
         const double floorMs = median(floor);
-        out << report.name.leftJustified(20) << QString::number(programMs, 'f', 0).rightJustified(8) << " ms"
+        benchOut() << report.name.leftJustified(20) << QString::number(programMs, 'f', 0).rightJustified(8) << " ms"
             << QString(19, QLatin1Char(' ')) << QString::number(floorMs, 'f', 0).rightJustified(8) << " ms"
             << QString(15, QLatin1Char(' ')) << QString::number(floorMs > 0 ? programMs / floorMs : 0, 'f', 2)
             << Qt::endl;
@@ -294,6 +284,6 @@ int main(int argc, char** argv)
                         QStringLiteral("EXPLAIN ") + typed(salesGroupingStatement(SalesGrouping::Category, day.first,
                                                                                   day.last, false, false))},
                        &explain);
-    out << Qt::endl << "EXPLAIN of the day's sums and its category grouping:" << Qt::endl << explain << Qt::endl;
+    benchOut() << Qt::endl << "EXPLAIN of the day's sums and its category grouping:" << Qt::endl << explain << Qt::endl;
     return 0;
 }

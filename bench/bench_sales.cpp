@@ -42,17 +42,6 @@ const int kRareStep = kSales / 100;
 const QDate kFirstDay(2024, 1, 1);
 const QDate kSearchedDay(2025, 3, 14);
 
-QTextStream out(stdout);
-
-bool exec(QSqlDatabase db, const QString& sql)
-{
-    QSqlQuery query(db);
-    if (query.exec(sql))
-        return true;
-    out << "Statement failed: " << query.lastError().text() << "\n" << sql.left(300) << Qt::endl;
-    return false;
-}
-
 bool fill(QSqlDatabase sales)
 {
     return exec(sales,
@@ -74,14 +63,6 @@ bool fill(QSqlDatabase sales)
                     .arg(kSales * kLinesPerSale - 1));
 }
 
-struct Figure
-{
-    const char* name;
-    QVector<qint64> screen;
-    QVector<qint64> floor;
-    int rows = 0;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -92,7 +73,7 @@ int main(int argc, char** argv)
     ShopDatabases shop(QStringLiteral("benchsales"));
     QString error;
     if (!shop.create(&error)) {
-        out << "Cannot create the databases: " << error << Qt::endl;
+        benchOut() << "Cannot create the databases: " << error << Qt::endl;
         return 1;
     }
     MessageSettings::instance()->flag(QStringLiteral("err_msg_12")).show = false;
@@ -102,7 +83,7 @@ int main(int argc, char** argv)
     fillClock.start();
     if (!fill(shop.sales.connection()))
         return 1;
-    out << "Filled " << kSales << " sales and " << kSales * kLinesPerSale << " sale lines in " << fillClock.elapsed()
+    benchOut() << "Filled " << kSales << " sales and " << kSales * kLinesPerSale << " sale lines in " << fillClock.elapsed()
         << " ms; " << kRuns << " runs each." << Qt::endl;
 
     const QString columns = QStringLiteral("SELECT * FROM tblSalesTransactions WHERE ");
@@ -147,7 +128,7 @@ int main(int argc, char** argv)
         delete list;
     }
     for (const Figure* figure : {&open, &customer, &date, &lines})
-        out << QString::fromLatin1(figure->name).leftJustified(24) << QString::number(figure->rows).rightJustified(4)
+        benchOut() << QString::fromLatin1(figure->name).leftJustified(24) << QString::number(figure->rows).rightJustified(4)
             << " rows: screen median " << QString::number(median(figure->screen)).rightJustified(5)
             << " ms, SQL alone median " << QString::number(median(figure->floor)).rightJustified(5) << " ms"
             << Qt::endl;

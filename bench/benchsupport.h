@@ -1,7 +1,8 @@
 #pragma once
 
-// What the list benchmarks share: waiting for a table's first paint, the
-// median of the runs, and the floor (a statement run and read in full).
+// What the benchmarks share: their output, filling statements, waiting for a
+// table's first paint, the median of the runs, a figure beside its floor, and
+// the floor itself (a statement run and read in full).
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -22,6 +23,25 @@ inline QTextStream& benchOut()
     static QTextStream stream(stdout);
     return stream;
 }
+
+// Runs a filling statement; a failure is printed with the statement's start.
+inline bool exec(QSqlDatabase db, const QString& sql)
+{
+    QSqlQuery query(db);
+    if (query.exec(sql))
+        return true;
+    benchOut() << "Statement failed: " << query.lastError().text() << "\n" << sql.left(300) << Qt::endl;
+    return false;
+}
+
+// The runs of one step on the screen and of its SQL alone, in milliseconds.
+struct Figure
+{
+    const char* name;
+    QVector<qint64> screen;
+    QVector<qint64> floor;
+    int rows = 0;
+};
 
 // Milliseconds until the viewport has painted once.
 class PaintWatch : public QObject

@@ -393,7 +393,6 @@ private:
     QString imagesFolder;
     int logoSize = 10;
     int logoSizeLarge = 20;
-    bool invertReturnMode = false;
     bool receiptPrintToPdf = true;
     bool secondaryPrintToPdf = true;
     bool statusIsError = false;
@@ -403,7 +402,6 @@ private:
     int posMode = 1;
     QString receiptTitle;
     QString invoiceTitle;
-    bool deletingReturnLine = false;
     bool loadingStoredSale = false;
     bool printCompanyInfoLarge = true;
     bool printCompanyLogoLarge = true;

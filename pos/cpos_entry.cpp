@@ -52,14 +52,12 @@ void CPOS::on_lineEditBarCode_returnPressed()
         break;
     }
 
-    const LineRequest request = typedLineRequest(ui->checkReturnMode->isChecked() || invertReturnMode);
+    const LineRequest request = typedLineRequest(ui->checkReturnMode->isChecked());
     if (!acceptStock(stock, request))
         return;
 
-    // Line deletion re-enters a line only to reverse its effects.
-    const bool storesLine = !invertReturnMode && !deletingReturnLine;
     LineAmounts amounts;
-    switch (session.addLine(code, stock, request, storesLine, &amounts)) {
+    switch (session.addLine(code, stock, request, &amounts)) {
     case SaleSession::AddResult::LineNotStored:
         showStatus(tr("Error occurred while logging transaction. Please check sales database connection."), true);
         return;

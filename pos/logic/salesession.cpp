@@ -103,37 +103,31 @@ SaleSession::LineCheck SaleSession::checkLine(const StockRecord& stock, const Li
 }
 
 SaleSession::AddResult SaleSession::addLine(const QString& stockCode, const StockRecord& stock,
-                                            const LineRequest& request, bool storeLine, LineAmounts* amounts)
+                                            const LineRequest& request, LineAmounts* amounts)
 {
     *amounts = saleCalculator().lineAmounts(stock, request);
     const int itemIndex = nextItemIndex();
     const int requested = SaleCalculator::subUnits(request.quantity, request.subQuantity, stock.itemsPerUnit);
     QSqlRecord line = m_lines ? m_lines->layout() : QSqlRecord();
-    if (storeLine || !stock.serviceItem) {
-        // The line and its stock change commit together or not at all.
-        AddResult result = AddResult::Added;
-        const bool written = runInTransaction(m_entry.connection(), [&] {
-            result = AddResult::LineNotStored;
-            if (storeLine
-                && !m_entry.insertLine(m_transactionId, itemIndex, stockCode, stock, request, *amounts, &line)
-                        .isValid())
-                return false;
-            result = AddResult::StockNotChanged;
-            return stock.serviceItem
-                || m_entry.writeStockChange(stock.id, stock.itemsPerUnit, request.isReturn ? requested : -requested);
-        });
-        if (!written)
-            return result;
-    }
+    // The line and its stock change commit together or not at all.
+    AddResult result = AddResult::Added;
+    const bool written = runInTransaction(m_entry.connection(), [&] {
+        result = AddResult::LineNotStored;
+        if (!m_entry.insertLine(m_transactionId, itemIndex, stockCode, stock, request, *amounts, &line).isValid())
+            return false;
+        result = AddResult::StockNotChanged;
+        return stock.serviceItem
+            || m_entry.writeStockChange(stock.id, stock.itemsPerUnit, request.isReturn ? requested : -requested);
+    });
+    if (!written)
+        return result;
 
     m_totalDiscount += request.isReturn ? -amounts->discount : amounts->discount;
     m_totalTax += amounts->tax;
     m_grandTotal += amounts->lineTotal;
-    if (storeLine) {
-        m_itemIndexes.append(itemIndex);
-        if (m_lines)
-            m_lines->appendLine(line);
-    }
+    m_itemIndexes.append(itemIndex);
+    if (m_lines)
+        m_lines->appendLine(line);
     m_state = Unsaved;
     m_changed = true;
     return AddResult::Added;

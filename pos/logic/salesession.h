@@ -75,10 +75,10 @@ public:
     // checkLine refuses it.
     bool isOutOfStock(const StockRecord& stock, bool isReturn) const;
     LineCheck checkLine(const StockRecord& stock, const LineRequest& request) const;
-    // Stores the line (unless storeLine is false) and takes its stock in one
-    // transaction, and adds it to the totals and the shown lines; *amounts
-    // receives the line's money. Nothing stays when a step fails.
-    AddResult addLine(const QString& stockCode, const StockRecord& stock, const LineRequest& request, bool storeLine,
+    // Stores the line and takes its stock in one transaction, and adds it to
+    // the totals and the shown lines; *amounts receives the line's money.
+    // Nothing stays when a step fails.
+    AddResult addLine(const QString& stockCode, const StockRecord& stock, const LineRequest& request,
                       LineAmounts* amounts);
 
     // Takes a line out of the sale: its row goes, its stock comes back (a

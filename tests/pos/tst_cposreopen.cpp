@@ -300,7 +300,7 @@ void CposReopenTest::twoTillsAddLinesToOneReopenedSale()
     StockRecord snack;
     QCOMPARE(other.readStock(QStringLiteral("R1005"), &snack), SaleEntry::Lookup::Found);
     LineAmounts amounts;
-    QCOMPARE(other.addLine(QStringLiteral("R1005"), snack, LineRequest(), true, &amounts),
+    QCOMPARE(other.addLine(QStringLiteral("R1005"), snack, LineRequest(), &amounts),
              SaleSession::AddResult::Added);
 
     // This till adds a lamp and is paid in full: the snack is in its total.

@@ -121,7 +121,7 @@ bool SaleSessionTest::add(SaleSession& session, const QString& code, LineRequest
     StockRecord stock;
     LineAmounts amounts;
     return session.readStock(code, &stock) == SaleEntry::Lookup::Found
-        && session.addLine(code, stock, request, true, &amounts) == SaleSession::AddResult::Added;
+        && session.addLine(code, stock, request, &amounts) == SaleSession::AddResult::Added;
 }
 
 void SaleSessionTest::linesAddUpAndTakeStock()
@@ -218,7 +218,7 @@ void SaleSessionTest::lineWithoutStockChangeDoesNotStay()
     QVERIFY(m_fixture->execInventory(QStringLiteral("DELETE FROM tblInventory WHERE BAR_CODE = '123'")));
 
     LineAmounts amounts;
-    QCOMPARE(session->addLine(QStringLiteral("123"), stock, LineRequest(), true, &amounts),
+    QCOMPARE(session->addLine(QStringLiteral("123"), stock, LineRequest(), &amounts),
              SaleSession::AddResult::StockNotChanged);
     QCOMPARE(m_fixture->lines(QStringLiteral("COUNT(*)")), QStringList(QStringLiteral("0")));
     QCOMPARE(session->grandTotal(), 0.0);
@@ -460,7 +460,7 @@ void SaleSessionTest::shownLinesAreTheStoredLines()
     QCOMPARE(session->readStock(QStringLiteral("123"), &gone), SaleEntry::Lookup::Found);
     QVERIFY(m_fixture->execInventory(QStringLiteral("DELETE FROM tblInventory WHERE BAR_CODE = '123'")));
     LineAmounts amounts;
-    QCOMPARE(session->addLine(QStringLiteral("123"), gone, LineRequest(), true, &amounts),
+    QCOMPARE(session->addLine(QStringLiteral("123"), gone, LineRequest(), &amounts),
              SaleSession::AddResult::StockNotChanged);
     QCOMPARE(shown.rowCount(), 3);
     compareShownWithStored(shown, session->transactionId());
@@ -502,7 +502,7 @@ void SaleSessionTest::droppedConnectionLeavesNoHalfLine()
         QCOMPARE(session->deleteLine(shown.record(0).value(0), &line, &batch), SaleSession::DeleteResult::Failed);
     } else {
         LineAmounts amounts;
-        QCOMPARE(session->addLine(QStringLiteral("123"), batch, LineRequest(), true, &amounts),
+        QCOMPARE(session->addLine(QStringLiteral("123"), batch, LineRequest(), &amounts),
                  SaleSession::AddResult::StockNotChanged);
     }
     QVERIFY(killer->wait(10000));
