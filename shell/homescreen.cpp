@@ -58,6 +58,10 @@ HomeScreen::HomeScreen(MainWindow* window, QWidget* parent)
     ui->pushCustomers->setStyleSheet(quickAccessSheet(":/resources/images/customers.png"));
     ui->pushSettings->setStyleSheet(quickAccessSheet(":/resources/images/Settings.png"));
 
+    // What the owner typed in the settings shows as typed, never as markup.
+    for (QLabel* typed : {ui->labelCompany, ui->labelCurrency, ui->labelTax, ui->labelTaxB, ui->labelTaxName,
+                          ui->labelCurrentUser})
+        typed->setTextFormat(Qt::PlainText);
     loadOverview();
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
 
@@ -81,10 +85,6 @@ HomeScreen::~HomeScreen()
 
 void HomeScreen::loadOverview()
 {
-    // What the owner typed in the settings shows as typed, never as markup.
-    for (QLabel* typed : {ui->labelCompany, ui->labelCurrency, ui->labelTax, ui->labelTaxB, ui->labelTaxName,
-                          ui->labelCurrentUser})
-        typed->setTextFormat(Qt::PlainText);
     AppContext* context = AppContext::instance();
     const QLocale* locale = context->locale;
 
