@@ -4,6 +4,7 @@
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/errordialog.h"
+#include "foundation/framecachestyle.h"
 #include "pos/logic/poledisplay.h"
 #include "pos/logic/salesmodel.h"
 #include "settings/settingsdialog.h"
@@ -100,6 +101,8 @@ CPOS::CPOS(QWidget* parent)
     , terminalId(session.settings().terminalId)
 {
     ui->setupUi(this);
+    // The totals and the frames behind them repaint with every line.
+    setStyle(FrameCacheStyle::shared());
 
     const QList<QAbstractScrollArea*> dragScrolled{this, ui->tableViewItems, ui->scrollAreaInvoiceData,
                                                    ui->scrollAreaPosButtons, ui->scrollAreaReceiptData};
@@ -333,9 +336,6 @@ void CPOS::setupSaleLines()
     salesModel = new SalesModel(this);
     session.showLines(salesModel);
     ui->tableViewItems->setModel(salesModel);
-    // Each line repaints the whole table: filled by itself, it is drawn without
-    // the group boxes beneath it.
-    ui->tableViewItems->viewport()->setAutoFillBackground(true);
     // Columns fit the lines in view: measuring every line would make each entry
     // slower the longer the sale grows.
     ui->tableViewItems->horizontalHeader()->setResizeContentsPrecision(0);

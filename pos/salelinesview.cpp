@@ -103,6 +103,76 @@ SaleLinesView::SaleLinesView(QWidget* parent)
     setItemDelegate(new PlainCellDelegate(this));
 }
 
+bool SaleLinesView::viewportEvent(QEvent* event)
+{
+    const bool handled = QTableView::viewportEvent(event);
+    // A style sheet's background leaves the viewport see-through, and a
+    // see-through widget repaints all it shows when it scrolls; filled with
+    // the same colour by itself, it moves what it shows and paints the new
+    // line, and the group boxes beneath it are not drawn.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        viewport()->setAutoFillBackground(true);
+    return handled;
+}
+
+void SaleLinesView::setModel(QAbstractItemModel* model)
+{
+    if (QAbstractItemModel* old = this->model())
+        old->disconnect(this);
+    QTableView::setModel(model);
+    layOutWhole();
+    if (!model)
+        return;
+    for (auto changed :
+         {&QAbstractItemModel::rowsRemoved, &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
+        connect(model, changed, this, &SaleLinesView::layOutWhole);
+    connect(model, &QAbstractItemModel::rowsMoved, this, &SaleLinesView::layOutWhole);
+    connect(model, &QAbstractItemModel::columnsMoved, this, &SaleLinesView::layOutWhole);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &SaleLinesView::layOutWhole);
+    connect(model, &QAbstractItemModel::modelReset, this, &SaleLinesView::layOutWhole);
+}
+
+void SaleLinesView::reset()
+{
+    layOutWhole();
+    QTableView::reset();
+}
+
+void SaleLinesView::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    QTableView::rowsInserted(parent, start, end);
+    if (parent.isValid() || end != model()->rowCount() - 1)
+        layOutWhole();
+    else if (firstAppendedRow == -1)
+        firstAppendedRow = start;
+}
+
+void SaleLinesView::doItemsLayout()
+{
+    const int first = firstAppendedRow;
+    const bool whole = wholeLayoutPending || first == -1;
+    firstAppendedRow = -1;
+    wholeLayoutPending = false;
+    if (whole) {
+        QTableView::doItemsLayout();
+        return;
+    }
+    // The rows above stand as they were: the new ones and the space below
+    // them are all that change. The view may move its rows while it fits
+    // its scroll bars to the longer table; what is shown moves with them.
+    const QPoint shown(horizontalOffset(), verticalOffset());
+    updateGeometries();
+    const QPoint moved = shown - QPoint(horizontalOffset(), verticalOffset());
+    if (moved.x() != 0) {
+        viewport()->update();
+        return;
+    }
+    if (moved.y() != 0)
+        viewport()->scroll(0, moved.y());
+    const int top = rowViewportPosition(first);
+    viewport()->update(QRect(0, top, viewport()->width(), viewport()->height() - top));
+}
+
 void SaleLinesView::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
@@ -63,6 +64,7 @@ private slots:
     void failedLineInsertChangesNothing();
     void failedStockChangeRemovesTheLine();
     void deleteKeyTakesTheLineOut();
+    void screenShowsWhatItDrawsAfresh();
     void deletionNeedsASelectedRow();
     void deletionOfARemovedBatch();
     void returnModeTip();
@@ -567,6 +569,37 @@ void CposTest::deleteKeyTakesTheLineOut()
     // A deletion ends with return mode off; the entry fields stay as they were.
     QVERIFY(!screen.widget<QPushButton>("checkReturnMode")->isChecked());
     QCOMPARE(screen.edit("lineEditItems")->text(), QStringLiteral("1"));
+}
+
+void CposTest::screenShowsWhatItDrawsAfresh()
+{
+    // A scanned line repaints only what it changes: the new line, the totals
+    // and the scroll bar. What the screen then shows is what it draws afresh.
+    SaleScreen screen;
+    const QWidget* regions[] = {screen.widget<QTableView>("tableViewItems"), screen.widget<QWidget>("groupBox_7")};
+    const auto compareShown = [&] {
+        // Scroll bars shown or hidden by the delayed layout repaint in the next round.
+        QCoreApplication::processEvents();
+        const QImage shown = screen.host.screen()->grabWindow(screen.host.winId()).toImage();
+        const QImage afresh = screen.host.grab().toImage();
+        for (const QWidget* region : regions) {
+            const QRect area(region->mapTo(&screen.host, QPoint(0, 0)), region->size());
+            if (shown.copy(area) != afresh.copy(area))
+                return false;
+        }
+        return true;
+    };
+    for (int line = 0; line < 15; ++line) {
+        screen.enter(line % 2 ? QStringLiteral("R1005") : QStringLiteral("123"));
+        QCoreApplication::processEvents();
+        QVERIFY2(compareShown(), qPrintable(QStringLiteral("line %1").arg(line + 1)));
+    }
+    auto* lines = screen.widget<QTableView>("tableViewItems");
+    lines->selectRow(3);
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_27")).show = false;
+    screen.pos->on_pushDeleteItem_clicked();
+    QCOMPARE(lines->model()->rowCount(), 14);
+    QVERIFY(compareShown());
 }
 
 void CposTest::deletionNeedsASelectedRow()

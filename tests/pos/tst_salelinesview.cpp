@@ -1,6 +1,8 @@
 // The sale lines table paints cheaper than a QTableView but looks the same:
 // grabbed beside a plain QTableView over the same lines, under the sale
-// screen's style sheet, both images are equal pixel for pixel.
+// screen's style sheet, both images are equal pixel for pixel. Lines
+// appended at the end repaint only themselves, and what the screen then shows
+// is what the plain view shows after repainting everything.
 
 #include "pos/salelinesview.h"
 #include "tests/support/testsupport.h"
@@ -8,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QStandardItemModel>
 
 class SaleLinesViewTest : public QObject
@@ -17,6 +21,8 @@ class SaleLinesViewTest : public QObject
 private slots:
     void looksLikeATableView_data();
     void looksLikeATableView();
+    void showsChangedLinesAsTheyAre_data();
+    void showsChangedLinesAsTheyAre();
 };
 
 namespace {
@@ -55,6 +61,65 @@ void setUpLikeTheSaleScreen(QTableView* view, QAbstractItemModel* model)
     view->setFixedSize(420, 200);
 }
 
+// The plain view and the sale lines view side by side over one model.
+struct SideBySide {
+    QWidget screen;
+    QStandardItemModel* model;
+    QTableView* views[2];
+
+    explicit SideBySide(int lines)
+        : model(saleLines(lines, &screen))
+        , views{new QTableView(&screen), new SaleLinesView(&screen)}
+    {
+        screen.setStyleSheet(QStringLiteral("QTableView#tableViewItems { background-color: rgb(255, 255, 127); }"));
+        auto* layout = new QHBoxLayout(&screen);
+        for (QTableView* view : views) {
+            setUpLikeTheSaleScreen(view, model);
+            layout->addWidget(view);
+        }
+    }
+
+    // What the screen shows of a view: its pixels in the window's backing
+    // store, not a fresh rendering.
+    QImage shown(int view) const
+    {
+        const QRect area(views[view]->mapTo(&screen, QPoint(0, 0)), views[view]->size());
+        return screen.screen()->grabWindow(screen.winId()).toImage().copy(area);
+    }
+
+    void scrollBothToBottom()
+    {
+        for (QTableView* view : views)
+            view->scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+};
+
+// The height of what a widget repaints while it is watched.
+class PaintedHeight : public QObject
+{
+public:
+    explicit PaintedHeight(QWidget* watched) { watched->installEventFilter(this); }
+    int height = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            height += static_cast<QPaintEvent*>(event)->region().boundingRect().height();
+        return false;
+    }
+};
+
+QList<QStandardItem*> line(int number)
+{
+    QList<QStandardItem*> items;
+    for (const QString& text : {QString::number(100 + number), QString::number(number + 1), QStringLiteral("Milk"),
+                                QStringLiteral("2"), QStringLiteral("3.50")})
+        items << new QStandardItem(text);
+    return items;
+}
+
 } // namespace
 
 void SaleLinesViewTest::looksLikeATableView_data()
@@ -91,6 +156,55 @@ void SaleLinesViewTest::looksLikeATableView()
     const QImage sale = views[1]->grab().toImage();
     QCOMPARE(sale.size(), plain.size());
     QVERIFY(sale == plain);
+}
+
+void SaleLinesViewTest::showsChangedLinesAsTheyAre_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("lines scanned one after another") << QStringLiteral("append");
+    QTest::newRow("a line deleted from the middle") << QStringLiteral("remove");
+    QTest::newRow("a line put in the middle") << QStringLiteral("insert");
+    QTest::newRow("the sale read anew") << QStringLiteral("reset");
+    QTest::newRow("a column added") << QStringLiteral("column");
+}
+
+void SaleLinesViewTest::showsChangedLinesAsTheyAre()
+{
+    QFETCH(QString, change);
+    SideBySide side(12);
+    side.screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&side.screen));
+    side.scrollBothToBottom();
+    PaintedHeight painted(side.views[1]->viewport());
+    const int rowHeight = side.views[1]->rowHeight(0);
+    if (change == QLatin1String("append")) {
+        for (int number = 12; number < 20; ++number) {
+            painted.height = 0;
+            side.model->appendRow(line(number));
+            side.scrollBothToBottom();
+            // The new line alone is painted; the lines above move along.
+            QVERIFY2(painted.height > 0 && painted.height <= rowHeight, qPrintable(QString::number(painted.height)));
+            QCOMPARE(side.shown(1), side.shown(0));
+        }
+        return;
+    }
+    if (change == QLatin1String("remove"))
+        side.model->removeRow(9);
+    else if (change == QLatin1String("insert"))
+        side.model->insertRow(9, line(30));
+    else if (change == QLatin1String("reset"))
+        side.model->setItem(10, 2, new QStandardItem(QStringLiteral("Bread")));
+    else
+        side.model->insertColumn(3, line(40));
+    if (change == QLatin1String("reset")) {
+        // The model's reset: a sale read again from the database.
+        side.model->setRowCount(11);
+        side.model->appendRow(line(50));
+        for (QTableView* view : side.views)
+            view->reset();
+    }
+    side.scrollBothToBottom();
+    QCOMPARE(side.shown(1), side.shown(0));
 }
 
 TILLVANE_TEST_MAIN(SaleLinesViewTest)
