@@ -117,6 +117,9 @@ bool SaleLinesView::viewportEvent(QEvent* event)
 
 void SaleLinesView::setModel(QAbstractItemModel* model)
 {
+    if (model == this->model())
+        return;
+    // The view connects the new model again, with its own and these.
     if (QAbstractItemModel* old = this->model())
         old->disconnect(this);
     QTableView::setModel(model);
