@@ -99,13 +99,10 @@ void FrameCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
 {
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
     const QSize size = option->rect.size();
-    if (drawingPicture || !isCachedElement(element) || !frame || size.isEmpty()
-        || size.width() * size.height() > LARGEST_CACHED_AREA || !paintsPictureAlike(painter)) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
-    }
+    const bool kept = !drawingPicture && isCachedElement(element) && frame && !size.isEmpty()
+        && size.width() * size.height() <= LARGEST_CACHED_AREA && paintsPictureAlike(painter);
     const qreal ratio = painter->device()->devicePixelRatioF();
-    const QString key = pictureKey(element, *frame, widget, ratio);
+    const QString key = kept ? pictureKey(element, *frame, widget, ratio) : QString();
     if (key.isEmpty()) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;

@@ -28,9 +28,27 @@ private slots:
 namespace {
 
 // Lines of the sale: short texts, one too long for its column, a hidden column.
-QStandardItemModel* saleLines(int rows, QObject* parent)
+// Lines that can be read again at once, as the sale screen's model reads a
+// reopened sale: one reset, its rows already in place.
+class SaleLines : public QStandardItemModel
 {
-    auto* model = new QStandardItemModel(rows, 5, parent);
+public:
+    using QStandardItemModel::QStandardItemModel;
+
+    void readAgain(const QString& product)
+    {
+        beginResetModel();
+        blockSignals(true);
+        for (int row = 0; row < rowCount(); ++row)
+            setItem(row, 2, new QStandardItem(product));
+        blockSignals(false);
+        endResetModel();
+    }
+};
+
+SaleLines* saleLines(int rows, QObject* parent)
+{
+    auto* model = new SaleLines(rows, 5, parent);
     model->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Index"), QStringLiteral("Product"),
                                       QStringLiteral("Qty"), QStringLiteral("Line Total")});
     for (int row = 0; row < rows; ++row) {
@@ -64,7 +82,7 @@ void setUpLikeTheSaleScreen(QTableView* view, QAbstractItemModel* model)
 // The plain view and the sale lines view side by side over one model.
 struct SideBySide {
     QWidget screen;
-    QStandardItemModel* model;
+    SaleLines* model;
     QTableView* views[2];
 
     explicit SideBySide(int lines)
@@ -162,7 +180,7 @@ void SaleLinesViewTest::showsChangedLinesAsTheyAre_data()
 {
     QTest::addColumn<QString>("change");
     QTest::newRow("lines scanned one after another") << QStringLiteral("append");
-    QTest::newRow("a line deleted from the middle") << QStringLiteral("remove");
+    QTest::newRow("a line deleted from the middle, then one scanned") << QStringLiteral("remove");
     QTest::newRow("a line put in the middle") << QStringLiteral("insert");
     QTest::newRow("the sale read anew") << QStringLiteral("reset");
     QTest::newRow("a column added") << QStringLiteral("column");
@@ -188,20 +206,19 @@ void SaleLinesViewTest::showsChangedLinesAsTheyAre()
         }
         return;
     }
-    if (change == QLatin1String("remove"))
+    if (change == QLatin1String("remove")) {
+        // Both before the view lays out its rows again.
         side.model->removeRow(9);
+        side.model->appendRow(line(60));
+    }
     else if (change == QLatin1String("insert"))
         side.model->insertRow(9, line(30));
-    else if (change == QLatin1String("reset"))
-        side.model->setItem(10, 2, new QStandardItem(QStringLiteral("Bread")));
-    else
+    else if (change == QLatin1String("column"))
         side.model->insertColumn(3, line(40));
-    if (change == QLatin1String("reset")) {
-        // The model's reset: a sale read again from the database.
-        side.model->setRowCount(11);
+    else {
+        // Read again, then a line scanned before the view lays out its rows.
+        side.model->readAgain(QStringLiteral("Bread"));
         side.model->appendRow(line(50));
-        for (QTableView* view : side.views)
-            view->reset();
     }
     side.scrollBothToBottom();
     QCOMPARE(side.shown(1), side.shown(0));
