@@ -13,6 +13,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
+#include "foundation/logic/money.h"
 #include "foundation/logic/salesperiod.h"
 #include "reports/logic/reportstatements.h"
 #include "reports/reportgenerator.h"
@@ -243,7 +244,7 @@ int main(int argc, char** argv)
          {typed(salesGroupingStatement(SalesGrouping::Product, year.first, year.last, false, false))}, {},
          [](ReportViewer* viewer) { viewer->ui->radioProduct->setChecked(true); }},
         {QStringLiteral("stock value"), [](ReportGenerator& g) { g.stockValueReport(); }, {},
-         {stockValueStatement(2), typed(stockCountStatement()), typed(stockValueSumStatement()),
+         {stockValueStatement(Money(2, Money::RoundUp)), typed(stockCountStatement()), typed(stockValueSumStatement()),
           QStringLiteral("SELECT * FROM tblProductCategories ORDER BY NAME")},
          {}},
     };

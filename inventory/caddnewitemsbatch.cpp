@@ -10,7 +10,6 @@
 #include "inventory/logic/productcodes.h"
 #include "inventory/pickers.h"
 #include "inventory/logic/productpicture.h"
-#include "inventory/logic/stockpricing.h"
 #include "inventory/logic/stockwriter.h"
 #include "purchasing/managevendors.h"
 
@@ -48,8 +47,7 @@ CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
     ui->dateEditExpiryDate->setDate(QDate::currentDate());
 
     imagesFolder = settings()->value(QStringLiteral("IMAGES_FOLDER"), QString()).toString();
-    roundingMode = StockPricing::roundingModeFromSetting(
-        settings()->value(QStringLiteral("tax_rounding_off"), QStringLiteral("round_up")).toString());
+    money = Money::fromSettings(*settings());
     decimalPlaces = settings()->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toString();
     taxDecimalPlaces = settings()->value(QStringLiteral("tax_decimal_places"), 3).toString();
 
@@ -241,8 +239,8 @@ void CAddNewItemsBatch::loadStockRecord(const QSqlRecord& record)
     ui->lineEditPurchasePrice->setText(
         appLocale().toString(record.value(QStringLiteral("PURCHASE_PRICE")).toDouble(), 'g', 6));
     ui->lineEditSalePrice->setText(appLocale().toString(record.value(QStringLiteral("SALE_PRICE")).toDouble(), 'g', 6));
-    ui->lineEditSalePriceWitTax->setText(formatPrice(StockPricing::priceWithTax(
-        appLocale().toDouble(ui->lineEditSalePrice->text()), taxRate(), roundingMode, decimalPlaces.toInt())));
+    ui->lineEditSalePriceWitTax->setText(
+        formatPrice(money.withTax(appLocale().toDouble(ui->lineEditSalePrice->text()), taxRate())));
 
     ui->checkShowOnPOS->setChecked(record.value(QStringLiteral("SHOW_ON_POS")).toBool());
     ui->lineEditDiscount->setText(appLocale().toString(record.value(QStringLiteral("DISCOUNT")).toDouble(), 'f', 2));
@@ -667,7 +665,7 @@ void CAddNewItemsBatch::on_lineEditSalePrice_textChanged(const QString& text)
     bool ok = false;
     const double price = appLocale().toDouble(text, &ok);
     ui->lineEditSalePriceWitTax->setText(
-        ok ? formatPrice(StockPricing::priceWithTax(price, taxRate(), roundingMode, decimalPlaces.toInt())) : QString());
+        ok ? formatPrice(money.withTax(price, taxRate())) : QString());
 }
 
 void CAddNewItemsBatch::on_lineEditSalePriceWitTax_textChanged(const QString& text)
@@ -676,15 +674,18 @@ void CAddNewItemsBatch::on_lineEditSalePriceWitTax_textChanged(const QString& te
         return;
     bool ok = false;
     const double price = appLocale().toDouble(text, &ok);
+    if (!ok) {
+        ui->lineEditSalePrice->clear();
+        return;
+    }
+    const double reached = priceTypedWithTax(ui->labelStatus, money, price, taxRate());
     bool shownOk = false;
     const double shown = appLocale().toDouble(ui->lineEditSalePrice->text(), &shownOk);
     // A price that still gives the typed price with tax stays as it is, so
     // that a batch saved without touching its price keeps it.
-    if (ok && shownOk
-        && formatPrice(StockPricing::priceWithTax(shown, taxRate(), roundingMode, decimalPlaces.toInt())) == formatPrice(price))
+    if (shownOk && formatPrice(money.withTax(shown, taxRate())) == formatPrice(price))
         return;
-    ui->lineEditSalePrice->setText(
-        ok ? formatPrice(StockPricing::priceWithoutTax(price, taxRate(), roundingMode, decimalPlaces.toInt())) : QString());
+    ui->lineEditSalePrice->setText(formatPrice(reached));
 }
 
 void CAddNewItemsBatch::on_lineEditPurchasePrice_textChanged(const QString& text)
@@ -693,7 +694,7 @@ void CAddNewItemsBatch::on_lineEditPurchasePrice_textChanged(const QString& text
         return;
     bool ok = false;
     const double price = appLocale().toDouble(text, &ok);
-    ui->lineEditPurchasePriceWithTax->setText(ok ? formatPrice(price * (taxRate() / 100.0 + 1.0)) : QString());
+    ui->lineEditPurchasePriceWithTax->setText(ok ? formatPrice(money.withTax(price, taxRate())) : QString());
 }
 
 void CAddNewItemsBatch::on_lineEditPurchasePriceWithTax_textChanged(const QString& text)
@@ -702,7 +703,7 @@ void CAddNewItemsBatch::on_lineEditPurchasePriceWithTax_textChanged(const QStrin
         return;
     bool ok = false;
     const double price = appLocale().toDouble(text, &ok);
-    ui->lineEditPurchasePrice->setText(ok ? formatPrice(price / (taxRate() / 100.0 + 1.0)) : QString());
+    ui->lineEditPurchasePrice->setText(ok ? formatPrice(money.withoutTax(price, taxRate())) : QString());
 }
 
 void CAddNewItemsBatch::on_radioButtonSalePriceWithTax_toggled(bool checked)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/logic/money.h"
 #include "foundation/tillvanedialog.h"
 #include "inventory/logic/stockwriter.h"
 
@@ -48,7 +49,7 @@ public:
     bool serviceItem = false;      // the product keeps no quantities
     bool rebuildStockList = true;  // the next product load lists the product's batches
     QString decimalPlaces;         // digits of prices
-    int roundingMode = 0;          // StockPricing::RoundingMode
+    Money money{2, Money::RoundUp}; // read from the settings by the constructor
     QString imagesFolder;
     QString taxDecimalPlaces;      // digits of the tax rate
 

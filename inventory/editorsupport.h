@@ -1,5 +1,6 @@
 #pragma once
 
+class Money;
 class QLabel;
 class QLocale;
 class QSettings;
@@ -17,5 +18,11 @@ void processPendingEvents();
 // The editors' status line: the text shows in the parent's style for 200 ms, then
 // in red (mode 0), green (mode 1) or the parent's style again (any other mode).
 void flashStatus(QLabel* label, const QString& parentStyle, const QString& text, int mode);
+
+// The price without tax of a price typed with tax. When no price reaches the
+// typed one, the status line says so and shows the price with tax that will be
+// charged instead, before anything is stored; a later price that is reached
+// clears that notice.
+double priceTypedWithTax(QLabel* status, const Money& money, double typed, double rate);
 
 } // namespace EditorSupport

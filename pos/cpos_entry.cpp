@@ -80,15 +80,23 @@ void CPOS::on_lineEditBarCode_returnPressed()
 
 bool CPOS::acceptStock(const StockRecord& stock, const LineRequest& request)
 {
-    if (session.isOutOfStock(stock, request.isReturn)) {
-        if (!warnOutOfStock) {
-            showStatus(tr("Out of stock item sale. Please update stock."), true);
-        } else if (!confirmOutOfStockSale()) {
-            showStatus(tr("This item is out of stock"), true);
-            return false;
-        }
-    }
-    switch (session.checkLine(stock, request)) {
+    double lineAmount = 0.0;
+    switch (session.checkLine(stock, request, &lineAmount)) {
+    case SaleSession::LineCheck::NegativePrice:
+        showStatus(tr("The sale price can not be below 0."), true);
+        ui->lineSelectedSalePrice->setFocus();
+        return false;
+    case SaleSession::LineCheck::PercentOutOfRange:
+        showStatus(tr("The discount must lie between 0 and 100 %."), true);
+        ui->lineEditDiscount->setFocus();
+        return false;
+    case SaleSession::LineCheck::NegativeAmount:
+    case SaleSession::LineCheck::AmountAboveLine:
+        showStatus(tr("The discount must lie between 0 and the line's amount of %1 %2.")
+                       .arg(currencySymbol, locale->toString(lineAmount, 'f', session.settings().decimalPlaces)),
+                   true);
+        ui->lineEditAbsDiscount->setFocus();
+        return false;
     case SaleSession::LineCheck::WholeUnitsOnly:
         showStatus(tr("This item can only be sold as a whole. Sub Quantity should be 0."), true);
         return false;
@@ -100,6 +108,15 @@ bool CPOS::acceptStock(const StockRecord& stock, const LineRequest& request)
         return false;
     case SaleSession::LineCheck::Fits:
         break;
+    }
+    // Asked only of a line that may be sold at all.
+    if (session.isOutOfStock(stock, request.isReturn)) {
+        if (!warnOutOfStock) {
+            showStatus(tr("Out of stock item sale. Please update stock."), true);
+        } else if (!confirmOutOfStockSale()) {
+            showStatus(tr("This item is out of stock"), true);
+            return false;
+        }
     }
     return true;
 }

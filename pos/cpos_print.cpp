@@ -81,6 +81,7 @@ SaleDocument CPOS::saleDocument() const
     document.totalDiscount = totalDiscount;
     document.decimalPlaces = decimalPlaces;
     document.finalAmountPrecision = finalAmountPrecision;
+    document.roundingMode = taxRoundingMode;
     document.locale = *locale;
     document.lines = SaleDocument::linesOf(*salesModel);
     return document;

@@ -149,7 +149,7 @@ void SmallReceipt::paint(QPrinter* printer) const
     for (const SaleDocumentLine& line : document.lines) {
         const QString quantity = QStringLiteral("%1 %2").arg(document.quantityText(line),
                                                              line.printUnitName ? line.unitName : QString());
-        const QString unitPrice = document.money(line.salePrice * (line.taxRate / 100 + 1), precision);
+        const QString unitPrice = document.money(document.unitPriceWithTax(line), precision);
         const QString lineTotal = document.money(line.subTotal + line.subTax, precision);
         const int P = amountMetrics.horizontalAdvance(unitPrice);
         const int T = amountMetrics.horizontalAdvance(lineTotal);

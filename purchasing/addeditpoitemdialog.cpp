@@ -41,10 +41,8 @@ AddEditPOItemDialog::AddEditPOItemDialog(QWidget* parent, QString orderNumber, b
     , enableTax(settings()->value(QStringLiteral("enable_tax"), true).toBool())
     , decimalPlaces(settings()->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toInt())
     , taxDecimalPlaces(settings()->value(QStringLiteral("tax_decimal_places"), 3).toString())
-    , roundingMode(SaleCalculator::roundingModeFromSetting(
-          settings()->value(QStringLiteral("tax_rounding_off"), QStringLiteral("round_up")).toString()))
     , locale(*AppContext::instance()->locale)
-    , money(decimalPlaces, roundingMode)
+    , money(Money::fromSettings(*settings()))
 {
     ui->setupUi(this);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
@@ -237,13 +235,20 @@ void AddEditPOItemDialog::on_lineUnitPrice_textChanged(const QString& text)
     const double price = num(ui->lineUnitPrice);
     ui->lineTaxPerUnit->setText(fmt(money.lineTax(price, rate())));
     if (ui->radioUnitPriceWithoutTax->isChecked())
-        ui->lineUnitPriceWithTax->setText(fmt(money.withTax(price, orderRate())));
+        ui->lineUnitPriceWithTax->setText(fmt(money.unitPrice(price, orderRate(), taxApplies())));
 }
 
 void AddEditPOItemDialog::on_lineUnitPriceWithTax_textChanged(const QString& /*text*/)
 {
     if (ui->radioUnitPriceWitTax->isChecked())
-        ui->lineUnitPrice->setText(fmt(money.withoutTax(num(ui->lineUnitPriceWithTax), orderRate())));
+        ui->lineUnitPrice->setText(fmt(typedWithTax(ui->lineUnitPriceWithTax, orderRate())));
+}
+
+double AddEditPOItemDialog::typedWithTax(const QLineEdit* field, double rate)
+{
+    bool ok = false;
+    const double typed = num(field, &ok);
+    return ok ? EditorSupport::priceTypedWithTax(ui->labelStatus, money.money(), typed, rate) : 0.0;
 }
 
 void AddEditPOItemDialog::on_radioUnitPriceWithoutTax_toggled(bool checked)
@@ -259,13 +264,13 @@ void AddEditPOItemDialog::on_radioUnitPriceWithoutTax_toggled(bool checked)
 void AddEditPOItemDialog::on_lineSalePrice_textChanged(const QString& /*text*/)
 {
     if (ui->radioSalePriceWithoutTax->isChecked())
-        ui->lineEditSalePriceWithTax->setText(fmt(money.withTax(num(ui->lineSalePrice), rate())));
+        ui->lineEditSalePriceWithTax->setText(fmt(money.money().withTax(num(ui->lineSalePrice), rate())));
 }
 
 void AddEditPOItemDialog::on_lineEditSalePriceWithTax_textChanged(const QString& /*text*/)
 {
     if (ui->radioSalePriceWithTax->isChecked())
-        ui->lineSalePrice->setText(fmt(money.withoutTax(num(ui->lineEditSalePriceWithTax), rate())));
+        ui->lineSalePrice->setText(fmt(typedWithTax(ui->lineEditSalePriceWithTax, rate())));
 }
 
 void AddEditPOItemDialog::on_radioSalePriceWithoutTax_toggled(bool checked)
@@ -337,8 +342,10 @@ bool AddEditPOItemDialog::itemFields(PurchaseItemFields* fields)
     PurchaseItemLookup(inventory()).product(ui->lineProductCode->text(), &product);
     fields->productId = product.id;
     fields->quantity = integer(ui->lineOrderQuantity);
-    fields->unitPrice = num(ui->lineUnitPriceWithTax);
-    fields->lineTotal = num(ui->lineLineTotal);
+    // The price without tax is the item's truth; what the order stores follows from it.
+    const double price = money.toPlaces(num(ui->lineUnitPrice));
+    fields->unitPrice = money.unitPrice(price, orderRate(), taxApplies());
+    fields->lineTotal = money.lineTotal(fields->quantity, price);
     fields->salePrice = num(ui->lineSalePrice);
     fields->batchNumber = ui->lineBatch->text();
     fields->expiryDate = ui->checkBoxExpiry->isChecked() ? ui->dateExpiry->date() : QDate();
@@ -445,14 +452,15 @@ void AddEditPOItemDialog::setItemRecord(const QSqlRecord& item)
     ui->lineRSItemCode->setText(item.value(2).toString());
     ui->lineOrderQuantity->setText(locale.toString(item.value(4).toInt()));
     ui->lineRSOrderedQty->setText(locale.toString(item.value(4).toInt()));
-    // Prices load at full precision.
-    const double unitPrice = item.value(6).toDouble();
-    ui->lineUnitPriceWithTax->setText(locale.toString(unitPrice, 'g', 15));
     if (!enableTax)
         ui->lineTaxStatus->setText(QStringLiteral("0"));
-    ui->lineUnitPrice->setText(fmt(orderTaxOn ? money.withoutTax(unitPrice, rate()) : unitPrice));
+    // The stored price gives back its price without tax exactly, and the price
+    // with tax shown is derived from that, never the other way round.
+    const double price = money.priceWithoutTax(item.value(6).toDouble(), orderRate(), taxApplies());
+    ui->lineUnitPrice->setText(fmt(price));
+    ui->lineUnitPriceWithTax->setText(fmt(money.unitPrice(price, orderRate(), taxApplies())));
     ui->lineSalePrice->setText(locale.toString(item.value(QStringLiteral("SALE_PRICE")).toDouble(), 'g', 15));
-    ui->lineEditSalePriceWithTax->setText(fmt(money.withTax(num(ui->lineSalePrice), rate())));
+    ui->lineEditSalePriceWithTax->setText(fmt(money.money().withTax(num(ui->lineSalePrice), rate())));
     ui->lineStorage->setText(item.value(QStringLiteral("STORAGE_LOCATION")).toString());
     ui->lineBatch->setText(item.value(QStringLiteral("BATCH_NUMBER")).toString());
 
@@ -483,7 +491,7 @@ void AddEditPOItemDialog::setItemRecord(const QSqlRecord& item)
         ui->checkAutoGenerateNewStockCode->setChecked(false);
     }
     loadedLineTotal = num(ui->lineLineTotal);
-    loadedLineTax = taxApplies() ? rate() * loadedLineTotal / 100 : 0;
+    loadedLineTax = taxApplies() ? money.lineTax(loadedLineTotal, rate()) : 0;
 }
 
 void AddEditPOItemDialog::setViewMode()
@@ -537,7 +545,7 @@ void AddEditPOItemDialog::on_comboSelectStock_currentIndexChanged(int /*row*/)
         ui->dateExpiry->setDate(batch.expiryDate);
     ui->lineBatch->setText(batch.batchNumber);
     ui->lineSalePrice->setText(locale.toString(batch.salePrice, 'g', 6));
-    ui->lineEditSalePriceWithTax->setText(fmt(money.withTax(num(ui->lineSalePrice), rate())));
+    ui->lineEditSalePriceWithTax->setText(fmt(money.money().withTax(num(ui->lineSalePrice), rate())));
     ui->lineStorage->setText(batch.storageLocation);
     ui->lineStockQuantity->setText(locale.toString(batch.quantity));
     ui->lineRSDiscount->setText(locale.toString(batch.discount, 'g', 6));

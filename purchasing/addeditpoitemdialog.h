@@ -85,6 +85,9 @@ private:
     QString fmt(double value) const;
     double rate() const;
     double orderRate() const;
+    // The price without tax of the price typed with tax in the field; the
+    // status line tells when no price reaches it.
+    double typedWithTax(const QLineEdit* field, double rate);
     bool taxApplies() const { return enableTax && orderTaxOn; }
 
     Ui::AddEditPOItemDialog* ui;
@@ -93,7 +96,6 @@ private:
     bool enableTax;
     int decimalPlaces;
     QString taxDecimalPlaces;
-    int roundingMode;
     QLocale locale;
     PurchaseOrderMoney money;
     QString itemId;

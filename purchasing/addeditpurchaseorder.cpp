@@ -79,8 +79,7 @@ AddEditPurchaseOrder::AddEditPurchaseOrder(QWidget* parent, QSqlRecord* order)
     taxName = settings()->value(QString::fromLatin1(SALES_TAX_NAME), QStringLiteral("Sales Tax")).toString();
     decimalPlaces = settings()->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toString();
     finalAmountPrecision = settings()->value(QStringLiteral("final_amount_precision"), QStringLiteral("2")).toInt();
-    roundingMode = SaleCalculator::roundingModeFromSetting(
-        settings()->value(QStringLiteral("tax_rounding_off"), QString()).toString());
+    roundingMode = Money::savedRoundingMode(*settings());
     taxEnabled = settings()->value(QStringLiteral("enable_tax"), true).toBool();
     ui->labelSalesTax->setText(taxName);
 
@@ -114,7 +113,7 @@ AddEditPurchaseOrder::~AddEditPurchaseOrder()
 
 PurchaseOrderStore AddEditPurchaseOrder::store() const
 {
-    return PurchaseOrderStore(inventory(), PurchaseOrderMoney(decimalPlaces.toInt(), roundingMode), taxEnabled);
+    return PurchaseOrderStore(inventory(), PurchaseOrderMoney(Money(decimalPlaces.toInt(), roundingMode)), taxEnabled);
 }
 
 QString AddEditPurchaseOrder::amountText(double value) const

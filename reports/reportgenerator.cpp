@@ -2,6 +2,7 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/money.h"
 #include "foundation/logic/salesperiod.h"
 #include "foundation/progress.h"
 #include "foundation/reportparameterdialog.h"
@@ -173,7 +174,7 @@ void ReportGenerator::stockValueReport()
 
     ReportViewer viewer(AppContext::instance()->mainWindow);
     viewer.setTitle(tr("Stock Count and Value Report"));
-    viewer.reportQuery = stockValueStatement(decimalPlaces);
+    viewer.reportQuery = stockValueStatement(Money::fromSettings(*AppContext::instance()->settings));
     viewer.isFinancialReport = false;
     viewer.runStockQuery(true);
     runViewer(&viewer, busy.get());

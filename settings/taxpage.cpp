@@ -5,6 +5,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/money.h"
 #include "settings/logic/producttaxrates.h"
 #include "settings/logic/settingsvalues.h"
 
@@ -46,13 +47,17 @@ void TaxPage::load()
         ui->checkEnableTax->setChecked(taxEnabled);
     }
     ui->lineTaxDecimalPlaces->setText(settings()->value(QStringLiteral("tax_decimal_places"), 3).toString());
-    const QString rounding = settings()->value(QStringLiteral("tax_rounding_off"), QStringLiteral("nearest")).toString();
-    if (rounding == QLatin1String("nearest"))
-        ui->radioNearest->setChecked(true);
-    else if (rounding == QLatin1String("round_up"))
+    // The mode the program rounds by, read as every reader reads it.
+    switch (Money::savedRoundingMode(*settings())) {
+    case Money::RoundUp:
         ui->radioRoundUp->setChecked(true);
-    else
+        break;
+    case Money::RoundDown:
         ui->radioDown->setChecked(true);
+        break;
+    default:
+        ui->radioNearest->setChecked(true);
+    }
     showStoredRates();
     ui->editTaxName->setText(settings()->value(QStringLiteral("SALES_TAX_NAME"), QStringLiteral("Sales Tax")).toString());
     if (!taxEnabled) {

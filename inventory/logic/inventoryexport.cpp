@@ -1,6 +1,6 @@
 #include "inventory/logic/inventoryexport.h"
 
-#include "inventory/logic/stockpricing.h"
+#include "foundation/logic/money.h"
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
@@ -65,7 +65,6 @@ QStringList rowFields(const SqlCall& row, const Format& format, bool saleWithTax
     for (int column = C_CATEGORY; column <= C_LOCATION; ++column)
         fields << row.value(column).toString();
     const double rate = row.value(C_TAX_RATE).toDouble();
-    const double factor = rate / 100 + 1;
     fields[ItemsPerUnit] = QString::number(row.value(C_ITEMS).toInt());
     fields[TaxRate] = format.locale.toString(rate, 'g', 6);
     fields[PrintUnit] = yesNo(row.value(C_PRINT_UNIT).toInt() != 0);
@@ -74,12 +73,11 @@ QStringList rowFields(const SqlCall& row, const Format& format, bool saleWithTax
 
     const double purchase = row.value(C_PURCHASE).toDouble(); // tax included
     const double sale = row.value(C_SALE).toDouble();         // tax excluded
-    fields << (purchaseWithTax ? QString() : priceText(purchase / factor, format))
+    const Money money(format.decimals, format.roundingMode);
+    fields << (purchaseWithTax ? QString() : priceText(money.withoutTax(purchase, rate), format))
            << (purchaseWithTax ? priceText(purchase, format) : QString())
            << (saleWithTax ? QString() : priceText(sale, format))
-           << (saleWithTax ? priceText(StockPricing::priceWithTax(sale, rate, format.roundingMode, format.decimals),
-                                       format)
-                           : QString());
+           << (saleWithTax ? priceText(money.withTax(sale, rate), format) : QString());
     fields << QString::number(row.value(C_QUANTITY).toInt()) << QString::number(row.value(C_SUB_ITEMS).toInt())
            << QString::number(row.value(C_DISCOUNT).toDouble())
            << QString::number(row.value(C_REORDER_LEVEL).toInt())

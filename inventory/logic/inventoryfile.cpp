@@ -1,6 +1,6 @@
 #include "inventory/logic/inventoryfile.h"
 
-#include "inventory/logic/stockpricing.h"
+#include "foundation/logic/money.h"
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/delimitedtable.h"
@@ -81,8 +81,7 @@ Format Format::fromSettings()
         != QLatin1String("n");
     format.taxName = settings->value(QStringLiteral("SALES_TAX_NAME"), QStringLiteral("Sales Tax")).toString();
     format.decimals = settings->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toString().toInt();
-    format.roundingMode = StockPricing::roundingModeFromSetting(
-        settings->value(QStringLiteral("tax_rounding_off"), QStringLiteral("round_up")).toString());
+    format.roundingMode = Money::savedRoundingMode(*settings);
     format.dateFormat = context->dateFormat();
     format.locale = *context->locale;
     return format;

@@ -3,7 +3,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/transaction.h"
 #include "inventory/logic/generatedcodes.h"
-#include "inventory/logic/stockpricing.h"
+#include "foundation/logic/money.h"
 
 #include <QIODevice>
 #include <QSettings>
@@ -175,14 +175,14 @@ bool InventoryImport::readRecord(const QStringList& fields, ProductFields* produ
         number(PurchaseWithTax, &stock->purchasePrice);
     } else {
         number(PurchaseWithoutTax, &price);
-        stock->purchasePrice = StockPricing::priceWithTax(price, rate, format.roundingMode, format.decimals);
+        stock->purchasePrice = Money(format.decimals, format.roundingMode).withTax(price, rate);
     }
     const bool saleBoth = !fields.at(SaleWithTax).isEmpty() && !fields.at(SaleWithoutTax).isEmpty();
     if (!fields.at(SaleWithoutTax).isEmpty()) {
         number(SaleWithoutTax, &stock->salePrice);
     } else {
         number(SaleWithTax, &price);
-        stock->salePrice = StockPricing::priceWithoutTax(price, rate, format.roundingMode, format.decimals);
+        stock->salePrice = Money(format.decimals, format.roundingMode).withoutTax(price, rate);
     }
 
     wholeNumber(Quantity, &stock->quantity);

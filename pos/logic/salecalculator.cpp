@@ -1,38 +1,9 @@
 #include "pos/logic/salecalculator.h"
 
-#include "foundation/logic/rounding.h"
-
 SaleCalculator::SaleCalculator(int decimalPlaces, int roundingMode, bool taxEnabled)
-    : m_decimalPlaces(decimalPlaces)
-    , m_roundingMode(roundingMode)
+    : m_money(decimalPlaces, roundingMode)
     , m_taxEnabled(taxEnabled)
 {
-}
-
-int SaleCalculator::roundingModeFromSetting(const QString& setting)
-{
-    if (setting == QLatin1String("round_down"))
-        return RoundDown;
-    if (setting == QLatin1String("round_up"))
-        return RoundUp;
-    return RoundHalfAway;
-}
-
-double SaleCalculator::toPlaces(double value) const
-{
-    return QString::number(value, 'f', qMax(0, m_decimalPlaces)).toDouble();
-}
-
-double SaleCalculator::applyRounding(double value) const
-{
-    switch (m_roundingMode) {
-    case RoundUp:
-        return roundUp(value, m_decimalPlaces);
-    case RoundDown:
-        return roundDown(value, m_decimalPlaces);
-    default:
-        return roundHalfAway(value, m_decimalPlaces);
-    }
 }
 
 double SaleCalculator::effectiveTaxRate(double taxRate) const
@@ -42,26 +13,30 @@ double SaleCalculator::effectiveTaxRate(double taxRate) const
 
 double SaleCalculator::priceWithTax(double salePrice, double taxRate) const
 {
-    StockRecord unit;
-    unit.salePrice = salePrice;
-    unit.taxRate = taxRate;
-    return lineAmounts(unit, LineRequest()).lineTotal;
+    return m_money.withTax(salePrice, effectiveTaxRate(taxRate));
+}
+
+double SaleCalculator::unitPrice(const StockRecord& stock, const LineRequest& request) const
+{
+    const double rate = effectiveTaxRate(stock.taxRate);
+    const bool typedOwnPrice = request.customPrice
+        && toPlaces(request.priceWithTax) == priceWithTax(stock.salePrice, stock.taxRate);
+    return request.customPrice && !typedOwnPrice ? m_money.withoutTax(request.priceWithTax, rate)
+                                                 : toPlaces(stock.salePrice);
+}
+
+double SaleCalculator::grossAmount(const StockRecord& stock, const LineRequest& request) const
+{
+    const double price = unitPrice(stock, request);
+    return request.subQuantity * (price / stock.itemsPerUnit) + request.quantity * price;
 }
 
 LineAmounts SaleCalculator::lineAmounts(const StockRecord& stock, const LineRequest& request) const
 {
     LineAmounts amounts;
     amounts.taxRate = effectiveTaxRate(stock.taxRate);
-
-    const bool typedOwnPrice = request.customPrice
-        && toPlaces(request.priceWithTax) == toPlaces(priceWithTax(stock.salePrice, stock.taxRate));
-    const double unitPrice = request.customPrice && !typedOwnPrice
-        ? toPlaces(request.priceWithTax / (amounts.taxRate / 100.0 + 1.0))
-        : toPlaces(stock.salePrice);
-    amounts.salePrice = unitPrice;
-
-    const int itemsPerUnit = stock.itemsPerUnit;
-    const double gross = request.subQuantity * (unitPrice / itemsPerUnit) + request.quantity * unitPrice;
+    amounts.salePrice = unitPrice(stock, request);
+    const double gross = grossAmount(stock, request);
 
     double discount;
     if (request.amountDiscount > 0.0) {
@@ -73,9 +48,9 @@ LineAmounts SaleCalculator::lineAmounts(const StockRecord& stock, const LineRequ
 
     const double sign = request.isReturn ? -1.0 : 1.0;
     const double net = sign * (gross - discount);
-    const double tax = applyRounding(net * amounts.taxRate / 100.0);
+    const double tax = m_money.tax(net, amounts.taxRate);
     const double purchaseValue = sign
-        * (request.subQuantity * (stock.purchasePrice / itemsPerUnit) + request.quantity * stock.purchasePrice);
+        * (request.subQuantity * (stock.purchasePrice / stock.itemsPerUnit) + request.quantity * stock.purchasePrice);
 
     amounts.discount = toPlaces(discount);
     amounts.subTotal = toPlaces(net);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/logic/money.h"
+
 #include <QString>
 
 // One stock batch as the sale entry reads it, with the product fields a sale
@@ -54,34 +56,32 @@ struct StockUnits
     int subItems = 0;
 };
 
-// The sale arithmetic: line amounts, tax rounding, prices shown with tax and
-// stock counted in sub-units. Amounts are kept to the configured number of
-// decimal places, as they are stored.
+// The sale arithmetic: line amounts, prices shown with tax and stock counted
+// in sub-units. Amounts are kept to the configured number of decimal places,
+// as they are stored; tax and prices with tax come from the money module.
 class SaleCalculator
 {
 public:
-    enum RoundingMode { RoundHalfAway = 0, RoundDown = 1, RoundUp = 2 };
-
+    // roundingMode as Money::roundingModeFromSetting gives it.
     SaleCalculator(int decimalPlaces, int roundingMode, bool taxEnabled);
 
-    // "round_down" 1, "round_up" 2, anything else 0.
-    static int roundingModeFromSetting(const QString& setting);
-
-    int decimalPlaces() const { return m_decimalPlaces; }
-    int roundingMode() const { return m_roundingMode; }
+    const Money& money() const { return m_money; }
     bool taxEnabled() const { return m_taxEnabled; }
 
-    // The value kept to the decimal places, as its fixed-notation text reads.
-    double toPlaces(double value) const;
-    double applyRounding(double value) const;
+    double toPlaces(double value) const { return m_money.toPlaces(value); }
     double effectiveTaxRate(double taxRate) const;
 
     // The price with tax offered for a chosen item: what one unit of it is
-    // charged, its price and its rounded tax (none with tax disabled).
+    // charged (its price alone with tax disabled).
     double priceWithTax(double salePrice, double taxRate) const;
 
-    // A typed price equal to the stock's own price with tax charges the stock's
-    // price, so that entering the offered price never moves it by a rounding.
+    // The unit price without tax the line charges: the stock's, or the one
+    // whose price with tax is the typed price. A typed price equal to the
+    // stock's own price with tax charges the stock's price, so that entering
+    // the offered price never moves it by a rounding.
+    double unitPrice(const StockRecord& stock, const LineRequest& request) const;
+    // The line's amount before discount and tax.
+    double grossAmount(const StockRecord& stock, const LineRequest& request) const;
     LineAmounts lineAmounts(const StockRecord& stock, const LineRequest& request) const;
 
     static int subUnits(int quantity, int subItems, int itemsPerUnit);
@@ -90,7 +90,6 @@ public:
     static StockUnits split(int subUnits, int itemsPerUnit);
 
 private:
-    int m_decimalPlaces;
-    int m_roundingMode;
+    Money m_money;
     bool m_taxEnabled;
 };

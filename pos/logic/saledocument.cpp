@@ -50,6 +50,11 @@ double SaleDocument::totalBeforeTax() const
     return locale.toDouble(totalText) - locale.toDouble(taxText);
 }
 
+double SaleDocument::unitPriceWithTax(const SaleDocumentLine& line) const
+{
+    return Money(decimalPlaces, roundingMode).withTax(line.salePrice, line.taxRate);
+}
+
 QString SaleDocument::money(double value, int digits) const
 {
     return locale.toString(value, 'f', digits);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/logic/money.h"
+
 #include <QImage>
 #include <QList>
 #include <QLocale>
@@ -66,6 +68,7 @@ struct SaleDocument
     double totalDiscount = 0.0;
     int decimalPlaces = 2;
     int finalAmountPrecision = 2;
+    int roundingMode = Money::RoundUp; // of "tax_rounding_off"
     QLocale locale;
 
     QList<SaleDocumentLine> lines;
@@ -78,5 +81,7 @@ struct SaleDocument
     QString quantityText(const SaleDocumentLine& line) const;
     // The total less the tax, as the two fields read.
     double totalBeforeTax() const;
+    // What the till charged for one unit of the line, with tax.
+    double unitPriceWithTax(const SaleDocumentLine& line) const;
     QString money(double value, int digits) const;
 };

@@ -37,7 +37,7 @@ SaleSettings SaleSettings::read(const QSettings& settings)
     SaleSettings read;
     read.decimalPlaces = text("decimal_places", "2").toInt();
     read.finalAmountPrecision = text("final_amount_precision", "2").toInt();
-    read.taxRoundingMode = SaleCalculator::roundingModeFromSetting(text("tax_rounding_off", "round_up"));
+    read.taxRoundingMode = Money::savedRoundingMode(settings);
     read.taxEnabled = flag("enable_tax", true);
     read.forceOutOfStockSale = flag("force_out_of_stock_item_sale", true);
     read.warnOutOfStock = flag("show_warning_for_out_of_stock_item", true);
@@ -90,8 +90,21 @@ bool SaleSession::isOutOfStock(const StockRecord& stock, bool isReturn) const
         && m_settings.forceOutOfStockSale;
 }
 
-SaleSession::LineCheck SaleSession::checkLine(const StockRecord& stock, const LineRequest& request) const
+SaleSession::LineCheck SaleSession::checkLine(const StockRecord& stock, const LineRequest& request,
+                                              double* lineAmount) const
 {
+    const SaleCalculator calculator = saleCalculator();
+    const double gross = calculator.toPlaces(calculator.grossAmount(stock, request));
+    if (lineAmount)
+        *lineAmount = gross;
+    if (request.customPrice && request.priceWithTax < 0.0)
+        return LineCheck::NegativePrice;
+    if (request.percentDiscount < 0.0 || request.percentDiscount > 100.0)
+        return LineCheck::PercentOutOfRange;
+    if (request.amountDiscount < 0.0)
+        return LineCheck::NegativeAmount;
+    if (request.amountDiscount > gross)
+        return LineCheck::AmountAboveLine;
     if (stock.itemsPerUnit == 1 && request.subQuantity != 0)
         return LineCheck::WholeUnitsOnly;
     const bool keepsStock = !stock.serviceItem && !request.isReturn;

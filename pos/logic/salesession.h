@@ -20,7 +20,7 @@ struct SaleSettings
 {
     int decimalPlaces = 2;
     int finalAmountPrecision = 2;
-    int taxRoundingMode = SaleCalculator::RoundUp;
+    int taxRoundingMode = Money::RoundUp;
     bool taxEnabled = true;
     bool forceOutOfStockSale = true;
     bool warnOutOfStock = true;
@@ -39,7 +39,11 @@ public:
     // 0 no sale or a fresh one, 1 lines not yet saved, 2 saved by a payment.
     enum State { Fresh = 0, Unsaved = 1, Saved = 2 };
     // Whether a line may be taken from the batch's stock as requested.
-    enum class LineCheck { Fits, WholeUnitsOnly, NotAvailable };
+    // A line is refused before it could pay out: a percent discount outside 0
+    // to 100, an amount discount below 0 or above the line's amount before
+    // discount, a typed price below 0.
+    enum class LineCheck { Fits, WholeUnitsOnly, NotAvailable, PercentOutOfRange, AmountAboveLine, NegativeAmount,
+                           NegativePrice };
     enum class AddResult { Added, LineNotStored, StockNotChanged };
     enum class DeleteResult { Deleted, SaleSaved, LineMissing, StockMissing, NotAvailable, Failed };
 
@@ -74,7 +78,9 @@ public:
     // sales are allowed: the cashier is warned or asked. Where they are not,
     // checkLine refuses it.
     bool isOutOfStock(const StockRecord& stock, bool isReturn) const;
-    LineCheck checkLine(const StockRecord& stock, const LineRequest& request) const;
+    // *lineAmount receives the line's amount before discount, the limit of an
+    // amount discount.
+    LineCheck checkLine(const StockRecord& stock, const LineRequest& request, double* lineAmount = nullptr) const;
     // Stores the line and takes its stock in one transaction, and adds it to
     // the totals and the shown lines; *amounts receives the line's money.
     // Nothing stays when a step fails.

@@ -1,30 +1,23 @@
 #include "purchasing/logic/purchaseordermoney.h"
 
-#include "foundation/logic/rounding.h"
-
-PurchaseOrderMoney::PurchaseOrderMoney(int decimalPlaces, int roundingMode)
-    : m_rounding(decimalPlaces, roundingMode, true)
+PurchaseOrderMoney::PurchaseOrderMoney(const Money& money)
+    : m_money(money)
 {
 }
 
-double PurchaseOrderMoney::withTax(double price, double rate) const
+double PurchaseOrderMoney::unitPrice(double priceWithoutTax, double rate, bool carriesTax) const
 {
-    return m_rounding.toPlaces(m_rounding.applyRounding(price * (1 + rate / 100.0)));
+    return carriesTax ? m_money.withTax(priceWithoutTax, rate) : m_money.toPlaces(priceWithoutTax);
 }
 
-double PurchaseOrderMoney::withoutTax(double price, double rate) const
+double PurchaseOrderMoney::priceWithoutTax(double unitPrice, double rate, bool carriesTax) const
 {
-    return m_rounding.toPlaces(price / (1 + rate / 100.0));
+    return carriesTax ? m_money.withoutTax(unitPrice, rate) : m_money.toPlaces(unitPrice);
 }
 
 double PurchaseOrderMoney::lineTotal(int quantity, double priceWithoutTax) const
 {
-    return m_rounding.toPlaces(quantity * priceWithoutTax);
-}
-
-double PurchaseOrderMoney::lineTax(double lineTotal, double rate) const
-{
-    return m_rounding.toPlaces(m_rounding.applyRounding(lineTotal * rate / 100.0));
+    return m_money.toPlaces(quantity * m_money.toPlaces(priceWithoutTax));
 }
 
 PurchasePaymentStatus PurchaseOrderMoney::paymentStatus(double total, double paid, int precision)

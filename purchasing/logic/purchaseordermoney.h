@@ -1,33 +1,35 @@
 #pragma once
 
-#include "pos/logic/salecalculator.h"
+#include "foundation/logic/money.h"
 #include "purchasing/logic/purchaseorderstatus.h"
 
-// The money of a purchase order, free of widgets: item prices with and without
-// tax, line totals and tax, and the payment status a paid amount gives. Prices
-// and amounts are kept to the configured decimal places, as they are stored.
+// The money of a purchase order, free of widgets. An item's price without tax
+// is its truth: the line total is the quantity times it, and an order whose
+// items carry tax shows it with tax as the money module charges it, so that a
+// price switched between the two modes any number of times comes back as it was.
 class PurchaseOrderMoney
 {
 public:
-    // roundingMode as SaleCalculator::roundingModeFromSetting gives it.
-    PurchaseOrderMoney(int decimalPlaces, int roundingMode);
+    explicit PurchaseOrderMoney(const Money& money);
 
-    int decimalPlaces() const { return m_rounding.decimalPlaces(); }
-    double toPlaces(double value) const { return m_rounding.toPlaces(value); }
+    const Money& money() const { return m_money; }
+    int decimalPlaces() const { return m_money.decimalPlaces(); }
+    double toPlaces(double value) const { return m_money.toPlaces(value); }
 
-    // The price with the rate (percent) added, rounded by the rounding mode.
-    double withTax(double price, double rate) const;
-    // The price with the rate taken off, kept to the places (no rounding mode).
-    double withoutTax(double price, double rate) const;
+    // The stored unit price of an item priced without tax at the price: with
+    // the rate added when the order's items carry tax.
+    double unitPrice(double priceWithoutTax, double rate, bool carriesTax) const;
+    // The price without tax of a stored unit price.
+    double priceWithoutTax(double unitPrice, double rate, bool carriesTax) const;
     // Quantity times the price without tax.
     double lineTotal(int quantity, double priceWithoutTax) const;
     // The tax of a line total at the rate, rounded by the rounding mode.
-    double lineTax(double lineTotal, double rate) const;
+    double lineTax(double lineTotal, double rate) const { return m_money.tax(lineTotal, rate); }
 
     // The payment status the paid amount gives against the total, both judged
     // at precision digits: all paid (or more, or a total of 0), nothing, or part.
     static PurchasePaymentStatus paymentStatus(double total, double paid, int precision);
 
 private:
-    SaleCalculator m_rounding;
+    Money m_money;
 };

@@ -52,6 +52,7 @@ void readPrintSettings(PurchaseOrderPrintout* printout)
     printout->taxName = text("SALES_TAX_NAME", "Sales Tax");
     printout->currencySymbol = text("CURRENCY_SYMBOL", "$");
     printout->decimalPlaces = text("decimal_places", "2").toInt();
+    printout->roundingMode = Money::savedRoundingMode(*settings);
     printout->printCompanyInfo = settings->value(QStringLiteral("printCompanyInfoLarge"), true).toBool();
     printout->companyName = text("REPORT_COMPANY_NAME", "");
     printout->companyAddress = text("REPORT_COMPANY_ADDRESS", "");
@@ -186,7 +187,7 @@ QVariant PurchaseOrderAnswers::unitPrice(int row) const
         rate.bind(QStringLiteral(":code"), itemText(row, CodeColumn));
         if (!rate.exec() || !rate.next())
             return QVariant();
-        price /= 1 + rate.value(0).toDouble() / 100;
+        price = Money(order.decimalPlaces, order.roundingMode).withoutTax(price, rate.value(0).toDouble());
     }
     return locale.toString(price, 'f', order.decimalPlaces);
 }

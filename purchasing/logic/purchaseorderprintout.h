@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/logic/money.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QImage>
@@ -35,6 +37,7 @@ struct PurchaseOrderPrintout
     QString taxName;
     QString currencySymbol;
     int decimalPlaces = 2;
+    int roundingMode = Money::RoundUp; // of "tax_rounding_off"
     bool printCompanyInfo = true;
     QString companyName;
     QString companyAddress;

@@ -253,9 +253,10 @@ bool PurchaseOrderStore::changeTaxMode(int orderId, int newMode, OrderTotals* to
                 const int quantity = items.value(1).toInt();
                 const double stored = items.value(2).toDouble();
                 const double rate = items.value(4).toDouble();
-                // The stored price carries tax exactly when the order was in mode 1.
-                const double without = newMode == PoTaxOn ? m_money.toPlaces(stored) : m_money.withoutTax(stored, rate);
-                const double unitPrice = newMode == PoTaxOn ? m_money.withTax(without, rate) : without;
+                // The stored price carries tax exactly when the order was in
+                // mode 1; its price without tax is found back exactly.
+                const double without = m_money.priceWithoutTax(stored, rate, newMode != PoTaxOn);
+                const double unitPrice = m_money.unitPrice(without, rate, newMode == PoTaxOn);
                 prices.append({items.value(0).toInt(), unitPrice, m_money.lineTotal(quantity, without)});
             }
             SqlCall write(m_db, QStringLiteral("UPDATE tblPODetails SET LINE_TOTAL = :l, UNIT_PRICE = :u WHERE ID = :id"));

@@ -1,6 +1,7 @@
 #include "reports/logic/reportstatements.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/money.h"
 #include "foundation/logic/sqlcall.h"
 
 #include <QCoreApplication>
@@ -184,14 +185,15 @@ QString outOfStockStatement()
     return stockListWithFormattedExpiry(QStringLiteral("i.QUANTITY <= 0"));
 }
 
-QString stockValueStatement(int decimalPlaces)
+QString stockValueStatement(const Money& money)
 {
+    // The sale value is what the till charges for one unit.
     return QStringLiteral("SELECT i.BAR_CODE as 'STOCK CODE', p.NAME as PRODUCT, i.QUANTITY as QUANTITY, "
-                          "i.PURCHASE_PRICE as 'PURCHASE COST', ROUND (i.SALE_PRICE * (1+ p.TAX_RATE/100) , %1) as "
+                          "i.PURCHASE_PRICE as 'PURCHASE COST', %1 as "
                           "'SALE VALUE', i.QUANTITY * i.PURCHASE_PRICE AS 'STOCK VALUE'   FROM tblInventory as i, "
                           "tblProducts as p , tblProductCategories as c  WHERE i.PRODUCT_ID = p.ID AND p.CATEGORY_ID = "
                           "c.ID")
-        .arg(decimalPlaces);
+        .arg(money.sqlWithTax(QStringLiteral("i.SALE_PRICE"), QStringLiteral("p.TAX_RATE")));
 }
 
 bool parseWholeNumber(const QString& text, int* number)

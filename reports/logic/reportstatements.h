@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariantMap>
 
+class Money;
 class QSqlDatabase;
 class QSqlQueryModel;
 class SqlCall;
@@ -49,9 +50,9 @@ BoundStatement stockValueSumStatement(const QVariant& categoryId = QVariant());
 QString lowStockStatement(int level);
 QString expiringStockStatement(const QDate& limit);
 QString outOfStockStatement();
-// The stock count and value: SALE VALUE per unit with the product's tax,
-// rounded by the server to decimalPlaces; STOCK VALUE units times purchase price.
-QString stockValueStatement(int decimalPlaces);
+// The stock count and value: SALE VALUE what the till charges for one unit,
+// with the product's tax; STOCK VALUE units times purchase price.
+QString stockValueStatement(const Money& money);
 
 // A typed whole number (a low-stock level, a number of days), blanks around
 // it allowed; false for anything else, which leaves *number unchanged.

@@ -1,4 +1,4 @@
-#include "foundation/logic/rounding.h"
+#include "foundation/logic/money.h"
 #include "tests/support/testsupport.h"
 
 class RoundingTest : public QObject

@@ -1,4 +1,5 @@
 #include "inventory/caddnewitemsbatch.h"
+#include "pos/logic/salesession.h"
 #include "tests/inventory/childwidget.h"
 #include "tests/inventory/productfixture.h"
 
@@ -34,6 +35,8 @@ private slots:
     void refusedCodeKeepsTypedFields();
     void salePriceConversions_data();
     void salePriceConversions();
+    void typedWithTaxIsCharged_data();
+    void typedWithTaxIsCharged();
     void savedWithTaxKeepsThePrice_data();
     void savedWithTaxKeepsThePrice();
     void updateKeepsFormAndNewCode();
@@ -401,6 +404,52 @@ void StockBatchTest::salePriceConversions()
              withoutTax.toDouble());
     QCOMPARE(AppContext::instance()->settings->value(QStringLiteral("anib_default_sale_price_with_tax")).toBool(),
              typedWithTax);
+}
+
+void StockBatchTest::typedWithTaxIsCharged_data()
+{
+    QTest::addColumn<QString>("rounding");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<double>("charged");
+    QTest::addColumn<QString>("notice");
+
+    // At 7.5 % and nearest, 1.39 gives 1.49 and 1.40 gives 1.51: nothing gives 1.50.
+    QTest::newRow("1.50 nearest") << "nearest" << "1.50" << "1.40" << 1.51
+                                  << "No price without tax gives 1.50 with tax at 7.5 %: 1.51 will be charged.";
+    QTest::newRow("1.50 up") << "round_up" << "1.50" << "1.39" << 1.50 << QString();
+    QTest::newRow("10.77 up") << "round_up" << "10.77" << "10.01" << 10.77 << QString();
+    QTest::newRow("10.75 down") << "round_down" << "10.75" << "10" << 10.75 << QString();
+}
+
+// The price typed with tax is stored as the price the till charges it by; a
+// price no stored price reaches is said, with the figure charged, before the
+// batch is saved.
+void StockBatchTest::typedWithTaxIsCharged()
+{
+    QFETCH(QString, rounding);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(double, charged);
+    QFETCH(QString, notice);
+
+    QSettings* settings = AppContext::instance()->settings;
+    settings->setValue(QStringLiteral("tax_rounding_off"), rounding);
+    QVERIFY(fixture->exec(QStringLiteral("UPDATE tblProducts SET TAX_RATE = 7.5")));
+    CAddNewItemsBatch dialog;
+    dialog.show();
+    fillValid(&dialog);
+    child<QRadioButton>(&dialog, "radioButtonSalePriceWithTax")->setChecked(true);
+    edit(&dialog, "lineEditSalePriceWitTax")->setText(typed);
+    QCOMPARE(status(&dialog), notice);
+    QCOMPARE(fixture->value(QStringLiteral("SELECT COUNT(*) FROM tblInventory")).toInt(), 1);
+
+    child<QPushButton>(&dialog, "pushButtonAdd")->click();
+    const double price
+        = fixture->value(QStringLiteral("SELECT SALE_PRICE FROM tblInventory ORDER BY ID DESC LIMIT 1")).toDouble();
+    QCOMPARE(price, stored.toDouble());
+    const SaleSettings sale = SaleSettings::read(*settings);
+    QCOMPARE(SaleCalculator(sale.decimalPlaces, sale.taxRoundingMode, sale.taxEnabled).priceWithTax(price, 7.5), charged);
 }
 
 void StockBatchTest::savedWithTaxKeepsThePrice_data()

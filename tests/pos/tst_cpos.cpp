@@ -288,6 +288,9 @@ void CposTest::discounts_data()
     QTest::newRow("percentage") << "10" << "0" << QStringList("1|Cola 0.5|3|0|10|3|27|2.03|18|7.5|0") << QString();
     QTest::newRow("amount for the line") << "0" << "5" << QStringList("1|Cola 0.5|3|0|10|5|25|1.88|18|7.5|0")
                                          << QString();
+    QTest::newRow("100 %") << "100" << "0" << QStringList("1|Cola 0.5|3|0|10|30|0|0|18|7.5|0") << QString();
+    QTest::newRow("amount of the whole line") << "0" << "30" << QStringList("1|Cola 0.5|3|0|10|30|0|0|18|7.5|0")
+                                              << QString();
     QTest::newRow("both") << "10" << "5" << QStringList()
                           << "Enter discount either in % or in $ amount, and not both.";
 }
@@ -321,6 +324,7 @@ void CposTest::taxRounding_data()
     QTest::newRow("round_up") << "round_up" << "0.76" << "10.81";
     QTest::newRow("round_down") << "round_down" << "0.75" << "10.80";
     QTest::newRow("nearest") << "nearest" << "0.75" << "10.80";
+    QTest::newRow("never saved") << "" << "0.76" << "10.81";
 }
 
 void CposTest::taxRounding()
@@ -329,7 +333,8 @@ void CposTest::taxRounding()
     QFETCH(QString, tax);
     QFETCH(QString, total);
 
-    setSetting("tax_rounding_off", mode);
+    if (!mode.isEmpty())
+        setSetting("tax_rounding_off", mode);
     SaleScreen screen;
     screen.enter(QStringLiteral("R1005"));
     QCOMPARE(m_fixture->lines(QStringLiteral("SUB_TOTAL, SUB_TAX")), QStringList(QStringLiteral("10.05|") + tax));
@@ -424,6 +429,17 @@ void CposTest::refusedEntries_data()
     QTest::newRow("amount not a number") << "123" << "lineEditAbsDiscount" << "x"
                                          << "Discount is invalid. Please enter valid discount value. Example $ 2.50"
                                          << "lineEditAbsDiscount";
+    // A discount that would pay the customer out.
+    const QString percentLimit = QStringLiteral("The discount must lie between 0 and 100 %.");
+    QTest::newRow("100.01 %") << "123" << "lineEditDiscount" << "100.01" << percentLimit << "lineEditDiscount";
+    QTest::newRow("150 %") << "123" << "lineEditDiscount" << "150" << percentLimit << "lineEditDiscount";
+    QTest::newRow("-5 %") << "123" << "lineEditDiscount" << "-5" << percentLimit << "lineEditDiscount";
+    const QString amountLimit = QStringLiteral("The discount must lie between 0 and the line's amount of $ 10.00.");
+    QTest::newRow("amount above the line") << "123" << "lineEditAbsDiscount" << "10.01" << amountLimit
+                                           << "lineEditAbsDiscount";
+    QTest::newRow("amount below 0") << "123" << "lineEditAbsDiscount" << "-5" << amountLimit << "lineEditAbsDiscount";
+    QTest::newRow("price below 0") << "123" << "lineSelectedSalePrice" << "-0.01"
+                                   << "The sale price can not be below 0." << "lineSelectedSalePrice";
 }
 
 void CposTest::refusedEntries()

@@ -43,7 +43,6 @@ private slots:
     void lineAmounts();
     void priceWithTax_data();
     void priceWithTax();
-    void roundingModeFromSetting();
     void stockUnits_data();
     void stockUnits();
 };
@@ -61,11 +60,11 @@ void SaleCalculatorTest::lineAmounts_data()
                                       << amounts(10.0, 0.0, 10.0, 6.0, 1.0, 10.0);
 
     // Net 10.05 at 7.5 % is raw tax 0.75375.
-    QTest::newRow("round up") << int(SaleCalculator::RoundUp) << true << stockItem(10.05, 7.5) << one
+    QTest::newRow("round up") << int(Money::RoundUp) << true << stockItem(10.05, 7.5) << one
                               << amounts(10.05, 0.0, 10.05, 6.0, 0.76, 7.5);
-    QTest::newRow("round down") << int(SaleCalculator::RoundDown) << true << stockItem(10.05, 7.5) << one
+    QTest::newRow("round down") << int(Money::RoundDown) << true << stockItem(10.05, 7.5) << one
                                 << amounts(10.05, 0.0, 10.05, 6.0, 0.75, 7.5);
-    QTest::newRow("nearest") << int(SaleCalculator::RoundHalfAway) << true << stockItem(10.05, 7.5) << one
+    QTest::newRow("nearest") << int(Money::RoundHalfAway) << true << stockItem(10.05, 7.5) << one
                              << amounts(10.05, 0.0, 10.05, 6.0, 0.75, 7.5);
 
     // 1 unit and 7 sub-units of a 12-piece unit at 12.00: 12 + 7 * 1.00.
@@ -185,13 +184,6 @@ void SaleCalculatorTest::priceWithTax()
     const LineAmounts charged = calculator.lineAmounts(stock, typedShown);
     QCOMPARE(charged.lineTotal, shown);
     QCOMPARE(charged.salePrice, calculator.toPlaces(salePrice));
-}
-
-void SaleCalculatorTest::roundingModeFromSetting()
-{
-    QCOMPARE(SaleCalculator::roundingModeFromSetting(QStringLiteral("round_up")), int(SaleCalculator::RoundUp));
-    QCOMPARE(SaleCalculator::roundingModeFromSetting(QStringLiteral("round_down")), int(SaleCalculator::RoundDown));
-    QCOMPARE(SaleCalculator::roundingModeFromSetting(QStringLiteral("nearest")), int(SaleCalculator::RoundHalfAway));
 }
 
 void SaleCalculatorTest::stockUnits_data()

@@ -39,7 +39,7 @@ public:
         if (sale.readStock(code, &stock) != SaleEntry::Lookup::Found)
             return false;
         LineRequest request;
-        const LineAmounts amounts = SaleCalculator(2, SaleCalculator::RoundUp, true).lineAmounts(stock, request);
+        const LineAmounts amounts = SaleCalculator(2, Money::RoundUp, true).lineAmounts(stock, request);
         if (!sale.insertLine(transactionId, itemIndex, code, stock, request, amounts).isValid())
             return false;
         return sale.changeStock(stock.id, stock.itemsPerUnit, -1);
@@ -66,7 +66,7 @@ private:
 
 LineAmounts amountsFor(const StockRecord& stock, const LineRequest& request)
 {
-    return SaleCalculator(2, SaleCalculator::RoundUp, true).lineAmounts(stock, request);
+    return SaleCalculator(2, Money::RoundUp, true).lineAmounts(stock, request);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "purchasing/addeditpoitemdialog.h"
 #include "purchasing/addeditpurchaseorder.h"
+#include "pos/logic/salesession.h"
 #include "purchasing/logic/purchaseorderstore.h"
 #include "tests/purchasing/purchasingfixture.h"
 
@@ -56,6 +57,10 @@ private slots:
     void timestampNeedsPermission();
     void itemDialogPricesAndTotals();
     void itemUpdateIsCheckedLikeAnAdd();
+    void unchangedUpdateStoresNothingNew_data();
+    void unchangedUpdateStoresNothingNew();
+    void priceTypedWithTaxIsCharged();
+    void neverSavedRoundingIsTheTillsRounding();
     void receivingAsksFirst();
     void openingWithTaxDisabledRewritesNothing();
     void addItemNumbersTheOrderAndDeleteKeepsTotals();
@@ -72,7 +77,18 @@ private:
         fields.unitPrice = unitPrice;
         fields.lineTotal = lineTotal;
         OrderTotals totals;
-        return PurchaseOrderStore(conn, PurchaseOrderMoney(2, 2), true).addItem(orderId, fields, &totals) > 0;
+        return PurchaseOrderStore(conn, PurchaseOrderMoney(Money(2, Money::RoundUp)), true).addItem(orderId, fields, &totals) > 0;
+    }
+    QSqlRecord listedItem(int orderId)
+    {
+        QSqlRecord order = listedOrder(conn, orderId);
+        AddEditPurchaseOrder editor(nullptr, &order);
+        return static_cast<QSqlQueryModel*>(child<QTableView>(editor, "tableView")->model())->record(0);
+    }
+    QStringList stored()
+    {
+        return rows(conn, QStringLiteral("SELECT QUANTITY, UNIT_PRICE, LINE_TOTAL, SALE_PRICE FROM tblPODetails"))
+            + rows(conn, QStringLiteral("SELECT SUB_TOTAL, SALES_TAX, TOTAL FROM tblPOrders"));
     }
     QStringList orders()
     {
@@ -311,6 +327,107 @@ void AddEditPurchaseOrderTest::itemUpdateIsCheckedLikeAnAdd()
     QCOMPARE(dialog.addedSubtotal, 8.5);
     QCOMPARE(rows(conn, QStringLiteral("SELECT QUANTITY, LINE_TOTAL FROM tblPODetails")), QStringList{"4|17"});
     QCOMPARE(rows(conn, QStringLiteral("SELECT SUB_TOTAL, TOTAL FROM tblPOrders")), QStringList{"17|17"});
+}
+
+void AddEditPurchaseOrderTest::unchangedUpdateStoresNothingNew_data()
+{
+    QTest::addColumn<QString>("rounding");
+    QTest::addColumn<bool>("taxOn");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<double>("salePrice");
+
+    // 3 x 10.01 at 7.5 % shows 10.77 a unit with tax, which once came back as 10.02 and a line of 30.06.
+    QTest::newRow("10.01 at 7.5 % up") << "round_up" << true << 7.5 << 10.01 << 12.34;
+    QTest::newRow("0.01 at 20 % up") << "round_up" << true << 20.0 << 0.01 << 0.01;
+    QTest::newRow("1.40 at 7.5 % nearest") << "nearest" << true << 7.5 << 1.40 << 1.40;
+    QTest::newRow("9.99 at 10 % down") << "round_down" << true << 10.0 << 9.99 << 15.0;
+    QTest::newRow("tax off") << "round_up" << false << 7.5 << 10.01 << 12.34;
+}
+
+// An item opened and updated without a change keeps every stored figure.
+void AddEditPurchaseOrderTest::unchangedUpdateStoresNothingNew()
+{
+    QFETCH(QString, rounding);
+    QFETCH(bool, taxOn);
+    QFETCH(double, rate);
+    QFETCH(double, price);
+    QFETCH(double, salePrice);
+
+    AppContext::instance()->settings->setValue(QStringLiteral("tax_rounding_off"), rounding);
+    QVERIFY(db.exec(QStringLiteral("UPDATE tblProducts SET TAX_RATE = %1").arg(rate)));
+    const int id = savedOrder();
+    QVERIFY(db.exec(QStringLiteral("UPDATE tblPOrders SET DISABLE_TAX = %1").arg(taxOn ? PoTaxOn : PoTaxOff)));
+    const PurchaseOrderMoney money(Money::fromSettings(*AppContext::instance()->settings));
+    PurchaseItemFields fields;
+    fields.productId = product;
+    fields.quantity = 3;
+    fields.unitPrice = money.unitPrice(price, rate, taxOn);
+    fields.lineTotal = money.lineTotal(3, price);
+    fields.salePrice = salePrice;
+    OrderTotals totals;
+    QVERIFY(PurchaseOrderStore(conn, money, true).addItem(id, fields, &totals) > 0);
+    const QStringList before = stored();
+
+    AddEditPOItemDialog dialog(nullptr, QString::number(id), !taxOn);
+    dialog.setItemRecord(listedItem(id));
+    child<QPushButton>(dialog, "pushUpdate")->click();
+    QCOMPARE(status(dialog), QStringLiteral("Purchase item updated successfully."));
+    QCOMPARE(stored(), before);
+    QCOMPARE(dialog.addedSubtotal, 0.0);
+    QCOMPARE(dialog.addedTax, 0.0);
+}
+
+// A price typed with tax that no price without tax reaches is said before it
+// is stored, with the figure that will be charged; one that is reached is
+// stored as the price that charges it.
+void AddEditPurchaseOrderTest::priceTypedWithTaxIsCharged()
+{
+    AppContext::instance()->settings->setValue(QStringLiteral("tax_rounding_off"), QStringLiteral("nearest"));
+    QVERIFY(db.exec(QStringLiteral("UPDATE tblProducts SET TAX_RATE = 7.5")));
+    const int id = savedOrder();
+    QVERIFY(db.exec(QStringLiteral("UPDATE tblPOrders SET DISABLE_TAX = 1 WHERE ID = %1").arg(id)));
+    AddEditPOItemDialog dialog(nullptr, QString::number(id), false);
+    child<QRadioButton>(dialog, "radioUnitPriceWitTax")->setChecked(true);
+    child<QRadioButton>(dialog, "radioSalePriceWithTax")->setChecked(true);
+    child<QLineEdit>(dialog, "lineProductCode")->setText(QStringLiteral("P1"));
+    const QString unreachable = QStringLiteral("No price without tax gives 1.50 with tax at 7.5 %: 1.51 will be charged.");
+
+    child<QLineEdit>(dialog, "lineUnitPriceWithTax")->setText(QStringLiteral("1.50"));
+    QCOMPARE(status(dialog), unreachable);
+    QCOMPARE(child<QLineEdit>(dialog, "lineUnitPrice")->text(), QStringLiteral("1.40"));
+    child<QLineEdit>(dialog, "lineUnitPriceWithTax")->setText(QStringLiteral("1.61"));
+    QCOMPARE(status(dialog), QString());
+    QCOMPARE(child<QLineEdit>(dialog, "lineUnitPrice")->text(), QStringLiteral("1.50"));
+
+    child<QLineEdit>(dialog, "lineEditSalePriceWithTax")->setText(QStringLiteral("1.50"));
+    QCOMPARE(status(dialog), unreachable);
+    QCOMPARE(child<QLineEdit>(dialog, "lineSalePrice")->text(), QStringLiteral("1.40"));
+    child<QLineEdit>(dialog, "lineOrderQuantity")->setText(QStringLiteral("2"));
+    child<QPushButton>(dialog, "pushButton")->click();
+    QCOMPARE(rows(conn, QStringLiteral("SELECT UNIT_PRICE, LINE_TOTAL, SALE_PRICE FROM tblPODetails")),
+             QStringList{"1.61|3|1.4"});
+}
+
+// A rounding setting never saved rounds up in the order editor, its item
+// dialog and the sale screen alike: 10.05 at 7.5 % carries 0.75375 of tax.
+void AddEditPurchaseOrderTest::neverSavedRoundingIsTheTillsRounding()
+{
+    QVERIFY(db.exec(QStringLiteral("UPDATE tblProducts SET TAX_RATE = 7.5")));
+    const int id = savedOrder();
+    QVERIFY(addItem(id, 1, 10.05, 10.05));
+    QSqlRecord record = listedOrder(conn, id);
+    AddEditPurchaseOrder editor(nullptr, &record);
+    child<QComboBox>(editor, "comboBoxTaxStatus")->setCurrentIndex(PoTaxOn);
+    QCOMPARE(rows(conn, QStringLiteral("SELECT UNIT_PRICE FROM tblPODetails")), QStringList{"10.81"});
+    QCOMPARE(rows(conn, QStringLiteral("SELECT SALES_TAX, TOTAL FROM tblPOrders")), QStringList{"0.76|10.81"});
+
+    AddEditPOItemDialog dialog(nullptr, QString::number(id), false);
+    dialog.setItemRecord(static_cast<QSqlQueryModel*>(child<QTableView>(editor, "tableView")->model())->record(0));
+    QCOMPARE(child<QLineEdit>(dialog, "lineUnitPriceWithTax")->text(), QStringLiteral("10.81"));
+
+    const SaleSettings sale = SaleSettings::read(*AppContext::instance()->settings);
+    QCOMPARE(SaleCalculator(sale.decimalPlaces, sale.taxRoundingMode, sale.taxEnabled).priceWithTax(10.05, 7.5), 10.81);
 }
 
 void AddEditPurchaseOrderTest::receivingAsksFirst()

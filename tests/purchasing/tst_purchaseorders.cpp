@@ -35,9 +35,9 @@ private:
     QString m_name;
 };
 
-PurchaseOrderStore storeOn(QSqlDatabase db, int roundingMode = SaleCalculator::RoundUp, bool taxEnabled = true)
+PurchaseOrderStore storeOn(QSqlDatabase db, int roundingMode = Money::RoundUp, bool taxEnabled = true)
 {
-    return PurchaseOrderStore(db, PurchaseOrderMoney(2, roundingMode), taxEnabled);
+    return PurchaseOrderStore(db, PurchaseOrderMoney(Money(2, roundingMode)), taxEnabled);
 }
 
 PurchaseItemFields item(int productId, int quantity, double unitPrice, double lineTotal)
@@ -75,6 +75,8 @@ private slots:
     void totalsFollowStoredItems();
     void refusedItemWritesChangeNothing();
     void taxModeRepricesBothWays();
+    void taxModeSwitchesKeepEveryPrice_data();
+    void taxModeSwitchesKeepEveryPrice();
     void failedRepricingRollsBack();
     void receivesIntoNewBatchWithGeneratedCode();
     void receivesIntoTypedAndExistingBatches();
@@ -136,12 +138,13 @@ void PurchaseOrdersTest::pricesWithAndWithoutTax_data()
     QTest::addColumn<double>("price");
     QTest::addColumn<double>("withTax");
     QTest::addColumn<double>("backWithout");
-    QTest::newRow("1.00 up") << int(SaleCalculator::RoundUp) << 1.0 << 1.10 << 1.0;
-    QTest::newRow("1.00 down") << int(SaleCalculator::RoundDown) << 1.0 << 1.10 << 1.0;
-    QTest::newRow("1.00 half") << int(SaleCalculator::RoundHalfAway) << 1.0 << 1.10 << 1.0;
-    QTest::newRow("9.99 up") << int(SaleCalculator::RoundUp) << 9.99 << 10.99 << 9.99;
-    QTest::newRow("9.99 down") << int(SaleCalculator::RoundDown) << 9.99 << 10.98 << 9.98;
-    QTest::newRow("9.99 half") << int(SaleCalculator::RoundHalfAway) << 9.99 << 10.99 << 9.99;
+    QTest::newRow("1.00 up") << int(Money::RoundUp) << 1.0 << 1.10 << 1.0;
+    QTest::newRow("1.00 down") << int(Money::RoundDown) << 1.0 << 1.10 << 1.0;
+    QTest::newRow("1.00 half") << int(Money::RoundHalfAway) << 1.0 << 1.10 << 1.0;
+    QTest::newRow("9.99 up") << int(Money::RoundUp) << 9.99 << 10.99 << 9.99;
+    // 10.98 is 9.99 with its tax rounded down, and gives 9.99 back.
+    QTest::newRow("9.99 down") << int(Money::RoundDown) << 9.99 << 10.98 << 9.99;
+    QTest::newRow("9.99 half") << int(Money::RoundHalfAway) << 9.99 << 10.99 << 9.99;
 }
 
 void PurchaseOrdersTest::pricesWithAndWithoutTax()
@@ -150,11 +153,12 @@ void PurchaseOrdersTest::pricesWithAndWithoutTax()
     QFETCH(double, price);
     QFETCH(double, withTax);
     QFETCH(double, backWithout);
-    const PurchaseOrderMoney money(2, mode);
-    QCOMPARE(money.withTax(price, 10), withTax);
-    QCOMPARE(money.withoutTax(withTax, 10), backWithout);
+    const PurchaseOrderMoney money{Money(2, mode)};
+    QCOMPARE(money.unitPrice(price, 10, true), withTax);
+    QCOMPARE(money.unitPrice(price, 10, false), price);
+    QCOMPARE(money.priceWithoutTax(withTax, 10, true), backWithout);
     QCOMPARE(money.lineTotal(3, 9.99), 29.97);
-    QCOMPARE(money.withoutTax(11, 10), 10.0);
+    QCOMPARE(money.priceWithoutTax(11, 10, true), 10.0);
 }
 
 void PurchaseOrdersTest::paymentStatus_data()
@@ -231,7 +235,7 @@ void PurchaseOrdersTest::totalsFollowStoredItems()
     QFETCH(QString, afterAdds);
     QFETCH(QString, afterEditAndDelete);
     const int order = newOrder(taxMode);
-    const PurchaseOrderStore store = storeOn(conn, SaleCalculator::RoundUp, taxEnabled);
+    const PurchaseOrderStore store = storeOn(conn, Money::RoundUp, taxEnabled);
     OrderTotals totals;
     QVERIFY(store.addItem(order, item(product, 3, 10.99, 29.97), &totals));
     const int wine = store.addItem(order, item(product20, 2, 6.0, 10.0), &totals);
@@ -284,6 +288,51 @@ void PurchaseOrdersTest::taxModeRepricesBothWays()
     QVERIFY(store.changeTaxMode(order, PoTaxOff, &totals));
     QCOMPARE(itemRows(order), (QStringList{"3|10|30", "1|9.99|9.99"}));
     QCOMPARE(orderRow(order), QStringList{"39.99|0|39.99|0"});
+}
+
+void PurchaseOrdersTest::taxModeSwitchesKeepEveryPrice_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("rate");
+    const struct
+    {
+        const char* name;
+        int mode;
+    } modes[] = {{"up", Money::RoundUp}, {"nearest", Money::RoundHalfAway}, {"down", Money::RoundDown}};
+    for (const auto& mode : modes) {
+        for (const double rate : {7.5, 10.0, 19.6, 20.0})
+            QTest::addRow("%s at %g %%", mode.name, rate) << mode.mode << rate;
+    }
+}
+
+// Items priced without tax, shown with it and back ten times: each time with
+// tax every unit price is what the till would charge, and each time without
+// every price, line total and order total is what it was.
+void PurchaseOrdersTest::taxModeSwitchesKeepEveryPrice()
+{
+    QFETCH(int, mode);
+    QFETCH(double, rate);
+    QVERIFY(db.exec(QStringLiteral("UPDATE tblProducts SET TAX_RATE = %1").arg(rate)));
+    const Money money(2, mode);
+    const PurchaseOrderStore store = storeOn(conn, mode);
+    const int order = newOrder(PoTaxOff);
+    // 10.01 at 7.5 % and 0.01 at 20 % once came back a cent higher under round up.
+    const double prices[] = {0.01, 0.99, 1.40, 2.00, 9.99, 10.01, 30.03, 123.45};
+    OrderTotals totals;
+    for (const double price : prices) {
+        const int quantity = 3;
+        QVERIFY(store.addItem(order, item(product, quantity, price, money.toPlaces(quantity * price)), &totals));
+    }
+    const QStringList withoutTax = itemRows(order) + orderRow(order);
+    for (int round = 0; round < 10; ++round) {
+        QVERIFY(store.changeTaxMode(order, PoTaxOn, &totals));
+        const QStringList unitPrices
+            = rows(conn, QStringLiteral("SELECT UNIT_PRICE FROM tblPODetails WHERE PORDER_ID = ? ORDER BY ID"), {order});
+        for (int i = 0; i < unitPrices.size(); ++i)
+            QCOMPARE(unitPrices.at(i).toDouble(), money.withTax(prices[i], rate));
+        QVERIFY(store.changeTaxMode(order, PoTaxOff, &totals));
+        QCOMPARE(itemRows(order) + orderRow(order), withoutTax);
+    }
 }
 
 void PurchaseOrdersTest::failedRepricingRollsBack()

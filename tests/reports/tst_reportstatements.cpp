@@ -1,5 +1,6 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/money.h"
 #include "reports/logic/reportkind.h"
 #include "reports/logic/reportstatements.h"
 #include "reports/logic/reportveiwermodelsubitems.h"
@@ -31,6 +32,8 @@ private slots:
     void stockLists_data();
     void stockLists();
     void stockValue();
+    void saleValueIsWhatTheTillCharges_data();
+    void saleValueIsWhatTheTillCharges();
     void stockLevel_data();
     void stockLevel();
 
@@ -248,7 +251,7 @@ void ReportStatementsTest::stockLists()
 
 void ReportStatementsTest::stockValue()
 {
-    const QString statement = stockValueStatement(2);
+    const QString statement = stockValueStatement(Money(2, Money::RoundUp));
     QCOMPARE(run({statement, {}}, false, StockValueReport),
              (QStringList{"STOCK CODE|PRODUCT|QUANTITY|PURCHASE COST|SALE VALUE|STOCK VALUE",
                           "S1|A&B <new>|10|6.00|11.50|60.00", "S2|Tea|5|2.50|4.00|12.50", "S3|Tea|4|2.00|4.00|8.00",
@@ -262,6 +265,42 @@ void ReportStatementsTest::stockValue()
     QCOMPARE(firstValue(stockCountStatement(1), inventory).toInt(), 19);
     QCOMPARE(firstValue(stockValueSumStatement(1), inventory).toDouble(), 80.5);
     QVERIFY(firstValue(stockCountStatement(3), inventory).isNull());
+}
+
+void ReportStatementsTest::saleValueIsWhatTheTillCharges_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("rate");
+    const struct
+    {
+        const char* name;
+        int mode;
+    } modes[] = {{"up", Money::RoundUp}, {"nearest", Money::RoundHalfAway}, {"down", Money::RoundDown}};
+    for (const auto& mode : modes) {
+        for (const double rate : {7.5, 10.0, 17.5, 19.6, 20.0})
+            QTest::addRow("%s at %g %%", mode.name, rate) << mode.mode << rate;
+    }
+}
+
+// The server's price with tax, as the stock value report lists it, is the
+// till's for every price from 0.01 to 20.00 stored as a double.
+void ReportStatementsTest::saleValueIsWhatTheTillCharges()
+{
+    QFETCH(int, mode);
+    QFETCH(double, rate);
+    const Money money(2, mode);
+    QSqlQuery query(*DatabaseManager::instance()->inventoryDatabase());
+    QVERIFY(query.prepare(QStringLiteral("SELECT seq, %1 FROM seq_1_to_2000 ORDER BY seq")
+                              .arg(money.sqlWithTax(QStringLiteral("CAST(seq / 100 AS DOUBLE)"),
+                                                    QStringLiteral("CAST(%1 AS DOUBLE)").arg(rate)))));
+    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    int count = 0;
+    while (query.next()) {
+        const double price = query.value(0).toInt() / 100.0;
+        QCOMPARE(query.value(1).toDouble(), money.withTax(price, rate));
+        ++count;
+    }
+    QCOMPARE(count, 2000);
 }
 
 void ReportStatementsTest::stockLevel_data()

@@ -1,5 +1,6 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/messagesettings.h"
+#include "foundation/logic/money.h"
 #include "reports/logic/reportstatements.h"
 #include "reports/reportviewer.h"
 #include "tests/inventory/inventorytesthelpers.h"
@@ -174,7 +175,7 @@ void ReportViewerTest::stockListVendorFilter()
 void ReportViewerTest::valueReportCategoryFilter()
 {
     ReportViewer viewer;
-    viewer.reportQuery = stockValueStatement(2);
+    viewer.reportQuery = stockValueStatement(Money(2, Money::RoundUp));
     viewer.runStockQuery(true);
     Ui::ReportViewer* ui = viewer.ui;
     QCOMPARE(ui->label_FilterResults->text(), QStringLiteral("Filter by Category"));

@@ -363,6 +363,8 @@ void SettingsDialogTest::taxRates()
     SettingsDialog dialog(nullptr);
     showPage(dialog, SettingsDialog::TAX);
     QCOMPARE(field<QLineEdit>(&dialog, "editTaxRateA")->text(), locale.toString(5.0, 'f', 3));
+    // A rounding never saved shows the rounding every price is made with.
+    QVERIFY(field<QRadioButton>(&dialog, "radioRoundUp")->isChecked());
     type(&dialog, "editTaxRateA", typed);
     ModalResponder responder;
     if (!accepted)
@@ -373,7 +375,7 @@ void SettingsDialogTest::taxRates()
     if (accepted) {
         QCOMPARE(stored("SALES_TAX_RATE_A").toDouble(), 7.25);
         QCOMPARE(stored("tax_decimal_places").toString(), QStringLiteral("3"));
-        QCOMPARE(stored("tax_rounding_off").toString(), QStringLiteral("nearest"));
+        QCOMPARE(stored("tax_rounding_off").toString(), QStringLiteral("round_up"));
         QCOMPARE(stored("SALES_TAX_NAME").toString(), QStringLiteral("Sales Tax"));
     } else {
         QCOMPARE(responder.seen[0].text, QStringLiteral("Tax rate A is invalid. Please enter numeric value with "

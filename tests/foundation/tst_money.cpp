@@ -1,8 +1,8 @@
-#include "inventory/logic/stockpricing.h"
+#include "foundation/logic/money.h"
 #include "tests/support/testsupport.h"
 
 // Conversions between sale prices with and without tax.
-class StockBatchPricingTest : public QObject
+class MoneyTest : public QObject
 {
     Q_OBJECT
 
@@ -17,31 +17,31 @@ private slots:
     void roundTripKeepsThePrice();
 };
 
-void StockBatchPricingTest::roundingModeFromSetting_data()
+void MoneyTest::roundingModeFromSetting_data()
 {
     QTest::addColumn<QString>("setting");
     QTest::addColumn<int>("mode");
-    QTest::newRow("up") << "round_up" << int(StockPricing::RoundUp);
-    QTest::newRow("down") << "round_down" << int(StockPricing::RoundDown);
-    QTest::newRow("half") << "round_half" << int(StockPricing::RoundHalfAway);
-    QTest::newRow("unknown") << "Round_Up" << int(StockPricing::RoundHalfAway);
+    QTest::newRow("up") << "round_up" << int(Money::RoundUp);
+    QTest::newRow("down") << "round_down" << int(Money::RoundDown);
+    QTest::newRow("half") << "round_half" << int(Money::RoundHalfAway);
+    QTest::newRow("unknown") << "Round_Up" << int(Money::RoundHalfAway);
 }
 
-void StockBatchPricingTest::roundingModeFromSetting()
+void MoneyTest::roundingModeFromSetting()
 {
     QFETCH(QString, setting);
     QFETCH(int, mode);
-    QCOMPARE(StockPricing::roundingModeFromSetting(setting), mode);
+    QCOMPARE(Money::roundingModeFromSetting(setting), mode);
 }
 
-void StockBatchPricingTest::priceWithTax_data()
+void MoneyTest::priceWithTax_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<double>("price");
     QTest::addColumn<double>("rate");
     QTest::addColumn<double>("expected");
 
-    const int up = StockPricing::RoundUp, half = StockPricing::RoundHalfAway, down = StockPricing::RoundDown;
+    const int up = Money::RoundUp, half = Money::RoundHalfAway, down = Money::RoundDown;
     QTest::newRow("9.99 at 10 % up") << up << 9.99 << 10.0 << 10.99;
     QTest::newRow("9.99 at 10 % half") << half << 9.99 << 10.0 << 10.99;
     QTest::newRow("9.99 at 10 % down") << down << 9.99 << 10.0 << 10.98;
@@ -56,52 +56,59 @@ void StockBatchPricingTest::priceWithTax_data()
     QTest::newRow("no tax") << up << 4.25 << 0.0 << 4.25;
 }
 
-void StockBatchPricingTest::priceWithTax()
+void MoneyTest::priceWithTax()
 {
     QFETCH(int, mode);
     QFETCH(double, price);
     QFETCH(double, rate);
     QFETCH(double, expected);
-    QCOMPARE(QString::number(StockPricing::priceWithTax(price, rate, mode, 2), 'g', 17),
+    QCOMPARE(QString::number(Money(2, mode).withTax(price, rate), 'g', 17),
              QString::number(expected, 'g', 17));
 }
 
-void StockBatchPricingTest::priceWithoutTax_data()
+void MoneyTest::priceWithoutTax_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<double>("priceWithTax");
     QTest::addColumn<double>("rate");
     QTest::addColumn<double>("expected");
+    QTest::addColumn<bool>("reachable");
 
-    const int up = StockPricing::RoundUp, half = StockPricing::RoundHalfAway, down = StockPricing::RoundDown;
-    QTest::newRow("10.99 at 10 %") << half << 10.99 << 10.0 << 9.99;
-    QTest::newRow("1.10 at 10 %") << half << 1.10 << 10.0 << 1.0;
-    QTest::newRow("23.49 at 17.5 %") << half << 23.49 << 17.5 << 19.99;
-    QTest::newRow("10 at 7.5 %") << half << 10.0 << 7.5 << 9.3;
-    QTest::newRow("no tax") << half << 4.25 << 0.0 << 4.25;
+    const int up = Money::RoundUp, half = Money::RoundHalfAway, down = Money::RoundDown;
+    // 1.39 gives 1.49 and 1.40 gives 1.51; 0.90 gives 0.99 and 0.91 gives 1.01.
+    QTest::newRow("1.50 at 7.5 % half, out of reach") << half << 1.50 << 7.5 << 1.40 << false;
+    QTest::newRow("1.00 at 10 % up, out of reach") << up << 1.00 << 10.0 << 0.91 << false;
+    QTest::newRow("10.99 at 10 %") << half << 10.99 << 10.0 << 9.99 << true;
+    QTest::newRow("1.10 at 10 %") << half << 1.10 << 10.0 << 1.0 << true;
+    QTest::newRow("23.49 at 17.5 %") << half << 23.49 << 17.5 << 19.99 << true;
+    QTest::newRow("10 at 7.5 %") << half << 10.0 << 7.5 << 9.3 << true;
+    QTest::newRow("no tax") << half << 4.25 << 0.0 << 4.25 << true;
     // 1.66 carries 0.332 of tax, 1.67 carries 0.334: rounded up 2.00 and 2.01.
-    QTest::newRow("2.00 at 20 % up") << up << 2.0 << 20.0 << 1.66;
-    QTest::newRow("2.01 at 20 % up") << up << 2.01 << 20.0 << 1.67;
-    QTest::newRow("2.00 at 20 % down") << down << 2.0 << 20.0 << 1.67;
-    QTest::newRow("1.12 at 10 % up") << up << 1.12 << 10.0 << 1.01;
+    QTest::newRow("2.00 at 20 % up") << up << 2.0 << 20.0 << 1.66 << true;
+    QTest::newRow("2.01 at 20 % up") << up << 2.01 << 20.0 << 1.67 << true;
+    QTest::newRow("2.00 at 20 % down") << down << 2.0 << 20.0 << 1.67 << true;
+    QTest::newRow("1.12 at 10 % up") << up << 1.12 << 10.0 << 1.01 << true;
 }
 
-void StockBatchPricingTest::priceWithoutTax()
+void MoneyTest::priceWithoutTax()
 {
     QFETCH(int, mode);
     QFETCH(double, priceWithTax);
     QFETCH(double, rate);
     QFETCH(double, expected);
-    QCOMPARE(QString::number(StockPricing::priceWithoutTax(priceWithTax, rate, mode, 2), 'g', 17),
+    QFETCH(bool, reachable);
+    bool reached = !reachable;
+    QCOMPARE(QString::number(Money(2, mode).withoutTax(priceWithTax, rate, &reached), 'g', 17),
              QString::number(expected, 'g', 17));
+    QCOMPARE(reached, reachable);
 }
 
-void StockBatchPricingTest::roundTripKeepsThePrice_data()
+void MoneyTest::roundTripKeepsThePrice_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<double>("rate");
 
-    for (const int mode : {int(StockPricing::RoundUp), int(StockPricing::RoundHalfAway), int(StockPricing::RoundDown)}) {
+    for (const int mode : {int(Money::RoundUp), int(Money::RoundHalfAway), int(Money::RoundDown)}) {
         for (const double rate : {7.5, 10.0, 17.5, 20.0})
             QTest::addRow("mode %d at %g %%", mode, rate) << mode << rate;
     }
@@ -109,17 +116,17 @@ void StockBatchPricingTest::roundTripKeepsThePrice_data()
 
 // Every price shown with tax and converted back is the price again, so a batch
 // saved through its price with tax never moves.
-void StockBatchPricingTest::roundTripKeepsThePrice()
+void MoneyTest::roundTripKeepsThePrice()
 {
     QFETCH(int, mode);
     QFETCH(double, rate);
     for (int cents = 1; cents <= 2000; ++cents) {
         const double price = cents / 100.0;
-        const double withTax = StockPricing::priceWithTax(price, rate, mode, 2);
-        QCOMPARE(QString::number(StockPricing::priceWithoutTax(withTax, rate, mode, 2), 'f', 2),
+        const double withTax = Money(2, mode).withTax(price, rate);
+        QCOMPARE(QString::number(Money(2, mode).withoutTax(withTax, rate), 'f', 2),
                  QString::number(price, 'f', 2));
     }
 }
 
-TILLVANE_TEST_MAIN(StockBatchPricingTest)
-#include "tst_stockbatchpricing.moc"
+TILLVANE_TEST_MAIN(MoneyTest)
+#include "tst_money.moc"

@@ -1,0 +1,165 @@
+#include "foundation/logic/money.h"
+
+#include <QSettings>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// 10 to the power |digits|, exact in a double up to 22 digits.
+double powerOfTen(int digits)
+{
+    double result = 1.0;
+    double base = 10.0;
+    unsigned magnitude = static_cast<unsigned>(std::abs(digits));
+    while (magnitude) {
+        if (magnitude & 1u)
+            result *= base;
+        magnitude >>= 1;
+        if (magnitude)
+            base *= base;
+    }
+    return result;
+}
+
+// Removes the representation error of a scaled amount: 1.1 * 100 is
+// 110.00000000000001 in doubles and must count as 110, and 1.005 * 100
+// (100.49999999999999) as 100.5. Fifteen significant digits are all a double
+// holds reliably, so the noise lies beyond them.
+double withoutNoise(double scaled)
+{
+    if (!std::isfinite(scaled))
+        return scaled;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", scaled);
+    return std::strtod(text, nullptr);
+}
+
+template <typename Step>
+double roundWith(double value, int digits, Step step)
+{
+    const bool negative = value < 0.0;
+    const double magnitude = negative ? -value : value;
+    const double power = powerOfTen(digits);
+    // Negative digits divide by the exact power instead of multiplying by an
+    // inexact 0.1, 0.01, ...
+    const double scaled = withoutNoise(digits >= 0 ? magnitude * power : magnitude / power);
+    const double stepped = step(scaled);
+    const double rounded = withoutNoise(digits >= 0 ? stepped / power : stepped * power);
+    return negative ? -rounded : rounded;
+}
+
+} // namespace
+
+double roundHalfAway(double value, int digits)
+{
+    return roundWith(value, digits, [](double x) { return std::floor(x + 0.5); });
+}
+
+double roundUp(double value, int digits)
+{
+    return roundWith(value, digits, [](double x) { return std::ceil(x); });
+}
+
+double roundDown(double value, int digits)
+{
+    return roundWith(value, digits, [](double x) { return std::floor(x); });
+}
+
+Money::Money(int decimalPlaces, int roundingMode)
+    : m_decimalPlaces(decimalPlaces)
+    , m_roundingMode(roundingMode)
+{
+}
+
+Money Money::fromSettings(const QSettings& settings)
+{
+    return Money(settings.value(QStringLiteral("decimal_places"), QStringLiteral("2")).toInt(),
+                 savedRoundingMode(settings));
+}
+
+int Money::roundingModeFromSetting(const QString& setting)
+{
+    if (setting == QLatin1String("round_down"))
+        return RoundDown;
+    if (setting == QLatin1String("round_up"))
+        return RoundUp;
+    return RoundHalfAway;
+}
+
+int Money::savedRoundingMode(const QSettings& settings)
+{
+    return roundingModeFromSetting(
+        settings.value(QStringLiteral("tax_rounding_off"), QStringLiteral("round_up")).toString());
+}
+
+double Money::toPlaces(double value) const
+{
+    return roundHalfAway(value, m_decimalPlaces);
+}
+
+double Money::rounded(double value) const
+{
+    switch (m_roundingMode) {
+    case RoundUp:
+        return roundUp(value, m_decimalPlaces);
+    case RoundDown:
+        return roundDown(value, m_decimalPlaces);
+    default:
+        return roundHalfAway(value, m_decimalPlaces);
+    }
+}
+
+double Money::tax(double amount, double ratePercent) const
+{
+    return rounded(amount * ratePercent / 100.0);
+}
+
+double Money::withTax(double price, double ratePercent) const
+{
+    const double unitPrice = toPlaces(price);
+    return toPlaces(unitPrice + tax(unitPrice, ratePercent));
+}
+
+double Money::withoutTax(double priceWithTax, double ratePercent, bool* reachable) const
+{
+    const double estimate = toPlaces(priceWithTax / (ratePercent / 100.0 + 1.0));
+    const double step = std::pow(10.0, -m_decimalPlaces);
+    const double target = toPlaces(priceWithTax);
+    // The price with tax grows with the price, and the plain division lies
+    // within a step of the price that reaches it, if any does.
+    for (const int offset : {0, -1, 1, -2, 2}) {
+        const double candidate = toPlaces(estimate + offset * step);
+        if (withTax(candidate, ratePercent) == target) {
+            if (reachable)
+                *reachable = true;
+            return candidate;
+        }
+    }
+    if (reachable)
+        *reachable = false;
+    return estimate;
+}
+
+QString Money::sqlWithTax(const QString& price, const QString& ratePercent) const
+{
+    const QString digits = QString::number(m_decimalPlaces);
+    const QString unitPrice = QStringLiteral("ROUND(CAST(%1 AS DECIMAL(30,10)), %2)").arg(price, digits);
+    const QString tax = QStringLiteral("(%1 * CAST(%2 AS DECIMAL(30,10)) / 100)").arg(unitPrice, ratePercent);
+    QString roundedTax;
+    switch (m_roundingMode) {
+    case RoundUp: {
+        const QString power = QStringLiteral("1") + QString(qMax(0, m_decimalPlaces), QLatin1Char('0'));
+        roundedTax = QStringLiteral("SIGN(%1) * CEILING(ABS(%1) * %2) / %2").arg(tax, power);
+        break;
+    }
+    case RoundDown:
+        roundedTax = QStringLiteral("TRUNCATE(%1, %2)").arg(tax, digits);
+        break;
+    default:
+        roundedTax = QStringLiteral("ROUND(%1, %2)").arg(tax, digits);
+    }
+    return QStringLiteral("ROUND(%1 + %2, %3)").arg(unitPrice, roundedTax, digits);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+class QSettings;
+
+// Rounding of money and tax amounts to a number of decimal digits (negative
+// digits round to tens, hundreds, ...). A value that is exact in decimal rounds as
+// decimal arithmetic would: binary representation noise is removed first.
+double roundUp(double value, int digits);       // away from zero
+double roundHalfAway(double value, int digits); // half away from zero
+double roundDown(double value, int digits);     // toward zero
+
+// The one home of the shop's money arithmetic: the rounding mode of
+// "tax_rounding_off", the tax of an amount and the conversions between prices
+// with and without tax. A price with tax is always what the till charges for
+// one unit: the price without tax at the price digits plus its tax rounded by
+// the mode. Every screen, writer, report and export converts through here.
+class Money
+{
+public:
+    enum RoundingMode { RoundHalfAway = 0, RoundDown = 1, RoundUp = 2 };
+
+    Money(int decimalPlaces, int roundingMode);
+    // "decimal_places" and "tax_rounding_off", each with its one default.
+    static Money fromSettings(const QSettings& settings);
+
+    // "round_down" and "round_up" by name, any other text half away from zero.
+    static int roundingModeFromSetting(const QString& setting);
+    // The mode the stored setting selects; a setting never saved rounds up.
+    static int savedRoundingMode(const QSettings& settings);
+
+    int decimalPlaces() const { return m_decimalPlaces; }
+    int roundingMode() const { return m_roundingMode; }
+
+    // The value at the price digits, half away from zero.
+    double toPlaces(double value) const;
+    // The value at the price digits, by the rounding mode.
+    double rounded(double value) const;
+    // The tax of an amount at the rate (percent), rounded by the mode.
+    double tax(double amount, double ratePercent) const;
+
+    // What the till charges for one unit of the price without tax.
+    double withTax(double price, double ratePercent) const;
+    // The price at the digits whose price with tax is the one given; when no
+    // price reaches it (*reachable false), the plain division at the digits,
+    // whose charged figure withTax() tells.
+    double withoutTax(double priceWithTax, double ratePercent, bool* reachable = nullptr) const;
+
+    // An SQL expression of withTax() over two numeric expressions, in decimal
+    // arithmetic, for the statements that list prices with tax.
+    QString sqlWithTax(const QString& price, const QString& ratePercent) const;
+
+private:
+    int m_decimalPlaces;
+    int m_roundingMode;
+};
