@@ -113,7 +113,9 @@ void MoveStockTest::lostCommitOfAMove()
         QVERIFY(relay.struck());
     }
     QSqlDatabase::removeDatabase(QStringLiteral("relayed_move"));
-    QCOMPARE(quantities(), stored ? QStringList{"SRC|6", "DST|12", "COF|10"} : QStringList{"SRC|8", "DST|10", "COF|10"});
+    const QStringList expected =
+        stored ? QStringList{"SRC|6", "DST|12", "COF|10"} : QStringList{"SRC|8", "DST|10", "COF|10"};
+    QCOMPARE(quantities(), expected);
 }
 
 void MoveStockTest::refusedMoves_data()
