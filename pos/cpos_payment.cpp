@@ -37,9 +37,14 @@ int CPOS::on_pushButtonPay_clicked()
     }
     if (transactionId.isEmpty())
         return 0;
-    // An invoice is stored by the invoice save, not as a receipt's payment.
-    if (invoiceMode)
-        return saveInvoice() ? 0 : 4;
+    // An invoice is stored by the invoice save, not as a receipt's payment;
+    // once paid, the next item starts a new sale.
+    if (invoiceMode) {
+        if (!saveInvoice())
+            return 4;
+        session.markPaid();
+        return 0;
+    }
 
     takeStoredTotals();
     ui->labelStatus->clear();

@@ -613,6 +613,11 @@ bool AddEditPOItemDialog::validateStockInput()
         ui->lineRSReceivedQty->setFocus();
         return false;
     }
+    if (received < 0) {
+        showStatus(tr("A delivery can not be negative. Please enter the quantity received."), 0);
+        ui->lineRSReceivedQty->setFocus();
+        return false;
+    }
     if (ui->checkAddToExistingStock->isChecked())
         return true;
     const bool typedCode = ui->checkCreateNewStock->isChecked() && !ui->checkAutoGenerateNewStockCode->isChecked();
@@ -640,6 +645,21 @@ bool AddEditPOItemDialog::validateStockInput()
         }
     }
     return true;
+}
+
+bool AddEditPOItemDialog::confirmBeyondOrder(int received)
+{
+    const int total = integer(ui->lineRSTotalReceived) + received;
+    const int ordered = integer(ui->lineOrderQuantity);
+    if (total <= ordered)
+        return true;
+    QMessageBox question(QMessageBox::Question, tr("Stock Update"),
+                         tr("This brings the quantity received to %1, more than the %2 ordered. Do you want to "
+                            "receive it?")
+                             .arg(locale.toString(total), locale.toString(ordered)),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
 }
 
 // Asks first; then the item's received quantity and the stock change are
@@ -674,7 +694,7 @@ void AddEditPOItemDialog::on_pushUpdateStock_clicked()
                          tr("Stock will be adjusted according to details provided. Do you want to proceed"),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(static_cast<QPushButton*>(nullptr));
-    if (question.exec() != QMessageBox::Yes)
+    if (question.exec() != QMessageBox::Yes || !confirmBeyondOrder(receipt.quantity))
         return;
 
     QString code;
@@ -696,6 +716,8 @@ void AddEditPOItemDialog::on_pushUpdateStock_clicked()
         return;
     }
     ui->lineRSTotalReceived->setText(locale.toString(total));
+    // A second click must not receive the same delivery again.
+    ui->lineRSReceivedQty->clear();
     showStatus(tr("Stock updated successfully."), 1);
     PurchaseItemLookup(inventory()).selectBatches(stockListModel, ui->lineProductCode->text());
     ui->comboSelectStock->setCurrentIndex(ui->comboSelectStock->findText(code));

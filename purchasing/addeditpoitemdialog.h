@@ -74,6 +74,8 @@ private:
     QString statusStyle() const;
     bool validateItemInput();
     bool validateStockInput();
+    // Asks before a receipt takes the item beyond its ordered quantity.
+    bool confirmBeyondOrder(int received);
     bool itemFields(PurchaseItemFields* fields);
     void saveVisible();
     void storeRadioChoices();

@@ -39,9 +39,12 @@ add_setting() {
     if [ -f "$settings" ] && grep -q '^\[General\]' "$settings"; then
         sed -i "/^\[General\]/a $key=$value" "$settings"
     else
+        install -m 600 /dev/null "$settings.new"
         { printf '[General]\n%s=%s\n' "$key" "$value"; [ -f "$settings" ] && cat "$settings"; } >"$settings.new"
         mv "$settings.new" "$settings"
     fi
+    # The settings hold the server's password.
+    chmod 600 "$settings"
 }
 
 if [ -z "$(setting DB_SERVER)" ] || [ -d "$server_dir" ]; then

@@ -2,6 +2,7 @@
 
 #include "foundation/logic/constants.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QSettings>
 
@@ -47,6 +48,9 @@ AppContext* AppContext::instance()
 AppContext::AppContext()
     : settings(new QSettings(QString::fromLatin1(ORGANIZATION_NAME), QString::fromLatin1(APPLICATION_NAME)))
 {
+    // The settings hold the server's password: readable by their owner only.
+    if (QFile::exists(settings->fileName()))
+        QFile::setPermissions(settings->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     loadDateFormat();
     loadTimeFormat();
     if (settings->contains(QStringLiteral("locale_lang_index")))

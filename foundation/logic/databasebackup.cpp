@@ -36,6 +36,15 @@ QString dumpFailure(QProcess& process, const QString& file)
     return QString();
 }
 
+// The dump tool writes into the file it finds and keeps its mode: a shop's
+// data is readable by its owner only.
+void createPrivateFile(const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 } // namespace
 
 QString backupFilePath(const QString& folder, const QDateTime& startedAt, const QString& suffix)
@@ -45,7 +54,8 @@ QString backupFilePath(const QString& folder, const QDateTime& startedAt, const 
 
 QStringList dumpArguments(const ServerLogin& login, const QString& database, const QString& file)
 {
-    QStringList arguments{database, QStringLiteral("--add-drop-table")};
+    // One consistent point of the database while tills go on selling.
+    QStringList arguments{database, QStringLiteral("--add-drop-table"), QStringLiteral("--single-transaction")};
     if (!login.user.isEmpty())
         arguments << QStringLiteral("-u") + login.user;
     if (!login.server.isEmpty())
@@ -83,6 +93,7 @@ void runDumps(const QString& toolPath, const ServerLogin& login, const QString& 
             dump.error = translate("No valid database is selected.");
             continue;
         }
+        createPrivateFile(dump.file);
         auto process = std::make_unique<QProcess>();
         process->setProgram(toolPath);
         process->setArguments(dumpArguments(login, dump.database, dump.file));

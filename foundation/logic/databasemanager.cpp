@@ -99,9 +99,26 @@ QString hashPassword(const QString& text)
     return QString::fromUtf8(digest);
 }
 
-QString connectOptions()
+namespace {
+
+int connectTimeout = 5;
+int readTimeout = 60;
+
+} // namespace
+
+void setConnectionTimeouts(int connectSeconds, int readSeconds)
 {
-    return QStringLiteral("MYSQL_OPT_RECONNECT=1;CLIENT_FOUND_ROWS");
+    connectTimeout = connectSeconds;
+    readTimeout = readSeconds;
+}
+
+QString connectOptions(bool longStatements)
+{
+    const QString options = QStringLiteral("MYSQL_OPT_RECONNECT=1;CLIENT_FOUND_ROWS;MYSQL_OPT_CONNECT_TIMEOUT=%1")
+                                .arg(connectTimeout);
+    if (longStatements)
+        return options;
+    return options + QStringLiteral(";MYSQL_OPT_READ_TIMEOUT=%1;MYSQL_OPT_WRITE_TIMEOUT=%1").arg(readTimeout);
 }
 
 QSqlDatabase inventory()

@@ -15,8 +15,13 @@ QString hashPassword(const QString& text);
 // connection dropped by the server (timeout, restart, kill) is reconnected by
 // the client library on its next statement, outside a transaction (see
 // Transaction). Found rows make an UPDATE count the rows it matched, so "no row
-// matched" is told apart from "nothing changed".
-QString connectOptions();
+// matched" is told apart from "nothing changed". A dead network fails a
+// connect or a statement after a timeout instead of blocking the till; a
+// connection for long statements (an upgrade's) has the connect timeout only.
+QString connectOptions(bool longStatements = false);
+// The timeouts of connections opened from now on (by default 5 s to connect,
+// 60 s to read or write).
+void setConnectionTimeouts(int connectSeconds, int readSeconds);
 
 // The active databases' connections by value, for statements of their own.
 QSqlDatabase inventory();

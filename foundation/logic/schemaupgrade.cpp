@@ -145,10 +145,12 @@ bool DatabaseManager::checkAndUpgrade(const QString& databaseName, const QString
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
         applyLogin(db);
+        // An upgrade step may take minutes.
+        db.setConnectOptions(connectOptions(true));
         db.setDatabaseName(databaseName);
         if (openShowingProgress(db)) {
             QSqlQuery query(db);
-            usable = checkVersion(query, currentVersion, kind);
+            usable = checkVersion(query, currentVersion, kind) && prepareCommitMarkers(db);
         }
         db.close();
     }

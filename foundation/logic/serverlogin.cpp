@@ -5,6 +5,7 @@
 #include "foundation/logic/sqlcall.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -46,6 +47,9 @@ void ServerLogin::writeSettings() const
     settings->setValue(QStringLiteral("DB_PORT"), port);
     settings->setValue(QStringLiteral("DB_USER"), user);
     settings->setValue(QStringLiteral("DB_PASSWORD"), password);
+    // The file holds the server's password; it is rewritten with the mode it has.
+    settings->sync();
+    QFile::setPermissions(settings->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 int ServerLogin::portNumber() const

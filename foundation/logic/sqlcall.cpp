@@ -44,7 +44,30 @@ bool SqlCall::exec()
     // A statement that could not be prepared was logged already.
     if (!m_prepared)
         return false;
-    return m_query.exec() || fail();
+    if (m_query.exec())
+        return true;
+    return (isOfOldSession(m_query.lastError()) && prepareAgain() && m_query.exec()) || fail();
+}
+
+bool SqlCall::isOfOldSession(const QSqlError& error)
+{
+    // 1243: unknown statement id; 2056: closed by the client's reconnect.
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("1243") || code == QLatin1String("2056");
+}
+
+bool SqlCall::prepareAgain()
+{
+    // The statement never ran: prepared anew on the connection's new session,
+    // it runs with the values bound before.
+    const int count = m_query.boundValues().size();
+    QVariantList values;
+    for (int position = 0; position < count; ++position)
+        values << m_query.boundValue(position);
+    m_prepared = m_query.prepare(m_statement);
+    for (int position = 0; m_prepared && position < count; ++position)
+        m_query.bindValue(position, values.at(position));
+    return m_prepared;
 }
 
 QString SqlCall::failureText() const

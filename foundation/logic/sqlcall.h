@@ -10,7 +10,8 @@
 Q_DECLARE_LOGGING_CATEGORY(lcSql)
 
 // One bound statement on one connection: prepared once, run as often as the
-// caller binds new values. A failure is written to the log under the call's
+// caller binds new values, and prepared again when the connection was
+// reconnected since (the server forgot the statement with the old session). A failure is written to the log under the call's
 // category with the server's text and the statement, and is remembered for the
 // connection, so that a transaction can tell a deadlock or a lost connection
 // from any other failure.
@@ -41,12 +42,16 @@ public:
     QString failureText() const;
     QSqlQuery& query() { return m_query; }
 
-    // The last failure of any call on the named connection since it was cleared.
+    // The last failure of any call on the named connection since it was
+    // cleared; a Transaction commits no unit that saw one. A unit that handled
+    // a failure on purpose (a duplicate code it then avoids) clears it.
     static QSqlError lastFailure(const QString& connectionName);
     static void clearLastFailure(const QString& connectionName);
 
 private:
     bool fail();
+    static bool isOfOldSession(const QSqlError& error);
+    bool prepareAgain();
 
     QSqlQuery m_query;
     QString m_connection;

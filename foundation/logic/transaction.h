@@ -11,14 +11,22 @@ class QSqlDriver;
 // A transaction on one connection: begun by the constructor, rolled back by
 // the destructor unless commit() worked.
 //
-// The client library reconnects a dropped connection on its next statement;
-// inside a transaction that would run the rest of the unit as single
-// autocommitted statements. While a Transaction lives the connection does not
-// reconnect: a lost connection fails every further statement of the unit, and
-// the first statement after the unit reconnects.
+// Autocommit is off for the unit: should the server end the transaction on
+// its own (a cluster node aborting it), the statements after that cannot
+// store anything by themselves. The client library reconnects a dropped
+// connection on its next statement; while a Transaction lives it does not, so
+// a lost connection fails every further statement of the unit.
+//
+// The unit's last statement inserts a marker row (tblCommitMarkers). When the
+// connection drops while COMMIT is on its way, commit() reconnects and reads
+// that row under its lock, which waits for the old session to end: the row is
+// there exactly when the unit was stored.
 class Transaction
 {
 public:
+    // How the unit ended.
+    enum class Outcome { Open, Committed, Failed, Unknown };
+
     explicit Transaction(const QSqlDatabase& db);
     // On the connection the query runs on.
     explicit Transaction(const QSqlQuery& query);
@@ -28,23 +36,44 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     bool begun() const { return m_begun; }
+    // Commits unless a statement of the unit failed (see SqlCall::lastFailure);
+    // true when the unit is stored, also when only the answer to COMMIT was lost.
     bool commit();
+    Outcome outcome() const { return m_outcome; }
+    // Why the transaction could not begin or commit.
+    QSqlError error() const { return m_error; }
 
 private:
     void begin();
+    bool startUnit();
+    bool insertMarker();
+    // After the answer to COMMIT was lost: whether the marker row was stored.
+    Outcome findOutcome();
+    void fail(const QString& what);
 
     QSqlDriver* m_driver;
     QString m_connection;
     bool m_begun = false;
-    bool m_done = false;
+    Outcome m_outcome = Outcome::Open;
+    qulonglong m_marker = 0;
+    QSqlError m_error;
 };
 
 // Runs unit in one transaction and commits when it returns true. A deadlock
-// (two tills meeting on one row) rolls the unit back and runs it again, a few
-// times, before it counts as failed. On failure nothing of the unit stays and
-// *error, when given, holds the reason.
+// (two tills meeting on one row, or a write conflict between cluster nodes)
+// rolls the unit back and runs it again after a short random pause, several
+// times, before it counts as failed. A unit whose COMMIT answer was lost is
+// never run again: true when it was stored. On failure nothing of the unit
+// stays (or, when the outcome could not be learnt, *error says so) and
+// *error, when given, holds the reason in words.
 bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error = nullptr);
 
 // Server and client error codes a unit may meet.
 bool isDeadlock(const QSqlError& error);
+// Also a cluster node that is not ready (1047): the connection must go elsewhere.
 bool isConnectionLost(const QSqlError& error);
+bool isConnectionLost(unsigned int errorCode);
+
+// Creates the marker table in the connection's database when it is missing
+// and drops markers older than a day; false when that failed.
+bool prepareCommitMarkers(const QSqlDatabase& db);

@@ -122,8 +122,9 @@ SaleSession::AddResult SaleSession::addLine(const QString& stockCode, const Stoc
     const int itemIndex = nextItemIndex();
     const int requested = SaleCalculator::subUnits(request.quantity, request.subQuantity, stock.itemsPerUnit);
     QSqlRecord line = m_lines ? m_lines->layout() : QSqlRecord();
-    // The line and its stock change commit together or not at all.
-    AddResult result = AddResult::Added;
+    // The line and its stock change commit together or not at all; it counts
+    // as added only once the commit is known to have landed.
+    AddResult result = AddResult::LineNotStored;
     const bool written = runInTransaction(m_entry.connection(), [&] {
         result = AddResult::LineNotStored;
         if (!m_entry.insertLine(m_transactionId, itemIndex, stockCode, stock, request, *amounts, &line).isValid())
@@ -207,7 +208,7 @@ bool SaleSession::checkReversal(const StoredLine& line, StockRecord* stock, Dele
 
 bool SaleSession::savePayment(const ReceiptPayment& payment)
 {
-    if (!saveReceiptPayment(m_sales, m_transactionId, payment)) {
+    if (!storePayment(payment)) {
         m_state = Unsaved;
         return false;
     }
@@ -218,10 +219,21 @@ bool SaleSession::savePayment(const ReceiptPayment& payment)
 
 bool SaleSession::saveInvoice(const ReceiptPayment& invoice)
 {
-    if (!saveReceiptPayment(m_sales, m_transactionId, invoice))
+    if (!storePayment(invoice))
         return false;
     m_changed = false;
     return true;
+}
+
+void SaleSession::markPaid()
+{
+    m_state = Saved;
+}
+
+bool SaleSession::storePayment(const ReceiptPayment& payment)
+{
+    // A unit of its own, so that a lost answer is looked into, never guessed.
+    return runInTransaction(m_sales, [&] { return saveReceiptPayment(m_sales, m_transactionId, payment); });
 }
 
 bool SaleSession::saveTimeStamp(const QDateTime& timeStamp)

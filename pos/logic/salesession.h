@@ -99,6 +99,8 @@ public:
     // Stores an invoice in the sale's row; false when it failed or the row is
     // gone, and the sale keeps its unsaved changes. The state stays.
     bool saveInvoice(const ReceiptPayment& invoice);
+    // The invoice just saved was paid: the next item starts a new sale.
+    void markPaid();
     // Rewrites the stored sale's time stamp; false when it failed or the row is gone.
     bool saveTimeStamp(const QDateTime& timeStamp);
 
@@ -128,6 +130,7 @@ public:
 
 private:
     int nextItemIndex() const;
+    bool storePayment(const ReceiptPayment& payment);
     // Reads the line's batch; false with *result when the line cannot be reversed.
     bool checkReversal(const StoredLine& line, StockRecord* stock, DeleteResult* result);
     void leaveSale();

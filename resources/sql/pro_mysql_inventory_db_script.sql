@@ -191,6 +191,14 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblPODetails` (
     ON UPDATE NO ACTION)
 ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
 
+-- One row per committed unit of work: after a lost answer to COMMIT the
+-- program looks up its row to learn whether the unit was stored.
+CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblCommitMarkers` (
+  `ID` BIGINT UNSIGNED NOT NULL AUTO_INCREMENT,
+  `WRITTEN` TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  PRIMARY KEY (`ID`))
+ENGINE = INNODB;
+
 CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblTillvane` (
   `ID` INT NOT NULL AUTO_INCREMENT,
   `DB_VERSION` VARCHAR(45) NOT NULL,

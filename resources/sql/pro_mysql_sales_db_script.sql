@@ -79,6 +79,14 @@ CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblPendingPayments` (
     REFERENCES `tillvanesales`.`tblSalesTransactions` (`ID`))
 ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
 
+-- One row per committed unit of work: after a lost answer to COMMIT the
+-- program looks up its row to learn whether the unit was stored.
+CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblCommitMarkers` (
+  `ID` BIGINT UNSIGNED NOT NULL AUTO_INCREMENT,
+  `WRITTEN` TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  PRIMARY KEY (`ID`))
+ENGINE = INNODB;
+
 CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblTillvane` (
   `ID` INT NOT NULL AUTO_INCREMENT,
   `DB_VERSION` VARCHAR(45) NOT NULL,

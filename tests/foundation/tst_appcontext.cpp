@@ -1,7 +1,9 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
+#include "foundation/logic/serverlogin.h"
 #include "tests/support/testsupport.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QSettings>
 
@@ -19,6 +21,7 @@ private slots:
     void currentUserNameDefaults();
     void localeFollowsSetting();
     void constants();
+    void settingsWithThePasswordArePrivate();
 };
 
 void AppContextTest::init()
@@ -126,6 +129,28 @@ void AppContextTest::constants()
     QVERIFY(searchFieldStyleSheet().startsWith("font-size: 15px;  border: none; background-color: yellow;"));
     QCOMPARE(AppContext::instance()->settings->organizationName(), QString("Orbelin"));
     QCOMPARE(AppContext::instance()->settings->applicationName(), QString("TillvaneNetwork"));
+}
+
+// The settings file holds the server's password: whoever wrote it before,
+// after the login is stored only its owner reads it.
+void AppContextTest::settingsWithThePasswordArePrivate()
+{
+    QSettings* settings = AppContext::instance()->settings;
+    settings->setValue(QStringLiteral("decimal_places"), 2);
+    settings->sync();
+    const QString file = settings->fileName();
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                            | QFileDevice::ReadOther));
+    ServerLogin login;
+    login.server = QStringLiteral("127.0.0.1");
+    login.port = QStringLiteral("3306");
+    login.user = QStringLiteral("till");
+    login.password = QStringLiteral("secret");
+    login.writeSettings();
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+        | QFileDevice::WriteOther;
+    QCOMPARE(QFile::permissions(file) & others, QFileDevice::Permissions());
+    QVERIFY(QFile::permissions(file) & QFileDevice::ReadOwner);
 }
 
 TILLVANE_TEST_MAIN(AppContextTest)

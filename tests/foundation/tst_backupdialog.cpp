@@ -263,8 +263,11 @@ void BackupDialogTest::backupRestoresIntoFreshDatabases()
     const QStringList files = dumpFiles(folder);
     QCOMPARE(files.size(), 2);
     const QRegularExpression dated(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d-tillvane_(inventory|sales)\\.sql$"));
-    for (const QString& file : files)
+    for (const QString& file : files) {
         QVERIFY2(dated.match(file).hasMatch(), qPrintable(file));
+        QCOMPARE(QFile::permissions(folder + QLatin1Char('/') + file),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    }
 
     // The tool got the server's address and the login, never the password.
     const ServerParameters server = TestDatabase::server();
@@ -272,7 +275,8 @@ void BackupDialogTest::backupRestoresIntoFreshDatabases()
         const QStringList arguments = recordedArguments(tools.path(), db->name());
         const QString suffix = db == &m_shop.inventory ? QStringLiteral("inventory") : QStringLiteral("sales");
         const QString file = files.filter(suffix).value(0);
-        QCOMPARE(arguments, (QStringList{db->name(), QStringLiteral("--add-drop-table"), QStringLiteral("-u") + server.user,
+        QCOMPARE(arguments, (QStringList{db->name(), QStringLiteral("--add-drop-table"), QStringLiteral("--single-transaction"),
+                                         QStringLiteral("-u") + server.user,
                                          QStringLiteral("-h") + server.host,
                                          QStringLiteral("-P") + QString::number(server.port),
                                          QStringLiteral("-r") + folder + QLatin1Char('/') + file}));

@@ -1,16 +1,22 @@
 // The transaction guard against a real server: a unit commits whole or not at
 // all, a connection killed between two statements of a unit fails the unit
 // (nothing autocommitted behind it) and is usable again for the next one, and
-// a deadlock runs the unit again instead of failing it.
+// a deadlock runs the unit again instead of failing it. A lost answer to
+// COMMIT is looked into, a statement prepared before a reconnect runs after
+// it, and a dead network fails a connection instead of blocking it.
 
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
+#include "tests/support/sqlrelay.h"
 #include "tests/support/testsupport.h"
 
 #include <QSemaphore>
 #include <QSqlQuery>
 #include <QThread>
+
+#include <atomic>
+#include <memory>
 
 class TransactionTest : public QObject
 {
@@ -24,6 +30,13 @@ private slots:
     void killedConnectionFailsTheWholeUnit();
     void updateOfNoRowIsNotMatched();
     void deadlockRunsTheUnitAgain();
+    void conflictThatStaysSaysSo();
+    void failedStatementIsNeverCommitted();
+    void lostCommitIsLookedInto_data();
+    void lostCommitIsLookedInto();
+    void statementRunsAfterAReconnect();
+    void deadNetworkFailsTheConnection_data();
+    void deadNetworkFailsTheConnection();
 
 private:
     bool insert(int value);
@@ -38,6 +51,7 @@ void TransactionTest::initTestCase()
     QVERIFY2(m_db.create(), qPrintable(m_db.lastError()));
     QVERIFY(m_db.exec(QStringLiteral("CREATE TABLE t (ID INT PRIMARY KEY AUTO_INCREMENT, V INT) ENGINE=InnoDB")));
     QVERIFY(m_db.exec(QStringLiteral("CREATE TABLE many (ID INT PRIMARY KEY, V INT) ENGINE=InnoDB")));
+    QVERIFY(prepareCommitMarkers(m_db.connection()));
     for (int i = 1; i <= 50; ++i)
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO many VALUES (%1, 0)").arg(i)));
     m_till = m_db.connection();
@@ -187,6 +201,129 @@ void TransactionTest::deadlockRunsTheUnitAgain()
     QVERIFY(till.committed);
     // The other till's change came first, then the unit's second run.
     QCOMPARE(values(), QStringList{QStringLiteral("111")});
+}
+
+// A conflict that outlasts every attempt is reported as one, in words.
+void TransactionTest::conflictThatStaysSaysSo()
+{
+    int attempts = 0;
+    QSqlError error;
+    const bool done = runInTransaction(
+        m_till,
+        [&] {
+            ++attempts;
+            return insert(1)
+                && SqlCall(m_till, QStringLiteral("SIGNAL SQLSTATE '40001' SET MYSQL_ERRNO = 1213, "
+                                                  "MESSAGE_TEXT = 'Deadlock found when trying to get lock'"))
+                       .exec();
+        },
+        &error);
+    QVERIFY(!done);
+    QVERIFY2(attempts > 4, qPrintable(QString::number(attempts)));
+    QVERIFY2(error.text().contains(QLatin1String("Other tills changed the same records")), qPrintable(error.text()));
+    QVERIFY(!error.text().contains(QLatin1String("connection"), Qt::CaseInsensitive));
+    QCOMPARE(values(), QStringList());
+}
+
+// A unit that goes on after a failed statement (which may have ended the
+// transaction on the server) is rolled back, not committed in part.
+void TransactionTest::failedStatementIsNeverCommitted()
+{
+    const bool done = runInTransaction(m_till, [&] {
+        insert(1);
+        SqlCall(m_till, QStringLiteral("INSERT INTO no_such_table VALUES (1)")).exec();
+        insert(2);
+        return true;
+    });
+    QVERIFY(!done);
+    QCOMPARE(values(), QStringList());
+    QVERIFY(runInTransaction(m_till, [&] { return insert(3); }));
+    QCOMPARE(values(), QStringList{QStringLiteral("3")});
+}
+
+void TransactionTest::lostCommitIsLookedInto_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("answer lost") << int(SqlRelay::Failure::LoseCommitAnswer) << true;
+    QTest::newRow("commit lost") << int(SqlRelay::Failure::DropCommit) << false;
+}
+
+// The connection drops around COMMIT: the unit reports what the server holds
+// and is never run again.
+void TransactionTest::lostCommitIsLookedInto()
+{
+    QFETCH(int, failure);
+    QFETCH(bool, stored);
+    SqlRelay relay;
+    {
+        QSqlDatabase till = relay.connection(QStringLiteral("relayed_till"), m_db.name());
+        QVERIFY2(till.isOpen(), qPrintable(till.lastError().text()));
+        relay.arm(SqlRelay::Failure(failure));
+        int runs = 0;
+        const bool done = runInTransaction(till, [&] {
+            ++runs;
+            return SqlCall(till, QStringLiteral("INSERT INTO t (V) VALUES (5)")).exec();
+        });
+        QVERIFY(relay.struck());
+        QCOMPARE(done, stored);
+        QCOMPARE(runs, 1);
+        QCOMPARE(values(), stored ? QStringList{QStringLiteral("5")} : QStringList());
+        // The connection goes on.
+        QVERIFY(runInTransaction(till, [&] { return SqlCall(till, QStringLiteral("INSERT INTO t (V) VALUES (6)")).exec(); }));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("relayed_till"));
+}
+
+// A statement prepared on a session that was since reconnected runs on the new one.
+void TransactionTest::statementRunsAfterAReconnect()
+{
+    SqlCall read(m_till, QStringLiteral("SELECT COUNT(*) FROM t WHERE V >= :v"));
+    QVERIFY(read.bind(QStringLiteral(":v"), 0).exec());
+    read.finish();
+    QVERIFY(QSqlQuery(TestDatabase::serverConnection())
+                .exec(QStringLiteral("KILL CONNECTION %1").arg(rows(m_till, QStringLiteral("SELECT CONNECTION_ID()")).value(0))));
+    // The first statement meets the dead connection, the next reconnects.
+    QSqlQuery(m_till).exec(QStringLiteral("SELECT 1"));
+    QCOMPARE(rows(m_till, QStringLiteral("SELECT 2")), QStringList{QStringLiteral("2")});
+    QVERIFY(insert(4));
+    QVERIFY2(read.bind(QStringLiteral(":v"), 1).exec(), qPrintable(read.failureText()));
+    QVERIFY(read.next());
+    QCOMPARE(read.value(0).toInt(), 1);
+}
+
+void TransactionTest::deadNetworkFailsTheConnection_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("server silent at connect") << false;
+    QTest::newRow("statement unanswered") << true;
+}
+
+// With short timeouts set, a silent network fails the till instead of
+// holding it; the watch below only catches a till that never returns.
+void TransactionTest::deadNetworkFailsTheConnection()
+{
+    QFETCH(bool, connected);
+    SqlRelay relay;
+    relay.setSilent(!connected);
+    setConnectionTimeouts(1, 1);
+    const QString database = m_db.name();
+    std::atomic<int> result{-1};
+    std::unique_ptr<QThread> till(QThread::create([&] {
+        {
+            QSqlDatabase db = relay.connection(QStringLiteral("silent_till"), database);
+            relay.arm(SqlRelay::Failure::StallAtStatement);
+            result = db.isOpen() && QSqlQuery(db).exec(QStringLiteral("SELECT 1")) ? 1 : 0;
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("silent_till"));
+    }));
+    till->start();
+    const bool returned = till->wait(30000);
+    setConnectionTimeouts(5, 60);
+    relay.cutAll();
+    till->wait();
+    QVERIFY2(returned, "the connection waited on a silent network");
+    QCOMPARE(result.load(), 0);
 }
 
 TILLVANE_TEST_MAIN(TransactionTest)

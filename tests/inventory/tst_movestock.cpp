@@ -4,6 +4,7 @@
 #include "pos/logic/saleentry.h"
 #include "tests/inventory/inventorytesthelpers.h"
 #include "tests/inventory/productfixture.h"
+#include "tests/support/sqlrelay.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -21,6 +22,8 @@ private slots:
     void cleanup();
 
     void moveIntoExistingBatch();
+    void lostCommitOfAMove_data();
+    void lostCommitOfAMove();
     void refusedMoves_data();
     void refusedMoves();
     void moveIntoNewBatch_data();
@@ -86,6 +89,33 @@ void MoveStockTest::moveIntoExistingBatch()
     QCOMPARE(quantities(), (QStringList{"SRC|4", "DST|14", "COF|10"}));
     QCOMPARE(move.toExisting("SRC", "DST", 4), StockMove::Moved); // all it holds
     QCOMPARE(quantities(), (QStringList{"SRC|0", "DST|18", "COF|10"}));
+}
+
+void MoveStockTest::lostCommitOfAMove_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("answer lost") << int(SqlRelay::Failure::LoseCommitAnswer) << true;
+    QTest::newRow("commit lost") << int(SqlRelay::Failure::DropCommit) << false;
+}
+
+// The connection drops around the move's COMMIT: it is reported as the
+// server holds it, never moved twice.
+void MoveStockTest::lostCommitOfAMove()
+{
+    QFETCH(int, failure);
+    QFETCH(bool, stored);
+    SqlRelay relay;
+    {
+        StockMove move(relay.connection(QStringLiteral("relayed_move"), fixture->db.name()));
+        relay.arm(SqlRelay::Failure(failure));
+        QCOMPARE(move.toExisting("SRC", "DST", 2) == StockMove::Moved, stored);
+        QVERIFY(relay.struck());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("relayed_move"));
+    const QStringList expected =
+        stored ? QStringList{"SRC|6", "DST|12", "COF|10"} : QStringList{"SRC|8", "DST|10", "COF|10"};
+    QCOMPARE(quantities(), expected);
 }
 
 void MoveStockTest::refusedMoves_data()

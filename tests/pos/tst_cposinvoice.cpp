@@ -63,6 +63,7 @@ private slots:
     void declinedSwitchKeepsModeButtonAndTabs();
     void invoiceSaveStoresTheInvoiceTab();
     void failedInvoiceSaveKeepsTheSale();
+    void itemAfterPaymentStartsANewSale();
     void saveOfUnchangedValuesCounts();
     void pickingACustomerFillsTheModesFields_data();
     void pickingACustomerFillsTheModesFields();
@@ -255,6 +256,26 @@ void CposInvoiceTest::failedInvoiceSaveKeepsTheSale()
     screen.pos->on_pushButtonClose_clicked();
     QVERIFY(responder.waitDone());
     QVERIFY(screen.pos->isVisible());
+}
+
+// The paid invoice stays as paid; the next item is the next sale's.
+void CposInvoiceTest::itemAfterPaymentStartsANewSale()
+{
+    SaleScreen screen;
+    switchToInvoiceMode(screen);
+    screen.enter(QStringLiteral("L33"));
+    const QString paid = screen.widget<QLineEdit>("lineInvoiceNumber")->text();
+    QCOMPARE(screen.pay(QStringLiteral("33")), 0);
+
+    screen.enter(QStringLiteral("L33"));
+    const QString next = screen.widget<QLineEdit>("lineInvoiceNumber")->text();
+    QVERIFY(!next.isEmpty());
+    QVERIFY(next != paid);
+    QCOMPARE(saleRow(paid, QStringLiteral("STATUS, PAID, GRAND_TOTAL")), QStringLiteral("2|33|33"));
+    const QSqlDatabase sales = *DatabaseManager::instance()->salesDatabase();
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM tblSalesInvoice WHERE TRANSACTION_ID = ?");
+    QCOMPARE(rows(sales, count, {paid}), QStringList{QStringLiteral("1")});
+    QCOMPARE(rows(sales, count, {next}), QStringList{QStringLiteral("1")});
 }
 
 void CposInvoiceTest::saveOfUnchangedValuesCounts()

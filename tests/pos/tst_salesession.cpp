@@ -1,6 +1,7 @@
 #include "pos/logic/salesession.h"
 #include "pos/logic/salesmodel.h"
 #include "tests/pos/posfixture.h"
+#include "tests/support/sqlrelay.h"
 #include "tests/support/testsupport.h"
 
 #include <QDeadlineTimer>
@@ -34,9 +35,14 @@ private slots:
     void shownLinesAreTheStoredLines();
     void droppedConnectionLeavesNoHalfLine_data();
     void droppedConnectionLeavesNoHalfLine();
+    void lineThatCannotBeginIsNotAdded();
+    void lostCommitIsReportedAsStored_data();
+    void lostCommitIsReportedAsStored();
 
 private:
     std::unique_ptr<SaleSession> newSession(const SaleSettings& settings = SaleSettings()) const;
+    // A session whose connections run through the relay.
+    static std::unique_ptr<SaleSession> relayedSession(SqlRelay& relay);
     // Reads the batch and adds a line of it; false when either failed.
     static bool add(SaleSession& session, const QString& code, LineRequest request = LineRequest());
 
@@ -114,6 +120,15 @@ std::unique_ptr<SaleSession> SaleSessionTest::newSession(const SaleSettings& set
     DatabaseManager* databases = DatabaseManager::instance();
     return std::make_unique<SaleSession>(*databases->inventoryDatabase(), *databases->salesDatabase(), settings,
                                          QLocale::c());
+}
+
+std::unique_ptr<SaleSession> SaleSessionTest::relayedSession(SqlRelay& relay)
+{
+    DatabaseManager* databases = DatabaseManager::instance();
+    const QSqlDatabase inventory =
+        relay.connection(QStringLiteral("relayed_inventory"), databases->inventoryDatabase()->databaseName());
+    const QSqlDatabase sales = relay.connection(QStringLiteral("relayed_sales"), databases->salesDatabase()->databaseName());
+    return std::make_unique<SaleSession>(inventory, sales, SaleSettings(), QLocale::c());
 }
 
 bool SaleSessionTest::add(SaleSession& session, const QString& code, LineRequest request)
@@ -516,6 +531,79 @@ void SaleSessionTest::droppedConnectionLeavesNoHalfLine()
     QVERIFY(add(*session, QStringLiteral("123")));
     QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("8|0"));
     compareShownWithStored(shown, session->transactionId());
+}
+
+// The server goes away while the cashier answers a question about the line:
+// the line cannot begin, and it is neither stored nor shown.
+void SaleSessionTest::lineThatCannotBeginIsNotAdded()
+{
+    SqlRelay relay;
+    auto session = relayedSession(relay);
+    SalesModel shown;
+    session->showLines(&shown);
+    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+    StockRecord batch;
+    QCOMPARE(session->readStock(QStringLiteral("123"), &batch), SaleEntry::Lookup::Found);
+
+    relay.setRefusing(true);
+    relay.cutAll();
+    LineAmounts amounts;
+    QVERIFY(session->addLine(QStringLiteral("123"), batch, LineRequest(), &amounts) != SaleSession::AddResult::Added);
+    QCOMPARE(m_fixture->lines(), QStringList());
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("10|0"));
+    QCOMPARE(session->grandTotal(), 0.0);
+    QCOMPARE(shown.rowCount(), 0);
+}
+
+void SaleSessionTest::lostCommitIsReportedAsStored_data()
+{
+    QTest::addColumn<bool>("deleting");
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<bool>("stored");
+    const int answerLost = int(SqlRelay::Failure::LoseCommitAnswer);
+    const int commitLost = int(SqlRelay::Failure::DropCommit);
+    QTest::newRow("line, answer lost") << false << answerLost << true;
+    QTest::newRow("line, commit lost") << false << commitLost << false;
+    QTest::newRow("deletion, answer lost") << true << answerLost << true;
+    QTest::newRow("deletion, commit lost") << true << commitLost << false;
+}
+
+// The connection drops around a line's COMMIT: the till reports what the
+// server holds, and shows the stored sale.
+void SaleSessionTest::lostCommitIsReportedAsStored()
+{
+    QFETCH(bool, deleting);
+    QFETCH(int, failure);
+    QFETCH(bool, stored);
+    SqlRelay relay;
+    auto session = relayedSession(relay);
+    SalesModel shown;
+    session->showLines(&shown);
+    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+    QVERIFY(add(*session, QStringLiteral("123")));
+    StockRecord batch;
+    QCOMPARE(session->readStock(QStringLiteral("123"), &batch), SaleEntry::Lookup::Found);
+
+    relay.arm(SqlRelay::Failure(failure));
+    if (deleting) {
+        StoredLine line;
+        QCOMPARE(session->deleteLine(shown.record(0).value(0), &line, &batch) == SaleSession::DeleteResult::Deleted,
+                 stored);
+    } else {
+        LineAmounts amounts;
+        QCOMPARE(session->addLine(QStringLiteral("123"), batch, LineRequest(), &amounts) == SaleSession::AddResult::Added,
+                 stored);
+    }
+    QVERIFY(relay.struck());
+    const int lines = deleting ? (stored ? 0 : 1) : (stored ? 2 : 1);
+    QCOMPARE(m_fixture->lines().size(), lines);
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("%1|0").arg(10 - lines));
+    QCOMPARE(QString::number(session->grandTotal(), 'f', 2), QString::number(10.75 * lines, 'f', 2));
+    compareShownWithStored(shown, session->transactionId());
+
+    // The till goes on on a new connection.
+    QVERIFY(add(*session, QStringLiteral("123")));
+    QCOMPARE(m_fixture->lines().size(), lines + 1);
 }
 
 TILLVANE_TEST_MAIN(SaleSessionTest)

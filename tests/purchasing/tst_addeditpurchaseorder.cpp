@@ -62,6 +62,7 @@ private slots:
     void priceTypedWithTaxIsCharged();
     void neverSavedRoundingIsTheTillsRounding();
     void receivingAsksFirst();
+    void deliveryIsNotCountedTwiceByAccident();
     void openingWithTaxDisabledRewritesNothing();
     void addItemNumbersTheOrderAndDeleteKeepsTotals();
     void productSearchTakesTheMatch();
@@ -465,6 +466,57 @@ void AddEditPurchaseOrderTest::receivingAsksFirst()
     QCOMPARE(rows(conn, QStringLiteral("SELECT RECEIVED_QUANTITY FROM tblPODetails")), QStringList{"4"});
     QCOMPARE(rows(conn, QStringLiteral("SELECT QUANTITY, PURCHASE_PRICE FROM tblInventory")), QStringList{"4|2"});
     QCOMPARE(rows(conn, QStringLiteral("SELECT STATUS FROM tblPOrders")), QStringList{"0"});
+}
+
+// A second click receives nothing; a negative delivery is refused and one
+// beyond the order asks first.
+void AddEditPurchaseOrderTest::deliveryIsNotCountedTwiceByAccident()
+{
+    const int id = savedOrder();
+    QVERIFY(addItem(id, 10, 2, 20));
+    QSqlRecord record = listedOrder(conn, id);
+    AddEditPurchaseOrder editor(nullptr, &record);
+    const QSqlRecord item = static_cast<QSqlQueryModel*>(child<QTableView>(editor, "tableView")->model())->record(0);
+    AddEditPOItemDialog dialog(nullptr, QString::number(id), true);
+    dialog.setItemRecord(item);
+    dialog.setReceiveMode();
+    dialog.vendorId = QString::number(noneVendorId(conn));
+    auto* quantity = child<QLineEdit>(dialog, "lineRSReceivedQty");
+    auto* receive = child<QPushButton>(dialog, "pushUpdateStock");
+    const QString received = QStringLiteral("SELECT RECEIVED_QUANTITY FROM tblPODetails");
+
+    quantity->setText(QStringLiteral("-4"));
+    receive->click();
+    QCOMPARE(status(dialog), QStringLiteral("A delivery can not be negative. Please enter the quantity received."));
+    QCOMPARE(rows(conn, received), QStringList{"0"});
+
+    quantity->setText(QStringLiteral("6"));
+    ModalResponder responder;
+    responder.answer(QMessageBox::Yes);
+    receive->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(status(dialog), QStringLiteral("Stock updated successfully."));
+    QCOMPARE(quantity->text(), QString());
+    receive->click();
+    QCOMPARE(status(dialog), QStringLiteral("Enter valid numeric value for received quantity"));
+    QCOMPARE(rows(conn, received), QStringList{"6"});
+
+    quantity->setText(QStringLiteral("6"));
+    responder.seen.clear();
+    responder.answer(QMessageBox::Yes);
+    responder.answer(QMessageBox::No);
+    receive->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(InventoryTest::boxesSeen(responder).last(),
+             QStringLiteral("Stock Update: This brings the quantity received to 12, more than the 10 ordered. Do you "
+                            "want to receive it?"));
+    QCOMPARE(rows(conn, received), QStringList{"6"});
+
+    responder.answer(QMessageBox::Yes);
+    responder.answer(QMessageBox::Yes);
+    receive->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(rows(conn, received), QStringList{"12"});
 }
 
 void AddEditPurchaseOrderTest::openingWithTaxDisabledRewritesNothing()

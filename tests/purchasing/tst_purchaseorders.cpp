@@ -3,6 +3,7 @@
 #include "purchasing/logic/purchaseorderstore.h"
 #include "purchasing/logic/stockreceiving.h"
 #include "tests/purchasing/purchasingfixture.h"
+#include "tests/support/sqlrelay.h"
 
 #include <QThread>
 
@@ -81,6 +82,8 @@ private slots:
     void receivesIntoNewBatchWithGeneratedCode();
     void receivesIntoTypedAndExistingBatches();
     void refusedReceiptsWriteNothing();
+    void lostCommitOfAReceipt_data();
+    void lostCommitOfAReceipt();
     void twoTillsReceiveAndSellAtOnce();
 
 private:
@@ -430,6 +433,47 @@ void PurchaseOrdersTest::receivesIntoTypedAndExistingBatches()
     QCOMPARE(StockReceiving(conn).receive(receipt, &code, &total), StockReceiving::CodeTaken);
     QCOMPARE(rows(conn, QStringLiteral("SELECT RECEIVED_QUANTITY FROM tblPODetails WHERE ID = ?"), {tea}),
              QStringList{"4"});
+}
+
+void PurchaseOrdersTest::lostCommitOfAReceipt_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("newCode");
+    QTest::newRow("answer lost") << int(SqlRelay::Failure::LoseCommitAnswer) << true << QStringLiteral("TEA-L");
+    QTest::newRow("commit lost") << int(SqlRelay::Failure::DropCommit) << false << QStringLiteral("TEA-L");
+    QTest::newRow("answer lost, generated code") << int(SqlRelay::Failure::LoseCommitAnswer) << true << QString();
+}
+
+// The connection drops around the receipt's COMMIT: the delivery is reported
+// as the server holds it, and counted once.
+void PurchaseOrdersTest::lostCommitOfAReceipt()
+{
+    QFETCH(int, failure);
+    QFETCH(bool, stored);
+    QFETCH(QString, newCode);
+    const int order = newOrder(PoTaxOff);
+    OrderTotals totals;
+    const int tea = storeOn(conn).addItem(order, item(product, 10, 10.0, 100.0), &totals);
+    SqlRelay relay;
+    {
+        StockReceipt receipt;
+        receipt.itemId = tea;
+        receipt.vendorId = vendor;
+        receipt.quantity = 4;
+        receipt.newCode = newCode;
+        QString code;
+        int total = 0;
+        StockReceiving receiving(relay.connection(QStringLiteral("relayed_receiving"), db.name()));
+        relay.arm(SqlRelay::Failure(failure));
+        QCOMPARE(receiving.receive(receipt, &code, &total) == StockReceiving::Received, stored);
+        QVERIFY(relay.struck());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("relayed_receiving"));
+    QCOMPARE(rows(conn, QStringLiteral("SELECT RECEIVED_QUANTITY FROM tblPODetails WHERE ID = ?"), {tea}),
+             QStringList{stored ? "4" : "0"});
+    QCOMPARE(rows(conn, QStringLiteral("SELECT COUNT(*), COALESCE(SUM(QUANTITY), 0) FROM tblInventory")),
+             QStringList{stored ? "1|4" : "0|0"});
 }
 
 void PurchaseOrdersTest::refusedReceiptsWriteNothing()

@@ -1,0 +1,263 @@
+#include "tests/support/sqlrelay.h"
+
+#include "foundation/logic/databasemanager.h"
+#include "tests/support/testdatabase.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <deque>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const unsigned char kQuery = 0x03;
+const unsigned char kExecute = 0x17;
+
+int connectTo(const QString& host, int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    ::inet_pton(AF_INET, host.toLatin1().constData(), &address.sin_addr);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    return fd;
+}
+
+bool sendAll(int fd, const std::string& data)
+{
+    size_t sent = 0;
+    while (sent < data.size()) {
+        const ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        sent += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Data on its way, due at a time (the link's latency).
+struct Queue
+{
+    std::deque<std::pair<Clock::time_point, std::string>> pieces;
+
+    bool flush(int fd)
+    {
+        while (!pieces.empty() && pieces.front().first <= Clock::now()) {
+            if (!sendAll(fd, pieces.front().second))
+                return false;
+            pieces.pop_front();
+        }
+        return true;
+    }
+    int waitMs() const
+    {
+        if (pieces.empty())
+            return 50;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(pieces.front().first - Clock::now());
+        return std::max(0, static_cast<int>(left.count()));
+    }
+};
+
+} // namespace
+
+struct SqlRelay::Pair
+{
+    int client = -1;
+    int server = -1;
+    std::atomic<bool> cut{false};
+    std::atomic<bool> closed{false};
+};
+
+SqlRelay::SqlRelay(const QString& host, int port) : m_host(host), m_serverPort(port)
+{
+    m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(m_listener, 16);
+    ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+    m_port = ntohs(address.sin_port);
+    m_acceptor = std::thread([this] { acceptLoop(); });
+}
+
+SqlRelay::SqlRelay() : SqlRelay(TestDatabase::server().host, TestDatabase::server().port) {}
+
+QSqlDatabase SqlRelay::connection(const QString& name, const QString& database) const
+{
+    const ServerParameters server = TestDatabase::server();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+    db.setHostName(QStringLiteral("127.0.0.1"));
+    db.setPort(m_port);
+    db.setUserName(server.user);
+    db.setPassword(server.password);
+    db.setDatabaseName(database);
+    db.setConnectOptions(connectOptions());
+    db.open();
+    return db;
+}
+
+SqlRelay::~SqlRelay()
+{
+    m_stopping = true;
+    m_acceptor.join();
+    cutAll();
+    for (std::thread& thread : m_threads)
+        thread.join();
+    ::close(m_listener);
+}
+
+void SqlRelay::arm(Failure failure, int count)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_armed = failure;
+    m_countdown = count;
+    m_struck = false;
+}
+
+void SqlRelay::cutAll()
+{
+    std::vector<std::shared_ptr<Pair>> pairs;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        pairs = m_pairs;
+    }
+    for (const std::shared_ptr<Pair>& pair : pairs)
+        pair->cut = true;
+    // Returns once every connection is closed, so the next statement meets it.
+    for (const std::shared_ptr<Pair>& pair : pairs) {
+        while (!pair->closed)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void SqlRelay::acceptLoop()
+{
+    while (!m_stopping) {
+        pollfd listener{m_listener, POLLIN, 0};
+        if (::poll(&listener, 1, 50) <= 0)
+            continue;
+        const int client = ::accept(m_listener, nullptr, nullptr);
+        if (client < 0)
+            continue;
+        if (m_refusing) {
+            ::close(client);
+            continue;
+        }
+        auto pair = std::make_shared<Pair>();
+        pair->client = client;
+        if (!m_silent && (pair->server = connectTo(m_host, m_serverPort)) < 0) {
+            ::close(client);
+            continue;
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pairs.push_back(pair);
+        m_threads.emplace_back([this, pair] { relay(pair); });
+    }
+}
+
+SqlRelay::Failure SqlRelay::strikeAt(const std::string& packet)
+{
+    // A command starts a sequence: its number is 0.
+    if (packet.size() < 5 || packet[3] != 0)
+        return Failure::None;
+    const unsigned char command = static_cast<unsigned char>(packet[4]);
+    if (command != kQuery && command != kExecute)
+        return Failure::None;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_armed == Failure::None)
+        return Failure::None;
+    bool strikes = false;
+    if (m_armed == Failure::CutAtStatement || m_armed == Failure::StallAtStatement) {
+        strikes = --m_countdown == 0;
+    } else if (command == kQuery) {
+        const std::string text = packet.substr(5, 6);
+        strikes = strncasecmp(text.c_str(), "COMMIT", 6) == 0;
+    }
+    if (!strikes)
+        return Failure::None;
+    const Failure failure = m_armed;
+    m_armed = Failure::None;
+    m_struck = true;
+    return failure;
+}
+
+void SqlRelay::relay(std::shared_ptr<Pair> pair)
+{
+    std::string fromClient;
+    Queue toServer;
+    Queue toClient;
+    bool losingAnswer = false;
+    bool stalled = false;
+    char buffer[65536];
+    const auto later = [this] { return Clock::now() + std::chrono::milliseconds(m_latencyMs.load()); };
+    while (!m_stopping && !pair->cut) {
+        pollfd fds[2] = {{pair->client, POLLIN, 0}, {pair->server, POLLIN, 0}};
+        const int wait = std::min({50, toServer.waitMs(), toClient.waitMs()});
+        if (::poll(fds, pair->server < 0 ? 1 : 2, wait) < 0)
+            break;
+        if (fds[0].revents) {
+            const ssize_t n = ::recv(pair->client, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                break;
+            if (!stalled)
+                fromClient.append(buffer, static_cast<size_t>(n));
+            // Whole packets go on: 3 bytes of length, 1 of sequence, the payload.
+            while (pair->server >= 0 && fromClient.size() >= 4) {
+                const size_t length = static_cast<unsigned char>(fromClient[0])
+                    | static_cast<unsigned char>(fromClient[1]) << 8 | static_cast<unsigned char>(fromClient[2]) << 16;
+                if (fromClient.size() < length + 4)
+                    break;
+                const std::string packet = fromClient.substr(0, length + 4);
+                fromClient.erase(0, length + 4);
+                const Failure failure = strikeAt(packet);
+                if (failure == Failure::DropCommit || failure == Failure::CutAtStatement) {
+                    pair->cut = true;
+                    break;
+                }
+                if (failure == Failure::StallAtStatement) {
+                    stalled = true;
+                    fromClient.clear();
+                    break;
+                }
+                losingAnswer = losingAnswer || failure == Failure::LoseCommitAnswer;
+                toServer.pieces.emplace_back(later(), packet);
+            }
+        }
+        if (pair->server >= 0 && fds[1].revents) {
+            const ssize_t n = ::recv(pair->server, buffer, sizeof buffer, 0);
+            if (n <= 0 || losingAnswer)
+                break;
+            if (!stalled)
+                toClient.pieces.emplace_back(later(), std::string(buffer, static_cast<size_t>(n)));
+        }
+        if (pair->cut || (pair->server >= 0 && !toServer.flush(pair->server)) || !toClient.flush(pair->client))
+            break;
+    }
+    ::shutdown(pair->client, SHUT_RDWR);
+    ::close(pair->client);
+    if (pair->server >= 0) {
+        ::shutdown(pair->server, SHUT_RDWR);
+        ::close(pair->server);
+    }
+    pair->cut = true;
+    pair->closed = true;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// A TCP relay between a test's QMYSQL connections and the test server, on a
+// thread of its own, that fails a connection at an exact point of the MySQL
+// protocol. Point a connection at 127.0.0.1:port(); arm() a failure, which
+// strikes once, on whichever connection meets it first.
+class SqlRelay
+{
+public:
+    enum class Failure {
+        None,
+        // COMMIT reaches the server, its answer is dropped and the connection cut.
+        LoseCommitAnswer,
+        // COMMIT is dropped before the server and the connection cut.
+        DropCommit,
+        // The count-th statement (COM_QUERY or COM_STMT_EXECUTE) from now on is
+        // dropped and the connection cut.
+        CutAtStatement,
+        // The count-th statement from now on is swallowed: the connection stays
+        // open and nothing more passes either way (a pulled cable).
+        StallAtStatement,
+    };
+
+    // Relays to the server at host:port; by default to the test server.
+    SqlRelay(const QString& host, int port);
+    SqlRelay();
+    ~SqlRelay();
+
+    SqlRelay(const SqlRelay&) = delete;
+    SqlRelay& operator=(const SqlRelay&) = delete;
+
+    int port() const { return m_port; }
+    // A connection of the program's kind (its options) through the relay to
+    // the database, added under the name and opened.
+    QSqlDatabase connection(const QString& name, const QString& database) const;
+    void arm(Failure failure, int count = 1);
+    // Whether the armed failure struck.
+    bool struck() const { return m_struck; }
+    // Cuts every open connection now.
+    void cutAll();
+    // Refused: new connections are closed at once. Silent: they are accepted
+    // and never answered.
+    void setRefusing(bool refusing) { m_refusing = refusing; }
+    void setSilent(bool silent) { m_silent = silent; }
+    // A delay added to every piece of data, each way.
+    void setLatency(int milliseconds) { m_latencyMs = milliseconds; }
+
+private:
+    struct Pair;
+    void acceptLoop();
+    void relay(std::shared_ptr<Pair> pair);
+    // What to do with a client packet: forward it, or strike.
+    Failure strikeAt(const std::string& packet);
+
+    QString m_host;
+    int m_serverPort;
+    int m_listener = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_refusing{false};
+    std::atomic<bool> m_silent{false};
+    std::atomic<int> m_latencyMs{0};
+    std::mutex m_mutex;
+    Failure m_armed = Failure::None;
+    int m_countdown = 0;
+    std::atomic<bool> m_struck{false};
+    std::vector<std::shared_ptr<Pair>> m_pairs;
+    std::vector<std::thread> m_threads;
+    std::thread m_acceptor;
+};
