@@ -6,6 +6,7 @@
 #include "foundation/errordialog.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/modulegate.h"
+#include "foundation/pdfoutput.h"
 #include "foundation/progress.h"
 #include "pos/calculator.h"
 #include "pos/logic/shortcutguide.h"
@@ -13,10 +14,8 @@
 #include "pos/numberpad.h"
 #include "settings/settingsdialog.h"
 
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
@@ -108,7 +107,7 @@ void CPOS::on_pushHelpShortCutKeys_clicked()
         QMessageBox::warning(this, tr("Quick Tillvane Guide"), error, QMessageBox::Ok);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(ShortcutGuide::targetPath()));
+    openWrittenFile(ShortcutGuide::targetPath(), this);
 }
 
 void CPOS::on_CtrlK()

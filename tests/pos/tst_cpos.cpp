@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
@@ -68,6 +69,9 @@ private slots:
     void deletionNeedsASelectedRow();
     void deletionOfARemovedBatch();
     void returnModeTip();
+    void returnModeShows_data();
+    void returnModeShows();
+    void returnModeEndsWithTheSale();
 
     void productSearch();
     void codePrompt();
@@ -80,9 +84,12 @@ private slots:
     void quantityKeys();
 
     void startingFocus();
+    void scanTypedAsTheScreenOpens();
     void focusKeys();
     void enterInEntryFields();
     void keysStayOnTheScreen();
+    void screenKeysWinOverFields_data();
+    void screenKeysWinOverFields();
 
     void statusLineStates();
     void statusLineTiming();
@@ -644,6 +651,81 @@ void CposTest::returnModeTip()
     QCOMPARE(responder.seen.size(), 2);
 }
 
+void CposTest::returnModeShows_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("dark") << ":/resources/stylesheets/WindowsStyleSheet.txt";
+    QTest::newRow("light") << ":/resources/stylesheets/WindowsStyleSheetLight.txt";
+    QTest::newRow("no theme") << "";
+}
+
+// While on, the RETURN button looks pressed in every theme, and the totals and
+// the status line say so until it is turned off.
+void CposTest::returnModeShows()
+{
+    QFETCH(QString, sheet);
+    SaleScreen screen;
+    if (!sheet.isEmpty()) {
+        QFile file(sheet);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        screen.host.setStyleSheet(QString::fromUtf8(file.readAll()));
+    }
+    auto* returnMode = screen.widget<QPushButton>("checkReturnMode");
+    auto* totalLabel = screen.widget<QLabel>("labelTotal");
+    auto* status = screen.widget<QLabel>("labelStatus");
+    const QString normalTotal = totalLabel->text();
+    const QImage off = returnMode->grab().toImage();
+
+    // The button's key clicks it the way a pressed button does: after a moment.
+    QTest::keyClick(screen.pos, Qt::Key_F7);
+    QTRY_VERIFY(returnMode->isChecked());
+    const QImage on = returnMode->grab().toImage();
+    QVERIFY(on != off);
+    const QString reminder = QStringLiteral("RETURN MODE: items entered now are refunds. Press F7 to end it.");
+    QCOMPARE(totalLabel->text(), QStringLiteral("RETURN TOTAL $"));
+    QCOMPARE(screen.status(), reminder);
+
+    // The reminder outlasts the status line's own timers and the messages of entries.
+    screen.pos->OnStatusWatchDogTimeout();
+    screen.pos->OnStatusShowTimeout();
+    QVERIFY(status->isVisible());
+    QCOMPARE(screen.status(), reminder);
+    screen.enter(QStringLiteral("123"));
+    QCOMPARE(m_fixture->lines(QStringLiteral("RETURNED")), QStringList("1"));
+    screen.pos->OnStatusWatchDogTimeout();
+    screen.pos->OnStatusShowTimeout();
+    QCOMPARE(screen.status(), reminder);
+
+    QTest::keyClick(screen.pos, Qt::Key_F7);
+    QTRY_VERIFY(!returnMode->isChecked());
+    QVERIFY(returnMode->grab().toImage() != on);
+    QCOMPARE(totalLabel->text(), normalTotal);
+    QCOMPARE(screen.status(), QStringLiteral("Return mode is off: items entered now are sold."));
+    screen.pos->OnStatusWatchDogTimeout();
+    screen.pos->OnStatusShowTimeout();
+    QVERIFY(!status->isVisible());
+}
+
+// A return belongs to the customer who brought it: the next sale sells. An item
+// that starts the next sale itself keeps the mode it was entered in.
+void CposTest::returnModeEndsWithTheSale()
+{
+    SaleScreen screen;
+    auto* returnMode = screen.widget<QPushButton>("checkReturnMode");
+    screen.enter(QStringLiteral("123"));
+    QCOMPARE(screen.pay(QStringLiteral("20")), 0);
+    returnMode->setChecked(true);
+    screen.enter(QStringLiteral("123"));
+    QVERIFY(returnMode->isChecked());
+    QCOMPARE(m_fixture->lines(QStringLiteral("RETURNED")), QStringList({"0", "1"}));
+
+    screen.pos->on_pushNew_clicked();
+    QVERIFY(!returnMode->isChecked());
+    QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), QStringLiteral("TOTAL $"));
+    screen.enter(QStringLiteral("123"));
+    QCOMPARE(m_fixture->lines(QStringLiteral("RETURNED")), QStringList({"0", "1", "0"}));
+}
+
 void CposTest::productSearch()
 {
     SaleScreen screen;
@@ -859,6 +941,25 @@ void CposTest::startingFocus()
     QVERIFY(screen.widget<QPushButton>("pushReadyForScanner")->isHidden());
 }
 
+// As the main window opens it: the screen is built, its queued work runs, then
+// its dialog shows. A scan typed at once lands in the scanner field and enters.
+void CposTest::scanTypedAsTheScreenOpens()
+{
+    QDialog host;
+    auto* layout = new QGridLayout(&host);
+    auto* pos = new CPOS(&host);
+    layout->addWidget(pos);
+    host.resize(1366, 768);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    for (const char key : {'1', '2', '3'})
+        QTest::keyClick(host.windowHandle(), key);
+    QTest::keyClick(host.windowHandle(), Qt::Key_Return);
+    QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), QStringList("123"));
+    QVERIFY(pos->findChild<QLineEdit*>(QStringLiteral("lineBarcodeScannerInput"))->hasFocus());
+}
+
 void CposTest::focusKeys()
 {
     SaleScreen screen;
@@ -935,6 +1036,37 @@ void CposTest::keysStayOnTheScreen()
     QCOMPARE(screen.host.result(), 0);
 }
 
+void CposTest::screenKeysWinOverFields_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("scanner field") << "lineBarcodeScannerInput";
+    QTest::newRow("product search") << "comboBoxProducts";
+    QTest::newRow("paid amount") << "lineEditPaid";
+}
+
+// Ctrl+X closes the screen wherever the focus is; no field cuts its text instead.
+void CposTest::screenKeysWinOverFields()
+{
+    QFETCH(QString, field);
+    SaleScreen screen;
+    QWidget* widget = screen.widget<QWidget>(qPrintable(field));
+    auto* combo = qobject_cast<QComboBox*>(widget);
+    QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(widget);
+    widget->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    edit->setText(QStringLiteral("12"));
+    edit->selectAll();
+
+    QSignalSpy closed(screen.pos, &CPOS::closeRequested);
+    ModalResponder responder;
+    responder.answer(QMessageBox::Yes);
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Close POS?"));
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+}
+
 void CposTest::statusLineStates()
 {
     SaleScreen screen;
@@ -942,12 +1074,20 @@ void CposTest::statusLineStates()
     auto* blink = screen.pos->findChild<QTimer*>(QStringLiteral("blinkTimer"));
     auto* watchDog = screen.pos->findChild<QTimer*>(QStringLiteral("statusWatchDogTimer"));
     auto* hide = screen.pos->findChild<QTimer*>(QStringLiteral("statusShowTimer"));
-    auto* grid = screen.pos->findChild<QGridLayout*>(QStringLiteral("gridLayoutLeftBox"));
+    // A message coming or going moves no field and takes no focus.
+    QLineEdit* scanner = screen.edit("lineBarcodeScannerInput");
+    QTRY_VERIFY(scanner->hasFocus());
+    const auto place = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return QRect(scanner->mapTo(&screen.host, QPoint(0, 0)), scanner->size());
+    };
+    const QRect before = place();
 
     screen.pos->showStatus(QStringLiteral("Saved"), false);
     QVERIFY(label->isVisible());
     QCOMPARE(label->text(), QStringLiteral("Saved"));
-    QCOMPARE(grid->contentsMargins(), QMargins(9, 9, 9, 9));
+    QCOMPARE(place(), before);
+    QVERIFY(scanner->hasFocus());
     QVERIFY(blink->isActive());
     QCOMPARE(blink->interval(), 350);
     QVERIFY(watchDog->isActive());
@@ -976,7 +1116,8 @@ void CposTest::statusLineStates()
     screen.pos->OnStatusShowTimeout();
     QVERIFY(!label->isVisible());
     QVERIFY(!hide->isActive());
-    QCOMPARE(grid->contentsMargins(), QMargins(9, 0, 9, 9));
+    QCOMPARE(place(), before);
+    QVERIFY(scanner->hasFocus());
 }
 
 void CposTest::statusLineTiming()
