@@ -65,6 +65,8 @@ void CPOS::on_pushDeleteItem_clicked()
 void CPOS::on_checkReturnMode_toggled(bool checked)
 {
     showReturnMode();
+    // The next scan goes to the scanner field, and Enter never turns the mode back off.
+    SetFocusOnBarCode();
     if (!checked)
         return;
     ErrorDialog tip(
@@ -77,6 +79,7 @@ void CPOS::on_checkReturnMode_toggled(bool checked)
            "system.</p>"),
         this, false, true);
     tip.exec();
+    SetFocusOnBarCode();
 }
 
 void CPOS::showReturnMode()

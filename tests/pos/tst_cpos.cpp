@@ -696,8 +696,10 @@ void CposTest::returnModeShows()
     screen.pos->OnStatusShowTimeout();
     QCOMPARE(screen.status(), reminder);
 
-    QTest::keyClick(screen.pos, Qt::Key_F7);
-    QTRY_VERIFY(!returnMode->isChecked());
+    // Clicked off, the button leaves the focus in the scanner field, where Enter cannot turn the mode on again.
+    QTest::mouseClick(returnMode, Qt::LeftButton);
+    QVERIFY(!returnMode->isChecked());
+    QVERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
     QVERIFY(returnMode->grab().toImage() != on);
     QCOMPARE(totalLabel->text(), normalTotal);
     QCOMPARE(screen.status(), QStringLiteral("Return mode is off: items entered now are sold."));
