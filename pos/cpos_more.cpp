@@ -13,6 +13,7 @@
 #include "pos/moreposoptions.h"
 #include "pos/numberpad.h"
 #include "settings/settingsdialog.h"
+#include "ui_cpos.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -48,8 +49,14 @@ void CPOS::showNumberPad(QWidget* dialog)
     numberPad->setFocusPolicy(Qt::NoFocus);
     numberPad->setModal(false);
     numberPad->show();
-    if (moved)
+    if (moved) {
         numberPad->move(place);
+    } else {
+        // First shown over the lower right of the tabs, clear of the entry fields and the totals.
+        const QRect tabs(ui->tabWidget->mapToGlobal(QPoint(0, 0)), ui->tabWidget->size());
+        const QSize pad = numberPad->frameGeometry().size();
+        numberPad->move(tabs.right() - pad.width(), tabs.bottom() - pad.height());
+    }
     numberPadShown = true;
 }
 

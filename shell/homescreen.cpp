@@ -149,9 +149,11 @@ void HomeScreen::UpdateLayout()
                     cells << item->widget();
             }
         }
+        // From what each cell needs, not from its width now: a page laid out before the
+        // window took its size would otherwise keep that width.
         int widest = 0;
         for (QWidget* cell : cells)
-            widest = qMax(widest, cell->width());
+            widest = qMax(widest, cell->minimumSizeHint().width());
         for (QWidget* cell : cells)
             cell->setMinimumWidth(widest);
     }

@@ -1,6 +1,7 @@
 #include "foundation/logic/messagesettings.h"
 #include "inventory/inventorymanagement.h"
 #include "pos/cpos.h"
+#include "pos/numberpad.h"
 #include "tests/pos/posfixture.h"
 #include "tests/pos/ptypair.h"
 #include "tests/pos/salescreen.h"
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -91,6 +94,8 @@ private slots:
     void screenKeysWinOverFields_data();
     void screenKeysWinOverFields();
 
+    void fitsTheScreen_data();
+    void fitsTheScreen();
     void statusLineStates();
     void statusLineTiming();
     void dataShowsAsPlainText();
@@ -1067,6 +1072,47 @@ void CposTest::screenKeysWinOverFields()
     QCOMPARE(responder.seen.value(0).title, QStringLiteral("Close POS?"));
     QCOMPARE(closed.count(), 1);
     QCOMPARE(edit->text(), QStringLiteral("12"));
+}
+
+void CposTest::fitsTheScreen_data()
+{
+    QTest::addColumn<bool>("subItems");
+    QTest::newRow("whole units") << false;
+    QTest::newRow("sub-items mode") << true;
+}
+
+// On a 1366 x 768 screen every product button of a page shows without scrolling,
+// and the number pad first shows clear of the totals.
+void CposTest::fitsTheScreen()
+{
+    QFETCH(bool, subItems);
+    setSetting("SUB_ITEMS_MODE", subItems ? "y" : "n");
+    SaleScreen screen;
+    screen.host.setGeometry(0, 0, 1366, 768);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    auto* buttons = screen.widget<QScrollArea>("scrollAreaPosButtons");
+    QVERIFY(!buttons->horizontalScrollBar()->isVisible());
+    const QRect shown = buttons->viewport()->rect();
+    const QList<QPushButton*> productButtons = buttons->widget()->findChildren<QPushButton*>();
+    QVERIFY(productButtons.size() >= 9);
+    for (const QPushButton* button : productButtons) {
+        const QRect place(button->mapTo(buttons->viewport(), QPoint(0, 0)), button->size());
+        QVERIFY2(shown.contains(place), qPrintable(button->objectName()));
+    }
+
+    screen.pos->showNumberPad(nullptr);
+    auto* pad = screen.pos->findChild<NumberPad*>();
+    QVERIFY(pad);
+    QTRY_VERIFY(pad->isVisible());
+    const QRect padPlace = pad->frameGeometry();
+    for (const char* name : {"lineEditTotal", "labelTotal", "lineEditPaid", "lineBarcodeScannerInput"}) {
+        const QWidget* widget = screen.widget<QWidget>(name);
+        const QRect place(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        QVERIFY2(!padPlace.intersects(place), name);
+    }
+    QVERIFY(QRect(0, 0, 1366, 768).contains(padPlace));
 }
 
 void CposTest::statusLineStates()
