@@ -6,16 +6,15 @@
 #include "barcodes/logic/symbologies.h"
 #include "foundation/errordialog.h"
 #include "foundation/logic/appcontext.h"
+#include "foundation/pdfoutput.h"
 #include "foundation/progress.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScroller>
 #include <QTableView>
-#include <QUrl>
 
 namespace {
 
@@ -39,7 +38,8 @@ void openSheet()
     busy.show();
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(BarcodePrinter::sheetPath()));
+    busy.close();
+    openWrittenFile(BarcodePrinter::sheetPath());
 }
 
 } // namespace

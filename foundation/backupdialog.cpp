@@ -12,12 +12,24 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
 QSettings* settings()
 {
     return AppContext::instance()->settings;
+}
+
+// The dump tool of the MariaDB client on the PATH, or the MySQL one of that name.
+QString dumpToolOnPath()
+{
+    for (const char* name : {"mariadb-dump", "mysqldump"}) {
+        const QString found = QStandardPaths::findExecutable(QLatin1String(name));
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
 }
 
 } // namespace
@@ -27,7 +39,10 @@ Backupdialog::Backupdialog(QWidget* parent)
     , ui(new Ui::Backupdialog)
 {
     ui->setupUi(this);
-    ui->lineMysqlDumpPath->setText(settings()->value(QStringLiteral("path_to_mysqldump")).toString());
+    // A remembered tool that is gone (or a path from another system) gives way to the one on the PATH.
+    const QString remembered = settings()->value(QStringLiteral("path_to_mysqldump")).toString();
+    const QString found = isDumpTool(remembered) ? QString() : dumpToolOnPath();
+    ui->lineMysqlDumpPath->setText(found.isEmpty() ? remembered : found);
     ui->lineEdit->setText(settings()->value(QStringLiteral("path_to_backup_folder")).toString());
     ui->pushButtonBackup->setEnabled(!ui->lineEdit->text().isEmpty());
 }
@@ -64,9 +79,12 @@ void Backupdialog::on_pushButtonSelect_clicked()
 
 void Backupdialog::on_pushButtonBackup_clicked()
 {
-    const QString tool = ui->lineMysqlDumpPath->text();
+    const QString tool = ui->lineMysqlDumpPath->text().trimmed();
     if (!isDumpTool(tool)) {
-        inform(tr("Path to mysqldump.exe is not correct."));
+        inform(tr("The dump tool \"%1\" is not a program that can be started. Please type or select the path of "
+                  "mariadb-dump (or mysqldump).")
+                   .arg(tool));
+        ui->lineMysqlDumpPath->setFocus();
         return;
     }
     QList<DatabaseDump> dumps{

@@ -3,11 +3,13 @@
 #include "foundation/logic/appcontext.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QUrl>
 
 QString fixedPdfPath(const QString& fileName)
 {
@@ -31,4 +33,21 @@ void clearFixedPdfFile(const QString& path)
                                                      "file and print again.")
                              .arg(QFileInfo(path).absoluteFilePath()),
                          QMessageBox::Ok);
+}
+
+void openWrittenFile(const QString& path, QWidget* parent)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(absolute)))
+        return;
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("WrittenFile", "File Written"),
+                    QCoreApplication::translate("WrittenFile",
+                                                "The file was written to:\n%1\n\nNo program could be started to show "
+                                                "it; please open it from that folder.")
+                        .arg(QDir::toNativeSeparators(absolute)),
+                    QMessageBox::Ok, parent ? parent : AppContext::instance()->mainWindow);
+    // A path is shown as it is, whatever characters it holds.
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
 }

@@ -12,3 +12,10 @@ QString fixedPdfPath(const QString& fileName);
 // and write permission for others and is removed again; when that fails too,
 // the "PDF Print" warning names the file. Printing goes to that path anyway.
 void clearFixedPdfFile(const QString& path);
+
+class QWidget;
+
+// Shows a file the program wrote in the desktop's viewer. When no viewer can be
+// started, a box over parent (the main window when null) says where the file
+// was written, so that it can still be found, printed or sent.
+void openWrittenFile(const QString& path, QWidget* parent = nullptr);

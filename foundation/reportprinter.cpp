@@ -12,13 +12,11 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDate>
-#include <QDesktopServices>
 #include <QImage>
 #include <QPrinter>
 #include <QSettings>
 #include <QTableView>
 #include <QTextStream>
-#include <QUrl>
 
 namespace {
 
@@ -85,7 +83,7 @@ void ReportPrinter::printTable(const QString& title, QTableView* view, bool choo
 
     progress.hide();
     if (toPdf) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(pdfPath));
+        openWrittenFile(pdfPath, m_parent);
     } else if (printer.outputFormat() == QPrinter::PdfFormat) {
         // The print system found no such printer and fell back to a PDF without a
         // file: nothing was printed, and there is no file to open.

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QSqlDatabase>
-#include <QThread>
 
 namespace EditorSupport {
 
@@ -33,11 +32,6 @@ void processPendingEvents()
 
 void flashStatus(QLabel* label, const QString& parentStyle, const QString& text, int mode)
 {
-    label->setStyleSheet(parentStyle);
-    label->setText(text);
-    // The plain text paints before the coloured one replaces it.
-    processPendingEvents();
-    QThread::msleep(200);
     if (mode == 0)
         label->setStyleSheet(QStringLiteral("QLabel {background-color: red; color:white }"));
     else if (mode == 1)

@@ -15,8 +15,8 @@ const QLocale& appLocale();
 QSqlDatabase inventoryDatabase();
 void processPendingEvents();
 
-// The editors' status line: the text shows in the parent's style for 200 ms, then
-// in red (mode 0), green (mode 1) or the parent's style again (any other mode).
+// The editors' status line: the text in red (mode 0), green (mode 1) or the
+// parent's style (any other mode). It returns at once: typing goes on meanwhile.
 void flashStatus(QLabel* label, const QString& parentStyle, const QString& text, int mode);
 
 // The price without tax of a price typed with tax. When no price reaches the

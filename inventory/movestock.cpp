@@ -55,6 +55,7 @@ void MoveStock::on_pushClose_clicked()
 void MoveStock::on_checkMoveToExistingStock_toggled(bool checked)
 {
     ui->pushSelectStock->setEnabled(checked);
+    ui->lineDestinationCode->setEnabled(checked);
     ui->lineDestinationLocation->setEnabled(!checked);
     ui->checkAutoGenerate->setEnabled(!checked);
     ui->lineNewCode->clear();
@@ -128,11 +129,20 @@ void MoveStock::on_pushMove_clicked()
 
 bool MoveStock::moveToExisting(int quantity)
 {
-    if (ui->lineDestinationCode->text().isEmpty()) {
-        warn(tr("Error: Please select destination stock."));
+    // A typed code counts as much as a picked one; the move itself refuses a code
+    // that is not a batch of the source's product.
+    const QString code = ui->lineDestinationCode->text().trimmed();
+    if (code.isEmpty()) {
+        warn(tr("Error: Please select or type destination stock."));
+        ui->lineDestinationCode->setFocus();
         return false;
     }
-    return accepted(stockMove().toExisting(ui->lineSourceCode->text(), ui->lineDestinationCode->text(), quantity));
+    if (code == ui->lineSourceCode->text()) {
+        warn(tr("Error: Source and Destination stocks are same."));
+        ui->lineDestinationCode->setFocus();
+        return false;
+    }
+    return accepted(stockMove().toExisting(ui->lineSourceCode->text(), code, quantity));
 }
 
 bool MoveStock::moveToNew(int quantity)
@@ -158,8 +168,11 @@ bool MoveStock::accepted(int result)
         ui->lineQuantity->setFocus();
         break;
     case StockMove::DestinationRefused:
-        warn(tr("Error: Destination stock is not of same product type as of source stock."));
-        clearDestination();
+        warn(tr("Error: No stock of the source's product has the code %1. Please select or type another destination "
+                "stock.")
+                 .arg(ui->lineDestinationCode->text().trimmed()));
+        ui->lineDestinationCode->setFocus();
+        ui->lineDestinationCode->selectAll();
         break;
     case StockMove::CodeTaken:
         warn(tr("Error: Destination stock value already assigned to some other stock. Please choose some other, or "

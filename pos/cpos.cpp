@@ -10,6 +10,9 @@
 #include "settings/settingsdialog.h"
 #include "ui_cpos.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCompleter>
 #include <QDateTime>
 #include <QHeaderView>
@@ -25,6 +28,7 @@
 #include <QSqlTableModel>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -329,6 +333,10 @@ void CPOS::setupTimers()
     ui->labelStatus->setStyleSheet(QStringLiteral("QLabel {background-color: gray }"));
     // Messages quote codes and names from the data, which show as typed.
     ui->labelStatus->setTextFormat(Qt::PlainText);
+    // A message coming or going never moves the fields a cashier is about to click or scan into.
+    QSizePolicy keepSpace = ui->labelStatus->sizePolicy();
+    keepSpace.setRetainSizeWhenHidden(true);
+    ui->labelStatus->setSizePolicy(keepSpace);
 }
 
 void CPOS::setupSaleLines()
@@ -427,6 +435,23 @@ void CPOS::createShortcuts()
         auto* shortcut = new QShortcut(entry.keys, this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, entry.slot);
+        screenKeys << entry.keys;
+    }
+    keepShortcutsFromFields();
+}
+
+void CPOS::keepShortcutsFromFields()
+{
+    for (const QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (!button->shortcut().isEmpty())
+            screenKeys << button->shortcut();
+    }
+    // An editable combo box hands the key to its line edit directly, past that edit's filters.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(child) || qobject_cast<QComboBox*>(child)
+            || qobject_cast<QAbstractSpinBox*>(child) || qobject_cast<QTextEdit*>(child)
+            || qobject_cast<QPlainTextEdit*>(child))
+            child->installEventFilter(this);
     }
 }
 

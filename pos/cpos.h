@@ -103,6 +103,9 @@ signals:
     // wanted once this one is gone (settings changed).
     void closeRequested(bool restart);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 public slots:
     bool eventFilter(QObject* obj, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -240,6 +243,9 @@ private:
     void setupProductSearch();
     void showWelcomeTip();
     void createShortcuts();
+    // The screen's keys act wherever the focus is: a focused field would take
+    // Ctrl+X as cut or Ctrl+K as delete to the end.
+    void keepShortcutsFromFields();
 
     // Sale entry.
     bool validateSaleInputs();
@@ -280,8 +286,14 @@ private:
     bool showSelectedProduct();
     void enterFromField();
 
-    // Status line.
-    void setStatusMarginTop(int top);
+    // Status line. With no message current it is hidden, or reminds of return mode while that is on.
+    void clearStatus();
+    void showIdleStatus();
+    static QString returnModeText();
+    // The RETURN button's state shows on the totals and the status line.
+    void showReturnMode();
+    // Sets return mode without its tip.
+    void setReturnModeQuietly(bool on);
 
     // Payment and the sale's lifecycle.
     // The row's new values; brings the receipt status up to date on the way.
@@ -368,6 +380,8 @@ private:
     const bool& warnOutOfStock;
     const QString& storeId;
     const QString& terminalId;
+    // The keys of the screen's shortcuts and buttons.
+    QList<QKeySequence> screenKeys;
     QTimer* blinkTimer = nullptr;
     QTimer* statusWatchDogTimer = nullptr;
     QTimer* statusShowTimer = nullptr;

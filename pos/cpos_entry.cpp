@@ -29,7 +29,7 @@ const QRegularExpression& stockCodePattern()
 
 void CPOS::on_lineEditBarCode_returnPressed()
 {
-    ui->labelStatus->clear();
+    clearStatus();
     // A saved sale is never extended: the item starts the next sale.
     if (saleState == 2 && !startNewSaleKeepingEntry())
         return;

@@ -12,6 +12,7 @@ namespace {
 const char STATUS_GREY[] = "QLabel {background-color: gray; color:white; }";
 const char STATUS_SUCCESS[] = "QLabel {background-color: green; color:white; }";
 const char STATUS_FAILURE[] = "QLabel {background-color: red; color:white; }";
+const char STATUS_RETURN_MODE[] = "QLabel {background-color: #d7801a; color:white; font-weight: bold; }";
 
 // The blink phase lives for the whole process: a new screen carries on where
 // the last one left it.
@@ -23,15 +24,35 @@ void CPOS::showStatus(const QString& text, bool isError)
 {
     statusIsError = isError;
     ui->labelStatus->show();
-    setStatusMarginTop(9);
     ui->labelStatus->setText(text);
     blinkTimer->start(350);
     statusWatchDogTimer->start(3000);
 }
 
-void CPOS::setStatusMarginTop(int top)
+void CPOS::clearStatus()
 {
-    ui->gridLayoutLeftBox->setContentsMargins(9, top, 9, 9);
+    blinkTimer->stop();
+    statusWatchDogTimer->stop();
+    statusShowTimer->stop();
+    showIdleStatus();
+}
+
+void CPOS::showIdleStatus()
+{
+    // The line keeps its space when hidden (see setupTimers): fields never move under the cashier.
+    if (!ui->checkReturnMode->isChecked()) {
+        ui->labelStatus->hide();
+        ui->labelStatus->clear();
+        return;
+    }
+    ui->labelStatus->setStyleSheet(QLatin1String(STATUS_RETURN_MODE));
+    ui->labelStatus->setText(returnModeText());
+    ui->labelStatus->show();
+}
+
+QString CPOS::returnModeText()
+{
+    return tr("RETURN MODE: items entered now are refunds. Press F7 to end it.");
 }
 
 void CPOS::OnBlinkingTimeout()
@@ -55,16 +76,29 @@ void CPOS::OnStatusWatchDogTimeout()
 
 void CPOS::OnStatusShowTimeout()
 {
-    ui->labelStatus->hide();
     statusShowTimer->stop();
-    setStatusMarginTop(0);
+    showIdleStatus();
 }
 
 bool CPOS::eventFilter(QObject* obj, QEvent* event)
 {
     if (obj == ui->lineEditPaid && event->type() == QEvent::FocusIn)
         ui->lineEditPaid->selectAll();
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Left unaccepted, the key goes on to the screen's shortcut.
+        if (screenKeys.contains(QKeySequence(int(key->modifiers()) | key->key())))
+            return true;
+    }
     return QScrollArea::eventFilter(obj, event);
+}
+
+void CPOS::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    // A scan typed as soon as the screen shows goes to the scanner field, not to
+    // whatever the host dialog would focus first.
+    SetFocusOnBarCode();
 }
 
 void CPOS::keyPressEvent(QKeyEvent* e)

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QSignalBlocker>
 
 void CPOS::on_pushDeleteItem_clicked()
 {
@@ -63,6 +64,9 @@ void CPOS::on_pushDeleteItem_clicked()
 
 void CPOS::on_checkReturnMode_toggled(bool checked)
 {
+    showReturnMode();
+    // The next scan goes to the scanner field, and Enter never turns the mode back off.
+    SetFocusOnBarCode();
     if (!checked)
         return;
     ErrorDialog tip(
@@ -75,4 +79,21 @@ void CPOS::on_checkReturnMode_toggled(bool checked)
            "system.</p>"),
         this, false, true);
     tip.exec();
+    SetFocusOnBarCode();
+}
+
+void CPOS::showReturnMode()
+{
+    const bool on = ui->checkReturnMode->isChecked();
+    ui->labelTotal->setText((on ? tr("RETURN TOTAL %1") : tr("TOTAL %1")).arg(currencySymbol));
+    showStatus(on ? returnModeText() : tr("Return mode is off: items entered now are sold."), false);
+}
+
+void CPOS::setReturnModeQuietly(bool on)
+{
+    if (ui->checkReturnMode->isChecked() == on)
+        return;
+    const QSignalBlocker quiet(ui->checkReturnMode);
+    ui->checkReturnMode->setChecked(on);
+    showReturnMode();
 }

@@ -6,17 +6,17 @@
 #include "foundation/errordialog.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/modulegate.h"
+#include "foundation/pdfoutput.h"
 #include "foundation/progress.h"
 #include "pos/calculator.h"
 #include "pos/logic/shortcutguide.h"
 #include "pos/moreposoptions.h"
 #include "pos/numberpad.h"
 #include "settings/settingsdialog.h"
+#include "ui_cpos.h"
 
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
@@ -49,8 +49,14 @@ void CPOS::showNumberPad(QWidget* dialog)
     numberPad->setFocusPolicy(Qt::NoFocus);
     numberPad->setModal(false);
     numberPad->show();
-    if (moved)
+    if (moved) {
         numberPad->move(place);
+    } else {
+        // First shown over the lower right of the tabs, clear of the entry fields and the totals.
+        const QRect tabs(ui->tabWidget->mapToGlobal(QPoint(0, 0)), ui->tabWidget->size());
+        const QSize pad = numberPad->frameGeometry().size();
+        numberPad->move(tabs.right() - pad.width(), tabs.bottom() - pad.height());
+    }
     numberPadShown = true;
 }
 
@@ -108,7 +114,7 @@ void CPOS::on_pushHelpShortCutKeys_clicked()
         QMessageBox::warning(this, tr("Quick Tillvane Guide"), error, QMessageBox::Ok);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(ShortcutGuide::targetPath()));
+    openWrittenFile(ShortcutGuide::targetPath(), this);
 }
 
 void CPOS::on_CtrlK()

@@ -47,7 +47,7 @@ int CPOS::on_pushButtonPay_clicked()
     }
 
     takeStoredTotals();
-    ui->labelStatus->clear();
+    clearStatus();
     const QString totalText = ui->lineEditTotal->text();
     if (!pendingPaymentInProgress && rules.isUnderpaid(totalText, paid)) {
         const auto answer = QMessageBox::question(
@@ -239,10 +239,12 @@ void CPOS::on_pushNew_clicked()
 
 void CPOS::on_pushNew_clicked(bool createTransaction, bool saveFirst)
 {
-    ui->labelStatus->clear();
+    clearStatus();
     if (saveFirst && saleChanged && on_pushButtonPay_clicked() != 0)
         return;
     session.startNew();
+    // A return belongs to the customer who brought it: the next customer's items are sold.
+    setReturnModeQuietly(false);
     paidEnterCount = 0;
     clearSaleDetails();
     selectedCustomer.clear();
@@ -284,11 +286,14 @@ bool CPOS::startNewSaleKeepingEntry()
     QStringList typed;
     for (QLineEdit* field : fields)
         typed << field->text();
+    const bool returning = ui->checkReturnMode->isChecked();
     on_pushNew_clicked(true, true);
     if (saleChanged) // the save was declined or failed
         return false;
     for (int i = 0; i < typed.size(); ++i)
         fields[i]->setText(typed.at(i));
+    // The item is entered the way it was typed.
+    setReturnModeQuietly(returning);
     return true;
 }
 

@@ -18,14 +18,12 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace {
 
@@ -172,7 +170,7 @@ void CPOS::printSmallReceipt(bool preview, bool secondary)
     setupReceiptPrinter(&printer, preview, secondary);
     smallReceipt().paint(&printer);
     if (printer.outputFormat() == QPrinter::PdfFormat)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(printer.outputFileName()));
+        openWrittenFile(printer.outputFileName(), this);
 }
 
 SmallReceipt CPOS::smallReceipt() const

@@ -48,6 +48,11 @@ AddEditPOItemDialog::AddEditPOItemDialog(QWidget* parent, QString orderNumber, b
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     ui->pushUpdate->hide();
     stockListModel = new QSqlQueryModel(this);
+    // Long enough for the gap between a person's keys, short enough to feel immediate.
+    lookupTimer = new QTimer(this);
+    lookupTimer->setSingleShot(true);
+    lookupTimer->setInterval(250);
+    connect(lookupTimer, &QTimer::timeout, this, &AddEditPOItemDialog::lookUpProduct);
     ui->dateExpiry->setDisplayFormat(AppContext::instance()->dateFormat());
     ui->dateExpiry->setDate(QDate::currentDate());
 
@@ -164,8 +169,28 @@ QString AddEditPOItemDialog::statusStyle() const
 
 void AddEditPOItemDialog::on_lineProductCode_textChanged(const QString& code)
 {
+    lookupTimer->stop();
     if (code.isEmpty())
         return;
+    if (ui->lineProductCode->isModified()) {
+        // Each key would otherwise look up a part of the code and report it missing.
+        clearStatus();
+        lookupTimer->start();
+        return;
+    }
+    lookUpProduct();
+}
+
+void AddEditPOItemDialog::on_lineProductCode_returnPressed()
+{
+    lookupTimer->stop();
+    if (!ui->lineProductCode->text().isEmpty())
+        lookUpProduct();
+}
+
+void AddEditPOItemDialog::lookUpProduct()
+{
+    const QString code = ui->lineProductCode->text();
     clearStatus();
     ui->lineAvailableStock->clear();
     const PurchaseItemLookup lookup(inventory());

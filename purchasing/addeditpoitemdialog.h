@@ -12,6 +12,7 @@ class AddEditPOItemDialog;
 class QLineEdit;
 class QSqlQueryModel;
 class QSqlRecord;
+class QTimer;
 struct PurchaseItemFields;
 struct OrderTotals;
 
@@ -45,7 +46,10 @@ public slots:
     void on_lineUnitPrice_returnPressed();
     void on_lineUnitPriceWithTax_returnPressed();
     void on_pushClose_clicked();
+    // A typed code is looked up when typing stops or on Enter; a code set by a
+    // picker at once.
     void on_lineProductCode_textChanged(const QString& code);
+    void on_lineProductCode_returnPressed();
     void on_comboBoxProducts_activated(int index);
     void on_pushSelect_clicked();
     void on_pushSearchItem_clicked();
@@ -69,6 +73,7 @@ public slots:
     void ShowHelpMessage();
 
 private:
+    void lookUpProduct();
     void showStatus(const QString& text, int kind);
     void clearStatus();
     QString statusStyle() const;
@@ -104,5 +109,6 @@ private:
     double loadedLineTotal = 0;
     double loadedLineTax = 0;
     QSqlQueryModel* stockListModel;
+    QTimer* lookupTimer = nullptr;
     bool receiveMode = false;
 };

@@ -2,11 +2,11 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/errordialog.h"
+#include "foundation/pdfoutput.h"
 #include "reportengine/logic/reporttext.h"
 
 #include <QAction>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDomDocument>
 #include <QEvent>
@@ -22,7 +22,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QToolBar>
-#include <QUrl>
 
 using ReportText::templateNumber;
 
@@ -718,7 +717,7 @@ void ReportEngine::prepareOutputFile(const QString& path, bool widenPermissions)
 
 void ReportEngine::openPdf(const QString& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    openWrittenFile(path);
 }
 
 void ReportEngine::printToConfiguredPrinter(const PrinterChoice& choice)

@@ -18,7 +18,6 @@
 #include "reports/logic/reportveiwermodelsubitems.h"
 
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -30,7 +29,6 @@
 #include <QSqlTableModel>
 #include <QTextStream>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
@@ -520,7 +518,7 @@ void ReportViewer::on_buttonPrint_clicked()
     printDocument(&printer, tr("Printing document, please wait..."), false);
     // An unknown printer name falls back to PDF output without a file: nothing to open then.
     if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName() == pdfPath)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(pdfPath));
+        openWrittenFile(pdfPath, this);
 }
 
 void ReportViewer::on_pushPrintToPDF_clicked()
@@ -530,7 +528,7 @@ void ReportViewer::on_pushPrintToPDF_clicked()
     clearFixedPdfFile(pdfPath);
     printer.setOutputFileName(pdfPath);
     printDocument(&printer, tr("Generating PDF document, please wait..."), true);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(pdfPath));
+    openWrittenFile(pdfPath, this);
 }
 
 void ReportViewer::on_pushExport_clicked()

@@ -6,6 +6,7 @@
 #include "settings/logic/settingsvalues.h"
 
 #include <QLoggingCategory>
+#include <QMessageBox>
 #include <QSettings>
 
 Q_LOGGING_CATEGORY(lcCurrencyPage, "tillvane.settings.currency")
@@ -63,10 +64,41 @@ void CurrencyPage::load()
     loaded = true;
 }
 
+bool CurrencyPage::check()
+{
+    if (!loaded)
+        return true;
+    // Each rule stores the typed text when it holds, so a text it would replace is refused.
+    const QString places = ui->lineEditDecimalPlaces->text();
+    if (SettingsValues::decimalPlacesToStore(places) != places)
+        return refuseDigits(ui->lineEditDecimalPlaces,
+                            tr("Sub currency digits must be a whole number of 1 or more, such as 2; \"%1\" is not.")
+                                .arg(places));
+    const QString finalPlaces = ui->lineFinalAmountPrecision->text();
+    if (SettingsValues::finalAmountPrecisionToStore(finalPlaces) != finalPlaces)
+        return refuseDigits(ui->lineFinalAmountPrecision,
+                            tr("Sub currency digits for final amounts must be a whole number of 0 or more, such as "
+                               "2; \"%1\" is not.")
+                                .arg(finalPlaces));
+    return true;
+}
+
+bool CurrencyPage::refuseDigits(QLineEdit* field, const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, tr("Currency Settings"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    field->setFocus();
+    field->selectAll();
+    return false;
+}
+
 bool CurrencyPage::save()
 {
     if (!loaded)
         return true;
+    if (!check())
+        return false;
     settings()->setValue(QStringLiteral("CURRENCY_SYMBOL"), ui->editCurrencySymbol->text());
     settings()->setValue(QStringLiteral("decimal_places"),
                          SettingsValues::decimalPlacesToStore(ui->lineEditDecimalPlaces->text()));

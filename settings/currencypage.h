@@ -2,6 +2,8 @@
 
 #include "settings/settingspage.h"
 
+class QLineEdit;
+
 namespace Ui {
 class CurrencyPage;
 }
@@ -19,6 +21,9 @@ public:
 
     bool save() override;
     void load() override;
+    // Digits that are not a whole number in range are refused with a box, never
+    // stored as something else.
+    bool check() override;
 
     // False until load() filled the language list; until then a change of the
     // list's selection is not a choice of the user.
@@ -29,6 +34,7 @@ private slots:
 
 private:
     void showSample(const QLocale& locale);
+    bool refuseDigits(QLineEdit* field, const QString& text);
 
     Ui::CurrencyPage* ui;
 };

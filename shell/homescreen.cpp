@@ -59,9 +59,12 @@ HomeScreen::HomeScreen(MainWindow* window, QWidget* parent)
     ui->pushSettings->setStyleSheet(quickAccessSheet(":/resources/images/Settings.png"));
 
     // What the owner typed in the settings shows as typed, never as markup.
+    // A long one wraps rather than widening the page past the window.
     for (QLabel* typed : {ui->labelCompany, ui->labelCurrency, ui->labelTax, ui->labelTaxB, ui->labelTaxName,
-                          ui->labelCurrentUser})
+                          ui->labelCurrentUser}) {
         typed->setTextFormat(Qt::PlainText);
+        typed->setWordWrap(true);
+    }
     loadOverview();
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
 
@@ -146,9 +149,11 @@ void HomeScreen::UpdateLayout()
                     cells << item->widget();
             }
         }
+        // From what each cell needs, not from its width now: a page laid out before the
+        // window took its size would otherwise keep that width.
         int widest = 0;
         for (QWidget* cell : cells)
-            widest = qMax(widest, cell->width());
+            widest = qMax(widest, cell->minimumSizeHint().width());
         for (QWidget* cell : cells)
             cell->setMinimumWidth(widest);
     }

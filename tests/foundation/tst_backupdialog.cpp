@@ -21,7 +21,8 @@ namespace {
 const char COMPLETED[] = "Backup operation completed successfully. All the data has been saved in SQL file. Please use "
                          "MySQL Workbench tool for restoring the backup. This tool is freely available from "
                          "https://dev.mysql.com/downloads/workbench/";
-const char WRONG_TOOL[] = "Path to mysqldump.exe is not correct.";
+const char WRONG_TOOL[] = "The dump tool \"%1\" is not a program that can be started. Please type or select the path "
+                          "of mariadb-dump (or mysqldump).";
 
 QSettings* settings()
 {
@@ -191,7 +192,10 @@ void BackupDialogTest::chooseToolAndFolder()
     auto* toolField = dialog.findChild<QLineEdit*>(QStringLiteral("lineMysqlDumpPath"));
     auto* folderField = dialog.findChild<QLineEdit*>(QStringLiteral("lineEdit"));
     auto* backup = dialog.findChild<QPushButton*>(QStringLiteral("pushButtonBackup"));
-    QVERIFY(toolField->isReadOnly() && folderField->isReadOnly());
+    // Nothing remembered: the client's tool on the PATH is offered, and a path may be typed.
+    QVERIFY(!dumpTool().isEmpty());
+    QCOMPARE(toolField->text(), dumpTool());
+    QVERIFY(!toolField->isReadOnly() && folderField->isReadOnly());
     QVERIFY(!backup->isEnabled());
 
     // The tool: chooser from "/home" (no recent folder), all files offered first.
@@ -243,6 +247,11 @@ void BackupDialogTest::chooseToolAndFolder()
     QCOMPARE(again.findChild<QLineEdit*>(QStringLiteral("lineMysqlDumpPath"))->text(), tool);
     QCOMPARE(again.findChild<QLineEdit*>(QStringLiteral("lineEdit"))->text(), target);
     QVERIFY(again.findChild<QPushButton*>(QStringLiteral("pushButtonBackup"))->isEnabled());
+
+    // A remembered tool that is not there (a path from another system) gives way to the one on the PATH.
+    settings()->setValue(QStringLiteral("path_to_mysqldump"), QStringLiteral("C:/MySQL/bin/mysqldump.exe"));
+    Backupdialog moved(nullptr);
+    QCOMPARE(moved.findChild<QLineEdit*>(QStringLiteral("lineMysqlDumpPath"))->text(), dumpTool());
 }
 
 void BackupDialogTest::backupRestoresIntoFreshDatabases()
@@ -336,7 +345,7 @@ void BackupDialogTest::wrongToolPath()
     dialog.findChild<QPushButton*>(QStringLiteral("pushButtonBackup"))->click();
     QVERIFY(responder.waitDone());
     QCOMPARE(responder.seen[0].title, QStringLiteral("Backup"));
-    QCOMPARE(responder.seen[0].text, QString::fromLatin1(WRONG_TOOL));
+    QCOMPARE(responder.seen[0].text, QString::fromLatin1(WRONG_TOOL).arg(tool));
     QVERIFY(!settings()->contains(QStringLiteral("path_to_mysqldump")));
     QVERIFY(!settings()->contains(QStringLiteral("path_to_backup_folder")));
     QVERIFY(QDir(folder.path()).isEmpty());

@@ -34,6 +34,8 @@ private slots:
     void dialogRefusesBadQuantities();
     void dialogMovesIntoPickedBatch();
     void dialogRefusesPickingTheSource();
+    void dialogTakesATypedDestination_data();
+    void dialogTakesATypedDestination();
 
 private:
     QSqlDatabase db() { return inventory(); }
@@ -338,7 +340,41 @@ void MoveStockTest::dialogRefusesPickingTheSource()
     responder.answer(QMessageBox::Ok);
     dialog.on_pushMove_clicked();
     QVERIFY(responder.waitDone());
-    QCOMPARE(InventoryTest::boxesSeen(responder).last(), QStringLiteral("Move Stock: Error: Please select destination stock."));
+    QCOMPARE(InventoryTest::boxesSeen(responder).last(), QStringLiteral("Move Stock: Error: Please select or type destination stock."));
+}
+
+void MoveStockTest::dialogTakesATypedDestination_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("after");
+    const QStringList unchanged{"SRC|8", "DST|10", "COF|10"};
+    const QString refused = QStringLiteral("Move Stock: Error: No stock of the source's product has the code %1. Please "
+                                           "select or type another destination stock.");
+    QTest::newRow("a batch of the product")
+        << "DST" << "Move Stock: 2 Stock items moved successfully to destination stock."
+        << QStringList{"SRC|6", "DST|12", "COF|10"};
+    QTest::newRow("with blanks around")
+        << " DST " << "Move Stock: 2 Stock items moved successfully to destination stock."
+        << QStringList{"SRC|6", "DST|12", "COF|10"};
+    QTest::newRow("another product's batch") << "COF" << refused.arg("COF") << unchanged;
+    QTest::newRow("no such batch") << "NOPE" << refused.arg("NOPE") << unchanged;
+    QTest::newRow("the source") << "SRC" << "Move Stock: Error: Source and Destination stocks are same." << unchanged;
+}
+
+// A destination typed by hand is used as one picked would be, or refused with a box.
+void MoveStockTest::dialogTakesATypedDestination()
+{
+    QFETCH(QString, typed);
+    MoveStock dialog(nullptr, sourceRecord());
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("lineDestinationCode"), typed);
+    dialog.findChild<QLineEdit*>("lineQuantity")->setText("2");
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    dialog.on_pushMove_clicked();
+    QVERIFY(responder.waitDone());
+    QTEST(InventoryTest::boxesSeen(responder).value(0), "box");
+    QTEST(quantities(), "after");
 }
 
 TILLVANE_TEST_MAIN(MoveStockTest)

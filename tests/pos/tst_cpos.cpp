@@ -1,6 +1,7 @@
 #include "foundation/logic/messagesettings.h"
 #include "inventory/inventorymanagement.h"
 #include "pos/cpos.h"
+#include "pos/numberpad.h"
 #include "tests/pos/posfixture.h"
 #include "tests/pos/ptypair.h"
 #include "tests/pos/salescreen.h"
@@ -15,6 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QScrollArea>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
@@ -68,6 +72,9 @@ private slots:
     void deletionNeedsASelectedRow();
     void deletionOfARemovedBatch();
     void returnModeTip();
+    void returnModeShows_data();
+    void returnModeShows();
+    void returnModeEndsWithTheSale();
 
     void productSearch();
     void codePrompt();
@@ -80,10 +87,15 @@ private slots:
     void quantityKeys();
 
     void startingFocus();
+    void scanTypedAsTheScreenOpens();
     void focusKeys();
     void enterInEntryFields();
     void keysStayOnTheScreen();
+    void screenKeysWinOverFields_data();
+    void screenKeysWinOverFields();
 
+    void fitsTheScreen_data();
+    void fitsTheScreen();
     void statusLineStates();
     void statusLineTiming();
     void dataShowsAsPlainText();
@@ -660,6 +672,83 @@ void CposTest::returnModeTip()
     QCOMPARE(responder.seen.size(), 2);
 }
 
+void CposTest::returnModeShows_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("dark") << ":/resources/stylesheets/WindowsStyleSheet.txt";
+    QTest::newRow("light") << ":/resources/stylesheets/WindowsStyleSheetLight.txt";
+    QTest::newRow("no theme") << "";
+}
+
+// While on, the RETURN button looks pressed in every theme, and the totals and
+// the status line say so until it is turned off.
+void CposTest::returnModeShows()
+{
+    QFETCH(QString, sheet);
+    SaleScreen screen;
+    if (!sheet.isEmpty()) {
+        QFile file(sheet);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        screen.host.setStyleSheet(QString::fromUtf8(file.readAll()));
+    }
+    auto* returnMode = screen.widget<QPushButton>("checkReturnMode");
+    auto* totalLabel = screen.widget<QLabel>("labelTotal");
+    auto* status = screen.widget<QLabel>("labelStatus");
+    const QString normalTotal = totalLabel->text();
+    const QImage off = returnMode->grab().toImage();
+
+    // The button's key clicks it the way a pressed button does: after a moment.
+    QTest::keyClick(screen.pos, Qt::Key_F7);
+    QTRY_VERIFY(returnMode->isChecked());
+    const QImage on = returnMode->grab().toImage();
+    QVERIFY(on != off);
+    const QString reminder = QStringLiteral("RETURN MODE: items entered now are refunds. Press F7 to end it.");
+    QCOMPARE(totalLabel->text(), QStringLiteral("RETURN TOTAL $"));
+    QCOMPARE(screen.status(), reminder);
+
+    // The reminder outlasts the status line's own timers and the messages of entries.
+    screen.pos->OnStatusWatchDogTimeout();
+    screen.pos->OnStatusShowTimeout();
+    QVERIFY(status->isVisible());
+    QCOMPARE(screen.status(), reminder);
+    screen.enter(QStringLiteral("123"));
+    QCOMPARE(m_fixture->lines(QStringLiteral("RETURNED")), QStringList("1"));
+    screen.pos->OnStatusWatchDogTimeout();
+    screen.pos->OnStatusShowTimeout();
+    QCOMPARE(screen.status(), reminder);
+
+    // Clicked off, the button leaves the focus in the scanner field, where Enter cannot turn the mode on again.
+    QTest::mouseClick(returnMode, Qt::LeftButton);
+    QVERIFY(!returnMode->isChecked());
+    QVERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    QVERIFY(returnMode->grab().toImage() != on);
+    QCOMPARE(totalLabel->text(), normalTotal);
+    QCOMPARE(screen.status(), QStringLiteral("Return mode is off: items entered now are sold."));
+    screen.pos->OnStatusWatchDogTimeout();
+    screen.pos->OnStatusShowTimeout();
+    QVERIFY(!status->isVisible());
+}
+
+// A return belongs to the customer who brought it: the next sale sells. An item
+// that starts the next sale itself keeps the mode it was entered in.
+void CposTest::returnModeEndsWithTheSale()
+{
+    SaleScreen screen;
+    auto* returnMode = screen.widget<QPushButton>("checkReturnMode");
+    screen.enter(QStringLiteral("123"));
+    QCOMPARE(screen.pay(QStringLiteral("20")), 0);
+    returnMode->setChecked(true);
+    screen.enter(QStringLiteral("123"));
+    QVERIFY(returnMode->isChecked());
+    QCOMPARE(m_fixture->lines(QStringLiteral("RETURNED")), QStringList({"0", "1"}));
+
+    screen.pos->on_pushNew_clicked();
+    QVERIFY(!returnMode->isChecked());
+    QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), QStringLiteral("TOTAL $"));
+    screen.enter(QStringLiteral("123"));
+    QCOMPARE(m_fixture->lines(QStringLiteral("RETURNED")), QStringList({"0", "1", "0"}));
+}
+
 void CposTest::productSearch()
 {
     SaleScreen screen;
@@ -875,6 +964,25 @@ void CposTest::startingFocus()
     QVERIFY(screen.widget<QPushButton>("pushReadyForScanner")->isHidden());
 }
 
+// As the main window opens it: the screen is built, its queued work runs, then
+// its dialog shows. A scan typed at once lands in the scanner field and enters.
+void CposTest::scanTypedAsTheScreenOpens()
+{
+    QDialog host;
+    auto* layout = new QGridLayout(&host);
+    auto* pos = new CPOS(&host);
+    layout->addWidget(pos);
+    host.resize(1366, 768);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    for (const char key : {'1', '2', '3'})
+        QTest::keyClick(host.windowHandle(), key);
+    QTest::keyClick(host.windowHandle(), Qt::Key_Return);
+    QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), QStringList("123"));
+    QVERIFY(pos->findChild<QLineEdit*>(QStringLiteral("lineBarcodeScannerInput"))->hasFocus());
+}
+
 void CposTest::focusKeys()
 {
     SaleScreen screen;
@@ -951,6 +1059,78 @@ void CposTest::keysStayOnTheScreen()
     QCOMPARE(screen.host.result(), 0);
 }
 
+void CposTest::screenKeysWinOverFields_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("scanner field") << "lineBarcodeScannerInput";
+    QTest::newRow("product search") << "comboBoxProducts";
+    QTest::newRow("paid amount") << "lineEditPaid";
+}
+
+// Ctrl+X closes the screen wherever the focus is; no field cuts its text instead.
+void CposTest::screenKeysWinOverFields()
+{
+    QFETCH(QString, field);
+    SaleScreen screen;
+    QWidget* widget = screen.widget<QWidget>(qPrintable(field));
+    auto* combo = qobject_cast<QComboBox*>(widget);
+    QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(widget);
+    widget->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    edit->setText(QStringLiteral("12"));
+    edit->selectAll();
+
+    QSignalSpy closed(screen.pos, &CPOS::closeRequested);
+    ModalResponder responder;
+    responder.answer(QMessageBox::Yes);
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Close POS?"));
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+}
+
+void CposTest::fitsTheScreen_data()
+{
+    QTest::addColumn<bool>("subItems");
+    QTest::newRow("whole units") << false;
+    QTest::newRow("sub-items mode") << true;
+}
+
+// On a 1366 x 768 screen every product button of a page shows without scrolling,
+// and the number pad first shows clear of the totals.
+void CposTest::fitsTheScreen()
+{
+    QFETCH(bool, subItems);
+    setSetting("SUB_ITEMS_MODE", subItems ? "y" : "n");
+    SaleScreen screen;
+    screen.host.setGeometry(0, 0, 1366, 768);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    auto* buttons = screen.widget<QScrollArea>("scrollAreaPosButtons");
+    QVERIFY(!buttons->horizontalScrollBar()->isVisible());
+    const QRect shown = buttons->viewport()->rect();
+    const QList<QPushButton*> productButtons = buttons->widget()->findChildren<QPushButton*>();
+    QVERIFY(productButtons.size() >= 9);
+    for (const QPushButton* button : productButtons) {
+        const QRect place(button->mapTo(buttons->viewport(), QPoint(0, 0)), button->size());
+        QVERIFY2(shown.contains(place), qPrintable(button->objectName()));
+    }
+
+    screen.pos->showNumberPad(nullptr);
+    auto* pad = screen.pos->findChild<NumberPad*>();
+    QVERIFY(pad);
+    QTRY_VERIFY(pad->isVisible());
+    const QRect padPlace = pad->frameGeometry();
+    for (const char* name : {"lineEditTotal", "labelTotal", "lineEditPaid", "lineBarcodeScannerInput"}) {
+        const QWidget* widget = screen.widget<QWidget>(name);
+        const QRect place(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        QVERIFY2(!padPlace.intersects(place), name);
+    }
+    QVERIFY(QRect(0, 0, 1366, 768).contains(padPlace));
+}
+
 void CposTest::statusLineStates()
 {
     SaleScreen screen;
@@ -958,12 +1138,20 @@ void CposTest::statusLineStates()
     auto* blink = screen.pos->findChild<QTimer*>(QStringLiteral("blinkTimer"));
     auto* watchDog = screen.pos->findChild<QTimer*>(QStringLiteral("statusWatchDogTimer"));
     auto* hide = screen.pos->findChild<QTimer*>(QStringLiteral("statusShowTimer"));
-    auto* grid = screen.pos->findChild<QGridLayout*>(QStringLiteral("gridLayoutLeftBox"));
+    // A message coming or going moves no field and takes no focus.
+    QLineEdit* scanner = screen.edit("lineBarcodeScannerInput");
+    QTRY_VERIFY(scanner->hasFocus());
+    const auto place = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return QRect(scanner->mapTo(&screen.host, QPoint(0, 0)), scanner->size());
+    };
+    const QRect before = place();
 
     screen.pos->showStatus(QStringLiteral("Saved"), false);
     QVERIFY(label->isVisible());
     QCOMPARE(label->text(), QStringLiteral("Saved"));
-    QCOMPARE(grid->contentsMargins(), QMargins(9, 9, 9, 9));
+    QCOMPARE(place(), before);
+    QVERIFY(scanner->hasFocus());
     QVERIFY(blink->isActive());
     QCOMPARE(blink->interval(), 350);
     QVERIFY(watchDog->isActive());
@@ -992,7 +1180,8 @@ void CposTest::statusLineStates()
     screen.pos->OnStatusShowTimeout();
     QVERIFY(!label->isVisible());
     QVERIFY(!hide->isActive());
-    QCOMPARE(grid->contentsMargins(), QMargins(9, 0, 9, 9));
+    QCOMPARE(place(), before);
+    QVERIFY(scanner->hasFocus());
 }
 
 void CposTest::statusLineTiming()

@@ -68,6 +68,7 @@ private slots:
     void smallReceiptToItsPdf();
     void smallReceiptPreviewWithSecondCopy();
     void smallReceiptForAMissingPrinter();
+    void receiptWithoutAViewerSaysWhereItIs();
     void smallReceiptOfAnInvoiceShowsItsTimeStamp();
     void templatePreview_data();
     void templatePreview();
@@ -134,6 +135,31 @@ void CposPrintTest::smallReceiptToItsPdf()
     QVERIFY(size.hasMatch());
     QVERIFY(qAbs(size.captured(1).toDouble() - 76 / 25.4 * 72) < 1);
     QVERIFY(qAbs(size.captured(2).toDouble() - 125 / 25.4 * 72) < 1);
+}
+
+void CposPrintTest::receiptWithoutAViewerSaysWhereItIs()
+{
+    setSetting("SMALL_RECEIPT", 1);
+    SaleScreen screen;
+    screen.enter(QStringLiteral("L33"));
+    QCOMPARE(screen.pay(QStringLiteral("40")), 0);
+
+    // No desktop program can be found to show the file.
+    const QByteArray path = qgetenv("PATH");
+    auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
+    qputenv("PATH", "/nonexistent");
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    screen.widget<QPushButton>("pushPrint")->click();
+    restorePath.dismiss();
+    qputenv("PATH", path);
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("File Written"));
+    QCOMPARE(responder.seen.value(0).text,
+             QStringLiteral("The file was written to:\n%1\n\nNo program could be started to show it; please open it "
+                            "from that folder.")
+                 .arg(dataFile(QStringLiteral("pdf_print.pdf"))));
+    QVERIFY(pdfText(dataFile(QStringLiteral("pdf_print.pdf"))).contains(QStringLiteral("Grand Total: $ 33.00")));
 }
 
 void CposPrintTest::smallReceiptPreviewWithSecondCopy()

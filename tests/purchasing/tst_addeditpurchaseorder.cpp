@@ -56,6 +56,7 @@ private slots:
     void sentWithoutItsExpenseCategoryStaysDraft();
     void timestampNeedsPermission();
     void itemDialogPricesAndTotals();
+    void typedCodeIsLookedUpWhenTypingStops();
     void itemUpdateIsCheckedLikeAnAdd();
     void unchangedUpdateStoresNothingNew_data();
     void unchangedUpdateStoresNothingNew();
@@ -303,6 +304,34 @@ void AddEditPurchaseOrderTest::itemDialogPricesAndTotals()
     child<QLineEdit>(dialog, "lineProductCode")->setText(QStringLiteral("P1"));
     QCOMPARE(status(dialog), QString());
     QVERIFY(!child<QLabel>(dialog, "labelStatus")->styleSheet().contains(QLatin1String("red")));
+}
+
+// A code typed or scanned key by key is looked up once typing stops, or at once
+// on Enter; its beginnings are never reported missing.
+void AddEditPurchaseOrderTest::typedCodeIsLookedUpWhenTypingStops()
+{
+    const QString code = QStringLiteral("4006381333931");
+    InventoryTest::addProduct(conn, InventoryTest::addCategory(conn, QStringLiteral("Drinks")), code,
+                              QStringLiteral("Coffee"));
+    AddEditPOItemDialog dialog(nullptr, QString::number(savedOrder()), false);
+    auto* field = child<QLineEdit>(dialog, "lineProductCode");
+    auto* name = child<QLineEdit>(dialog, "lineItemName");
+
+    QTest::keyClicks(field, code.left(12));
+    QCOMPARE(status(dialog), QString());
+    QTest::keyClick(field, code.at(12).toLatin1());
+    QTRY_COMPARE_WITH_TIMEOUT(name->text(), QStringLiteral("Coffee"), 500);
+    QCOMPARE(status(dialog), QString());
+
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("P1"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(name->text(), QStringLiteral("Tea"));
+
+    // A code that stays unknown is reported once typing stops.
+    QTest::keyClicks(field, QStringLiteral("9"));
+    QTRY_COMPARE_WITH_TIMEOUT(status(dialog), QStringLiteral("No product found with code P19"), 500);
+    QCOMPARE(name->text(), QString());
 }
 
 void AddEditPurchaseOrderTest::itemUpdateIsCheckedLikeAnAdd()

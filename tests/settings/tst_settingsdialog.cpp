@@ -276,29 +276,50 @@ void SettingsDialogTest::companyKeys()
 
 void SettingsDialogTest::currencyDigits_data()
 {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("decimalPlaces");
-    QTest::addColumn<QString>("finalPrecision");
-    QTest::newRow("empty") << "" << "2" << "2";
-    QTest::newRow("0") << "0" << "2" << "0";
-    QTest::newRow("-1") << "-1" << "2" << "2";
-    QTest::newRow("abc") << "abc" << "2" << "2";
-    QTest::newRow("3") << "3" << "3" << "3";
+    // refused: the box's text, or empty when the digits are stored as typed.
+    QTest::addColumn<QString>("places");
+    QTest::addColumn<QString>("finalPlaces");
+    QTest::addColumn<QString>("refused");
+    const QString places = QStringLiteral("Sub currency digits must be a whole number of 1 or more, such as 2; \"%1\" is not.");
+    const QString finalPlaces = QStringLiteral(
+        "Sub currency digits for final amounts must be a whole number of 0 or more, such as 2; \"%1\" is not.");
+    QTest::newRow("3 and 3") << "3" << "3" << "";
+    QTest::newRow("whole-number totals") << "2" << "0" << "";
+    QTest::newRow("2x9") << "2x9" << "2" << places.arg("2x9");
+    QTest::newRow("0") << "0" << "2" << places.arg("0");
+    QTest::newRow("empty") << "" << "2" << places.arg("");
+    QTest::newRow("final -1") << "2" << "-1" << finalPlaces.arg("-1");
+    QTest::newRow("final abc") << "2" << "abc" << finalPlaces.arg("abc");
 }
 
 void SettingsDialogTest::currencyDigits()
 {
-    QFETCH(QString, typed);
+    QFETCH(QString, places);
+    QFETCH(QString, finalPlaces);
+    QFETCH(QString, refused);
     SettingsDialog dialog(nullptr);
     showPage(dialog, SettingsDialog::CURRENCY);
     QCOMPARE(field<QLineEdit>(&dialog, "editCurrencySymbol")->maxLength(), 4);
-    type(&dialog, "lineEditDecimalPlaces", typed);
-    type(&dialog, "lineFinalAmountPrecision", typed);
+    type(&dialog, "lineEditDecimalPlaces", places);
+    type(&dialog, "lineFinalAmountPrecision", finalPlaces);
     type(&dialog, "editCurrencySymbol", QStringLiteral("EUR"));
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
     dialog.on_pushSave_clicked();
-    QTEST(stored("decimal_places").toString(), "decimalPlaces");
-    QTEST(stored("final_amount_precision").toString(), "finalPrecision");
-    QCOMPARE(stored("CURRENCY_SYMBOL").toString(), QStringLiteral("EUR"));
+    if (refused.isEmpty()) {
+        QCOMPARE(responder.pending(), 1);
+        QCOMPARE(stored("decimal_places").toString(), places);
+        QCOMPARE(stored("final_amount_precision").toString(), finalPlaces);
+        QCOMPARE(stored("CURRENCY_SYMBOL").toString(), QStringLiteral("EUR"));
+        return;
+    }
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Currency Settings"));
+    QCOMPARE(responder.seen.value(0).text, refused);
+    // Nothing is stored in place of what was typed.
+    QVERIFY(!settings()->contains(QStringLiteral("decimal_places")));
+    QVERIFY(!settings()->contains(QStringLiteral("final_amount_precision")));
+    QVERIFY(!settings()->contains(QStringLiteral("CURRENCY_SYMBOL")));
 }
 
 // With no symbol stored every screen shows "$"; a system locale without a
