@@ -1,10 +1,14 @@
-# Translation catalogues: one for each language whose messages are translated,
-# kept as translations/tillvane_<language>.ts in the source tree and written by
-# lrelease beside the executable ("tillvane_de.qm"). A language without one gets
-# no catalogue, so choosing it runs the program's missing-catalogue report
-# instead of loading an empty catalogue. To start or refresh a language's file:
+# Translation catalogues: translations/tillvane_<language>.ts in the source tree,
+# written by lrelease beside the executable ("tillvane_de.qm"), where the program
+# looks for the chosen language's catalogue. The catalogues hold every message of
+# these folders' sources and forms; to bring them to today's sources (new
+# messages come in unfinished, gone ones are dropped):
 #   lupdate foundation shell reportengine inventory pos purchasing reports settings barcodes \
-#       -ts translations/tillvane_de.ts
+#       -locations none -no-obsolete -ts translations/tillvane_*.ts
+# The catalogues test runs lupdate over the same folders and names each message
+# a catalogue lacks or leaves unfinished.
+set(TILLVANE_TRANSLATED_FOLDERS foundation shell reportengine inventory pos purchasing reports settings barcodes)
+
 file(GLOB _ts_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/translations/tillvane_*.ts)
 set(_qm_files)
 foreach(_ts ${_ts_files})
