@@ -30,6 +30,7 @@ private slots:
     void imagesFolderTipShowsOnce();
     void addWithTypedCode();
     void addWithGeneratedCode();
+    void textsHeldToTheirColumns();
     void numbersInLocale_data();
     void numbersInLocale();
     void firstStockFailureIsTold();
@@ -320,6 +321,25 @@ void AddEditProductTest::addWithGeneratedCode()
     QCOMPARE(fixture->value(QStringLiteral("SELECT BAR_CODE FROM tblInventory WHERE PRODUCT_ID = 3")).toString(),
              QStringLiteral("4"));
     QCOMPARE(child<QLineEdit>(&dialog, "editCode")->text(), QStringLiteral("4"));
+}
+
+// Pasted texts longer than their columns are cut by the fields, so the product is
+// added; before, the server refused it and the message named an empty code.
+void AddEditProductTest::textsHeldToTheirColumns()
+{
+    AddEditProductDialog dialog;
+    dialog.show();
+    child<QLineEdit>(&dialog, "editName")->setText(QString(300, QLatin1Char('n')));
+    child<QLineEdit>(&dialog, "editDescription")->setText(QString(300, QLatin1Char('d')));
+    child<QLineEdit>(&dialog, "lineEditQuantityUnitName")->setText(QString(300, QLatin1Char('u')));
+    child<QPushButton>(&dialog, "buttonAdd")->click();
+
+    QVERIFY2(status(&dialog).startsWith(QStringLiteral("New product with code ")), qPrintable(status(&dialog)));
+    QCOMPARE(fixture->value(QStringLiteral("SELECT CONCAT_WS('|', CHAR_LENGTH(NAME), CHAR_LENGTH(DESCRIPTION), "
+                                           "CHAR_LENGTH(UNIT_NAME)) FROM tblProducts WHERE ID <> %1")
+                                .arg(takenId))
+                 .toString(),
+             QStringLiteral("150|250|45"));
 }
 
 void AddEditProductTest::numbersInLocale_data()

@@ -116,6 +116,9 @@ void ManageCategoriesTest::addsNamesAsTyped_data()
     QTest::newRow("apostrophe and backslash") << "Kids' Toys\\" << QStringList{"Food", "Drinks", "Kids' Toys\\"};
     QTest::newRow("blanks kept") << "  Tea  " << QStringList{"Food", "Drinks", "  Tea  "};
     QTest::newRow("only blanks add nothing") << "   " << QStringList{"Food", "Drinks"};
+    // The field holds what the column holds: never the server's "Data too long".
+    QTest::newRow("longer than the column") << QString(300, QLatin1Char('x'))
+                                            << QStringList{"Food", "Drinks", QString(50, QLatin1Char('x'))};
 }
 
 void ManageCategoriesTest::addsNamesAsTyped()
