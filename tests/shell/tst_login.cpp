@@ -376,7 +376,7 @@ void LoginTest::oldFormAcceptedOnceAndReplaced()
 {
     const QString oldForm = PasswordHash::oldForm(QStringLiteral("Old pw"));
     QVERIFY(m_shop.addUserWithHash(QStringLiteral("legacy"), oldForm, 2));
-    QVERIFY(m_shop.addUserWithHash(QStringLiteral("blank"), QString(), 2));
+    QVERIFY(m_shop.addUserWithHash(QStringLiteral("blank"), QStringLiteral(""), 2));
     activate(m_shop);
     ServerLogin::fromSettings().useForDatabases();
     const auto stored = [this] {
@@ -419,6 +419,9 @@ void LoginTest::unusableDatabaseOpensNoSession()
         QVERIFY(broken.inventory.exec(QStringLiteral("RENAME TABLE tblUsers TO tblUsersAway")));
     else
         AppContext::instance()->settings->setValue(QStringLiteral("DB_PORT"), 1);
+    // The program starts without connections.
+    DatabaseManager::instance()->resetInventoryConnection();
+    DatabaseManager::instance()->resetSalesConnection();
 
     ModalResponder responder;
     bool loginShown = false;
@@ -498,7 +501,7 @@ void LoginTest::recoveryLogsIn()
         query.prepare(QStringLiteral("INSERT INTO tblQuestions (USER_ID, QUESTION_ID, ANSWER) VALUES (:u, :q, :a)"));
         query.bindValue(QStringLiteral(":u"), adminId);
         query.bindValue(QStringLiteral(":q"), i);
-        query.bindValue(QStringLiteral(":a"), hashPassword(answers[i].toUpper()));
+        query.bindValue(QStringLiteral(":a"), PasswordHash::store(answers[i].toUpper()));
         QVERIFY(query.exec());
     }
 
