@@ -20,7 +20,9 @@ QString setting(const char* key)
 
 void type(ServerSettingsDialog& dialog, const char* field, const QString& text)
 {
-    dialog.findChild<QLineEdit*>(QLatin1String(field))->setText(text);
+    auto* edit = dialog.findChild<QLineEdit*>(QLatin1String(field));
+    edit->setText(text);
+    edit->setModified(true); // as typing does
 }
 
 } // namespace
@@ -74,7 +76,7 @@ void ServerSettingsDialogTest::showsSettingsAndTip()
     QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("lineServerAddress"))->text(), server.host);
     QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("linePort"))->text(), QString::number(server.port));
     QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("lineUserName"))->text(), server.user);
-    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("lineUserPassword"))->text(), server.password);
+    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("lineUserPassword"))->text(), QString());
     QVERIFY(dialog.findChild<QLineEdit*>(QStringLiteral("lineConnectionName"))->isHidden());
 
     auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("lineUserPassword"));

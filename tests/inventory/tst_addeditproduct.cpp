@@ -135,9 +135,10 @@ void AddEditProductTest::addChecks_data()
     const QString invalid = "Product code %1 is invalid.\nAllowed alphanumeric and special characters up to 50 characters. ";
     QTest::newRow("non-ASCII code") << false << QString::fromUtf8("caf\xc3\xa9") << "Tea" << "1" << "" << 0
                                     << invalid.arg(QString::fromUtf8("caf\xc3\xa9")) << "editCode";
-    QTest::newRow("51 characters") << false << QString(51, 'x') << "Tea" << "1" << "" << 0
-                                   << invalid.arg(QString(51, 'x')) << "editCode";
-    QTest::newRow("empty code") << false << "" << "Tea" << "1" << "" << 0 << invalid.arg("") << "editCode";
+    QTest::newRow("line feed") << false << "ab\ncd" << "Tea" << "1" << "" << 0 << invalid.arg("ab\ncd") << "editCode";
+    QTest::newRow("empty code") << false << "" << "Tea" << "1" << "" << 0
+                                << "Please enter a product code of 1 to 50 characters, or let one be generated."
+                                << "editCode";
     QTest::newRow("taken code") << false << "TAKEN" << "Tea" << "1" << "" << 0
                                 << "Product code TAKEN is already assigned to another product. Please enter some other code."
                                 << "editCode";
