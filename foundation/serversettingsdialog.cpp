@@ -35,10 +35,8 @@ ServerSettingsDialog::ServerSettingsDialog(QWidget* parent)
     ui->lineServerAddress->setText(savedLogin.server);
     ui->linePort->setText(savedLogin.port);
     ui->lineUserName->setText(savedLogin.user);
-    // A hidden stored password is kept unless a new one is typed.
-    passwordShown = storedServerPasswordVisible();
-    if (passwordShown)
-        ui->lineUserPassword->setText(savedLogin.password);
+    // The stored password opens both databases past every role: it never comes
+    // back into the field, and is kept unless a new one is typed.
 
     QTimer::singleShot(500, this, SLOT(ShowMessage()));
 }
@@ -54,8 +52,7 @@ ServerLogin ServerSettingsDialog::typedLogin() const
     login.server = ui->lineServerAddress->text();
     login.port = ui->linePort->text();
     login.user = ui->lineUserName->text();
-    login.password = passwordShown || ui->lineUserPassword->isModified() ? ui->lineUserPassword->text()
-                                                                         : savedLogin.password;
+    login.password = ui->lineUserPassword->isModified() ? ui->lineUserPassword->text() : savedLogin.password;
     return login;
 }
 

@@ -31,5 +31,4 @@ private:
 
     Ui::ServerSettingsDialog* ui;
     ServerLogin savedLogin;
-    bool passwordShown = false; // the stored password is in the field
 };

@@ -1,5 +1,6 @@
 #include "inventory/addeditproductdialog.h"
 
+#include "foundation/logic/columnwidths.h"
 #include "ui_addeditproductdialog.h"
 
 #include "foundation/logic/appcontext.h"
@@ -46,6 +47,11 @@ AddEditProductDialog::AddEditProductDialog(QWidget* parent)
     , ui(new Ui::AddEditProductDialog)
 {
     ui->setupUi(this);
+    ui->editCode->setMaxLength(ColumnWidth::ProductCode);
+    ui->editName->setMaxLength(ColumnWidth::ProductName);
+    ui->editDescription->setMaxLength(ColumnWidth::ProductDescription);
+    ui->lineEditQuantityUnitName->setMaxLength(ColumnWidth::UnitName);
+    ui->lineEditSubQuantityUnitName->setMaxLength(ColumnWidth::UnitName);
     ui->pushNewProduct->setEnabled(false);
     ui->pushUpdate->setEnabled(false);
     ui->editItemsPerUnit->setText(QStringLiteral("1"));
@@ -333,6 +339,9 @@ void AddEditProductDialog::showStatus(QString text, int mode)
 bool AddEditProductDialog::ValidateProductCode()
 {
     const QString code = ui->editCode->text();
+    if (code.isEmpty())
+        return failField(tr("Please enter a product code of 1 to 50 characters, or let one be generated."),
+                         ui->editCode);
     if (!ProductCodes::isAcceptedCode(code))
         return failField(tr("Product code %1 is invalid.\nAllowed alphanumeric and special characters up to 50 "
                             "characters. ")
@@ -423,11 +432,17 @@ void AddEditProductDialog::on_buttonAdd_clicked()
     int id = 0;
     switch (ProductWriter(inventoryDatabase()).add(formFields(typedCode), generate, &code, &id)) {
     case ProductWriter::InsertFailed:
-        failField(tr("System Error: Can not add product with code %1").arg(typedCode), ui->editCode);
+        // A generated code is not known yet: the product is named instead.
+        failField(generate ? tr("System Error: Can not add product %1").arg(ui->editName->text())
+                           : tr("System Error: Can not add product with code %1").arg(typedCode),
+                  ui->editCode);
         return;
     case ProductWriter::CodeNotSet:
-        failField(tr("Can not add product with code %1. This code already exists for another product.")
-                      .arg(code.isEmpty() ? typedCode : code),
+        failField(code.isEmpty() && typedCode.isEmpty()
+                      ? tr("Can not add product %1. Its generated code already exists for another product.")
+                            .arg(ui->editName->text())
+                      : tr("Can not add product with code %1. This code already exists for another product.")
+                            .arg(code.isEmpty() ? typedCode : code),
                   ui->editCode);
         return;
     case ProductWriter::Added:

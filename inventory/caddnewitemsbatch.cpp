@@ -1,5 +1,6 @@
 #include "inventory/caddnewitemsbatch.h"
 
+#include "foundation/logic/columnwidths.h"
 #include "ui_caddnewitemsbatch.h"
 
 #include "foundation/logic/appcontext.h"
@@ -31,6 +32,9 @@ CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
     , ui(new Ui::CAddNewItemsBatch)
 {
     ui->setupUi(this);
+    ui->lineEditBarCode->setMaxLength(ColumnWidth::StockCode);
+    ui->editBatch->setMaxLength(ColumnWidth::BatchNumber);
+    ui->lineStorageLocation->setMaxLength(ColumnWidth::StorageLocation);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
 
     ui->checkAutoGenerate->setChecked(true);
@@ -401,7 +405,10 @@ bool CAddNewItemsBatch::validateStockCode()
 {
     const QString code = ui->lineEditBarCode->text();
     if (!ProductCodes::isAcceptedCode(code)) {
-        showStatus(tr("Code %1 is invalid. Please enter valid code of 1 to 50 characters length.").arg(code), 0);
+        showStatus(code.isEmpty() ? tr("Please enter a stock code of 1 to 50 characters, or let one be generated.")
+                                  : tr("Code %1 is invalid. Please enter valid code of 1 to 50 characters length.")
+                                        .arg(code),
+                   0);
         ui->lineEditBarCode->setFocus();
         return false;
     }

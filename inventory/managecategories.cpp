@@ -1,5 +1,6 @@
 #include "inventory/managecategories.h"
 
+#include "foundation/logic/columnwidths.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/sqlcall.h"
@@ -70,6 +71,7 @@ void ManageCategories::on_comboCategoriesType_currentIndexChanged(int index)
     if (index < 0 || index > 1)
         return;
     kind = index == 0 ? CategoryStore::ProductCategories : CategoryStore::ExpenseCategories;
+    ui->lineEdit->setMaxLength(index == 0 ? ColumnWidth::CategoryName : ColumnWidth::ExpenseCategoryName);
     model->setTable(categories().table());
     reload();
     model->setHeaderData(1, Qt::Horizontal, tr(kTitles[index]));

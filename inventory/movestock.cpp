@@ -1,5 +1,6 @@
 #include "inventory/movestock.h"
 
+#include "foundation/logic/columnwidths.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "inventory/logic/stockmove.h"
@@ -25,6 +26,8 @@ MoveStock::MoveStock(QWidget* parent, const QSqlRecord& sourceRecord)
     , ui(new Ui::MoveStock)
 {
     ui->setupUi(this);
+    ui->lineNewCode->setMaxLength(ColumnWidth::StockCode);
+    ui->lineDestinationLocation->setMaxLength(ColumnWidth::StorageLocation);
     ui->lineSourceCode->setText(sourceRecord.value(QStringLiteral("BAR_CODE")).toString());
     ui->lineSourceQuantity->setText(
         AppContext::instance()->locale->toString(sourceRecord.value(QStringLiteral("QUANTITY")).toInt()));

@@ -1,4 +1,5 @@
 #include "purchasing/addeditpurchaseorder.h"
+#include "foundation/logic/columnwidths.h"
 #include "ui_addeditpurchaseorder.h"
 
 #include "foundation/errordialog.h"
@@ -67,6 +68,9 @@ AddEditPurchaseOrder::AddEditPurchaseOrder(QWidget* parent, QSqlRecord* order)
     , locale(*AppContext::instance()->locale)
 {
     ui->setupUi(this);
+    ui->lineEditShipVia->setMaxLength(ColumnWidth::ShipVia);
+    ui->lineEditShippingName->setMaxLength(ColumnWidth::ShippingName);
+    ui->lineEditShippingContact->setMaxLength(ColumnWidth::ShippingContact);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);
     imagesFolder = settings()->value(QStringLiteral("IMAGES_FOLDER"), QString()).toString();

@@ -1,4 +1,5 @@
 #include "purchasing/managevendors.h"
+#include "foundation/logic/columnwidths.h"
 #include "ui_managevendors.h"
 
 #include "foundation/errordialog.h"
@@ -40,9 +41,9 @@ ManageVendors::ManageVendors(QWidget* parent)
     ui->setupUi(this);
     QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
-    ui->lineEdit->setMaxLength(50);
-    ui->lineEditEmail->setMaxLength(200);
-    ui->lineEditContact->setMaxLength(50);
+    ui->lineEdit->setMaxLength(ColumnWidth::VendorName);
+    ui->lineEditEmail->setMaxLength(ColumnWidth::VendorEmail);
+    ui->lineEditContact->setMaxLength(ColumnWidth::VendorContact);
     ui->pushButtonUpdate->setEnabled(false);
     ui->pushButtonDelete->setEnabled(false);
 

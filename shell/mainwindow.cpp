@@ -140,7 +140,7 @@ const DialogEntry kDialogs[] = {
      [](MainWindow* w, Progress* b) { runModal<BarcodeSettings>(b, w, nullptr); }},
     {&MainWindow::on_action_Backup_triggered, BACKUP, false, false,
      [](MainWindow* w, Progress* b) { runModal<Backupdialog>(b, w); }},
-    {&MainWindow::on_actionDatabase_Server_triggered, NO_MODULE, false, false,
+    {&MainWindow::on_actionDatabase_Server_triggered, DATABASE_MANAGEMENT, false, false,
      [](MainWindow* w, Progress* b) { runModal<ServerSettingsDialog>(b, w); }},
     {&MainWindow::on_actionAbout_triggered, NO_MODULE, false, false,
      [](MainWindow* w, Progress* b) { runModal<AboutDialog>(b, w); }},
@@ -721,7 +721,11 @@ void MainWindow::on_actionLogin_triggered()
 
     DatabaseManager* databases = DatabaseManager::instance();
     databases->inventoryQuery();
-    if (!databases->inventoryOpen) {
+    // A chosen inventory database that cannot be reached or read opens no session:
+    // the login dialog's Edit Connection and Change DB are the way to repair it.
+    const bool chosen =
+        !AppContext::instance()->settings->value(QLatin1String(ACTIVE_INVENTORY_DB)).toString().isEmpty();
+    if (!databases->inventoryOpen && !chosen) {
         QMessageBox::information(this, tr("Login/Logout"),
                                  tr("No Inventory Database Active. Please Create a new database, or select already "
                                     "existing database from \"Databases\" option"),
@@ -738,7 +742,7 @@ void MainWindow::on_actionLogin_triggered()
         databases->salesQuery();
     setSalesDbStatus(databases->salesOpen);
 
-    if (LoginQueries::administratorCount() == 0) {
+    if (databases->inventoryOpen && LoginQueries::administratorCount() == 0) {
         ErrorDialog tip(QStringLiteral("err_msg_5"), tr("Login/Logout"),
                         tr("<p>Login is disabled at the moment as no <b>'ADMINISTRATOR'</b> user exists. Please add "
                            "<b>'ADMINISTRATOR'</b> user from the <b>Users</b> dialog to enable this function."),

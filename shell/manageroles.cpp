@@ -1,4 +1,5 @@
 #include "shell/manageroles.h"
+#include "foundation/logic/columnwidths.h"
 #include "ui_manageroles.h"
 
 #include "foundation/logic/appcontext.h"
@@ -18,6 +19,7 @@ ManageRoles::ManageRoles(QWidget* parent)
     , rolesModel(new QSqlTableModel(nullptr, *DatabaseManager::instance()->inventoryDatabase()))
 {
     ui->setupUi(this);
+    ui->lineEdit->setMaxLength(ColumnWidth::RoleName);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);
 

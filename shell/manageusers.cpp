@@ -1,4 +1,5 @@
 #include "shell/manageusers.h"
+#include "foundation/logic/columnwidths.h"
 #include "ui_manageusers.h"
 
 #include "foundation/logic/appcontext.h"
@@ -28,6 +29,8 @@ ManageUsers::ManageUsers(QMainWindow* parent)
     , rolesModel(new QSqlTableModel(this, *DatabaseManager::instance()->inventoryDatabase()))
 {
     ui->setupUi(this);
+    for (QLineEdit* name : {ui->editFirstName, ui->editLastName, ui->editLoginName})
+        name->setMaxLength(ColumnWidth::PersonName);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);
 

@@ -5,7 +5,6 @@
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/usernotice.h"
 
-#include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
 #include <QRegularExpression>
@@ -84,19 +83,6 @@ QString DatabaseManager::invalidNameText(const QString& name)
     return tr("'%1' is not a valid database name. A database name holds 1 to 64 of the letters A to Z and a to z, "
               "the digits 0 to 9 and '_'.")
         .arg(name);
-}
-
-QString hashPassword(const QString& text)
-{
-    QByteArray bytes = (text + QString::fromLatin1(PASSWORD_SALT)).toUtf8();
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
-    const int digestZero = digest.indexOf('\0');
-    if (digestZero >= 0)
-        digest.truncate(digestZero);
-    return QString::fromUtf8(digest);
 }
 
 namespace {

@@ -6,11 +6,6 @@
 
 class QSqlQuery;
 
-// The one-way text under which user passwords and recovery answers are stored:
-// the MD5 digest of the UTF-8 bytes of the text and the salt, decoded as UTF-8 up
-// to its first zero byte. Stored users depend on this exact form.
-QString hashPassword(const QString& text);
-
 // The options every connection of the program opens with. A long-lived
 // connection dropped by the server (timeout, restart, kill) is reconnected by
 // the client library on its next statement, outside a transaction (see
@@ -77,6 +72,7 @@ public:
     bool upgradeInventory15To16(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeInventory16To17(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeInventory17To18(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeInventory18To19(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales11To12(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales12To13(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales13To14(QSqlQuery& query, const QString& versionId, const QString& newVersion);
@@ -84,6 +80,7 @@ public:
     bool upgradeSales15To16(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales16To17(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales17To18(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeSales18To19(QSqlQuery& query, const QString& versionId, const QString& newVersion);
 
     QSqlDatabase* inventoryDb = nullptr;
     QSqlDatabase* salesDb = nullptr;

@@ -4,6 +4,8 @@
 #include "foundation/logic/databasemanager.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/columnwidths.h"
+#include "foundation/logic/passwordhash.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 #include "foundation/logic/usernotice.h"
@@ -38,6 +40,7 @@ const LadderRung kLadder[] = {
     {"INVENTORY_15.0.0", &DatabaseManager::upgradeInventory15To16, "INVENTORY_16.0.0"},
     {"INVENTORY_16.0.0", &DatabaseManager::upgradeInventory16To17, "INVENTORY_17.0.0"},
     {"INVENTORY_17.0.0", &DatabaseManager::upgradeInventory17To18, "INVENTORY_18.0.0"},
+    {"INVENTORY_18.0.0", &DatabaseManager::upgradeInventory18To19, "INVENTORY_19.0.0"},
     {"SALES_11.0.0", &DatabaseManager::upgradeSales11To12, "SALES_12.0.0"},
     {"SALES_12.0.0", &DatabaseManager::upgradeSales12To13, "SALES_13.0.0"},
     {"SALES_13.0.0", &DatabaseManager::upgradeSales13To14, "SALES_14.0.0"},
@@ -45,7 +48,17 @@ const LadderRung kLadder[] = {
     {"SALES_15.0.0", &DatabaseManager::upgradeSales15To16, "SALES_16.0.0"},
     {"SALES_16.0.0", &DatabaseManager::upgradeSales16To17, "SALES_17.0.0"},
     {"SALES_17.0.0", &DatabaseManager::upgradeSales17To18, "SALES_18.0.0"},
+    {"SALES_18.0.0", &DatabaseManager::upgradeSales18To19, "SALES_19.0.0"},
 };
+
+// Widens a column that holds a password form (PasswordHash) to the current form,
+// keeping the old forms byte for byte.
+QString passwordColumn(const char* table, const char* column)
+{
+    return QStringLiteral("ALTER TABLE %1 MODIFY %2 VARCHAR(%3) CHARACTER SET utf8 COLLATE utf8_bin NOT NULL")
+        .arg(QLatin1String(table), QLatin1String(column))
+        .arg(ColumnWidth::PasswordForm);
+}
 
 void logFailure(const QSqlQuery& query)
 {
@@ -271,10 +284,9 @@ bool DatabaseManager::upgradeInventory13To14(QSqlQuery& query, const QString& ve
 
 bool DatabaseManager::upgradeInventory14To15(QSqlQuery& query, const QString& versionId, const QString& newVersion)
 {
-    if (!run(query, QStringLiteral("ALTER TABLE tblUsers MODIFY PASSWORD VARCHAR(50) NOT NULL")))
+    // The plain passwords go straight to the current form, in a column wide enough for it.
+    if (!run(query, passwordColumn("tblUsers", "PASSWORD")))
         return false;
-    run(query, QStringLiteral("ALTER TABLE tblUsers CHANGE COLUMN `PASSWORD` `PASSWORD` VARCHAR(50) CHARACTER SET "
-                              "'utf8' NOT NULL "));
 
     // The passwords are hashed and the version moved in one transaction, with the
     // version row locked first: a repeated or concurrent run finds the version
@@ -291,7 +303,8 @@ bool DatabaseManager::upgradeInventory14To15(QSqlQuery& query, const QString& ve
     if (!query.prepare(QStringLiteral("UPDATE tblUsers SET PASSWORD = ? WHERE ID = ?")))
         return false;
     for (auto user = passwords.cbegin(); user != passwords.cend(); ++user) {
-        if (!runPrepared(query, {hashPassword(user.value().toString()), user.key()}))
+        const QString form = PasswordHash::store(user.value().toString());
+        if (form.isEmpty() || !runPrepared(query, {form, user.key()}))
             return false;
     }
     return updateVersion(query, versionId, newVersion) && transaction.commit();
@@ -355,6 +368,29 @@ bool DatabaseManager::upgradeInventory17To18(QSqlQuery& query, const QString& ve
                tr("Your main inventory database has been upgraded successfully. We have added payment status field "
                   "in purchase order. Please review your purchase order and update payment status and paid amount "
                   "fields of purchase orders. "));
+    return true;
+}
+
+bool DatabaseManager::upgradeInventory18To19(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    if (!run(query, passwordColumn("tblUsers", "PASSWORD"))
+        || !run(query, passwordColumn("tblQuestions", "ANSWER"))
+        || !runAll(query, {"ALTER TABLE tblCustomers ENGINE = INNODB, CONVERT TO CHARACTER SET utf8 COLLATE "
+                           "utf8_unicode_ci"}))
+        return false;
+    // The old form of about one password in 256 was empty and opened every such
+    // user; an empty form opens nothing now, so its user needs a new password.
+    QMap<QString, QVariant> locked;
+    if (!readMap(query, QStringLiteral("SELECT LOGIN_NAME, ID FROM tblUsers WHERE PASSWORD = '' ORDER BY LOGIN_NAME"),
+                 &locked)
+        || !updateVersion(query, versionId, newVersion))
+        return false;
+    if (!locked.isEmpty()) {
+        showNotice(tr("Main Database Upgrade"),
+                   tr("The passwords of these users could not be carried over: %1. They can not log in until an "
+                      "ADMINISTRATOR user sets a new password for each of them in the Users dialog.")
+                       .arg(locked.keys().join(QStringLiteral(", "))));
+    }
     return true;
 }
 
@@ -468,4 +504,13 @@ bool DatabaseManager::upgradeSales17To18(QSqlQuery& query, const QString& versio
     // Lines with a negative amount are returns.
     run(query, QStringLiteral("UPDATE tblSalesInvoice SET RETURNED = 1 WHERE SUB_TOTAL < 0"));
     return versionMoved;
+}
+
+bool DatabaseManager::upgradeSales18To19(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    // A sale line holds the whole stock code and product name of the inventory, so
+    // that its deletion and return find the batch again.
+    return runAll(query, {"ALTER TABLE tblSalesInvoice MODIFY BAR_CODE VARCHAR(100) NULL, MODIFY PRODUCT_NAME "
+                          "VARCHAR(150) NOT NULL"})
+        && updateVersion(query, versionId, newVersion);
 }

@@ -2,7 +2,6 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
-#include "foundation/logic/sqlcall.h"
 
 #include <QDebug>
 #include <QFile>
@@ -13,19 +12,6 @@
 namespace {
 
 const char kTestConnection[] = "TEST_CONNECTION";
-
-// Asks the open inventory database only: opening one here would show the
-// manager's boxes. None open means none to hold an administrator; a failed count
-// counts as one, so a failure never reveals the password.
-bool administratorExists()
-{
-    DatabaseManager* manager = DatabaseManager::instance();
-    if (!manager->inventoryOpen || !manager->inventoryDb)
-        return false;
-    SqlCall count(*manager->inventoryDb, QStringLiteral("SELECT COUNT(*) FROM tblUsers as u, tblRoles as r "
-                                                        "WHERE r.NAME = 'ADMINISTRATOR' AND u.ROLE_ID = r.ID"));
-    return !count.exec() || !count.next() || count.value(0).toInt() > 0;
-}
 
 } // namespace
 
@@ -107,11 +93,4 @@ bool saveServerLogin(const ServerLogin& typed, const ServerLogin& saved)
     manager->serverOpen = false;
     typed.useForDatabases();
     return true;
-}
-
-bool storedServerPasswordVisible()
-{
-    const AppContext* context = AppContext::instance();
-    // Unlocked without login, the role "ADMINISTRATOR" stands for the missing one.
-    return (context->sessionOpen && context->roleName == QLatin1String("ADMINISTRATOR")) || !administratorExists();
 }

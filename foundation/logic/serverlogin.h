@@ -34,8 +34,3 @@ bool testServerLogin(const ServerLogin& login);
 // database access reconnects with it. Returns whether it differed.
 bool saveServerLogin(const ServerLogin& typed, const ServerLogin& saved);
 
-// Whether the stored server password may be shown in clear: the password opens
-// both databases past every role, so only a logged-in administrator sees it, or
-// anyone while no administrator exists yet (first start, or no inventory
-// database to hold one). Everyone else may type a new one.
-bool storedServerPasswordVisible();

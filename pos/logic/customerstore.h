@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/logic/columnwidths.h"
+
 #include <QChar>
 #include <QSqlDatabase>
 #include <QString>
@@ -23,7 +25,12 @@ struct CustomerRecord
 namespace CustomerStore {
 
 // The stored widths of NAME, ADDRESS, EMAIL and CONTACT_NUMBER.
-enum Limits { NameLength = 50, AddressLength = 200, EmailLength = 200, ContactLength = 50 };
+enum Limits {
+    NameLength = ColumnWidth::CustomerName,
+    AddressLength = ColumnWidth::CustomerAddress,
+    EmailLength = ColumnWidth::CustomerEmail,
+    ContactLength = ColumnWidth::CustomerContact
+};
 
 // The list's filter: rows whose name, address, e-mail or contact contains the
 // text as typed (quotes, backslashes and LIKE's wildcards escaped); empty for

@@ -28,11 +28,6 @@ const char* const LINE_COLUMNS[] = {"TRANSACTION_ID", "ITEM_INDEX",     "PRODUCT
                                     "ITEMS_PER_UNIT", "UNIT_NAME",      "SUB_UNIT_NAME", "PRINT_UNIT_NAME",
                                     "CATEGORY",       "TAX_RATE",       "RETURNED"};
 
-// Widths of tblSalesInvoice's PRODUCT_NAME and BAR_CODE, narrower than the
-// product's name and the batch's code: a line stores what fits.
-const int LINE_NAME_LENGTH = 50;
-const int LINE_CODE_LENGTH = 45;
-
 const char LINE_DELETE[] = "DELETE FROM {sales}.tblSalesInvoice WHERE ID = :id";
 
 const char LINE_READ[] =
@@ -67,11 +62,11 @@ QVariantList lineValues(const QString& transactionId, int itemIndex, const QStri
                         const LineRequest& request, const LineAmounts& amounts)
 {
     return {transactionId,       itemIndex,
-            stock.name.left(LINE_NAME_LENGTH), request.quantity,
+            stock.name, request.quantity,
             stock.purchasePrice, amounts.salePrice,
             request.subQuantity, amounts.discount,
             amounts.subTotal,    amounts.purchaseSubTotal,
-            amounts.tax,         stockCode.left(LINE_CODE_LENGTH),
+            amounts.tax,         stockCode,
             stock.itemsPerUnit,  stock.unitName,
             stock.subUnitName,   stock.printUnitName,
             stock.category,      amounts.taxRate,

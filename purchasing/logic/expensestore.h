@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/logic/columnwidths.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -28,8 +30,8 @@ struct ExpenseSearch
 class ExpenseStore
 {
 public:
-    static const int kDescriptionLimit = 250;
-    static const int kCategoryNameLimit = 100;
+    static const int kDescriptionLimit = ColumnWidth::ExpenseDescription;
+    static const int kCategoryNameLimit = ColumnWidth::ExpenseCategoryName;
 
     explicit ExpenseStore(const QSqlDatabase& db);
 

@@ -1,5 +1,6 @@
 #include "purchasing/logic/purchaseorderstore.h"
 
+#include "foundation/logic/columnwidths.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 #include "inventory/logic/generatedcodes.h"
@@ -99,11 +100,11 @@ PurchaseOrderStore::PurchaseOrderStore(const QSqlDatabase& db, const PurchaseOrd
 QString PurchaseOrderStore::overlongField(const PurchaseOrderFields& fields, int* limit)
 {
     const Limit limits[] = {
-        {QT_TRANSLATE_NOOP("AddEditPurchaseOrder", "Notes"), fields.notes, 250},
-        {QT_TRANSLATE_NOOP("AddEditPurchaseOrder", "Shipping name"), fields.shippingName, 100},
-        {QT_TRANSLATE_NOOP("AddEditPurchaseOrder", "Shipping address"), fields.shippingAddress, 250},
-        {QT_TRANSLATE_NOOP("AddEditPurchaseOrder", "Shipping contact"), fields.shippingContact, 100},
-        {QT_TRANSLATE_NOOP("AddEditPurchaseOrder", "Ship via"), fields.shipVia, 250},
+        {QT_TRANSLATE_NOOP("AddEditPurchaseOrder", "Notes"), fields.notes, ColumnWidth::OrderNotes},
+        {QT_TRANSLATE_NOOP("AddEditPurchaseOrder", "Shipping name"), fields.shippingName, ColumnWidth::ShippingName},
+        {QT_TRANSLATE_NOOP("AddEditPurchaseOrder", "Shipping address"), fields.shippingAddress, ColumnWidth::ShippingAddress},
+        {QT_TRANSLATE_NOOP("AddEditPurchaseOrder", "Shipping contact"), fields.shippingContact, ColumnWidth::ShippingContact},
+        {QT_TRANSLATE_NOOP("AddEditPurchaseOrder", "Ship via"), fields.shipVia, ColumnWidth::ShipVia},
     };
     return firstOverlong(limits, limit);
 }
@@ -111,8 +112,8 @@ QString PurchaseOrderStore::overlongField(const PurchaseOrderFields& fields, int
 QString PurchaseOrderStore::overlongField(const PurchaseItemFields& fields, int* limit)
 {
     const Limit limits[] = {
-        {QT_TRANSLATE_NOOP("AddEditPOItemDialog", "Batch"), fields.batchNumber, 100},
-        {QT_TRANSLATE_NOOP("AddEditPOItemDialog", "Storage Location"), fields.storageLocation, 50},
+        {QT_TRANSLATE_NOOP("AddEditPOItemDialog", "Batch"), fields.batchNumber, ColumnWidth::BatchNumber},
+        {QT_TRANSLATE_NOOP("AddEditPOItemDialog", "Storage Location"), fields.storageLocation, ColumnWidth::StorageLocation},
     };
     return firstOverlong(limits, limit);
 }

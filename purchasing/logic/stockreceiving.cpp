@@ -3,7 +3,8 @@
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 #include "inventory/logic/generatedcodes.h"
-#include "inventory/logic/productcodes.h"
+
+#include <QUuid>
 
 namespace {
 
@@ -53,7 +54,9 @@ StockReceiving::Result StockReceiving::receive(const StockReceipt& receipt, QStr
             return addToBatch(received, receipt.quantity, &result);
         }
         int id = 0;
-        const QString placed = generated ? QString::fromLatin1(ProductCodes::PLACEHOLDER_CODE) : receipt.newCode;
+        // The row holds a code of its own until the generated one is set: a batch
+        // left with a shared temporary code by another program never blocks it.
+        const QString placed = generated ? QUuid::createUuid().toString(QUuid::WithoutBraces) : receipt.newCode;
         if (!insertBatch(receipt, productId, unitPrice, placed, &id, &result))
             return false;
         received = placed;

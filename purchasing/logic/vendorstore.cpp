@@ -1,5 +1,6 @@
 #include "purchasing/logic/vendorstore.h"
 
+#include "foundation/logic/columnwidths.h"
 #include "foundation/logic/sqlcall.h"
 #include "inventory/logic/generatedcodes.h"
 #include "inventory/logic/listfilters.h"
@@ -39,10 +40,10 @@ QString VendorStore::overlongField(const VendorFields& fields, int* limit)
         const QString& text;
         int limit;
     } columns[] = {
-        {QT_TRANSLATE_NOOP("ManageVendors", "Name"), fields.name, 50},
-        {QT_TRANSLATE_NOOP("ManageVendors", "Address"), fields.address, 200},
-        {QT_TRANSLATE_NOOP("ManageVendors", "Email"), fields.email, 200},
-        {QT_TRANSLATE_NOOP("ManageVendors", "Contact"), fields.contactNumber, 50},
+        {QT_TRANSLATE_NOOP("ManageVendors", "Name"), fields.name, ColumnWidth::VendorName},
+        {QT_TRANSLATE_NOOP("ManageVendors", "Address"), fields.address, ColumnWidth::VendorAddress},
+        {QT_TRANSLATE_NOOP("ManageVendors", "Email"), fields.email, ColumnWidth::VendorEmail},
+        {QT_TRANSLATE_NOOP("ManageVendors", "Contact"), fields.contactNumber, ColumnWidth::VendorContact},
     };
     for (const auto& column : columns) {
         if (column.text.size() > column.limit) {

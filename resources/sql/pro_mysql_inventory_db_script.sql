@@ -1,4 +1,4 @@
--- Inventory database of Tillvane Network, schema version INVENTORY_18.0.0.
+-- Inventory database of Tillvane Network, schema version INVENTORY_19.0.0.
 -- `TillvaneInventory` stands for the name of the database being created.
 -- Each statement ends with ';' at the end of its line.
 
@@ -102,7 +102,7 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblUsers` (
   `FIRST_NAME` VARCHAR(50) NOT NULL,
   `LAST_NAME` VARCHAR(50) NOT NULL,
   `LOGIN_NAME` VARCHAR(50) NOT NULL,
-  `PASSWORD` VARCHAR(50) NOT NULL,
+  `PASSWORD` VARCHAR(128) CHARACTER SET utf8 COLLATE utf8_bin NOT NULL,
   `ROLE_ID` INT NOT NULL,
   UNIQUE INDEX (`LOGIN_NAME` ASC),
   PRIMARY KEY (`ID`),
@@ -118,7 +118,7 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblQuestions` (
   `ID` INT NOT NULL AUTO_INCREMENT,
   `USER_ID` INT NOT NULL,
   `QUESTION_ID` INT NOT NULL,
-  `ANSWER` VARCHAR(50) NOT NULL,
+  `ANSWER` VARCHAR(128) CHARACTER SET utf8 COLLATE utf8_bin NOT NULL,
   PRIMARY KEY (`ID`),
   UNIQUE INDEX `ID_UNIQUE` (`ID` ASC),
   INDEX `USER_ID_idx` (`USER_ID` ASC),
@@ -213,7 +213,8 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblCustomers` (
   `ADDRESS` VARCHAR(200) NULL DEFAULT NULL,
   `EMAIL` VARCHAR(200) NULL DEFAULT NULL,
   `CONTACT_NUMBER` VARCHAR(50) NULL DEFAULT NULL,
-  PRIMARY KEY (`ID`));
+  PRIMARY KEY (`ID`))
+ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
 
 CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblExpenseCategories` (
   `ID` INT NOT NULL AUTO_INCREMENT,
@@ -248,7 +249,7 @@ SET UNIQUE_CHECKS=@OLD_UNIQUE_CHECKS;
 SET @TILLVANE_NEW_DATABASE = NOT EXISTS (SELECT 1 FROM `TillvaneInventory`.`tblTillvane`);
 
 INSERT INTO `TillvaneInventory`.`tblTillvane` (`ID`, `DB_VERSION`)
-  SELECT 1, 'INVENTORY_18.0.0' FROM DUAL
+  SELECT 1, 'INVENTORY_19.0.0' FROM DUAL
   WHERE @TILLVANE_NEW_DATABASE;
 
 INSERT INTO `TillvaneInventory`.`tblVendors` (`ID`, `NAME`)

@@ -1,4 +1,4 @@
--- Sales database of Tillvane Network, schema version SALES_18.0.0.
+-- Sales database of Tillvane Network, schema version SALES_19.0.0.
 -- `tillvanesales` stands for the name of the database being created and
 -- RECEIPT_NO_OFFSET for the number of its first receipt or invoice.
 -- Each statement ends with ';' at the end of its line.
@@ -43,7 +43,7 @@ CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblSalesInvoice` (
   `ID` INT(11) NOT NULL AUTO_INCREMENT,
   `TRANSACTION_ID` INT(11) NOT NULL,
   `ITEM_INDEX` INT(11) NOT NULL,
-  `PRODUCT_NAME` VARCHAR(50) NOT NULL,
+  `PRODUCT_NAME` VARCHAR(150) NOT NULL,
   `QUANTITY` INT(11) NOT NULL,
   `PURCHASE_PRICE` DOUBLE NOT NULL,
   `SALE_PRICE` DOUBLE NOT NULL,
@@ -52,7 +52,7 @@ CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblSalesInvoice` (
   `SUB_TOTAL` DOUBLE NOT NULL,
   `PURCHASE_SUB_TOTAL` DOUBLE NOT NULL,
   `SUB_TAX` DOUBLE NOT NULL,
-  `BAR_CODE` VARCHAR(45) NULL,
+  `BAR_CODE` VARCHAR(100) NULL,
   `ITEMS_PER_UNIT` INT NULL,
   `UNIT_NAME` VARCHAR(45) NULL,
   `SUB_UNIT_NAME` VARCHAR(45) NULL,
@@ -100,7 +100,7 @@ SET UNIQUE_CHECKS=@OLD_UNIQUE_CHECKS;
 -- The seed row goes only into a new database: one that already holds a version
 -- row keeps its rows as they are.
 INSERT INTO `tillvanesales`.`tblTillvane` (`ID`, `DB_VERSION`)
-  SELECT 1, 'SALES_18.0.0' FROM DUAL
+  SELECT 1, 'SALES_19.0.0' FROM DUAL
   WHERE NOT EXISTS (SELECT 1 FROM `tillvanesales`.`tblTillvane`);
 
 USE `tillvanesales`;

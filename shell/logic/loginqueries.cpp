@@ -1,6 +1,7 @@
 #include "shell/logic/loginqueries.h"
 
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/passwordhash.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 
@@ -25,6 +26,21 @@ void fill(const SqlCall& query, LoginResult* result)
     result->cancelled = false;
 }
 
+// The old form opened the account once: it is replaced by the current one. Only
+// the row still holding that form is changed, so a password set meanwhile stays.
+void replaceOldForm(const QString& userId, const QString& oldForm, const QString& password)
+{
+    const QString form = PasswordHash::store(password);
+    if (form.isEmpty())
+        return;
+    SqlCall update(inventory(), QStringLiteral("UPDATE tblUsers SET PASSWORD = :form WHERE ID = :id AND "
+                                               "BINARY PASSWORD = BINARY :old"));
+    update.bind(QStringLiteral(":form"), form);
+    update.bind(QStringLiteral(":id"), userId);
+    update.bind(QStringLiteral(":old"), oldForm);
+    update.exec();
+}
+
 } // namespace
 
 int administratorCount()
@@ -32,24 +48,25 @@ int administratorCount()
     SqlCall query(inventory(), QStringLiteral("SELECT COUNT(*) FROM tblUsers as u, tblRoles as r "
                                               "WHERE r.NAME = 'ADMINISTRATOR' AND u.ROLE_ID = r.ID"));
     if (!query.exec() || !query.next())
-        return 0;
+        return -1;
     return query.value(0).toInt();
 }
 
 bool checkPassword(const QString& userName, const QString& password, LoginResult* result)
 {
-    // The PASSWORD column's collation ignores case and accents, so the hashes are
-    // compared here, exactly.
-    const QString hash = hashPassword(password);
     SqlCall query(inventory(), QString::fromLatin1(USER_BY_LOGIN));
     query.bind(QStringLiteral(":login"), userName.toUpper());
     if (!query.exec())
         return false;
     while (query.next()) {
-        if (query.value(2).toString() == hash) {
-            fill(query, result);
-            return true;
-        }
+        const QString stored = query.value(2).toString();
+        const PasswordHash::Match match = PasswordHash::verify(stored, password);
+        if (match == PasswordHash::Match::No)
+            continue;
+        fill(query, result);
+        if (match == PasswordHash::Match::YesOldForm)
+            replaceOldForm(query.value(0).toString(), stored, password);
+        return true;
     }
     return false;
 }

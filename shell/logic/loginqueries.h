@@ -8,12 +8,14 @@
 // The database side of the login, kept apart from its dialogs.
 namespace LoginQueries {
 
-// Users whose role is "ADMINISTRATOR"; 0 when the count fails.
+// Users whose role is "ADMINISTRATOR"; -1 when they cannot be counted (the
+// database unreachable or its tables unreadable).
 int administratorCount();
 
 // The user whose login name matches regardless of case and whose stored password
-// hash equals the hash of the typed password exactly. Fills the result's name,
-// role and role id and clears its cancelled flag.
+// form the typed password opens (see PasswordHash). A form of an older build is
+// replaced by the current one on that login. Fills the result's name, role and
+// role id and clears its cancelled flag.
 bool checkPassword(const QString& userName, const QString& password, LoginResult* result);
 
 // The user with this login name regardless of case, as checkPassword but without

@@ -1,6 +1,7 @@
 #include "shell/logic/recoveryanswers.h"
 
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/passwordhash.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 
@@ -19,7 +20,7 @@ RecoveryAnswers::RecoveryAnswers(const QString& userId)
 
 QString RecoveryAnswers::hash(const QString& answer)
 {
-    return hashPassword(answer.toUpper());
+    return PasswordHash::store(answer.toUpper());
 }
 
 bool RecoveryAnswers::exist() const
@@ -37,8 +38,9 @@ bool RecoveryAnswers::insert(const QStringList& answers) const
     for (int question = 0; question < kQuestionCount; ++question) {
         query.bind(QStringLiteral(":uid"), m_userId);
         query.bind(QStringLiteral(":qid"), question);
-        query.bind(QStringLiteral(":a"), hash(answers.value(question)));
-        allStored = query.exec() && allStored;
+        const QString form = hash(answers.value(question));
+        query.bind(QStringLiteral(":a"), form);
+        allStored = !form.isEmpty() && query.exec() && allStored;
     }
     return allStored;
 }
@@ -49,10 +51,11 @@ bool RecoveryAnswers::update(const QStringList& answers) const
     SqlCall query(inventory(),
                   QStringLiteral("UPDATE tblQuestions SET ANSWER = :a WHERE QUESTION_ID = :q AND USER_ID = :uid"));
     for (int question = 0; question < kQuestionCount; ++question) {
-        query.bind(QStringLiteral(":a"), hash(answers.value(question)));
+        const QString form = hash(answers.value(question));
+        query.bind(QStringLiteral(":a"), form);
         query.bind(QStringLiteral(":q"), question);
         query.bind(QStringLiteral(":uid"), m_userId);
-        allStored = query.exec() && query.matched() && allStored;
+        allStored = !form.isEmpty() && query.exec() && query.matched() && allStored;
     }
     return allStored;
 }
@@ -61,13 +64,21 @@ bool RecoveryAnswers::verify(const QStringList& answers) const
 {
     SqlCall query(inventory(),
                   QStringLiteral("SELECT ANSWER FROM tblQuestions WHERE QUESTION_ID = :q AND USER_ID = :uid"));
+    bool oldForms = false;
     for (int question = 0; question < kQuestionCount; ++question) {
         query.bind(QStringLiteral(":q"), question);
         query.bind(QStringLiteral(":uid"), m_userId);
-        // Compared here, not in SQL: the column's collation ignores case and accents.
-        if (!query.exec() || !query.next() || query.value(0).toString() != hash(answers.value(question)))
+        if (!query.exec() || !query.next())
             return false;
+        const PasswordHash::Match match =
+            PasswordHash::verify(query.value(0).toString(), answers.value(question).toUpper());
+        if (match == PasswordHash::Match::No)
+            return false;
+        oldForms = oldForms || match == PasswordHash::Match::YesOldForm;
     }
+    // Answers of an older build opened once are stored anew in the current form.
+    if (oldForms)
+        update(answers);
     return true;
 }
 

@@ -4,13 +4,14 @@
 #include <QStringList>
 
 // One user's answers to the three password-recovery questions in tblQuestions
-// (QUESTION_ID 0, 1, 2). Answers are stored and compared only as the hash of
-// the upper-cased answer, so they match regardless of letter case.
+// (QUESTION_ID 0, 1, 2). Answers are stored only in the password form
+// (PasswordHash) of the upper-cased answer, so they match regardless of letter case.
 class RecoveryAnswers
 {
 public:
     explicit RecoveryAnswers(const QString& userId);
 
+    // A new stored form of the answer (empty only when hashing failed).
     static QString hash(const QString& answer);
 
     // Whether the user has stored answers.
@@ -19,7 +20,8 @@ public:
     // statements run even when one fails; true when all succeeded.
     bool insert(const QStringList& answers) const;
     bool update(const QStringList& answers) const;
-    // True when each of the three answers matches its stored hash.
+    // True when each of the three answers opens its stored form; forms of an
+    // older build are then replaced by current ones.
     bool verify(const QStringList& answers) const;
     // Removes the user's answers; true when the statement succeeded.
     bool remove() const;

@@ -1,6 +1,7 @@
 #include "shell/logic/userstore.h"
 
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/passwordhash.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 #include "shell/logic/recoveryanswers.h"
@@ -32,8 +33,9 @@ bool UserStore::add(const UserDetails& user)
     SqlCall query(inventory(), QStringLiteral("INSERT INTO tblUsers (FIRST_NAME, LAST_NAME, LOGIN_NAME, PASSWORD, "
                                               "ROLE_ID) VALUES (:first, :last, :login, :password, :role)"));
     bindDetails(query, user);
-    query.bind(QStringLiteral(":password"), hashPassword(user.password));
-    return query.exec();
+    const QString form = PasswordHash::store(user.password);
+    query.bind(QStringLiteral(":password"), form);
+    return !form.isEmpty() && query.exec();
 }
 
 bool UserStore::update(const QString& userId, const UserDetails& user)
@@ -43,8 +45,12 @@ bool UserStore::update(const QString& userId, const UserDetails& user)
                                               "LOGIN_NAME = :login, ROLE_ID = :role%1 WHERE ID = :id")
                                    .arg(password));
     bindDetails(query, user);
-    if (!user.password.isEmpty())
-        query.bind(QStringLiteral(":password"), hashPassword(user.password));
+    if (!user.password.isEmpty()) {
+        const QString form = PasswordHash::store(user.password);
+        if (form.isEmpty())
+            return false;
+        query.bind(QStringLiteral(":password"), form);
+    }
     query.bind(QStringLiteral(":id"), userId);
     return query.exec();
 }

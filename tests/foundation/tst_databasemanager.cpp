@@ -9,14 +9,6 @@
 
 namespace {
 
-QString fromUnits(std::initializer_list<ushort> units)
-{
-    QString text;
-    for (ushort unit : units)
-        text += QChar(unit);
-    return text;
-}
-
 QString cannotConnect(const QString& name)
 {
     return QStringLiteral("Error: Can not connect to '%1' Please make sure MySql server is running. Select a valid "
@@ -63,8 +55,6 @@ class DatabaseManagerTest : public QObject
 
 private slots:
     void init();
-    void hashPassword_data();
-    void hashPassword();
     void noActiveDatabase_data();
     void noActiveDatabase();
     void opensActiveDatabaseAndSharesQueries();
@@ -81,44 +71,6 @@ void DatabaseManagerTest::init()
     DatabaseTest::useTestServer();
     DatabaseManager::instance()->closeInventoryDatabase();
     DatabaseManager::instance()->closeSalesDatabase();
-}
-
-void DatabaseManagerTest::hashPassword_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("hash");
-
-    // The hash of "" is the decoded MD5 of the salt alone: 4e765afb0895fd396875c42f9724cd9b.
-    QTest::newRow("empty") << QString()
-                           << fromUnits({0x004e, 0x0076, 0x005a, 0xfffd, 0x0008, 0xfffd, 0xfffd, 0x0039, 0x0068, 0x0075,
-                                         0xfffd, 0x002f, 0xfffd, 0x0024, 0x035b});
-    // Digest 43f2119db425 00 ...: decoding stops at the zero byte.
-    QTest::newRow("zero in digest") << "pw17" << fromUnits({0x0043, 0xfffd, 0x0011, 0xfffd, 0xfffd, 0x0025});
-    QTest::newRow("backslash in hash")
-        << "pw10"
-        << fromUnits({0x005c, 0x0031, 0x0026, 0x004b, 0xfffd, 0xfffd, 0xfffd, 0xfffd, 0x001c, 0xfffd, 0x006d, 0x005c,
-                      0x002f, 0x004d, 0xfffd, 0x0018});
-    QTest::newRow("quote in hash") << "pw37"
-                                   << fromUnits({0xfffd, 0xfffd, 0x0066, 0x0027, 0xfffd, 0x0060, 0x006e, 0x000d,
-                                                 0x004c, 0xfffd, 0xfffd, 0x0038, 0x004d, 0xfffd, 0x0053, 0x0018});
-    QTest::newRow("quote and backslash in text")
-        << "o'brien\\pw"
-        << fromUnits({0xfffd, 0x0030, 0xfffd, 0xfffd, 0x0029, 0x0065, 0xfffd, 0x0047, 0xfffd, 0x0018, 0xfffd, 0x0068,
-                      0x04a4, 0x01a2});
-    QTest::newRow("non-ASCII text") << QString::fromUtf8("pässwörd")
-                                    << fromUnits({0xfffd, 0x0035, 0xfffd, 0xfffd, 0xfffd, 0xfffd, 0x0046, 0xfffd,
-                                                  0xfffd, 0xfffd, 0x005e, 0x002a, 0xfffd, 0x0008, 0xfffd, 0xfffd});
-    // A U+0000 in the text ends the bytes hashed, salt included: MD5("abc").
-    QTest::newRow("zero in text") << QStringLiteral("abc") + QChar(0) + QStringLiteral("def")
-                                  << fromUnits({0xfffd, 0x0001, 0x0050, 0xfffd, 0x003c, 0xfffd, 0x004f, 0xfffd, 0x0596,
-                                                0x003f, 0x007d, 0x0028, 0xfffd, 0x007f, 0x0072});
-}
-
-void DatabaseManagerTest::hashPassword()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, hash);
-    QCOMPARE(::hashPassword(text), hash);
 }
 
 void DatabaseManagerTest::noActiveDatabase_data()
@@ -180,9 +132,9 @@ void DatabaseManagerTest::opensActiveDatabaseAndSharesQueries()
 
 void DatabaseManagerTest::wrongVersionIsRefused()
 {
-    TestDatabase db(QStringLiteral("v19"));
+    TestDatabase db(QStringLiteral("v20"));
     QVERIFY(createActiveInventory(db));
-    QVERIFY(db.exec("UPDATE tblTillvane SET DB_VERSION = 'INVENTORY_19.0.0'"));
+    QVERIFY(db.exec("UPDATE tblTillvane SET DB_VERSION = 'INVENTORY_20.0.0'"));
     ModalResponder responder;
     answerBoxes(responder, 2);
     QVERIFY(!DatabaseManager::instance()->inventoryDatabase()->isOpen());

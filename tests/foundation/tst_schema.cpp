@@ -1,3 +1,4 @@
+#include "foundation/logic/columnwidths.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
@@ -87,6 +88,8 @@ private slots:
     void salesTables_data();
     void salesTables();
     void salesSeedRowAndFirstReceipt();
+    void columnWidthsAreTheScripts_data();
+    void columnWidthsAreTheScripts();
     void existingDatabaseKeepsItsRows();
     void refusesBadInput_data();
     void refusesBadInput();
@@ -186,12 +189,12 @@ void SchemaTest::inventoryTables_data()
                        "unique ID_UNIQUE(ID)", "unique PRIMARY(ID)"};
     QTest::newRow("tblUsers") << QStringList{"ID int(11) not null auto_increment", "FIRST_NAME varchar(50) not null",
                                              "LAST_NAME varchar(50) not null", "LOGIN_NAME varchar(50) not null",
-                                             "PASSWORD varchar(50) not null", "ROLE_ID int(11) not null"}
+                                             "PASSWORD varchar(128) not null", "ROLE_ID int(11) not null"}
                               << QStringList{"fk FK_ROLE_ID_TBL_USERS(ROLE_ID) -> tblRoles(ID) NO ACTION/NO ACTION",
                                              "index ROLE_ID_idx(ROLE_ID)", "unique LOGIN_NAME(LOGIN_NAME)",
                                              "unique PRIMARY(ID)"};
     QTest::newRow("tblQuestions") << QStringList{"ID int(11) not null auto_increment", "USER_ID int(11) not null",
-                                                 "QUESTION_ID int(11) not null", "ANSWER varchar(50) not null"}
+                                                 "QUESTION_ID int(11) not null", "ANSWER varchar(128) not null"}
                                   << QStringList{"fk FK_USER_ID(USER_ID) -> tblUsers(ID) NO ACTION/NO ACTION",
                                                  "index USER_ID_idx(USER_ID)", "unique ID_UNIQUE(ID)",
                                                  "unique PRIMARY(ID)"};
@@ -268,13 +271,12 @@ void SchemaTest::inventoryTables()
 
 void SchemaTest::inventoryTableOptions()
 {
-    // Fourteen tables, all InnoDB with utf8 and its unicode collation, except
-    // tblCustomers, which takes the server's defaults.
+    // Fourteen tables, all InnoDB with utf8 and its unicode collation, whatever
+    // the server's defaults.
     const QStringList tables = tablesOf(m_inventory);
     QCOMPARE(tables.size(), 14);
     for (const QString& table : tables) {
-        QVERIFY2(table.startsWith(QLatin1String("tblCustomers InnoDB "))
-                     || table.endsWith(QLatin1String(" InnoDB utf8mb3_unicode_ci"))
+        QVERIFY2(table.endsWith(QLatin1String(" InnoDB utf8mb3_unicode_ci"))
                      || table.endsWith(QLatin1String(" InnoDB utf8_unicode_ci")),
                  qPrintable(table));
     }
@@ -285,7 +287,7 @@ void SchemaTest::inventorySeedRows()
     QSqlDatabase db = server();
     const QString s = m_inventory;
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, DB_VERSION FROM `%1`.tblTillvane").arg(s)),
-             QStringList{"1|INVENTORY_18.0.0"});
+             QStringList{"1|INVENTORY_19.0.0"});
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, NAME FROM `%1`.tblVendors").arg(s)), QStringList{"1|NONE"});
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, NAME FROM `%1`.tblExpenseCategories ORDER BY ID").arg(s)),
              (QStringList{"1|Wages", "2|Utility Bills", "3|Transport"}));
@@ -334,7 +336,7 @@ void SchemaTest::salesTables_data()
     QTest::newRow("tblSalesInvoice") << QStringList{"ID int(11) not null auto_increment",
                                                     "TRANSACTION_ID int(11) not null",
                                                     "ITEM_INDEX int(11) not null",
-                                                    "PRODUCT_NAME varchar(50) not null",
+                                                    "PRODUCT_NAME varchar(150) not null",
                                                     "QUANTITY int(11) not null",
                                                     "PURCHASE_PRICE double not null",
                                                     "SALE_PRICE double not null",
@@ -343,7 +345,7 @@ void SchemaTest::salesTables_data()
                                                     "SUB_TOTAL double not null",
                                                     "PURCHASE_SUB_TOTAL double not null",
                                                     "SUB_TAX double not null",
-                                                    "BAR_CODE varchar(45) null default NULL",
+                                                    "BAR_CODE varchar(100) null default NULL",
                                                     "ITEMS_PER_UNIT int(11) null default NULL",
                                                     "UNIT_NAME varchar(45) null default NULL",
                                                     "SUB_UNIT_NAME varchar(45) null default NULL",
@@ -380,12 +382,81 @@ void SchemaTest::salesTables()
              QStringLiteral("InnoDB"));
 }
 
+void SchemaTest::columnWidthsAreTheScripts_data()
+{
+    QTest::addColumn<bool>("sales");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("width");
+    const struct
+    {
+        bool sales;
+        const char* table;
+        const char* column;
+        int width;
+    } columns[] = {
+        {false, "tblProductCategories", "NAME", ColumnWidth::CategoryName},
+        {false, "tblProducts", "PRODUCT_CODE", ColumnWidth::ProductCode},
+        {false, "tblProducts", "NAME", ColumnWidth::ProductName},
+        {false, "tblProducts", "DESCRIPTION", ColumnWidth::ProductDescription},
+        {false, "tblProducts", "UNIT_NAME", ColumnWidth::UnitName},
+        {false, "tblProducts", "SUB_UNIT_NAME", ColumnWidth::UnitName},
+        {false, "tblInventory", "BAR_CODE", ColumnWidth::StockCode},
+        {false, "tblPODetails", "STOCK_CODE", ColumnWidth::StockCode},
+        {false, "tblInventory", "BATCH_NUMBER", ColumnWidth::BatchNumber},
+        {false, "tblPODetails", "BATCH_NUMBER", ColumnWidth::BatchNumber},
+        {false, "tblInventory", "STORAGE_LOCATION", ColumnWidth::StorageLocation},
+        {false, "tblPODetails", "STORAGE_LOCATION", ColumnWidth::StorageLocation},
+        {false, "tblVendors", "NAME", ColumnWidth::VendorName},
+        {false, "tblVendors", "ADDRESS", ColumnWidth::VendorAddress},
+        {false, "tblVendors", "EMAIL", ColumnWidth::VendorEmail},
+        {false, "tblVendors", "CONTACT_NUMBER", ColumnWidth::VendorContact},
+        {false, "tblCustomers", "NAME", ColumnWidth::CustomerName},
+        {false, "tblCustomers", "ADDRESS", ColumnWidth::CustomerAddress},
+        {false, "tblCustomers", "EMAIL", ColumnWidth::CustomerEmail},
+        {false, "tblCustomers", "CONTACT_NUMBER", ColumnWidth::CustomerContact},
+        {false, "tblUsers", "FIRST_NAME", ColumnWidth::PersonName},
+        {false, "tblUsers", "LAST_NAME", ColumnWidth::PersonName},
+        {false, "tblUsers", "LOGIN_NAME", ColumnWidth::PersonName},
+        {false, "tblUsers", "PASSWORD", ColumnWidth::PasswordForm},
+        {false, "tblQuestions", "ANSWER", ColumnWidth::PasswordForm},
+        {false, "tblRoles", "NAME", ColumnWidth::RoleName},
+        {false, "tblExpenseCategories", "NAME", ColumnWidth::ExpenseCategoryName},
+        {false, "tblExpenses", "DESCRIPTION", ColumnWidth::ExpenseDescription},
+        {false, "tblPOrders", "NOTES", ColumnWidth::OrderNotes},
+        {false, "tblPOrders", "SHIPPING_NAME", ColumnWidth::ShippingName},
+        {false, "tblPOrders", "SHIPPING_ADDRESS", ColumnWidth::ShippingAddress},
+        {false, "tblPOrders", "SHIPPING_CONTACT", ColumnWidth::ShippingContact},
+        {false, "tblPOrders", "SHIP_VIA", ColumnWidth::ShipVia},
+        {true, "tblSalesInvoice", "PRODUCT_NAME", ColumnWidth::SaleLineProductName},
+        {true, "tblSalesInvoice", "BAR_CODE", ColumnWidth::SaleLineStockCode},
+    };
+    for (const auto& c : columns) {
+        QTest::addRow("%s.%s", c.table, c.column)
+            << c.sales << QString::fromLatin1(c.table) << QString::fromLatin1(c.column) << c.width;
+    }
+}
+
+// The widths the forms limit their fields to are those the scripts create.
+void SchemaTest::columnWidthsAreTheScripts()
+{
+    QFETCH(bool, sales);
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(int, width);
+    QCOMPARE(rows(server(),
+                  "SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? AND "
+                  "TABLE_NAME = ? AND COLUMN_NAME = ?",
+                  {sales ? m_sales : m_inventory, table, column}),
+             QStringList{QString::number(width)});
+}
+
 void SchemaTest::salesSeedRowAndFirstReceipt()
 {
     QSqlDatabase db = server();
     QCOMPARE(tablesOf(m_sales).size(), 4);
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, DB_VERSION FROM `%1`.tblTillvane").arg(m_sales)),
-             QStringList{"1|SALES_18.0.0"});
+             QStringList{"1|SALES_19.0.0"});
     QSqlQuery insert(db);
     QVERIFY(insert.exec(QStringLiteral("INSERT INTO `%1`.tblSalesTransactions (USER_ID, TIME_STAMP) "
                                        "VALUES ('ANN', NOW())")
@@ -434,7 +505,7 @@ void SchemaTest::existingDatabaseKeepsItsRows()
     DatabaseManager::instance()->createSalesDatabase(sales.name(), &error, QStringLiteral("7"));
     QCOMPARE(error, QString());
     QCOMPARE(rows(sales.connection(), "SELECT ID, USER_ID FROM tblSalesTransactions"), QStringList{"50|ANN"});
-    QCOMPARE(rows(sales.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_18.0.0"});
+    QCOMPARE(rows(sales.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_19.0.0"});
 }
 
 void SchemaTest::refusesBadInput_data()

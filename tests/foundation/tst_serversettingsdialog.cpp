@@ -20,7 +20,9 @@ QString setting(const char* key)
 
 void type(ServerSettingsDialog& dialog, const char* field, const QString& text)
 {
-    dialog.findChild<QLineEdit*>(QLatin1String(field))->setText(text);
+    auto* edit = dialog.findChild<QLineEdit*>(QLatin1String(field));
+    edit->setText(text);
+    edit->setModified(true); // as typing does
 }
 
 } // namespace
@@ -38,8 +40,8 @@ private slots:
     void saveUnchangedKeepsConnections();
     void saveChanged_data();
     void saveChanged();
-    void storedPasswordShownOnlyToAdministrator_data();
-    void storedPasswordShownOnlyToAdministrator();
+    void storedPasswordNeverShown_data();
+    void storedPasswordNeverShown();
 
 private:
     void openConnections();
@@ -74,7 +76,7 @@ void ServerSettingsDialogTest::showsSettingsAndTip()
     QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("lineServerAddress"))->text(), server.host);
     QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("linePort"))->text(), QString::number(server.port));
     QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("lineUserName"))->text(), server.user);
-    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("lineUserPassword"))->text(), server.password);
+    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("lineUserPassword"))->text(), QString());
     QVERIFY(dialog.findChild<QLineEdit*>(QStringLiteral("lineConnectionName"))->isHidden());
 
     auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("lineUserPassword"));
@@ -198,29 +200,27 @@ void ServerSettingsDialogTest::saveChanged()
     QCOMPARE(manager->userName, server.user);
 }
 
-void ServerSettingsDialogTest::storedPasswordShownOnlyToAdministrator_data()
+void ServerSettingsDialogTest::storedPasswordNeverShown_data()
 {
     QTest::addColumn<QString>("role");
     QTest::addColumn<bool>("session"); // logged in (or unlocked without login), not logged out
     QTest::addColumn<bool>("administratorExists");
-    QTest::addColumn<bool>("shown");
-    QTest::newRow("sales person") << "SALES PERSON" << true << true << false;
-    QTest::newRow("nobody logged in, administrator present") << "" << false << true << false;
-    QTest::newRow("administrator") << "ADMINISTRATOR" << true << true << true;
-    QTest::newRow("administrator logged out") << "ADMINISTRATOR" << false << true << false;
-    QTest::newRow("unlocked, no administrator yet") << "ADMINISTRATOR" << true << false << true;
-    QTest::newRow("nobody logged in, no administrator yet") << "" << false << false << true;
+    QTest::newRow("sales person") << "SALES PERSON" << true << true;
+    QTest::newRow("nobody logged in, administrator present") << "" << false << true;
+    QTest::newRow("administrator") << "ADMINISTRATOR" << true << true;
+    QTest::newRow("administrator logged out") << "ADMINISTRATOR" << false << true;
+    QTest::newRow("unlocked, no administrator yet") << "ADMINISTRATOR" << true << false;
+    QTest::newRow("nobody logged in, no administrator yet") << "" << false << false;
 }
 
-// The stored password never reaches the field, nor Show Password, for anyone
-// but an administrator; what is typed is shown, tested and saved, and an
-// untouched field keeps the stored password.
-void ServerSettingsDialogTest::storedPasswordShownOnlyToAdministrator()
+// The stored password opens both databases past every role: it never reaches
+// the field, nor Show Password, for anyone; what is typed is shown, tested and
+// saved, and an untouched field keeps the stored password.
+void ServerSettingsDialogTest::storedPasswordNeverShown()
 {
     QFETCH(QString, role);
     QFETCH(bool, session);
     QFETCH(bool, administratorExists);
-    QFETCH(bool, shown);
     openConnections();
     QVERIFY(m_inventory.exec(QStringLiteral("DELETE FROM tblUsers")));
     if (administratorExists)
@@ -234,7 +234,7 @@ void ServerSettingsDialogTest::storedPasswordShownOnlyToAdministrator()
         ServerSettingsDialog dialog(nullptr);
         auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("lineUserPassword"));
         dialog.findChild<QCheckBox*>(QStringLiteral("checkShowPassword"))->setChecked(true);
-        QCOMPARE(password->text(), shown ? stored : QString());
+        QCOMPARE(password->text(), QString());
         // Unchanged, Save keeps the stored password.
         dialog.findChild<QPushButton*>(QStringLiteral("pushButtonSave"))->click();
         QVERIFY(!dialog.serverChanged);

@@ -1,6 +1,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/passwordhash.h"
 #include "tests/foundation/databasetesthelpers.h"
 #include "tests/support/testsupport.h"
 
@@ -98,6 +99,7 @@ private slots:
     void inventoryFromVersion10();
     void failedStepStopsTheLadder();
     void repeatedPasswordStepHashesOnce();
+    void inventoryFromVersion18();
     void salesFromVersion11();
     void salesUpgradeWithoutInventory();
 };
@@ -135,11 +137,11 @@ void UpgradeTest::refused_data()
     QTest::newRow("sales checked as inventory") << "sales" << "" << 1 << QStringList();
     QTest::newRow("inventory checked as sales") << "inventory" << "" << 2 << QStringList();
     QTest::newRow("inventory 9") << "inventory" << "INVENTORY_9.0.0" << 1 << QStringList{upgrade + kInventoryNotice};
-    QTest::newRow("inventory 19") << "inventory" << "INVENTORY_19.0.0" << 1
+    QTest::newRow("inventory 20") << "inventory" << "INVENTORY_20.0.0" << 1
                                   << QStringList{upgrade + kInventoryNotice};
     QTest::newRow("sales 10") << "sales" << "SALES_10.0.0" << 2 << QStringList{upgrade + kSalesNotice};
-    QTest::newRow("sales 19") << "sales" << "SALES_19.0.0" << 2 << QStringList{upgrade + kSalesNotice};
-    QTest::newRow("lower-case kind") << "inventory" << "inventory_18.0.0" << 1 << QStringList();
+    QTest::newRow("sales 20") << "sales" << "SALES_20.0.0" << 2 << QStringList{upgrade + kSalesNotice};
+    QTest::newRow("lower-case kind") << "inventory" << "inventory_19.0.0" << 1 << QStringList();
     QTest::newRow("no version table") << "empty" << "" << 1 << QStringList();
     QTest::newRow("missing database") << "none" << "" << 2 << QStringList();
 }
@@ -179,7 +181,7 @@ void UpgradeTest::inventoryFromVersion10()
              (QStringList{box("Database Upgrade", kInventoryNotice), box("Main Database Upgrade", kQuestionsNotice),
                           box("Main Database Upgrade", kPaymentStatusNotice)}));
     QSqlDatabase c = db.connection();
-    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|INVENTORY_18.0.0"});
+    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|INVENTORY_19.0.0"});
 
     // 10 to 11: expense tables, categories in the step's order.
     QCOMPARE(rows(c, "SELECT ID, NAME FROM tblExpenseCategories ORDER BY ID"),
@@ -203,19 +205,20 @@ void UpgradeTest::inventoryFromVersion10()
     QCOMPARE(rows(c, "SELECT ROLE_ID, MODULE_ID FROM tblPermissions ORDER BY ID"),
              (QStringList{"2|0", "3|4", "4|1", "4|2", "4|3", "4|4", "4|5", "5|0", "5|1", "5|2"}));
     QCOMPARE(rows(c, "SELECT ID, LOGIN_NAME, ROLE_ID FROM tblUsers ORDER BY ID"),
-             (QStringList{"1|ANN|1", "2|SAM|2", "10|ZOE|2", "11|QUINN|1"}));
+             (QStringList{"1|ANN|1", "2|SAM|2", "10|ZOE|2", "11|QUINN|1", "12|FAY|2"}));
     QCOMPARE(rows(c, "SELECT REFERENCED_TABLE_NAME FROM information_schema.KEY_COLUMN_USAGE WHERE TABLE_SCHEMA = ? "
                      "AND CONSTRAINT_NAME = 'FK_ROLE_ID_USERS_TABLE'",
                   {db.name()}),
              QStringList{"tblRoles"});
-    // 14 to 15: each password hashed once, stored exactly (quotes, backslashes, replacement characters).
-    const QStringList plain{"o'brien\\pw", "pw10", "pw17", "pw37"};
-    QStringList expected;
-    for (const QString& password : plain)
-        expected << hashPassword(password);
-    QVERIFY(expected.at(1).contains(QLatin1Char('\\')));
-    QVERIFY(expected.at(3).contains(QLatin1Char('\'')));
-    QCOMPARE(rows(c, "SELECT PASSWORD FROM tblUsers ORDER BY ID"), expected);
+    // 14 to 15: each password hashed once in the current form, opening with it exactly
+    // (quotes, backslashes; FAY's old form would have held a 4-byte character).
+    const QStringList plain{"o'brien\\pw", "pw10", "pw17", "pw37", "000160"};
+    const QStringList expected = rows(c, "SELECT PASSWORD FROM tblUsers ORDER BY ID");
+    QCOMPARE(expected.size(), plain.size());
+    for (int i = 0; i < plain.size(); ++i) {
+        QCOMPARE(PasswordHash::verify(expected.at(i), plain.at(i)), PasswordHash::Match::Yes);
+        QCOMPARE(PasswordHash::verify(expected.at(i), plain.at(i).toUpper() + QLatin1Char('x')), PasswordHash::Match::No);
+    }
     // 16 to 17: recovery answers.
     QCOMPARE(columnNames(db, "tblQuestions"), (QStringList{"ID", "USER_ID", "QUESTION_ID", "ANSWER"}));
     // 17 to 18: status numbers and payment columns.
@@ -265,7 +268,7 @@ void UpgradeTest::repeatedPasswordStepHashesOnce()
 
     QVERIFY(manager->upgradeInventory14To15(query, "1", "INVENTORY_15.0.0"));
     const QStringList once = rows(db.connection(), "SELECT PASSWORD FROM tblUsers ORDER BY ID");
-    QCOMPARE(once.value(0), hashPassword(QStringLiteral("o'brien\\pw")));
+    QCOMPARE(PasswordHash::verify(once.value(0), QStringLiteral("o'brien\\pw")), PasswordHash::Match::Yes);
     // A second run (a repeated check, another till) finds the version moved on.
     QVERIFY(!manager->upgradeInventory14To15(query, "1", "INVENTORY_15.0.0"));
     QCOMPARE(rows(db.connection(), "SELECT PASSWORD FROM tblUsers ORDER BY ID"), once);
@@ -278,6 +281,46 @@ void UpgradeTest::repeatedPasswordStepHashesOnce()
              (QStringList{box("Database Upgrade", kInventoryNotice), box("Main Database Upgrade", kQuestionsNotice),
                           box("Main Database Upgrade", kPaymentStatusNotice)}));
     QCOMPARE(rows(db.connection(), "SELECT PASSWORD FROM tblUsers ORDER BY ID"), once);
+}
+
+// A database of the last version before the current password form: old forms in a
+// narrow utf8 column, customers in a table of the server's default engine.
+void UpgradeTest::inventoryFromVersion18()
+{
+    TestDatabase db(QStringLiteral("inv18"));
+    QVERIFY(createCurrentInventory(db));
+    QVERIFY(db.exec("UPDATE tblTillvane SET DB_VERSION = 'INVENTORY_18.0.0'"));
+    QVERIFY(db.exec("ALTER TABLE tblUsers MODIFY PASSWORD VARCHAR(50) CHARACTER SET utf8 NOT NULL"));
+    QVERIFY(db.exec("ALTER TABLE tblQuestions MODIFY ANSWER VARCHAR(50) CHARACTER SET utf8 NOT NULL"));
+    QVERIFY(db.exec("ALTER TABLE tblCustomers ENGINE = MyISAM, CONVERT TO CHARACTER SET latin1"));
+    QSqlQuery users(db.connection());
+    users.prepare(QStringLiteral("INSERT INTO tblUsers (ID, FIRST_NAME, LAST_NAME, LOGIN_NAME, PASSWORD, ROLE_ID) "
+                                 "VALUES (1, 'Ann', 'A', 'ann', ?, 1), (2, 'Bo', 'B', 'bo', '', 2), "
+                                 "(3, 'Cy', 'C', 'cy', '', 2)"));
+    users.addBindValue(PasswordHash::oldForm(QStringLiteral("pw10")));
+    QVERIFY(users.exec());
+
+    const CheckOutcome outcome = checkAnsweringBoxes(db.name(), INVENTORY_DB_VERSION, 1, 2);
+    QVERIFY(outcome.passed);
+    QCOMPARE(outcome.boxes,
+             (QStringList{box("Database Upgrade", kInventoryNotice),
+                          box("Main Database Upgrade",
+                              "The passwords of these users could not be carried over: bo, cy. They can not log in "
+                              "until an ADMINISTRATOR user sets a new password for each of them in the Users "
+                              "dialog.")}));
+    QSqlDatabase c = db.connection();
+    QCOMPARE(rows(c, "SELECT DB_VERSION FROM tblTillvane"), QStringList{"INVENTORY_19.0.0"});
+    // Old forms kept byte for byte, to be replaced at their users' next login.
+    QCOMPARE(rows(c, "SELECT PASSWORD FROM tblUsers WHERE ID = 1"), QStringList{PasswordHash::oldForm(QStringLiteral("pw10"))});
+    QCOMPARE(rows(c, "SELECT TABLE_NAME, COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH, COLLATION_NAME FROM "
+                     "information_schema.COLUMNS WHERE TABLE_SCHEMA = ? AND COLUMN_NAME IN ('PASSWORD', 'ANSWER') "
+                     "ORDER BY TABLE_NAME",
+                  {db.name()}),
+             (QStringList{"tblQuestions|ANSWER|128|utf8mb3_bin", "tblUsers|PASSWORD|128|utf8mb3_bin"}));
+    QCOMPARE(rows(c, "SELECT ENGINE, TABLE_COLLATION FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND "
+                     "TABLE_NAME = 'tblCustomers'",
+                  {db.name()}),
+             QStringList{"InnoDB|utf8mb3_unicode_ci"});
 }
 
 namespace {
@@ -318,7 +361,13 @@ void UpgradeTest::salesFromVersion11()
     QVERIFY(DatabaseManager::instance()->inventoryOpen);
 
     QSqlDatabase c = db.connection();
-    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|SALES_18.0.0"});
+    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|SALES_19.0.0"});
+    // 18 to 19: a line holds the inventory's whole stock code and product name.
+    QCOMPARE(rows(c, "SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE "
+                     "TABLE_SCHEMA = ? AND TABLE_NAME = 'tblSalesInvoice' AND COLUMN_NAME IN ('BAR_CODE', "
+                     "'PRODUCT_NAME') ORDER BY COLUMN_NAME",
+                  {db.name()}),
+             (QStringList{"BAR_CODE|100", "PRODUCT_NAME|150"}));
     QCOMPARE(columnNames(db, "tblSalesTransactions").mid(20),
              (QStringList{"PAYMENT_TYPE", "REFERENCE_NUMBER", "STORE_ID", "TERMINAL_ID"}));
     QCOMPARE(rows(c, "SELECT COLUMN_NAME, IS_NULLABLE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? "
@@ -353,7 +402,7 @@ void UpgradeTest::salesUpgradeWithoutInventory()
                                        "server is running. Select a valid database for this version, or create a new."),
                           box("Sales Database Upgrade", kSalesUpgraded),
                           box("Sales Database Upgrade", kSalesUpgraded)}));
-    QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_18.0.0"});
+    QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_19.0.0"});
     QCOMPARE(rows(db.connection(), "SELECT ID, CATEGORY, TAX_RATE, RETURNED FROM tblSalesInvoice ORDER BY ID"),
              (QStringList{"1|NOT SET|0|0", "2|NOT SET|0|0", "3|NOT SET|0|0", "10|NOT SET|0|1"}));
 }

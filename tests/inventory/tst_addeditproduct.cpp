@@ -30,6 +30,7 @@ private slots:
     void imagesFolderTipShowsOnce();
     void addWithTypedCode();
     void addWithGeneratedCode();
+    void textsHeldToTheirColumns();
     void numbersInLocale_data();
     void numbersInLocale();
     void firstStockFailureIsTold();
@@ -134,9 +135,10 @@ void AddEditProductTest::addChecks_data()
     const QString invalid = "Product code %1 is invalid.\nAllowed alphanumeric and special characters up to 50 characters. ";
     QTest::newRow("non-ASCII code") << false << QString::fromUtf8("caf\xc3\xa9") << "Tea" << "1" << "" << 0
                                     << invalid.arg(QString::fromUtf8("caf\xc3\xa9")) << "editCode";
-    QTest::newRow("51 characters") << false << QString(51, 'x') << "Tea" << "1" << "" << 0
-                                   << invalid.arg(QString(51, 'x')) << "editCode";
-    QTest::newRow("empty code") << false << "" << "Tea" << "1" << "" << 0 << invalid.arg("") << "editCode";
+    QTest::newRow("line feed") << false << "ab\ncd" << "Tea" << "1" << "" << 0 << invalid.arg("ab\ncd") << "editCode";
+    QTest::newRow("empty code") << false << "" << "Tea" << "1" << "" << 0
+                                << "Please enter a product code of 1 to 50 characters, or let one be generated."
+                                << "editCode";
     QTest::newRow("taken code") << false << "TAKEN" << "Tea" << "1" << "" << 0
                                 << "Product code TAKEN is already assigned to another product. Please enter some other code."
                                 << "editCode";
@@ -320,6 +322,25 @@ void AddEditProductTest::addWithGeneratedCode()
     QCOMPARE(fixture->value(QStringLiteral("SELECT BAR_CODE FROM tblInventory WHERE PRODUCT_ID = 3")).toString(),
              QStringLiteral("4"));
     QCOMPARE(child<QLineEdit>(&dialog, "editCode")->text(), QStringLiteral("4"));
+}
+
+// Pasted texts longer than their columns are cut by the fields, so the product is
+// added; before, the server refused it and the message named an empty code.
+void AddEditProductTest::textsHeldToTheirColumns()
+{
+    AddEditProductDialog dialog;
+    dialog.show();
+    child<QLineEdit>(&dialog, "editName")->setText(QString(300, QLatin1Char('n')));
+    child<QLineEdit>(&dialog, "editDescription")->setText(QString(300, QLatin1Char('d')));
+    child<QLineEdit>(&dialog, "lineEditQuantityUnitName")->setText(QString(300, QLatin1Char('u')));
+    child<QPushButton>(&dialog, "buttonAdd")->click();
+
+    QVERIFY2(status(&dialog).startsWith(QStringLiteral("New product with code ")), qPrintable(status(&dialog)));
+    QCOMPARE(fixture->value(QStringLiteral("SELECT CONCAT_WS('|', CHAR_LENGTH(NAME), CHAR_LENGTH(DESCRIPTION), "
+                                           "CHAR_LENGTH(UNIT_NAME)) FROM tblProducts WHERE ID <> %1")
+                                .arg(takenId))
+                 .toString(),
+             QStringLiteral("150|250|45"));
 }
 
 void AddEditProductTest::numbersInLocale_data()

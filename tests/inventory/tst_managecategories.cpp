@@ -116,6 +116,9 @@ void ManageCategoriesTest::addsNamesAsTyped_data()
     QTest::newRow("apostrophe and backslash") << "Kids' Toys\\" << QStringList{"Food", "Drinks", "Kids' Toys\\"};
     QTest::newRow("blanks kept") << "  Tea  " << QStringList{"Food", "Drinks", "  Tea  "};
     QTest::newRow("only blanks add nothing") << "   " << QStringList{"Food", "Drinks"};
+    // The field holds what the column holds: never the server's "Data too long".
+    QTest::newRow("longer than the column") << QString(300, QLatin1Char('x'))
+                                            << QStringList{"Food", "Drinks", QString(50, QLatin1Char('x'))};
 }
 
 void ManageCategoriesTest::addsNamesAsTyped()
@@ -203,7 +206,11 @@ void ManageCategoriesTest::failedWriteIsReported()
     ModalResponder responder;
     responder.answer(QMessageBox::Ok);
     responder.answer(QMessageBox::Ok);
-    enter(dialog, QString(51, QLatin1Char('x')), "pushButtonAdd"); // longer than the column
+    QSqlQuery trigger(conn);
+    QVERIFY(trigger.exec(QStringLiteral("CREATE TRIGGER refuse_category BEFORE INSERT ON tblProductCategories FOR EACH "
+                                        "ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'not today'")));
+    enter(dialog, QStringLiteral("Tea"), "pushButtonAdd");
+    QVERIFY(trigger.exec(QStringLiteral("DROP TRIGGER refuse_category")));
     QCOMPARE(responder.seen.size(), 1);
     QCOMPARE(responder.seen.first().title, QStringLiteral("Error"));
     QVERIFY2(responder.seen.first().text.startsWith(QStringLiteral("Category could not be added.")),

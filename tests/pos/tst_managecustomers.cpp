@@ -2,6 +2,7 @@
 // rows stored after add, update and delete, a refused write leaving no phantom
 // row, the filter as typed, the picker, and the import's lines and count.
 
+#include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
 #include "pos/logic/customerstore.h"
@@ -27,6 +28,8 @@ private slots:
     void filterMatchesTheTextAsTyped_data();
     void filterMatchesTheTextAsTyped();
     void pickerHandsOverThePickedCustomer();
+    void saleScreenPickerHoldsTheRole_data();
+    void saleScreenPickerHoldsTheRole();
     void importLines_data();
     void importLines();
     void importCountsFailedLines();
@@ -47,6 +50,8 @@ void ManageCustomersTest::initTestCase()
 void ManageCustomersTest::init()
 {
     TestSupport::clearSettings();
+    AppContext::instance()->roleName = QStringLiteral("ADMINISTRATOR");
+    AppContext::instance()->setPermissions({});
     m_fixture.activate();
     DatabaseManager::instance()->resetInventoryConnection();
     QVERIFY(m_fixture.execInventory(QStringLiteral("DROP TRIGGER IF EXISTS refuse_customer")));
@@ -152,6 +157,56 @@ void ManageCustomersTest::pickerHandsOverThePickedCustomer()
     dialog.getSelectedCustomer(id, name, address, email, contact);
     QCOMPARE(QStringList({id, name, address, email, contact}),
              QStringList({"12", "Jane", "High St 1", "jane@example.org", "555"}));
+}
+
+void ManageCustomersTest::saleScreenPickerHoldsTheRole_data()
+{
+    QTest::addColumn<QList<int>>("modules");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("point of sale only") << QList<int>{0} << true;
+    QTest::newRow("with the customers module") << QList<int>{0, 9} << false;
+}
+
+// From the sale screen anyone picks and adds customers; changing, deleting,
+// importing and exporting them need the customers module.
+void ManageCustomersTest::saleScreenPickerHoldsTheRole()
+{
+    QFETCH(QList<int>, modules);
+    QFETCH(bool, refused);
+    AppContext::instance()->roleName = QStringLiteral("SALES PERSON");
+    AppContext::instance()->setPermissions(modules);
+    ManageCustomers dialog(nullptr, true);
+    field(dialog, "lineEdit")->setText(QStringLiteral("Walk-in"));
+    dialog.on_pushButtonAdd_clicked();
+    QCOMPARE(customers().size(), 3);
+
+    // Granted, Update and Delete write at once; the others open file and print dialogs.
+    const QStringList buttons = refused ? QStringList{"pushButtonUpdate", "pushButtonDelete", "pushImport",
+                                                      "pushExport", "pushPrint", "pushSaveAsPDF"}
+                                        : QStringList{"pushButtonUpdate", "pushButtonDelete"};
+    for (const QString& button : buttons) {
+        selectRow(dialog, 0);
+        field(dialog, "lineEditContact")->setText(QStringLiteral("999"));
+        ModalResponder responder;
+        if (refused)
+            responder.answer(QMessageBox::Ok);
+        auto* push = dialog.findChild<QPushButton*>(button);
+        push->setEnabled(true);
+        push->click();
+        QVERIFY(responder.waitDone());
+        if (refused) {
+            QCOMPARE(responder.seen.value(0).title, QStringLiteral("Module Permission"));
+            QCOMPARE(customers().value(0), QStringLiteral("12|Jane|High St 1|jane@example.org|555"));
+        }
+        QCOMPARE(responder.seen.size(), refused ? 1 : 0);
+    }
+    QCOMPARE(customers().join(QLatin1Char(',')).contains(QStringLiteral("Jane")), refused);
+
+    QString id, name, address, email, contact;
+    selectRow(dialog, 0);
+    dialog.on_pushSelect_clicked();
+    dialog.getSelectedCustomer(id, name, address, email, contact);
+    QVERIFY(!id.isEmpty());
 }
 
 void ManageCustomersTest::importLines_data()

@@ -28,6 +28,7 @@ private slots:
     void deletingALineUndoesIt_data();
     void deletingALineUndoesIt();
     void deletionThatCannotBeReversed();
+    void longStockCodeSoldDeletedAndReturned();
     void tillsDeletingAndSellingOneBatch();
     void paymentSavesTheSale();
     void paymentOfARemovedSaleFails();
@@ -297,6 +298,34 @@ void SaleSessionTest::deletingALineUndoesIt()
     // The freed index is the next line's.
     QVERIFY(add(*session, QStringLiteral("123")));
     QCOMPARE(session->itemIndexes(), QList<int>({1, 2}));
+}
+
+// A line keeps the batch's whole code, one character past the old 45, so
+// its deletion finds the batch again, for a sale as for a return.
+void SaleSessionTest::longStockCodeSoldDeletedAndReturned()
+{
+    const QString code = QStringLiteral("LONG-") + QString(41, QLatin1Char('7'));
+    QCOMPARE(code.size(), 46);
+    QVERIFY(m_fixture->execInventory(QStringLiteral("INSERT INTO tblInventory (ID, PRODUCT_ID, VENDOR_ID, BAR_CODE, "
+                                                    "BATCH_NUMBER, PURCHASE_PRICE, SALE_PRICE, QUANTITY) VALUES "
+                                                    "(9, 1, 1, '%1', 'B9', 6, 10, 5)")
+                                         .arg(code)));
+    auto session = newSession();
+    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+    LineRequest sold;
+    LineRequest returned;
+    returned.isReturn = true;
+    for (const LineRequest& request : {sold, returned}) {
+        QVERIFY(add(*session, code, request));
+        QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), QStringList(code));
+        QCOMPARE(m_fixture->stock(code), request.isReturn ? QStringLiteral("6|0") : QStringLiteral("4|0"));
+        StoredLine line;
+        StockRecord batch;
+        QCOMPARE(session->deleteLine(m_fixture->lines(QStringLiteral("ID")).constLast(), &line, &batch),
+                 SaleSession::DeleteResult::Deleted);
+        QCOMPARE(m_fixture->stock(code), QStringLiteral("5|0"));
+        QCOMPARE(m_fixture->lines(), QStringList());
+    }
 }
 
 void SaleSessionTest::deletionThatCannotBeReversed()

@@ -1,5 +1,6 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/passwordhash.h"
 #include "foundation/logic/serverlogin.h"
 #include "settings/settingsdialog.h"
 #include "shell/homescreen.h"
@@ -74,6 +75,9 @@ private slots:
     void passwords_data();
     void passwords();
     void hashComparedExactly();
+    void oldFormAcceptedOnceAndReplaced();
+    void unusableDatabaseOpensNoSession_data();
+    void unusableDatabaseOpensNoSession();
     void recoveryLookUp_data();
     void recoveryLookUp();
     void recoveryLogsIn();
@@ -95,6 +99,10 @@ void LoginTest::initTestCase()
     QVERIFY(m_shop.addUser(QStringLiteral("sam"), QStringLiteral("pw"), 2));
     QVERIFY(m_shop.addUser(QStringLiteral("quote"), QStringLiteral("it's"), 4));
     QVERIFY(m_shop.addUser(QStringLiteral("slash"), QStringLiteral("back\\slash"), 4));
+    // PINs whose old forms were empty, shared, or held a character of 4 bytes.
+    QVERIFY(m_shop.addUser(QStringLiteral("pin8"), QStringLiteral("000008"), 2));
+    QVERIFY(m_shop.addUser(QStringLiteral("pin52"), QStringLiteral("000052"), 2));
+    QVERIFY(m_shop.addUser(QStringLiteral("pin160"), QStringLiteral("000160"), 2));
 }
 
 void LoginTest::init()
@@ -322,6 +330,11 @@ void LoginTest::passwords_data()
     QTest::newRow("backslash wrong") << "slash" << "backslash" << false;
     QTest::newRow("injection") << "admin' OR '1'='1" << "x' OR '1'='1" << false;
     QTest::newRow("other user's password") << "sam" << "Secret" << false;
+    QTest::newRow("PIN") << "pin8" << "000008" << true;
+    QTest::newRow("PIN with the same empty old form") << "pin8" << "000125" << false;
+    QTest::newRow("PIN with the same old form") << "pin52" << "000288" << false;
+    QTest::newRow("PIN whose old form had a 4-byte character") << "pin160" << "000160" << true;
+    QTest::newRow("next PIN") << "pin160" << "000161" << false;
 }
 
 void LoginTest::passwords()
@@ -344,7 +357,7 @@ void LoginTest::hashComparedExactly()
     QString hash;
     for (int i = 0; hash == hash.toUpper() || hash == hash.toLower(); ++i) {
         password = QStringLiteral("pw%1").arg(i);
-        hash = hashPassword(password);
+        hash = PasswordHash::oldForm(password);
     }
     QString swapped = hash;
     for (QChar& c : swapped)
@@ -355,6 +368,83 @@ void LoginTest::hashComparedExactly()
     LoginResult result;
     QVERIFY(!LoginQueries::checkPassword(QStringLiteral("casey"), password, &result));
     QVERIFY(result.cancelled);
+}
+
+// A password stored by an older build opens its user once and is then kept in
+// the current form; an empty old form (about one in 256) opens nobody.
+void LoginTest::oldFormAcceptedOnceAndReplaced()
+{
+    const QString oldForm = PasswordHash::oldForm(QStringLiteral("Old pw"));
+    QVERIFY(m_shop.addUserWithHash(QStringLiteral("legacy"), oldForm, 2));
+    QVERIFY(m_shop.addUserWithHash(QStringLiteral("blank"), QStringLiteral(""), 2));
+    activate(m_shop);
+    ServerLogin::fromSettings().useForDatabases();
+    const auto stored = [this] {
+        return rows(m_shop.inventory.connection(), "SELECT PASSWORD FROM tblUsers WHERE LOGIN_NAME = 'legacy'").value(0);
+    };
+
+    LoginResult result;
+    QVERIFY(!LoginQueries::checkPassword(QStringLiteral("legacy"), QStringLiteral("old pw"), &result));
+    QCOMPARE(stored(), oldForm);
+    QVERIFY(LoginQueries::checkPassword(QStringLiteral("legacy"), QStringLiteral("Old pw"), &result));
+    QCOMPARE(result.loginName, QStringLiteral("legacy"));
+    const QString replaced = stored();
+    QVERIFY(PasswordHash::isCurrentForm(replaced));
+    QCOMPARE(PasswordHash::verify(replaced, QStringLiteral("Old pw")), PasswordHash::Match::Yes);
+    QVERIFY(LoginQueries::checkPassword(QStringLiteral("legacy"), QStringLiteral("Old pw"), &result));
+    QCOMPARE(stored(), replaced);
+
+    for (const char* pin : {"000008", "000125", ""})
+        QVERIFY2(!LoginQueries::checkPassword(QStringLiteral("blank"), QLatin1String(pin), &result), pin);
+}
+
+void LoginTest::unusableDatabaseOpensNoSession_data()
+{
+    QTest::addColumn<bool>("reachable");
+    QTest::newRow("server down") << false;
+    QTest::newRow("users table unreadable") << true;
+}
+
+// A chosen inventory database that cannot be reached or read opens no session:
+// the login dialog comes, and nothing lets anyone past it.
+void LoginTest::unusableDatabaseOpensNoSession()
+{
+    QFETCH(bool, reachable);
+    ShopDatabases broken;
+    QString error;
+    QVERIFY2(broken.create(&error), qPrintable(error));
+    QVERIFY(broken.addUser(QStringLiteral("admin"), QStringLiteral("Secret"), 1));
+    activate(broken);
+    if (reachable)
+        QVERIFY(broken.inventory.exec(QStringLiteral("RENAME TABLE tblUsers TO tblUsersAway")));
+    else
+        AppContext::instance()->settings->setValue(QStringLiteral("DB_PORT"), 1);
+    // The program starts without connections.
+    DatabaseManager::instance()->resetInventoryConnection();
+    DatabaseManager::instance()->resetSalesConnection();
+
+    ModalResponder responder;
+    bool loginShown = false;
+    std::function<void(QWidget*)> answer = [&](QWidget* window) {
+        if (qobject_cast<LoginDialog*>(window)) {
+            loginShown = true;
+            typeLogin(QStringLiteral("admin"), QStringLiteral("Secret"))(window);
+            // A login that got through closed the dialog: no cancel then.
+            if (window->isVisible())
+                window->findChild<QPushButton*>(QStringLiteral("buttonCancel"))->click();
+            return;
+        }
+        responder.answerWith(answer);
+        window->close();
+    };
+    responder.answerWith(answer);
+    MainWindow window;
+    QVERIFY(responder.waitDone(10000));
+    QVERIFY(loginShown);
+    QVERIFY(locked(window));
+    QVERIFY(!AppContext::instance()->sessionOpen);
+    QVERIFY(AppContext::instance()->roleName.isEmpty());
+    QVERIFY(!titles(responder).contains(QStringLiteral("Login/Logout")));
 }
 
 void LoginTest::recoveryLookUp_data()
@@ -411,7 +501,7 @@ void LoginTest::recoveryLogsIn()
         query.prepare(QStringLiteral("INSERT INTO tblQuestions (USER_ID, QUESTION_ID, ANSWER) VALUES (:u, :q, :a)"));
         query.bindValue(QStringLiteral(":u"), adminId);
         query.bindValue(QStringLiteral(":q"), i);
-        query.bindValue(QStringLiteral(":a"), hashPassword(answers[i].toUpper()));
+        query.bindValue(QStringLiteral(":a"), PasswordHash::store(answers[i].toUpper()));
         QVERIFY(query.exec());
     }
 

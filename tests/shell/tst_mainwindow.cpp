@@ -139,6 +139,7 @@ void MainWindowTest::gatedEntries_data()
         {"on_actionBarcode_Generator_triggered", 14, "dialog:BarcodeSettings"},
         {"on_action_Backup_triggered", 15, "dialog:Backupdialog"},
         {"on_actionDatabases_triggered", 12, "dialog:ManageDatabases"},
+        {"on_actionDatabase_Server_triggered", 12, "dialog:ServerSettingsDialog"},
     };
     for (const auto& row : rows)
         QTest::newRow(row.slot) << QString::fromLatin1(row.slot) << row.module << QString::fromLatin1(row.outcome);

@@ -1,3 +1,4 @@
+#include "foundation/logic/passwordhash.h"
 #include "foundation/logic/databasemanager.h"
 #include "shell/manageusers.h"
 #include "shell/logic/recoveryanswers.h"
@@ -121,7 +122,7 @@ QString ManageUsersTest::insertUser(const QString& login, const QString& passwor
     query.prepare(QStringLiteral("INSERT INTO tblUsers (FIRST_NAME, LAST_NAME, LOGIN_NAME, PASSWORD, ROLE_ID) "
                                  "VALUES ('First', 'Last', :login, :password, :role)"));
     query.bindValue(QStringLiteral(":login"), login);
-    query.bindValue(QStringLiteral(":password"), hashPassword(password));
+    query.bindValue(QStringLiteral(":password"), PasswordHash::store(password));
     query.bindValue(QStringLiteral(":role"), roleId);
     return query.exec() ? query.lastInsertId().toString() : QString();
 }
@@ -151,8 +152,10 @@ void ManageUsersTest::addUser()
     QCOMPARE(responder.seen.at(0).className, QStringLiteral("ErrorDialog"));
     QCOMPARE(responder.seen.at(0).title, QStringLiteral("User Role"));
 
-    // The stored text is the hash exactly, as the login compares it.
-    QCOMPARE(storedPassword(QStringLiteral("sean")), hashPassword(password));
+    // The stored form opens with the password as typed, and only with it.
+    QCOMPARE(PasswordHash::verify(storedPassword(QStringLiteral("sean")), password), PasswordHash::Match::Yes);
+    QCOMPARE(PasswordHash::verify(storedPassword(QStringLiteral("sean")), password + QLatin1Char(' ')),
+             PasswordHash::Match::No);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tblUsers WHERE BINARY FIRST_NAME = 'Seán' AND BINARY "
                                   "LAST_NAME = 'O''Neil' AND ROLE_ID = 2")),
              1);
@@ -228,6 +231,7 @@ void ManageUsersTest::addRefused()
 void ManageUsersTest::updateUser()
 {
     QVERIFY(!insertUser(QStringLiteral("carol"), QStringLiteral("old"), 2).isEmpty());
+    const QString oldForm = storedPassword(QStringLiteral("carol"));
     ManageUsers dialog(&m_window);
     ModalResponder responder;
 
@@ -237,7 +241,7 @@ void ManageUsersTest::updateUser()
     fill(dialog, {QStringLiteral("Carol"), QStringLiteral("King's"), QStringLiteral("Carol"), QString(), QString(),
                   QStringLiteral("MANAGER")});
     click(dialog, "pushButtonUpdate");
-    QCOMPARE(storedPassword(QStringLiteral("Carol")), hashPassword(QStringLiteral("old")));
+    QCOMPARE(storedPassword(QStringLiteral("Carol")), oldForm);
     QCOMPARE(scalar(QStringLiteral("SELECT ROLE_ID FROM tblUsers WHERE BINARY LAST_NAME = 'King''s'")), 4);
 
     // A new password typed twice replaces it.
@@ -245,7 +249,8 @@ void ManageUsersTest::updateUser()
     fill(dialog, {QStringLiteral("Carol"), QStringLiteral("King"), QStringLiteral("Carol"), QStringLiteral("n\\ew'"),
                   QStringLiteral("n\\ew'"), QStringLiteral("MANAGER")});
     click(dialog, "pushButtonUpdate");
-    QCOMPARE(storedPassword(QStringLiteral("Carol")), hashPassword(QStringLiteral("n\\ew'")));
+    QCOMPARE(PasswordHash::verify(storedPassword(QStringLiteral("Carol")), QStringLiteral("n\\ew'")),
+             PasswordHash::Match::Yes);
     QVERIFY(responder.seen.isEmpty());
     QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("editFirstName"))->text(), QString());
 }
@@ -297,7 +302,8 @@ void ManageUsersTest::updateRefused()
     dialog.findChild<QLineEdit*>(QStringLiteral("editPassword"))->clear();
     click(dialog, "pushButtonUpdate");
     QCOMPARE(responder.seen.size(), 4);
-    QCOMPARE(storedPassword(QStringLiteral("Dave")), hashPassword(QStringLiteral("pw")));
+    QCOMPARE(PasswordHash::verify(storedPassword(QStringLiteral("Dave")), QStringLiteral("pw")),
+             PasswordHash::Match::Yes);
 }
 
 void ManageUsersTest::deleteUser()

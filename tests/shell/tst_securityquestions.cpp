@@ -1,4 +1,5 @@
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/passwordhash.h"
 #include "shell/logic/recoveryanswers.h"
 #include "shell/securityquestions.h"
 #include "tests/support/shopdatabases.h"
@@ -15,6 +16,18 @@ const char kAdded[] = "Security answers have been added successfully. You will b
 const char kUpdated[] = "Security answers have been updated successfully. You will be asked to answer these questions "
                         "in the case of forgotten password. Please write down these answers in a safe place.";
 
+// Whether each stored form opens with the answer at its place.
+bool opens(const QStringList& stored, const QStringList& answers)
+{
+    if (stored.size() != answers.size())
+        return false;
+    for (int i = 0; i < stored.size(); ++i) {
+        if (PasswordHash::verify(stored.at(i), answers.at(i)) != PasswordHash::Match::Yes)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class SecurityQuestionsTest : public QObject
@@ -29,6 +42,7 @@ private slots:
     void blankAnswerRefused();
     void verify_data();
     void verify();
+    void oldAnswersOpenOnceAndAreReplaced();
 
 private:
     void type(SecurityQuestions& dialog, const QStringList& answers);
@@ -84,9 +98,10 @@ void SecurityQuestionsTest::storeAndReplace()
         dialog.findChild<QPushButton*>(QStringLiteral("pushSave"))->click();
         QVERIFY(responder.waitDone());
         // Stored upper-cased and hashed, blanks kept.
-        QCOMPARE(storedAnswers(), QStringList({RecoveryAnswers::hash(QStringLiteral("ST. MARY'S")),
-                                               hashPassword(QStringLiteral("ZÜRICH\\")),
-                                               hashPassword(QStringLiteral(" MRS SMITH"))}));
+        QVERIFY(opens(storedAnswers(), {QStringLiteral("ST. MARY'S"), QStringLiteral("ZÜRICH\\"),
+                                        QStringLiteral(" MRS SMITH")}));
+        QVERIFY(!opens(storedAnswers(), {QStringLiteral("ST. MARY'S"), QStringLiteral("ZÜRICH\\"),
+                                         QStringLiteral("MRS SMITH")}));
 
         // A second Save in the same dialog replaces the three rows.
         type(dialog, second);
@@ -94,7 +109,7 @@ void SecurityQuestionsTest::storeAndReplace()
         dialog.findChild<QPushButton*>(QStringLiteral("pushSave"))->click();
         QVERIFY(responder.waitDone());
         QCOMPARE(storedAnswers().size(), 3);
-        QCOMPARE(storedAnswers().at(1), hashPassword(QStringLiteral("B")));
+        QVERIFY(opens(storedAnswers(), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
     }
     {
         SecurityQuestions dialog(nullptr);
@@ -104,7 +119,7 @@ void SecurityQuestionsTest::storeAndReplace()
         dialog.findChild<QPushButton*>(QStringLiteral("pushSave"))->click();
         QVERIFY(responder.waitDone());
         QCOMPARE(storedAnswers().size(), 3);
-        QCOMPARE(storedAnswers().at(0), hashPassword(QStringLiteral("ST. MARY'S")));
+        QVERIFY(opens(storedAnswers().mid(0, 1), {QStringLiteral("ST. MARY'S")}));
     }
     QCOMPARE(responder.seen.size(), 3);
     for (const ModalResponder::Seen& seen : responder.seen)
@@ -192,6 +207,26 @@ void SecurityQuestionsTest::verify()
     }
     // Verifying never writes.
     QCOMPARE(storedAnswers().size(), stored ? 3 : 0);
+}
+
+// Answers stored by an older build open once and are then stored in the current form.
+void SecurityQuestionsTest::oldAnswersOpenOnceAndAreReplaced()
+{
+    QSqlQuery insert(m_db.connection());
+    insert.prepare(QStringLiteral("INSERT INTO tblQuestions (USER_ID, QUESTION_ID, ANSWER) VALUES (?, ?, ?)"));
+    const QStringList upper = {QStringLiteral("ROME"), QStringLiteral("REX"), QStringLiteral("BLUE")};
+    for (int i = 0; i < upper.size(); ++i) {
+        insert.addBindValue(m_userId);
+        insert.addBindValue(i);
+        insert.addBindValue(PasswordHash::oldForm(upper.at(i)));
+        QVERIFY(insert.exec());
+    }
+    const RecoveryAnswers answers(m_userId);
+    QVERIFY(!answers.verify({QStringLiteral("rome"), QStringLiteral("rex"), QStringLiteral("red")}));
+    QCOMPARE(storedAnswers().at(0), PasswordHash::oldForm(upper.at(0)));
+    QVERIFY(answers.verify({QStringLiteral("Rome"), QStringLiteral("rex"), QStringLiteral("Blue")}));
+    QVERIFY(opens(storedAnswers(), upper));
+    QVERIFY(answers.verify(upper));
 }
 
 TILLVANE_TEST_MAIN(SecurityQuestionsTest)

@@ -3,6 +3,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/passwordhash.h"
 
 #include <QSettings>
 #include <QSqlError>
@@ -69,7 +70,7 @@ void ShopDatabases::activate()
 
 bool ShopDatabases::addUser(const QString& login, const QString& password, int roleId)
 {
-    return addUserWithHash(login, hashPassword(password), roleId);
+    return addUserWithHash(login, PasswordHash::store(password), roleId);
 }
 
 bool ShopDatabases::addUserWithHash(const QString& login, const QString& storedHash, int roleId)
