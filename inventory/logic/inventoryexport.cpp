@@ -65,7 +65,6 @@ QStringList rowFields(const SqlCall& row, const Format& format, bool saleWithTax
     for (int column = C_CATEGORY; column <= C_LOCATION; ++column)
         fields << row.value(column).toString();
     const double rate = row.value(C_TAX_RATE).toDouble();
-    const double factor = rate / 100 + 1;
     fields[ItemsPerUnit] = QString::number(row.value(C_ITEMS).toInt());
     fields[TaxRate] = format.locale.toString(rate, 'g', 6);
     fields[PrintUnit] = yesNo(row.value(C_PRINT_UNIT).toInt() != 0);
@@ -74,7 +73,7 @@ QStringList rowFields(const SqlCall& row, const Format& format, bool saleWithTax
 
     const double purchase = row.value(C_PURCHASE).toDouble(); // tax included
     const double sale = row.value(C_SALE).toDouble();         // tax excluded
-    fields << (purchaseWithTax ? QString() : priceText(purchase / factor, format))
+    fields << (purchaseWithTax ? QString() : purchaseWithoutTaxText(purchase, rate, format))
            << (purchaseWithTax ? priceText(purchase, format) : QString())
            << (saleWithTax ? QString() : priceText(sale, format))
            << (saleWithTax ? priceText(StockPricing::priceWithTax(sale, rate, format.roundingMode, format.decimals),
@@ -104,10 +103,7 @@ InventoryExportResult writeInventoryCsv(QTextStream& out, bool saleWithTax, bool
     }
     while (rows.next()) {
         const QStringList fields = rowFields(rows, format, saleWithTax, purchaseWithTax);
-        const QString line = joinLine(fields, format);
-        if (unreadable(line, format))
-            result.unreadableCodes << fields.at(StockCode);
-        out << line << '\n';
+        out << joinLine(fields, format) << '\n';
         ++result.lines;
     }
     return result;
