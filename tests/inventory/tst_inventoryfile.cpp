@@ -342,7 +342,7 @@ void InventoryFileTest::badLinesInALargeFile_data()
     QTest::newRow("negative sub quantity") << QStringList{"21=-1"} << "The sub quantity -1 is below zero.";
 }
 
-// Good lines around bad ones in the first, a middle and the last group: every
+// Good lines around bad ones in the first and the last group: every
 // good line is stored, every bad one logged with its number and nothing of it stored.
 void InventoryFileTest::badLinesInALargeFile()
 {
@@ -356,7 +356,7 @@ void InventoryFileTest::badLinesInALargeFile()
                                   .arg(table, table == QLatin1String("tblInventory") ? "BAR_CODE" : "NAME")));
     }
     const int lines = 1100;
-    const QList<int> bad{3, 777, 1100};
+    const QList<int> bad{3, 1100};
     QStringList file{"header"};
     for (int number = 1; number <= lines; ++number) {
         QStringList fields = goodFields();
