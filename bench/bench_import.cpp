@@ -1,12 +1,14 @@
 // Imports a 100,000-line inventory file (1,000 categories, 50 vendors) written
 // in the exporter's own format into an empty inventory database and then again
 // over the filled one (every line an update), and exports the 100,000 batches.
-// Each figure stands beside its floor: the same SQL statements, in the same
-// transactions, run bare from values already at hand. The import and its floor
-// run by turns, a tenth of the lines at a time, each on a database of its own,
-// so that a busy machine slows both alike. Peak memory (VmHWM) is measured for
-// an import of the whole file and of a tenth of it.
+// Each figure stands beside its floor: the products and batches stored as
+// 1,000-row INSERTs (INSERT ... ON DUPLICATE KEY UPDATE for the updates), all
+// in one transaction, from values already at hand. Import and floor run by
+// turns, five times, each on a database of its own; the medians are printed.
+// Peak memory (VmHWM) is measured for imports of 10,000, 100,000 and 1,000,000
+// lines, each into an empty database.
 
+#include "bench/benchsupport.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "inventory/logic/inventoryexport.h"
@@ -124,133 +126,94 @@ double timeImport(const QString& path, const QSqlDatabase& db)
     return result.success ? seconds : -1;
 }
 
-// The import's statements, each prepared once.
-struct BareStatements
+const int FLOOR_ROWS = 1000;
+
+// "(?, ?, ...), ..." for rows rows of values values.
+QString placeholders(int rows, int values)
 {
-    explicit BareStatements(const QSqlDatabase& db)
-    {
-        const char* statements[] = {
-            "SELECT ID from tblProductCategories WHERE NAME = :name",
-            "INSERT INTO tblProductCategories ( NAME ) VALUES (:name)",
-            "SELECT ID from tblProducts WHERE PRODUCT_CODE = :code AND CATEGORY_ID = :category_id",
-            "UPDATE tblProducts SET CATEGORY_ID = :category_id, PRODUCT_CODE = :code, NAME = :name, ITEMS_PER_UNIT = "
-            ":items, DESCRIPTION= :description, IMAGE_FILE= :image_file, TAX_RATE = :tax_rate, UNIT_NAME = :unit_name, "
-            "SUB_UNIT_NAME = :sub_unit_name, PRINT_UNIT_NAME = :print_unit_name,  SERVICE_ITEM = :service_item WHERE "
-            "ID = :id",
-            "INSERT INTO tblProducts (CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, DESCRIPTION, IMAGE_FILE, TAX_RATE, "
-            " UNIT_NAME, SUB_UNIT_NAME, PRINT_UNIT_NAME, SERVICE_ITEM) VALUES (:category_id, :code, :name, :items, "
-            ":description, :image_file, :tax_rate,  :unit_name, :sub_unit_name, :print_unit_name, :service_item)",
-            "SELECT ID from tblVendors WHERE NAME = :name ORDER BY ID LIMIT 1",
-            "INSERT INTO tblVendors ( NAME, ADDRESS, EMAIL, CONTACT_NUMBER ) VALUES (:name, 'NOT SET', 'NOT SET', "
-            "'NOT SET' )",
-            "SELECT ID from tblInventory WHERE BAR_CODE = :code",
-            "UPDATE tblInventory SET PRODUCT_ID = :product_id, VENDOR_ID = :vendor_id, BAR_CODE = :bar_code, "
-            "BATCH_NUMBER = :batch, EXPIRY_DATE = :expiry_date, STORAGE_LOCATION = :storage_location , PURCHASE_PRICE "
-            "= :purchase_price, SALE_PRICE = :sale_price, QUANTITY = :quantity, SUB_ITEMS = :sub_items , SHOW_ON_POS = "
-            ":show , DISCOUNT = :discount,   REORDER_LEVEL = :rol, REORDER_QUANTITY = :roq WHERE ID = :id",
-            "INSERT INTO tblInventory ( PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, EXPIRY_DATE, STORAGE_LOCATION , "
-            "PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, SHOW_ON_POS, DISCOUNT, REORDER_LEVEL, REORDER_QUANTITY) "
-            "VALUES ( :product_id, :vendor_id, :bar_code, :batch, :expiry_date , :storage_location, :purchase_price, "
-            ":sale_price, :quantity, :sub_items, :show, :discount, :rol, :roq)",
-        };
-        for (const char* statement : statements) {
-            queries.emplace_back(db);
-            queries.back().prepare(QLatin1String(statement));
-        }
-    }
+    QStringList marks;
+    for (int value = 0; value < values; ++value)
+        marks << QStringLiteral("?");
+    QStringList all;
+    for (int row = 0; row < rows; ++row)
+        all << QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    return all.join(QLatin1Char(','));
+}
 
-    // The ID the select finds, else the new row's ID from the insert.
-    int findOrAdd(QSqlQuery& select, QSqlQuery& insert, const QString& name)
-    {
-        select.bindValue(QStringLiteral(":name"), name);
-        select.exec();
-        if (select.next())
-            return select.value(0).toInt();
-        insert.bindValue(QStringLiteral(":name"), name);
-        insert.exec();
-        return insert.lastInsertId().toInt();
-    }
-
-    void bindProduct(QSqlQuery& query, const QStringList& line, int category)
-    {
-        query.bindValue(QStringLiteral(":category_id"), category);
-        query.bindValue(QStringLiteral(":code"), line.at(ProductCode));
-        query.bindValue(QStringLiteral(":name"), line.at(ProductName));
-        query.bindValue(QStringLiteral(":items"), 1);
-        query.bindValue(QStringLiteral(":description"), line.at(Description));
-        query.bindValue(QStringLiteral(":image_file"), QStringLiteral(""));
-        query.bindValue(QStringLiteral(":tax_rate"), 7.5);
-        query.bindValue(QStringLiteral(":unit_name"), line.at(UnitName));
-        query.bindValue(QStringLiteral(":sub_unit_name"), QStringLiteral(""));
-        query.bindValue(QStringLiteral(":print_unit_name"), 0);
-        query.bindValue(QStringLiteral(":service_item"), 0);
-    }
-
-    void bindStock(QSqlQuery& query, const QStringList& line, int product, int vendor)
-    {
-        query.bindValue(QStringLiteral(":product_id"), product);
-        query.bindValue(QStringLiteral(":vendor_id"), vendor);
-        query.bindValue(QStringLiteral(":bar_code"), line.at(StockCode));
-        query.bindValue(QStringLiteral(":batch"), line.at(BatchNumber));
-        query.bindValue(QStringLiteral(":expiry_date"), QDate(2031, 5, 9));
-        query.bindValue(QStringLiteral(":storage_location"), line.at(StorageLocation));
-        query.bindValue(QStringLiteral(":purchase_price"), 10.75);
-        query.bindValue(QStringLiteral(":sale_price"), 10.0);
-        query.bindValue(QStringLiteral(":quantity"), 5);
-        query.bindValue(QStringLiteral(":sub_items"), 0);
-        query.bindValue(QStringLiteral(":show"), 1);
-        query.bindValue(QStringLiteral(":discount"), 0.0);
-        query.bindValue(QStringLiteral(":rol"), 1);
-        query.bindValue(QStringLiteral(":roq"), 10);
-    }
-
-    // One line's statements, as the import runs them.
-    void writeLine(const QStringList& line)
-    {
-        const int category = findOrAdd(queries[0], queries[1], line.at(Category));
-        QSqlQuery& productSelect = queries[2];
-        productSelect.bindValue(QStringLiteral(":code"), line.at(ProductCode));
-        productSelect.bindValue(QStringLiteral(":category_id"), category);
-        productSelect.exec();
-        int product = productSelect.next() ? productSelect.value(0).toInt() : 0;
-        QSqlQuery& productWrite = product ? queries[3] : queries[4];
-        bindProduct(productWrite, line, category);
-        if (product)
-            productWrite.bindValue(QStringLiteral(":id"), product);
-        productWrite.exec();
-        if (!product)
-            product = productWrite.lastInsertId().toInt();
-        const int vendor = findOrAdd(queries[5], queries[6], line.at(VendorName));
-        QSqlQuery& stockSelect = queries[7];
-        stockSelect.bindValue(QStringLiteral(":code"), line.at(StockCode));
-        stockSelect.exec();
-        const int stock = stockSelect.next() ? stockSelect.value(0).toInt() : 0;
-        QSqlQuery& stockWrite = stock ? queries[8] : queries[9];
-        bindStock(stockWrite, line, product, vendor);
-        if (stock)
-            stockWrite.bindValue(QStringLiteral(":id"), stock);
-        stockWrite.exec();
-    }
-
-    std::vector<QSqlQuery> queries;
-};
-
-// Seconds of the import's statements run bare for the lines from first on, one
-// transaction per line.
-double timeFloor(QSqlDatabase db, int first, int lines)
+// The categories and vendors of the lines, so that the floor stores only products and batches.
+bool addNames(QSqlDatabase db)
 {
-    BareStatements bare(db);
+    for (int category = 0; category < 1000; ++category) {
+        if (!exec(db, QStringLiteral("INSERT INTO tblProductCategories (ID, NAME) VALUES (%1, '%2')")
+                          .arg(category + 1)
+                          .arg(number("Category ", category, 4))))
+            return false;
+    }
+    for (int vendor = 0; vendor < 50; ++vendor) {
+        if (!exec(db, QStringLiteral("INSERT INTO tblVendors (ID, NAME) VALUES (%1, '%2')")
+                          .arg(vendor + 100)
+                          .arg(number("Vendor ", vendor, 2))))
+            return false;
+    }
+    return true;
+}
+
+// Seconds of storing the lines' products and batches as 1,000-row statements in one transaction; -1 on failure.
+double timeFloor(QSqlDatabase db, bool updates)
+{
+    // The updates rewrite the columns the import rewrites.
+    auto update = [updates](const char* columns) {
+        QStringList assignments;
+        for (const QString& column : QString::fromLatin1(columns).split(QLatin1Char(' ')))
+            assignments << column + QStringLiteral(" = VALUES(") + column + QLatin1Char(')');
+        return updates ? QStringLiteral(" ON DUPLICATE KEY UPDATE ") + assignments.join(QLatin1Char(',')) : QString();
+    };
+    QSqlQuery products(db);
+    QSqlQuery batches(db);
+    if (!products.prepare(QStringLiteral("INSERT INTO tblProducts (ID, CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, "
+                                         "DESCRIPTION, IMAGE_FILE, TAX_RATE, UNIT_NAME, SUB_UNIT_NAME, "
+                                         "PRINT_UNIT_NAME, SERVICE_ITEM) VALUES ")
+                          + placeholders(FLOOR_ROWS, 12)
+                          + update("CATEGORY_ID PRODUCT_CODE NAME ITEMS_PER_UNIT DESCRIPTION IMAGE_FILE TAX_RATE "
+                                   "UNIT_NAME SUB_UNIT_NAME PRINT_UNIT_NAME SERVICE_ITEM"))
+        || !batches.prepare(
+            QStringLiteral("INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, EXPIRY_DATE, "
+                           "STORAGE_LOCATION, PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, SHOW_ON_POS, DISCOUNT, "
+                           "REORDER_LEVEL, REORDER_QUANTITY) VALUES ")
+            + placeholders(FLOOR_ROWS, 14)
+            + update("PRODUCT_ID VENDOR_ID BAR_CODE BATCH_NUMBER EXPIRY_DATE STORAGE_LOCATION PURCHASE_PRICE "
+                     "SALE_PRICE QUANTITY SHOW_ON_POS DISCOUNT REORDER_LEVEL REORDER_QUANTITY"))) {
+        out() << "floor: " << products.lastError().text() << batches.lastError().text() << '\n';
+        return -1;
+    }
     QElapsedTimer timer;
     qint64 elapsed = 0;
-    for (int line = first; line < first + lines; ++line) {
-        const QStringList values = fields(line); // made outside the timed part
+    bool ok = true;
+    for (int first = 0; ok && first < LINES; first += FLOOR_ROWS) {
+        QVariantList productValues; // made outside the timed part
+        QVariantList batchValues;
+        for (int line = first; line < first + FLOOR_ROWS; ++line) {
+            const QStringList f = fields(line);
+            productValues << line + 1 << line % 1000 + 1 << f.at(ProductCode) << f.at(ProductName) << 1
+                          << f.at(Description) << QString("") << 7.5 << f.at(UnitName) << QString("") << 0 << 0;
+            batchValues << line + 1 << line % 50 + 100 << f.at(StockCode) << f.at(BatchNumber) << QDate(2031, 5, 9)
+                        << f.at(StorageLocation) << 10.75 << 10.0 << 5 << 0 << 1 << 0.0 << 1 << 10;
+        }
         timer.start();
-        db.transaction();
-        bare.writeLine(values);
-        db.commit();
+        if (first == 0)
+            ok = db.transaction();
+        for (int i = 0; i < productValues.size(); ++i)
+            products.bindValue(i, productValues.at(i));
+        for (int i = 0; i < batchValues.size(); ++i)
+            batches.bindValue(i, batchValues.at(i));
+        ok = ok && products.exec() && batches.exec();
+        if (first + FLOOR_ROWS >= LINES)
+            ok = ok && db.commit();
         elapsed += timer.nsecsElapsed();
     }
-    return elapsed / 1e9;
+    if (!ok)
+        out() << "floor: " << products.lastError().text() << batches.lastError().text() << '\n';
+    return ok ? elapsed / 1e9 : -1;
 }
 
 double timeExport(const QString& path, int* lines)
@@ -289,99 +252,83 @@ double timeExportFloor()
     return length > 0 ? timer.nsecsElapsed() / 1e9 : -1;
 }
 
-void report(const QString& name, int lines, double seconds, double floorSeconds)
+double medianOf(QVector<double> values)
 {
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+void report(const QString& name, int lines, const QVector<double>& seconds, const QVector<double>& floorSeconds)
+{
+    const double import = medianOf(seconds);
+    const double floor = medianOf(floorSeconds);
     out() << qSetFieldWidth(30) << Qt::left << name << qSetFieldWidth(0)
           << QString::asprintf("%9.0f lines/s (%6.2f s)   floor %9.0f lines/s (%6.2f s)   ratio %.2f\n",
-                               lines / seconds, seconds, lines / floorSeconds, floorSeconds, seconds / floorSeconds);
+                               lines / import, import, lines / floor, floor, import / floor);
     out().flush();
 }
 
-struct Figures
+// Peak memory of an import of the lines into an empty database; -1 when it failed.
+double importPeak(const QString& folder, int lines)
 {
-    double import = 0;
-    double floor = 0;
-};
-
-// One pass over the lines, a tenth at a time: the import of that part into
-// importInto, then its statements bare into floorInto.
-bool timeByTurns(const QStringList& parts, const QSqlDatabase& importInto, const QSqlDatabase& floorInto,
-                 Figures* figures)
-{
-    const int lines = LINES / parts.size();
-    for (int part = 0; part < parts.size(); ++part) {
-        const double seconds = timeImport(parts.at(part), importInto);
-        if (seconds < 0) {
-            out() << "the import reported errors, see " << parts.at(part) << ".log\n";
-            return false;
-        }
-        figures->import += seconds;
-        figures->floor += timeFloor(floorInto, part * lines, lines);
-    }
-    return true;
+    const QString path = folder + QStringLiteral("/memory%1.csv").arg(lines);
+    std::unique_ptr<ProductFixture> fixture = freshDatabase();
+    if (!fixture || !writeFile(path, 0, lines))
+        return -1;
+    resetPeakMemory();
+    const double seconds = timeImport(path, inventory());
+    const double peak = peakMemory();
+    QFile::remove(path);
+    return seconds < 0 ? -1 : peak;
 }
 
 int run()
 {
     QTemporaryDir folder;
     const QString whole = folder.filePath(QStringLiteral("whole.csv"));
-    QStringList parts;
-    for (int part = 0; part < 10; ++part)
-        parts << folder.filePath(QStringLiteral("part%1.csv").arg(part));
-    bool written = writeFile(whole, 0, LINES);
-    for (int part = 0; part < parts.size(); ++part)
-        written = written && writeFile(parts.at(part), part * LINES / 10, LINES / 10);
-    if (!written) {
-        out() << "the files could not be written\n";
+    if (!writeFile(whole, 0, LINES)) {
+        out() << "the file could not be written\n";
         return 1;
     }
 
-    // Memory: a tenth of the file, then the whole file, each into an empty database.
-    std::unique_ptr<ProductFixture> fixture = freshDatabase();
-    if (!fixture)
-        return 1;
-    resetPeakMemory();
-    const double partSeconds = timeImport(parts.first(), inventory());
-    const double partPeak = peakMemory();
-    fixture = freshDatabase();
-    if (!fixture)
-        return 1;
-    resetPeakMemory();
-    const double wholeSeconds = timeImport(whole, inventory());
-    const double wholePeak = peakMemory();
-    if (partSeconds < 0 || wholeSeconds < 0) {
-        out() << "an import reported errors, see " << whole << ".log\n";
-        return 1;
+    QVector<double> inserts, insertFloors, updates, updateFloors;
+    for (int round = 0; round < 5; ++round) {
+        std::unique_ptr<ProductFixture> importDatabase = freshDatabase();
+        std::unique_ptr<ProductFixture> floorDatabase = freshDatabase();
+        if (!importDatabase || !floorDatabase)
+            return 1;
+        const QSqlDatabase importInto = openConnection(QStringLiteral("bench_import"), importDatabase->db.name());
+        QSqlDatabase floorInto = openConnection(QStringLiteral("bench_floor"), floorDatabase->db.name());
+        if (!addNames(floorInto))
+            return 1;
+        inserts << timeImport(whole, importInto);
+        insertFloors << timeFloor(floorInto, false);
+        updates << timeImport(whole, importInto);
+        updateFloors << timeFloor(floorInto, true);
+        if (inserts.contains(-1) || updates.contains(-1) || insertFloors.contains(-1) || updateFloors.contains(-1)) {
+            out() << "a run failed, see " << whole << ".log\n";
+            return 1;
+        }
+    }
+    report(QStringLiteral("import into empty database"), LINES, inserts, insertFloors);
+    report(QStringLiteral("import again (all updates)"), LINES, updates, updateFloors);
+
+    // The export reads the database the manager has open.
+    {
+        std::unique_ptr<ProductFixture> exportDatabase = freshDatabase();
+        if (!exportDatabase || timeImport(whole, inventory()) < 0)
+            return 1;
+        int exportedLines = 0;
+        const double exportSeconds = timeExport(folder.filePath(QStringLiteral("export.csv")), &exportedLines);
+        report(QStringLiteral("export"), exportedLines, {exportSeconds}, {timeExportFloor()});
     }
 
-    std::unique_ptr<ProductFixture> importDatabase = freshDatabase();
-    std::unique_ptr<ProductFixture> floorDatabase = freshDatabase();
-    if (!importDatabase || !floorDatabase)
-        return 1;
-    const QSqlDatabase importInto = openConnection(QStringLiteral("bench_import"), importDatabase->db.name());
-    const QSqlDatabase floorInto = openConnection(QStringLiteral("bench_floor"), floorDatabase->db.name());
-    Figures inserts;
-    Figures updates;
-    if (!timeByTurns(parts, importInto, floorInto, &inserts) || !timeByTurns(parts, importInto, floorInto, &updates))
-        return 1;
-
-    // The export reads the database the manager has open: the floor database, as full as the other.
-    int exportedLines = 0;
-    const double exportSeconds = timeExport(folder.filePath(QStringLiteral("export.csv")), &exportedLines);
-    const double exportFloor = timeExportFloor();
-
-    report(QStringLiteral("import into empty database"), LINES, inserts.import, inserts.floor);
-    report(QStringLiteral("import again (all updates)"), LINES, updates.import, updates.floor);
-    report(QStringLiteral("export"), exportedLines, exportSeconds, exportFloor);
-    out() << QString::asprintf("whole file at once into an empty database: %.0f lines/s (%.2f s)\n",
-                               LINES / wholeSeconds, wholeSeconds);
-    out() << QString::asprintf("peak memory: import of %d lines %.1f MiB, of %d lines %.1f MiB\n", LINES / 10,
-                               partPeak, LINES, wholePeak);
+    for (const int lines : {10000, 100000, 1000000})
+        out() << QString::asprintf("peak memory: import of %7d lines %.1f MiB\n", lines, importPeak(folder.path(), lines));
     return 0;
 }
 
 } // namespace
-
 int main(int argc, char** argv)
 {
     TestSupport::prepareEnvironment();

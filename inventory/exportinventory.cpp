@@ -22,16 +22,6 @@ QString translate(const char* text)
     return QCoreApplication::translate("QObject", text);
 }
 
-// The first codes, and how many more there are.
-QString codeList(const QStringList& codes)
-{
-    const int shown = 20;
-    QString list = codes.mid(0, shown).join(QStringLiteral(", "));
-    if (codes.size() > shown)
-        list += translate(" and %1 more").arg(codes.size() - shown);
-    return list;
-}
-
 // Writes the file; the text of the box that tells the outcome, and whether it is a success.
 bool writeFile(const QString& fileName, bool saleWithTax, bool purchaseWithTax, QString* message)
 {
@@ -56,10 +46,6 @@ bool writeFile(const QString& fileName, bool saleWithTax, bool purchaseWithTax, 
         return false;
     }
     *message = translate("Data exported successfully to file %1").arg(fileName);
-    if (!result.unreadableCodes.isEmpty())
-        *message += translate("\n\nThe lines of these stock codes hold the delimiter or a line break in a value, "
-                              "so they cannot be imported back: %1")
-                        .arg(codeList(result.unreadableCodes));
     return true;
 }
 

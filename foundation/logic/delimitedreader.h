@@ -26,3 +26,13 @@ private:
     QChar m_delimiter;
     int m_lineNumber = 0;
 };
+
+// RFC 4180 quoting, shared by the writers and readers of delimited files.
+// A field holding the delimiter, a quote or a line break goes between quotes
+// with its quotes doubled; any other field is written as it is.
+QString delimitedField(const QString& text, QChar delimiter);
+
+// Splits one record into its fields, unquoting quoted ones (blanks before the
+// opening quote are allowed, text after the closing quote is kept). False when
+// a quoted field is still open at the end: the record goes on in the next line.
+bool splitDelimitedRecord(const QString& text, QChar delimiter, QStringList* fields);

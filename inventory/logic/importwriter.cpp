@@ -5,52 +5,70 @@
 
 #include <QTextStream>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
+
+const char PRODUCT_COLUMNS[] = "CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, DESCRIPTION, IMAGE_FILE, TAX_RATE, "
+                               "UNIT_NAME, SUB_UNIT_NAME, PRINT_UNIT_NAME, SERVICE_ITEM";
+const int PRODUCT_VALUES = 11;
+const char STOCK_COLUMNS[] = "PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, EXPIRY_DATE, STORAGE_LOCATION, "
+                             "PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, SHOW_ON_POS, DISCOUNT, REORDER_LEVEL, "
+                             "REORDER_QUANTITY";
+const int STOCK_VALUES = 14;
 
 QString placeholderCode()
 {
     return QString::fromLatin1(ProductCodes::PLACEHOLDER_CODE);
 }
 
-void bindProduct(SqlCall& call, const ProductFields& fields)
+// "(?, ?, ...), (...)": rows groups of values placeholders.
+QString placeholderRows(int rows, int values)
 {
-    call.bind(QStringLiteral(":category_id"), fields.categoryId)
-        .bind(QStringLiteral(":name"), boundText(fields.name))
-        .bind(QStringLiteral(":items"), fields.itemsPerUnit)
-        .bind(QStringLiteral(":description"), boundText(fields.description))
-        .bind(QStringLiteral(":image_file"), boundText(fields.imageFile))
-        .bind(QStringLiteral(":tax_rate"), fields.taxRate)
-        .bind(QStringLiteral(":unit_name"), boundText(fields.unitName))
-        .bind(QStringLiteral(":sub_unit_name"), boundText(fields.subUnitName))
-        .bind(QStringLiteral(":print_unit_name"), fields.printUnitName ? 1 : 0)
-        .bind(QStringLiteral(":service_item"), fields.serviceItem ? 1 : 0);
+    QStringList marks;
+    for (int value = 0; value < values; ++value)
+        marks << QStringLiteral("?");
+    const QString row = QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    QStringList all;
+    for (int i = 0; i < rows; ++i)
+        all << row;
+    return all.join(QStringLiteral(", "));
 }
 
-void bindStock(SqlCall& call, const StockFields& fields)
+// "A = VALUES(A), B = VALUES(B)" for the columns, the updated ones of an upsert.
+QString fromValues(const QStringList& columns)
 {
-    call.bind(QStringLiteral(":product_id"), fields.productId)
-        .bind(QStringLiteral(":vendor_id"), fields.vendorId)
-        .bind(QStringLiteral(":bar_code"), fields.code)
-        .bind(QStringLiteral(":batch"), boundText(fields.batchNumber))
-        .bind(QStringLiteral(":expiry_date"),
-              fields.expiryDate.isValid() ? QVariant(fields.expiryDate) : QVariant(QVariant::Date))
-        .bind(QStringLiteral(":storage_location"), boundText(fields.storageLocation))
-        .bind(QStringLiteral(":purchase_price"), fields.purchasePrice)
-        .bind(QStringLiteral(":sale_price"), fields.salePrice)
-        .bind(QStringLiteral(":quantity"), fields.quantity)
-        .bind(QStringLiteral(":sub_items"), fields.subItems)
-        .bind(QStringLiteral(":show"), fields.showOnPos ? 1 : 0)
-        .bind(QStringLiteral(":discount"), fields.discount)
-        .bind(QStringLiteral(":rol"), fields.reorderLevel)
-        .bind(QStringLiteral(":roq"), fields.reorderQuantity);
+    QStringList assignments;
+    for (const QString& column : columns)
+        assignments << column + QStringLiteral(" = VALUES(") + column + QLatin1Char(')');
+    return assignments.join(QStringLiteral(", "));
 }
 
-// The first column of the statement's first row, 0 when it failed or found none.
-int firstId(SqlCall& call)
+QStringList columnList(const char* columns)
 {
-    const int id = call.exec() && call.next() ? call.value(0).toInt() : 0;
-    call.finish();
-    return id;
+    return QString::fromLatin1(columns).split(QStringLiteral(", "));
+}
+
+// Codes are unique as the server compares them: without regard to case.
+QString codeKey(const QString& code)
+{
+    return code.toCaseFolded();
+}
+
+// Why a statement failed, in the server's words when it gave any.
+QString failureReason(const SqlCall& call)
+{
+    const QString server = call.error().databaseText();
+    return server.isEmpty() ? call.failureText() : server;
+}
+
+void report(ImportLog* log, const std::vector<ImportRecord>& records, const QString& text)
+{
+    if (!log)
+        return;
+    for (const ImportRecord& record : records)
+        log->report(record.line, text);
 }
 
 } // namespace
@@ -60,115 +78,300 @@ ImportLog::ImportLog(QTextStream* file)
 {
 }
 
-void ImportLog::startRecord(int line)
+void ImportLog::report(int line, const QString& text)
 {
-    m_line = line;
-    m_pending.clear();
+    m_pending.append({line, QStringLiteral("Error at line %1. ").arg(line) + text});
 }
 
-void ImportLog::report(const QString& text)
-{
-    m_pending << QStringLiteral("Error at line %1. ").arg(m_line) + text;
-}
-
-bool ImportLog::finishRecord()
+void ImportLog::flush()
 {
     if (m_pending.isEmpty())
-        return true;
+        return;
     m_success = false;
+    std::stable_sort(m_pending.begin(), m_pending.end(),
+                     [](const Report& a, const Report& b) { return a.line < b.line; });
     if (m_file) {
-        for (const QString& line : qAsConst(m_pending))
-            *m_file << line << '\n';
+        for (const Report& report : qAsConst(m_pending))
+            *m_file << report.text << '\n';
     }
     m_pending.clear();
-    return false;
 }
 
-ImportWriter::ImportWriter(const QSqlDatabase& db)
+// Names met in the file and their IDs. Names added in the running unit are
+// forgotten when it does not commit.
+struct ImportWriter::Names
+{
+    Names(const QSqlDatabase& db, const QString& selectText, const QString& insertText)
+        : select(db, selectText)
+        , insert(db, insertText)
+    {
+    }
+
+    // The name's ID, adding the row when the name is new; 0 with *reason when a statement failed.
+    int find(const QString& name, QString* reason)
+    {
+        if (const int id = ids.value(name))
+            return id;
+        select.bind(QStringLiteral(":name"), name);
+        if (!select.exec()) {
+            *reason = failureReason(select);
+            return 0;
+        }
+        int id = select.next() ? select.value(0).toInt() : 0;
+        select.finish();
+        if (!id) {
+            insert.bind(QStringLiteral(":name"), name);
+            if (!insert.exec()) {
+                *reason = failureReason(insert);
+                return 0;
+            }
+            id = int(insert.insertId());
+            added << name;
+        }
+        ids.insert(name, id);
+        return id;
+    }
+
+    void settle(bool committed)
+    {
+        if (!committed) {
+            for (const QString& name : qAsConst(added))
+                ids.remove(name);
+        }
+        added.clear();
+    }
+
+    SqlCall select;
+    SqlCall insert;
+    QHash<QString, int> ids;
+    QStringList added;
+};
+
+// The multi-row statements, one for each number of rows; a few are kept prepared.
+class ImportWriter::Statements
+{
+public:
+    Statements(const QSqlDatabase& db, bool subItems)
+        : m_db(db)
+    {
+        QStringList stockUpdated = columnList(STOCK_COLUMNS);
+        if (!subItems)
+            stockUpdated.removeAll(QStringLiteral("SUB_ITEMS"));
+        m_stockUpdate = fromValues(stockUpdated);
+    }
+
+    // ID, PRODUCT_CODE and CATEGORY_ID of the products with the codes, locked.
+    SqlCall& productsByCode(int codes)
+    {
+        return statement(m_productsByCode, codes, [](int n) {
+            return QStringLiteral("SELECT ID, PRODUCT_CODE, CATEGORY_ID FROM tblProducts WHERE PRODUCT_CODE IN (")
+                + placeholderRows(1, n).mid(1).chopped(1) + QStringLiteral(") FOR UPDATE");
+        });
+    }
+
+    SqlCall& productUpsert(int rows)
+    {
+        return statement(m_productUpsert, rows, [](int n) {
+            return QStringLiteral("INSERT INTO tblProducts (") + QLatin1String(PRODUCT_COLUMNS)
+                + QStringLiteral(") VALUES ") + placeholderRows(n, PRODUCT_VALUES)
+                + QStringLiteral(" ON DUPLICATE KEY UPDATE ") + fromValues(columnList(PRODUCT_COLUMNS));
+        });
+    }
+
+    // A batch's counted quantity becomes the file's, in the statement that holds its row.
+    SqlCall& stockUpsert(int rows)
+    {
+        const QString update = m_stockUpdate;
+        return statement(m_stockUpsert, rows, [update](int n) {
+            return QStringLiteral("INSERT INTO tblInventory (") + QLatin1String(STOCK_COLUMNS)
+                + QStringLiteral(") VALUES ") + placeholderRows(n, STOCK_VALUES)
+                + QStringLiteral(" ON DUPLICATE KEY UPDATE ") + update;
+        });
+    }
+
+private:
+    using Cache = std::map<int, std::unique_ptr<SqlCall>>;
+
+    SqlCall& statement(Cache& cache, int rows, const std::function<QString(int)>& text)
+    {
+        auto found = cache.find(rows);
+        if (found != cache.end())
+            return *found->second;
+        if (cache.size() >= 4) // groups cut short by a repeated code come in many sizes
+            cache.clear();
+        return *cache.emplace(rows, std::make_unique<SqlCall>(m_db, text(rows))).first->second;
+    }
+
+    QSqlDatabase m_db;
+    QString m_stockUpdate;
+    Cache m_productsByCode;
+    Cache m_productUpsert;
+    Cache m_stockUpsert;
+};
+
+ImportWriter::ImportWriter(const QSqlDatabase& db, bool subItems)
     : m_db(db)
-    , m_categorySelect(db, QStringLiteral("SELECT ID from tblProductCategories WHERE NAME = :name"))
-    , m_categoryInsert(db, QStringLiteral("INSERT INTO tblProductCategories ( NAME ) VALUES (:name)"))
-    , m_vendorSelect(db, QStringLiteral("SELECT ID from tblVendors WHERE NAME = :name ORDER BY ID LIMIT 1"))
-    , m_vendorInsert(db, QStringLiteral("INSERT INTO tblVendors ( NAME, ADDRESS, EMAIL, CONTACT_NUMBER ) VALUES "
-                                        "(:name, 'NOT SET', 'NOT SET', 'NOT SET' )"))
-    , m_productSelect(db, QStringLiteral("SELECT ID from tblProducts WHERE PRODUCT_CODE = :code AND CATEGORY_ID = "
-                                         ":category_id"))
-    , m_productUpdate(db, QStringLiteral(
-          "UPDATE tblProducts SET CATEGORY_ID = :category_id, PRODUCT_CODE = :code, NAME = :name, ITEMS_PER_UNIT = "
-          ":items, DESCRIPTION= :description, IMAGE_FILE= :image_file, TAX_RATE = :tax_rate, UNIT_NAME = :unit_name, "
-          "SUB_UNIT_NAME = :sub_unit_name, PRINT_UNIT_NAME = :print_unit_name,  SERVICE_ITEM = :service_item WHERE "
-          "ID = :id"))
-    , m_productInsert(db, QStringLiteral(
-          "INSERT INTO tblProducts (CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, DESCRIPTION, IMAGE_FILE, TAX_RATE, "
-          " UNIT_NAME, SUB_UNIT_NAME, PRINT_UNIT_NAME, SERVICE_ITEM) VALUES (:category_id, :code, :name, :items, "
-          ":description, :image_file, :tax_rate,  :unit_name, :sub_unit_name, :print_unit_name, :service_item)"))
+    , m_categories(std::make_unique<Names>(db, QStringLiteral("SELECT ID from tblProductCategories WHERE NAME = :name"),
+                                           QStringLiteral("INSERT INTO tblProductCategories ( NAME ) VALUES (:name)")))
+    , m_vendors(std::make_unique<Names>(
+          db, QStringLiteral("SELECT ID from tblVendors WHERE NAME = :name ORDER BY ID LIMIT 1"),
+          QStringLiteral("INSERT INTO tblVendors ( NAME, ADDRESS, EMAIL, CONTACT_NUMBER ) VALUES "
+                         "(:name, 'NOT SET', 'NOT SET', 'NOT SET' )")))
+    , m_statements(std::make_unique<Statements>(db, subItems))
     , m_productCodeLookup(db, QStringLiteral("SELECT ID FROM tblProducts WHERE PRODUCT_CODE = :code"))
     , m_productRemove(db, QStringLiteral("DELETE FROM tblProducts WHERE ID = :id"))
     , m_productSetCode(db, QStringLiteral("UPDATE tblProducts SET PRODUCT_CODE = :code WHERE ID = :id"))
-    , m_stockSelect(db, QStringLiteral("SELECT ID from tblInventory WHERE BAR_CODE = :code"))
-    , m_stockUpdate(db, QStringLiteral(
-          "UPDATE tblInventory SET PRODUCT_ID = :product_id, VENDOR_ID = :vendor_id, BAR_CODE = :bar_code, "
-          "BATCH_NUMBER = :batch, EXPIRY_DATE = :expiry_date, STORAGE_LOCATION = :storage_location , PURCHASE_PRICE "
-          "= :purchase_price, SALE_PRICE = :sale_price, QUANTITY = :quantity, SUB_ITEMS = :sub_items , SHOW_ON_POS = "
-          ":show , DISCOUNT = :discount,   REORDER_LEVEL = :rol, REORDER_QUANTITY = :roq WHERE ID = :id"))
-    , m_stockInsert(db, QStringLiteral(
-          "INSERT INTO tblInventory ( PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, EXPIRY_DATE, STORAGE_LOCATION , "
-          "PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, SHOW_ON_POS, DISCOUNT, REORDER_LEVEL, REORDER_QUANTITY) "
-          "VALUES ( :product_id, :vendor_id, :bar_code, :batch, :expiry_date , :storage_location, :purchase_price, "
-          ":sale_price, :quantity, :sub_items, :show, :discount, :rol, :roq)"))
+    , m_stockCodeLookup(db, QStringLiteral("SELECT ID from tblInventory WHERE BAR_CODE = :code"))
 {
 }
 
-int ImportWriter::findOrAdd(SqlCall& select, SqlCall& insert, const QString& name)
+ImportWriter::~ImportWriter() = default;
+
+void ImportWriter::settle(bool committed)
 {
-    select.bind(QStringLiteral(":name"), name);
-    if (const int id = firstId(select))
-        return id;
-    insert.bind(QStringLiteral(":name"), name);
-    return insert.exec() ? int(insert.insertId()) : 0;
+    m_categories->settle(committed);
+    m_vendors->settle(committed);
 }
 
-int ImportWriter::findOrAddCategory(const QString& name, ImportLog& log)
+bool ImportWriter::write(std::vector<ImportRecord>& records, ImportLog* log)
 {
-    const int id = findOrAdd(m_categorySelect, m_categoryInsert, name);
-    if (!id)
-        log.report(QStringLiteral("Error occurred while adding category. "));
+    settle(false); // a unit that runs again no longer has what its last run added
+    for (ImportRecord& record : records) {
+        record.product.categoryId = categoryId(record, log);
+        record.stock.vendorId = record.product.categoryId ? vendorId(record, log) : 0;
+        if (!record.stock.vendorId)
+            return false;
+    }
+    if (records.size() == 1 && records.front().product.code.isEmpty()) {
+        ImportRecord& record = records.front();
+        record.stock.productId = addWithGeneratedCode(&record.product);
+        if (!record.stock.productId) {
+            report(log, records,
+                   QStringLiteral("Error occurred while adding the product. ")
+                       + sqlErrorText(SqlCall::lastFailure(m_db.connectionName())));
+            return false;
+        }
+    } else if (!writeProducts(records, log)) {
+        return false;
+    }
+    for (ImportRecord& record : records) {
+        if (record.stock.code.isEmpty() && !generateStockCode(record, log))
+            return false;
+    }
+    return writeStock(records, log);
+}
+
+int ImportWriter::categoryId(const ImportRecord& record, ImportLog* log)
+{
+    QString reason;
+    const int id = m_categories->find(record.category, &reason);
+    if (!id && log)
+        log->report(record.line, QStringLiteral("Error occurred while adding category. ") + reason);
     return id;
 }
 
-int ImportWriter::findOrAddVendor(const QString& name, ImportLog& log)
+int ImportWriter::vendorId(const ImportRecord& record, ImportLog* log)
 {
-    const int id = findOrAdd(m_vendorSelect, m_vendorInsert, name.isEmpty() ? QStringLiteral("NONE") : name);
-    if (!id)
-        log.report(QStringLiteral("Error occurred while adding vendor."));
+    QString reason;
+    const int id = m_vendors->find(record.vendor.isEmpty() ? QStringLiteral("NONE") : record.vendor, &reason);
+    if (!id && log)
+        log->report(record.line, QStringLiteral("Error occurred while adding vendor. ") + reason);
     return id;
 }
 
-int ImportWriter::upsertProduct(ProductFields* fields, ImportLog& log)
+// Products match by code and category together: a code that another category's
+// product holds refuses the record.
+bool ImportWriter::writeProducts(std::vector<ImportRecord>& records, ImportLog* log)
 {
-    if (fields->code.isEmpty()) {
-        const int id = addWithGeneratedCode(fields);
-        if (!id)
-            log.report(QStringLiteral("Error occurred while adding the product."));
-        return id;
+    SqlCall& lookup = m_statements->productsByCode(int(records.size()));
+    for (int i = 0; i < int(records.size()); ++i)
+        lookup.bind(i, records[size_t(i)].product.code);
+    if (!lookup.exec()) {
+        report(log, records, QStringLiteral("Error occurred while adding the product. ") + failureReason(lookup));
+        return false;
+    }
+    QHash<QString, int> categories; // by code
+    while (lookup.next())
+        categories.insert(codeKey(lookup.value(1).toString()), lookup.value(2).toInt());
+    lookup.finish();
+    for (const ImportRecord& record : records) {
+        const int category = categories.value(codeKey(record.product.code));
+        if (category && category != record.product.categoryId) {
+            report(log, {record},
+                   QStringLiteral("Error occurred while updating the product. The product code %1 belongs to a "
+                                  "product of another category.")
+                       .arg(record.product.code));
+            return false;
+        }
     }
 
-    m_productSelect.bind(QStringLiteral(":code"), fields->code).bind(QStringLiteral(":category_id"), fields->categoryId);
-    if (const int id = firstId(m_productSelect)) {
-        bindProduct(m_productUpdate, *fields);
-        m_productUpdate.bind(QStringLiteral(":code"), fields->code).bind(QStringLiteral(":id"), id);
-        if (m_productUpdate.exec() && m_productUpdate.matched())
-            return id;
-        log.report(QStringLiteral("Error occurred while updating the product."));
-        return 0;
+    SqlCall& upsert = m_statements->productUpsert(int(records.size()));
+    int position = 0;
+    for (const ImportRecord& record : records) {
+        const ProductFields& p = record.product;
+        for (const QVariant& value :
+             {QVariant(p.categoryId), QVariant(p.code), QVariant(boundText(p.name)), QVariant(p.itemsPerUnit),
+              QVariant(boundText(p.description)), QVariant(boundText(p.imageFile)), QVariant(p.taxRate),
+              QVariant(boundText(p.unitName)), QVariant(boundText(p.subUnitName)), QVariant(p.printUnitName ? 1 : 0),
+              QVariant(p.serviceItem ? 1 : 0)})
+            upsert.bind(position++, value);
     }
+    if (!upsert.exec()) {
+        report(log, records,
+               (categories.isEmpty() ? QStringLiteral("Error occurred while adding the product. ")
+                                     : QStringLiteral("Error occurred while updating the product. "))
+                   + failureReason(upsert));
+        return false;
+    }
+    return productIds(records, log);
+}
 
-    bindProduct(m_productInsert, *fields);
-    m_productInsert.bind(QStringLiteral(":code"), fields->code);
-    if (m_productInsert.exec())
-        return int(m_productInsert.insertId());
-    log.report(QStringLiteral("Error occurred while adding the product."));
-    return 0;
+// The IDs the server gave the products, read back.
+bool ImportWriter::productIds(std::vector<ImportRecord>& records, ImportLog* log)
+{
+    SqlCall& lookup = m_statements->productsByCode(int(records.size()));
+    for (int i = 0; i < int(records.size()); ++i)
+        lookup.bind(i, records[size_t(i)].product.code);
+    QHash<QString, int> ids; // by code
+    int lastId = 0;
+    const bool read = lookup.exec();
+    while (read && lookup.next()) {
+        lastId = lookup.value(0).toInt();
+        ids.insert(codeKey(lookup.value(1).toString()), lastId);
+    }
+    lookup.finish();
+    for (ImportRecord& record : records) {
+        // A single record takes its row even where the server's comparison of codes is looser than case.
+        record.stock.productId = records.size() == 1 && ids.size() == 1 ? lastId
+                                                                         : ids.value(codeKey(record.product.code));
+        if (!record.stock.productId) {
+            report(log, records,
+                   QStringLiteral("Error occurred while adding the product. ")
+                       + (read ? QStringLiteral("Its row could not be read back.") : failureReason(lookup)));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ImportWriter::writeStock(std::vector<ImportRecord>& records, ImportLog* log)
+{
+    SqlCall& upsert = m_statements->stockUpsert(int(records.size()));
+    int position = 0;
+    for (const ImportRecord& record : records) {
+        const StockFields& s = record.stock;
+        for (const QVariant& value :
+             {QVariant(s.productId), QVariant(s.vendorId), QVariant(s.code), QVariant(boundText(s.batchNumber)),
+              s.expiryDate.isValid() ? QVariant(s.expiryDate) : QVariant(QVariant::Date),
+              QVariant(boundText(s.storageLocation)), QVariant(s.purchasePrice), QVariant(s.salePrice),
+              QVariant(s.quantity), QVariant(s.subItems), QVariant(s.showOnPos ? 1 : 0), QVariant(s.discount),
+              QVariant(s.reorderLevel), QVariant(s.reorderQuantity)})
+            upsert.bind(position++, value);
+    }
+    if (upsert.exec())
+        return true;
+    report(log, records, QStringLiteral("Error occurred while writing stock. ") + failureReason(upsert));
+    return false;
 }
 
 // The product goes in under the placeholder code, which is then replaced by the
@@ -178,20 +381,25 @@ int ImportWriter::addWithGeneratedCode(ProductFields* fields)
 {
     // A placeholder row committed by another till can only be left over from an
     // add that was cut short outside a transaction.
+    bool ok = false;
     m_productCodeLookup.bind(QStringLiteral(":code"), placeholderCode());
-    if (const int leftOver = firstId(m_productCodeLookup)) {
+    if (!m_productCodeLookup.exec())
+        return 0;
+    const int leftOver = m_productCodeLookup.next() ? m_productCodeLookup.value(0).toInt() : 0;
+    m_productCodeLookup.finish();
+    if (leftOver) {
         m_productRemove.bind(QStringLiteral(":id"), leftOver);
         if (!m_productRemove.exec())
             return 0;
     }
 
-    bindProduct(m_productInsert, *fields);
-    m_productInsert.bind(QStringLiteral(":code"), placeholderCode());
-    if (!m_productInsert.exec())
+    std::vector<ImportRecord> placeholder(1);
+    placeholder.front().product = *fields;
+    placeholder.front().product.code = placeholderCode();
+    if (!writeProducts(placeholder, nullptr))
         return 0;
-    const int id = int(m_productInsert.insertId());
+    const int id = placeholder.front().stock.productId;
 
-    bool ok = false;
     const QString code = QString::number(firstFreeNumber(m_productCodeLookup, id, &ok));
     m_productCodeLookup.finish();
     if (!ok)
@@ -203,40 +411,17 @@ int ImportWriter::addWithGeneratedCode(ProductFields* fields)
     return id;
 }
 
-bool ImportWriter::upsertStock(StockFields* fields, const QString& productCode, ImportLog& log)
+// An empty stock code becomes the product code read as a number (0 when it is
+// none), or the next number that no batch uses.
+bool ImportWriter::generateStockCode(ImportRecord& record, ImportLog* log)
 {
-    int id = 0;
-    if (fields->code.isEmpty()) {
-        bool ok = false;
-        const qint64 start = productCode.toLongLong(&ok);
-        fields->code = QString::number(firstFreeNumber(m_stockSelect, ok ? start : 0, &ok));
-        m_stockSelect.finish();
-        if (!ok) {
-            fields->code.clear();
-            log.report(QStringLiteral("Error occurred while adding stock."));
-            return false;
-        }
-    } else {
-        m_stockSelect.bind(QStringLiteral(":code"), fields->code);
-        if (!m_stockSelect.exec()) {
-            log.report(QStringLiteral("Error occurred while adding stock."));
-            return false;
-        }
-        id = m_stockSelect.next() ? m_stockSelect.value(0).toInt() : 0;
-        m_stockSelect.finish();
-    }
-
-    if (id) {
-        bindStock(m_stockUpdate, *fields);
-        m_stockUpdate.bind(QStringLiteral(":id"), id);
-        if (m_stockUpdate.exec() && m_stockUpdate.matched())
-            return true;
-        log.report(QStringLiteral("Error occurred while updating stock."));
-        return false;
-    }
-    bindStock(m_stockInsert, *fields);
-    if (m_stockInsert.exec())
-        return true;
-    log.report(QStringLiteral("Error occurred while adding stock."));
-    return false;
+    bool ok = false;
+    const qint64 start = record.product.code.toLongLong(&ok);
+    const qint64 code = firstFreeNumber(m_stockCodeLookup, ok ? start : 0, &ok);
+    m_stockCodeLookup.finish();
+    if (ok)
+        record.stock.code = QString::number(code);
+    else if (log)
+        log->report(record.line, QStringLiteral("Error occurred while writing stock. ") + failureReason(m_stockCodeLookup));
+    return ok;
 }

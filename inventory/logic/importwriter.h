@@ -4,78 +4,95 @@
 #include "inventory/logic/productwriter.h"
 #include "inventory/logic/stockwriter.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
-#include <QStringList>
+#include <QVector>
+
+#include <map>
+#include <memory>
+#include <vector>
 
 class QTextStream;
 
 // The import log: the report lines of the file's rejected and failed lines.
-// A record's lines are collected while its statements run and written once the
-// record is settled, so that a record that runs again after a deadlock is
-// reported once. Without a log file the lines are lost, but they still count.
+// Reports wait until the records they belong to are settled (a unit that runs
+// again after a deadlock reports anew) and are then written in line order.
+// Without a log file the lines are lost, but they still count.
 class ImportLog
 {
 public:
     explicit ImportLog(QTextStream* file); // null when the log file could not be made
 
-    void startRecord(int line);
     // Logs "Error at line <record number>. " followed by the text.
-    void report(const QString& text);
+    void report(int line, const QString& text);
     int pending() const { return m_pending.size(); }
-    // Forgets the record's reports after the first count ones.
-    void dropReportsAfter(int count) { m_pending = m_pending.mid(0, count); }
-    // Writes the record's lines; true when it had none.
-    bool finishRecord();
+    // Forgets the reports after the first count ones.
+    void dropReportsAfter(int count) { m_pending.resize(count); }
+    // Writes the waiting reports in line order.
+    void flush();
 
     bool success() const { return m_success; }
 
 private:
+    struct Report
+    {
+        int line;
+        QString text;
+    };
     QTextStream* m_file;
-    QStringList m_pending;
-    int m_line = 0;
+    QVector<Report> m_pending;
     bool m_success = true;
 };
 
-// The database writes of one import record, in the order category, product,
-// vendor, stock batch. Every statement is prepared once and bound per record.
-// The caller runs a record's writes in one transaction; a record that needs a
-// generated code runs under the generated-code lock (CodeTransaction) of its kind.
+// A checked line of the file, ready to be written.
+struct ImportRecord
+{
+    int line = 0;
+    QString category;
+    QString vendor;
+    ProductFields product;
+    StockFields stock;
+    bool counted = true; // written lines that were reported all the same are not counted
+};
+
+// The database writes of import records: categories and vendors by name (the
+// names met are kept), products by code and category, stock batches by stock
+// code. The caller runs a unit in one transaction (a record with a generated
+// code under its CodeTransaction) and tells the writer how it ended.
 class ImportWriter
 {
 public:
-    explicit ImportWriter(const QSqlDatabase& db);
+    // subItems: whether the file holds the sub quantities; without them an
+    // updated batch keeps its own.
+    ImportWriter(const QSqlDatabase& db, bool subItems);
+    ~ImportWriter();
 
-    // The category's ID, adding the category when the name is new; 0 on failure.
-    int findOrAddCategory(const QString& name, ImportLog& log);
-    // The vendor's ID, adding a vendor with "NOT SET" details when the name is
-    // new; an empty name is the vendor "NONE". 0 on failure.
-    int findOrAddVendor(const QString& name, ImportLog& log);
-    // Updates the product with the code in the category, or adds it. An empty
-    // code is generated: the new row's ID, or the next number that no product
-    // uses; fields->code then holds it. The product's ID, 0 on failure.
-    int upsertProduct(ProductFields* fields, ImportLog& log);
-    // Rewrites the batch with the stock code, whatever product it belonged to, or
-    // adds it. An empty code is generated: the product code read as a number (0
-    // when it is none), or the next number that no batch uses; fields->code then holds it.
-    bool upsertStock(StockFields* fields, const QString& productCode, ImportLog& log);
+    // Writes the records: products and batches each in one multi-row statement.
+    // With a log every failure is reported for its record's line; false when
+    // anything failed, and then nothing of the unit may stay.
+    bool write(std::vector<ImportRecord>& records, ImportLog* log);
+    // The unit's transaction ended: names added in it are kept or forgotten.
+    void settle(bool committed);
 
 private:
-    int findOrAdd(SqlCall& select, SqlCall& insert, const QString& name);
+    struct Names;
+    class Statements;
+
+    int categoryId(const ImportRecord& record, ImportLog* log);
+    int vendorId(const ImportRecord& record, ImportLog* log);
+    bool writeProducts(std::vector<ImportRecord>& records, ImportLog* log);
+    bool productIds(std::vector<ImportRecord>& records, ImportLog* log);
+    bool writeStock(std::vector<ImportRecord>& records, ImportLog* log);
     int addWithGeneratedCode(ProductFields* fields);
+    bool generateStockCode(ImportRecord& record, ImportLog* log);
 
     QSqlDatabase m_db;
-    SqlCall m_categorySelect;
-    SqlCall m_categoryInsert;
-    SqlCall m_vendorSelect;
-    SqlCall m_vendorInsert;
-    SqlCall m_productSelect;
-    SqlCall m_productUpdate;
-    SqlCall m_productInsert;
+    std::unique_ptr<Names> m_categories;
+    std::unique_ptr<Names> m_vendors;
+    std::unique_ptr<Statements> m_statements;
     SqlCall m_productCodeLookup;
     SqlCall m_productRemove;
     SqlCall m_productSetCode;
-    SqlCall m_stockSelect;
-    SqlCall m_stockUpdate;
-    SqlCall m_stockInsert;
+    SqlCall m_stockCodeLookup;
 };

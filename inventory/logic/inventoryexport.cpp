@@ -74,7 +74,7 @@ QStringList rowFields(const SqlCall& row, const Format& format, bool saleWithTax
     const double purchase = row.value(C_PURCHASE).toDouble(); // tax included
     const double sale = row.value(C_SALE).toDouble();         // tax excluded
     const Money money(format.decimals, format.roundingMode);
-    fields << (purchaseWithTax ? QString() : priceText(money.withoutTax(purchase, rate), format))
+    fields << (purchaseWithTax ? QString() : purchaseWithoutTaxText(purchase, rate, format))
            << (purchaseWithTax ? priceText(purchase, format) : QString())
            << (saleWithTax ? QString() : priceText(sale, format))
            << (saleWithTax ? priceText(money.withTax(sale, rate), format) : QString());
@@ -102,10 +102,7 @@ InventoryExportResult writeInventoryCsv(QTextStream& out, bool saleWithTax, bool
     }
     while (rows.next()) {
         const QStringList fields = rowFields(rows, format, saleWithTax, purchaseWithTax);
-        const QString line = joinLine(fields, format);
-        if (unreadable(line, format))
-            result.unreadableCodes << fields.at(StockCode);
-        out << line << '\n';
+        out << joinLine(fields, format) << '\n';
         ++result.lines;
     }
     return result;

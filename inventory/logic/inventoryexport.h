@@ -10,10 +10,7 @@ struct InventoryExportResult
 {
     bool complete = true; // false: the inventory could not be read, the file holds the header at most
     QString error;        // the server's text when it could not be read
-    int lines = 0;        // data lines written
-    // Stock codes whose line holds the delimiter or a line break in a value: the
-    // line is written as it is but cannot be imported back.
-    QStringList unreadableCodes;
+    int lines = 0;        // records written
 };
 
 // Writes the header and one line per stock batch of the active inventory

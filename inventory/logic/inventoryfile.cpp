@@ -1,9 +1,9 @@
 #include "inventory/logic/inventoryfile.h"
 
-#include "foundation/logic/money.h"
-
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/delimitedreader.h"
 #include "foundation/logic/delimitedtable.h"
+#include "foundation/logic/money.h"
 
 #include <QSettings>
 
@@ -104,34 +104,56 @@ QString fieldName(int field, const Format& format)
 
 QString joinLine(const QStringList& fields, const Format& format)
 {
-    QStringList written = fields;
-    if (!format.subItems)
-        written.removeAt(SubQuantity);
+    QStringList written;
+    for (int field = 0; field < fields.size(); ++field) {
+        if (field != SubQuantity || format.subItems)
+            written << delimitedField(fields.at(field), format.delimiter);
+    }
     return written.join(format.delimiter);
 }
 
-QStringList splitLine(const QString& line, const Format& format, int* found)
+QStringList splitLine(const QString& line, const Format& format, int* found, bool* open)
 {
-    QStringList parts = line.split(format.delimiter);
+    QStringList parts;
+    const bool complete = splitDelimitedRecord(line, format.delimiter, &parts);
+    if (open)
+        *open = !complete;
     *found = parts.size();
-    if (parts.size() != format.columnCount())
+    if (!complete || parts.size() != format.columnCount())
         return {};
     for (QString& part : parts)
         part = part.trimmed();
     if (!format.subItems)
-        parts.insert(SubQuantity, QStringLiteral("0"));
+        parts.insert(SubQuantity, QString()); // left as stored
     return parts;
-}
-
-bool unreadable(const QString& line, const Format& format)
-{
-    return line.count(format.delimiter) != format.columnCount() - 1 || line.contains(QLatin1Char('\n'))
-        || line.contains(QLatin1Char('\r'));
 }
 
 QString priceText(double value, const Format& format)
 {
     return format.locale.toString(value, 'f', format.decimals).remove(format.locale.groupSeparator());
+}
+
+double purchaseWithTax(double withoutTax, int givenDigits, double ratePercent, const Format& format)
+{
+    if (givenDigits <= format.decimals)
+        return Money(format.decimals, format.roundingMode).withTax(withoutTax, ratePercent);
+    return roundHalfAway(withoutTax * (ratePercent / 100 + 1), format.decimals);
+}
+
+QString purchaseWithoutTaxText(double purchase, double ratePercent, const Format& format)
+{
+    const double net = Money(format.decimals, format.roundingMode).withoutTax(purchase, ratePercent);
+    const double stored = roundHalfAway(purchase, format.decimals);
+    if (purchaseWithTax(net, format.decimals, ratePercent, format) == stored)
+        return priceText(net, format);
+    const double exact = purchase / (ratePercent / 100 + 1);
+    int digits = format.decimals + 1;
+    // Each digit more brings the product ten times closer to the cost.
+    while (digits < 12 && purchaseWithTax(format.locale.toDouble(format.locale.toString(exact, 'f', digits)), digits,
+                                          ratePercent, format)
+               != stored)
+        ++digits;
+    return format.locale.toString(exact, 'f', digits).remove(format.locale.groupSeparator());
 }
 
 QStringList sampleLines(const Format& format)

@@ -65,18 +65,26 @@ QString headerLine(const Format& format);
 // A field's name as the header calls it (with the tax name).
 QString fieldName(int field, const Format& format);
 
-// A line of the format from the 26 fields (the sub quantity is left out without sub items).
+// A record of the format from the 26 fields (the sub quantity is left out without sub items).
 QString joinLine(const QStringList& fields, const Format& format);
 
-// The 26 fields of a line, trimmed ("0" as sub quantity without sub items);
-// empty with *found set to the number of parts when the count is wrong.
-QStringList splitLine(const QString& line, const Format& format, int* found);
-
-// Whether a written line cannot be read back: a value held the delimiter or a line break.
-bool unreadable(const QString& line, const Format& format);
+// The 26 fields of a record, trimmed (an empty sub quantity without sub items);
+// empty with *found set to the number of parts when the count is wrong, and
+// with *open set when a quoted field goes on past the end of the text.
+QStringList splitLine(const QString& line, const Format& format, int* found, bool* open = nullptr);
 
 // A price as the file writes it: fixed digits, the locale's decimal mark, no group separators.
 QString priceText(double value, const Format& format);
+
+// The purchase cost with tax (as stored) that a cost without tax in the file
+// stands for: with its tax rounded by the mode, or, for a figure with more
+// digits than prices have, the exact product rounded to the price digits.
+double purchaseWithTax(double withoutTax, int givenDigits, double ratePercent, const Format& format);
+
+// The cost without tax that the export writes for a stored purchase cost:
+// purchaseWithTax() of it gives the stored cost back. At the price digits when
+// a price at those digits reaches the cost, otherwise with more digits.
+QString purchaseWithoutTaxText(double purchase, double ratePercent, const Format& format);
 
 // The sample file's lines after the header: 20 lines for each of five groups.
 QStringList sampleLines(const Format& format);

@@ -1,11 +1,13 @@
 #include "inventory/logic/inventoryimport.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/delimitedreader.h"
+#include "foundation/logic/money.h"
 #include "foundation/logic/transaction.h"
 #include "inventory/logic/generatedcodes.h"
-#include "foundation/logic/money.h"
 
 #include <QIODevice>
+#include <QSet>
 #include <QSettings>
 #include <QTextCodec>
 
@@ -67,78 +69,178 @@ InventoryImport::Options InventoryImport::Options::fromSettings()
 InventoryImport::InventoryImport(const QSqlDatabase& db, const Options& options)
     : m_db(db)
     , m_options(options)
-    , m_writer(db)
+    , m_writer(db, options.format.subItems)
 {
 }
+
+// One run over a file: reads its records and writes them in groups.
+class InventoryImport::Run
+{
+public:
+    Run(InventoryImport& import, QIODevice& file, QTextStream* logFile, const Status& status)
+        : m_import(import)
+        , m_file(file)
+        , m_log(logFile)
+        , m_status(status)
+    {
+    }
+
+    Result run()
+    {
+        QString text;
+        bool invalid = false;
+        nextRecord(&text, &invalid); // the header, whatever it holds
+        for (int line = 1; nextRecord(&text, &invalid); ++line) {
+            if (m_status)
+                m_status(QStringLiteral("Processing record %1").arg(line));
+            readLine(line, text, invalid);
+            if (line - m_spanStart + 1 >= GROUP_LINES) {
+                flush();
+                m_spanStart = line + 1;
+            }
+        }
+        flush();
+        m_result.success = m_log.success() && m_result.readError.isEmpty();
+        return m_result;
+    }
+
+private:
+    // Lines read before their group is written; their reports wait as long.
+    static const int GROUP_LINES = 500;
+
+    // The next record's text without its line end; false at the end of the file
+    // or when it failed. A record goes on past a line break inside quotes.
+    bool nextRecord(QString* text, bool* invalid)
+    {
+        static QTextCodec* utf8 = QTextCodec::codecForName("UTF-8");
+        text->clear();
+        *invalid = false;
+        for (bool first = true;; first = false) {
+            if (m_file.atEnd())
+                return !first;
+            const QByteArray bytes = m_file.readLine();
+            if (bytes.isEmpty()) { // not at its end, yet nothing came: the file failed
+                m_result.readError = m_file.errorString();
+                return false;
+            }
+            QTextCodec::ConverterState state;
+            const QString part = utf8->toUnicode(bytes.constData(), bytes.size(), &state);
+            *invalid = *invalid || state.invalidChars;
+            int end = part.size();
+            while (end > 0 && (part.at(end - 1) == QLatin1Char('\n') || part.at(end - 1) == QLatin1Char('\r')))
+                --end;
+            *text += part.leftRef(end);
+            QStringList fields;
+            if (!text->contains(QLatin1Char('"'))
+                || splitDelimitedRecord(*text, m_import.m_options.format.delimiter, &fields))
+                return true;
+            *text += part.midRef(end); // a line break inside quotes belongs to the value
+        }
+    }
+
+    void readLine(int line, const QString& text, bool invalid)
+    {
+        const Format& format = m_import.m_options.format;
+        int found = 0;
+        bool open = false;
+        const QStringList fields = invalid ? QStringList() : splitLine(text, format, &found, &open);
+        ImportRecord record;
+        record.line = line;
+        if (invalid) {
+            m_log.report(line, QStringLiteral("The line is not UTF-8 text."));
+        } else if (open) {
+            m_log.report(line, QStringLiteral("A quoted value is not closed before the end of the file."));
+        } else if (fields.isEmpty()) {
+            if (m_status)
+                m_status(QStringLiteral("Invalid line at index %1").arg(line));
+            m_log.report(line, QStringLiteral("Expected columns %1, but found %2 column(s).Make sure you "
+                                              "have selected correct data delimiter.")
+                                   .arg(format.columnCount())
+                                   .arg(found));
+        } else if (m_import.readRecord(fields, &record, m_log)) {
+            queue(record);
+        }
+    }
+
+    // A record with a generated code is written alone; a code met again in the
+    // group is written after the group, as the lines come.
+    void queue(const ImportRecord& record)
+    {
+        if (record.product.code.isEmpty()) {
+            flush();
+            count(record, m_import.writeAlone(record, m_log));
+            return;
+        }
+        const QString product = QStringLiteral("p") + record.product.code.toCaseFolded();
+        const QString stock = QStringLiteral("s") + record.stock.code.toCaseFolded();
+        if (m_codes.contains(product) || m_codes.contains(stock))
+            flush();
+        m_codes << product << stock;
+        m_group.push_back(record);
+    }
+
+    void flush()
+    {
+        if (!m_group.empty() && m_import.writeGroup(m_group)) {
+            for (const ImportRecord& record : m_group)
+                count(record, true);
+        } else {
+            for (const ImportRecord& record : m_group)
+                count(record, m_import.writeAlone(record, m_log));
+        }
+        m_group.clear();
+        m_codes.clear();
+        m_log.flush();
+    }
+
+    void count(const ImportRecord& record, bool written)
+    {
+        if (written && record.counted)
+            ++m_result.processed;
+    }
+
+    InventoryImport& m_import;
+    QIODevice& m_file;
+    ImportLog m_log;
+    const Status& m_status;
+    Result m_result;
+    std::vector<ImportRecord> m_group;
+    QSet<QString> m_codes; // product and stock codes of the group, as the server compares them
+    int m_spanStart = 1;
+};
 
 InventoryImport::Result InventoryImport::run(QIODevice& file, QTextStream* logFile, const Status& status)
 {
-    QTextCodec* utf8 = QTextCodec::codecForName("UTF-8");
-    ImportLog log(logFile);
-    Result result;
-    file.readLine(); // the header, whatever it holds
-    for (int line = 1; !file.atEnd(); ++line) {
-        const QByteArray bytes = file.readLine();
-        if (bytes.isEmpty()) { // not at its end, yet nothing came: the file failed
-            result.readError = file.errorString();
-            break;
-        }
-        log.startRecord(line);
-        if (status)
-            status(QStringLiteral("Processing record %1").arg(line));
-
-        QTextCodec::ConverterState state;
-        QString text = utf8->toUnicode(bytes.constData(), bytes.size(), &state);
-        while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
-            text.chop(1);
-        int found = 0;
-        const QStringList fields = state.invalidChars ? QStringList() : splitLine(text, m_options.format, &found);
-        ProductFields product;
-        StockFields stock;
-        QString vendor;
-        bool counted = true;
-        if (state.invalidChars) {
-            log.report(QStringLiteral("The line is not UTF-8 text."));
-        } else if (fields.isEmpty()) {
-            if (status)
-                status(QStringLiteral("Invalid line at index %1").arg(line));
-            log.report(QStringLiteral("Expected columns %1, but found %2 column(s).Make sure you "
-                                      "have selected correct data delimiter.")
-                           .arg(m_options.format.columnCount())
-                           .arg(found));
-        } else if (readRecord(fields, &product, &stock, &vendor, log, &counted)
-                   && writeRecord(fields.at(Category), product, stock, vendor, log) && counted) {
-            ++result.processed;
-        }
-        log.finishRecord();
-    }
-    result.success = log.success() && result.readError.isEmpty();
-    return result;
+    return Run(*this, file, logFile, status).run();
 }
 
-bool InventoryImport::readRecord(const QStringList& fields, ProductFields* product, StockFields* stock, QString* vendor,
-                                 ImportLog& log, bool* counted)
+bool InventoryImport::readRecord(const QStringList& fields, ImportRecord* record, ImportLog& log)
 {
     const Format& format = m_options.format;
+    ProductFields* product = &record->product;
+    StockFields* stock = &record->stock;
+    const int line = record->line;
+    const int reported = log.pending();
+    record->category = fields.at(Category);
     if (fields.at(Category).isEmpty())
-        log.report(QStringLiteral("No Category provided."));
+        log.report(line, QStringLiteral("No Category provided."));
     if (fields.at(ProductName).isEmpty())
-        log.report(QStringLiteral("No Product name provided."));
+        log.report(line, QStringLiteral("No Product name provided."));
     for (const TextLimit& limit : TEXT_LIMITS) {
         if (fields.at(limit.field).size() > limit.length)
-            log.report(QStringLiteral("The %1 is longer than %2 characters.")
+            log.report(line, QStringLiteral("The %1 is longer than %2 characters.")
                            .arg(fieldName(limit.field, format))
                            .arg(limit.length));
     }
 
     auto number = [&](Field field, double* value) {
         if (!readNumber(fields.at(field), format.locale, value))
-            log.report(QStringLiteral("The %1 %2 is not a number.")
+            log.report(line, QStringLiteral("The %1 %2 is not a number.")
                            .arg(fieldName(field, format), quoted(fields.at(field))));
     };
     auto wholeNumber = [&](Field field, int* value) {
         if (!readWholeNumber(fields.at(field), value))
-            log.report(QStringLiteral("The %1 %2 is not a whole number.")
+            log.report(line, QStringLiteral("The %1 %2 is not a whole number.")
                            .arg(fieldName(field, format), quoted(fields.at(field))));
     };
 
@@ -154,7 +256,7 @@ bool InventoryImport::readRecord(const QStringList& fields, ProductFields* produ
     product->printUnitName = fields.at(PrintUnit).toUpper() == QLatin1String("Y");
     product->serviceItem = fields.at(ServiceItem).toUpper() == QLatin1String("Y");
 
-    *vendor = fields.at(VendorName);
+    record->vendor = fields.at(VendorName);
     stock->code = fields.at(StockCode).isEmpty() ? product->code : fields.at(StockCode);
     stock->batchNumber = fields.at(BatchNumber);
     const QString expiry = fields.at(ExpiryDate);
@@ -162,7 +264,7 @@ bool InventoryImport::readRecord(const QStringList& fields, ProductFields* produ
         stock->expiryDate = QDate::fromString(QString(expiry).replace(QLatin1Char('/'), QLatin1Char('-')),
                                               format.dateFormat);
         if (!stock->expiryDate.isValid())
-            log.report(QStringLiteral("The expiry date %1 is not a date in the form %2.")
+            log.report(line, QStringLiteral("The expiry date %1 is not a date in the form %2.")
                            .arg(quoted(expiry), dateRule(format.dateFormat)));
     }
     stock->storageLocation = fields.at(StorageLocation);
@@ -175,7 +277,10 @@ bool InventoryImport::readRecord(const QStringList& fields, ProductFields* produ
         number(PurchaseWithTax, &stock->purchasePrice);
     } else {
         number(PurchaseWithoutTax, &price);
-        stock->purchasePrice = Money(format.decimals, format.roundingMode).withTax(price, rate);
+        const QString text = fields.at(PurchaseWithoutTax);
+        const int decimalMark = text.lastIndexOf(format.locale.decimalPoint());
+        stock->purchasePrice = InventoryFile::purchaseWithTax(price, decimalMark < 0 ? 0 : text.size() - decimalMark - 1,
+                                                              rate, format);
     }
     const bool saleBoth = !fields.at(SaleWithTax).isEmpty() && !fields.at(SaleWithoutTax).isEmpty();
     if (!fields.at(SaleWithoutTax).isEmpty()) {
@@ -187,51 +292,60 @@ bool InventoryImport::readRecord(const QStringList& fields, ProductFields* produ
 
     wholeNumber(Quantity, &stock->quantity);
     wholeNumber(SubQuantity, &stock->subItems);
+    for (const Field field : {Quantity, SubQuantity}) {
+        if (fields.at(field).toInt() < 0)
+            log.report(line, QStringLiteral("The %1 %2 is below zero.").arg(fieldName(field, format), fields.at(field)));
+    }
     number(Discount, &stock->discount);
     wholeNumber(ReorderLevel, &stock->reorderLevel);
     wholeNumber(ReorderQuantity, &stock->reorderQuantity);
-    stock->showOnPos = fields.at(ShowOnPos).isEmpty() || fields.at(ShowOnPos) == QLatin1String("y");
+    stock->showOnPos = fields.at(ShowOnPos).isEmpty() || fields.at(ShowOnPos).toLower() == QLatin1String("y");
 
-    const bool refused = log.pending() > 0;
+    const bool refused = log.pending() > reported;
     // A line with both prices of a pair is written all the same (the price with
     // tax for the purchase, without for the sale), but reported and not counted.
     if (purchaseBoth)
-        log.report(QStringLiteral("Enter purchase price with or without tax, but not both. One "
+        log.report(line, QStringLiteral("Enter purchase price with or without tax, but not both. One "
                                   "column should be empty."));
     if (saleBoth)
-        log.report(QStringLiteral("Enter sale price with or without tax, but not both. One column "
+        log.report(line, QStringLiteral("Enter sale price with or without tax, but not both. One column "
                                   "should be empty."));
-    *counted = !purchaseBoth && !saleBoth;
+    record->counted = !purchaseBoth && !saleBoth;
     return !refused;
 }
 
-bool InventoryImport::writeRecord(const QString& category, const ProductFields& product, const StockFields& stock,
-                                  const QString& vendor, ImportLog& log)
+bool InventoryImport::writeGroup(const std::vector<ImportRecord>& records)
+{
+    const bool written = runInTransaction(m_db, [&] {
+        std::vector<ImportRecord> attempt = records; // a run again starts from the file's values
+        return m_writer.write(attempt, nullptr);
+    });
+    m_writer.settle(written);
+    return written;
+}
+
+bool InventoryImport::writeAlone(const ImportRecord& record, ImportLog& log)
 {
     const int reported = log.pending();
     auto unit = [&] {
         log.dropReportsAfter(reported); // a run again after a deadlock reports anew
-        ProductFields productRow = product;
-        StockFields stockRow = stock;
-        productRow.categoryId = m_writer.findOrAddCategory(category, log);
-        if (!productRow.categoryId)
-            return false;
-        stockRow.productId = m_writer.upsertProduct(&productRow, log);
-        if (!stockRow.productId)
-            return false;
-        stockRow.vendorId = m_writer.findOrAddVendor(vendor, log);
-        return stockRow.vendorId && m_writer.upsertStock(&stockRow, productRow.code, log);
+        std::vector<ImportRecord> attempt{record};
+        return m_writer.write(attempt, &log);
     };
-
     bool written = false;
-    if (product.code.isEmpty()) {
+    QSqlError error;
+    if (record.product.code.isEmpty()) {
         CodeTransaction transaction(m_db, QStringLiteral("product_code"));
         written = transaction.begun() && unit() && transaction.commit();
+        error = SqlCall::lastFailure(m_db.connectionName());
     } else {
-        written = runInTransaction(m_db, unit);
+        written = runInTransaction(m_db, unit, &error);
     }
-    if (!written && log.pending() == reported)
-        log.report(QStringLiteral("The line could not be written: %1")
-                       .arg(sqlErrorText(SqlCall::lastFailure(m_db.connectionName()))));
+    m_writer.settle(written);
+    if (!written && log.pending() == reported) {
+        const QString reason = sqlErrorText(error);
+        log.report(record.line, QStringLiteral("The line could not be written: %1")
+                                    .arg(reason.isEmpty() ? QStringLiteral("the transaction did not commit.") : reason));
+    }
     return written;
 }

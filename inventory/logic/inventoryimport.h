@@ -12,10 +12,12 @@
 class QIODevice;
 class QTextStream;
 
-// Imports an inventory file line by line: every line is checked first and then
-// written in one transaction of its own (category, product, vendor, stock
-// batch), so a line is written whole or not at all. Rejected and failed lines
-// go to the import log.
+// Imports an inventory file. Every line is checked in the program first; the
+// good ones are written in groups, each group's products and stock batches in
+// multi-row statements in one transaction. A group that fails is written again
+// line by line, each line in a transaction of its own, so that a bad line is
+// reported and rolled back alone and the good ones are stored. Rejected and
+// failed lines go to the import log in line order.
 class InventoryImport
 {
 public:
@@ -45,12 +47,14 @@ public:
     Result run(QIODevice& file, QTextStream* log, const Status& status = {});
 
 private:
-    // Reads one line's fields; false (with the reports) when the line is refused.
-    bool readRecord(const QStringList& fields, ProductFields* product, StockFields* stock, QString* vendor,
-                    ImportLog& log, bool* counted);
+    class Run;
+
+    // Reads one record's fields; false (with the reports) when the line is refused.
+    bool readRecord(const QStringList& fields, ImportRecord* record, ImportLog& log);
+    // Writes the records in one transaction; false, with nothing written, when anything failed.
+    bool writeGroup(const std::vector<ImportRecord>& records);
     // Writes the record in one transaction; false (with the reports) when it failed.
-    bool writeRecord(const QString& category, const ProductFields& product, const StockFields& stock,
-                     const QString& vendor, ImportLog& log);
+    bool writeAlone(const ImportRecord& record, ImportLog& log);
 
     QSqlDatabase m_db;
     Options m_options;

@@ -1,6 +1,9 @@
 #include "inventory/logic/importwriter.h"
 #include "tests/inventory/productfixture.h"
 
+#include "foundation/logic/databasemanager.h"
+#include "foundation/logic/transaction.h"
+
 #include <QTextStream>
 
 // The import's database writes, called directly against the private server.
@@ -12,19 +15,24 @@ private slots:
     void init();
     void cleanup();
 
-    void categoryIsAddedOnceAndFound();
-    void vendorIsAddedWithDefaultsOrFound();
+    void categoryAndVendorAreAddedOnceAndFound();
     void productMatchesByCodeAndCategory();
     void productCodeOfAnotherCategoryIsReported();
     void generatedProductCode_data();
     void generatedProductCode();
+    void stockIsAddedOrRewrittenByCode_data();
     void stockIsAddedOrRewrittenByCode();
     void generatedStockCode_data();
     void generatedStockCode();
-    void reportsWaitForTheRecordAndCount();
+    void failedLookUpIsNeverAbsent_data();
+    void failedLookUpIsNeverAbsent();
+    void namesOfAUnitRolledBackAreAddedAgain();
+    void reportsWaitAndComeInLineOrder();
 
 private:
     QSqlDatabase db() { return inventory(); }
+    // Writes the records as one unit outside a transaction; false when the writer refused them.
+    bool write(std::vector<ImportRecord> records, bool subItems = true);
 
     ProductFixture* fixture = nullptr;
     QString logText;
@@ -34,28 +42,22 @@ private:
 
 namespace {
 
-ProductFields product(int categoryId, const QString& code, const QString& name = QStringLiteral("Tea"))
+ImportRecord record(const QString& category, const QString& productCode, const QString& stockCode, int line = 7)
 {
-    ProductFields fields;
-    fields.categoryId = categoryId;
-    fields.code = code;
-    fields.name = name;
-    fields.taxRate = 7.3;
-    return fields;
-}
-
-StockFields stock(int productId, const QString& code)
-{
-    StockFields fields;
-    fields.productId = productId;
-    fields.vendorId = 1;
-    fields.code = code;
-    fields.batchNumber = QStringLiteral("B7");
-    fields.expiryDate = QDate(2031, 5, 9);
-    fields.purchasePrice = 11;
-    fields.salePrice = 10;
-    fields.quantity = 4;
-    return fields;
+    ImportRecord record;
+    record.line = line;
+    record.category = category;
+    record.vendor = QStringLiteral("Leaf & Co");
+    record.product.code = productCode;
+    record.product.name = QStringLiteral("Tea");
+    record.product.taxRate = 7.3;
+    record.stock.code = stockCode;
+    record.stock.batchNumber = QStringLiteral("B7");
+    record.stock.expiryDate = QDate(2031, 5, 9);
+    record.stock.purchasePrice = 11;
+    record.stock.salePrice = 10;
+    record.stock.quantity = 4;
+    return record;
 }
 
 } // namespace
@@ -67,7 +69,6 @@ void ImportWriterTest::init()
     logText.clear();
     logStream = new QTextStream(&logText);
     log = new ImportLog(logStream);
-    log->startRecord(7);
 }
 
 void ImportWriterTest::cleanup()
@@ -78,53 +79,51 @@ void ImportWriterTest::cleanup()
     fixture = nullptr;
 }
 
-void ImportWriterTest::categoryIsAddedOnceAndFound()
+bool ImportWriterTest::write(std::vector<ImportRecord> records, bool subItems)
 {
-    ImportWriter writer(db());
-    const int id = writer.findOrAddCategory(QStringLiteral("O'Brien's \"Teas\""), *log);
-    QVERIFY(id > 0);
-    QCOMPARE(writer.findOrAddCategory(QStringLiteral("O'Brien's \"Teas\""), *log), id);
-    QCOMPARE(rows(fixture->db.connection(), "SELECT ID, NAME FROM tblProductCategories"),
-             QStringList{QString::number(id) + "|O'Brien's \"Teas\""});
-    QVERIFY(log->finishRecord());
+    ImportWriter writer(db(), subItems);
+    const bool written = writer.write(records, log);
+    writer.settle(written);
+    log->flush();
+    return written;
 }
 
-void ImportWriterTest::vendorIsAddedWithDefaultsOrFound()
+void ImportWriterTest::categoryAndVendorAreAddedOnceAndFound()
 {
-    ImportWriter writer(db());
-    QCOMPARE(writer.findOrAddVendor(QString(), *log), 1); // "NONE"
-    const int id = writer.findOrAddVendor(QStringLiteral("Leaf & Co"), *log);
-    QCOMPARE(writer.findOrAddVendor(QStringLiteral("Leaf & Co"), *log), id);
+    ImportRecord noVendor = record("O'Brien's \"Teas\"", "T2", "S2");
+    noVendor.vendor.clear();
+    QVERIFY(write({record("O'Brien's \"Teas\"", "T1", "S1"), noVendor, record("O'Brien's \"Teas\"", "T3", "S3")}));
+    QCOMPARE(rows(fixture->db.connection(), "SELECT NAME FROM tblProductCategories"), QStringList{"O'Brien's \"Teas\""});
     QCOMPARE(rows(fixture->db.connection(), "SELECT ID, NAME, ADDRESS, EMAIL, CONTACT_NUMBER FROM tblVendors"),
-             (QStringList{"1|NONE|NULL|NULL|NULL", QString::number(id) + "|Leaf & Co|NOT SET|NOT SET|NOT SET"}));
+             (QStringList{"1|NONE|NULL|NULL|NULL", "2|Leaf & Co|NOT SET|NOT SET|NOT SET"}));
+    QCOMPARE(rows(fixture->db.connection(), "SELECT i.BAR_CODE, p.PRODUCT_CODE, i.VENDOR_ID FROM tblInventory i JOIN "
+                                            "tblProducts p ON p.ID = i.PRODUCT_ID ORDER BY i.BAR_CODE"),
+             (QStringList{"S1|T1|2", "S2|T2|1", "S3|T3|2"}));
+    QVERIFY(logText.isEmpty());
 }
 
 void ImportWriterTest::productMatchesByCodeAndCategory()
 {
-    const int category = fixture->addCategory("Drinks");
-    ImportWriter writer(db());
-    ProductFields fields = product(category, "T1");
-    const int id = writer.upsertProduct(&fields, *log);
-    QVERIFY(id > 0);
-    fields.name = "Green Tea";
-    fields.itemsPerUnit = 6;
-    QCOMPARE(writer.upsertProduct(&fields, *log), id);
+    QVERIFY(write({record("Drinks", "T1", "S1")}));
+    const QString id = fixture->value("SELECT ID FROM tblProducts").toString();
+    ImportRecord changed = record("Drinks", "t1", "S1");
+    changed.product.name = "Green Tea";
+    changed.product.itemsPerUnit = 6;
+    QVERIFY(write({changed}));
     QCOMPARE(rows(fixture->db.connection(), "SELECT ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, TAX_RATE FROM tblProducts"),
-             QStringList{QString::number(id) + "|T1|Green Tea|6|7.3"});
-    QVERIFY(log->finishRecord());
+             QStringList{id + "|t1|Green Tea|6|7.3"});
+    QCOMPARE(fixture->value("SELECT PRODUCT_ID FROM tblInventory").toString(), id);
 }
 
 void ImportWriterTest::productCodeOfAnotherCategoryIsReported()
 {
     const int drinks = fixture->addCategory("Drinks");
-    const int food = fixture->addCategory("Food");
     const int id = fixture->addProduct("T1", drinks);
-    ImportWriter writer(db());
-    ProductFields fields = product(food, "T1");
-    QCOMPARE(writer.upsertProduct(&fields, *log), 0);
-    QVERIFY(!log->finishRecord());
-    QCOMPARE(logText, QStringLiteral("Error at line 7. Error occurred while adding the product.\n"));
+    QVERIFY(!write({record("Food", "T1", "S1")}));
+    QCOMPARE(logText, QStringLiteral("Error at line 7. Error occurred while updating the product. The product code T1 "
+                                     "belongs to a product of another category.\n"));
     QCOMPARE(fixture->value(QStringLiteral("SELECT CATEGORY_ID FROM tblProducts WHERE ID = %1").arg(id)).toInt(), drinks);
+    QCOMPARE(fixture->count("tblInventory"), 0);
 }
 
 void ImportWriterTest::generatedProductCode_data()
@@ -143,30 +142,34 @@ void ImportWriterTest::generatedProductCode()
     const int category = fixture->addCategory("Drinks");
     for (const QString& taken : takenCodes)
         fixture->addProduct(taken, category);
-    ImportWriter writer(db());
-    ProductFields fields = product(category, QString());
-    const int id = writer.upsertProduct(&fields, *log);
-    QVERIFY(id > 0);
-    QCOMPARE(fields.code, code);
-    QCOMPARE(fixture->value(QStringLiteral("SELECT PRODUCT_CODE FROM tblProducts WHERE ID = %1").arg(id)).toString(), code);
+    QVERIFY(write({record("Drinks", QString(), QString())}));
+    QCOMPARE(rows(fixture->db.connection(), "SELECT p.PRODUCT_CODE, i.BAR_CODE FROM tblProducts p JOIN tblInventory i "
+                                            "ON i.PRODUCT_ID = p.ID"),
+             QStringList{code + "|" + code});
     QCOMPARE(fixture->count("tblProducts WHERE PRODUCT_CODE = 'AAAAAAAAAAAAAAAAAAAA'"), 0);
+}
+
+void ImportWriterTest::stockIsAddedOrRewrittenByCode_data()
+{
+    QTest::addColumn<bool>("subItems");
+    QTest::addColumn<QString>("stored"); // product code, quantity and sub items of S1
+    QTest::newRow("file with sub quantities") << true << "T2|4|5";
+    QTest::newRow("file without them keeps the stored ones") << false << "T2|4|3";
 }
 
 void ImportWriterTest::stockIsAddedOrRewrittenByCode()
 {
+    QFETCH(bool, subItems);
+    QFETCH(QString, stored);
     const int category = fixture->addCategory("Drinks");
-    const int first = fixture->addProduct("T1", category);
-    const int second = fixture->addProduct("T2", category);
-    const int batch = fixture->addStock(first, "S1");
-    ImportWriter writer(db());
-    StockFields fields = stock(second, "S1");
-    QVERIFY(writer.upsertStock(&fields, "T2", *log));
-    fields.code = "S2";
-    QVERIFY(writer.upsertStock(&fields, "T2", *log));
-    QCOMPARE(rows(fixture->db.connection(), "SELECT ID, PRODUCT_ID, BAR_CODE, EXPIRY_DATE, QUANTITY FROM tblInventory "
-                                            "ORDER BY ID"),
-             (QStringList{QString("%1|%2|S1|2031-05-09|4").arg(batch).arg(second),
-                          QString("%1|%2|S2|2031-05-09|4").arg(batch + 1).arg(second)}));
+    fixture->addStock(fixture->addProduct("T1", category), "S1");
+    QVERIFY(fixture->exec("UPDATE tblInventory SET QUANTITY = 9, SUB_ITEMS = 3"));
+    ImportRecord moved = record("Drinks", "T2", "S1");
+    moved.stock.subItems = 5;
+    QVERIFY(write({moved, record("Drinks", "T3", "S2")}, subItems));
+    QCOMPARE(rows(fixture->db.connection(), "SELECT p.PRODUCT_CODE, i.QUANTITY, i.SUB_ITEMS FROM tblInventory i JOIN "
+                                            "tblProducts p ON p.ID = i.PRODUCT_ID ORDER BY i.BAR_CODE"),
+             (QStringList{stored, "T3|4|0"}));
 }
 
 void ImportWriterTest::generatedStockCode_data()
@@ -187,28 +190,83 @@ void ImportWriterTest::generatedStockCode()
     const int productId = fixture->addProduct(productCode, fixture->addCategory("Drinks"));
     for (const QString& taken : takenCodes)
         fixture->addStock(productId, taken);
-    ImportWriter writer(db());
-    StockFields fields = stock(productId, QString());
-    QVERIFY(writer.upsertStock(&fields, productCode, *log));
-    QCOMPARE(fields.code, code);
+    QVERIFY(write({record("Drinks", productCode, QString())}));
     QCOMPARE(fixture->count(QStringLiteral("tblInventory WHERE BAR_CODE = '%1' AND QUANTITY = 4").arg(code)), 1);
 }
 
-void ImportWriterTest::reportsWaitForTheRecordAndCount()
+void ImportWriterTest::failedLookUpIsNeverAbsent_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("category") << "tblProductCategories" << "Error occurred while adding category. ";
+    QTest::newRow("vendor") << "tblVendors" << "Error occurred while adding vendor. ";
+}
+
+// An account that may add to the table but not read it: its look-up fails.
+void ImportWriterTest::failedLookUpIsNeverAbsent()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, report);
+    const QString database = fixture->db.name();
+    QVERIFY(fixture->exec("CREATE OR REPLACE USER importer@'%' IDENTIFIED BY 'secret'"));
+    for (const char* other : {"tblProductCategories", "tblVendors", "tblProducts", "tblInventory"}) {
+        const QString rights = table == QLatin1String(other) ? QStringLiteral("INSERT") : QStringLiteral("ALL");
+        QVERIFY(fixture->exec(QStringLiteral("GRANT %1 ON `%2`.%3 TO importer@'%'").arg(rights, database, other)));
+    }
+    const int before = fixture->count(table);
+    {
+        QSqlDatabase limited = QSqlDatabase::cloneDatabase(fixture->db.connection(), QStringLiteral("limited"));
+        limited.setUserName(QStringLiteral("importer"));
+        limited.setPassword(QStringLiteral("secret"));
+        QVERIFY2(limited.open(), qPrintable(limited.lastError().text()));
+        ImportWriter writer(limited, true);
+        std::vector<ImportRecord> records{record("Drinks", "T1", "S1")};
+        QVERIFY(!writer.write(records, log));
+        log->flush();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("limited"));
+    QVERIFY(fixture->exec("DROP USER importer@'%'"));
+    QVERIFY2(logText.startsWith("Error at line 7. " + report + "SELECT command denied"), qPrintable(logText));
+    QCOMPARE(fixture->count(table), before); // nothing added on a look-up that failed
+}
+
+// The names the writer keeps must not outlive a rollback of the unit that added them.
+void ImportWriterTest::namesOfAUnitRolledBackAreAddedAgain()
+{
+    ImportWriter writer(db(), true);
+    {
+        Transaction transaction(db());
+        std::vector<ImportRecord> records{record("Drinks", "T1", "S1")};
+        QVERIFY(writer.write(records, log));
+    } // rolled back
+    writer.settle(false);
+    QCOMPARE(fixture->count("tblProductCategories"), 0);
+    std::vector<ImportRecord> records{record("Drinks", "T1", "S1")};
+    QVERIFY(writer.write(records, log));
+    log->flush();
+    QCOMPARE(logText, QString());
+    QCOMPARE(rows(fixture->db.connection(), "SELECT c.NAME, v.NAME FROM tblInventory i JOIN tblProducts p ON p.ID = "
+                                            "i.PRODUCT_ID JOIN tblProductCategories c ON c.ID = p.CATEGORY_ID JOIN "
+                                            "tblVendors v ON v.ID = i.VENDOR_ID"),
+             QStringList{"Drinks|Leaf & Co"});
+}
+
+void ImportWriterTest::reportsWaitAndComeInLineOrder()
 {
     ImportLog withoutFile(nullptr);
-    withoutFile.startRecord(3);
-    withoutFile.report("No Category provided.");
+    withoutFile.report(3, "No Category provided.");
     QVERIFY(withoutFile.success());
-    QVERIFY(!withoutFile.finishRecord());
+    withoutFile.flush();
     QVERIFY(!withoutFile.success()); // a failed line counts without a log file too
 
-    log->report("first");
-    log->report("second");
-    log->dropReportsAfter(1);
+    log->report(9, "late");
+    log->report(4, "first");
+    log->report(4, "second");
+    log->report(5, "dropped");
+    log->dropReportsAfter(3);
     QVERIFY(logText.isEmpty());
-    log->finishRecord();
-    QCOMPARE(logText, QStringLiteral("Error at line 7. first\n"));
+    log->flush();
+    QCOMPARE(logText, QStringLiteral("Error at line 4. first\nError at line 4. second\nError at line 9. late\n"));
 }
 
 TILLVANE_TEST_MAIN(ImportWriterTest)

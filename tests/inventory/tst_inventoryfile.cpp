@@ -23,11 +23,16 @@ private slots:
     void header();
     void exportedLine_data();
     void exportedLine();
-    void exportNamesLinesThatCannotComeBack();
+    void exportQuotesWhatNeedsIt_data();
+    void exportQuotesWhatNeedsIt();
     void exportOfAFailedReadSaysSo();
     void roundTripGivesTheSameLines_data();
     void roundTripGivesTheSameLines();
     void importLogsEveryRejectedLine();
+    void badLinesInALargeFile_data();
+    void badLinesInALargeFile();
+    void roundTripKeepsPricesAndFlags_data();
+    void roundTripKeepsPricesAndFlags();
     void importedValues_data();
     void importedValues();
     void subItemsModeWantsTwentySixFields();
@@ -182,16 +187,30 @@ void InventoryFileTest::exportedLine()
     QCOMPARE(lines.at(1), line);
 }
 
-void InventoryFileTest::exportNamesLinesThatCannotComeBack()
+void InventoryFileTest::exportQuotesWhatNeedsIt_data()
 {
+    QTest::addColumn<int>("delimiter");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("comma") << 0 << "Tea, green" << ",\"Tea, green\",";
+    QTest::newRow("comma kept under semicolon") << 1 << "Tea, green" << ";Tea, green;";
+    QTest::newRow("quote") << 2 << "Tea \"green\"" << "\t\"Tea \"\"green\"\"\"\t";
+    QTest::newRow("line break") << 0 << "Tea\ngreen" << ",\"Tea\ngreen\",";
+}
+
+void InventoryFileTest::exportQuotesWhatNeedsIt()
+{
+    QFETCH(int, delimiter);
+    QFETCH(QString, name);
+    QFETCH(QString, written);
+    setSetting("delimiter", delimiter);
     addBatch(11, 10, 10);
-    QVERIFY(fixture->exec("UPDATE tblProducts SET NAME = 'Tea, green'"));
-    InventoryExportResult result;
-    const QString text = exported(true, true, &result);
-    QVERIFY(result.complete);
-    QCOMPARE(result.lines, 1);
-    QCOMPARE(result.unreadableCodes, QStringList{"S1"});
-    QVERIFY(text.contains(",Tea, green,")); // written unchanged: the format has no quoting
+    QSqlQuery rename(fixture->db.connection());
+    rename.prepare("UPDATE tblProducts SET NAME = ?");
+    rename.addBindValue(name);
+    QVERIFY(rename.exec());
+    const QString text = exported();
+    QVERIFY2(text.contains(written), qPrintable(text));
 }
 
 void InventoryFileTest::exportOfAFailedReadSaysSo()
@@ -223,16 +242,16 @@ void InventoryFileTest::roundTripGivesTheSameLines()
     const int cakes = fixture->addCategory("Cakes \"Ö\"");
     QVERIFY(fixture->exec(QStringLiteral(
         "INSERT INTO tblProducts (CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, DESCRIPTION, IMAGE_FILE, TAX_RATE, "
-        "UNIT_NAME, SUB_UNIT_NAME, PRINT_UNIT_NAME, SERVICE_ITEM) VALUES (%1, 'T1', 'Green Tea', 6, 'loose', 'tea.png', "
-        "7.3, 'box', 'bag', 1, 0), (%1, 'T2', 'Black Tea', 1, '', '', 0, '', '', 0, 1), (%2, 'C1', 'Crème Cake', 12, "
-        "NULL, NULL, 19, NULL, NULL, 0, 0)").arg(tea).arg(cakes)));
+        "UNIT_NAME, SUB_UNIT_NAME, PRINT_UNIT_NAME, SERVICE_ITEM) VALUES (%1, 'T1', 'Tea, green', 6, 'loose; \\\"fine\\\"', "
+        "'tea.png', 7.3, 'box', 'bag', 1, 0), (%1, 'T2', 'Black Tea', 1, 'strong\\r\\nand, dark', '', 0, '', '', 0, "
+        "1), (%2, 'C1', 'Crème Cake', 12, NULL, NULL, 19, NULL, NULL, 0, 0)").arg(tea).arg(cakes)));
     QVERIFY(fixture->exec(
         "INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, EXPIRY_DATE, STORAGE_LOCATION, "
         "PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, SHOW_ON_POS, DISCOUNT, REORDER_LEVEL, REORDER_QUANTITY) "
         "SELECT p.ID, v.ID, CONCAT(p.PRODUCT_CODE, '-', v.ID), 'B1', IF(p.ID % 2, '2031-05-09', NULL), 'Shelf', "
         "ROUND(10 * (1 + p.TAX_RATE / 100), 2), 4.5, 7, 2, v.ID % 2, 5, 3, 12 FROM tblProducts p, tblVendors v"));
     const QString first = exported(saleWithTax, purchaseWithTax);
-    QCOMPARE(first.count('\n'), 7);
+    QCOMPARE(first.count('\n'), 9); // a header, six records and two line breaks inside them
 
     delete fixture;
     fixture = new ProductFixture;
@@ -243,11 +262,13 @@ void InventoryFileTest::roundTripGivesTheSameLines()
     QCOMPARE(result.processed, 6);
     QVERIFY(result.success);
 
-    QStringList before = first.split('\n');
+    QStringList before = first.split('\n'); // the records come in another order within a category
     QStringList after = exported(saleWithTax, purchaseWithTax).split('\n');
     before.sort();
     after.sort();
     QCOMPARE(after, before);
+    QCOMPARE(fixture->value("SELECT DESCRIPTION FROM tblProducts WHERE PRODUCT_CODE = 'T2'").toString(),
+             QStringLiteral("strong\r\nand, dark"));
 }
 
 void InventoryFileTest::importLogsEveryRejectedLine()
@@ -263,10 +284,11 @@ void InventoryFileTest::importLogsEveryRejectedLine()
                       line({{StockCode, "S3"}, {SaleWithTax, "abc"}}),
                       line({{StockCode, "S4"}, {ExpiryDate, "2031-13-45"}}),
                       line({{StockCode, "S5"}, {ProductName, longName}}),
-                      line({{StockCode, "S6"}, {ProductName, "Tea, green"}}),
+                      line({{StockCode, "S6"}}) + ",extra",
                       line({{StockCode, "S7"}, {Category, "Broken"}}),
                       line({{StockCode, "S8"}, {Quantity, "1.5"}}),
-                      line({{StockCode, "S9"}, {ItemsPerUnit, "0"}, {ProductCode, "T9"}})};
+                      line({{StockCode, "S9"}, {ItemsPerUnit, "0"}, {ProductCode, "T9"}}),
+                      line({{StockCode, "S10"}, {Quantity, "-2"}})};
     QByteArray bytes = lines.join('\n').toUtf8() + '\n';
     bytes.replace("S8", "S\xff"); // that line is no UTF-8 text
     QString log;
@@ -286,8 +308,9 @@ void InventoryFileTest::importLogsEveryRejectedLine()
         "Error at line 6. The expiry date \"2031-13-45\" is not a date in the form YYYY/MM/DD.",
         "Error at line 7. The product name is longer than 150 characters.",
         "Error at line 8. Expected columns 25, but found 26 column(s).Make sure you have selected correct data delimiter.",
-        "Error at line 9. Error occurred while adding category. ",
+        "Error at line 9. Error occurred while adding category. refused",
         "Error at line 10. The line is not UTF-8 text.",
+        "Error at line 12. The quantity -2 is below zero.",
         ""}));
     QCOMPARE(result.processed, 2); // lines 1 and 11; line 4 is written but not counted
     QVERIFY(!result.success);
@@ -303,6 +326,124 @@ void InventoryFileTest::importLogsEveryRejectedLine()
     QVERIFY(!importer.run(again, nullptr).success);
 }
 
+void InventoryFileTest::badLinesInALargeFile_data()
+{
+    QTest::addColumn<QStringList>("changes"); // position=value pairs of the bad lines
+    QTest::addColumn<QString>("report");      // after "Error at line N. "
+    QTest::newRow("batch the server refuses") << QStringList{"11=BAD"} << "Error occurred while writing stock. refused";
+    QTest::newRow("product the server refuses")
+        << QStringList{"1=Broken"} << "Error occurred while adding the product. refused";
+    QTest::newRow("category the server refuses")
+        << QStringList{"0=Broken"} << "Error occurred while adding category. refused";
+    QTest::newRow("product code of another category")
+        << QStringList{"0=Other", "2=P0"}
+        << "Error occurred while updating the product. The product code P0 belongs to a product of another category.";
+    QTest::newRow("negative quantity") << QStringList{"20=-3"} << "The quantity -3 is below zero.";
+    QTest::newRow("negative sub quantity") << QStringList{"21=-1"} << "The sub quantity -1 is below zero.";
+}
+
+// Good lines around bad ones in the first and the last group: every
+// good line is stored, every bad one logged with its number and nothing of it stored.
+void InventoryFileTest::badLinesInALargeFile()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QString, report);
+    setSetting("SUB_ITEMS_MODE", "y");
+    for (const char* table : {"tblProductCategories", "tblProducts", "tblInventory"}) {
+        QVERIFY(fixture->exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE INSERT ON %1 FOR EACH ROW IF NEW.%2 "
+                                             "LIKE 'B%' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; "
+                                             "END IF")
+                                  .arg(table, table == QLatin1String("tblInventory") ? "BAR_CODE" : "NAME")));
+    }
+    const int lines = 1100;
+    const QList<int> bad{3, 1100};
+    QStringList file{"header"};
+    for (int number = 1; number <= lines; ++number) {
+        QStringList fields = goodFields();
+        fields[Category] = QStringLiteral("Cat %1").arg(number % 3);
+        fields[VendorName] = QStringLiteral("Vendor %1").arg(number % 2);
+        fields[ProductName] = QStringLiteral("Product %1").arg(number);
+        fields[ProductCode] = QStringLiteral("P%1").arg(number);
+        fields[StockCode] = QStringLiteral("S%1").arg(number);
+        if (bad.contains(number)) {
+            fields[ProductCode] = QStringLiteral("X%1").arg(number);
+            fields[StockCode] = QStringLiteral("X%1").arg(number);
+            for (const QString& change : changes)
+                fields[change.section('=', 0, 0).toInt()] = change.section('=', 1).replace("P0", "P1");
+        }
+        file << joinLine(fields, Format::fromSettings());
+    }
+    QString log;
+    const InventoryImport::Result result = import(file.join('\n') + '\n', &log);
+    QStringList expected;
+    for (int number : bad)
+        expected << QStringLiteral("Error at line %1. ").arg(number) + report.replace("P0", "P1");
+    QCOMPARE(log.split('\n', Qt::SkipEmptyParts), expected);
+    QCOMPARE(result.processed, lines - bad.size());
+    QCOMPARE(fixture->count("tblInventory WHERE BAR_CODE LIKE 'S%' AND QUANTITY = 4 AND SUB_ITEMS = 0"),
+             lines - bad.size());
+    QCOMPARE(fixture->count("tblInventory WHERE BAR_CODE NOT LIKE 'S%'"), 0);
+    QCOMPARE(fixture->count("tblProducts WHERE PRODUCT_CODE LIKE 'X%'"), 0);
+    QCOMPARE(fixture->value("SELECT COUNT(DISTINCT p.ID) FROM tblInventory i JOIN tblProducts p ON p.ID = i.PRODUCT_ID "
+                            "AND p.PRODUCT_CODE = CONCAT('P', SUBSTRING(i.BAR_CODE, 2)) AND p.NAME = "
+                            "CONCAT('Product ', SUBSTRING(i.BAR_CODE, 2))").toInt(), lines - bad.size());
+    QCOMPARE(rows(fixture->db.connection(), "SELECT NAME FROM tblProductCategories ORDER BY NAME"),
+             (QStringList{"Cat 0", "Cat 1", "Cat 2"}));
+}
+
+void InventoryFileTest::roundTripKeepsPricesAndFlags_data()
+{
+    QTest::addColumn<QString>("rounding");
+    QTest::addColumn<bool>("withTax");
+    QTest::addColumn<QString>("subItems");
+    for (const char* rounding : {"round_up", "round_down", "nearest"}) {
+        for (const bool withTax : {true, false}) {
+            for (const char* subItems : {"n", "y"})
+                QTest::addRow("%s, %s tax, sub items %s", rounding, withTax ? "with" : "without", subItems)
+                    << rounding << withTax << subItems;
+        }
+    }
+}
+
+// A file the program wrote, imported back over the same database, changes nothing.
+void InventoryFileTest::roundTripKeepsPricesAndFlags()
+{
+    QFETCH(QString, rounding);
+    QFETCH(bool, withTax);
+    QFETCH(QString, subItems);
+    setSetting("tax_rounding_off", rounding);
+    setSetting("SUB_ITEMS_MODE", subItems);
+    const int category = fixture->addCategory("Tea");
+    const double rates[] = {7.5, 20, 19, 0, 7.3, 5.5};
+    const double costs[] = {9.99, 2.00, 1.50, 0.01, 10.01, 30.03, 1234.57, 0.99};
+    int batch = 0;
+    for (const double rate : rates) {
+        const int product = fixture->addProduct(QStringLiteral("T%1").arg(rate), category, rate, (batch / 8) % 2);
+        for (const double cost : costs) {
+            QVERIFY(fixture->exec(QStringLiteral("INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, "
+                                                 "BATCH_NUMBER, PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, "
+                                                 "SHOW_ON_POS) VALUES (%1, 1, 'S%2', '', %3, %4, %5, %6, %7)")
+                                      .arg(product)
+                                      .arg(batch)
+                                      .arg(cost)
+                                      .arg(costs[(batch + 3) % 8])
+                                      .arg(batch)
+                                      .arg(batch % 5)
+                                      .arg(batch % 2)));
+            ++batch;
+        }
+    }
+    QVERIFY(fixture->exec("UPDATE tblProducts SET PRINT_UNIT_NAME = ID % 2"));
+    const QString stored = "SELECT i.BAR_CODE, i.PURCHASE_PRICE, i.SALE_PRICE, i.QUANTITY, i.SUB_ITEMS, i.SHOW_ON_POS, "
+                           "p.PRINT_UNIT_NAME, p.SERVICE_ITEM, p.TAX_RATE FROM tblInventory i JOIN tblProducts p ON "
+                           "p.ID = i.PRODUCT_ID ORDER BY i.ID";
+    const QStringList before = rows(fixture->db.connection(), stored);
+    QString log;
+    QCOMPARE(import(exported(withTax, withTax), &log).processed, batch);
+    QCOMPARE(log, QString());
+    QCOMPARE(rows(fixture->db.connection(), stored), before);
+}
+
 void InventoryFileTest::importedValues_data()
 {
     QTest::addColumn<int>("delimiter");
@@ -314,7 +455,9 @@ void InventoryFileTest::importedValues_data()
     QTest::newRow("purchase and sale without tax, tab")
         << 2 << "YYYY/MM/DD" << "true" << QStringList{"16=10", "17=", "18=10", "19="} << "2031-05-09|11|10|1|10";
     QTest::newRow("tax off, day first, show Y, empty date, semicolon")
-        << 1 << "DD/MM/YYYY" << "false" << QStringList{"14=", "25=Y"} << "NULL|11|11|0|0";
+        << 1 << "DD/MM/YYYY" << "false" << QStringList{"14=", "25=Y"} << "NULL|11|11|1|0";
+    QTest::newRow("show n") << 0 << "YYYY/MM/DD" << "true" << QStringList{"25=n"} << "2031-05-09|11|10|0|10";
+
     QTest::newRow("day first date, empty show") << 0 << "DD/MM/YYYY" << "true" << QStringList{"14=09/05/2031", "25="}
                                                 << "2031-05-09|11|10|1|10";
     QTest::newRow("rate read as a double") << 0 << "YYYY/MM/DD" << "true" << QStringList{"6=7.3", "19=10.73"}

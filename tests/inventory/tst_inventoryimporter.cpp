@@ -254,12 +254,11 @@ void InventoryImporterTest::exportWritesUtf8WithChosenPrices()
     QCOMPARE(files.size(), 1);
     const QString file = QDir(folder.path()).absoluteFilePath(files.first());
     QCOMPARE(InventoryTest::boxesSeen(responder).last(),
-             QStringLiteral("Export: Data exported successfully to file %1\n\nThe lines of these stock codes hold the "
-                            "delimiter or a line break in a value, so they cannot be imported back: S1").arg(file));
+             QStringLiteral("Export: Data exported successfully to file %1").arg(file));
     QFile exported(file);
     QVERIFY(exported.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(exported.readAll()).section('\n', 1, 1),
-             QStringLiteral("Thé,Crème, fine,T1,1,,,10,,,n,n,S1,NONE,B,,,10.00,,,11.00,0,0,0,0,y"));
+             QStringLiteral("Thé,\"Crème, fine\",T1,1,,,10,,,n,n,S1,NONE,B,,,10.00,,,11.00,0,0,0,0,y"));
 }
 
 void InventoryImporterTest::exportIntoFolderThatCannotBeWrittenSaysSo()
