@@ -40,7 +40,7 @@ private:
 // The database writes of one import record, in the order category, product,
 // vendor, stock batch. Every statement is prepared once and bound per record.
 // The caller runs a record's writes in one transaction; a record that needs a
-// generated code runs under the generated-code lock (CodeTransaction) of its kind.
+// generated code runs as a generated-code unit (runWithGeneratedCode).
 class ImportWriter
 {
 public:

@@ -223,13 +223,7 @@ bool InventoryImport::writeRecord(const QString& category, const ProductFields& 
         return stockRow.vendorId && m_writer.upsertStock(&stockRow, productRow.code, log);
     };
 
-    bool written = false;
-    if (product.code.isEmpty()) {
-        CodeTransaction transaction(m_db, QStringLiteral("product_code"));
-        written = transaction.begun() && unit() && transaction.commit();
-    } else {
-        written = runInTransaction(m_db, unit);
-    }
+    const bool written = product.code.isEmpty() ? runWithGeneratedCode(m_db, unit) : runInTransaction(m_db, unit);
     if (!written && log.pending() == reported)
         log.report(QStringLiteral("The line could not be written: %1")
                        .arg(sqlErrorText(SqlCall::lastFailure(m_db.connectionName()))));
