@@ -122,6 +122,8 @@ write_proxy_config() {
         echo "    bind 127.0.0.1:$proxy_port"
         echo "    balance leastconn"
         echo "    option mysql-check user haproxy post-41"
+        echo "    option redispatch"
+        echo "    retries 3"
         echo "    default-server inter 500ms fall 2 rise 2 on-marked-down shutdown-sessions"
         for node in "${nodes[@]}"; do
             echo "    server node$node 127.0.0.1:$(port "$node" 0) check"
