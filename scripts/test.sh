@@ -20,21 +20,31 @@ cmake --build "$build" -j "$jobs"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tillvane-tests-XXXXXX")
 cleanup() {
     "$root/scripts/dbserver.sh" stop "$scratch/db" || true
+    [ ! -d "$scratch/galera" ] || "$root/scripts/galera.sh" stop "$scratch/galera" || true
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 
 # A port of its own, so a server already running on the machine is left alone;
-# another try on another port when that one is taken.
+# another try on another port when that one is taken. With TILLVANE_TEST_GALERA=1
+# the suite runs against the first node of a three-node Galera cluster instead
+# (scripts/galera.sh), with the cluster's defaults: ids stepped by the cluster
+# size, write conflicts between nodes reported at commit.
 password="tillvane-$RANDOM$RANDOM"
-for attempt in 1 2 3; do
-    port=$((20000 + RANDOM % 20000))
-    if parameters=$("$root/scripts/dbserver.sh" start "$scratch/db" "$port" "$password"); then
-        break
-    fi
-    "$root/scripts/dbserver.sh" stop "$scratch/db" || true
-    [ "$attempt" -lt 3 ] || { echo "test.sh: the private database server did not start" >&2; exit 1; }
-done
+if [ "${TILLVANE_TEST_GALERA:-0}" = 1 ]; then
+    # The nodes run as mysql, who must reach their folder.
+    chmod 711 "$scratch"
+    parameters=$("$root/scripts/galera.sh" start "$scratch/galera" "$password")
+else
+    for attempt in 1 2 3; do
+        port=$((20000 + RANDOM % 20000))
+        if parameters=$("$root/scripts/dbserver.sh" start "$scratch/db" "$port" "$password"); then
+            break
+        fi
+        "$root/scripts/dbserver.sh" stop "$scratch/db" || true
+        [ "$attempt" -lt 3 ] || { echo "test.sh: the private database server did not start" >&2; exit 1; }
+    done
+fi
 eval "$parameters"
 export TILLVANE_TEST_DB_HOST TILLVANE_TEST_DB_PORT TILLVANE_TEST_DB_USER TILLVANE_TEST_DB_PASSWORD
 

@@ -259,21 +259,18 @@ bool DatabaseManager::upgradeInventory13To14(QSqlQuery& query, const QString& ve
         "INSERT INTO tblRoles (NAME) VALUES('MANAGER')",
         "INSERT INTO tblRoles (NAME) VALUES('ASSISTANT MANAGER')",
         // Unlike a new database, the MANAGER role of an upgraded one starts without the point of sale.
-        "INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES(2, 0)",
-        "INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES(3, 4)",
-        "INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES(4, 1)",
-        "INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES(4, 2)",
-        "INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES(4, 3)",
-        "INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES(4, 4)",
-        "INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES(4, 5)",
-        "INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES(5, 0)",
-        "INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES(5, 1)",
-        "INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) VALUES(5, 2)",
+        // The roles' ids are the server's (a cluster node steps them by its size), so they are read back by name.
+        "INSERT INTO tblPermissions (ROLE_ID, MODULE_ID) SELECT r.ID, m.MODULE_ID FROM tblRoles r JOIN ("
+        "SELECT 'SALES PERSON' AS NAME, 0 AS MODULE_ID UNION ALL SELECT 'PURCHASE MANAGER', 4 "
+        "UNION ALL SELECT 'MANAGER', 1 UNION ALL SELECT 'MANAGER', 2 UNION ALL SELECT 'MANAGER', 3 "
+        "UNION ALL SELECT 'MANAGER', 4 UNION ALL SELECT 'MANAGER', 5 UNION ALL SELECT 'ASSISTANT MANAGER', 0 "
+        "UNION ALL SELECT 'ASSISTANT MANAGER', 1 UNION ALL SELECT 'ASSISTANT MANAGER', 2) m ON m.NAME = r.NAME",
     });
     // The users' role texts become role ids: 'ADMIN' the administrator, 'SALES PERSON' the sales person.
     return runAll(query, {
-               "UPDATE tblUsers SET ROLE='1' WHERE ROLE = 'ADMIN'",
-               "UPDATE tblUsers SET ROLE='2' WHERE ROLE = 'SALES PERSON'",
+               "UPDATE tblUsers SET ROLE = (SELECT ID FROM tblRoles WHERE NAME = 'ADMINISTRATOR') WHERE ROLE = 'ADMIN'",
+               "UPDATE tblUsers SET ROLE = (SELECT ID FROM tblRoles WHERE NAME = 'SALES PERSON') "
+               "WHERE ROLE = 'SALES PERSON'",
                "ALTER TABLE tblUsers CHANGE COLUMN `ROLE` `ROLE_ID` INT NOT NULL, ADD INDEX "
                "`FK_ROLE_ID_USERS_TABLE_idx` (`ROLE_ID` ASC)",
                "ALTER TABLE tblUsers ADD CONSTRAINT `FK_ROLE_ID_USERS_TABLE` FOREIGN KEY (`ROLE_ID`) REFERENCES "

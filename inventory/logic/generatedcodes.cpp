@@ -1,46 +1,55 @@
 #include "inventory/logic/generatedcodes.h"
 
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/transaction.h"
+
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <algorithm>
 
 namespace {
 
-// The lock belongs to the server, so its name carries the database's.
-const char LOCK_NAME[] = "CONCAT(LEFT(DATABASE(), 48), '.', :name)";
+// Each failed attempt means another till stored a code meanwhile, so attempts
+// run out only when many tills generate codes at the very same time.
+const int kCodeAttempts = 20;
+const char DUPLICATE_KEY[] = "1062";
+
+bool isCodeClash(const QSqlError& error)
+{
+    return isDeadlock(error) || error.nativeErrorCode() == QLatin1String(DUPLICATE_KEY);
+}
+
+// Tills that clashed once should not meet again at once.
+void pauseBeforeAttempt(int attempt)
+{
+    QThread::msleep(QRandomGenerator::global()->bounded(1, 10 * std::min(attempt, 5) + 1));
+}
 
 } // namespace
 
-CodeTransaction::CodeTransaction(QSqlDatabase db, const QString& lockName)
-    : m_db(db)
-    , m_lockName(lockName)
+bool runWithGeneratedCode(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error)
 {
-    if (!lock())
-        return;
-    // Applies to the next transaction only; the connection keeps its own level.
-    SqlCall level(m_db, QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
-    if (level.exec())
-        m_transaction.emplace(m_db);
-}
-
-CodeTransaction::~CodeTransaction()
-{
-    m_transaction.reset();
-    unlock();
-}
-
-bool CodeTransaction::lock()
-{
-    SqlCall query(m_db, QStringLiteral("SELECT GET_LOCK(%1, 30)").arg(QLatin1String(LOCK_NAME)));
-    query.bind(QStringLiteral(":name"), m_lockName);
-    m_locked = query.exec() && query.next() && query.value(0).toInt() == 1;
-    return m_locked;
-}
-
-void CodeTransaction::unlock()
-{
-    if (!m_locked)
-        return;
-    SqlCall query(m_db, QStringLiteral("SELECT RELEASE_LOCK(%1)").arg(QLatin1String(LOCK_NAME)));
-    query.bind(QStringLiteral(":name"), m_lockName).exec();
+    QSqlError failure;
+    for (int attempt = 0; attempt < kCodeAttempts; ++attempt) {
+        if (attempt > 0) {
+            qCInfo(lcSql) << "Generated code taken meanwhile; the unit runs again";
+            pauseBeforeAttempt(attempt);
+        }
+        // Applies to the next transaction only; the connection keeps its own level.
+        SqlCall level(db, QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
+        if (!level.exec()) {
+            failure = level.error();
+            break;
+        }
+        if (runInTransaction(db, unit, &failure))
+            return true;
+        if (!isCodeClash(failure))
+            break;
+    }
+    if (error)
+        *error = failure;
+    return false;
 }
 
 QString boundText(const QString& text)

@@ -1,44 +1,23 @@
 #pragma once
 
-#include "foundation/logic/transaction.h"
-
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
-#include <optional>
+#include <functional>
 
 class SqlCall;
 
 // Writes that choose a generated code (product or stock) insert their row under
-// a placeholder code, search the free number and set it inside one transaction,
-// so a failure rolls everything back and no placeholder row is left behind. A
-// named server lock per database and kind of code lets one till at a time do so:
-// two tills never choose the same number, and their placeholder rows cannot
-// deadlock on the unique index. Read committed lets the search see codes that
-// typed adds committed meanwhile. The transaction is a Transaction: a connection
-// lost inside it fails the whole add.
-class CodeTransaction
-{
-public:
-    // lockName names the kind of code, e.g. "product_code".
-    CodeTransaction(QSqlDatabase db, const QString& lockName);
-    ~CodeTransaction(); // rolls back unless committed, and releases the lock
-
-    CodeTransaction(const CodeTransaction&) = delete;
-    CodeTransaction& operator=(const CodeTransaction&) = delete;
-
-    bool begun() const { return m_transaction && m_transaction->begun(); }
-    bool commit() { return m_transaction && m_transaction->commit(); }
-
-private:
-    bool lock();
-    void unlock();
-
-    QSqlDatabase m_db;
-    QString m_lockName;
-    bool m_locked = false;
-    std::optional<Transaction> m_transaction;
-};
+// a placeholder code, search the first free number and set it, in one unit. No
+// lock keeps other tills out: on a cluster a named lock holds only on the node
+// that took it. The unique index on the code decides instead: when another till,
+// on this server or on another node, took the number first, the unit fails with
+// a duplicate key (or, between nodes, a deadlock at its commit) and runs again,
+// after a short random pause, choosing the next free number. Read committed lets
+// the search see the codes others committed meanwhile. On failure nothing of the
+// unit stays and *error, when given, holds the reason.
+bool runWithGeneratedCode(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error = nullptr);
 
 // A text to bind: an empty text is stored as empty, not as NULL as a null QString would be.
 QString boundText(const QString& text);

@@ -59,7 +59,7 @@ struct ImportRecord
 // The database writes of import records: categories and vendors by name (the
 // names met are kept), products by code and category, stock batches by stock
 // code. The caller runs a unit in one transaction (a record with a generated
-// code under its CodeTransaction) and tells the writer how it ended.
+// code as a generated-code unit, runWithGeneratedCode) and tells the writer how it ended.
 class ImportWriter
 {
 public:

@@ -332,15 +332,9 @@ bool InventoryImport::writeAlone(const ImportRecord& record, ImportLog& log)
         std::vector<ImportRecord> attempt{record};
         return m_writer.write(attempt, &log);
     };
-    bool written = false;
     QSqlError error;
-    if (record.product.code.isEmpty()) {
-        CodeTransaction transaction(m_db, QStringLiteral("product_code"));
-        written = transaction.begun() && unit() && transaction.commit();
-        error = SqlCall::lastFailure(m_db.connectionName());
-    } else {
-        written = runInTransaction(m_db, unit, &error);
-    }
+    const bool written = record.product.code.isEmpty() ? runWithGeneratedCode(m_db, unit, &error)
+                                                       : runInTransaction(m_db, unit, &error);
     m_writer.settle(written);
     if (!written && log.pending() == reported) {
         const QString reason = sqlErrorText(error);

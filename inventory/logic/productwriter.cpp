@@ -47,26 +47,27 @@ ProductWriter::AddResult ProductWriter::add(const ProductFields& fields, bool ge
         return Added;
     }
 
-    CodeTransaction transaction(m_db, QStringLiteral("product_code"));
-    if (!transaction.begun())
-        return InsertFailed;
-    removeLeftOverPlaceholder();
+    AddResult result = InsertFailed;
     int newId = 0;
-    if (!insert(fields, QString::fromLatin1(ProductCodes::PLACEHOLDER_CODE), &newId))
-        return InsertFailed;
-
-    SqlCall lookup(m_db, QString::fromLatin1(PRODUCT_LOOKUP));
-    bool ok = false;
-    const QString generated = QString::number(firstFreeNumber(lookup, newId, &ok));
-    if (!ok)
-        return CodeNotSet;
-
-    *code = generated;
-    SqlCall setCode(m_db, QStringLiteral("UPDATE tblProducts SET PRODUCT_CODE = :code WHERE ID = :id"));
-    setCode.bind(QStringLiteral(":code"), generated);
-    setCode.bind(QStringLiteral(":id"), newId);
-    if (!setCode.exec() || setCode.rowsAffected() != 1 || !transaction.commit())
-        return CodeNotSet;
+    auto unit = [&] {
+        result = InsertFailed;
+        removeLeftOverPlaceholder();
+        if (!insert(fields, QString::fromLatin1(ProductCodes::PLACEHOLDER_CODE), &newId))
+            return false;
+        result = CodeNotSet;
+        SqlCall lookup(m_db, QString::fromLatin1(PRODUCT_LOOKUP));
+        bool ok = false;
+        const QString generated = QString::number(firstFreeNumber(lookup, newId, &ok));
+        if (!ok)
+            return false;
+        *code = generated;
+        SqlCall setCode(m_db, QStringLiteral("UPDATE tblProducts SET PRODUCT_CODE = :code WHERE ID = :id"));
+        setCode.bind(QStringLiteral(":code"), generated);
+        setCode.bind(QStringLiteral(":id"), newId);
+        return setCode.exec() && setCode.rowsAffected() == 1;
+    };
+    if (!runWithGeneratedCode(m_db, unit))
+        return result;
     *id = newId;
     return Added;
 }

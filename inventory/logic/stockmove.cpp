@@ -99,13 +99,7 @@ StockMove::Result StockMove::toNew(const QString& sourceCode, const QString& cod
         return ok && insertCopy(chosen, location, quantity) && lowerSource(quantity);
     };
 
-    bool moved = false;
-    if (code.isEmpty()) {
-        CodeTransaction transaction(m_db, QStringLiteral("stock_code"));
-        moved = transaction.begun() && unit() && transaction.commit();
-    } else {
-        moved = runInTransaction(m_db, unit);
-    }
+    const bool moved = code.isEmpty() ? runWithGeneratedCode(m_db, unit) : runInTransaction(m_db, unit);
     if (!moved)
         return result;
     *newCode = chosen;

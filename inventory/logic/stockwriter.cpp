@@ -66,29 +66,30 @@ bool StockWriter::add(const StockFields& fields)
 bool StockWriter::addWithGeneratedCode(const StockFields& fields, const QString& preferredCode, NumberStart start,
                                        QString* code)
 {
-    CodeTransaction transaction(m_db, QStringLiteral("stock_code"));
-    int id = 0;
-    if (!transaction.begun() || !insert(fields, QString::fromLatin1(ProductCodes::PLACEHOLDER_CODE), &id))
-        return false;
-
-    SqlCall lookup(m_db, QString::fromLatin1(STOCK_LOOKUP));
-    bool ok = false;
-    QString generated = preferredCode;
-    if (codeFound(lookup, preferredCode, &ok)) {
-        qint64 number = 0;
-        if (start == FromPreferredCode)
-            number = preferredCode.toLongLong();
-        else if (!largestOtherId(id, &number))
+    QString generated;
+    auto unit = [&] {
+        int id = 0;
+        if (!insert(fields, QString::fromLatin1(ProductCodes::PLACEHOLDER_CODE), &id))
             return false;
-        generated = QString::number(firstFreeNumber(lookup, number, &ok));
-    }
-    if (!ok)
-        return false;
-
-    SqlCall setCode(m_db, QStringLiteral("UPDATE tblInventory SET BAR_CODE = :code WHERE ID = :id"));
-    setCode.bind(QStringLiteral(":code"), generated);
-    setCode.bind(QStringLiteral(":id"), id);
-    if (!setCode.exec() || setCode.rowsAffected() != 1 || !transaction.commit())
+        SqlCall lookup(m_db, QString::fromLatin1(STOCK_LOOKUP));
+        bool ok = false;
+        generated = preferredCode;
+        if (codeFound(lookup, preferredCode, &ok)) {
+            qint64 number = 0;
+            if (start == FromPreferredCode)
+                number = preferredCode.toLongLong();
+            else if (!largestOtherId(id, &number))
+                return false;
+            generated = QString::number(firstFreeNumber(lookup, number, &ok));
+        }
+        if (!ok)
+            return false;
+        SqlCall setCode(m_db, QStringLiteral("UPDATE tblInventory SET BAR_CODE = :code WHERE ID = :id"));
+        setCode.bind(QStringLiteral(":code"), generated);
+        setCode.bind(QStringLiteral(":id"), id);
+        return setCode.exec() && setCode.rowsAffected() == 1;
+    };
+    if (!runWithGeneratedCode(m_db, unit))
         return false;
     *code = generated;
     return true;

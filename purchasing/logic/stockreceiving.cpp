@@ -63,13 +63,7 @@ StockReceiving::Result StockReceiving::receive(const StockReceipt& receipt, QStr
         return !generated || generateCode(id, &received);
     };
 
-    bool done = false;
-    if (generated) {
-        CodeTransaction transaction(m_db, QStringLiteral("stock_code"));
-        done = transaction.begun() && unit() && transaction.commit();
-    } else {
-        done = runInTransaction(m_db, unit);
-    }
+    const bool done = generated ? runWithGeneratedCode(m_db, unit) : runInTransaction(m_db, unit);
     if (!done)
         return result == Received ? Failed : result;
     *code = received;
@@ -146,7 +140,8 @@ bool StockReceiving::insertBatch(const StockReceipt& receipt, int productId, dou
         .bind(QStringLiteral(":rl"), receipt.reorderLevel)
         .bind(QStringLiteral(":rq"), receipt.reorderQuantity);
     if (!insert.exec()) {
-        if (insert.error().nativeErrorCode() == QLatin1String(DUPLICATE_KEY))
+        // A generated code's placeholder that another till holds is no typed code taken.
+        if (!receipt.newCode.isEmpty() && insert.error().nativeErrorCode() == QLatin1String(DUPLICATE_KEY))
             *result = CodeTaken;
         return false;
     }

@@ -25,8 +25,8 @@ struct StockReceipt
 // quantity and the stock change are written in one transaction, both from the
 // stored figures, so that goods are never recorded as received without being in
 // stock, a retry never counts them twice, and a sale or a receipt on another till
-// meanwhile is kept. A generated code is chosen under the server lock the stock
-// editors use.
+// meanwhile is kept. A generated code is chosen as the stock editors choose one
+// (runWithGeneratedCode).
 class StockReceiving
 {
 public:

@@ -100,6 +100,7 @@ private slots:
     void failedStepStopsTheLadder();
     void repeatedPasswordStepHashesOnce();
     void inventoryFromVersion18();
+    void rolesOnAServerThatStepsIds();
     void salesFromVersion11();
     void salesUpgradeWithoutInventory();
 };
@@ -255,15 +256,28 @@ void UpgradeTest::failedStepStopsTheLadder()
     QCOMPARE(rows(db.connection(), "SELECT PASSWORD FROM tblUsers WHERE ID = 2"), QStringList{"pw10"});
 }
 
+namespace {
+
+// The version 10 fixture brought to 13 step by step; *query runs on its connection.
+bool upgradeTo13(TestDatabase& db, QSqlQuery* query)
+{
+    if (!loadFixture(db, "inventory_10.sql"))
+        return false;
+    *query = QSqlQuery(db.connection());
+    DatabaseManager* manager = DatabaseManager::instance();
+    return manager->upgradeInventory10To11(*query, "1", "INVENTORY_11.0.0")
+        && manager->upgradeInventory11To12(*query, "1", "INVENTORY_12.0.0")
+        && manager->upgradeInventory12To13(*query, "1", "INVENTORY_13.0.0");
+}
+
+} // namespace
+
 void UpgradeTest::repeatedPasswordStepHashesOnce()
 {
     TestDatabase db(QStringLiteral("pw"));
-    QVERIFY(loadFixture(db, "inventory_10.sql"));
+    QSqlQuery query;
+    QVERIFY(upgradeTo13(db, &query));
     DatabaseManager* manager = DatabaseManager::instance();
-    QSqlQuery query(db.connection());
-    QVERIFY(manager->upgradeInventory10To11(query, "1", "INVENTORY_11.0.0"));
-    QVERIFY(manager->upgradeInventory11To12(query, "1", "INVENTORY_12.0.0"));
-    QVERIFY(manager->upgradeInventory12To13(query, "1", "INVENTORY_13.0.0"));
     QVERIFY(manager->upgradeInventory13To14(query, "1", "INVENTORY_14.0.0"));
 
     QVERIFY(manager->upgradeInventory14To15(query, "1", "INVENTORY_15.0.0"));
@@ -321,6 +335,26 @@ void UpgradeTest::inventoryFromVersion18()
                      "TABLE_NAME = 'tblCustomers'",
                   {db.name()}),
              QStringList{"InnoDB|utf8mb3_unicode_ci"});
+}
+
+// A cluster node hands out ids in steps of the cluster size from its own offset:
+// the upgrade links users and permissions to the roles it added, whatever ids they got.
+void UpgradeTest::rolesOnAServerThatStepsIds()
+{
+    TestDatabase db(QStringLiteral("step"));
+    QSqlQuery query;
+    QVERIFY(upgradeTo13(db, &query));
+    QVERIFY(query.exec(QStringLiteral("SET SESSION auto_increment_increment = 3, auto_increment_offset = 2")));
+    QVERIFY(DatabaseManager::instance()->upgradeInventory13To14(query, "1", "INVENTORY_14.0.0"));
+
+    QSqlDatabase c = db.connection();
+    QCOMPARE(rows(c, "SELECT ID FROM tblRoles WHERE NAME = 'ADMINISTRATOR'"), QStringList{"2"});
+    QCOMPARE(rows(c, "SELECT u.LOGIN_NAME, r.NAME FROM tblUsers u JOIN tblRoles r ON r.ID = u.ROLE_ID ORDER BY u.ID"),
+             (QStringList{"ANN|ADMINISTRATOR", "SAM|SALES PERSON", "ZOE|SALES PERSON", "QUINN|ADMINISTRATOR"}));
+    QCOMPARE(rows(c, "SELECT r.NAME, GROUP_CONCAT(p.MODULE_ID ORDER BY p.MODULE_ID) FROM tblPermissions p "
+                     "JOIN tblRoles r ON r.ID = p.ROLE_ID GROUP BY r.NAME ORDER BY r.NAME"),
+             (QStringList{"ASSISTANT MANAGER|0,1,2", "MANAGER|1,2,3,4,5", "PURCHASE MANAGER|4", "SALES PERSON|0"}));
+    QCOMPARE(rows(c, "SELECT DB_VERSION FROM tblTillvane"), QStringList{"INVENTORY_14.0.0"});
 }
 
 namespace {

@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# A three-node MariaDB Galera cluster on loopback with HAProxy in front, each node
+# with its own data folder under DIR; the nodes copy the first one by rsync.
+#   galera.sh start DIR [PASSWORD] [FIRST_PORT]
+#       starts it (afresh: DIR's earlier nodes are wiped) and prints its parameters
+#       as shell variables: the nodes' and the proxy's ports, and TILLVANE_TEST_DB_*
+#       naming the first node. Without FIRST_PORT it picks 13 free ports itself;
+#       with it, it takes FIRST_PORT and the 12 after it.
+#   galera.sh stop DIR
+#       stops the proxy and every node.
+# As root the nodes run as the user mysql, so that the rsync daemon of a state
+# transfer, which would otherwise drop to nobody, can write their folders: DIR's
+# parent folders must let mysql pass.
+set -euo pipefail
+
+PATH="$PATH:/usr/sbin:/sbin"
+usage="usage: galera.sh start DIR [PASSWORD] [FIRST_PORT] | stop DIR"
+command=${1:?$usage}
+dir=${2:?$usage}
+mkdir -p "$dir"
+dir=$(cd "$dir" && pwd)
+provider=/usr/lib/galera/libgalera_smm.so
+declare -A node_pids
+nodes=(1 2 3)
+# Per node: client port, group port, incremental transfer port, state transfer port.
+ports_per_node=4
+ports_needed=$((${#nodes[@]} * ports_per_node + 1))
+
+port_taken() {
+    (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
+}
+
+# The first of ports_needed consecutive ports that nothing listens on.
+free_first_port() {
+    for _ in $(seq 1 50); do
+        local first=$((20000 + RANDOM % 30000)) taken=0
+        for offset in $(seq 0 $((ports_needed - 1))); do
+            if port_taken $((first + offset)); then
+                taken=1
+                break
+            fi
+        done
+        [ "$taken" -eq 0 ] && { echo "$first"; return 0; }
+    done
+    echo "galera: no free ports found" >&2
+    return 1
+}
+
+port() { # port NODE KIND(0 client, 1 group, 2 incremental, 3 state transfer)
+    echo $((first_port + ($1 - 1) * ports_per_node + $2))
+}
+
+client() { # client NODE ARGS...
+    local node=$1
+    shift
+    mariadb --no-defaults --socket="$dir/node$node/mysqld.sock" -uroot "$@"
+}
+
+wait_for() { # wait_for SECONDS COMMAND...
+    local tries=$(($1 * 5))
+    shift
+    for _ in $(seq 1 "$tries"); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+cluster_size_is() { # cluster_size_is NODE SIZE
+    [ "$(client "$1" -p"$password" -N -e "SHOW STATUS LIKE 'wsrep_cluster_size'" | cut -f2)" = "$2" ] \
+        && [ "$(client "$1" -p"$password" -N -e "SHOW STATUS LIKE 'wsrep_local_state_comment'" | cut -f2)" = Synced ]
+}
+
+start_node() { # start_node NODE [--wsrep-new-cluster]
+    local node=$1 folder="$dir/node$1"
+    shift
+    local members=()
+    for other in "${nodes[@]}"; do
+        members+=("127.0.0.1:$(port "$other" 1)")
+    done
+    local address
+    address=$(IFS=,; echo "${members[*]}")
+    # The caller's TMPDIR may be closed to the nodes' user.
+    mkdir -p "$folder/tmp"
+    [ ${#user_option[@]} -eq 0 ] || chown mysql:mysql "$folder/tmp"
+    TMPDIR="$folder/tmp" mariadbd --no-defaults "${user_option[@]}" --datadir="$folder/data" --tmpdir="$folder/tmp" \
+        --socket="$folder/mysqld.sock" \
+        --pid-file="$folder/mysqld.pid" --port="$(port "$node" 0)" --bind-address=127.0.0.1 \
+        --innodb-buffer-pool-size=32M --max-connections=500 \
+        --wsrep-on=ON --wsrep-provider="$provider" --wsrep-cluster-name=tillvane \
+        --wsrep-cluster-address="gcomm://$address" \
+        --wsrep-provider-options="gmcast.listen_addr=tcp://127.0.0.1:$(port "$node" 1);ist.recv_addr=127.0.0.1:$(port "$node" 2);gcache.size=32M;evs.suspect_timeout=PT3S;evs.inactive_timeout=PT5S;evs.keepalive_period=PT0.5S;evs.inactive_check_period=PT0.5S" \
+        --wsrep-sst-receive-address="127.0.0.1:$(port "$node" 3)" --wsrep-node-address=127.0.0.1 \
+        --wsrep-node-incoming-address="127.0.0.1:$(port "$node" 0)" --wsrep-node-name="node$node" \
+        --wsrep-sst-method=rsync --binlog-format=ROW --default-storage-engine=InnoDB \
+        --innodb-autoinc-lock-mode=2 "$@" >"$folder/server.log" 2>&1 &
+    node_pids[$node]=$!
+}
+
+# Waits like wait_for, but gives up at once when the node has died.
+wait_for_node() { # wait_for_node NODE SECONDS COMMAND...
+    local node=$1 tries=$(($2 * 5))
+    shift 2
+    for _ in $(seq 1 "$tries"); do
+        "$@" >/dev/null 2>&1 && return 0
+        kill -0 "${node_pids[$node]}" 2>/dev/null || return 1
+        sleep 0.2
+    done
+    return 1
+}
+
+write_proxy_config() {
+    {
+        echo "global"
+        echo "    maxconn 2000"
+        echo "defaults"
+        echo "    mode tcp"
+        echo "    timeout connect 2s"
+        echo "    timeout client 8h"
+        echo "    timeout server 8h"
+        echo "listen mariadb"
+        echo "    bind 127.0.0.1:$proxy_port"
+        echo "    balance leastconn"
+        echo "    option mysql-check user haproxy post-41"
+        echo "    option redispatch"
+        echo "    retries 3"
+        echo "    default-server inter 500ms fall 2 rise 2 on-marked-down shutdown-sessions"
+        for node in "${nodes[@]}"; do
+            echo "    server node$node 127.0.0.1:$(port "$node" 0) check"
+        done
+    } >"$dir/haproxy.cfg"
+}
+
+stop_pid_file() {
+    [ -f "$1" ] || return 0
+    local pid
+    pid=$(cat "$1")
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 1 150); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null || true
+    rm -f "$1"
+}
+
+stop_all() {
+    stop_pid_file "$dir/haproxy.pid"
+    # The last node down keeps the newest state; the order does not matter for a throw-away cluster.
+    for node in 3 2 1; do
+        stop_pid_file "$dir/node$node/mysqld.pid"
+    done
+}
+
+case "$command" in
+start)
+    password=${3:-tillvane-$RANDOM$RANDOM}
+    first_port=${4:-$(free_first_port)}
+    proxy_port=$((first_port + ports_needed - 1))
+    stop_all
+    for node in "${nodes[@]}"; do
+        rm -rf "$dir/node$node"
+        mkdir -p "$dir/node$node/data"
+    done
+    mariadb-install-db --no-defaults --datadir="$dir/node1/data" --auth-root-authentication-method=normal \
+        --skip-test-db >"$dir/node1/install.log" 2>&1
+    user_option=()
+    if [ "$(id -u)" -eq 0 ]; then
+        user_option=(--user=mysql)
+        chown -R mysql:mysql "$dir"
+    fi
+    start_node 1 --wsrep-new-cluster
+    if ! wait_for_node 1 30 client 1 -e "ALTER USER 'root'@'localhost' IDENTIFIED BY '$password'"; then
+        echo "galera: the first node did not start; see $dir/node1/server.log" >&2
+        exit 1
+    fi
+    # The proxy's health check logs in as a user without rights or password.
+    client 1 -p"$password" -e "CREATE USER IF NOT EXISTS 'haproxy'@'127.0.0.1'"
+    # One joiner at a time: each takes a donor's whole state.
+    for node in 2 3; do
+        start_node "$node"
+        if ! wait_for_node "$node" 90 cluster_size_is "$node" "$node"; then
+            echo "galera: node $node did not join; see $dir/node$node/server.log" >&2
+            exit 1
+        fi
+    done
+    write_proxy_config
+    haproxy -f "$dir/haproxy.cfg" -D -p "$dir/haproxy.pid" >"$dir/haproxy.log" 2>&1
+    if ! wait_for 10 mariadb --no-defaults -h127.0.0.1 -P"$proxy_port" -uroot -p"$password" -e 'SELECT 1'; then
+        echo "galera: the proxy does not answer; see $dir/haproxy.log" >&2
+        exit 1
+    fi
+    for node in "${nodes[@]}"; do
+        echo "GALERA_NODE${node}_PORT=$(port "$node" 0)"
+    done
+    echo "GALERA_PROXY_PORT=$proxy_port"
+    echo "TILLVANE_TEST_DB_HOST=127.0.0.1"
+    echo "TILLVANE_TEST_DB_PORT=$(port 1 0)"
+    echo "TILLVANE_TEST_DB_USER=root"
+    echo "TILLVANE_TEST_DB_PASSWORD=$password"
+    ;;
+stop)
+    stop_all
+    ;;
+*)
+    echo "$usage" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,276 @@
+// Tills on different nodes of a three-node Galera cluster (HAProxy in front)
+// doing the same work at the same time through the program's logic classes.
+
+#include "foundation/logic/databasemanager.h"
+#include "inventory/logic/inventoryfile.h"
+#include "tests/support/galeracluster.h"
+#include "tests/support/shopdatabases.h"
+#include "tests/support/testsupport.h"
+
+#include <QFile>
+#include <QSet>
+#include <QSqlQuery>
+#include <QTextStream>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const int kBatchStock = 100000;
+
+// Runs the tills at the same time and waits for them.
+std::vector<std::unique_ptr<Till>> runTills(const QVector<QStringList>& tills)
+{
+    std::vector<std::unique_ptr<Till>> running;
+    for (const QStringList& args : tills)
+        running.push_back(std::make_unique<Till>(args));
+    for (auto& till : running)
+        till->wait();
+    return running;
+}
+
+} // namespace
+
+class GaleraTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void backToBackScansOnOneBatch();
+    void generatedCodesFromTwoNodes_data();
+    void generatedCodesFromTwoNodes();
+    void receiptsIntoOneBatch();
+    void twoImportsShareVendors();
+    void nodeKilledWhileScanningThroughTheProxy(); // last: the cluster keeps two nodes
+
+private:
+    QStringList tillArgs(const QString& mode, int node, int count, const QStringList& own = {}) const;
+    // A purchase-order item of the product; its id.
+    QString orderItem();
+    QStringList query(const QString& sql, const QVariantList& values = {}) { return rows(m_shop->inventory.connection(), sql, values); }
+    int scalar(const QString& sql, const QVariantList& values = {}) { return query(sql, values).value(0).toInt(); }
+
+    GaleraCluster m_cluster;
+    std::unique_ptr<ShopDatabases> m_shop;
+    int m_product = 0;
+    int m_vendor = 0;
+};
+
+void GaleraTest::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_cluster.start(&error), qPrintable(error));
+}
+
+void GaleraTest::cleanupTestCase()
+{
+    m_shop.reset();
+    m_cluster.stop();
+}
+
+// A fresh shop: a product with a well-stocked batch "EGG" and a vendor.
+void GaleraTest::init()
+{
+    m_shop = std::make_unique<ShopDatabases>(QStringLiteral("gal"));
+    QString error;
+    QVERIFY2(m_shop->create(&error), qPrintable(error));
+    QSqlQuery q(m_shop->inventory.connection());
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO tblProductCategories (NAME) VALUES ('Food')")));
+    const QVariant category = q.lastInsertId();
+    q.prepare(QStringLiteral("INSERT INTO tblProducts (CATEGORY_ID, PRODUCT_CODE, NAME) VALUES (?, 'P-EGG', 'Eggs')"));
+    q.addBindValue(category);
+    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    m_product = q.lastInsertId().toInt();
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO tblVendors (NAME) VALUES ('Farm')")));
+    m_vendor = q.lastInsertId().toInt();
+    q.prepare(QStringLiteral("INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, PURCHASE_PRICE, "
+                             "SALE_PRICE, QUANTITY) VALUES (?, ?, 'EGG', 'B1', 1, 2, ?)"));
+    q.addBindValue(m_product);
+    q.addBindValue(m_vendor);
+    q.addBindValue(kBatchStock);
+    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+}
+
+void GaleraTest::cleanup()
+{
+
+    m_shop.reset();
+}
+
+// Node 0 is the proxy.
+QStringList GaleraTest::tillArgs(const QString& mode, int node, int count, const QStringList& own) const
+{
+    const int port = node ? m_cluster.nodePort(node) : m_cluster.proxyPort();
+    return QStringList{mode, QString::number(port), m_cluster.password(), m_shop->inventory.name(),
+                       m_shop->sales.name(), QString::number(count)}
+        + own;
+}
+
+QString GaleraTest::orderItem()
+{
+    QSqlQuery q(m_shop->inventory.connection());
+    q.prepare(QStringLiteral("INSERT INTO tblPOrders (VENDOR_ID, STATUS, PAYMENT_STATUS) VALUES (?, 1, 0)"));
+    q.addBindValue(m_vendor);
+    if (!q.exec())
+        return QString();
+    const QVariant order = q.lastInsertId();
+    q.prepare(QStringLiteral("INSERT INTO tblPODetails (PORDER_ID, PRODUCT_ID, QUANTITY, BATCH_NUMBER) "
+                             "VALUES (?, ?, 1000, '')"));
+    q.addBindValue(order);
+    q.addBindValue(m_product);
+    return q.exec() ? q.lastInsertId().toString() : QString();
+}
+
+void GaleraTest::backToBackScansOnOneBatch()
+{
+    const int scans = 150;
+    const auto tills = runTills({tillArgs(QStringLiteral("scan"), 1, scans, {"EGG"}),
+                                                tillArgs(QStringLiteral("scan"), 2, scans, {"EGG"})});
+    for (const auto& till : tills) {
+        QCOMPARE(till->failed, QStringList());
+        QCOMPARE(till->ok.size(), scans);
+    }
+    QCOMPARE(rows(m_shop->sales.connection(), QStringLiteral("SELECT COUNT(*) FROM tblSalesInvoice")),
+             QStringList{QString::number(2 * scans)});
+    QCOMPARE(scalar(QStringLiteral("SELECT QUANTITY FROM tblInventory WHERE BAR_CODE = 'EGG'")), kBatchStock - 2 * scans);
+}
+
+void GaleraTest::generatedCodesFromTwoNodes_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("codes"); // where the generated codes are stored
+    const QString batches = QStringLiteral("SELECT BAR_CODE FROM tblInventory WHERE BAR_CODE <> 'EGG'");
+    QTest::newRow("products") << QStringLiteral("product")
+                              << QStringLiteral("SELECT PRODUCT_CODE FROM tblProducts WHERE NAME = 'Generated'");
+    QTest::newRow("batches") << QStringLiteral("batch") << batches;
+    QTest::newRow("moves to a new batch") << QStringLiteral("move") << batches;
+    QTest::newRow("receipts into a new batch") << QStringLiteral("receive") << batches;
+}
+
+void GaleraTest::generatedCodesFromTwoNodes()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, codes);
+    QStringList own;
+    if (mode == QLatin1String("product")) {
+        own = QStringList{query(QStringLiteral("SELECT CATEGORY_ID FROM tblProducts")).value(0)};
+    } else if (mode == QLatin1String("batch")) {
+        own = QStringList{QString::number(m_product), QString::number(m_vendor)};
+    } else if (mode == QLatin1String("move")) {
+        own = QStringList{QStringLiteral("EGG")};
+    } else {
+        own = QStringList{orderItem(), QString::number(m_vendor), QString()};
+        QVERIFY(!own.first().isEmpty());
+    }
+    const int each = 30;
+    const auto tills = runTills(
+        {tillArgs(mode, 1, each, own), tillArgs(mode, 2, each, own)});
+    QStringList reported;
+    for (const auto& till : tills) {
+        QCOMPARE(till->failed, QStringList());
+        reported += till->ok;
+    }
+    QCOMPARE(reported.size(), 2 * each);
+    QVERIFY(!reported.contains(QString()));
+    QCOMPARE(QSet<QString>(reported.begin(), reported.end()).size(), reported.size());
+    QStringList stored = query(codes);
+    std::sort(stored.begin(), stored.end());
+    std::sort(reported.begin(), reported.end());
+    QCOMPARE(stored, reported);
+}
+
+void GaleraTest::receiptsIntoOneBatch()
+{
+    const QStringList own{orderItem(), QString::number(m_vendor), QStringLiteral("EGG")};
+    QVERIFY(!own.first().isEmpty());
+    const int each = 150;
+    const auto tills = runTills(
+        {tillArgs(QStringLiteral("receive"), 1, each, own),
+         tillArgs(QStringLiteral("receive"), 2, each, own)});
+    for (const auto& till : tills) {
+        QCOMPARE(till->failed, QStringList());
+        QCOMPARE(till->ok.size(), each);
+    }
+    QCOMPARE(scalar(QStringLiteral("SELECT RECEIVED_QUANTITY FROM tblPODetails WHERE ID = ?"), {own.first()}),
+             2 * each);
+    QCOMPARE(scalar(QStringLiteral("SELECT QUANTITY FROM tblInventory WHERE BAR_CODE = 'EGG'")), kBatchStock + 2 * each);
+}
+
+void GaleraTest::twoImportsShareVendors()
+{
+    // Two files of distinct products and batches whose lines name the same 50 new vendors in the same order.
+    const InventoryFile::Format format;
+    QStringList files;
+    for (const char* prefix : {"A", "B"}) {
+        const QString path = m_cluster.folder() + QStringLiteral("/import-%1.txt").arg(QLatin1String(prefix));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        QTextStream stream(&file);
+        stream << InventoryFile::headerLine(format) << '\n';
+        for (int line = 0; line < 100; ++line) {
+            const QString n = QLatin1String(prefix) + QString::number(line);
+            stream << InventoryFile::joinLine({"Food", "Product " + n, "P" + n, "1", "item", "", "0", "box", "", "n",
+                                               "n", "S" + n, QStringLiteral("Vendor %1").arg(line % 50), "B1",
+                                               "2031/05/09", "Shelf", "", "10.75", "10.00", "", "5", "0", "0", "1",
+                                               "10", "y"},
+                                              format)
+                   << '\n';
+        }
+        files << path;
+    }
+    const auto tills = runTills({tillArgs(QStringLiteral("import"), 1, 1, {files.at(0)}),
+                                                tillArgs(QStringLiteral("import"), 2, 1, {files.at(1)})});
+    for (const auto& till : tills) {
+        QCOMPARE(till->failed, QStringList());
+        QCOMPARE(till->ok.value(0).section(QLatin1Char(' '), 0, 0), QStringLiteral("100"));
+    }
+    QCOMPARE(query(QStringLiteral("SELECT NAME, COUNT(*) FROM tblVendors GROUP BY NAME HAVING COUNT(*) > 1")),
+             QStringList());
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tblVendors WHERE NAME LIKE 'Vendor %'")), 50);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tblInventory WHERE BAR_CODE LIKE 'S%'")), 200);
+}
+
+void GaleraTest::nodeKilledWhileScanningThroughTheProxy()
+{
+    const int scans = 300;
+    Till till(tillArgs(QStringLiteral("scan"), 0, scans, {"EGG"}));
+    while (till.ok.size() < 30 && !till.poll(1000)) {
+    }
+    const int killed = m_cluster.nodeOfPort(till.port);
+    QVERIFY(killed > 0);
+    QVERIFY(till.ok.size() < scans);
+    QVERIFY(m_cluster.killNode(killed));
+    till.wait();
+
+    // The till went on: at most the scan in flight failed.
+    QVERIFY2(till.failed.size() <= 1, qPrintable(till.failed.join(QLatin1Char(','))));
+    QCOMPARE(till.ok.size() + till.failed.size(), scans);
+    // Every line reported added is stored once; the stock went with the stored lines.
+    QSqlDatabase sales = QSqlDatabase::cloneDatabase(m_shop->sales.connection(), QStringLiteral("survivor"));
+    sales.setPort(m_cluster.proxyPort());
+    QVERIFY(sales.open());
+    QMap<QString, int> stored;
+    for (const QString& row : rows(sales, QStringLiteral("SELECT CONCAT(TRANSACTION_ID, ' ', ITEM_INDEX), COUNT(*) "
+                                                         "FROM tblSalesInvoice GROUP BY TRANSACTION_ID, ITEM_INDEX")))
+        stored.insert(row.section(QLatin1Char('|'), 0, 0), row.section(QLatin1Char('|'), 1).toInt());
+    for (const QString& line : till.ok)
+        QCOMPARE(stored.value(line), 1);
+    QCOMPARE(rows(sales, QStringLiteral("SELECT QUANTITY FROM %1.tblInventory WHERE BAR_CODE = 'EGG'")
+                             .arg(m_shop->inventory.name())),
+             QStringList{QString::number(kBatchStock - stored.size())});
+}
+
+int main(int argc, char** argv)
+{
+    return tillOrRun(argc, argv, [&] {
+        GaleraTest test;
+        return QTest::qExec(&test, argc, argv);
+    });
+}
+
+#include "tst_galera.moc"

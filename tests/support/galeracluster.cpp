@@ -1,0 +1,293 @@
+#include "tests/support/galeracluster.h"
+
+#include "foundation/logic/databasemanager.h"
+#include "inventory/logic/inventoryfile.h"
+#include "inventory/logic/inventoryimport.h"
+#include "inventory/logic/productwriter.h"
+#include "inventory/logic/stockmove.h"
+#include "inventory/logic/stockwriter.h"
+#include "pos/logic/salesession.h"
+#include "purchasing/logic/stockreceiving.h"
+#include "tests/support/testsupport.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+
+#include <csignal>
+#include <functional>
+
+namespace {
+
+QString script()
+{
+    return QStringLiteral(TILLVANE_SOURCE_DIR "/scripts/galera.sh");
+}
+
+} // namespace
+
+GaleraCluster::GaleraCluster()
+    : m_dir(QStringLiteral("/tmp/tillvane-galera-XXXXXX"))
+{
+    // The nodes may run as another user, who must reach their folders.
+    QFile::setPermissions(m_dir.path(), QFile::permissions(m_dir.path()) | QFileDevice::ReadOther
+                                            | QFileDevice::ExeOther);
+}
+
+GaleraCluster::~GaleraCluster()
+{
+    stop();
+}
+
+bool GaleraCluster::start(QString* error)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral("bash"), {script(), QStringLiteral("start"), m_dir.path()});
+    m_started = true;
+    if (!process.waitForFinished(300000) || process.exitCode() != 0) {
+        *error = QStringLiteral("the cluster did not start (scripts/galera.sh start %1)").arg(m_dir.path());
+        return false;
+    }
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        const int equals = line.indexOf('=');
+        if (equals <= 0)
+            continue;
+        m_values.insert(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
+        if (line.startsWith("TILLVANE_TEST_DB_"))
+            qputenv(line.left(equals).constData(), line.mid(equals + 1));
+    }
+    return proxyPort() > 0;
+}
+
+void GaleraCluster::stop()
+{
+    if (m_started)
+        QProcess::execute(QStringLiteral("bash"), {script(), QStringLiteral("stop"), m_dir.path()});
+    m_started = false;
+}
+
+int GaleraCluster::nodePort(int node) const
+{
+    return m_values.value(QStringLiteral("GALERA_NODE%1_PORT").arg(node)).toInt();
+}
+
+int GaleraCluster::proxyPort() const
+{
+    return m_values.value(QStringLiteral("GALERA_PROXY_PORT")).toInt();
+}
+
+QString GaleraCluster::password() const
+{
+    return m_values.value(QStringLiteral("TILLVANE_TEST_DB_PASSWORD"));
+}
+
+int GaleraCluster::nodeOfPort(int port) const
+{
+    for (int node = 1; node <= 3; ++node) {
+        if (nodePort(node) == port)
+            return node;
+    }
+    return 0;
+}
+
+bool GaleraCluster::killNode(int node)
+{
+    QFile pidFile(m_dir.filePath(QStringLiteral("node%1/mysqld.pid").arg(node)));
+    return pidFile.open(QIODevice::ReadOnly) && ::kill(pidFile.readAll().trimmed().toInt(), SIGKILL) == 0;
+}
+
+namespace {
+
+QTextStream& tillOut()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+void report(bool ok, const QString& text)
+{
+    tillOut() << (ok ? "ok " : "fail ") << text << Qt::endl;
+}
+
+QSqlDatabase openOn(const QString& name, int port, const QString& password, const QString& database)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+    db.setHostName(QStringLiteral("127.0.0.1"));
+    db.setPort(port);
+    db.setUserName(QStringLiteral("root"));
+    db.setPassword(password);
+    db.setDatabaseName(database);
+    db.setConnectOptions(connectOptions());
+    if (!db.open())
+        report(false, QStringLiteral("open: ") + db.lastError().text());
+    return db;
+}
+
+using Step = std::function<void()>;
+
+Step scanStep(SaleSession& session, const QString& code)
+{
+    return [&session, code] {
+        StockRecord stock;
+        LineAmounts amounts;
+        const bool added = session.readStock(code, &stock) == SaleEntry::Lookup::Found
+            && session.addLine(code, stock, LineRequest(), &amounts) == SaleSession::AddResult::Added;
+        report(added, added ? session.transactionId() + QLatin1Char(' ') + QString::number(session.itemIndexes().last())
+                            : QString());
+    };
+}
+
+Step productStep(const QSqlDatabase& db, const QStringList& own)
+{
+    ProductFields fields;
+    fields.categoryId = own.value(0).toInt();
+    fields.name = QStringLiteral("Generated");
+    return [db, fields] {
+        QString code;
+        int id = 0;
+        report(ProductWriter(db).add(fields, true, &code, &id) == ProductWriter::Added, code);
+    };
+}
+
+Step batchStep(const QSqlDatabase& db, const QStringList& own)
+{
+    StockFields fields;
+    fields.productId = own.value(0).toInt();
+    fields.vendorId = own.value(1).toInt();
+    return [db, fields] {
+        QString code;
+        const bool added =
+            StockWriter(db).addWithGeneratedCode(fields, QStringLiteral("5000"), StockWriter::FromPreferredCode, &code);
+        report(added, code);
+    };
+}
+
+Step moveStep(const QSqlDatabase& db, const QStringList& own)
+{
+    return [db, source = own.value(0)] {
+        QString code;
+        report(StockMove(db).toNew(source, QString(), QStringLiteral("Back"), 1, &code) == StockMove::Moved, code);
+    };
+}
+
+Step receiveStep(const QSqlDatabase& db, const QStringList& own)
+{
+    StockReceipt receipt;
+    receipt.itemId = own.value(0).toInt();
+    receipt.vendorId = own.value(1).toInt();
+    receipt.existingCode = own.value(2);
+    receipt.quantity = 1;
+    return [db, receipt] {
+        QString code;
+        int total = 0;
+        report(StockReceiving(db).receive(receipt, &code, &total) == StockReceiving::Received, code);
+    };
+}
+
+Step importStep(const QSqlDatabase& db, const QStringList& own)
+{
+    return [db, path = own.value(0)] {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        QString logText;
+        QTextStream log(&logText);
+        const InventoryImport::Result result =
+            InventoryImport(db, InventoryImport::Options{InventoryFile::Format(), true}).run(file, &log);
+        report(result.success, QString::number(result.processed) + QLatin1Char(' ') + logText.simplified());
+    };
+}
+
+} // namespace
+
+int runTill(const QStringList& args)
+{
+    const QString mode = args.value(0);
+    const int port = args.value(1).toInt();
+    QSqlDatabase inventory = openOn(QStringLiteral("inventory"), port, args.value(2), args.value(3));
+    QSqlDatabase sales = openOn(QStringLiteral("sales"), port, args.value(2), args.value(4));
+    const int count = args.value(5).toInt();
+    const QStringList own = args.mid(6);
+    QSqlQuery node(inventory);
+    if (node.exec(QStringLiteral("SELECT @@port")) && node.next())
+        tillOut() << "port " << node.value(0).toInt() << Qt::endl;
+
+    SaleSession session(inventory, sales, SaleSettings(), QLocale::c());
+    Step step;
+    if (mode == QLatin1String("scan")) {
+        if (!session.createSale(QStringLiteral("till"), QDateTime::currentDateTime()))
+            report(false, QStringLiteral("sale"));
+        step = scanStep(session, own.value(0));
+    } else if (mode == QLatin1String("product")) {
+        step = productStep(inventory, own);
+    } else if (mode == QLatin1String("batch")) {
+        step = batchStep(inventory, own);
+    } else if (mode == QLatin1String("move")) {
+        step = moveStep(inventory, own);
+    } else if (mode == QLatin1String("receive")) {
+        step = receiveStep(inventory, own);
+    } else if (mode == QLatin1String("import")) {
+        step = importStep(inventory, own);
+    } else {
+        report(false, QStringLiteral("unknown mode ") + mode);
+        return 2;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < count; ++i)
+        step();
+    tillOut() << "time " << clock.elapsed() << Qt::endl;
+    return 0;
+}
+
+int tillOrRun(int argc, char** argv, const std::function<int()>& run)
+{
+    TestSupport::prepareEnvironment();
+    QApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--till") == 0)
+        return runTill(app.arguments().mid(2));
+    installNoticeBoxes();
+    return run();
+}
+
+Till::Till(const QStringList& args)
+{
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--till")} + args);
+}
+
+Till::~Till()
+{
+    m_process.waitForFinished(60000);
+}
+
+bool Till::poll(int waitMs)
+{
+    if (!m_process.canReadLine())
+        m_process.waitForReadyRead(waitMs);
+    while (m_process.canReadLine()) {
+        const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+        const QString text = line.section(QLatin1Char(' '), 1);
+        if (line.startsWith(QLatin1String("ok ")) || line == QLatin1String("ok"))
+            ok << text;
+        else if (line.startsWith(QLatin1String("fail")))
+            failed << text;
+        else if (line.startsWith(QLatin1String("port ")))
+            port = text.toInt();
+        else if (line.startsWith(QLatin1String("time ")))
+            elapsedMs = text.toLongLong();
+    }
+    return m_process.state() == QProcess::NotRunning && !m_process.canReadLine();
+}
+
+void Till::wait()
+{
+    while (!poll(1000)) {
+    }
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+// A three-node Galera cluster on loopback with HAProxy in front, started by
+// scripts/galera.sh in a folder of its own, and tills that work on it at the same
+// time: each till is a process of its own, as at a shop (the program that uses
+// them runs again with "--till" and hands the arguments to runTill).
+
+#include <QMap>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+
+class GaleraCluster
+{
+public:
+    GaleraCluster();
+    ~GaleraCluster(); // stops the cluster
+
+    GaleraCluster(const GaleraCluster&) = delete;
+    GaleraCluster& operator=(const GaleraCluster&) = delete;
+
+    // Starts it and points TILLVANE_TEST_DB_* at the first node; false with *error.
+    bool start(QString* error);
+    void stop();
+
+    int nodePort(int node) const; // node 1 to 3
+    int proxyPort() const;
+    QString password() const;
+    QString folder() const { return m_dir.path(); }
+    // The node that serves the port, 0 when none does.
+    int nodeOfPort(int port) const;
+    // Ends the node's server at once, as a power cut would.
+    bool killNode(int node);
+
+private:
+    QTemporaryDir m_dir;
+    QMap<QString, QString> m_values;
+    bool m_started = false;
+};
+
+// What a till does, one line of output per step: "ok TEXT" or "fail TEXT", and
+// first "port N", the node's port it was served by. Arguments: MODE PORT PASSWORD
+// INVENTORY SALES COUNT and the mode's own:
+//   scan CODE                      COUNT sale lines of the batch; TEXT "sale-id item-index"
+//   product CATEGORY               COUNT products with generated codes; TEXT the code
+//   batch PRODUCT VENDOR           COUNT batches with generated codes, preferring 5000
+//   move SOURCE                    COUNT moves of one unit to a new batch
+//   receive ITEM VENDOR [BATCH]    COUNT receipts of one unit (into BATCH or a new batch)
+//   import FILE                    one import of the file; TEXT "processed log"
+// and last "time MS", the milliseconds of the steps.
+int runTill(const QStringList& args);
+
+// The main of a program with tills: prepares the test environment and the
+// application, then runs a till when the arguments start with "--till" and
+// otherwise the program's own work.
+int tillOrRun(int argc, char** argv, const std::function<int()>& run);
+
+// A till's process; its output is read as it comes.
+class Till
+{
+public:
+    explicit Till(const QStringList& args);
+    ~Till();
+
+    // Reads what has come, waiting up to waitMs for more; true once the till is done.
+    bool poll(int waitMs);
+    void wait();
+
+    QStringList ok;     // the texts of the steps that worked
+    QStringList failed; // of those that failed
+    int port = 0;
+    qint64 elapsedMs = 0; // of the steps, told at the end
+
+private:
+    QProcess m_process;
+};
