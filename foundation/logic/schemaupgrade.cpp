@@ -45,6 +45,7 @@ const LadderRung kLadder[] = {
     {"SALES_15.0.0", &DatabaseManager::upgradeSales15To16, "SALES_16.0.0"},
     {"SALES_16.0.0", &DatabaseManager::upgradeSales16To17, "SALES_17.0.0"},
     {"SALES_17.0.0", &DatabaseManager::upgradeSales17To18, "SALES_18.0.0"},
+    {"SALES_18.0.0", &DatabaseManager::upgradeSales18To19, "SALES_19.0.0"},
 };
 
 void logFailure(const QSqlQuery& query)
@@ -125,13 +126,6 @@ void showSalesUpgraded()
                DatabaseManager::tr("Active sales database has been upgraded successfully."));
 }
 
-// Opens the connection under a busy box that paints but takes no user input.
-bool openShowingProgress(QSqlDatabase& db)
-{
-    const std::shared_ptr<void> busy = UserNotice::busy(nullptr, DatabaseManager::tr("Connecting to database..."));
-    return db.open();
-}
-
 } // namespace
 
 bool DatabaseManager::checkAndUpgrade(const QString& databaseName, const QString& currentVersion, int kind)
@@ -146,7 +140,8 @@ bool DatabaseManager::checkAndUpgrade(const QString& databaseName, const QString
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
         applyLogin(db);
         db.setDatabaseName(databaseName);
-        if (openShowingProgress(db)) {
+        // No busy box: the check takes milliseconds, less than building and painting one.
+        if (db.open()) {
             QSqlQuery query(db);
             usable = checkVersion(query, currentVersion, kind);
         }
@@ -466,4 +461,11 @@ bool DatabaseManager::upgradeSales17To18(QSqlQuery& query, const QString& versio
     // Lines with a negative amount are returns.
     run(query, QStringLiteral("UPDATE tblSalesInvoice SET RETURNED = 1 WHERE SUB_TOTAL < 0"));
     return versionMoved;
+}
+
+bool DatabaseManager::upgradeSales18To19(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    // Short-period reports read their period through this index instead of the whole history.
+    return run(query, QStringLiteral("ALTER TABLE tblSalesTransactions ADD INDEX IF NOT EXISTS TIME_STAMP (TIME_STAMP)"))
+        && updateVersion(query, versionId, newVersion);
 }
