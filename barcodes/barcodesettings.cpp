@@ -11,10 +11,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScroller>
-#include <QHeaderView>
 #include <QTableView>
 #include <QUrl>
 
