@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScroller>
@@ -54,7 +56,7 @@ BarcodeSettings::BarcodeSettings(QWidget* parent, QTableView* stockView)
     ui->groupPrinting->hide();
     setDesignMode();
     if (stockView)
-        fillFromStockView(stockView);
+        showStockRows(stockView->model());
     for (const auto& symbology : barcodeSymbologies()) {
         symbologyNumbers.insert(symbology.first, symbology.second);
         ui->comboTypes->addItem(symbology.first);
@@ -69,24 +71,45 @@ BarcodeSettings::~BarcodeSettings()
     delete ui;
 }
 
-// Every row of the view's model, fetched to the end, in the order the view shows.
-void BarcodeSettings::fillFromStockView(QTableView* stockView)
+// The stock rows show through the stock list's own model: copying hundreds of
+// thousands of them into text boxes took far longer than reading them.
+void BarcodeSettings::showStockRows(QAbstractItemModel* model)
 {
-    QAbstractItemModel* model = stockView->model();
-    while (model->canFetchMore(QModelIndex()))
-        model->fetchMore(QModelIndex());
-    QString codes;
-    QString names;
-    QString prices;
+    stockModel = model;
+    auto* rows = new QTableView(ui->groupPrinting);
+    rows->setObjectName(QStringLiteral("tableStockRows"));
+    rows->setModel(model);
+    for (int column = 0; column < model->columnCount(); ++column)
+        rows->setColumnHidden(column, column != kStockCode && column != kProductName && column != kSalePrice);
+    rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rows->verticalHeader()->hide();
+    for (QWidget* typed : {static_cast<QWidget*>(ui->textEditCodeValues), static_cast<QWidget*>(ui->textProductNames),
+                           static_cast<QWidget*>(ui->textPricesValues), static_cast<QWidget*>(ui->labelCodeValues),
+                           static_cast<QWidget*>(ui->labelProductNames), static_cast<QWidget*>(ui->labelPricesValues)})
+        typed->hide();
+    ui->gridPrinting->addWidget(rows, 1, 0, 2, 3);
+}
+
+// Every row of the stock model, fetched to the end, in the order the view shows,
+// one line each.
+SheetLines BarcodeSettings::stockLines() const
+{
+    while (stockModel->canFetchMore(QModelIndex()))
+        stockModel->fetchMore(QModelIndex());
+    SheetLines lines;
     const QChar newline(QLatin1Char('\n'));
-    for (int row = 0; row < model->rowCount(); ++row) {
-        codes += model->index(row, kStockCode).data().toString().simplified() + newline;
-        names += model->index(row, kProductName).data().toString().simplified() + newline;
-        prices += model->index(row, kSalePrice).data().toString().simplified() + newline;
+    for (int row = 0; row < stockModel->rowCount(); ++row) {
+        lines.codes += stockModel->index(row, kStockCode).data().toString().simplified() + newline;
+        lines.names += stockModel->index(row, kProductName).data().toString().simplified() + newline;
+        lines.prices += stockModel->index(row, kSalePrice).data().toString().simplified() + newline;
     }
-    ui->textEditCodeValues->setPlainText(codes);
-    ui->textProductNames->setPlainText(names);
-    ui->textPricesValues->setPlainText(prices);
+    return lines;
+}
+
+SheetLines BarcodeSettings::typedLines() const
+{
+    return {ui->textEditCodeValues->toPlainText(), ui->textProductNames->toPlainText(),
+            ui->textPricesValues->toPlainText()};
 }
 
 void BarcodeSettings::setDesignMode()
@@ -225,17 +248,15 @@ void BarcodeSettings::generate()
            "cutter for cutting the sheet into individual barcode labels, which you can paste to your inventory or "
            "stock items."),
         false);
-    const QString codeText = ui->textEditCodeValues->toPlainText();
-    if (codeText.isEmpty()) {
+    const SheetLines lines = stockModel ? stockLines() : typedLines();
+    if (lines.codes.isEmpty()) {
         QMessageBox::information(this, tr("Barcode Label Generator"),
                                  tr("Please enter one or more code values in the box."), QMessageBox::Ok);
         return;
     }
-    const QStringList codes = LabelSheet::splitLines(codeText);
-    const QStringList names
-        = LabelSheet::padded(LabelSheet::splitLines(ui->textProductNames->toPlainText()), codes.size());
-    const QStringList prices
-        = LabelSheet::padded(LabelSheet::splitLines(ui->textPricesValues->toPlainText()), codes.size());
+    const QStringList codes = LabelSheet::splitLines(lines.codes);
+    const QStringList names = LabelSheet::padded(LabelSheet::splitLines(lines.names), codes.size());
+    const QStringList prices = LabelSheet::padded(LabelSheet::splitLines(lines.prices), codes.size());
     const LabelSettings settings = sheetSettings();
     const QString refused = LabelSheet::refusal(settings, codes.size());
     if (!refused.isEmpty()) {

@@ -6,7 +6,16 @@
 #include <QMap>
 #include <QString>
 
+class QAbstractItemModel;
 class QTableView;
+
+// The sheet's codes, names and prices, one per line.
+struct SheetLines
+{
+    QString codes;
+    QString names;
+    QString prices;
+};
 
 namespace Ui {
 class BarcodeSettings;
@@ -21,7 +30,8 @@ class BarcodeSettings : public TillvaneDialog
     Q_OBJECT
 
 public:
-    // With a stock view, every row of its model fills the three line boxes.
+    // With a stock view, the sheet takes every row of its model in place of
+    // the three line boxes.
     BarcodeSettings(QWidget* parent, QTableView* stockView);
     ~BarcodeSettings() override;
 
@@ -47,13 +57,17 @@ public slots:
     void on_linePrice_textChanged(const QString& text);
 
 private:
-    void fillFromStockView(QTableView* stockView);
+    void showStockRows(QAbstractItemModel* model);
+    SheetLines stockLines() const;
+    SheetLines typedLines() const;
     void redrawInDesignMode();
     int currentSymbology() const;
     // What the fields say about the sheet, numbers that are not integers as 0.
     LabelSettings sheetSettings() const;
     void copyImage();
     void generate();
+
+    QAbstractItemModel* stockModel = nullptr;
 };
 
 // The stock list's Barcodes button: the generator in printing mode over every

@@ -2,9 +2,10 @@
 //
 // 1. A sheet of 1,000 CODE128 labels with names and prices: the time to write
 //    the PDF and its size, beside zint's own encoding time for the same codes.
-// 2. Opening the generator from a stock list of 200,000 batches, which fetches
-//    every row into its three text boxes: the time from constructing the
-//    generator to its first paint, beside the stock statement's SQL alone.
+// 2. Opening the generator from a stock list of 200,000 and of 1,000,000
+//    batches: the time from the stock list's Barcodes button to the generator's
+//    first paint, beside the stock statement's SQL alone, and the process's
+//    peak memory.
 //
 // The stock list fills a throw-away database on the private test server
 // (TILLVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD). Each figure is the median
@@ -27,12 +28,13 @@
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
+#include <sys/resource.h>
 #include <zint.h>
 
 namespace {
 
 const int kLabels = 1000;
-const int kBatches = 200000;
+const int kBatchCounts[] = {200000, 1000000};
 const int kSheetRuns = 5;
 const int kOpenRuns = 3;
 
@@ -81,25 +83,31 @@ void benchSheet()
         << " KiB; zint's encoding alone (encode and vector): " << zint << " ms" << Qt::endl;
 }
 
-bool fillStock(QSqlDatabase db)
+bool fillProducts(QSqlDatabase db)
 {
-    const char* const statements[] = {
-        "INSERT INTO tblProductCategories (ID, NAME) VALUES (1, 'Groceries')",
-        "INSERT INTO tblProducts (ID, CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, TAX_RATE) "
-        "SELECT seq, 1, CONCAT('P', seq), CONCAT('Product number ', seq), 1, 10 FROM seq_1_to_1000",
-        "INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, PURCHASE_PRICE, SALE_PRICE, "
-        "QUANTITY) "
-        "SELECT 1 + seq % 1000, 1, CONCAT('S', LPAD(seq, 7, '0')), CONCAT('B', seq), 1.25, 2.5, 10 "
-        "FROM seq_1_to_200000",
-    };
-    QSqlQuery query(db);
-    for (const char* statement : statements) {
-        if (!query.exec(QLatin1String(statement))) {
-            benchOut() << "Statement failed: " << query.lastError().text() << Qt::endl;
-            return false;
-        }
-    }
-    return true;
+    return exec(db, QStringLiteral("INSERT INTO tblProductCategories (ID, NAME) VALUES (1, 'Groceries')"))
+        && exec(db, QStringLiteral("INSERT INTO tblProducts (ID, CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, "
+                                   "TAX_RATE) SELECT seq, 1, CONCAT('P', seq), CONCAT('Product number ', seq), 1, 10 "
+                                   "FROM seq_1_to_1000"));
+}
+
+// Batches numbered first to last.
+bool fillStock(QSqlDatabase db, int first, int last)
+{
+    return exec(db, QStringLiteral("INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, "
+                                   "PURCHASE_PRICE, SALE_PRICE, QUANTITY) SELECT 1 + seq % 1000, 1, "
+                                   "CONCAT('S', LPAD(seq, 7, '0')), CONCAT('B', seq), 1.25, 2.5, 10 "
+                                   "FROM seq_%1_to_%2")
+                            .arg(first)
+                            .arg(last));
+}
+
+// The process's peak resident memory in MiB.
+long peakMemoryMib()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
 }
 
 // The stock list's statement read to its end, its three label columns as text.
@@ -133,16 +141,16 @@ qint64 openGenerator()
     return shown;
 }
 
-void benchOpening(QSqlDatabase db)
+void benchOpening(QSqlDatabase db, int batches)
 {
     QVector<qint64> opening;
     for (int run = 0; run < kOpenRuns; ++run)
         opening << openGenerator();
     const qint64 floor = timed(kOpenRuns, [&] { stockStatementAlone(db); });
-    benchOut() << "Generator opened from a stock list of " << kBatches
-        << " batches (every row fetched into the boxes): " << median(opening)
-        << " ms from the Barcodes button to its first paint; the stock statement's SQL alone: " << floor << " ms"
-        << Qt::endl;
+    benchOut() << "Generator opened from a stock list of " << batches << " batches: " << median(opening)
+        << " ms from the Barcodes button to its first paint; the stock statement's SQL alone: " << floor
+        << " ms; ratio " << QString::number(floor > 0 ? double(median(opening)) / floor : 0, 'f', 2)
+        << "; peak memory " << peakMemoryMib() << " MiB" << Qt::endl;
 }
 
 } // namespace
@@ -160,8 +168,14 @@ int main(int argc, char** argv)
         return 1;
     }
     InventoryTest::silenceTips();
-    if (!fillStock(database.connection()))
+    if (!fillProducts(database.connection()))
         return 1;
-    benchOpening(database.connection());
+    int filled = 0;
+    for (const int batches : kBatchCounts) {
+        if (!fillStock(database.connection(), filled + 1, batches))
+            return 1;
+        filled = batches;
+        benchOpening(database.connection(), batches);
+    }
     return 0;
 }

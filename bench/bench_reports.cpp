@@ -2,7 +2,8 @@
 //
 // Fills a throw-away inventory and sales database pair on the private test
 // server (TILLVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD) with 1,000,000 sale
-// lines over the two years up to now and 100,000 stock batches, then measures
+// lines (or the number given as the argument, such as 10000000) over the two
+// years up to now and 100,000 stock batches, then measures
 // for each report the time from the report's start until the viewer has
 // painted its table, beside the same statements run alone in the MariaDB
 // client (the floor, the client's own timing of each statement). Each figure
@@ -38,8 +39,7 @@
 
 namespace {
 
-const int kSales = 250000;
-const int kLinesPerSale = 4; // 1,000,000 lines
+const int kLinesPerSale = 4;
 const int kDays = 730;
 const int kProducts = 10000;
 const int kBatches = 100000;
@@ -47,13 +47,13 @@ const int kCategories = 20;
 const int kRuns = 5;
 
 // Rows come from the server's number sequences (seq_1_to_N), so filling takes seconds.
-bool fillSales(QSqlDatabase db)
+bool fillSales(QSqlDatabase db, int sales)
 {
     return exec(db, QStringLiteral("INSERT INTO tblSalesTransactions (ID, USER_ID, CUSTOMER, TIME_STAMP, STATUS) "
                                    "SELECT seq, CONCAT('user ', seq % 5), CONCAT('Customer ', seq % 200), "
                                    "NOW() - INTERVAL (seq % %2) DAY - INTERVAL (seq * 7919 % 36000) SECOND, 2 "
                                    "FROM seq_1_to_%1")
-                            .arg(kSales)
+                            .arg(sales)
                             .arg(kDays))
         && exec(db, QStringLiteral("INSERT INTO tblSalesInvoice (TRANSACTION_ID, ITEM_INDEX, PRODUCT_NAME, QUANTITY, "
                                    "PURCHASE_PRICE, SALE_PRICE, SUB_ITEMS, DISCOUNT, SUB_TOTAL, PURCHASE_SUB_TOTAL, "
@@ -62,7 +62,7 @@ bool fillSales(QSqlDatabase db)
                                    "1.5, 2.5, '0', 0.1, 2.5 * (1 + l.seq), 1.5 * (1 + l.seq), 0.25 * (1 + l.seq), "
                                    "CONCAT('Category ', (s.seq + l.seq) % %3), (s.seq + l.seq) % 50 = 0 "
                                    "FROM seq_1_to_%1 s, seq_1_to_%2 l")
-                            .arg(kSales)
+                            .arg(sales)
                             .arg(kLinesPerSale)
                             .arg(kCategories));
 }
@@ -213,19 +213,20 @@ int main(int argc, char** argv)
     // The viewer's column tip would open over the measurement.
     MessageSettings::instance()->flag(QStringLiteral("err_msg_45")).show = false;
 
+    const int lines = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 1000000;
+    const int saleCount = lines / kLinesPerSale;
     QElapsedTimer fillClock;
     fillClock.start();
-    if (!fillSales(sales.connection()) || !fillInventory(inventory.connection()))
+    if (!fillSales(sales.connection(), saleCount) || !fillInventory(inventory.connection()))
         return 1;
     exec(sales.connection(), QStringLiteral("ANALYZE TABLE tblSalesInvoice, tblSalesTransactions"));
-    benchOut() << "Filled " << kSales * kLinesPerSale << " sale lines over " << kDays << " days and " << kBatches
+    benchOut() << "Filled " << saleCount * kLinesPerSale << " sale lines over " << kDays << " days and " << kBatches
         << " stock batches in " << fillClock.elapsed() << " ms; " << kRuns << " runs each." << Qt::endl;
 
     const QDate today = QDate::currentDate();
     const SalesPeriod year{today.addDays(-365), today.addDays(-1)};
     auto financialSales = [](const SalesPeriod& period) {
-        return QStringList{typed(salesSumsStatement(period.first, period.last)),
-                           typed(returnSumsStatement(period.first, period.last)),
+        return QStringList{typed(periodSumsStatement(period.first, period.last)),
                            typed(salesGroupingStatement(SalesGrouping::Category, period.first, period.last, false, false))};
     };
     auto expenseTotal = [](const SalesPeriod& period) {
@@ -281,7 +282,7 @@ int main(int argc, char** argv)
 
     QString explain;
     clientMilliseconds(sales.name(),
-                       {QStringLiteral("EXPLAIN ") + typed(salesSumsStatement(day.first, day.last)),
+                       {QStringLiteral("EXPLAIN ") + typed(periodSumsStatement(day.first, day.last)),
                         QStringLiteral("EXPLAIN ") + typed(salesGroupingStatement(SalesGrouping::Category, day.first,
                                                                                   day.last, false, false))},
                        &explain);

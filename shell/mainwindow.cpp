@@ -35,6 +35,7 @@
 #include "settings/settingsdialog.h"
 #include "shell/aboutdialog.h"
 #include "shell/homescreen.h"
+#include "shell/lazyicon.h"
 #include "shell/logindialog.h"
 #include "shell/logic/loginqueries.h"
 #include "shell/logic/loginresult.h"
@@ -146,6 +147,57 @@ const DialogEntry kDialogs[] = {
      [](MainWindow* w, Progress* b) { runModal<AboutDialog>(b, w); }},
 };
 
+// The images of the window's actions and navigator buttons, by object name;
+// decoded when first drawn.
+const struct
+{
+    const char* object;
+    const char* path;
+} kIcons[] = {
+    {"pushPointOfSale", ":/resources/images/Terminal.png"},
+    {"pushProductManagement", ":/resources/images/products.png"},
+    {"pushInventoryManagement", ":/resources/images/inventory.png"},
+    {"pushPurchaseManagement", ":/resources/images/purchase.png"},
+    {"pushSalesManagement", ":/resources/images/sales.png"},
+    {"pushExpenseManagement", ":/resources/images/expenses.png"},
+    {"pushReportManagement", ":/resources/images/reports.png"},
+    {"actionLogin", ":/resources/images/login2.png"},
+    {"actionLogout", ":/resources/images/logout.png"},
+    {"actionHome", ":/resources/images/home.png"},
+    {"actionManage_Users", ":/resources/images/users.png"},
+    {"actionManage_Roles", ":/resources/images/roles.png"},
+    {"actionLanuch_POS", ":/resources/images/Terminal.png"},
+    {"actionManageProducts", ":/resources/images/products.png"},
+    {"actionAdd_New_Product", ":/resources/images/add_product.png"},
+    {"actionManage_Purchase", ":/resources/images/purchase.png"},
+    {"actionAdd_New_Purchase_Order", ":/resources/images/purchase_order.png"},
+    {"actionManage_Sales", ":/resources/images/sales.png"},
+    {"actionManage_Inventory", ":/resources/images/inventory.png"},
+    {"actionAdd_New_Batch", ":/resources/images/AddEditInventory.png"},
+    {"actionImport_Inventory", ":/resources/images/import.png"},
+    {"actionExport_Inventory", ":/resources/images/export.png"},
+    {"actionManage_Expenses", ":/resources/images/expenses.png"},
+    {"action_Add_Expense", ":/resources/images/add_expense.png"},
+    {"actionReports_Management", ":/resources/images/reports.png"},
+    {"actionBarcode_Generator", ":/resources/images/barcode_generator.png"},
+    {"actionManage_Categories", ":/resources/images/categories.png"},
+    {"actionManage_Vendors", ":/resources/images/vendor.png"},
+    {"actionManager_Customers", ":/resources/images/customers.png"},
+    {"actionSettings", ":/resources/images/Settings.png"},
+    {"action_Backup", ":/resources/images/backup.png"},
+    {"actionDatabases", ":/resources/images/database-icon.png"},
+    {"actionDatabase_Server", ":/resources/images/mysql_server.png"},
+    {"action_Support", ":/resources/images/support.png"},
+    {"actionUser_Manual", ":/resources/images/user_manual.png"},
+    {"actionTutorials", ":/resources/images/video_tutorial.png"},
+};
+
+void setLazyIcons(QObject* window)
+{
+    for (const auto& icon : kIcons)
+        window->findChild<QObject*>(QLatin1String(icon.object))->setProperty("icon", lazyIcon(QLatin1String(icon.path)));
+}
+
 QString readTextResource(const QString& path, bool* ok)
 {
     QResource resource(path, QLocale());
@@ -163,13 +215,14 @@ MainWindow::MainWindow(QWidget* parent)
     PlaceholderTint::install();
     applyThemeFromSettings();
     ui->setupUi(this);
+    setLazyIcons(this);
     uiReady = true;
     MessageSettings::instance()->load();
     // The settings dialog's security page reaches the roles dialog through this.
     SecurityPage::setRolesDialog([](QWidget* parent) { runModal<ManageRoles>(nullptr, parent); });
 
     setWindowTitle(tr("Tillvane Network"));
-    setWindowIcon(QIcon(QStringLiteral(":/resources/images/logos/network_300.png")));
+    setWindowIcon(lazyIcon(QStringLiteral(":/resources/images/logos/network_300.png")));
 
     // Drag scrolling reacts at once everywhere in the program.
     QScrollerProperties properties = QScroller::scroller(ui->scrollArea)->scrollerProperties();

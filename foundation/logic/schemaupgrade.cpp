@@ -138,13 +138,6 @@ void showSalesUpgraded()
                DatabaseManager::tr("Active sales database has been upgraded successfully."));
 }
 
-// Opens the connection under a busy box that paints but takes no user input.
-bool openShowingProgress(QSqlDatabase& db)
-{
-    const std::shared_ptr<void> busy = UserNotice::busy(nullptr, DatabaseManager::tr("Connecting to database..."));
-    return db.open();
-}
-
 } // namespace
 
 bool DatabaseManager::checkAndUpgrade(const QString& databaseName, const QString& currentVersion, int kind)
@@ -161,7 +154,8 @@ bool DatabaseManager::checkAndUpgrade(const QString& databaseName, const QString
         // An upgrade step may take minutes.
         db.setConnectOptions(connectOptions(true));
         db.setDatabaseName(databaseName);
-        if (openShowingProgress(db)) {
+        // No busy box: the check takes milliseconds, less than building and painting one.
+        if (db.open()) {
             QSqlQuery query(db);
             usable = checkVersion(query, currentVersion, kind) && prepareCommitMarkers(db);
         }
@@ -506,8 +500,10 @@ bool DatabaseManager::upgradeSales17To18(QSqlQuery& query, const QString& versio
 bool DatabaseManager::upgradeSales18To19(QSqlQuery& query, const QString& versionId, const QString& newVersion)
 {
     // A sale line holds the whole stock code and product name of the inventory, so
-    // that its deletion and return find the batch again.
+    // that its deletion and return find the batch again; short-period reports read
+    // their period through the index on the sale's time instead of the whole history.
     return runAll(query, {"ALTER TABLE tblSalesInvoice MODIFY BAR_CODE VARCHAR(100) NULL, MODIFY PRODUCT_NAME "
-                          "VARCHAR(150) NOT NULL"})
+                          "VARCHAR(150) NOT NULL",
+                          "ALTER TABLE tblSalesTransactions ADD INDEX IF NOT EXISTS TIME_STAMP (TIME_STAMP)"})
         && updateVersion(query, versionId, newVersion);
 }

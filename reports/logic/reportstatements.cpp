@@ -15,8 +15,9 @@ const char SALES_COSTS[] = "SUM(DISCOUNT) AS 'DISCOUNT', SUM(PURCHASE_SUB_TOTAL)
 const char RETURNS_AGGREGATES[] = "SUM(SUB_TOTAL+SUB_TAX) AS 'RETURNS', SUM(si.QUANTITY) AS 'ITEMS RETURNED'";
 const char SUB_ITEMS_RETURNED[] = ", SUM(si.SUB_ITEMS) AS 'SUB ITEMS RETURNED'";
 
-const char EXPENSE_PERIOD[] = " FROM tblExpenses as e, tblExpenseCategories as c WHERE date(DATED) BETWEEN "
-                              "date(:start) AND date(:end) AND e.CATEGORY_ID = c.ID";
+// Periods are ranges on the bare column, so that its index can serve them.
+const char EXPENSE_PERIOD[] = " FROM tblExpenses as e, tblExpenseCategories as c WHERE DATED >= :start AND "
+                              "DATED < :end + INTERVAL 1 DAY AND e.CATEGORY_ID = c.ID";
 
 const char STOCK_LIST_HEAD[] = "SELECT i.BAR_CODE as 'STOCK CODE', p.NAME as PRODUCT, i.QUANTITY as QUANTITY, ";
 const char STOCK_LIST_FROM[] = " FROM tblInventory as i, tblProducts as p , tblVendors as v  WHERE i.PRODUCT_ID = p.ID "
@@ -30,6 +31,19 @@ QString sqlDate(const QDate& date)
 QVariantMap periodValues(const QDate& start, const QDate& end)
 {
     return {{QStringLiteral(":start"), sqlDate(start)}, {QStringLiteral(":end"), sqlDate(end)}};
+}
+
+// Beyond this many days a period holds so much of a history that reading the
+// whole table beats looking each sale up through the time index.
+const qint64 INDEXED_PERIOD_DAYS = 92;
+
+// The period's sale lines: FROM and the start of WHERE, to be continued with AND.
+QString salesPeriodSource(const QDate& start, const QDate& end)
+{
+    const bool longPeriod = start.daysTo(end) >= INDEXED_PERIOD_DAYS;
+    return QStringLiteral(" FROM tblSalesTransactions AS st %1 JOIN tblSalesInvoice AS si ON si.TRANSACTION_ID = st.ID "
+                          "WHERE st.TIME_STAMP >= :start AND st.TIME_STAMP < :end + INTERVAL 1 DAY ")
+        .arg(longPeriod ? QStringLiteral("IGNORE INDEX (TIME_STAMP)") : QString());
 }
 
 QString dateColumn(const QString& column, const QString& alias)
@@ -83,10 +97,8 @@ BoundStatement salesGroupingStatement(SalesGrouping grouping, const QDate& start
     }
     BoundStatement statement;
     statement.text = QStringLiteral("SELECT ") + head + aggregates
-        + QStringLiteral(" FROM tblSalesInvoice as si LEFT JOIN tblSalesTransactions as st ON st.ID =si.TRANSACTION_ID "
-                         " WHERE RETURNED = :returned AND date(st.TIME_STAMP) BETWEEN date(:start) AND date(:end) "
-                         "GROUP BY ")
-        + group + QStringLiteral("  ORDER BY 'SALES' DESC ");
+        + salesPeriodSource(start, end) + QStringLiteral("AND RETURNED = :returned GROUP BY ") + group
+        + QStringLiteral(" ORDER BY SUM(SUB_TOTAL+SUB_TAX) DESC");
     statement.values = periodValues(start, end);
     statement.values.insert(QStringLiteral(":returned"), returns ? 1 : 0);
     return statement;
@@ -113,27 +125,23 @@ BoundStatement expenseGroupingStatement(ExpenseGrouping grouping, const QDate& s
     return {text, periodValues(start, end)};
 }
 
-BoundStatement salesSumsStatement(const QDate& start, const QDate& end)
+BoundStatement periodSumsStatement(const QDate& start, const QDate& end)
 {
-    return {QStringLiteral("SELECT SUM(SUB_TOTAL+SUB_TAX) AS 'TOTAL SALES', SUM(DISCOUNT) AS 'TOTAL DISCOUNT',  "
-                           "SUM(PURCHASE_SUB_TOTAL) AS 'TOTAL PURCHASE COST', SUM(SUB_TAX) AS 'TOTAL SALES TAX' , "
-                           "SUM(QUANTITY) AS 'ITEMS SOLD' FROM tblSalesInvoice as si, tblSalesTransactions as st WHERE "
-                           "RETURNED = 0 AND date(st.TIME_STAMP) BETWEEN date(:start) AND date(:end) AND "
-                           "si.TRANSACTION_ID = st.ID"),
-            periodValues(start, end)};
-}
-
-BoundStatement returnSumsStatement(const QDate& start, const QDate& end)
-{
-    return {QStringLiteral("SELECT SUM(SUB_TOTAL+SUB_TAX) AS 'TOTAL RETURNS',  SUM(QUANTITY) AS 'ITEMS RETURNED' FROM "
-                           "tblSalesInvoice as si, tblSalesTransactions as st WHERE RETURNED = 1 AND "
-                           "date(st.TIME_STAMP) BETWEEN date(:start) AND date(:end) AND si.TRANSACTION_ID = st.ID"),
+    // Returned lines (RETURNED = 1) and sold ones (0) in one pass over the period.
+    return {QStringLiteral("SELECT SUM(IF(RETURNED = 0, SUB_TOTAL+SUB_TAX, NULL)) AS 'TOTAL SALES', "
+                           "SUM(IF(RETURNED = 0, DISCOUNT, NULL)) AS 'TOTAL DISCOUNT', "
+                           "SUM(IF(RETURNED = 0, PURCHASE_SUB_TOTAL, NULL)) AS 'TOTAL PURCHASE COST', "
+                           "SUM(IF(RETURNED = 0, SUB_TAX, NULL)) AS 'TOTAL SALES TAX', "
+                           "SUM(IF(RETURNED = 0, QUANTITY, NULL)) AS 'ITEMS SOLD', "
+                           "SUM(IF(RETURNED = 1, SUB_TOTAL+SUB_TAX, NULL)) AS 'TOTAL RETURNS', "
+                           "SUM(IF(RETURNED = 1, QUANTITY, NULL)) AS 'ITEMS RETURNED'")
+                + salesPeriodSource(start, end),
             periodValues(start, end)};
 }
 
 BoundStatement expenseTotalStatement(const QDate& start, const QDate& end)
 {
-    return {QStringLiteral("SELECT SUM(AMOUNT)   FROM tblExpenses WHERE date(DATED) BETWEEN date(:start) AND date(:end)"),
+    return {QStringLiteral("SELECT SUM(AMOUNT) FROM tblExpenses WHERE DATED >= :start AND DATED < :end + INTERVAL 1 DAY"),
             periodValues(start, end)};
 }
 

@@ -29,10 +29,9 @@ BoundStatement salesGroupingStatement(SalesGrouping grouping, const QDate& start
                                       bool subItems);
 BoundStatement expenseGroupingStatement(ExpenseGrouping grouping, const QDate& start, const QDate& end);
 // One row: the period's sales (net plus tax), discount, purchase cost, tax and
-// items sold, of the lines not returned.
-BoundStatement salesSumsStatement(const QDate& start, const QDate& end);
-// One row: the period's returns (net plus tax) and items returned.
-BoundStatement returnSumsStatement(const QDate& start, const QDate& end);
+// items sold, of the lines not returned; then its returns (net plus tax) and
+// items returned. Sums over no line are NULL.
+BoundStatement periodSumsStatement(const QDate& start, const QDate& end);
 // One row: the sum of the period's expenses (NULL without any).
 BoundStatement expenseTotalStatement(const QDate& start, const QDate& end);
 

@@ -5,37 +5,20 @@
 
 #include <QLocale>
 
-namespace {
-
-// Runs one of the period's sum statements; false when it failed. A statement
-// that returns no row leaves its sums at zero.
-bool readSums(SqlCall* call, const BoundStatement& statement)
-{
-    if (!execBound(call, statement))
-        return false;
-    call->next();
-    return true;
-}
-
-} // namespace
-
 bool SalesSummary::read(const QSqlDatabase& sales, const QDate& start, const QDate& end)
 {
-    const BoundStatement soldSums = salesSumsStatement(start, end);
-    SqlCall sold(sales, soldSums.text);
-    if (!readSums(&sold, soldSums))
+    const BoundStatement sums = periodSumsStatement(start, end);
+    SqlCall call(sales, sums.text);
+    if (!execBound(&call, sums))
         return false;
-    totalSales = sold.value(0).toDouble();
-    discount = sold.value(1).toDouble();
-    purchaseCost = sold.value(2).toDouble();
-    salesTax = sold.value(3).toDouble();
-    itemsSold = sold.value(4).toLongLong();
-
-    const BoundStatement returnSums = returnSumsStatement(start, end);
-    SqlCall returned(sales, returnSums.text);
-    if (!readSums(&returned, returnSums))
-        return false;
-    itemsReturned = returned.value(1).toLongLong();
+    // A statement that returns no row leaves the sums at zero.
+    call.next();
+    totalSales = call.value(0).toDouble();
+    discount = call.value(1).toDouble();
+    purchaseCost = call.value(2).toDouble();
+    salesTax = call.value(3).toDouble();
+    itemsSold = call.value(4).toLongLong();
+    itemsReturned = call.value(6).toLongLong();
     return true;
 }
 

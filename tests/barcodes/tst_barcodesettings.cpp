@@ -45,6 +45,22 @@ QString boxText(QWidget& dialog, const char* name)
     return child<QTextEdit>(dialog, name)->toPlainText();
 }
 
+// The first rows of the stock rows' table as its visible cells joined by '|'.
+QStringList shownRows(QWidget& dialog, int count)
+{
+    auto* table = child<QTableView>(dialog, "tableStockRows");
+    QStringList rows;
+    for (int row = 0; row < count; ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            if (!table->isColumnHidden(column))
+                cells << table->model()->index(row, column).data().toString();
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
 // Keeps the text of the tip that opens next and closes it.
 std::function<void(QWidget*)> readTip(QString* text)
 {
@@ -75,7 +91,7 @@ private slots:
     void typedLinesStayMatched();
     void printingModeKeepsTypeReadableAndLinesSideBySide();
     void unwritableSheetIsReportedNotOpened();
-    void stockListFillsEveryRow();
+    void stockListPrintsEveryRow();
     void stockListButtonPrintsSixLabelsInRowOrder();
 
 private:
@@ -377,19 +393,21 @@ void BarcodeSettingsTest::unwritableSheetIsReportedNotOpened()
     QVERIFY(opened.urls.isEmpty());
 }
 
-void BarcodeSettingsTest::stockListFillsEveryRow()
+void BarcodeSettingsTest::stockListPrintsEveryRow()
 {
+    // More rows than the stock list's first fetch: the sheet still takes them all.
     QVERIFY(addManyStock(conn, productId, 300));
     InventoryManagement screen(nullptr, false);
     auto* view = child<QTableView>(screen, "tableViewItems");
     view->selectRow(0);
+    UrlRecorder opened;
     BarcodeSettings dialog(nullptr, view);
-    const QStringList codes = boxText(dialog, "textEditCodeValues").split(QLatin1Char('\n'));
-    QCOMPARE(codes.size(), 301); // every row ends with a line break
-    QCOMPARE(codes.mid(0, 2), QStringList({"S0001", "S0002"}));
-    QCOMPARE(codes.at(299), QStringLiteral("S0300"));
-    QCOMPARE(boxText(dialog, "textProductNames").count(QStringLiteral("Organic Oat Milk 1L\n")), 300);
-    QCOMPARE(boxText(dialog, "textPricesValues").count(QLatin1Char('\n')), 300);
+    child<QRadioButton>(dialog, "radioPrintingMode")->setChecked(true);
+    QCOMPARE(shownRows(dialog, 2), QStringList({"S0001|Organic Oat Milk 1L|0.00", "S0002|Organic Oat Milk 1L|0.00"}));
+    child<QPushButton>(dialog, "pushOk")->click();
+    QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+    QCOMPARE(pageCount(pdf), 8); // 40 labels a page
+    QCOMPARE(decodeLabels(pdf, 8, 21, generatorDefaults()).mid(19), QStringList({"S0300", ""}));
 }
 
 void BarcodeSettingsTest::stockListButtonPrintsSixLabelsInRowOrder()
@@ -403,8 +421,7 @@ void BarcodeSettingsTest::stockListButtonPrintsSixLabelsInRowOrder()
     QStringList boxes;
     responder.answerWith([&boxes](QWidget* window) {
         QVERIFY(child<QRadioButton>(window, "radioPrintingMode")->isChecked());
-        boxes << boxText(*window, "textEditCodeValues") << boxText(*window, "textProductNames")
-              << boxText(*window, "textPricesValues");
+        boxes = shownRows(*window, 3);
         child<QLineEdit>(window, "lineQuantity")->setText(QStringLiteral("2"));
         child<QPushButton>(window, "pushOk")->click();
         window->close();
@@ -413,9 +430,8 @@ void BarcodeSettingsTest::stockListButtonPrintsSixLabelsInRowOrder()
     QVERIFY(responder.waitDone());
     QCOMPARE(responder.seen.first().className, QStringLiteral("BarcodeSettings"));
     // The stock list sorts by stock code; all rows are taken, not only the selected one.
-    QCOMPARE(
-        boxes,
-        QStringList({"A-1\nB-2\nC-3\n", QStringLiteral("Organic Oat Milk 1L\n").repeated(3), "2.25\n2.25\n2.25\n"}));
+    QCOMPARE(boxes, QStringList({"A-1|Organic Oat Milk 1L|2.25", "B-2|Organic Oat Milk 1L|2.25",
+                                 "C-3|Organic Oat Milk 1L|2.25"}));
     QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
     QCOMPARE(decodeLabels(pdf, 1, 7, generatorDefaults()), QStringList({"A-1", "A-1", "B-2", "B-2", "C-3", "C-3", ""}));
     QCOMPARE(textIn(pdf, 1, QRect(0, 10, 215, 45)), QStringLiteral("Organic Oat M.. $2.25"));

@@ -332,7 +332,7 @@ void SchemaTest::salesTables_data()
                                                          "REFERENCE_NUMBER varchar(100) null default NULL",
                                                          "STORE_ID varchar(100) null default NULL",
                                                          "TERMINAL_ID varchar(50) null default NULL"}
-                                          << QStringList{"unique PRIMARY(ID)"};
+                                          << QStringList{"index TIME_STAMP(TIME_STAMP)", "unique PRIMARY(ID)"};
     QTest::newRow("tblSalesInvoice") << QStringList{"ID int(11) not null auto_increment",
                                                     "TRANSACTION_ID int(11) not null",
                                                     "ITEM_INDEX int(11) not null",

@@ -402,6 +402,10 @@ void UpgradeTest::salesFromVersion11()
                      "'PRODUCT_NAME') ORDER BY COLUMN_NAME",
                   {db.name()}),
              (QStringList{"BAR_CODE|100", "PRODUCT_NAME|150"}));
+    QCOMPARE(rows(c, "SELECT INDEX_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = ? "
+                     "AND TABLE_NAME = 'tblSalesTransactions' AND COLUMN_NAME = 'TIME_STAMP'",
+                  {db.name()}),
+             QStringList{"TIME_STAMP"});
     QCOMPARE(columnNames(db, "tblSalesTransactions").mid(20),
              (QStringList{"PAYMENT_TYPE", "REFERENCE_NUMBER", "STORE_ID", "TERMINAL_ID"}));
     QCOMPARE(rows(c, "SELECT COLUMN_NAME, IS_NULLABLE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? "

@@ -1,6 +1,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/money.h"
+#include "foundation/logic/sqlcall.h"
 #include "reports/logic/reportkind.h"
 #include "reports/logic/reportstatements.h"
 #include "reports/logic/reportveiwermodelsubitems.h"
@@ -10,6 +11,7 @@
 
 #include <QLocale>
 #include <QSettings>
+#include <QSqlRecord>
 #include <memory>
 
 // The report statements and the models' formatting, on the hand-computed shop.
@@ -29,6 +31,9 @@ private slots:
     void expenseGroupings();
     void salesSummary_data();
     void salesSummary();
+    void sameFiguresAsBefore_data();
+    void sameFiguresAsBefore();
+    void groupsBySales();
     void stockLists_data();
     void stockLists();
     void stockValue();
@@ -42,6 +47,7 @@ private:
     // come in the server's order).
     QStringList shown(ReportVeiwerModel* model, bool sort = true);
     QStringList run(const BoundStatement& statement, bool sales, int kind, bool subItems = false);
+    bool addYearEnd();
 
     ReportsFixture m_shop;
     const QDate m_start{2024, 3, 10};
@@ -53,6 +59,7 @@ void ReportStatementsTest::initTestCase()
     TestSupport::clearSettings();
     QString error;
     QVERIFY2(m_shop.create(&error), qPrintable(error));
+    QVERIFY(addYearEnd());
 }
 
 void ReportStatementsTest::cleanup()
@@ -215,6 +222,135 @@ void ReportStatementsTest::salesSummary()
     QCOMPARE((QStringList{texts.totalSales, texts.purchaseCost, texts.discount, texts.salesTax, texts.itemsSold,
                           texts.itemsReturned, netSalesText(texts, locale, decimals)}),
              expected);
+}
+
+namespace {
+
+// The period clauses the reports used before the time index: the column
+// wrapped in date(), read over the whole history.
+const char OLD_LINES[] = " FROM tblSalesInvoice as si LEFT JOIN tblSalesTransactions as st ON st.ID =si.TRANSACTION_ID "
+                         "WHERE date(st.TIME_STAMP) BETWEEN date(:start) AND date(:end) AND RETURNED = ";
+const char OLD_EXPENSES[] = " FROM tblExpenses as e, tblExpenseCategories as c WHERE date(DATED) BETWEEN date(:start) "
+                            "AND date(:end) AND e.CATEGORY_ID = c.ID";
+
+// Every row's values joined by '|', sorted (sums to six places); "failed" when
+// the statement failed.
+QStringList values(const QSqlDatabase& db, const BoundStatement& statement)
+{
+    SqlCall call(db, statement.text);
+    if (!execBound(&call, statement))
+        return {QStringLiteral("failed")};
+    QStringList all;
+    while (call.next()) {
+        QStringList cells;
+        // Sums in another order may differ in the last binary digit.
+        for (int column = 0; column < call.query().record().count(); ++column) {
+            const QVariant value = call.value(column);
+            cells << (value.type() == QVariant::Double ? QString::number(value.toDouble(), 'f', 6) : value.toString());
+        }
+        all << cells.join(QLatin1Char('|'));
+    }
+    all.sort();
+    return all;
+}
+
+} // namespace
+
+// Sales on either side of midnight and of a new year, a returned line and one
+// whose returned flag is unset (counted nowhere); expenses on three days.
+bool ReportStatementsTest::addYearEnd()
+{
+    return m_shop.sales().exec(
+               "INSERT INTO tblSalesTransactions (ID, USER_ID, CUSTOMER, TIME_STAMP, STATUS) VALUES "
+               "(901, 'erin', 'Zoe', '2024-12-31 00:00:00', 2), (902, 'erin', 'Al', '2024-12-31 23:59:59', 2), "
+               "(903, 'fred', 'Zoe', '2025-01-01 00:00:00', 2), (904, 'fred', 'Al', '2025-01-01 23:59:59', 2), "
+               "(905, 'erin', 'Zoe', '2025-01-02 00:00:00', 2), (906, 'fred', 'Al', '2023-12-31 12:00:00', 2)")
+        && m_shop.sales().exec(
+            "INSERT INTO tblSalesInvoice (TRANSACTION_ID, ITEM_INDEX, PRODUCT_NAME, QUANTITY, PURCHASE_PRICE, "
+            "SALE_PRICE, SUB_ITEMS, DISCOUNT, SUB_TOTAL, PURCHASE_SUB_TOTAL, SUB_TAX, CATEGORY, RETURNED) VALUES "
+            "(901, 1, 'Apple', 1, 1, 3, '0', 0, 3, 1, 0.25, 'Apples', 0), "
+            "(902, 1, 'Zebra', 4, 5, 10, '0', 0.5, 40, 20, 4, 'Zebras', 0), "
+            "(902, 2, 'Zebra', 1, 5, 5, '0', 0, 5, 5, 0.5, 'Zebras', 1), "
+            "(903, 1, 'Zebra', 7, 5, 10, '0', 1, 70, 35, 7, 'Zebras', 0), "
+            "(904, 1, 'Apple', 2, 1, 1, '0', 0, 2, 2, 0, 'Apples', 0), "
+            "(904, 2, 'Apple', 1, 1, 1, '0', 0, 1, 1, 0, 'Apples', NULL), "
+            "(905, 1, 'Apple', 8, 1, 1, '0', 0, 8, 8, 0, 'Apples', 0), "
+            "(906, 1, 'Zebra', 1, 5, 11, '0', 0, 11, 5, 0, 'Zebras', 0)")
+        && m_shop.inventory().exec("INSERT INTO tblExpenses (CATEGORY_ID, DATED, AMOUNT, DESCRIPTION) VALUES "
+                                   "(1, '2024-12-31', 7, 'Eve'), (2, '2025-01-01', 13, 'Day'), "
+                                   "(1, '2025-01-02', 17, 'After')");
+}
+
+void ReportStatementsTest::sameFiguresAsBefore_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("end");
+    QTest::addColumn<double>("sales"); // the period's sales, net plus tax
+    QTest::newRow("new year's eve") << QDate(2024, 12, 31) << QDate(2024, 12, 31) << 47.25;
+    QTest::newRow("new year's day") << QDate(2025, 1, 1) << QDate(2025, 1, 1) << 79.0;
+    QTest::newRow("across the new year") << QDate(2024, 12, 31) << QDate(2025, 1, 1) << 126.25;
+    // The March sales of the shop too; long periods are read without the time index.
+    QTest::newRow("a year") << QDate(2024, 1, 1) << QDate(2024, 12, 31) << 133.95;
+    QTest::newRow("two years and a day") << QDate(2023, 12, 31) << QDate(2025, 1, 2) << 231.95;
+    QTest::newRow("end before start") << QDate(2025, 1, 2) << QDate(2025, 1, 1) << 0.0;
+}
+
+void ReportStatementsTest::sameFiguresAsBefore()
+{
+    QFETCH(QDate, start);
+    QFETCH(QDate, end);
+    QFETCH(double, sales);
+    const QSqlDatabase salesDb = *DatabaseManager::instance()->salesDatabase();
+    const QSqlDatabase inventory = *DatabaseManager::instance()->inventoryDatabase();
+    const QVariantMap period{{":start", start.toString(Qt::ISODate)}, {":end", end.toString(Qt::ISODate)}};
+    const auto old = [&](const QString& text) { return BoundStatement{text, period}; };
+
+    const QStringList sums = values(salesDb, periodSumsStatement(start, end));
+    QCOMPARE(sums.value(0).section(QLatin1Char('|'), 0, 0).toDouble(), sales);
+    const QString sold = values(salesDb, old(QStringLiteral("SELECT SUM(SUB_TOTAL+SUB_TAX), SUM(DISCOUNT), "
+                                                            "SUM(PURCHASE_SUB_TOTAL), SUM(SUB_TAX), SUM(QUANTITY)")
+                                             + OLD_LINES + QStringLiteral("0")))
+                             .value(0);
+    const QString returned =
+        values(salesDb, old(QStringLiteral("SELECT SUM(SUB_TOTAL+SUB_TAX), SUM(QUANTITY)") + OLD_LINES + "1")).value(0);
+    QCOMPARE(sums, QStringList{sold + QLatin1Char('|') + returned});
+
+    const QString soldColumns = QStringLiteral(", SUM(SUB_TOTAL+SUB_TAX), SUM(si.QUANTITY), SUM(DISCOUNT), "
+                                               "SUM(PURCHASE_SUB_TOTAL)");
+    const QString returnedColumns = QStringLiteral(", SUM(SUB_TOTAL+SUB_TAX), SUM(si.QUANTITY)");
+    const struct
+    {
+        SalesGrouping grouping;
+        const char* column;
+    } groupings[] = {{SalesGrouping::Category, "si.CATEGORY"}, {SalesGrouping::Customer, "CUSTOMER"},
+                     {SalesGrouping::User, "USER_ID"}, {SalesGrouping::Product, "si.PRODUCT_NAME"}};
+    for (const auto& grouping : groupings) {
+        const QString column = QLatin1String(grouping.column);
+        QCOMPARE(values(salesDb, salesGroupingStatement(grouping.grouping, start, end, false, false)),
+                 values(salesDb, old("SELECT " + column + soldColumns + OLD_LINES + "0 GROUP BY " + column)));
+        QCOMPARE(values(salesDb, salesGroupingStatement(grouping.grouping, start, end, true, false)),
+                 values(salesDb, old("SELECT " + column + returnedColumns + OLD_LINES + "1 GROUP BY " + column)));
+    }
+
+    QCOMPARE(values(inventory, expenseTotalStatement(start, end)),
+             values(inventory, old(QStringLiteral("SELECT SUM(AMOUNT) FROM tblExpenses WHERE date(DATED) BETWEEN "
+                                                  "date(:start) AND date(:end)"))));
+    QCOMPARE(values(inventory, expenseGroupingStatement(ExpenseGrouping::Category, start, end)),
+             values(inventory, old(QStringLiteral("SELECT c.NAME, SUM(AMOUNT)") + OLD_EXPENSES
+                                   + QStringLiteral(" GROUP BY CATEGORY_ID"))));
+}
+
+void ReportStatementsTest::groupsBySales()
+{
+    // Alphabetical order and the sales' order differ: Zebras sold more.
+    const QDate start(2024, 12, 31);
+    const QDate end(2025, 1, 1);
+    DatabaseManager* manager = DatabaseManager::instance();
+    ReportVeiwerModel model;
+    currentReportKind = SalesByCategoryReport;
+    QVERIFY(runIntoModel(&model, salesGroupingStatement(SalesGrouping::Category, start, end, false, false),
+                         *manager->salesDatabase()));
+    QCOMPARE(shown(&model, false).mid(1), (QStringList{"Zebras|121.00|11|1.50|55.00", "Apples|5.25|3|0.00|3.00"}));
 }
 
 void ReportStatementsTest::stockLists_data()
