@@ -6,6 +6,7 @@
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/reportprinter.h"
 #include "foundation/selector.h"
+#include "foundation/tableexport.h"
 #include "foundation/tillvanedialog.h"
 
 #include <QCheckBox>
@@ -133,7 +134,7 @@ void ListScreen::printList(const QString& title, bool saveAsPdf)
 
 void ListScreen::exportList(const QString& baseName)
 {
-    AppContext::instance()->exportTableToCsv(baseName, m_form.table, this);
+    exportTableToCsv(baseName, m_form.table, this);
 }
 
 void ListScreen::closeHost()

@@ -33,14 +33,17 @@ QVector<bool> shownColumnsOf(const QTableView* view)
     return shown;
 }
 
-void AppContext::writeTableToStream(QTextStream& stream, QTableView* view)
+void writeTableToStream(QTextStream& stream, QTableView* view)
 {
-    const QChar delimiter = exportDelimiter(settings->value(QStringLiteral("delimiter"), 0).toInt());
-    writeDelimitedTable(stream, view->model(), shownColumnsOf(view), delimiter, locale->decimalPoint());
+    const AppContext* context = AppContext::instance();
+    const QChar delimiter = exportDelimiter(context->settings->value(QStringLiteral("delimiter"), 0).toInt());
+    writeDelimitedTable(stream, view->model(), shownColumnsOf(view), delimiter, context->locale->decimalPoint());
 }
 
-void AppContext::exportTableToCsv(const QString& baseName, QTableView* view, QWidget* parent)
+void exportTableToCsv(const QString& baseName, QTableView* view, QWidget* parent)
 {
+    QSettings* settings = AppContext::instance()->settings;
+    QWidget* mainWindow = AppContext::instance()->mainWindow;
     ErrorDialog tip(QStringLiteral("err_msg_20"), translate("Data Export"),
                     translate("Data will be exported to a text file with CSV extension. Data will be delimited either "
                               "by comma or tab, depending upon the selection from the settings dialog. After export, "

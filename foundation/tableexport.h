@@ -5,6 +5,16 @@
 #include <QVector>
 
 class QTableView;
+class QTextStream;
+class QWidget;
 
 // For each column of the view's model, whether the view shows it.
 QVector<bool> shownColumnsOf(const QTableView* view);
+
+// Writes the view's shown columns and rows, in the view's order, delimited
+// by the "delimiter" setting. The view's model is a proxy over the source model.
+void writeTableToStream(QTextStream& stream, QTableView* view);
+
+// Exports the table the view shows to a delimited text file in a folder the
+// user picks ("<baseName>_data_export_<time>.csv").
+void exportTableToCsv(const QString& baseName, QTableView* view, QWidget* parent);

@@ -6,6 +6,7 @@
 #include "foundation/logic/sqlcall.h"
 #include "foundation/reportprinter.h"
 #include "foundation/logic/sortingproxymodel.h"
+#include "foundation/tableexport.h"
 #include "inventory/logic/categorystore.h"
 #include "ui_managecategories.h"
 
@@ -183,7 +184,7 @@ void ManageCategories::on_pushSaveAsPDF_clicked()
 
 void ManageCategories::on_pushExport_clicked()
 {
-    AppContext::instance()->exportTableToCsv(QStringLiteral("Categories"), ui->tableView, this);
+    exportTableToCsv(QStringLiteral("Categories"), ui->tableView, this);
 }
 
 void ManageCategories::on_pushButtonClose_clicked()

@@ -533,7 +533,7 @@ void ReportViewer::on_pushPrintToPDF_clicked()
 
 void ReportViewer::on_pushExport_clicked()
 {
-    AppContext::instance()->exportTableToCsv(reportTitle, ui->tableViewItems, this);
+    exportTableToCsv(reportTitle, ui->tableViewItems, this);
 }
 
 // Purchase order ----------------------------------------------------------------------

@@ -7,8 +7,6 @@
 
 class QLocale;
 class QSettings;
-class QTableView;
-class QTextStream;
 class QWidget;
 
 // The process-wide application context: settings store, number locale, date and
@@ -33,13 +31,6 @@ public:
     bool hasPermission(int module) const;
     QString currentUserName();
     void setPermissions(QList<int> modules);
-
-    // Exports the table the view shows to a delimited text file in a folder the
-    // user picks ("<baseName>_data_export_<time>.csv").
-    void exportTableToCsv(const QString& baseName, QTableView* view, QWidget* parent);
-    // Writes the view's shown columns and rows, in the view's order, delimited
-    // by the "delimiter" setting. The view's model is a proxy over the source model.
-    void writeTableToStream(QTextStream& stream, QTableView* view);
 
     QWidget* mainWindow = nullptr;
     QString loginName;

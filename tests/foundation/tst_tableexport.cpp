@@ -39,7 +39,7 @@ private:
     {
         QString text;
         QTextStream stream(&text);
-        AppContext::instance()->writeTableToStream(stream, view);
+        writeTableToStream(stream, view);
         stream.flush();
         return text;
     }
@@ -194,7 +194,7 @@ void TableExportTest::exportToChosenFolder()
     });
     responder.answer(QMessageBox::Ok);
     const QDateTime before = QDateTime::currentDateTime();
-    AppContext::instance()->exportTableToCsv("Stock (All)", &table.view, nullptr);
+    exportTableToCsv("Stock (All)", &table.view, nullptr);
     QVERIFY(responder.waitDone());
 
     QCOMPARE(responder.seen.size(), 3);
@@ -221,7 +221,7 @@ void TableExportTest::exportToChosenFolder()
         startFolder = static_cast<QFileDialog*>(window)->directory().absolutePath();
         window->close();
     });
-    AppContext::instance()->exportTableToCsv("Stock (All)", &table.view, nullptr);
+    exportTableToCsv("Stock (All)", &table.view, nullptr);
     QVERIFY(responder.waitDone());
     QCOMPARE(responder.seen.size(), 1);
     QCOMPARE(startFolder, QDir(folder.path()).absolutePath());
@@ -239,7 +239,7 @@ void TableExportTest::cancelledChooserWritesNothing()
         static_cast<QFileDialog*>(window)->setDirectory(folder.path());
         window->close();
     });
-    AppContext::instance()->exportTableToCsv("Products", &table.view, nullptr);
+    exportTableToCsv("Products", &table.view, nullptr);
     QVERIFY(responder.waitDone());
     QTest::qWait(100); // no further box
     QCOMPARE(responder.seen.size(), 2);
@@ -264,7 +264,7 @@ void TableExportTest::failedWriteClaimsNoSuccess()
     });
     responder.answer(QMessageBox::Ok); // would answer a success box
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Export file could not be written:"));
-    AppContext::instance()->exportTableToCsv("Products", &table.view, nullptr);
+    exportTableToCsv("Products", &table.view, nullptr);
     QCOMPARE(responder.seen.size(), 2);
     QCOMPARE(responder.seen.at(1).className, QStringLiteral("QFileDialog"));
 }

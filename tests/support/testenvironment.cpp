@@ -1,4 +1,4 @@
-#include "tests/support/testsupport.h"
+#include "tests/support/testenvironment.h"
 
 #include "foundation/logic/appcontext.h"
 
