@@ -10,6 +10,7 @@
 #include "foundation/modulegate.h"
 #include "foundation/progress.h"
 #include "foundation/reportprinter.h"
+#include "foundation/tableexport.h"
 #include "pos/logic/customerstore.h"
 #include "ui_managecustomers.h"
 
@@ -296,7 +297,7 @@ void ManageCustomers::on_pushExport_clicked()
 {
     if (!checkModulePermission(this, kCustomersModule))
         return;
-    AppContext::instance()->exportTableToCsv(QStringLiteral("Customers"), ui->tableView, this);
+    exportTableToCsv(QStringLiteral("Customers"), ui->tableView, this);
 }
 
 void ManageCustomers::on_pushImport_clicked()

@@ -6,6 +6,7 @@
 #include "foundation/logic/listsorting.h"
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/reportprinter.h"
+#include "foundation/tableexport.h"
 #include "pos/logic/salerecords.h"
 #include "pos/logic/salesdetailssqltablemodel.h"
 #include "pos/logic/salessqltablemodel.h"
@@ -357,8 +358,8 @@ void SalesManagement::printCurrentTable(bool saveAsPdf)
 
 void SalesManagement::on_pushExport_clicked()
 {
-    AppContext::instance()->exportTableToCsv(QStringLiteral("Sales"), ui->tableViewSales, this);
-    AppContext::instance()->exportTableToCsv(QStringLiteral("Sales_Details"), ui->tableViewDetails, this);
+    exportTableToCsv(QStringLiteral("Sales"), ui->tableViewSales, this);
+    exportTableToCsv(QStringLiteral("Sales_Details"), ui->tableViewDetails, this);
 }
 
 void SalesManagement::on_checkEnableSorting_toggled(bool checked)

@@ -10,6 +10,7 @@
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/progress.h"
 #include "foundation/reportprinter.h"
+#include "foundation/tableexport.h"
 #include "purchasing/logic/vendorimport.h"
 #include "purchasing/logic/vendorstore.h"
 
@@ -240,7 +241,7 @@ void ManageVendors::on_pushFilter_clicked()
 
 void ManageVendors::on_pushExport_clicked()
 {
-    AppContext::instance()->exportTableToCsv(QStringLiteral("Vendors"), ui->tableView, this);
+    exportTableToCsv(QStringLiteral("Vendors"), ui->tableView, this);
 }
 
 void ManageVendors::on_pushPrint_clicked()
