@@ -285,8 +285,11 @@ void CPOS::setupDateFields()
 void CPOS::setupTexts()
 {
     ui->lineRefNumber->setPlaceholderText(tr("Reference Number"));
-    ui->comboPaymentType->addItems({tr("CASH"), tr("CREDIT CARD"), tr("DEBIT CARD"), tr("CHECK"), tr("BANK TRANSFER"),
-                                    tr("PayPal"), tr("OTHER")});
+    // The sale stores the English word (other tills and the reports read it), the
+    // list shows it in the interface's language.
+    for (const char* type : {QT_TR_NOOP("CASH"), QT_TR_NOOP("CREDIT CARD"), QT_TR_NOOP("DEBIT CARD"), QT_TR_NOOP("CHECK"),
+                             QT_TR_NOOP("BANK TRANSFER"), QT_TR_NOOP("PayPal"), QT_TR_NOOP("OTHER")})
+        ui->comboPaymentType->addItem(tr(type), QString::fromLatin1(type));
     if (taxName.isEmpty())
         taxName = tr("SALES TAX");
     if (taxEnabled) {

@@ -100,7 +100,7 @@ ReceiptPayment CPOS::saleRecord() const
     record.totalTax = rules.parse(ui->lineEditTax->text());
     record.customerId = selectedCustomer.id;
     record.totalDiscount = QString::number(totalDiscount, 'f', decimalPlaces).toDouble();
-    record.paymentType = ui->comboPaymentType->currentText();
+    record.paymentType = ui->comboPaymentType->currentData().toString();
     record.referenceNumber = ui->lineRefNumber->text();
     record.storeId = storeId;
     record.terminalId = terminalId;

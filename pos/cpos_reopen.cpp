@@ -150,7 +150,7 @@ void CPOS::showStoredSale(const QSqlRecord& row, bool invoice)
         ui->textReceiptNotes->setPlainText(text("NOTES"));
     }
     const QString paymentType = text("PAYMENT_TYPE");
-    const int typeIndex = ui->comboPaymentType->findText(paymentType.isEmpty() ? tr("OTHER") : paymentType);
+    const int typeIndex = ui->comboPaymentType->findData(paymentType.isEmpty() ? QStringLiteral("OTHER") : paymentType);
     if (typeIndex >= 0)
         ui->comboPaymentType->setCurrentIndex(typeIndex);
     ui->lineRefNumber->setText(text("REFERENCE_NUMBER"));

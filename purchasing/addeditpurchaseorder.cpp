@@ -146,7 +146,8 @@ void AddEditPurchaseOrder::loadPurchaseOrder(QSqlRecord* order)
 
     if (!order) {
         ui->comboBoxTaxStatus->setCurrentIndex(PoTaxOff);
-        ui->comboVendors->setCurrentText(tr("NONE"));
+        // The stored name of the vendor a new order starts with.
+        ui->comboVendors->setCurrentText(QStringLiteral("NONE"));
         ui->dateDeliver->setDate(QDate::currentDate());
         ui->dateSent->setDate(QDate::currentDate());
     } else {

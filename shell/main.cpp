@@ -8,26 +8,6 @@
 #include <QSharedMemory>
 #include <QTranslator>
 
-namespace {
-
-// Loads the catalogue of the chosen language; false when it is missing or the
-// language is unknown.
-bool loadTranslation(QTranslator& translator, const QString& language)
-{
-    ProgramEntry::LanguageCatalogue catalogue;
-    if (!ProgramEntry::catalogueForLanguage(language, &catalogue))
-        return false;
-    if (catalogue.fileName.isEmpty())
-        return true;
-    if (!translator.load(catalogue.fileName, QCoreApplication::applicationDirPath()))
-        return false;
-    if (catalogue.rightToLeft)
-        QApplication::setLayoutDirection(Qt::RightToLeft);
-    return true;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     ProgramEntry::applyDisplayScaling();
@@ -44,8 +24,8 @@ int main(int argc, char** argv)
         AppContext* context = AppContext::instance();
         const QString language = context->settings->value(QStringLiteral("language"), QStringLiteral("English")).toString();
         QTranslator translator;
-        const bool translated = loadTranslation(translator, language);
-        QApplication::installTranslator(&translator);
+        QTranslator qtTranslator;
+        const bool translated = ProgramEntry::installLanguage(language, translator, qtTranslator);
 
         installNoticeBoxes();
         MainWindow window;

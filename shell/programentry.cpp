@@ -3,10 +3,12 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QSettings>
 #include <QSharedMemory>
+#include <QTranslator>
 
 const char SINGLE_INSTANCE_KEY[] = "325f896d-27e8-4182-96ec-41d128df7208";
 
@@ -57,32 +59,53 @@ bool catalogueForLanguage(const QString& language, LanguageCatalogue* catalogue)
         const char* language;
         const char* file;
         bool rightToLeft;
+        const char* qtLocale;
     };
     static const Row rows[] = {
-        {"English", "", false},
-        {"Chinese Simplified", "tillvane_cn.qm", false},
-        {"Arabic", "tillvane_ar.qm", true},
-        {"Spanish", "tillvane_es.qm", false},
-        {"French", "tillvane_fr.qm", false},
-        {"German", "tillvane_de.qm", false},
-        {"Italian", "tillvane_it.qm", false},
-        {"Portuguese", "tillvane_pt.qm", false},
-        {"Russian", "tillvane_ru.qm", false},
-        {"Hindi", "tillvane_hi.qm", false},
-        {"Urdu", "tillvane_ur.qm", true},
-        {"Japanese", "tillvane_jp.qm", false},
-        {"Korean", "tillvane_ko.qm", false},
-        {"Malay", "tillvane_ml.qm", false},
-        {"Bengali", "tillvane_bn.qm", false},
+        {"English", "", false, ""},
+        {"Chinese Simplified", "tillvane_cn.qm", false, "zh_CN"},
+        {"Arabic", "tillvane_ar.qm", true, "ar"},
+        {"Spanish", "tillvane_es.qm", false, "es"},
+        {"French", "tillvane_fr.qm", false, "fr"},
+        {"German", "tillvane_de.qm", false, "de"},
+        {"Italian", "tillvane_it.qm", false, "it"},
+        {"Portuguese", "tillvane_pt.qm", false, "pt_BR"},
+        {"Russian", "tillvane_ru.qm", false, "ru"},
+        {"Hindi", "tillvane_hi.qm", false, ""},
+        {"Urdu", "tillvane_ur.qm", true, ""},
+        {"Japanese", "tillvane_jp.qm", false, "ja"},
+        {"Korean", "tillvane_ko.qm", false, "ko"},
+        {"Malay", "tillvane_ml.qm", false, ""},
+        {"Bengali", "tillvane_bn.qm", false, ""},
     };
     for (const Row& row : rows) {
         if (language == QLatin1String(row.language)) {
             catalogue->fileName = QString::fromLatin1(row.file);
             catalogue->rightToLeft = row.rightToLeft;
+            catalogue->qtLocale = QString::fromLatin1(row.qtLocale);
             return true;
         }
     }
     return false;
+}
+
+bool installLanguage(const QString& language, QTranslator& program, QTranslator& qt)
+{
+    LanguageCatalogue catalogue;
+    if (!catalogueForLanguage(language, &catalogue))
+        return false;
+    if (catalogue.fileName.isEmpty())
+        return true;
+    if (!program.load(catalogue.fileName, QCoreApplication::applicationDirPath()))
+        return false;
+    QCoreApplication::installTranslator(&program);
+    // Without Qt's catalogue the standard buttons stay English.
+    if (!catalogue.qtLocale.isEmpty()
+        && qt.load(QStringLiteral("qtbase_") + catalogue.qtLocale, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
+    if (catalogue.rightToLeft)
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+    return true;
 }
 
 void reportMissingCatalogue(QWidget* parent, const QString& language)

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QSharedMemory;
+class QTranslator;
 class QWidget;
 
 // Pieces of the program entry that need no application object.
@@ -26,10 +27,18 @@ struct LanguageCatalogue
 {
     QString fileName; // empty for English
     bool rightToLeft = false;
+    QString qtLocale; // of Qt's own catalogue "qtbase_<locale>", empty where Qt has none
 };
 
 // The catalogue of a "language" value; false for a value the program does not know.
 bool catalogueForLanguage(const QString& language, LanguageCatalogue* catalogue);
+
+// Loads the catalogue of a language from the program's folder and installs it,
+// with Qt's own catalogue for its standard buttons and dialogs where Qt has one
+// (qttranslations5-l10n), turning the layout right to left for a right-to-left
+// language; false when the program's catalogue is missing or the language
+// unknown (English needs none: true).
+bool installLanguage(const QString& language, QTranslator& program, QTranslator& qt);
 
 // Tells the user that the catalogue of a language is missing and switches the
 // setting back to "English" for the next start.

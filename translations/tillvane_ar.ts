@@ -1272,32 +1272,16 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>عرض الباركود</translation>
     </message>
     <message>
-        <source>215</source>
-        <translation>215</translation>
-    </message>
-    <message>
         <source>Barcode Height</source>
         <translation>ارتفاع الباركود</translation>
-    </message>
-    <message>
-        <source>100</source>
-        <translation>100</translation>
     </message>
     <message>
         <source>Barcode Spacing</source>
         <translation>تباعد الباركود</translation>
     </message>
     <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-    <message>
         <source>Font Size</source>
         <translation>حجم الخط</translation>
-    </message>
-    <message>
-        <source>12</source>
-        <translation>12</translation>
     </message>
     <message>
         <source>Printing Mode</source>
@@ -1316,10 +1300,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>الكمية لكل رمز</translation>
     </message>
     <message>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
         <source>Print Layout</source>
         <translation>تخطيط الطباعة</translation>
     </message>
@@ -1330,10 +1310,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Columns per Page</source>
         <translation>الأعمدة في الصفحة</translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation>4</translation>
     </message>
     <message>
         <source>Barcode Value</source>
@@ -1583,10 +1559,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>حد إعادة الطلب</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If the quantity falls below this level, a new purchase order will be generated automatically&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;إذا انخفضت الكمية عن هذا الحد، فسيتم إنشاء أمر شراء جديد تلقائيًا&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -1798,10 +1770,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>الخصم %</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>Discount in percent of the line amount</source>
         <translation>الخصم كنسبة مئوية من مبلغ السطر</translation>
     </message>
@@ -1828,10 +1796,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Quantity</source>
         <translation>الكمية</translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation>1</translation>
     </message>
     <message>
         <source>Sub Quantity</source>
@@ -2906,10 +2870,6 @@ MODE</source>
     <message>
         <source>Sub Currency Digits (Digits After Decimal Mark)</source>
         <translation>خانات العملة الفرعية (الأرقام بعد الفاصلة العشرية)</translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation>2</translation>
     </message>
     <message>
         <source>Sub Currency Digits for Final Amounts at Point of Sale  </source>

@@ -1272,32 +1272,16 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
         <translation>Barcode-Breite</translation>
     </message>
     <message>
-        <source>215</source>
-        <translation>215</translation>
-    </message>
-    <message>
         <source>Barcode Height</source>
         <translation>Barcode-Höhe</translation>
-    </message>
-    <message>
-        <source>100</source>
-        <translation>100</translation>
     </message>
     <message>
         <source>Barcode Spacing</source>
         <translation>Barcode-Abstand</translation>
     </message>
     <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-    <message>
         <source>Font Size</source>
         <translation>Schriftgröße</translation>
-    </message>
-    <message>
-        <source>12</source>
-        <translation>12</translation>
     </message>
     <message>
         <source>Printing Mode</source>
@@ -1316,10 +1300,6 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
         <translation>Menge pro Code</translation>
     </message>
     <message>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
         <source>Print Layout</source>
         <translation>Drucklayout</translation>
     </message>
@@ -1330,10 +1310,6 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
     <message>
         <source>Columns per Page</source>
         <translation>Spalten pro Seite</translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation>4</translation>
     </message>
     <message>
         <source>Barcode Value</source>
@@ -1583,10 +1559,6 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
         <translation>Meldebestand</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If the quantity falls below this level, a new purchase order will be generated automatically&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fällt die Menge unter diesen Wert, wird automatisch eine neue Bestellung erzeugt&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -1798,10 +1770,6 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
         <translation>Rabatt %</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>Discount in percent of the line amount</source>
         <translation>Rabatt in Prozent des Zeilenbetrags</translation>
     </message>
@@ -1828,10 +1796,6 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
     <message>
         <source>Quantity</source>
         <translation>Menge</translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation>1</translation>
     </message>
     <message>
         <source>Sub Quantity</source>
@@ -2906,10 +2870,6 @@ MODUS</translation>
     <message>
         <source>Sub Currency Digits (Digits After Decimal Mark)</source>
         <translation>Nachkommastellen der Währung (Stellen nach dem Dezimalzeichen)</translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation>2</translation>
     </message>
     <message>
         <source>Sub Currency Digits for Final Amounts at Point of Sale  </source>

@@ -1272,32 +1272,16 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
         <translation>Ancho del código de barras</translation>
     </message>
     <message>
-        <source>215</source>
-        <translation>215</translation>
-    </message>
-    <message>
         <source>Barcode Height</source>
         <translation>Alto del código de barras</translation>
-    </message>
-    <message>
-        <source>100</source>
-        <translation>100</translation>
     </message>
     <message>
         <source>Barcode Spacing</source>
         <translation>Espaciado de códigos de barras</translation>
     </message>
     <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-    <message>
         <source>Font Size</source>
         <translation>Tamaño de fuente</translation>
-    </message>
-    <message>
-        <source>12</source>
-        <translation>12</translation>
     </message>
     <message>
         <source>Printing Mode</source>
@@ -1316,10 +1300,6 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
         <translation>Cantidad por código</translation>
     </message>
     <message>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
         <source>Print Layout</source>
         <translation>Diseño de impresión</translation>
     </message>
@@ -1330,10 +1310,6 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
     <message>
         <source>Columns per Page</source>
         <translation>Columnas por página</translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation>4</translation>
     </message>
     <message>
         <source>Barcode Value</source>
@@ -1583,10 +1559,6 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
         <translation>Nivel de reposición</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If the quantity falls below this level, a new purchase order will be generated automatically&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Si la cantidad baja de este nivel, se generará automáticamente una nueva orden de compra&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -1798,10 +1770,6 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
         <translation>Descuento %</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>Discount in percent of the line amount</source>
         <translation>Descuento en porcentaje del importe de la línea</translation>
     </message>
@@ -1828,10 +1796,6 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
     <message>
         <source>Quantity</source>
         <translation>Cantidad</translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation>1</translation>
     </message>
     <message>
         <source>Sub Quantity</source>
@@ -2906,10 +2870,6 @@ FACTURA</translation>
     <message>
         <source>Sub Currency Digits (Digits After Decimal Mark)</source>
         <translation>Decimales de la moneda (dígitos tras el separador decimal)</translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation>2</translation>
     </message>
     <message>
         <source>Sub Currency Digits for Final Amounts at Point of Sale  </source>

@@ -1272,32 +1272,16 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>バーコードの幅</translation>
     </message>
     <message>
-        <source>215</source>
-        <translation>215</translation>
-    </message>
-    <message>
         <source>Barcode Height</source>
         <translation>バーコードの高さ</translation>
-    </message>
-    <message>
-        <source>100</source>
-        <translation>100</translation>
     </message>
     <message>
         <source>Barcode Spacing</source>
         <translation>バーコードの間隔</translation>
     </message>
     <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-    <message>
         <source>Font Size</source>
         <translation>フォントサイズ</translation>
-    </message>
-    <message>
-        <source>12</source>
-        <translation>12</translation>
     </message>
     <message>
         <source>Printing Mode</source>
@@ -1316,10 +1300,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>コードあたりの数量</translation>
     </message>
     <message>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
         <source>Print Layout</source>
         <translation>印刷レイアウト</translation>
     </message>
@@ -1330,10 +1310,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Columns per Page</source>
         <translation>ページあたりの列数</translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation>4</translation>
     </message>
     <message>
         <source>Barcode Value</source>
@@ -1583,10 +1559,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>発注点</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If the quantity falls below this level, a new purchase order will be generated automatically&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;数量がこのレベルを下回ると、新しい発注書が自動的に作成されます&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -1798,10 +1770,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>割引 %</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>Discount in percent of the line amount</source>
         <translation>行金額に対するパーセントでの割引</translation>
     </message>
@@ -1828,10 +1796,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Quantity</source>
         <translation>数量</translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation>1</translation>
     </message>
     <message>
         <source>Sub Quantity</source>
@@ -2906,10 +2870,6 @@ MODE</source>
     <message>
         <source>Sub Currency Digits (Digits After Decimal Mark)</source>
         <translation>補助通貨の桁数（小数点以下の桁数）</translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation>2</translation>
     </message>
     <message>
         <source>Sub Currency Digits for Final Amounts at Point of Sale  </source>

@@ -1272,32 +1272,16 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
         <translation>Lebar Kod Bar</translation>
     </message>
     <message>
-        <source>215</source>
-        <translation>215</translation>
-    </message>
-    <message>
         <source>Barcode Height</source>
         <translation>Tinggi Kod Bar</translation>
-    </message>
-    <message>
-        <source>100</source>
-        <translation>100</translation>
     </message>
     <message>
         <source>Barcode Spacing</source>
         <translation>Jarak Kod Bar</translation>
     </message>
     <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-    <message>
         <source>Font Size</source>
         <translation>Saiz Fon</translation>
-    </message>
-    <message>
-        <source>12</source>
-        <translation>12</translation>
     </message>
     <message>
         <source>Printing Mode</source>
@@ -1316,10 +1300,6 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
         <translation>Kuantiti setiap Kod</translation>
     </message>
     <message>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
         <source>Print Layout</source>
         <translation>Susun Atur Cetakan</translation>
     </message>
@@ -1330,10 +1310,6 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
     <message>
         <source>Columns per Page</source>
         <translation>Lajur setiap Halaman</translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation>4</translation>
     </message>
     <message>
         <source>Barcode Value</source>
@@ -1583,10 +1559,6 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
         <translation>Paras Pesanan Semula</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If the quantity falls below this level, a new purchase order will be generated automatically&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Jika kuantiti jatuh di bawah paras ini, pesanan belian baharu akan dijana secara automatik&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -1798,10 +1770,6 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
         <translation>Diskaun %</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>Discount in percent of the line amount</source>
         <translation>Diskaun dalam peratus daripada amaun baris</translation>
     </message>
@@ -1828,10 +1796,6 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
     <message>
         <source>Quantity</source>
         <translation>Kuantiti</translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation>1</translation>
     </message>
     <message>
         <source>Sub Quantity</source>
@@ -2906,10 +2870,6 @@ INVOIS</translation>
     <message>
         <source>Sub Currency Digits (Digits After Decimal Mark)</source>
         <translation>Digit Sub Mata Wang (Digit Selepas Tanda Perpuluhan)</translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation>2</translation>
     </message>
     <message>
         <source>Sub Currency Digits for Final Amounts at Point of Sale  </source>

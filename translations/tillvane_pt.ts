@@ -1272,32 +1272,16 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
         <translation>Largura do código de barras</translation>
     </message>
     <message>
-        <source>215</source>
-        <translation>215</translation>
-    </message>
-    <message>
         <source>Barcode Height</source>
         <translation>Altura do código de barras</translation>
-    </message>
-    <message>
-        <source>100</source>
-        <translation>100</translation>
     </message>
     <message>
         <source>Barcode Spacing</source>
         <translation>Espaçamento dos códigos de barras</translation>
     </message>
     <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-    <message>
         <source>Font Size</source>
         <translation>Tamanho do tipo de letra</translation>
-    </message>
-    <message>
-        <source>12</source>
-        <translation>12</translation>
     </message>
     <message>
         <source>Printing Mode</source>
@@ -1316,10 +1300,6 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
         <translation>Quantidade por código</translation>
     </message>
     <message>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
         <source>Print Layout</source>
         <translation>Esquema de impressão</translation>
     </message>
@@ -1330,10 +1310,6 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
     <message>
         <source>Columns per Page</source>
         <translation>Colunas por página</translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation>4</translation>
     </message>
     <message>
         <source>Barcode Value</source>
@@ -1583,10 +1559,6 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
         <translation>Nível de reposição</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If the quantity falls below this level, a new purchase order will be generated automatically&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Se a quantidade descer abaixo deste nível, será gerada automaticamente uma nova ordem de compra&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -1798,10 +1770,6 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
         <translation>Desconto %</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>Discount in percent of the line amount</source>
         <translation>Desconto em percentagem do montante da linha</translation>
     </message>
@@ -1828,10 +1796,6 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
     <message>
         <source>Quantity</source>
         <translation>Quantidade</translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation>1</translation>
     </message>
     <message>
         <source>Sub Quantity</source>
@@ -2906,10 +2870,6 @@ FATURA</translation>
     <message>
         <source>Sub Currency Digits (Digits After Decimal Mark)</source>
         <translation>Casas decimais da moeda (dígitos após o separador decimal)</translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation>2</translation>
     </message>
     <message>
         <source>Sub Currency Digits for Final Amounts at Point of Sale  </source>

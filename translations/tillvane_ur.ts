@@ -1272,32 +1272,16 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>بارکوڈ کی چوڑائی</translation>
     </message>
     <message>
-        <source>215</source>
-        <translation>215</translation>
-    </message>
-    <message>
         <source>Barcode Height</source>
         <translation>بارکوڈ کی اونچائی</translation>
-    </message>
-    <message>
-        <source>100</source>
-        <translation>100</translation>
     </message>
     <message>
         <source>Barcode Spacing</source>
         <translation>بارکوڈ کا فاصلہ</translation>
     </message>
     <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-    <message>
         <source>Font Size</source>
         <translation>فونٹ سائز</translation>
-    </message>
-    <message>
-        <source>12</source>
-        <translation>12</translation>
     </message>
     <message>
         <source>Printing Mode</source>
@@ -1316,10 +1300,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>فی کوڈ مقدار</translation>
     </message>
     <message>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
         <source>Print Layout</source>
         <translation>پرنٹ لے آؤٹ</translation>
     </message>
@@ -1330,10 +1310,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Columns per Page</source>
         <translation>فی صفحہ کالم</translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation>4</translation>
     </message>
     <message>
         <source>Barcode Value</source>
@@ -1583,10 +1559,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>ری آرڈر لیول</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If the quantity falls below this level, a new purchase order will be generated automatically&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;اگر مقدار اس لیول سے نیچے گر جائے تو خودکار طور پر نیا پرچیز آرڈر بن جائے گا&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -1798,10 +1770,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>ڈسکاؤنٹ %</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>Discount in percent of the line amount</source>
         <translation>لائن کی رقم کے فیصد میں ڈسکاؤنٹ</translation>
     </message>
@@ -1828,10 +1796,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Quantity</source>
         <translation>مقدار</translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation>1</translation>
     </message>
     <message>
         <source>Sub Quantity</source>
@@ -2906,10 +2870,6 @@ MODE</source>
     <message>
         <source>Sub Currency Digits (Digits After Decimal Mark)</source>
         <translation>ذیلی کرنسی ہندسے (اعشاریہ کے بعد ہندسے)</translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation>2</translation>
     </message>
     <message>
         <source>Sub Currency Digits for Final Amounts at Point of Sale  </source>

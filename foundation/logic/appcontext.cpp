@@ -99,8 +99,12 @@ QString AppContext::sqlDateFormatExpression(const QString& column, const QString
     // An unknown stored value falls back to the ISO order, as the display does.
     const DateFormatRow* row = dateFormatRow(storedDateFormat(settings));
     const QString sqlFormat = QString::fromLatin1(row ? row->sql : kDateFormats[0].sql);
-    return QStringLiteral(" DATE_FORMAT(") + column + QLatin1Char(',') + sqlFormat + QStringLiteral(") as '") + alias
-        + QLatin1Char('\'');
+    // The alias is often a translated column title: quoted as an identifier, so
+    // an apostrophe in it (French "Date d'envoi") stays part of the name.
+    QString quoted = alias;
+    quoted.replace(QLatin1Char('`'), QStringLiteral("``"));
+    return QStringLiteral(" DATE_FORMAT(") + column + QLatin1Char(',') + sqlFormat + QStringLiteral(") as `") + quoted
+        + QLatin1Char('`');
 }
 
 bool AppContext::hasPermission(int module) const

@@ -6,6 +6,7 @@
 #include "tests/pos/posmainwindow.h"
 #include "tests/pos/ptypair.h"
 #include "tests/pos/salescreen.h"
+#include "tests/support/markingtranslator.h"
 #include "tests/support/testsupport.h"
 
 #include <QComboBox>
@@ -37,6 +38,7 @@ private slots:
     void payment_data();
     void payment();
     void payingAgainNeedsAChange();
+    void paymentTypeStaysEnglishInATranslatedInterface();
     void paidAmountThatIsNoNumber();
     void payKey();
     void quickPay();
@@ -154,6 +156,26 @@ void CposPaymentTest::payingAgainNeedsAChange()
     QCOMPARE(screen.pos->on_pushButtonPay_clicked(), 0);
     QCOMPARE(saleRow(id, QStringLiteral("PAID, REFERENCE_NUMBER, PAYMENT_TYPE, STATUS")),
              QStringLiteral("40|RN-7|CHECK|2"));
+}
+
+void CposPaymentTest::paymentTypeStaysEnglishInATranslatedInterface()
+{
+    // Other tills and the reports read the stored word; the list shows it translated.
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QString id;
+    {
+        SaleScreen screen;
+        screen.enter(QStringLiteral("L33"));
+        id = screen.saleNumber();
+        screen.widget<QComboBox>("comboPaymentType")->setCurrentText(QStringLiteral("«CHECK'»"));
+        QCOMPARE(screen.pay(QStringLiteral("40")), 0);
+    }
+    QCOMPARE(saleRow(id, QStringLiteral("PAYMENT_TYPE")), QStringLiteral("CHECK"));
+    SaleScreen reopened;
+    QVERIFY(reopened.pos->openReceipt(id));
+    QCOMPARE(reopened.widget<QComboBox>("comboPaymentType")->currentText(), QStringLiteral("«CHECK'»"));
 }
 
 void CposPaymentTest::paidAmountThatIsNoNumber()

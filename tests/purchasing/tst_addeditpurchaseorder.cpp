@@ -3,6 +3,7 @@
 #include "pos/logic/salesession.h"
 #include "purchasing/logic/purchaseorderstore.h"
 #include "tests/purchasing/purchasingfixture.h"
+#include "tests/support/markingtranslator.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -49,6 +50,7 @@ private slots:
     void initTestCase();
     void init();
     void newOrderWritesNothingUntilSaved();
+    void newOrderInATranslatedInterface();
     void paidAmountMustBeANumber();
     void closeQuestion_data();
     void closeQuestion();
@@ -150,6 +152,17 @@ void AddEditPurchaseOrderTest::newOrderWritesNothingUntilSaved()
     QCOMPARE(rows(conn, QStringLiteral("SELECT v.NAME, o.DISABLE_TAX, o.TOTAL FROM tblPOrders o JOIN tblVendors v ON "
                                        "v.ID = o.VENDOR_ID")),
              QStringList{"NONE|0|0"});
+}
+
+void AddEditPurchaseOrderTest::newOrderInATranslatedInterface()
+{
+    // "NONE" is the stored name of the vendor a new order starts with, not a word of the interface.
+    addVendor(conn, QStringLiteral("Acme"));
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    AddEditPurchaseOrder editor(nullptr, nullptr);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(child<QComboBox>(editor, "comboVendors")->currentText(), QStringLiteral("NONE"));
 }
 
 void AddEditPurchaseOrderTest::paidAmountMustBeANumber()

@@ -1,6 +1,7 @@
 #include "purchasing/logic/purchasemodel.h"
 #include "purchasing/purchasemanagement.h"
 #include "tests/purchasing/purchasingfixture.h"
+#include "tests/support/markingtranslator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,6 +49,7 @@ private slots:
     void init();
     void cleanup();
     void showsColumnsAndTexts();
+    void listsOrdersUnderTranslatedTitles();
     void searches_data();
     void searches();
     void searchKeepsFilterAfterReload();
@@ -145,6 +147,19 @@ void PurchaseListTest::showsColumnsAndTexts()
     QVERIFY(child<QPushButton>(screen, "buttonEdit")->isEnabled());
     QVERIFY(child<QPushButton>(screen, "buttonDelete")->isEnabled());
     QVERIFY(child<QComboBox>(screen, "comboStatus")->styleSheet().isEmpty());
+}
+
+void PurchaseListTest::listsOrdersUnderTranslatedTitles()
+{
+    // The date columns' titles are translated inside the statement; an apostrophe
+    // in one must not end it.
+    const int order = addOrder(paper, 4, QDate(2026, 3, 1), QDate(2026, 3, 9), 2, 33);
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    PurchaseManagement screen(nullptr);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(numbers(screen), QStringList{QString::number(order)});
+    QCOMPARE(source(screen)->headerData(3, Qt::Horizontal).toString(), QStringLiteral("«Sent Date'»"));
 }
 
 void PurchaseListTest::searches_data()

@@ -15,7 +15,7 @@ private slots:
     void scaleFactorText();
     void catalogues_data();
     void catalogues();
-    void onlyTranslatedLanguagesHaveCatalogues();
+    void everyOfferedLanguageHasACatalogue();
     void missingCatalogueResetsLanguage();
     void restartArgument();
     void singleInstance();
@@ -71,16 +71,15 @@ void ProgramEntryTest::catalogues()
     }
 }
 
-void ProgramEntryTest::onlyTranslatedLanguagesHaveCatalogues()
+void ProgramEntryTest::everyOfferedLanguageHasACatalogue()
 {
-    // Only translated languages get a catalogue, and none is translated yet: a
-    // chosen language finds no catalogue, so its missing-catalogue report runs
-    // instead of an empty catalogue showing English.
-    for (const char* language : {"Bengali", "German", "Arabic"}) {
+    // Each language but English finds its catalogue beside the program.
+    for (const char* language : {"Chinese Simplified", "Arabic", "Spanish", "French", "German", "Italian", "Portuguese",
+                                 "Russian", "Hindi", "Urdu", "Japanese", "Korean", "Malay", "Bengali"}) {
         ProgramEntry::LanguageCatalogue catalogue;
         QVERIFY(ProgramEntry::catalogueForLanguage(language, &catalogue));
         QTranslator translator;
-        QVERIFY2(!translator.load(catalogue.fileName, qEnvironmentVariable("TILLVANE_BIN_DIR")), language);
+        QVERIFY2(translator.load(catalogue.fileName, qEnvironmentVariable("TILLVANE_BIN_DIR")), language);
     }
 }
 

@@ -1,0 +1,295 @@
+#include "foundation/logic/messagesettings.h"
+#include "shell/mainwindow.h"
+#include "shell/programentry.h"
+#include "tests/pos/posmainwindow.h"
+#include "tests/pos/salescreen.h"
+#include "tests/support/testsupport.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Message
+{
+    QString context;
+    QString source;
+    QString comment;
+    QString type; // "", "unfinished", "obsolete" or "vanished"
+    bool numerus = false;
+    QStringList forms;
+
+    QString key() const { return context + QChar(0x1f) + source + QChar(0x1f) + comment; }
+    QString name() const { return context + QStringLiteral(" \"") + source + QLatin1Char('"'); }
+};
+
+struct Catalogue
+{
+    QString language;
+    QList<Message> messages;
+};
+
+QStringList readForms(QXmlStreamReader& xml, bool numerus)
+{
+    if (!numerus)
+        return {xml.readElementText()};
+    QStringList forms;
+    while (xml.readNextStartElement())
+        forms << xml.readElementText(); // numerusform
+    return forms;
+}
+
+Message readMessage(QXmlStreamReader& xml, const QString& context)
+{
+    Message message;
+    message.context = context;
+    message.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("source")) {
+            message.source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("comment")) {
+            message.comment = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            message.forms = readForms(xml, message.numerus);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    return message;
+}
+
+bool readCatalogue(const QString& path, Catalogue* catalogue)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&file);
+    if (!xml.readNextStartElement())
+        return false;
+    catalogue->language = xml.attributes().value(QLatin1String("language")).toString();
+    while (xml.readNextStartElement()) { // context
+        QString name;
+        while (xml.readNextStartElement()) {
+            if (xml.name() == QLatin1String("name"))
+                name = xml.readElementText();
+            else if (xml.name() == QLatin1String("message"))
+                catalogue->messages << readMessage(xml, name);
+            else
+                xml.skipCurrentElement();
+        }
+    }
+    return !xml.hasError();
+}
+
+// What a translation must keep of its source: the %N markers, the number of
+// accelerator ampersands (not "&&" nor an HTML entity), the HTML tags and the
+// blanks at either end.
+QString keptParts(const QString& text)
+{
+    QStringList markers;
+    auto found = QRegularExpression(QStringLiteral("%L?\\d+|%n")).globalMatch(text);
+    while (found.hasNext())
+        markers << found.next().captured();
+    markers.sort();
+    QStringList tags;
+    found = QRegularExpression(QStringLiteral("</?[a-zA-Z][^>]*>")).globalMatch(text);
+    while (found.hasNext())
+        tags << found.next().captured().toLower();
+    tags.sort();
+    QString plain = text;
+    plain.remove(QStringLiteral("&&"));
+    const int ampersands = plain.count(QRegularExpression(QStringLiteral("&(?!amp;|lt;|gt;|quot;|nbsp;|#)")));
+    const QString lead = QRegularExpression(QStringLiteral("^\\s*")).match(text).captured();
+    const QString trail = QRegularExpression(QStringLiteral("\\s*$")).match(text).captured();
+    return QStringLiteral("markers ") + markers.join(QLatin1Char(' ')) + QStringLiteral(", ")
+        + QString::number(ampersands) + QStringLiteral(" &, tags ") + tags.join(QLatin1Char(' '))
+        + QStringLiteral(", blanks [") + lead + QStringLiteral("][") + trail + QStringLiteral("]");
+}
+
+// Every text a window shows in its labels, buttons, group boxes and menus.
+QStringList shownTexts(const QWidget* window)
+{
+    QStringList texts;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        texts << label->text();
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (const QGroupBox* box : window->findChildren<QGroupBox*>())
+        texts << box->title();
+    for (const QAction* action : window->findChildren<QAction*>())
+        texts << action->text();
+    return texts;
+}
+
+} // namespace
+
+class CataloguesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void catalogue_data();
+    void catalogue();
+    void germanWindowAndSaleScreen();
+    void arabicRunsRightToLeft();
+
+private:
+    // Messages of a language whose translation differs from the English source.
+    QSet<QString> changedSources(const QString& suffix);
+
+    QList<Message> m_sources;
+    std::unique_ptr<PosFixture> m_fixture;
+};
+
+void CataloguesTest::initTestCase()
+{
+    // Today's messages, as lupdate reads them from the sources and forms.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString probe = dir.filePath(QStringLiteral("probe.ts"));
+    QProcess lupdate;
+    lupdate.setWorkingDirectory(QStringLiteral(TILLVANE_SOURCE_DIR));
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral(TILLVANE_LUPDATE),
+                  QString::fromLatin1(TILLVANE_TRANSLATED_FOLDERS).split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                      + QStringList{QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-no-obsolete"),
+                                    QStringLiteral("-silent"), QStringLiteral("-ts"), probe});
+    QVERIFY(lupdate.waitForFinished(180000));
+    QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
+    Catalogue sources;
+    QVERIFY(readCatalogue(probe, &sources));
+    m_sources = sources.messages;
+    QVERIFY(!m_sources.isEmpty());
+
+    TestSupport::clearSettings();
+    m_fixture = std::make_unique<PosFixture>();
+    QVERIFY2(m_fixture->create(), qPrintable(m_fixture->error()));
+}
+
+void CataloguesTest::init()
+{
+    TestSupport::clearSettings();
+    m_fixture->activate();
+}
+
+void CataloguesTest::catalogue_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("language");
+    const char* rows[][2] = {{"de", "de_DE"}, {"fr", "fr_FR"}, {"es", "es_ES"}, {"it", "it_IT"}, {"pt", "pt_PT"},
+                             {"ru", "ru_RU"}, {"ml", "ms"},    {"ar", "ar"},    {"cn", "zh_CN"}, {"jp", "ja"},
+                             {"ko", "ko"},    {"ur", "ur"},    {"hi", "hi"},    {"bn", "bn"}};
+    for (const auto& row : rows)
+        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+}
+
+void CataloguesTest::catalogue()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QString, language);
+    const QString name = QStringLiteral("tillvane_") + suffix;
+    QTranslator translator;
+    QVERIFY2(translator.load(name + QStringLiteral(".qm"), QCoreApplication::applicationDirPath()), qPrintable(name));
+    Catalogue catalogue;
+    QVERIFY2(readCatalogue(QStringLiteral(TILLVANE_SOURCE_DIR "/translations/") + name + QStringLiteral(".ts"),
+                           &catalogue),
+             qPrintable(name));
+    // The language decides the plural forms lrelease builds.
+    QCOMPARE(catalogue.language, language);
+
+    QStringList problems;
+    QHash<QString, Message> byKey;
+    for (const Message& message : qAsConst(catalogue.messages)) {
+        byKey.insert(message.key(), message);
+        if (!message.type.isEmpty())
+            problems << message.type + QStringLiteral(": ") + message.name();
+        for (const QString& form : message.forms) {
+            if (keptParts(form) != keptParts(message.source))
+                problems << QStringLiteral("changes ") + keptParts(message.source) + QStringLiteral(": ")
+                                + message.name() + QStringLiteral(" -> \"") + form + QLatin1Char('"');
+        }
+    }
+    for (const Message& source : qAsConst(m_sources)) {
+        if (!byKey.contains(source.key()))
+            problems << QStringLiteral("no translation: ") + source.name();
+        else if (translator.translate(qPrintable(source.context), qPrintable(source.source), qPrintable(source.comment),
+                                      source.numerus ? 1 : -1)
+                     .isEmpty())
+            problems << QStringLiteral("not in the built catalogue: ") + source.name();
+    }
+    QVERIFY2(problems.isEmpty(),
+             qPrintable(name + QStringLiteral(".ts: ") + problems.mid(0, 20).join(QStringLiteral("\n    "))));
+}
+
+QSet<QString> CataloguesTest::changedSources(const QString& suffix)
+{
+    Catalogue catalogue;
+    readCatalogue(QStringLiteral(TILLVANE_SOURCE_DIR "/translations/tillvane_") + suffix + QStringLiteral(".ts"),
+                  &catalogue);
+    QSet<QString> sources;
+    for (const Message& message : qAsConst(catalogue.messages)) {
+        if (message.forms.value(0) != message.source)
+            sources.insert(message.source);
+    }
+    return sources;
+}
+
+void CataloguesTest::germanWindowAndSaleScreen()
+{
+    // The tax's name is the shop's own setting, shown as stored.
+    AppContext::instance()->settings->setValue(QStringLiteral("SALES_TAX_NAME"), QStringLiteral("MwSt"));
+    QTranslator translator;
+    QTranslator qtTranslator;
+    QVERIFY(ProgramEntry::installLanguage(QStringLiteral("German"), translator, qtTranslator));
+    // Qt's own catalogue names the standard buttons.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Ja"));
+    auto window = openAdministratorWindow(*m_fixture);
+    QStringList menus;
+    for (const QAction* menu : window->menuBar()->actions())
+        menus << menu->text();
+    QCOMPARE(menus, QStringList({"&Benutzer", "&Produkte", "&Einkauf", "&Verkäufe", "&Lager", "&Ausgaben", "&Berichte",
+                                 "E&xtras", "&Ansicht", "&Hilfe"}));
+    SaleScreen screen;
+    QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), QString("GESAMT $"));
+    QCOMPARE(screen.widget<QLabel>("labelCaption_pushButtonPay")->text(), QString("SPEICHERN"));
+    QCOMPARE(screen.widget<QPushButton>("pushAddItem")->text(), QString("Artikel hinzufügen"));
+
+    // No text the two show is left in English where German has its own words.
+    const QSet<QString> english = changedSources(QStringLiteral("de"));
+    QStringList left;
+    for (const QString& text : shownTexts(window.get()) + shownTexts(&screen.host)) {
+        if (english.contains(text))
+            left << text;
+    }
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(", "))));
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&qtTranslator);
+}
+
+void CataloguesTest::arabicRunsRightToLeft()
+{
+    QTranslator translator;
+    QTranslator qtTranslator;
+    QVERIFY(ProgramEntry::installLanguage(QStringLiteral("Arabic"), translator, qtTranslator));
+    auto window = openAdministratorWindow(*m_fixture);
+    QCOMPARE(window->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(window->menuBar()->actions().value(0)->text(), QString("المستخدم(&U)"));
+    SaleScreen screen;
+    QCOMPARE(screen.pos->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), QString("الإجمالي $"));
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&qtTranslator);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+TILLVANE_TEST_MAIN(CataloguesTest)
+#include "tst_catalogues.moc"
