@@ -66,6 +66,8 @@ Run scan(const ShopDatabases& shop, const QString& password, const QVector<QPair
             QStringList{QStringLiteral("scan"), QString::number(till.first), password, shop.inventory.name(),
                         shop.sales.name(), QString::number(scans), till.second}));
     }
+    for (auto& till : running)
+        till->start();
     Run run;
     for (auto& till : running) {
         till->wait();

@@ -33,6 +33,8 @@ std::vector<std::unique_ptr<Till>> runTills(const QVector<QStringList>& tills)
     for (const QStringList& args : tills)
         running.push_back(std::make_unique<Till>(args));
     for (auto& till : running)
+        till->start();
+    for (auto& till : running)
         till->wait();
     return running;
 }
@@ -250,6 +252,7 @@ void GaleraTest::nodeKilledWhileScanningThroughTheProxy()
 {
     const int scans = 300;
     Till till(tillArgs(QStringLiteral("scan"), 0, scans, {"EGG"}));
+    till.start();
     while (till.ok.size() < 30 && !till.poll(1000)) {
     }
     const int killed = m_cluster.nodeOfPort(till.port);
