@@ -238,6 +238,11 @@ int runTill(const QStringList& args)
         report(false, QStringLiteral("unknown mode ") + mode);
         return 2;
     }
+    // Tills started together begin their steps together.
+    tillOut() << "ready" << Qt::endl;
+    QFile input;
+    input.open(stdin, QIODevice::ReadOnly);
+    input.readLine();
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < count; ++i)
@@ -280,10 +285,19 @@ bool Till::poll(int waitMs)
             failed << text;
         else if (line.startsWith(QLatin1String("port ")))
             port = text.toInt();
+        else if (line == QLatin1String("ready"))
+            ready = true;
         else if (line.startsWith(QLatin1String("time ")))
             elapsedMs = text.toLongLong();
     }
     return m_process.state() == QProcess::NotRunning && !m_process.canReadLine();
+}
+
+void Till::start()
+{
+    while (!ready && !poll(1000)) {
+    }
+    m_process.write("go\n");
 }
 
 void Till::wait()

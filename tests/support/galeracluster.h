@@ -42,7 +42,8 @@ private:
 };
 
 // What a till does, one line of output per step: "ok TEXT" or "fail TEXT", and
-// first "port N", the node's port it was served by. Arguments: MODE PORT PASSWORD
+// first "port N", the node's port it was served by, then "ready" (it then waits for
+// a line on its input before its steps). Arguments: MODE PORT PASSWORD
 // INVENTORY SALES COUNT and the mode's own:
 //   scan CODE                      COUNT sale lines of the batch; TEXT "sale-id item-index"
 //   product CATEGORY               COUNT products with generated codes; TEXT the code
@@ -65,6 +66,8 @@ public:
     explicit Till(const QStringList& args);
     ~Till();
 
+    // Waits until the till is ready and lets it begin its steps.
+    void start();
     // Reads what has come, waiting up to waitMs for more; true once the till is done.
     bool poll(int waitMs);
     void wait();
@@ -73,6 +76,7 @@ public:
     QStringList failed; // of those that failed
     int port = 0;
     qint64 elapsedMs = 0; // of the steps, told at the end
+    bool ready = false;   // its connections are open; it waits for start()
 
 private:
     QProcess m_process;
