@@ -23,8 +23,6 @@ const int kBatchStock = 100000;
 // committed after an aborted statement (the transaction guard), or import
 // look-ups that fail rather than find nothing (the import writer): skipped until
 // that work is in this branch.
-const char kNeedsConflictRetries[] = "needs the transaction guard's retries after a conflict between nodes";
-const char kNeedsImportLookups[] = "needs the import writer's failed look-ups told from absent names";
 
 // Runs the tills at the same time and waits for them.
 std::vector<std::unique_ptr<Till>> runTills(const QVector<QStringList>& tills)
@@ -137,7 +135,6 @@ QString GaleraTest::orderItem()
 
 void GaleraTest::backToBackScansOnOneBatch()
 {
-    QSKIP(kNeedsConflictRetries);
     const int scans = 150;
     const auto tills = runTills({tillArgs(QStringLiteral("scan"), 1, scans, {"EGG"}),
                                                 tillArgs(QStringLiteral("scan"), 2, scans, {"EGG"})});
@@ -174,7 +171,6 @@ void GaleraTest::generatedCodesFromTwoNodes()
     } else if (mode == QLatin1String("move")) {
         own = QStringList{QStringLiteral("EGG")};
     } else {
-        QSKIP(kNeedsConflictRetries); // every receipt also updates the one order item
         own = QStringList{orderItem(), QString::number(m_vendor), QString()};
         QVERIFY(!own.first().isEmpty());
     }
@@ -197,7 +193,6 @@ void GaleraTest::generatedCodesFromTwoNodes()
 
 void GaleraTest::receiptsIntoOneBatch()
 {
-    QSKIP(kNeedsConflictRetries);
     const QStringList own{orderItem(), QString::number(m_vendor), QStringLiteral("EGG")};
     QVERIFY(!own.first().isEmpty());
     const int each = 150;
@@ -215,7 +210,6 @@ void GaleraTest::receiptsIntoOneBatch()
 
 void GaleraTest::twoImportsShareVendors()
 {
-    QSKIP(kNeedsImportLookups);
     // Two files of distinct products and batches whose lines name the same 50 new vendors in the same order.
     const InventoryFile::Format format;
     QStringList files;
