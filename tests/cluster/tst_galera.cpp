@@ -19,11 +19,6 @@ namespace {
 
 const int kBatchStock = 100000;
 
-// Cases that need units retried after a conflict between nodes and never
-// committed after an aborted statement (the transaction guard), or import
-// look-ups that fail rather than find nothing (the import writer): skipped until
-// that work is in this branch.
-
 // Runs the tills at the same time and waits for them.
 std::vector<std::unique_ptr<Till>> runTills(const QVector<QStringList>& tills)
 {
