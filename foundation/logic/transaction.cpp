@@ -121,7 +121,7 @@ Transaction::~Transaction()
 void Transaction::fail(const QString& what)
 {
     m_error = clientError(handleOf(m_driver), what);
-    qCWarning(lcSql).noquote() << what << sqlErrorText(m_error);
+    qCWarning(lcSql).noquote() << what << m_error.databaseText();
 }
 
 bool Transaction::insertMarker()

@@ -40,7 +40,8 @@ public:
     enum State { Fresh = 0, Unsaved = 1, Saved = 2 };
     // Whether a line may be taken from the batch's stock as requested.
     enum class LineCheck { Fits, WholeUnitsOnly, NotAvailable };
-    enum class AddResult { Added, LineNotStored, StockNotChanged };
+    // Conflict: other tills changed the batch at the same moment, attempt after attempt.
+    enum class AddResult { Added, LineNotStored, StockNotChanged, Conflict };
     enum class DeleteResult { Deleted, SaleSaved, LineMissing, StockMissing, NotAvailable, Failed };
 
     SaleSession(const QSqlDatabase& inventory, const QSqlDatabase& sales, const SaleSettings& settings,
