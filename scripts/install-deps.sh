@@ -8,7 +8,8 @@ packages=(
     qtbase5-dev qtbase5-dev-tools libqt5sql5-mysql libqt5sql5-sqlite libqt5serialport5-dev qtscript5-dev
     qttools5-dev qttools5-dev-tools libzint-dev
     mariadb-server mariadb-client libmariadb-dev ccache
-    poppler-utils socat zbar-tools dmtx-utils xvfb xauth fonts-dejavu-core
+    poppler-utils socat zbar-tools dmtx-utils xvfb xauth xdotool fonts-dejavu-core
+    dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing=()

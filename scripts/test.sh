@@ -9,6 +9,11 @@ jobs=${TILLVANE_JOBS:-$(nproc)}
 
 "$root/scripts/install-deps.sh"
 
+# The compiler cache serves any clone: paths are taken relative to the clone, and
+# the precompiled headers' time stamps do not count.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTILLVANE_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 

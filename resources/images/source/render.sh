@@ -133,3 +133,10 @@ tmp=$(mktemp --suffix=.png)
 render "$here/no_image.svg" "$tmp" 300 300
 convert "$tmp" -background white -flatten -strip -quality 88 "$out/NoImageAvailable.jpg"
 rm -f "$tmp"
+
+# The program's icon in the desktop's menus (the package's hicolor sizes).
+icons="$out/../../packaging/icons"
+mkdir -p "$icons"
+for px in 48 64 128 256; do
+    render "$here/logo.svg" "$icons/$px.png" "$px" "$px"
+done
