@@ -268,10 +268,10 @@ void SchemaTest::inventoryTables()
 
 void SchemaTest::inventoryTableOptions()
 {
-    // Fourteen tables, all InnoDB with utf8 and its unicode collation, except
-    // tblCustomers, which takes the server's defaults.
+    // Fifteen tables (with the commit markers), all InnoDB with utf8 and its
+    // unicode collation, except tblCustomers, which takes the server's defaults.
     const QStringList tables = tablesOf(m_inventory);
-    QCOMPARE(tables.size(), 14);
+    QCOMPARE(tables.size(), 15);
     for (const QString& table : tables) {
         QVERIFY2(table.startsWith(QLatin1String("tblCustomers InnoDB "))
                      || table.endsWith(QLatin1String(" InnoDB utf8mb3_unicode_ci"))
@@ -383,7 +383,7 @@ void SchemaTest::salesTables()
 void SchemaTest::salesSeedRowAndFirstReceipt()
 {
     QSqlDatabase db = server();
-    QCOMPARE(tablesOf(m_sales).size(), 4);
+    QCOMPARE(tablesOf(m_sales).size(), 5);
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, DB_VERSION FROM `%1`.tblTillvane").arg(m_sales)),
              QStringList{"1|SALES_18.0.0"});
     QSqlQuery insert(db);
@@ -423,7 +423,7 @@ void SchemaTest::existingDatabaseKeepsItsRows()
     QCOMPARE(error, QString());
     QCOMPARE(setting(ACTIVE_INVENTORY_DB), existing.name());
     QCOMPARE(snapshot(), before);
-    QCOMPARE(tablesOf(existing.name()).size(), 14);
+    QCOMPARE(tablesOf(existing.name()).size(), 15);
 
     // A sales database under an existing name keeps its sales and their numbering.
     TestDatabase sales(QStringLiteral("exsal"));
