@@ -67,6 +67,12 @@ void CPOS::on_lineEditBarCode_returnPressed()
                        .arg(stock.name),
                    true);
         return;
+    case SaleSession::AddResult::Conflict:
+        showStatus(tr("Other tills sold from the same stock at the same moment, so %1 was not added. Please enter it "
+                      "again.")
+                       .arg(stock.name),
+                   true);
+        return;
     case SaleSession::AddResult::Added:
         break;
     }

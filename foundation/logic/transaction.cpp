@@ -55,7 +55,7 @@ bool prepareCommitMarkers(const QSqlDatabase& db)
     // As the creation scripts make it.
     return SqlCall(db, QStringLiteral("CREATE TABLE IF NOT EXISTS tblCommitMarkers (ID BIGINT UNSIGNED NOT NULL "
                                       "AUTO_INCREMENT, WRITTEN TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP, "
-                                      "PRIMARY KEY (ID)) ENGINE = INNODB"))
+                                      "PRIMARY KEY (ID)) ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci"))
                .exec()
         && SqlCall(db, QStringLiteral("DELETE FROM tblCommitMarkers WHERE WRITTEN < NOW() - INTERVAL 1 DAY")).exec();
 }
@@ -121,7 +121,7 @@ Transaction::~Transaction()
 void Transaction::fail(const QString& what)
 {
     m_error = clientError(handleOf(m_driver), what);
-    qCWarning(lcSql).noquote() << what << sqlErrorText(m_error);
+    qCWarning(lcSql).noquote() << what << m_error.databaseText();
 }
 
 bool Transaction::insertMarker()

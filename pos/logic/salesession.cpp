@@ -125,6 +125,7 @@ SaleSession::AddResult SaleSession::addLine(const QString& stockCode, const Stoc
     // The line and its stock change commit together or not at all; it counts
     // as added only once the commit is known to have landed.
     AddResult result = AddResult::LineNotStored;
+    QSqlError failure;
     const bool written = runInTransaction(m_entry.connection(), [&] {
         result = AddResult::LineNotStored;
         if (!m_entry.insertLine(m_transactionId, itemIndex, stockCode, stock, request, *amounts, &line).isValid())
@@ -132,9 +133,9 @@ SaleSession::AddResult SaleSession::addLine(const QString& stockCode, const Stoc
         result = AddResult::StockNotChanged;
         return stock.serviceItem
             || m_entry.writeStockChange(stock.id, stock.itemsPerUnit, request.isReturn ? requested : -requested);
-    });
+    }, &failure);
     if (!written)
-        return result;
+        return isDeadlock(failure) ? AddResult::Conflict : result;
 
     m_totalDiscount += request.isReturn ? -amounts->discount : amounts->discount;
     m_totalTax += amounts->tax;

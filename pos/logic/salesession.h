@@ -44,7 +44,8 @@ public:
     // discount, a typed price below 0.
     enum class LineCheck { Fits, WholeUnitsOnly, NotAvailable, PercentOutOfRange, AmountAboveLine, NegativeAmount,
                            NegativePrice };
-    enum class AddResult { Added, LineNotStored, StockNotChanged };
+    // Conflict: other tills changed the batch at the same moment, attempt after attempt.
+    enum class AddResult { Added, LineNotStored, StockNotChanged, Conflict };
     enum class DeleteResult { Deleted, SaleSaved, LineMissing, StockMissing, NotAvailable, Failed };
 
     SaleSession(const QSqlDatabase& inventory, const QSqlDatabase& sales, const SaleSettings& settings,

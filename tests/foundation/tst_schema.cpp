@@ -271,10 +271,10 @@ void SchemaTest::inventoryTables()
 
 void SchemaTest::inventoryTableOptions()
 {
-    // Fourteen tables, all InnoDB with utf8 and its unicode collation, whatever
-    // the server's defaults.
+    // Fifteen tables (with the commit markers), all InnoDB with utf8 and its
+    // unicode collation, whatever the server's defaults.
     const QStringList tables = tablesOf(m_inventory);
-    QCOMPARE(tables.size(), 14);
+    QCOMPARE(tables.size(), 15);
     for (const QString& table : tables) {
         QVERIFY2(table.endsWith(QLatin1String(" InnoDB utf8mb3_unicode_ci"))
                      || table.endsWith(QLatin1String(" InnoDB utf8_unicode_ci")),
@@ -454,7 +454,7 @@ void SchemaTest::columnWidthsAreTheScripts()
 void SchemaTest::salesSeedRowAndFirstReceipt()
 {
     QSqlDatabase db = server();
-    QCOMPARE(tablesOf(m_sales).size(), 4);
+    QCOMPARE(tablesOf(m_sales).size(), 5);
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, DB_VERSION FROM `%1`.tblTillvane").arg(m_sales)),
              QStringList{"1|SALES_19.0.0"});
     QSqlQuery insert(db);
@@ -494,7 +494,7 @@ void SchemaTest::existingDatabaseKeepsItsRows()
     QCOMPARE(error, QString());
     QCOMPARE(setting(ACTIVE_INVENTORY_DB), existing.name());
     QCOMPARE(snapshot(), before);
-    QCOMPARE(tablesOf(existing.name()).size(), 14);
+    QCOMPARE(tablesOf(existing.name()).size(), 15);
 
     // A sales database under an existing name keeps its sales and their numbering.
     TestDatabase sales(QStringLiteral("exsal"));
