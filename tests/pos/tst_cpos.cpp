@@ -965,9 +965,11 @@ void CposTest::startingFocus()
 }
 
 // As the main window opens it: the screen is built, its queued work runs, then
-// its dialog shows. A scan typed at once lands in the scanner field and enters.
+// its dialog shows. A scan typed at once lands in the scanner field, and so does
+// one typed after the return-mode tip, where Enter must not turn the mode off.
 void CposTest::scanTypedAsTheScreenOpens()
 {
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_4")).show = true;
     QDialog host;
     auto* layout = new QGridLayout(&host);
     auto* pos = new CPOS(&host);
@@ -976,10 +978,25 @@ void CposTest::scanTypedAsTheScreenOpens()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     host.show();
     QVERIFY(QTest::qWaitForWindowActive(&host));
-    for (const char key : {'1', '2', '3'})
-        QTest::keyClick(host.windowHandle(), key);
-    QTest::keyClick(host.windowHandle(), Qt::Key_Return);
-    QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), QStringList("123"));
+    const auto scan = [&host](const char* code) {
+        for (const char* key = code; *key; ++key)
+            QTest::keyClick(host.windowHandle(), *key);
+        QTest::keyClick(host.windowHandle(), Qt::Key_Return);
+    };
+    scan("123");
+    QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE, RETURNED")), QStringList("123|0"));
+
+    auto* returnMode = pos->findChild<QPushButton*>(QStringLiteral("checkReturnMode"));
+    ModalResponder responder;
+    responder.answerWith([](QWidget* tip) { QTest::keyClick(tip, Qt::Key_Return); });
+    QTest::mouseClick(returnMode, Qt::LeftButton);
+    QVERIFY(responder.waitDone());
+    // Offscreen, a closed box does not give the activation back by itself.
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    scan("123");
+    QVERIFY(returnMode->isChecked());
+    QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE, RETURNED")), QStringList({"123|0", "123|1"}));
     QVERIFY(pos->findChild<QLineEdit*>(QStringLiteral("lineBarcodeScannerInput"))->hasFocus());
 }
 
