@@ -364,7 +364,6 @@ void InventoryManagement::on_CtrlB()
 
 void InventoryManagement::on_pushBarcodes_clicked()
 {
-    fetchAllRows(ui->tableViewItems->model()); // one statement, where the generator would fetch page by page
     runLabelPrinting(ui->tableViewItems);
 }
 
