@@ -4,7 +4,8 @@
 // Each figure stands beside its floor: the products and batches stored as
 // 1,000-row INSERTs (INSERT ... ON DUPLICATE KEY UPDATE for the updates), all
 // in one transaction, from values already at hand. Import and floor run by
-// turns, five times, each on a database of its own; the medians are printed.
+// turns, five times (or as often as the first argument says), each on a
+// database of its own; the medians are printed.
 // Peak memory (VmHWM) is measured for imports of 10,000, 100,000 and 1,000,000
 // lines, each into an empty database.
 
@@ -282,7 +283,7 @@ double importPeak(const QString& folder, int lines)
     return seconds < 0 ? -1 : peak;
 }
 
-int run()
+int run(int rounds)
 {
     QTemporaryDir folder;
     const QString whole = folder.filePath(QStringLiteral("whole.csv"));
@@ -292,7 +293,7 @@ int run()
     }
 
     QVector<double> inserts, insertFloors, updates, updateFloors;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         std::unique_ptr<ProductFixture> importDatabase = freshDatabase();
         std::unique_ptr<ProductFixture> floorDatabase = freshDatabase();
         if (!importDatabase || !floorDatabase)
@@ -335,5 +336,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     installNoticeBoxes(); // as the program does; it also brings in the screens' library with the schema scripts
     ImportTest::resetSettings();
-    return run();
+    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5; // five unless told fewer
+    return run(rounds);
 }
