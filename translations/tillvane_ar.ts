@@ -503,6 +503,14 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>Batch</source>
         <translation>الدفعة</translation>
     </message>
+    <message>
+        <source>A delivery can not be negative. Please enter the quantity received.</source>
+        <translation>لا يمكن أن يكون التسليم سالبًا. يرجى إدخال الكمية المستلمة.</translation>
+    </message>
+    <message>
+        <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
+        <translation>بهذا تصبح الكمية المستلمة %1، وهي أكثر من الكمية المطلوبة %2. هل تريد استلامها؟</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -784,6 +792,18 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Hide</source>
         <translation>إخفاء</translation>
     </message>
+    <message>
+        <source>Please enter a product code of 1 to 50 characters, or let one be generated.</source>
+        <translation>يرجى إدخال رمز منتج من 1 إلى 50 حرفًا، أو ترك البرنامج يولّد رمزًا.</translation>
+    </message>
+    <message>
+        <source>System Error: Can not add product %1</source>
+        <translation>خطأ في النظام: لا يمكن إضافة المنتج %1</translation>
+    </message>
+    <message>
+        <source>Can not add product %1. Its generated code already exists for another product.</source>
+        <translation>لا يمكن إضافة المنتج %1. الرمز المولَّد له موجود بالفعل لمنتج آخر.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -950,10 +970,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Save</source>
         <translation>حفظ</translation>
-    </message>
-    <message>
-        <source>NONE</source>
-        <translation>لا شيء</translation>
     </message>
     <message>
         <source>Product Code</source>
@@ -1199,10 +1215,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>نسخ احتياطي</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe. This EXE is located in BIN folder of MySQL installation folder.</source>
-        <translation>مسار mysqldump.exe. يوجد هذا الملف في مجلد BIN داخل مجلد تثبيت MySQL.</translation>
-    </message>
-    <message>
         <source>Select...</source>
         <translation>اختيار...</translation>
     </message>
@@ -1231,16 +1243,24 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>جميع الملفات (*)</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe is not correct.</source>
-        <translation>مسار mysqldump.exe غير صحيح.</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>المخزون</translation>
     </message>
     <message>
         <source>Sales</source>
         <translation>المبيعات</translation>
+    </message>
+    <message>
+        <source>Dump tool: mariadb-dump, which comes with the MariaDB client (mysqldump works too). The one found on the PATH is offered; type or select another path.</source>
+        <translation>أداة التفريغ: mariadb-dump، وهي تأتي مع عميل MariaDB (تعمل mysqldump أيضًا). تُقترح الأداة الموجودة في PATH؛ اكتب مسارًا آخر أو اختره.</translation>
+    </message>
+    <message>
+        <source>Path of mariadb-dump, e.g. /usr/bin/mariadb-dump</source>
+        <translation>مسار mariadb-dump، مثل /usr/bin/mariadb-dump</translation>
+    </message>
+    <message>
+        <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
+        <translation>أداة التفريغ &quot;%1&quot; ليست برنامجًا يمكن تشغيله. يرجى كتابة مسار mariadb-dump (أو mysqldump) أو اختياره.</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1725,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Hide</source>
         <translation>إخفاء</translation>
+    </message>
+    <message>
+        <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
+        <translation>يرجى إدخال رمز مخزون من 1 إلى 50 حرفًا، أو ترك البرنامج يولّد رمزًا.</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2682,34 @@ MODE</source>
     <message>
         <source>No product selected. Please select by typing name or entering code.</source>
         <translation>لم يتم اختيار منتج. يرجى الاختيار بكتابة الاسم أو إدخال الرمز.</translation>
+    </message>
+    <message>
+        <source>Other tills sold from the same stock at the same moment, so %1 was not added. Please enter it again.</source>
+        <translation>باعت نقاط بيع أخرى من نفس المخزون في اللحظة نفسها، لذا لم تتم إضافة %1. يرجى إدخاله مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The sale price can not be below 0.</source>
+        <translation>لا يمكن أن يكون سعر البيع أقل من 0.</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and 100 %.</source>
+        <translation>يجب أن يكون الخصم بين 0 و100 %.</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and the line&apos;s amount of %1 %2.</source>
+        <translation>يجب أن يكون الخصم بين 0 ومبلغ السطر البالغ %1 %2.</translation>
+    </message>
+    <message>
+        <source>RETURN MODE: items entered now are refunds. Press F7 to end it.</source>
+        <translation>وضع الإرجاع: الأصناف المدخلة الآن هي مبالغ مستردة. اضغط F7 لإنهائه.</translation>
+    </message>
+    <message>
+        <source>RETURN TOTAL %1</source>
+        <translation>إجمالي الإرجاع %1</translation>
+    </message>
+    <message>
+        <source>Return mode is off: items entered now are sold.</source>
+        <translation>وضع الإرجاع متوقف: الأصناف المدخلة الآن تُباع.</translation>
     </message>
 </context>
 <context>
@@ -4155,6 +4207,18 @@ MODE</source>
         <source>StandardMoroccanTamazight</source>
         <translation>StandardMoroccanTamazight</translation>
     </message>
+    <message>
+        <source>Sub currency digits must be a whole number of 1 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>يجب أن تكون خانات العملة الفرعية عددًا صحيحًا يساوي 1 أو أكثر، مثل 2؛ و&quot;%1&quot; ليس كذلك.</translation>
+    </message>
+    <message>
+        <source>Sub currency digits for final amounts must be a whole number of 0 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>يجب أن تكون خانات العملة الفرعية للمبالغ النهائية عددًا صحيحًا يساوي 0 أو أكثر، مثل 2؛ و&quot;%1&quot; ليس كذلك.</translation>
+    </message>
+    <message>
+        <source>Currency Settings</source>
+        <translation>إعدادات العملة</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseManager</name>
@@ -4191,10 +4255,6 @@ MODE</source>
         <translation>تمت ترقية قاعدة بيانات المبيعات النشطة بنجاح.</translation>
     </message>
     <message>
-        <source>Connecting to database...</source>
-        <translation>جارٍ الاتصال بقاعدة البيانات...</translation>
-    </message>
-    <message>
         <source>Database Upgrade</source>
         <translation>ترقية قاعدة البيانات</translation>
     </message>
@@ -4217,6 +4277,17 @@ MODE</source>
     <message>
         <source>Your main inventory database has been upgraded successfully. We have added payment status field in purchase order. Please review your purchase order and update payment status and paid amount fields of purchase orders. </source>
         <translation>تمت ترقية قاعدة بيانات المخزون الرئيسية بنجاح. أضفنا حقل حالة الدفع إلى أمر الشراء. يرجى مراجعة أوامر الشراء وتحديث حقلي حالة الدفع والمبلغ المدفوع فيها. </translation>
+    </message>
+    <message>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
+        <translation>تعذّر نقل كلمات مرور هؤلاء المستخدمين: %1. لن يتمكنوا من تسجيل الدخول حتى يعيّن مستخدم ADMINISTRATOR كلمة مرور جديدة لكل منهم في مربع حوار المستخدمين.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSupport</name>
+    <message>
+        <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
+        <translation>لا يوجد سعر بدون ضريبة يعطي %1 مع ضريبة بنسبة %2 %: سيتم تحصيل %3.</translation>
     </message>
 </context>
 <context>
@@ -6560,10 +6631,6 @@ answers for this user.</source>
         <translation>تم نقل %1 من أصناف المخزون بنجاح إلى المخزون الوجهة.</translation>
     </message>
     <message>
-        <source>Error: Please select destination stock.</source>
-        <translation>خطأ: يرجى اختيار المخزون الوجهة.</translation>
-    </message>
-    <message>
         <source>Error: Destination stock value is empty. Please enter valid value, or select auto generate.</source>
         <translation>خطأ: قيمة المخزون الوجهة فارغة. يرجى إدخال قيمة صالحة، أو اختيار التوليد التلقائي.</translation>
     </message>
@@ -6578,6 +6645,18 @@ answers for this user.</source>
     <message>
         <source>Error: The stock could not be moved. Nothing was changed.</source>
         <translation>خطأ: تعذر نقل المخزون. لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>Type a stock code or select one</source>
+        <translation>اكتب رمز مخزون أو اختر واحدًا</translation>
+    </message>
+    <message>
+        <source>Error: Please select or type destination stock.</source>
+        <translation>خطأ: يرجى اختيار المخزون الوجهة أو كتابته.</translation>
+    </message>
+    <message>
+        <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
+        <translation>خطأ: لا يوجد مخزون لمنتج المصدر بالرمز %1. يرجى اختيار مخزون وجهة آخر أو كتابته.</translation>
     </message>
 </context>
 <context>
@@ -8953,6 +9032,23 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>File Written</source>
+        <translation>تمت كتابة الملف</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+
+No program could be started to show it; please open it from that folder.</source>
+        <translation>تمت كتابة الملف في:
+%1
+
+تعذّر تشغيل أي برنامج لعرضه؛ يرجى فتحه من ذلك المجلد.</translation>
     </message>
 </context>
 </TS>

@@ -503,6 +503,14 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>Batch</source>
         <translation>ব্যাচ</translation>
     </message>
+    <message>
+        <source>A delivery can not be negative. Please enter the quantity received.</source>
+        <translation>ডেলিভারি ঋণাত্মক হতে পারে না। অনুগ্রহ করে গৃহীত পরিমাণ লিখুন।</translation>
+    </message>
+    <message>
+        <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
+        <translation>এতে গৃহীত পরিমাণ %1 হবে, যা অর্ডার করা %2-এর চেয়ে বেশি। আপনি কি এটি গ্রহণ করতে চান?</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -784,6 +792,18 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Hide</source>
         <translation>লুকান</translation>
     </message>
+    <message>
+        <source>Please enter a product code of 1 to 50 characters, or let one be generated.</source>
+        <translation>অনুগ্রহ করে 1 থেকে 50 অক্ষরের পণ্যের কোড লিখুন, অথবা স্বয়ংক্রিয়ভাবে তৈরি হতে দিন।</translation>
+    </message>
+    <message>
+        <source>System Error: Can not add product %1</source>
+        <translation>সিস্টেম ত্রুটি: পণ্য %1 যোগ করা যায় না</translation>
+    </message>
+    <message>
+        <source>Can not add product %1. Its generated code already exists for another product.</source>
+        <translation>পণ্য %1 যোগ করা যায় না। এর তৈরি করা কোড ইতিমধ্যে অন্য একটি পণ্যের জন্য আছে।</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -950,10 +970,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Save</source>
         <translation>সংরক্ষণ করুন</translation>
-    </message>
-    <message>
-        <source>NONE</source>
-        <translation>কোনোটি নয়</translation>
     </message>
     <message>
         <source>Product Code</source>
@@ -1199,10 +1215,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>ব্যাকআপ</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe. This EXE is located in BIN folder of MySQL installation folder.</source>
-        <translation>mysqldump.exe-এর পথ। এই EXE MySQL ইনস্টলেশন ফোল্ডারের BIN ফোল্ডারে থাকে।</translation>
-    </message>
-    <message>
         <source>Select...</source>
         <translation>নির্বাচন...</translation>
     </message>
@@ -1231,16 +1243,24 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>সব ফাইল (*)</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe is not correct.</source>
-        <translation>mysqldump.exe-এর পথ সঠিক নয়।</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>ইনভেন্টরি</translation>
     </message>
     <message>
         <source>Sales</source>
         <translation>বিক্রয়</translation>
+    </message>
+    <message>
+        <source>Dump tool: mariadb-dump, which comes with the MariaDB client (mysqldump works too). The one found on the PATH is offered; type or select another path.</source>
+        <translation>ডাম্প টুল: mariadb-dump, যা MariaDB ক্লায়েন্টের সাথে আসে (mysqldump-ও কাজ করে)। PATH-এ পাওয়া টুলটি প্রস্তাব করা হয়; অন্য কোনো পাথ টাইপ বা নির্বাচন করুন।</translation>
+    </message>
+    <message>
+        <source>Path of mariadb-dump, e.g. /usr/bin/mariadb-dump</source>
+        <translation>mariadb-dump-এর পাথ, যেমন /usr/bin/mariadb-dump</translation>
+    </message>
+    <message>
+        <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
+        <translation>ডাম্প টুল &quot;%1&quot; চালু করা যায় এমন কোনো প্রোগ্রাম নয়। অনুগ্রহ করে mariadb-dump (বা mysqldump)-এর পাথ টাইপ বা নির্বাচন করুন।</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1725,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Hide</source>
         <translation>লুকান</translation>
+    </message>
+    <message>
+        <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
+        <translation>অনুগ্রহ করে 1 থেকে 50 অক্ষরের স্টক কোড লিখুন, অথবা স্বয়ংক্রিয়ভাবে তৈরি হতে দিন।</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2682,34 @@ MODE</source>
     <message>
         <source>No product selected. Please select by typing name or entering code.</source>
         <translation>কোনো পণ্য নির্বাচিত নয়। অনুগ্রহ করে নাম টাইপ করে বা কোড লিখে নির্বাচন করুন।</translation>
+    </message>
+    <message>
+        <source>Other tills sold from the same stock at the same moment, so %1 was not added. Please enter it again.</source>
+        <translation>অন্য কাউন্টার একই মুহূর্তে একই স্টক থেকে বিক্রি করেছে, তাই %1 যোগ করা হয়নি। অনুগ্রহ করে আবার লিখুন।</translation>
+    </message>
+    <message>
+        <source>The sale price can not be below 0.</source>
+        <translation>বিক্রয় মূল্য 0-এর কম হতে পারে না।</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and 100 %.</source>
+        <translation>ছাড় 0 থেকে 100 %-এর মধ্যে হতে হবে।</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and the line&apos;s amount of %1 %2.</source>
+        <translation>ছাড় 0 থেকে লাইনের অঙ্ক %1 %2-এর মধ্যে হতে হবে।</translation>
+    </message>
+    <message>
+        <source>RETURN MODE: items entered now are refunds. Press F7 to end it.</source>
+        <translation>ফেরত মোড: এখন লেখা আইটেমগুলোর টাকা ফেরত দেওয়া হবে। এটি শেষ করতে F7 চাপুন।</translation>
+    </message>
+    <message>
+        <source>RETURN TOTAL %1</source>
+        <translation>মোট ফেরত %1</translation>
+    </message>
+    <message>
+        <source>Return mode is off: items entered now are sold.</source>
+        <translation>ফেরত মোড বন্ধ: এখন লেখা আইটেমগুলো বিক্রি হবে।</translation>
     </message>
 </context>
 <context>
@@ -4155,6 +4207,18 @@ MODE</source>
         <source>StandardMoroccanTamazight</source>
         <translation>StandardMoroccanTamazight</translation>
     </message>
+    <message>
+        <source>Sub currency digits must be a whole number of 1 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>উপ-মুদ্রার অঙ্ক 1 বা তার বেশি পূর্ণসংখ্যা হতে হবে, যেমন 2; &quot;%1&quot; তা নয়।</translation>
+    </message>
+    <message>
+        <source>Sub currency digits for final amounts must be a whole number of 0 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>চূড়ান্ত অঙ্কের জন্য উপ-মুদ্রার অঙ্ক 0 বা তার বেশি পূর্ণসংখ্যা হতে হবে, যেমন 2; &quot;%1&quot; তা নয়।</translation>
+    </message>
+    <message>
+        <source>Currency Settings</source>
+        <translation>মুদ্রা সেটিংস</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseManager</name>
@@ -4191,10 +4255,6 @@ MODE</source>
         <translation>সক্রিয় বিক্রয় ডাটাবেস সফলভাবে আপগ্রেড হয়েছে।</translation>
     </message>
     <message>
-        <source>Connecting to database...</source>
-        <translation>ডাটাবেসে সংযোগ হচ্ছে...</translation>
-    </message>
-    <message>
         <source>Database Upgrade</source>
         <translation>ডাটাবেস আপগ্রেড</translation>
     </message>
@@ -4217,6 +4277,17 @@ MODE</source>
     <message>
         <source>Your main inventory database has been upgraded successfully. We have added payment status field in purchase order. Please review your purchase order and update payment status and paid amount fields of purchase orders. </source>
         <translation>আপনার প্রধান ইনভেন্টরি ডাটাবেস সফলভাবে আপগ্রেড হয়েছে। আমরা ক্রয় আদেশে পেমেন্টের অবস্থার ঘর যোগ করেছি। অনুগ্রহ করে আপনার ক্রয় আদেশগুলো পর্যালোচনা করে সেগুলোর পেমেন্টের অবস্থা ও পরিশোধিত পরিমাণের ঘর আপডেট করুন। </translation>
+    </message>
+    <message>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
+        <translation>এই ব্যবহারকারীদের পাসওয়ার্ড স্থানান্তর করা যায়নি: %1। একজন ADMINISTRATOR ব্যবহারকারী ব্যবহারকারী ডায়ালগে তাদের প্রত্যেকের জন্য নতুন পাসওয়ার্ড সেট না করা পর্যন্ত তারা লগ ইন করতে পারবে না।</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSupport</name>
+    <message>
+        <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
+        <translation>কর ছাড়া কোনো মূল্যই %2 % কর সহ %1 হয় না: %3 নেওয়া হবে।</translation>
     </message>
 </context>
 <context>
@@ -6556,10 +6627,6 @@ answers for this user.</source>
         <translation>%1টি স্টক আইটেম সফলভাবে গন্তব্য স্টকে স্থানান্তরিত হয়েছে।</translation>
     </message>
     <message>
-        <source>Error: Please select destination stock.</source>
-        <translation>ত্রুটি: অনুগ্রহ করে গন্তব্য স্টক নির্বাচন করুন।</translation>
-    </message>
-    <message>
         <source>Error: Destination stock value is empty. Please enter valid value, or select auto generate.</source>
         <translation>ত্রুটি: গন্তব্য স্টকের মান খালি। অনুগ্রহ করে সঠিক মান লিখুন, বা স্বয়ংক্রিয় তৈরি নির্বাচন করুন।</translation>
     </message>
@@ -6574,6 +6641,18 @@ answers for this user.</source>
     <message>
         <source>Error: The stock could not be moved. Nothing was changed.</source>
         <translation>ত্রুটি: স্টক স্থানান্তর করা যায়নি। কিছুই পরিবর্তন হয়নি।</translation>
+    </message>
+    <message>
+        <source>Type a stock code or select one</source>
+        <translation>স্টক কোড টাইপ করুন বা একটি নির্বাচন করুন</translation>
+    </message>
+    <message>
+        <source>Error: Please select or type destination stock.</source>
+        <translation>ত্রুটি: অনুগ্রহ করে গন্তব্য স্টক নির্বাচন বা টাইপ করুন।</translation>
+    </message>
+    <message>
+        <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
+        <translation>ত্রুটি: উৎস পণ্যের কোনো স্টকের কোড %1 নয়। অনুগ্রহ করে অন্য একটি গন্তব্য স্টক নির্বাচন বা টাইপ করুন।</translation>
     </message>
 </context>
 <context>
@@ -8949,6 +9028,23 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>Close</source>
         <translation>বন্ধ করুন</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>File Written</source>
+        <translation>ফাইল লেখা হয়েছে</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+
+No program could be started to show it; please open it from that folder.</source>
+        <translation>ফাইলটি লেখা হয়েছে:
+%1
+
+এটি দেখানোর জন্য কোনো প্রোগ্রাম চালু করা যায়নি; অনুগ্রহ করে সেই ফোল্ডার থেকে এটি খুলুন।</translation>
     </message>
 </context>
 </TS>

@@ -503,6 +503,14 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>Batch</source>
         <translation>批次</translation>
     </message>
+    <message>
+        <source>A delivery can not be negative. Please enter the quantity received.</source>
+        <translation>交货数量不能为负数。请输入收货数量。</translation>
+    </message>
+    <message>
+        <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
+        <translation>这会使收货数量达到 %1，超过订购的 %2。是否仍要接收？</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -784,6 +792,18 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Hide</source>
         <translation>隐藏</translation>
     </message>
+    <message>
+        <source>Please enter a product code of 1 to 50 characters, or let one be generated.</source>
+        <translation>请输入 1 到 50 个字符的商品编码，或让系统自动生成。</translation>
+    </message>
+    <message>
+        <source>System Error: Can not add product %1</source>
+        <translation>系统错误：无法添加商品 %1</translation>
+    </message>
+    <message>
+        <source>Can not add product %1. Its generated code already exists for another product.</source>
+        <translation>无法添加商品 %1。其生成的编码已被另一商品使用。</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -950,10 +970,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Save</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>NONE</source>
-        <translation>无</translation>
     </message>
     <message>
         <source>Product Code</source>
@@ -1199,10 +1215,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>备份</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe. This EXE is located in BIN folder of MySQL installation folder.</source>
-        <translation>mysqldump.exe 的路径。此 EXE 位于 MySQL 安装文件夹的 BIN 文件夹中。</translation>
-    </message>
-    <message>
         <source>Select...</source>
         <translation>选择...</translation>
     </message>
@@ -1231,16 +1243,24 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>所有文件 (*)</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe is not correct.</source>
-        <translation>mysqldump.exe 的路径不正确。</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>库存</translation>
     </message>
     <message>
         <source>Sales</source>
         <translation>销售</translation>
+    </message>
+    <message>
+        <source>Dump tool: mariadb-dump, which comes with the MariaDB client (mysqldump works too). The one found on the PATH is offered; type or select another path.</source>
+        <translation>转储工具：mariadb-dump，随 MariaDB 客户端提供（也可使用 mysqldump）。默认提供在 PATH 中找到的工具；可输入或选择其他路径。</translation>
+    </message>
+    <message>
+        <source>Path of mariadb-dump, e.g. /usr/bin/mariadb-dump</source>
+        <translation>mariadb-dump 的路径，例如 /usr/bin/mariadb-dump</translation>
+    </message>
+    <message>
+        <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
+        <translation>转储工具“%1”不是可启动的程序。请输入或选择 mariadb-dump（或 mysqldump）的路径。</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1725,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Hide</source>
         <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
+        <translation>请输入 1 到 50 个字符的库存编码，或让系统自动生成。</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2682,34 @@ MODE</source>
     <message>
         <source>No product selected. Please select by typing name or entering code.</source>
         <translation>未选择商品。请输入名称或编码进行选择。</translation>
+    </message>
+    <message>
+        <source>Other tills sold from the same stock at the same moment, so %1 was not added. Please enter it again.</source>
+        <translation>其他收银台在同一时刻售出了同一库存，因此未添加 %1。请重新输入。</translation>
+    </message>
+    <message>
+        <source>The sale price can not be below 0.</source>
+        <translation>售价不能低于 0。</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and 100 %.</source>
+        <translation>折扣必须在 0 到 100 % 之间。</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and the line&apos;s amount of %1 %2.</source>
+        <translation>折扣必须在 0 到该行金额 %1 %2 之间。</translation>
+    </message>
+    <message>
+        <source>RETURN MODE: items entered now are refunds. Press F7 to end it.</source>
+        <translation>退货模式：现在输入的商品将作为退款处理。按 F7 结束。</translation>
+    </message>
+    <message>
+        <source>RETURN TOTAL %1</source>
+        <translation>退货合计 %1</translation>
+    </message>
+    <message>
+        <source>Return mode is off: items entered now are sold.</source>
+        <translation>退货模式已关闭：现在输入的商品将作为销售处理。</translation>
     </message>
 </context>
 <context>
@@ -4155,6 +4207,18 @@ MODE</source>
         <source>StandardMoroccanTamazight</source>
         <translation>StandardMoroccanTamazight</translation>
     </message>
+    <message>
+        <source>Sub currency digits must be a whole number of 1 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>辅币位数必须是大于或等于 1 的整数，例如 2；“%1”不是。</translation>
+    </message>
+    <message>
+        <source>Sub currency digits for final amounts must be a whole number of 0 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>最终金额的辅币位数必须是大于或等于 0 的整数，例如 2；“%1”不是。</translation>
+    </message>
+    <message>
+        <source>Currency Settings</source>
+        <translation>货币设置</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseManager</name>
@@ -4191,10 +4255,6 @@ MODE</source>
         <translation>当前销售数据库已成功升级。</translation>
     </message>
     <message>
-        <source>Connecting to database...</source>
-        <translation>正在连接数据库...</translation>
-    </message>
-    <message>
         <source>Database Upgrade</source>
         <translation>数据库升级</translation>
     </message>
@@ -4217,6 +4277,17 @@ MODE</source>
     <message>
         <source>Your main inventory database has been upgraded successfully. We have added payment status field in purchase order. Please review your purchase order and update payment status and paid amount fields of purchase orders. </source>
         <translation>您的主库存数据库已成功升级。我们在采购单中新增了付款状态字段。请检查您的采购单，并更新采购单的付款状态和已付金额字段。 </translation>
+    </message>
+    <message>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
+        <translation>无法转移以下用户的密码：%1。在 ADMINISTRATOR 用户于“用户”对话框中为他们各自设置新密码之前，他们无法登录。</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSupport</name>
+    <message>
+        <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
+        <translation>在税率 %2 % 下，没有任何不含税价格能得到含税价 %1：将收取 %3。</translation>
     </message>
 </context>
 <context>
@@ -6555,10 +6626,6 @@ answers for this user.</source>
         <translation>已成功将 %1 件库存商品移至目标库存。</translation>
     </message>
     <message>
-        <source>Error: Please select destination stock.</source>
-        <translation>错误：请选择目标库存。</translation>
-    </message>
-    <message>
         <source>Error: Destination stock value is empty. Please enter valid value, or select auto generate.</source>
         <translation>错误：目标库存值为空。请输入有效值，或选择自动生成。</translation>
     </message>
@@ -6573,6 +6640,18 @@ answers for this user.</source>
     <message>
         <source>Error: The stock could not be moved. Nothing was changed.</source>
         <translation>错误：无法移动库存。未进行任何更改。</translation>
+    </message>
+    <message>
+        <source>Type a stock code or select one</source>
+        <translation>输入库存编码或选择一个</translation>
+    </message>
+    <message>
+        <source>Error: Please select or type destination stock.</source>
+        <translation>错误：请选择或输入目标库存。</translation>
+    </message>
+    <message>
+        <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
+        <translation>错误：源商品没有编码为 %1 的库存。请选择或输入其他目标库存。</translation>
     </message>
 </context>
 <context>
@@ -8948,6 +9027,23 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>File Written</source>
+        <translation>文件已写入</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+
+No program could be started to show it; please open it from that folder.</source>
+        <translation>文件已写入：
+%1
+
+无法启动程序来显示该文件；请从该文件夹中打开。</translation>
     </message>
 </context>
 </TS>

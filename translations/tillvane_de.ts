@@ -503,6 +503,14 @@ Die übrigen Bilder des Programms wurden eigens dafür gezeichnet und stehen unt
         <source>Batch</source>
         <translation>Charge</translation>
     </message>
+    <message>
+        <source>A delivery can not be negative. Please enter the quantity received.</source>
+        <translation>Eine Lieferung kann nicht negativ sein. Bitte die erhaltene Menge eingeben.</translation>
+    </message>
+    <message>
+        <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
+        <translation>Damit steigt die erhaltene Menge auf %1, mehr als die bestellten %2. Möchten Sie sie einbuchen?</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -784,6 +792,18 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
         <source>Hide</source>
         <translation>Ausblenden</translation>
     </message>
+    <message>
+        <source>Please enter a product code of 1 to 50 characters, or let one be generated.</source>
+        <translation>Bitte eine Artikelnummer mit 1 bis 50 Zeichen eingeben oder eine erzeugen lassen.</translation>
+    </message>
+    <message>
+        <source>System Error: Can not add product %1</source>
+        <translation>Systemfehler: Produkt %1 kann nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Can not add product %1. Its generated code already exists for another product.</source>
+        <translation>Produkt %1 kann nicht hinzugefügt werden. Sein erzeugter Code existiert bereits für ein anderes Produkt.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -950,10 +970,6 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>NONE</source>
-        <translation>KEINE</translation>
     </message>
     <message>
         <source>Product Code</source>
@@ -1199,10 +1215,6 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
         <translation>Datensicherung</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe. This EXE is located in BIN folder of MySQL installation folder.</source>
-        <translation>Pfad zu mysqldump.exe. Diese EXE befindet sich im BIN-Ordner des MySQL-Installationsordners.</translation>
-    </message>
-    <message>
         <source>Select...</source>
         <translation>Auswählen...</translation>
     </message>
@@ -1231,16 +1243,24 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe is not correct.</source>
-        <translation>Der Pfad zu mysqldump.exe ist nicht korrekt.</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
         <source>Sales</source>
         <translation>Verkäufe</translation>
+    </message>
+    <message>
+        <source>Dump tool: mariadb-dump, which comes with the MariaDB client (mysqldump works too). The one found on the PATH is offered; type or select another path.</source>
+        <translation>Dump-Programm: mariadb-dump, das mit dem MariaDB-Client geliefert wird (mysqldump funktioniert auch). Das im PATH gefundene wird vorgeschlagen; einen anderen Pfad eingeben oder auswählen.</translation>
+    </message>
+    <message>
+        <source>Path of mariadb-dump, e.g. /usr/bin/mariadb-dump</source>
+        <translation>Pfad von mariadb-dump, z. B. /usr/bin/mariadb-dump</translation>
+    </message>
+    <message>
+        <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
+        <translation>Das Dump-Programm „%1“ ist kein startbares Programm. Bitte den Pfad von mariadb-dump (oder mysqldump) eingeben oder auswählen.</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1725,10 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
     <message>
         <source>Hide</source>
         <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
+        <translation>Bitte einen Bestandscode mit 1 bis 50 Zeichen eingeben oder einen erzeugen lassen.</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2682,34 @@ MODUS</translation>
     <message>
         <source>No product selected. Please select by typing name or entering code.</source>
         <translation>Kein Produkt ausgewählt. Bitte über Namen oder Code auswählen.</translation>
+    </message>
+    <message>
+        <source>Other tills sold from the same stock at the same moment, so %1 was not added. Please enter it again.</source>
+        <translation>Andere Kassen haben im selben Moment aus demselben Bestand verkauft, daher wurde %1 nicht hinzugefügt. Bitte erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>The sale price can not be below 0.</source>
+        <translation>Der Verkaufspreis darf nicht unter 0 liegen.</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and 100 %.</source>
+        <translation>Der Rabatt muss zwischen 0 und 100 % liegen.</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and the line&apos;s amount of %1 %2.</source>
+        <translation>Der Rabatt muss zwischen 0 und dem Zeilenbetrag von %1 %2 liegen.</translation>
+    </message>
+    <message>
+        <source>RETURN MODE: items entered now are refunds. Press F7 to end it.</source>
+        <translation>RÜCKGABEMODUS: Jetzt erfasste Artikel werden erstattet. Zum Beenden F7 drücken.</translation>
+    </message>
+    <message>
+        <source>RETURN TOTAL %1</source>
+        <translation>RÜCKGABE GESAMT %1</translation>
+    </message>
+    <message>
+        <source>Return mode is off: items entered now are sold.</source>
+        <translation>Rückgabemodus ist aus: Jetzt erfasste Artikel werden verkauft.</translation>
     </message>
 </context>
 <context>
@@ -4155,6 +4207,18 @@ MODUS</translation>
         <source>StandardMoroccanTamazight</source>
         <translation>Marokkanisches Tamazight</translation>
     </message>
+    <message>
+        <source>Sub currency digits must be a whole number of 1 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>Nachkommastellen müssen eine ganze Zahl ab 1 sein, z. B. 2; „%1“ ist keine.</translation>
+    </message>
+    <message>
+        <source>Sub currency digits for final amounts must be a whole number of 0 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>Nachkommastellen für Endbeträge müssen eine ganze Zahl ab 0 sein, z. B. 2; „%1“ ist keine.</translation>
+    </message>
+    <message>
+        <source>Currency Settings</source>
+        <translation>Währungseinstellungen</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseManager</name>
@@ -4191,10 +4255,6 @@ MODUS</translation>
         <translation>Die aktive Verkaufsdatenbank wurde erfolgreich aktualisiert.</translation>
     </message>
     <message>
-        <source>Connecting to database...</source>
-        <translation>Verbindung zur Datenbank wird hergestellt...</translation>
-    </message>
-    <message>
         <source>Database Upgrade</source>
         <translation>Datenbank-Upgrade</translation>
     </message>
@@ -4217,6 +4277,17 @@ MODUS</translation>
     <message>
         <source>Your main inventory database has been upgraded successfully. We have added payment status field in purchase order. Please review your purchase order and update payment status and paid amount fields of purchase orders. </source>
         <translation>Ihre Hauptdatenbank (Lager) wurde erfolgreich aktualisiert. Bestellungen haben jetzt ein Feld für den Zahlungsstatus. Bitte prüfen Sie Ihre Bestellungen und aktualisieren Sie die Felder Zahlungsstatus und bezahlter Betrag. </translation>
+    </message>
+    <message>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
+        <translation>Die Passwörter dieser Benutzer konnten nicht übernommen werden: %1. Sie können sich erst anmelden, wenn ein ADMINISTRATOR-Benutzer im Dialog „Benutzer“ für jeden von ihnen ein neues Passwort festlegt.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSupport</name>
+    <message>
+        <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
+        <translation>Kein Preis ohne Steuer ergibt %1 mit Steuer zu %2 %: Es werden %3 berechnet.</translation>
     </message>
 </context>
 <context>
@@ -6556,10 +6627,6 @@ Passwort-Wiederherstellung für diesen Benutzer fest.</translation>
         <translation>%1 Bestandsartikel erfolgreich in den Zielbestand umgelagert.</translation>
     </message>
     <message>
-        <source>Error: Please select destination stock.</source>
-        <translation>Fehler: Bitte einen Zielbestand wählen.</translation>
-    </message>
-    <message>
         <source>Error: Destination stock value is empty. Please enter valid value, or select auto generate.</source>
         <translation>Fehler: Der Zielwert ist leer. Bitte einen gültigen Wert eingeben oder automatisch erzeugen lassen.</translation>
     </message>
@@ -6574,6 +6641,18 @@ Passwort-Wiederherstellung für diesen Benutzer fest.</translation>
     <message>
         <source>Error: The stock could not be moved. Nothing was changed.</source>
         <translation>Fehler: Der Bestand konnte nicht umgelagert werden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Type a stock code or select one</source>
+        <translation>Bestandscode eingeben oder auswählen</translation>
+    </message>
+    <message>
+        <source>Error: Please select or type destination stock.</source>
+        <translation>Fehler: Bitte Zielbestand auswählen oder eingeben.</translation>
+    </message>
+    <message>
+        <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
+        <translation>Fehler: Kein Bestand des Quellprodukts hat den Code %1. Bitte einen anderen Zielbestand auswählen oder eingeben.</translation>
     </message>
 </context>
 <context>
@@ -8949,6 +9028,23 @@ Scanner-Suffix : Wagenrücklauf, Enter oder Zeilenvorschub am Ende des Codes. Bi
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>File Written</source>
+        <translation>Datei geschrieben</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+
+No program could be started to show it; please open it from that folder.</source>
+        <translation>Die Datei wurde geschrieben nach:
+%1
+
+Es konnte kein Programm zum Anzeigen gestartet werden; bitte öffnen Sie sie in diesem Ordner.</translation>
     </message>
 </context>
 </TS>

@@ -503,6 +503,14 @@ Las demás imágenes del programa se dibujaron para él y comparten su licencia.
         <source>Batch</source>
         <translation>Lote</translation>
     </message>
+    <message>
+        <source>A delivery can not be negative. Please enter the quantity received.</source>
+        <translation>Una entrega no puede ser negativa. Introduzca la cantidad recibida.</translation>
+    </message>
+    <message>
+        <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
+        <translation>Esto eleva la cantidad recibida a %1, más que los %2 pedidos. ¿Desea recibirla?</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -784,6 +792,18 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
         <source>Hide</source>
         <translation>Ocultar</translation>
     </message>
+    <message>
+        <source>Please enter a product code of 1 to 50 characters, or let one be generated.</source>
+        <translation>Introduzca un código de producto de 1 a 50 caracteres, o deje que se genere uno.</translation>
+    </message>
+    <message>
+        <source>System Error: Can not add product %1</source>
+        <translation>Error del sistema: no se puede añadir el producto %1</translation>
+    </message>
+    <message>
+        <source>Can not add product %1. Its generated code already exists for another product.</source>
+        <translation>No se puede añadir el producto %1. Su código generado ya existe para otro producto.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -950,10 +970,6 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>NONE</source>
-        <translation>NINGUNO</translation>
     </message>
     <message>
         <source>Product Code</source>
@@ -1199,10 +1215,6 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
         <translation>Copia de seguridad</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe. This EXE is located in BIN folder of MySQL installation folder.</source>
-        <translation>Ruta a mysqldump.exe. Este EXE se encuentra en la carpeta BIN de la carpeta de instalación de MySQL.</translation>
-    </message>
-    <message>
         <source>Select...</source>
         <translation>Seleccionar...</translation>
     </message>
@@ -1231,16 +1243,24 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
         <translation>Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe is not correct.</source>
-        <translation>La ruta a mysqldump.exe no es correcta.</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
     <message>
         <source>Sales</source>
         <translation>Ventas</translation>
+    </message>
+    <message>
+        <source>Dump tool: mariadb-dump, which comes with the MariaDB client (mysqldump works too). The one found on the PATH is offered; type or select another path.</source>
+        <translation>Herramienta de volcado: mariadb-dump, que viene con el cliente de MariaDB (mysqldump también sirve). Se ofrece la encontrada en el PATH; escriba o seleccione otra ruta.</translation>
+    </message>
+    <message>
+        <source>Path of mariadb-dump, e.g. /usr/bin/mariadb-dump</source>
+        <translation>Ruta de mariadb-dump, p. ej. /usr/bin/mariadb-dump</translation>
+    </message>
+    <message>
+        <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
+        <translation>La herramienta de volcado «%1» no es un programa que se pueda iniciar. Escriba o seleccione la ruta de mariadb-dump (o mysqldump).</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1725,10 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
     <message>
         <source>Hide</source>
         <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
+        <translation>Introduzca un código de stock de 1 a 50 caracteres, o deje que se genere uno.</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2682,34 @@ FACTURA</translation>
     <message>
         <source>No product selected. Please select by typing name or entering code.</source>
         <translation>Ningún producto seleccionado. Selecciónelo escribiendo el nombre o introduciendo el código.</translation>
+    </message>
+    <message>
+        <source>Other tills sold from the same stock at the same moment, so %1 was not added. Please enter it again.</source>
+        <translation>Otras cajas vendieron del mismo stock en el mismo momento, por lo que %1 no se añadió. Vuelva a introducirlo.</translation>
+    </message>
+    <message>
+        <source>The sale price can not be below 0.</source>
+        <translation>El precio de venta no puede ser inferior a 0.</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and 100 %.</source>
+        <translation>El descuento debe estar entre 0 y 100 %.</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and the line&apos;s amount of %1 %2.</source>
+        <translation>El descuento debe estar entre 0 y el importe de la línea, %1 %2.</translation>
+    </message>
+    <message>
+        <source>RETURN MODE: items entered now are refunds. Press F7 to end it.</source>
+        <translation>MODO DEVOLUCIÓN: los artículos introducidos ahora son reembolsos. Pulse F7 para terminarlo.</translation>
+    </message>
+    <message>
+        <source>RETURN TOTAL %1</source>
+        <translation>TOTAL DEVOLUCIÓN %1</translation>
+    </message>
+    <message>
+        <source>Return mode is off: items entered now are sold.</source>
+        <translation>El modo devolución está desactivado: los artículos introducidos ahora se venden.</translation>
     </message>
 </context>
 <context>
@@ -4155,6 +4207,18 @@ FACTURA</translation>
         <source>StandardMoroccanTamazight</source>
         <translation>Tamazight marroquí estándar</translation>
     </message>
+    <message>
+        <source>Sub currency digits must be a whole number of 1 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>Los decimales de la moneda deben ser un número entero de 1 o más, como 2; «%1» no lo es.</translation>
+    </message>
+    <message>
+        <source>Sub currency digits for final amounts must be a whole number of 0 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>Los decimales de los importes finales deben ser un número entero de 0 o más, como 2; «%1» no lo es.</translation>
+    </message>
+    <message>
+        <source>Currency Settings</source>
+        <translation>Configuración de moneda</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseManager</name>
@@ -4191,10 +4255,6 @@ FACTURA</translation>
         <translation>La base de datos de ventas activa se ha actualizado correctamente.</translation>
     </message>
     <message>
-        <source>Connecting to database...</source>
-        <translation>Conectando con la base de datos...</translation>
-    </message>
-    <message>
         <source>Database Upgrade</source>
         <translation>Actualización de la base de datos</translation>
     </message>
@@ -4217,6 +4277,17 @@ FACTURA</translation>
     <message>
         <source>Your main inventory database has been upgraded successfully. We have added payment status field in purchase order. Please review your purchase order and update payment status and paid amount fields of purchase orders. </source>
         <translation>Su base de datos principal de inventario se ha actualizado correctamente. Hemos añadido el campo de estado de pago a la orden de compra. Revise sus órdenes de compra y actualice los campos de estado de pago e importe pagado. </translation>
+    </message>
+    <message>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
+        <translation>No se pudieron trasladar las contraseñas de estos usuarios: %1. No podrán iniciar sesión hasta que un usuario ADMINISTRATOR establezca una nueva contraseña para cada uno de ellos en el diálogo Usuarios.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSupport</name>
+    <message>
+        <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
+        <translation>Ningún precio sin impuestos da %1 con impuestos al %2 %: se cobrará %3.</translation>
     </message>
 </context>
 <context>
@@ -6556,10 +6627,6 @@ respuestas de recuperación de contraseña para este usuario.</translation>
         <translation>%1 artículos de stock movidos correctamente al stock de destino.</translation>
     </message>
     <message>
-        <source>Error: Please select destination stock.</source>
-        <translation>Error: seleccione el stock de destino.</translation>
-    </message>
-    <message>
         <source>Error: Destination stock value is empty. Please enter valid value, or select auto generate.</source>
         <translation>Error: el valor de destino está vacío. Introduzca un valor válido o seleccione generar automáticamente.</translation>
     </message>
@@ -6574,6 +6641,18 @@ respuestas de recuperación de contraseña para este usuario.</translation>
     <message>
         <source>Error: The stock could not be moved. Nothing was changed.</source>
         <translation>Error: no se pudo mover el stock. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Type a stock code or select one</source>
+        <translation>Escriba un código de stock o seleccione uno</translation>
+    </message>
+    <message>
+        <source>Error: Please select or type destination stock.</source>
+        <translation>Error: seleccione o escriba el stock de destino.</translation>
+    </message>
+    <message>
+        <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
+        <translation>Error: ningún stock del producto de origen tiene el código %1. Seleccione o escriba otro stock de destino.</translation>
     </message>
 </context>
 <context>
@@ -8949,6 +9028,23 @@ Sufijo del lector : retorno de carro, Enter o salto de línea al final del códi
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>File Written</source>
+        <translation>Archivo escrito</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+
+No program could be started to show it; please open it from that folder.</source>
+        <translation>El archivo se escribió en:
+%1
+
+No se pudo iniciar ningún programa para mostrarlo; ábralo desde esa carpeta.</translation>
     </message>
 </context>
 </TS>

@@ -503,6 +503,14 @@ Les autres images du programme ont été dessinées pour lui et partagent sa lic
         <source>Batch</source>
         <translation>Lot</translation>
     </message>
+    <message>
+        <source>A delivery can not be negative. Please enter the quantity received.</source>
+        <translation>Une livraison ne peut pas être négative. Veuillez saisir la quantité reçue.</translation>
+    </message>
+    <message>
+        <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
+        <translation>La quantité reçue passerait ainsi à %1, plus que les %2 commandés. Voulez-vous la réceptionner ?</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -784,6 +792,18 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
         <source>Hide</source>
         <translation>Masquer</translation>
     </message>
+    <message>
+        <source>Please enter a product code of 1 to 50 characters, or let one be generated.</source>
+        <translation>Veuillez saisir un code article de 1 à 50 caractères, ou en laisser générer un.</translation>
+    </message>
+    <message>
+        <source>System Error: Can not add product %1</source>
+        <translation>Erreur système : impossible d&apos;ajouter le produit %1</translation>
+    </message>
+    <message>
+        <source>Can not add product %1. Its generated code already exists for another product.</source>
+        <translation>Impossible d&apos;ajouter le produit %1. Son code généré existe déjà pour un autre produit.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -950,10 +970,6 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>NONE</source>
-        <translation>AUCUN</translation>
     </message>
     <message>
         <source>Product Code</source>
@@ -1199,10 +1215,6 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
         <translation>Sauvegarde</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe. This EXE is located in BIN folder of MySQL installation folder.</source>
-        <translation>Chemin vers mysqldump.exe. Cet EXE se trouve dans le dossier BIN du dossier d&apos;installation de MySQL.</translation>
-    </message>
-    <message>
         <source>Select...</source>
         <translation>Sélectionner...</translation>
     </message>
@@ -1231,16 +1243,24 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe is not correct.</source>
-        <translation>Le chemin vers mysqldump.exe n&apos;est pas correct.</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>Stock</translation>
     </message>
     <message>
         <source>Sales</source>
         <translation>Ventes</translation>
+    </message>
+    <message>
+        <source>Dump tool: mariadb-dump, which comes with the MariaDB client (mysqldump works too). The one found on the PATH is offered; type or select another path.</source>
+        <translation>Outil de dump : mariadb-dump, fourni avec le client MariaDB (mysqldump fonctionne aussi). Celui trouvé dans le PATH est proposé ; saisissez ou sélectionnez un autre chemin.</translation>
+    </message>
+    <message>
+        <source>Path of mariadb-dump, e.g. /usr/bin/mariadb-dump</source>
+        <translation>Chemin de mariadb-dump, p. ex. /usr/bin/mariadb-dump</translation>
+    </message>
+    <message>
+        <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
+        <translation>L&apos;outil de dump « %1 » n&apos;est pas un programme exécutable. Veuillez saisir ou sélectionner le chemin de mariadb-dump (ou mysqldump).</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1725,10 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
     <message>
         <source>Hide</source>
         <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
+        <translation>Veuillez saisir un code de stock de 1 à 50 caractères, ou en laisser générer un.</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2682,34 @@ FACTURE</translation>
     <message>
         <source>No product selected. Please select by typing name or entering code.</source>
         <translation>Aucun produit sélectionné. Veuillez le sélectionner en tapant son nom ou en saisissant son code.</translation>
+    </message>
+    <message>
+        <source>Other tills sold from the same stock at the same moment, so %1 was not added. Please enter it again.</source>
+        <translation>D&apos;autres caisses ont vendu le même stock au même moment, %1 n&apos;a donc pas été ajouté. Veuillez le saisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>The sale price can not be below 0.</source>
+        <translation>Le prix de vente ne peut pas être inférieur à 0.</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and 100 %.</source>
+        <translation>La remise doit être comprise entre 0 et 100 %.</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and the line&apos;s amount of %1 %2.</source>
+        <translation>La remise doit être comprise entre 0 et le montant de la ligne, soit %1 %2.</translation>
+    </message>
+    <message>
+        <source>RETURN MODE: items entered now are refunds. Press F7 to end it.</source>
+        <translation>MODE RETOUR : les articles saisis maintenant sont remboursés. Appuyez sur F7 pour le terminer.</translation>
+    </message>
+    <message>
+        <source>RETURN TOTAL %1</source>
+        <translation>TOTAL RETOUR %1</translation>
+    </message>
+    <message>
+        <source>Return mode is off: items entered now are sold.</source>
+        <translation>Le mode retour est désactivé : les articles saisis maintenant sont vendus.</translation>
     </message>
 </context>
 <context>
@@ -4155,6 +4207,18 @@ FACTURE</translation>
         <source>StandardMoroccanTamazight</source>
         <translation>Tamazight standard marocain</translation>
     </message>
+    <message>
+        <source>Sub currency digits must be a whole number of 1 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>Les décimales de la devise doivent être un nombre entier de 1 ou plus, comme 2 ; « %1 » n&apos;en est pas un.</translation>
+    </message>
+    <message>
+        <source>Sub currency digits for final amounts must be a whole number of 0 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>Les décimales des montants finaux doivent être un nombre entier de 0 ou plus, comme 2 ; « %1 » n&apos;en est pas un.</translation>
+    </message>
+    <message>
+        <source>Currency Settings</source>
+        <translation>Paramètres de devise</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseManager</name>
@@ -4191,10 +4255,6 @@ FACTURE</translation>
         <translation>La base de données des ventes active a été mise à niveau.</translation>
     </message>
     <message>
-        <source>Connecting to database...</source>
-        <translation>Connexion à la base de données...</translation>
-    </message>
-    <message>
         <source>Database Upgrade</source>
         <translation>Mise à niveau de la base de données</translation>
     </message>
@@ -4217,6 +4277,17 @@ FACTURE</translation>
     <message>
         <source>Your main inventory database has been upgraded successfully. We have added payment status field in purchase order. Please review your purchase order and update payment status and paid amount fields of purchase orders. </source>
         <translation>Votre base de données principale de stock a été mise à niveau. Un champ de statut de paiement a été ajouté aux bons de commande. Veuillez vérifier vos bons de commande et mettre à jour les champs statut de paiement et montant payé. </translation>
+    </message>
+    <message>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
+        <translation>Les mots de passe de ces utilisateurs n&apos;ont pas pu être repris : %1. Ils ne pourront pas se connecter tant qu&apos;un utilisateur ADMINISTRATOR n&apos;aura pas défini un nouveau mot de passe pour chacun d&apos;eux dans la boîte de dialogue Utilisateurs.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSupport</name>
+    <message>
+        <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
+        <translation>Aucun prix HT ne donne %1 TTC avec une taxe de %2 % : %3 sera facturé.</translation>
     </message>
 </context>
 <context>
@@ -6556,10 +6627,6 @@ réponses de récupération du mot de passe pour cet utilisateur.</translation>
         <translation>%1 articles en stock déplacés vers le stock de destination.</translation>
     </message>
     <message>
-        <source>Error: Please select destination stock.</source>
-        <translation>Erreur : veuillez sélectionner le stock de destination.</translation>
-    </message>
-    <message>
         <source>Error: Destination stock value is empty. Please enter valid value, or select auto generate.</source>
         <translation>Erreur : la valeur de destination est vide. Veuillez saisir une valeur valide ou la générer automatiquement.</translation>
     </message>
@@ -6574,6 +6641,18 @@ réponses de récupération du mot de passe pour cet utilisateur.</translation>
     <message>
         <source>Error: The stock could not be moved. Nothing was changed.</source>
         <translation>Erreur : le stock n&apos;a pas pu être déplacé. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Type a stock code or select one</source>
+        <translation>Saisissez ou sélectionnez un code de stock</translation>
+    </message>
+    <message>
+        <source>Error: Please select or type destination stock.</source>
+        <translation>Erreur : veuillez sélectionner ou saisir le stock de destination.</translation>
+    </message>
+    <message>
+        <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
+        <translation>Erreur : aucun stock du produit source n&apos;a le code %1. Veuillez sélectionner ou saisir un autre stock de destination.</translation>
     </message>
 </context>
 <context>
@@ -8949,6 +9028,23 @@ Suffixe du lecteur : retour chariot, Entrée ou saut de ligne à la fin du code.
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>File Written</source>
+        <translation>Fichier écrit</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+
+No program could be started to show it; please open it from that folder.</source>
+        <translation>Le fichier a été écrit dans :
+%1
+
+Aucun programme n&apos;a pu être lancé pour l&apos;afficher ; veuillez l&apos;ouvrir depuis ce dossier.</translation>
     </message>
 </context>
 </TS>

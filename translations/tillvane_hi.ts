@@ -503,6 +503,14 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>Batch</source>
         <translation>बैच</translation>
     </message>
+    <message>
+        <source>A delivery can not be negative. Please enter the quantity received.</source>
+        <translation>डिलीवरी ऋणात्मक नहीं हो सकती। कृपया प्राप्त मात्रा दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
+        <translation>इससे प्राप्त मात्रा %1 हो जाएगी, जो ऑर्डर की गई %2 से अधिक है। क्या आप इसे प्राप्त करना चाहते हैं?</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -784,6 +792,18 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Hide</source>
         <translation>छिपाएँ</translation>
     </message>
+    <message>
+        <source>Please enter a product code of 1 to 50 characters, or let one be generated.</source>
+        <translation>कृपया 1 से 50 अक्षरों का प्रोडक्ट कोड दर्ज करें, या इसे स्वतः बनने दें।</translation>
+    </message>
+    <message>
+        <source>System Error: Can not add product %1</source>
+        <translation>सिस्टम त्रुटि: प्रोडक्ट %1 नहीं जोड़ा जा सकता</translation>
+    </message>
+    <message>
+        <source>Can not add product %1. Its generated code already exists for another product.</source>
+        <translation>प्रोडक्ट %1 नहीं जोड़ा जा सकता। इसका बनाया गया कोड पहले से किसी अन्य प्रोडक्ट के लिए मौजूद है।</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -950,10 +970,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Save</source>
         <translation>सेव करें</translation>
-    </message>
-    <message>
-        <source>NONE</source>
-        <translation>कोई नहीं</translation>
     </message>
     <message>
         <source>Product Code</source>
@@ -1199,10 +1215,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>बैकअप</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe. This EXE is located in BIN folder of MySQL installation folder.</source>
-        <translation>mysqldump.exe का पथ। यह EXE, MySQL इंस्टॉलेशन फ़ोल्डर के BIN फ़ोल्डर में होती है।</translation>
-    </message>
-    <message>
         <source>Select...</source>
         <translation>चुनें...</translation>
     </message>
@@ -1231,16 +1243,24 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>सभी फ़ाइलें (*)</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe is not correct.</source>
-        <translation>mysqldump.exe का पथ सही नहीं है।</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>इन्वेंटरी</translation>
     </message>
     <message>
         <source>Sales</source>
         <translation>बिक्री</translation>
+    </message>
+    <message>
+        <source>Dump tool: mariadb-dump, which comes with the MariaDB client (mysqldump works too). The one found on the PATH is offered; type or select another path.</source>
+        <translation>डंप टूल: mariadb-dump, जो MariaDB क्लाइंट के साथ आता है (mysqldump भी काम करता है)। PATH पर मिला टूल सुझाया जाता है; कोई दूसरा पथ टाइप करें या चुनें।</translation>
+    </message>
+    <message>
+        <source>Path of mariadb-dump, e.g. /usr/bin/mariadb-dump</source>
+        <translation>mariadb-dump का पथ, जैसे /usr/bin/mariadb-dump</translation>
+    </message>
+    <message>
+        <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
+        <translation>डंप टूल &quot;%1&quot; ऐसा प्रोग्राम नहीं है जिसे शुरू किया जा सके। कृपया mariadb-dump (या mysqldump) का पथ टाइप करें या चुनें।</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1725,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Hide</source>
         <translation>छिपाएँ</translation>
+    </message>
+    <message>
+        <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
+        <translation>कृपया 1 से 50 अक्षरों का स्टॉक कोड दर्ज करें, या इसे स्वतः बनने दें।</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2682,34 @@ MODE</source>
     <message>
         <source>No product selected. Please select by typing name or entering code.</source>
         <translation>कोई प्रोडक्ट चयनित नहीं। कृपया नाम टाइप करके या कोड दर्ज करके चुनें।</translation>
+    </message>
+    <message>
+        <source>Other tills sold from the same stock at the same moment, so %1 was not added. Please enter it again.</source>
+        <translation>अन्य काउंटरों ने उसी क्षण उसी स्टॉक से बिक्री की, इसलिए %1 नहीं जोड़ा गया। कृपया इसे फिर से दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>The sale price can not be below 0.</source>
+        <translation>बिक्री मूल्य 0 से कम नहीं हो सकता।</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and 100 %.</source>
+        <translation>डिस्काउंट 0 और 100 % के बीच होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and the line&apos;s amount of %1 %2.</source>
+        <translation>डिस्काउंट 0 और लाइन की राशि %1 %2 के बीच होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>RETURN MODE: items entered now are refunds. Press F7 to end it.</source>
+        <translation>रिटर्न मोड: अब दर्ज किए गए आइटम रिफ़ंड हैं। इसे समाप्त करने के लिए F7 दबाएँ।</translation>
+    </message>
+    <message>
+        <source>RETURN TOTAL %1</source>
+        <translation>कुल रिटर्न %1</translation>
+    </message>
+    <message>
+        <source>Return mode is off: items entered now are sold.</source>
+        <translation>रिटर्न मोड बंद है: अब दर्ज किए गए आइटम बेचे जाएँगे।</translation>
     </message>
 </context>
 <context>
@@ -4155,6 +4207,18 @@ MODE</source>
         <source>StandardMoroccanTamazight</source>
         <translation>StandardMoroccanTamazight</translation>
     </message>
+    <message>
+        <source>Sub currency digits must be a whole number of 1 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>उप-मुद्रा अंक 1 या उससे अधिक की पूर्ण संख्या होनी चाहिए, जैसे 2; &quot;%1&quot; ऐसी संख्या नहीं है।</translation>
+    </message>
+    <message>
+        <source>Sub currency digits for final amounts must be a whole number of 0 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>अंतिम राशियों के लिए उप-मुद्रा अंक 0 या उससे अधिक की पूर्ण संख्या होनी चाहिए, जैसे 2; &quot;%1&quot; ऐसी संख्या नहीं है।</translation>
+    </message>
+    <message>
+        <source>Currency Settings</source>
+        <translation>मुद्रा सेटिंग्स</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseManager</name>
@@ -4191,10 +4255,6 @@ MODE</source>
         <translation>सक्रिय बिक्री डेटाबेस सफलतापूर्वक अपग्रेड हो गया।</translation>
     </message>
     <message>
-        <source>Connecting to database...</source>
-        <translation>डेटाबेस से कनेक्ट हो रहा है...</translation>
-    </message>
-    <message>
         <source>Database Upgrade</source>
         <translation>डेटाबेस अपग्रेड</translation>
     </message>
@@ -4217,6 +4277,17 @@ MODE</source>
     <message>
         <source>Your main inventory database has been upgraded successfully. We have added payment status field in purchase order. Please review your purchase order and update payment status and paid amount fields of purchase orders. </source>
         <translation>आपका मुख्य इन्वेंटरी डेटाबेस सफलतापूर्वक अपग्रेड हो गया है। हमने परचेज़ ऑर्डर में भुगतान स्थिति फ़ील्ड जोड़ा है। कृपया अपने परचेज़ ऑर्डर की समीक्षा करें और उनकी भुगतान स्थिति और भुगतान की गई राशि के फ़ील्ड अपडेट करें। </translation>
+    </message>
+    <message>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
+        <translation>इन यूज़र के पासवर्ड स्थानांतरित नहीं किए जा सके: %1। वे तब तक लॉग इन नहीं कर सकते जब तक कोई ADMINISTRATOR यूज़र, यूज़र डायलॉग में उनमें से प्रत्येक के लिए नया पासवर्ड सेट न करे।</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSupport</name>
+    <message>
+        <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
+        <translation>टैक्स के बिना कोई भी मूल्य %2 % टैक्स के साथ %1 नहीं बनता: %3 लिया जाएगा।</translation>
     </message>
 </context>
 <context>
@@ -6556,10 +6627,6 @@ answers for this user.</source>
         <translation>%1 स्टॉक आइटम सफलतापूर्वक गंतव्य स्टॉक में स्थानांतरित हुए।</translation>
     </message>
     <message>
-        <source>Error: Please select destination stock.</source>
-        <translation>त्रुटि: कृपया गंतव्य स्टॉक चुनें।</translation>
-    </message>
-    <message>
         <source>Error: Destination stock value is empty. Please enter valid value, or select auto generate.</source>
         <translation>त्रुटि: गंतव्य स्टॉक का मान खाली है। कृपया मान्य मान दर्ज करें, या स्वतः बनाएँ चुनें।</translation>
     </message>
@@ -6574,6 +6641,18 @@ answers for this user.</source>
     <message>
         <source>Error: The stock could not be moved. Nothing was changed.</source>
         <translation>त्रुटि: स्टॉक स्थानांतरित नहीं हो सका। कुछ भी नहीं बदला।</translation>
+    </message>
+    <message>
+        <source>Type a stock code or select one</source>
+        <translation>स्टॉक कोड टाइप करें या चुनें</translation>
+    </message>
+    <message>
+        <source>Error: Please select or type destination stock.</source>
+        <translation>त्रुटि: कृपया गंतव्य स्टॉक चुनें या टाइप करें।</translation>
+    </message>
+    <message>
+        <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
+        <translation>त्रुटि: स्रोत प्रोडक्ट के किसी भी स्टॉक का कोड %1 नहीं है। कृपया कोई दूसरा गंतव्य स्टॉक चुनें या टाइप करें।</translation>
     </message>
 </context>
 <context>
@@ -8949,6 +9028,23 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>Close</source>
         <translation>बंद करें</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>File Written</source>
+        <translation>फ़ाइल लिखी गई</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+
+No program could be started to show it; please open it from that folder.</source>
+        <translation>फ़ाइल यहाँ लिखी गई:
+%1
+
+इसे दिखाने के लिए कोई प्रोग्राम शुरू नहीं हो सका; कृपया इसे उसी फ़ोल्डर से खोलें।</translation>
     </message>
 </context>
 </TS>

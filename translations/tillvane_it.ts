@@ -503,6 +503,14 @@ Le altre immagini del programma sono state disegnate appositamente e ne condivid
         <source>Batch</source>
         <translation>Lotto</translation>
     </message>
+    <message>
+        <source>A delivery can not be negative. Please enter the quantity received.</source>
+        <translation>Una consegna non può essere negativa. Inserisci la quantità ricevuta.</translation>
+    </message>
+    <message>
+        <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
+        <translation>In questo modo la quantità ricevuta sale a %1, più dei %2 ordinati. Vuoi riceverla?</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -784,6 +792,18 @@ Sono ammessi caratteri alfanumerici e speciali, fino a 50 caratteri. </translati
         <source>Hide</source>
         <translation>Nascondi</translation>
     </message>
+    <message>
+        <source>Please enter a product code of 1 to 50 characters, or let one be generated.</source>
+        <translation>Inserisci un codice prodotto da 1 a 50 caratteri, oppure lascia che ne venga generato uno.</translation>
+    </message>
+    <message>
+        <source>System Error: Can not add product %1</source>
+        <translation>Errore di sistema: impossibile aggiungere il prodotto %1</translation>
+    </message>
+    <message>
+        <source>Can not add product %1. Its generated code already exists for another product.</source>
+        <translation>Impossibile aggiungere il prodotto %1. Il suo codice generato esiste già per un altro prodotto.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -950,10 +970,6 @@ Sono ammessi caratteri alfanumerici e speciali, fino a 50 caratteri. </translati
     <message>
         <source>Save</source>
         <translation>Salva</translation>
-    </message>
-    <message>
-        <source>NONE</source>
-        <translation>NESSUNO</translation>
     </message>
     <message>
         <source>Product Code</source>
@@ -1199,10 +1215,6 @@ Sono ammessi caratteri alfanumerici e speciali, fino a 50 caratteri. </translati
         <translation>Backup</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe. This EXE is located in BIN folder of MySQL installation folder.</source>
-        <translation>Percorso di mysqldump.exe. Questo EXE si trova nella cartella BIN della cartella di installazione di MySQL.</translation>
-    </message>
-    <message>
         <source>Select...</source>
         <translation>Seleziona...</translation>
     </message>
@@ -1231,16 +1243,24 @@ Sono ammessi caratteri alfanumerici e speciali, fino a 50 caratteri. </translati
         <translation>Tutti i file (*)</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe is not correct.</source>
-        <translation>Il percorso di mysqldump.exe non è corretto.</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
         <source>Sales</source>
         <translation>Vendite</translation>
+    </message>
+    <message>
+        <source>Dump tool: mariadb-dump, which comes with the MariaDB client (mysqldump works too). The one found on the PATH is offered; type or select another path.</source>
+        <translation>Strumento di dump: mariadb-dump, fornito con il client MariaDB (funziona anche mysqldump). Viene proposto quello trovato nel PATH; digita o seleziona un altro percorso.</translation>
+    </message>
+    <message>
+        <source>Path of mariadb-dump, e.g. /usr/bin/mariadb-dump</source>
+        <translation>Percorso di mariadb-dump, ad es. /usr/bin/mariadb-dump</translation>
+    </message>
+    <message>
+        <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
+        <translation>Lo strumento di dump &quot;%1&quot; non è un programma avviabile. Digita o seleziona il percorso di mariadb-dump (o mysqldump).</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1725,10 @@ Sono ammessi caratteri alfanumerici e speciali, fino a 50 caratteri. </translati
     <message>
         <source>Hide</source>
         <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
+        <translation>Inserisci un codice giacenza da 1 a 50 caratteri, oppure lascia che ne venga generato uno.</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2682,34 @@ FATTURA</translation>
     <message>
         <source>No product selected. Please select by typing name or entering code.</source>
         <translation>Nessun prodotto selezionato. Selezionalo digitando il nome o inserendo il codice.</translation>
+    </message>
+    <message>
+        <source>Other tills sold from the same stock at the same moment, so %1 was not added. Please enter it again.</source>
+        <translation>Altre casse hanno venduto dalla stessa giacenza nello stesso momento, quindi %1 non è stato aggiunto. Inseriscilo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The sale price can not be below 0.</source>
+        <translation>Il prezzo di vendita non può essere inferiore a 0.</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and 100 %.</source>
+        <translation>Lo sconto deve essere compreso tra 0 e 100 %.</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and the line&apos;s amount of %1 %2.</source>
+        <translation>Lo sconto deve essere compreso tra 0 e l&apos;importo della riga di %1 %2.</translation>
+    </message>
+    <message>
+        <source>RETURN MODE: items entered now are refunds. Press F7 to end it.</source>
+        <translation>MODALITÀ RESO: gli articoli inseriti ora sono rimborsi. Premi F7 per terminarla.</translation>
+    </message>
+    <message>
+        <source>RETURN TOTAL %1</source>
+        <translation>TOTALE RESO %1</translation>
+    </message>
+    <message>
+        <source>Return mode is off: items entered now are sold.</source>
+        <translation>La modalità reso è disattivata: gli articoli inseriti ora vengono venduti.</translation>
     </message>
 </context>
 <context>
@@ -4155,6 +4207,18 @@ FATTURA</translation>
         <source>StandardMoroccanTamazight</source>
         <translation>Tamazight marocchino standard</translation>
     </message>
+    <message>
+        <source>Sub currency digits must be a whole number of 1 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>I decimali della valuta devono essere un numero intero pari o superiore a 1, ad esempio 2; &quot;%1&quot; non lo è.</translation>
+    </message>
+    <message>
+        <source>Sub currency digits for final amounts must be a whole number of 0 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>I decimali degli importi finali devono essere un numero intero pari o superiore a 0, ad esempio 2; &quot;%1&quot; non lo è.</translation>
+    </message>
+    <message>
+        <source>Currency Settings</source>
+        <translation>Impostazioni valuta</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseManager</name>
@@ -4191,10 +4255,6 @@ FATTURA</translation>
         <translation>Il database delle vendite attivo è stato aggiornato.</translation>
     </message>
     <message>
-        <source>Connecting to database...</source>
-        <translation>Connessione al database...</translation>
-    </message>
-    <message>
         <source>Database Upgrade</source>
         <translation>Aggiornamento del database</translation>
     </message>
@@ -4217,6 +4277,17 @@ FATTURA</translation>
     <message>
         <source>Your main inventory database has been upgraded successfully. We have added payment status field in purchase order. Please review your purchase order and update payment status and paid amount fields of purchase orders. </source>
         <translation>Il database principale di magazzino è stato aggiornato. Abbiamo aggiunto il campo stato del pagamento all&apos;ordine di acquisto. Controlla i tuoi ordini di acquisto e aggiorna i campi stato del pagamento e importo pagato. </translation>
+    </message>
+    <message>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
+        <translation>Non è stato possibile trasferire le password di questi utenti: %1. Non potranno accedere finché un utente ADMINISTRATOR non imposterà una nuova password per ciascuno di loro nella finestra Utenti.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSupport</name>
+    <message>
+        <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
+        <translation>Nessun prezzo senza imposta dà %1 con imposta al %2 %: verrà addebitato %3.</translation>
     </message>
 </context>
 <context>
@@ -6556,10 +6627,6 @@ risposte di recupero password per questo utente.</translation>
         <translation>%1 articoli di giacenza spostati nella giacenza di destinazione.</translation>
     </message>
     <message>
-        <source>Error: Please select destination stock.</source>
-        <translation>Errore: seleziona la giacenza di destinazione.</translation>
-    </message>
-    <message>
         <source>Error: Destination stock value is empty. Please enter valid value, or select auto generate.</source>
         <translation>Errore: il valore di destinazione è vuoto. Inserisci un valore valido o seleziona la generazione automatica.</translation>
     </message>
@@ -6574,6 +6641,18 @@ risposte di recupero password per questo utente.</translation>
     <message>
         <source>Error: The stock could not be moved. Nothing was changed.</source>
         <translation>Errore: impossibile spostare la giacenza. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Type a stock code or select one</source>
+        <translation>Digita un codice giacenza o selezionane uno</translation>
+    </message>
+    <message>
+        <source>Error: Please select or type destination stock.</source>
+        <translation>Errore: seleziona o digita la giacenza di destinazione.</translation>
+    </message>
+    <message>
+        <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
+        <translation>Errore: nessuna giacenza del prodotto di origine ha il codice %1. Seleziona o digita un&apos;altra giacenza di destinazione.</translation>
     </message>
 </context>
 <context>
@@ -8949,6 +9028,23 @@ Suffisso scanner : ritorno a capo, Invio o avanzamento riga alla fine del codice
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>File Written</source>
+        <translation>File scritto</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+
+No program could be started to show it; please open it from that folder.</source>
+        <translation>Il file è stato scritto in:
+%1
+
+Non è stato possibile avviare alcun programma per mostrarlo; aprilo da quella cartella.</translation>
     </message>
 </context>
 </TS>

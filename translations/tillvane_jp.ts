@@ -503,6 +503,14 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>Batch</source>
         <translation>ロット</translation>
     </message>
+    <message>
+        <source>A delivery can not be negative. Please enter the quantity received.</source>
+        <translation>納品数を負の値にはできません。入荷数量を入力してください。</translation>
+    </message>
+    <message>
+        <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
+        <translation>これにより入荷数量が %1 になり、発注数 %2 を超えます。入荷しますか?</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -784,6 +792,18 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Hide</source>
         <translation>非表示</translation>
     </message>
+    <message>
+        <source>Please enter a product code of 1 to 50 characters, or let one be generated.</source>
+        <translation>1～50 文字の商品コードを入力するか、自動生成させてください。</translation>
+    </message>
+    <message>
+        <source>System Error: Can not add product %1</source>
+        <translation>システムエラー: 商品 %1 を追加できません</translation>
+    </message>
+    <message>
+        <source>Can not add product %1. Its generated code already exists for another product.</source>
+        <translation>商品 %1 を追加できません。生成されたコードは既に別の商品で使われています。</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -950,10 +970,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Save</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>NONE</source>
-        <translation>なし</translation>
     </message>
     <message>
         <source>Product Code</source>
@@ -1199,10 +1215,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>バックアップ</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe. This EXE is located in BIN folder of MySQL installation folder.</source>
-        <translation>mysqldump.exe のパス。この EXE は MySQL インストールフォルダーの BIN フォルダーにあります。</translation>
-    </message>
-    <message>
         <source>Select...</source>
         <translation>選択...</translation>
     </message>
@@ -1231,16 +1243,24 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>すべてのファイル (*)</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe is not correct.</source>
-        <translation>mysqldump.exe のパスが正しくありません。</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>在庫</translation>
     </message>
     <message>
         <source>Sales</source>
         <translation>売上</translation>
+    </message>
+    <message>
+        <source>Dump tool: mariadb-dump, which comes with the MariaDB client (mysqldump works too). The one found on the PATH is offered; type or select another path.</source>
+        <translation>ダンプツール: mariadb-dump（MariaDB クライアントに付属。mysqldump も使用可）。PATH 上で見つかったものが提示されます。別のパスを入力または選択してください。</translation>
+    </message>
+    <message>
+        <source>Path of mariadb-dump, e.g. /usr/bin/mariadb-dump</source>
+        <translation>mariadb-dump のパス（例: /usr/bin/mariadb-dump）</translation>
+    </message>
+    <message>
+        <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
+        <translation>ダンプツール「%1」は起動できるプログラムではありません。mariadb-dump（または mysqldump）のパスを入力または選択してください。</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1725,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Hide</source>
         <translation>非表示</translation>
+    </message>
+    <message>
+        <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
+        <translation>1～50 文字の在庫コードを入力するか、自動生成させてください。</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2682,34 @@ MODE</source>
     <message>
         <source>No product selected. Please select by typing name or entering code.</source>
         <translation>商品が選択されていません。名前を入力するかコードを入力して選択してください。</translation>
+    </message>
+    <message>
+        <source>Other tills sold from the same stock at the same moment, so %1 was not added. Please enter it again.</source>
+        <translation>他のレジが同時に同じ在庫から販売したため、%1 は追加されませんでした。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>The sale price can not be below 0.</source>
+        <translation>販売価格を 0 未満にはできません。</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and 100 %.</source>
+        <translation>割引は 0 ～ 100 % の範囲でなければなりません。</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and the line&apos;s amount of %1 %2.</source>
+        <translation>割引は 0 から行の金額 %1 %2 までの範囲でなければなりません。</translation>
+    </message>
+    <message>
+        <source>RETURN MODE: items entered now are refunds. Press F7 to end it.</source>
+        <translation>返品モード: 今入力する品目は返金になります。終了するには F7 を押してください。</translation>
+    </message>
+    <message>
+        <source>RETURN TOTAL %1</source>
+        <translation>返品合計 %1</translation>
+    </message>
+    <message>
+        <source>Return mode is off: items entered now are sold.</source>
+        <translation>返品モードはオフです: 今入力する品目は販売されます。</translation>
     </message>
 </context>
 <context>
@@ -4155,6 +4207,18 @@ MODE</source>
         <source>StandardMoroccanTamazight</source>
         <translation>StandardMoroccanTamazight</translation>
     </message>
+    <message>
+        <source>Sub currency digits must be a whole number of 1 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>補助通貨の桁数は、2 のような 1 以上の整数でなければなりません。「%1」は該当しません。</translation>
+    </message>
+    <message>
+        <source>Sub currency digits for final amounts must be a whole number of 0 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>最終金額の補助通貨の桁数は、2 のような 0 以上の整数でなければなりません。「%1」は該当しません。</translation>
+    </message>
+    <message>
+        <source>Currency Settings</source>
+        <translation>通貨設定</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseManager</name>
@@ -4191,10 +4255,6 @@ MODE</source>
         <translation>使用中の売上データベースをアップグレードしました。</translation>
     </message>
     <message>
-        <source>Connecting to database...</source>
-        <translation>データベースに接続しています...</translation>
-    </message>
-    <message>
         <source>Database Upgrade</source>
         <translation>データベースのアップグレード</translation>
     </message>
@@ -4217,6 +4277,17 @@ MODE</source>
     <message>
         <source>Your main inventory database has been upgraded successfully. We have added payment status field in purchase order. Please review your purchase order and update payment status and paid amount fields of purchase orders. </source>
         <translation>メイン在庫データベースをアップグレードしました。発注書に支払ステータス欄を追加しました。発注書を確認し、支払ステータスと支払額の欄を更新してください。 </translation>
+    </message>
+    <message>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
+        <translation>次のユーザーのパスワードを引き継げませんでした: %1。ADMINISTRATOR ユーザーが「ユーザー」ダイアログで各ユーザーに新しいパスワードを設定するまで、これらのユーザーはログインできません。</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSupport</name>
+    <message>
+        <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
+        <translation>税率 %2 % で税込 %1 になる税抜価格はありません。%3 が請求されます。</translation>
     </message>
 </context>
 <context>
@@ -6555,10 +6626,6 @@ answers for this user.</source>
         <translation>%1 個の在庫品目を移動先の在庫に移動しました。</translation>
     </message>
     <message>
-        <source>Error: Please select destination stock.</source>
-        <translation>エラー: 移動先の在庫を選択してください。</translation>
-    </message>
-    <message>
         <source>Error: Destination stock value is empty. Please enter valid value, or select auto generate.</source>
         <translation>エラー: 移動先の在庫の値が空です。有効な値を入力するか、自動生成を選択してください。</translation>
     </message>
@@ -6573,6 +6640,18 @@ answers for this user.</source>
     <message>
         <source>Error: The stock could not be moved. Nothing was changed.</source>
         <translation>エラー: 在庫を移動できませんでした。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Type a stock code or select one</source>
+        <translation>在庫コードを入力するか選択してください</translation>
+    </message>
+    <message>
+        <source>Error: Please select or type destination stock.</source>
+        <translation>エラー: 移動先の在庫を選択または入力してください。</translation>
+    </message>
+    <message>
+        <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
+        <translation>エラー: 移動元の商品にコード %1 の在庫はありません。別の移動先の在庫を選択または入力してください。</translation>
     </message>
 </context>
 <context>
@@ -8948,6 +9027,23 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>File Written</source>
+        <translation>ファイルを書き込みました</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+
+No program could be started to show it; please open it from that folder.</source>
+        <translation>ファイルの書き込み先:
+%1
+
+表示するプログラムを起動できませんでした。そのフォルダーから開いてください。</translation>
     </message>
 </context>
 </TS>

@@ -503,6 +503,14 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>Batch</source>
         <translation>로트</translation>
     </message>
+    <message>
+        <source>A delivery can not be negative. Please enter the quantity received.</source>
+        <translation>입고량은 음수일 수 없습니다. 입고 수량을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
+        <translation>이렇게 하면 입고 수량이 %1이(가) 되어 발주 수량 %2보다 많아집니다. 입고하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -784,6 +792,18 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Hide</source>
         <translation>숨기기</translation>
     </message>
+    <message>
+        <source>Please enter a product code of 1 to 50 characters, or let one be generated.</source>
+        <translation>1~50자의 상품 코드를 입력하거나 자동으로 생성되도록 하세요.</translation>
+    </message>
+    <message>
+        <source>System Error: Can not add product %1</source>
+        <translation>시스템 오류: 상품 %1을(를) 추가할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Can not add product %1. Its generated code already exists for another product.</source>
+        <translation>상품 %1을(를) 추가할 수 없습니다. 생성된 코드가 이미 다른 상품에 사용되고 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -950,10 +970,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Save</source>
         <translation>저장</translation>
-    </message>
-    <message>
-        <source>NONE</source>
-        <translation>없음</translation>
     </message>
     <message>
         <source>Product Code</source>
@@ -1199,10 +1215,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>백업</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe. This EXE is located in BIN folder of MySQL installation folder.</source>
-        <translation>mysqldump.exe 경로입니다. 이 EXE는 MySQL 설치 폴더의 BIN 폴더에 있습니다.</translation>
-    </message>
-    <message>
         <source>Select...</source>
         <translation>선택...</translation>
     </message>
@@ -1231,16 +1243,24 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>모든 파일 (*)</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe is not correct.</source>
-        <translation>mysqldump.exe 경로가 올바르지 않습니다.</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>재고</translation>
     </message>
     <message>
         <source>Sales</source>
         <translation>매출</translation>
+    </message>
+    <message>
+        <source>Dump tool: mariadb-dump, which comes with the MariaDB client (mysqldump works too). The one found on the PATH is offered; type or select another path.</source>
+        <translation>덤프 도구: MariaDB 클라이언트에 포함된 mariadb-dump(mysqldump도 사용 가능). PATH에서 찾은 도구가 제시됩니다. 다른 경로를 입력하거나 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Path of mariadb-dump, e.g. /usr/bin/mariadb-dump</source>
+        <translation>mariadb-dump 경로, 예: /usr/bin/mariadb-dump</translation>
+    </message>
+    <message>
+        <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
+        <translation>덤프 도구 &quot;%1&quot;은(는) 실행할 수 있는 프로그램이 아닙니다. mariadb-dump(또는 mysqldump)의 경로를 입력하거나 선택하세요.</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1725,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Hide</source>
         <translation>숨기기</translation>
+    </message>
+    <message>
+        <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
+        <translation>1~50자의 재고 코드를 입력하거나 자동으로 생성되도록 하세요.</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2682,34 @@ MODE</source>
     <message>
         <source>No product selected. Please select by typing name or entering code.</source>
         <translation>선택된 상품이 없습니다. 이름을 입력하거나 코드를 입력하여 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Other tills sold from the same stock at the same moment, so %1 was not added. Please enter it again.</source>
+        <translation>다른 계산대에서 같은 순간에 같은 재고를 판매하여 %1이(가) 추가되지 않았습니다. 다시 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>The sale price can not be below 0.</source>
+        <translation>판매가는 0보다 작을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and 100 %.</source>
+        <translation>할인은 0에서 100 % 사이여야 합니다.</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and the line&apos;s amount of %1 %2.</source>
+        <translation>할인은 0에서 해당 줄의 금액 %1 %2 사이여야 합니다.</translation>
+    </message>
+    <message>
+        <source>RETURN MODE: items entered now are refunds. Press F7 to end it.</source>
+        <translation>반품 모드: 지금 입력하는 품목은 환불됩니다. 종료하려면 F7을 누르세요.</translation>
+    </message>
+    <message>
+        <source>RETURN TOTAL %1</source>
+        <translation>반품 합계 %1</translation>
+    </message>
+    <message>
+        <source>Return mode is off: items entered now are sold.</source>
+        <translation>반품 모드 꺼짐: 지금 입력하는 품목은 판매됩니다.</translation>
     </message>
 </context>
 <context>
@@ -4155,6 +4207,18 @@ MODE</source>
         <source>StandardMoroccanTamazight</source>
         <translation>StandardMoroccanTamazight</translation>
     </message>
+    <message>
+        <source>Sub currency digits must be a whole number of 1 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>보조 통화 자릿수는 2와 같이 1 이상의 정수여야 합니다. &quot;%1&quot;은(는) 해당하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Sub currency digits for final amounts must be a whole number of 0 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>최종 금액의 보조 통화 자릿수는 2와 같이 0 이상의 정수여야 합니다. &quot;%1&quot;은(는) 해당하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Currency Settings</source>
+        <translation>통화 설정</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseManager</name>
@@ -4191,10 +4255,6 @@ MODE</source>
         <translation>사용 중인 매출 데이터베이스가 업그레이드되었습니다.</translation>
     </message>
     <message>
-        <source>Connecting to database...</source>
-        <translation>데이터베이스에 연결하는 중...</translation>
-    </message>
-    <message>
         <source>Database Upgrade</source>
         <translation>데이터베이스 업그레이드</translation>
     </message>
@@ -4217,6 +4277,17 @@ MODE</source>
     <message>
         <source>Your main inventory database has been upgraded successfully. We have added payment status field in purchase order. Please review your purchase order and update payment status and paid amount fields of purchase orders. </source>
         <translation>기본 재고 데이터베이스가 업그레이드되었습니다. 발주서에 결제 상태 필드가 추가되었습니다. 발주서를 검토하고 결제 상태와 결제 금액 필드를 업데이트하세요. </translation>
+    </message>
+    <message>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
+        <translation>다음 사용자의 비밀번호를 옮길 수 없습니다: %1. ADMINISTRATOR 사용자가 사용자 대화 상자에서 각 사용자에게 새 비밀번호를 설정할 때까지 로그인할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSupport</name>
+    <message>
+        <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
+        <translation>세율 %2 %에서 세금 포함 %1이(가) 되는 세금 미포함 가격이 없습니다. %3이(가) 청구됩니다.</translation>
     </message>
 </context>
 <context>
@@ -6555,10 +6626,6 @@ answers for this user.</source>
         <translation>재고 품목 %1개를 대상 재고로 이동했습니다.</translation>
     </message>
     <message>
-        <source>Error: Please select destination stock.</source>
-        <translation>오류: 대상 재고를 선택하세요.</translation>
-    </message>
-    <message>
         <source>Error: Destination stock value is empty. Please enter valid value, or select auto generate.</source>
         <translation>오류: 대상 재고 값이 비어 있습니다. 올바른 값을 입력하거나 자동 생성을 선택하세요.</translation>
     </message>
@@ -6573,6 +6640,18 @@ answers for this user.</source>
     <message>
         <source>Error: The stock could not be moved. Nothing was changed.</source>
         <translation>오류: 재고를 이동할 수 없습니다. 변경된 내용이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Type a stock code or select one</source>
+        <translation>재고 코드를 입력하거나 선택하세요</translation>
+    </message>
+    <message>
+        <source>Error: Please select or type destination stock.</source>
+        <translation>오류: 대상 재고를 선택하거나 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
+        <translation>오류: 원본 상품의 재고 중 코드가 %1인 재고가 없습니다. 다른 대상 재고를 선택하거나 입력하세요.</translation>
     </message>
 </context>
 <context>
@@ -8948,6 +9027,23 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>File Written</source>
+        <translation>파일 저장됨</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+
+No program could be started to show it; please open it from that folder.</source>
+        <translation>파일이 다음 위치에 저장되었습니다:
+%1
+
+파일을 표시할 프로그램을 시작할 수 없습니다. 해당 폴더에서 여세요.</translation>
     </message>
 </context>
 </TS>

@@ -503,6 +503,14 @@ Gambar lain dalam program ini dilukis khas untuknya dan berkongsi lesennya.</tra
         <source>Batch</source>
         <translation>Kelompok</translation>
     </message>
+    <message>
+        <source>A delivery can not be negative. Please enter the quantity received.</source>
+        <translation>Penghantaran tidak boleh negatif. Sila masukkan kuantiti yang diterima.</translation>
+    </message>
+    <message>
+        <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
+        <translation>Ini menjadikan kuantiti diterima %1, lebih daripada %2 yang dipesan. Adakah anda mahu menerimanya?</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -784,6 +792,18 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
         <source>Hide</source>
         <translation>Sembunyi</translation>
     </message>
+    <message>
+        <source>Please enter a product code of 1 to 50 characters, or let one be generated.</source>
+        <translation>Sila masukkan kod produk sepanjang 1 hingga 50 aksara, atau biarkan satu kod dijana.</translation>
+    </message>
+    <message>
+        <source>System Error: Can not add product %1</source>
+        <translation>Ralat Sistem: Produk %1 tidak dapat ditambah</translation>
+    </message>
+    <message>
+        <source>Can not add product %1. Its generated code already exists for another product.</source>
+        <translation>Produk %1 tidak dapat ditambah. Kod yang dijana untuknya sudah wujud bagi produk lain.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -950,10 +970,6 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
     <message>
         <source>Save</source>
         <translation>Simpan</translation>
-    </message>
-    <message>
-        <source>NONE</source>
-        <translation>TIADA</translation>
     </message>
     <message>
         <source>Product Code</source>
@@ -1199,10 +1215,6 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
         <translation>Sandaran</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe. This EXE is located in BIN folder of MySQL installation folder.</source>
-        <translation>Laluan ke mysqldump.exe. EXE ini terletak dalam folder BIN di dalam folder pemasangan MySQL.</translation>
-    </message>
-    <message>
         <source>Select...</source>
         <translation>Pilih...</translation>
     </message>
@@ -1231,16 +1243,24 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
         <translation>Semua fail (*)</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe is not correct.</source>
-        <translation>Laluan ke mysqldump.exe tidak betul.</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>Inventori</translation>
     </message>
     <message>
         <source>Sales</source>
         <translation>Jualan</translation>
+    </message>
+    <message>
+        <source>Dump tool: mariadb-dump, which comes with the MariaDB client (mysqldump works too). The one found on the PATH is offered; type or select another path.</source>
+        <translation>Alat dump: mariadb-dump, yang disertakan dengan klien MariaDB (mysqldump juga boleh digunakan). Alat yang ditemui dalam PATH dicadangkan; taip atau pilih laluan lain.</translation>
+    </message>
+    <message>
+        <source>Path of mariadb-dump, e.g. /usr/bin/mariadb-dump</source>
+        <translation>Laluan mariadb-dump, cth. /usr/bin/mariadb-dump</translation>
+    </message>
+    <message>
+        <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
+        <translation>Alat dump &quot;%1&quot; bukan program yang boleh dimulakan. Sila taip atau pilih laluan mariadb-dump (atau mysqldump).</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1725,10 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
     <message>
         <source>Hide</source>
         <translation>Sembunyi</translation>
+    </message>
+    <message>
+        <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
+        <translation>Sila masukkan kod stok sepanjang 1 hingga 50 aksara, atau biarkan satu kod dijana.</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2682,34 @@ INVOIS</translation>
     <message>
         <source>No product selected. Please select by typing name or entering code.</source>
         <translation>Tiada produk dipilih. Sila pilih dengan menaip nama atau memasukkan kod.</translation>
+    </message>
+    <message>
+        <source>Other tills sold from the same stock at the same moment, so %1 was not added. Please enter it again.</source>
+        <translation>Kaunter lain menjual daripada stok yang sama pada masa yang sama, jadi %1 tidak ditambah. Sila masukkan semula.</translation>
+    </message>
+    <message>
+        <source>The sale price can not be below 0.</source>
+        <translation>Harga jualan tidak boleh kurang daripada 0.</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and 100 %.</source>
+        <translation>Diskaun mestilah antara 0 dan 100 %.</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and the line&apos;s amount of %1 %2.</source>
+        <translation>Diskaun mestilah antara 0 dan amaun baris sebanyak %1 %2.</translation>
+    </message>
+    <message>
+        <source>RETURN MODE: items entered now are refunds. Press F7 to end it.</source>
+        <translation>MOD PULANGAN: item yang dimasukkan sekarang ialah bayaran balik. Tekan F7 untuk menamatkannya.</translation>
+    </message>
+    <message>
+        <source>RETURN TOTAL %1</source>
+        <translation>JUMLAH PULANGAN %1</translation>
+    </message>
+    <message>
+        <source>Return mode is off: items entered now are sold.</source>
+        <translation>Mod pulangan dimatikan: item yang dimasukkan sekarang akan dijual.</translation>
     </message>
 </context>
 <context>
@@ -4155,6 +4207,18 @@ INVOIS</translation>
         <source>StandardMoroccanTamazight</source>
         <translation>Tamazight Maghribi Standard</translation>
     </message>
+    <message>
+        <source>Sub currency digits must be a whole number of 1 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>Digit sub mata wang mestilah nombor bulat 1 atau lebih, seperti 2; &quot;%1&quot; bukan nombor sedemikian.</translation>
+    </message>
+    <message>
+        <source>Sub currency digits for final amounts must be a whole number of 0 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>Digit sub mata wang untuk amaun akhir mestilah nombor bulat 0 atau lebih, seperti 2; &quot;%1&quot; bukan nombor sedemikian.</translation>
+    </message>
+    <message>
+        <source>Currency Settings</source>
+        <translation>Tetapan Mata Wang</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseManager</name>
@@ -4191,10 +4255,6 @@ INVOIS</translation>
         <translation>Pangkalan data jualan aktif telah berjaya dinaik taraf.</translation>
     </message>
     <message>
-        <source>Connecting to database...</source>
-        <translation>Menyambung ke pangkalan data...</translation>
-    </message>
-    <message>
         <source>Database Upgrade</source>
         <translation>Naik Taraf Pangkalan Data</translation>
     </message>
@@ -4217,6 +4277,17 @@ INVOIS</translation>
     <message>
         <source>Your main inventory database has been upgraded successfully. We have added payment status field in purchase order. Please review your purchase order and update payment status and paid amount fields of purchase orders. </source>
         <translation>Pangkalan data inventori utama anda telah berjaya dinaik taraf. Kami telah menambah medan status bayaran dalam pesanan belian. Sila semak pesanan belian anda dan kemas kini medan status bayaran dan amaun dibayar bagi pesanan belian. </translation>
+    </message>
+    <message>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
+        <translation>Kata laluan pengguna berikut tidak dapat dipindahkan: %1. Mereka tidak boleh log masuk sehingga pengguna ADMINISTRATOR menetapkan kata laluan baharu bagi setiap seorang dalam dialog Pengguna.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSupport</name>
+    <message>
+        <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
+        <translation>Tiada harga tanpa cukai yang memberikan %1 dengan cukai pada %2 %: %3 akan dikenakan.</translation>
     </message>
 </context>
 <context>
@@ -6555,10 +6626,6 @@ jawapan pemulihan kata laluan untuk pengguna ini.</translation>
         <translation>%1 item stok berjaya dialihkan ke stok destinasi.</translation>
     </message>
     <message>
-        <source>Error: Please select destination stock.</source>
-        <translation>Ralat: Sila pilih stok destinasi.</translation>
-    </message>
-    <message>
         <source>Error: Destination stock value is empty. Please enter valid value, or select auto generate.</source>
         <translation>Ralat: Nilai stok destinasi kosong. Sila masukkan nilai yang sah, atau pilih jana secara automatik.</translation>
     </message>
@@ -6573,6 +6640,18 @@ jawapan pemulihan kata laluan untuk pengguna ini.</translation>
     <message>
         <source>Error: The stock could not be moved. Nothing was changed.</source>
         <translation>Ralat: Stok tidak dapat dialihkan. Tiada apa-apa yang diubah.</translation>
+    </message>
+    <message>
+        <source>Type a stock code or select one</source>
+        <translation>Taip kod stok atau pilih satu</translation>
+    </message>
+    <message>
+        <source>Error: Please select or type destination stock.</source>
+        <translation>Ralat: Sila pilih atau taip stok destinasi.</translation>
+    </message>
+    <message>
+        <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
+        <translation>Ralat: Tiada stok bagi produk sumber yang mempunyai kod %1. Sila pilih atau taip stok destinasi yang lain.</translation>
     </message>
 </context>
 <context>
@@ -8948,6 +9027,23 @@ Akhiran Pengimbas : Carriage Return, Enter, atau aksara Line Feed di hujung kod.
     <message>
         <source>Close</source>
         <translation>Tutup</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>File Written</source>
+        <translation>Fail Ditulis</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+
+No program could be started to show it; please open it from that folder.</source>
+        <translation>Fail telah ditulis ke:
+%1
+
+Tiada program dapat dimulakan untuk memaparkannya; sila bukanya dari folder tersebut.</translation>
     </message>
 </context>
 </TS>

@@ -503,6 +503,14 @@ As restantes imagens do programa foram desenhadas para ele e partilham a sua lic
         <source>Batch</source>
         <translation>Lote</translation>
     </message>
+    <message>
+        <source>A delivery can not be negative. Please enter the quantity received.</source>
+        <translation>Uma entrega não pode ser negativa. Introduza a quantidade recebida.</translation>
+    </message>
+    <message>
+        <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
+        <translation>Isto eleva a quantidade recebida para %1, mais do que as %2 encomendadas. Pretende recebê-la?</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -784,6 +792,18 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
         <source>Hide</source>
         <translation>Ocultar</translation>
     </message>
+    <message>
+        <source>Please enter a product code of 1 to 50 characters, or let one be generated.</source>
+        <translation>Introduza um código de produto de 1 a 50 caracteres, ou deixe que seja gerado um.</translation>
+    </message>
+    <message>
+        <source>System Error: Can not add product %1</source>
+        <translation>Erro do sistema: não é possível adicionar o produto %1</translation>
+    </message>
+    <message>
+        <source>Can not add product %1. Its generated code already exists for another product.</source>
+        <translation>Não é possível adicionar o produto %1. O código gerado já existe para outro produto.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -950,10 +970,6 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>NONE</source>
-        <translation>NENHUM</translation>
     </message>
     <message>
         <source>Product Code</source>
@@ -1199,10 +1215,6 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
         <translation>Cópia de segurança</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe. This EXE is located in BIN folder of MySQL installation folder.</source>
-        <translation>Caminho para mysqldump.exe. Este EXE encontra-se na pasta BIN da pasta de instalação do MySQL.</translation>
-    </message>
-    <message>
         <source>Select...</source>
         <translation>Selecionar...</translation>
     </message>
@@ -1231,16 +1243,24 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
         <translation>Todos os ficheiros (*)</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe is not correct.</source>
-        <translation>O caminho para mysqldump.exe não está correto.</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>Inventário</translation>
     </message>
     <message>
         <source>Sales</source>
         <translation>Vendas</translation>
+    </message>
+    <message>
+        <source>Dump tool: mariadb-dump, which comes with the MariaDB client (mysqldump works too). The one found on the PATH is offered; type or select another path.</source>
+        <translation>Ferramenta de dump: mariadb-dump, que vem com o cliente MariaDB (o mysqldump também funciona). É proposta a que foi encontrada no PATH; escreva ou selecione outro caminho.</translation>
+    </message>
+    <message>
+        <source>Path of mariadb-dump, e.g. /usr/bin/mariadb-dump</source>
+        <translation>Caminho do mariadb-dump, p. ex. /usr/bin/mariadb-dump</translation>
+    </message>
+    <message>
+        <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
+        <translation>A ferramenta de dump «%1» não é um programa que possa ser iniciado. Escreva ou selecione o caminho do mariadb-dump (ou mysqldump).</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1725,10 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
     <message>
         <source>Hide</source>
         <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
+        <translation>Introduza um código de stock de 1 a 50 caracteres, ou deixe que seja gerado um.</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2682,34 @@ FATURA</translation>
     <message>
         <source>No product selected. Please select by typing name or entering code.</source>
         <translation>Nenhum produto selecionado. Selecione-o escrevendo o nome ou introduzindo o código.</translation>
+    </message>
+    <message>
+        <source>Other tills sold from the same stock at the same moment, so %1 was not added. Please enter it again.</source>
+        <translation>Outras caixas venderam do mesmo stock no mesmo momento, por isso %1 não foi adicionado. Introduza-o novamente.</translation>
+    </message>
+    <message>
+        <source>The sale price can not be below 0.</source>
+        <translation>O preço de venda não pode ser inferior a 0.</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and 100 %.</source>
+        <translation>O desconto tem de estar entre 0 e 100 %.</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and the line&apos;s amount of %1 %2.</source>
+        <translation>O desconto tem de estar entre 0 e o montante da linha de %1 %2.</translation>
+    </message>
+    <message>
+        <source>RETURN MODE: items entered now are refunds. Press F7 to end it.</source>
+        <translation>MODO DE DEVOLUÇÃO: os artigos introduzidos agora são reembolsos. Prima F7 para o terminar.</translation>
+    </message>
+    <message>
+        <source>RETURN TOTAL %1</source>
+        <translation>TOTAL DA DEVOLUÇÃO %1</translation>
+    </message>
+    <message>
+        <source>Return mode is off: items entered now are sold.</source>
+        <translation>O modo de devolução está desligado: os artigos introduzidos agora são vendidos.</translation>
     </message>
 </context>
 <context>
@@ -4155,6 +4207,18 @@ FATURA</translation>
         <source>StandardMoroccanTamazight</source>
         <translation>Tamazight marroquino padrão</translation>
     </message>
+    <message>
+        <source>Sub currency digits must be a whole number of 1 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>As casas decimais da moeda têm de ser um número inteiro igual ou superior a 1, como 2; «%1» não é.</translation>
+    </message>
+    <message>
+        <source>Sub currency digits for final amounts must be a whole number of 0 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>As casas decimais dos montantes finais têm de ser um número inteiro igual ou superior a 0, como 2; «%1» não é.</translation>
+    </message>
+    <message>
+        <source>Currency Settings</source>
+        <translation>Definições da moeda</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseManager</name>
@@ -4191,10 +4255,6 @@ FATURA</translation>
         <translation>A base de dados de vendas ativa foi atualizada com êxito.</translation>
     </message>
     <message>
-        <source>Connecting to database...</source>
-        <translation>A ligar à base de dados...</translation>
-    </message>
-    <message>
         <source>Database Upgrade</source>
         <translation>Atualização da base de dados</translation>
     </message>
@@ -4217,6 +4277,17 @@ FATURA</translation>
     <message>
         <source>Your main inventory database has been upgraded successfully. We have added payment status field in purchase order. Please review your purchase order and update payment status and paid amount fields of purchase orders. </source>
         <translation>A sua base de dados principal de inventário foi atualizada com êxito. Adicionámos o campo estado do pagamento à ordem de compra. Reveja as suas ordens de compra e atualize os campos estado do pagamento e montante pago. </translation>
+    </message>
+    <message>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
+        <translation>Não foi possível transferir as palavras-passe destes utilizadores: %1. Não podem iniciar sessão até que um utilizador ADMINISTRATOR defina uma nova palavra-passe para cada um deles na caixa de diálogo Utilizadores.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSupport</name>
+    <message>
+        <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
+        <translation>Nenhum preço sem imposto dá %1 com imposto a %2 %: será cobrado %3.</translation>
     </message>
 </context>
 <context>
@@ -6556,10 +6627,6 @@ respostas de recuperação da palavra-passe para este utilizador.</translation>
         <translation>%1 artigos de stock movidos com êxito para o stock de destino.</translation>
     </message>
     <message>
-        <source>Error: Please select destination stock.</source>
-        <translation>Erro: selecione o stock de destino.</translation>
-    </message>
-    <message>
         <source>Error: Destination stock value is empty. Please enter valid value, or select auto generate.</source>
         <translation>Erro: o valor de destino está vazio. Introduza um valor válido ou selecione gerar automaticamente.</translation>
     </message>
@@ -6574,6 +6641,18 @@ respostas de recuperação da palavra-passe para este utilizador.</translation>
     <message>
         <source>Error: The stock could not be moved. Nothing was changed.</source>
         <translation>Erro: não foi possível mover o stock. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Type a stock code or select one</source>
+        <translation>Escreva um código de stock ou selecione um</translation>
+    </message>
+    <message>
+        <source>Error: Please select or type destination stock.</source>
+        <translation>Erro: selecione ou escreva o stock de destino.</translation>
+    </message>
+    <message>
+        <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
+        <translation>Erro: nenhum stock do produto de origem tem o código %1. Selecione ou escreva outro stock de destino.</translation>
     </message>
 </context>
 <context>
@@ -8949,6 +9028,23 @@ Sufixo do leitor : retorno de carro, Enter ou avanço de linha no fim do código
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>File Written</source>
+        <translation>Ficheiro escrito</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+
+No program could be started to show it; please open it from that folder.</source>
+        <translation>O ficheiro foi escrito em:
+%1
+
+Não foi possível iniciar nenhum programa para o mostrar; abra-o a partir dessa pasta.</translation>
     </message>
 </context>
 </TS>

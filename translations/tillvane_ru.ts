@@ -503,6 +503,14 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>Batch</source>
         <translation>Партия</translation>
     </message>
+    <message>
+        <source>A delivery can not be negative. Please enter the quantity received.</source>
+        <translation>Поставка не может быть отрицательной. Введите полученное количество.</translation>
+    </message>
+    <message>
+        <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
+        <translation>Тогда полученное количество составит %1, больше заказанного (%2). Принять его?</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -784,6 +792,18 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Hide</source>
         <translation>Скрыть</translation>
     </message>
+    <message>
+        <source>Please enter a product code of 1 to 50 characters, or let one be generated.</source>
+        <translation>Введите код товара длиной от 1 до 50 символов или позвольте создать его автоматически.</translation>
+    </message>
+    <message>
+        <source>System Error: Can not add product %1</source>
+        <translation>Системная ошибка: не удаётся добавить товар %1</translation>
+    </message>
+    <message>
+        <source>Can not add product %1. Its generated code already exists for another product.</source>
+        <translation>Не удаётся добавить товар %1. Его сгенерированный код уже используется другим товаром.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -950,10 +970,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Save</source>
         <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>NONE</source>
-        <translation>НЕТ</translation>
     </message>
     <message>
         <source>Product Code</source>
@@ -1199,10 +1215,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>Резервное копирование</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe. This EXE is located in BIN folder of MySQL installation folder.</source>
-        <translation>Путь к mysqldump.exe. Этот EXE находится в папке BIN папки установки MySQL.</translation>
-    </message>
-    <message>
         <source>Select...</source>
         <translation>Выбрать...</translation>
     </message>
@@ -1231,16 +1243,24 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>Все файлы (*)</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe is not correct.</source>
-        <translation>Неверный путь к mysqldump.exe.</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>Склад</translation>
     </message>
     <message>
         <source>Sales</source>
         <translation>Продажи</translation>
+    </message>
+    <message>
+        <source>Dump tool: mariadb-dump, which comes with the MariaDB client (mysqldump works too). The one found on the PATH is offered; type or select another path.</source>
+        <translation>Программа дампа: mariadb-dump, входящая в клиент MariaDB (mysqldump тоже подходит). Предлагается программа, найденная в PATH; введите или выберите другой путь.</translation>
+    </message>
+    <message>
+        <source>Path of mariadb-dump, e.g. /usr/bin/mariadb-dump</source>
+        <translation>Путь к mariadb-dump, например /usr/bin/mariadb-dump</translation>
+    </message>
+    <message>
+        <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
+        <translation>Программа дампа «%1» не является запускаемой программой. Введите или выберите путь к mariadb-dump (или mysqldump).</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1725,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Hide</source>
         <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
+        <translation>Введите код запаса длиной от 1 до 50 символов или позвольте создать его автоматически.</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2682,34 @@ MODE</source>
     <message>
         <source>No product selected. Please select by typing name or entering code.</source>
         <translation>Товар не выбран. Выберите его, введя название или код.</translation>
+    </message>
+    <message>
+        <source>Other tills sold from the same stock at the same moment, so %1 was not added. Please enter it again.</source>
+        <translation>Другие кассы продали из того же запаса в тот же момент, поэтому %1 не добавлен. Введите его ещё раз.</translation>
+    </message>
+    <message>
+        <source>The sale price can not be below 0.</source>
+        <translation>Цена продажи не может быть ниже 0.</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and 100 %.</source>
+        <translation>Скидка должна быть от 0 до 100 %.</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and the line&apos;s amount of %1 %2.</source>
+        <translation>Скидка должна быть от 0 до суммы строки %1 %2.</translation>
+    </message>
+    <message>
+        <source>RETURN MODE: items entered now are refunds. Press F7 to end it.</source>
+        <translation>РЕЖИМ ВОЗВРАТА: вводимые сейчас позиции оформляются как возврат денег. Нажмите F7, чтобы завершить его.</translation>
+    </message>
+    <message>
+        <source>RETURN TOTAL %1</source>
+        <translation>ИТОГО ВОЗВРАТ %1</translation>
+    </message>
+    <message>
+        <source>Return mode is off: items entered now are sold.</source>
+        <translation>Режим возврата выключен: вводимые сейчас позиции продаются.</translation>
     </message>
 </context>
 <context>
@@ -4155,6 +4207,18 @@ MODE</source>
         <source>StandardMoroccanTamazight</source>
         <translation>Стандартный марокканский тамазигхтский</translation>
     </message>
+    <message>
+        <source>Sub currency digits must be a whole number of 1 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>Число знаков после запятой должно быть целым числом от 1, например 2; «%1» таковым не является.</translation>
+    </message>
+    <message>
+        <source>Sub currency digits for final amounts must be a whole number of 0 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>Число знаков после запятой для итоговых сумм должно быть целым числом от 0, например 2; «%1» таковым не является.</translation>
+    </message>
+    <message>
+        <source>Currency Settings</source>
+        <translation>Настройки валюты</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseManager</name>
@@ -4191,10 +4255,6 @@ MODE</source>
         <translation>Активная база данных продаж успешно обновлена.</translation>
     </message>
     <message>
-        <source>Connecting to database...</source>
-        <translation>Подключение к базе данных...</translation>
-    </message>
-    <message>
         <source>Database Upgrade</source>
         <translation>Обновление базы данных</translation>
     </message>
@@ -4217,6 +4277,17 @@ MODE</source>
     <message>
         <source>Your main inventory database has been upgraded successfully. We have added payment status field in purchase order. Please review your purchase order and update payment status and paid amount fields of purchase orders. </source>
         <translation>Основная складская база данных успешно обновлена. В заказ поставщику добавлено поле статуса оплаты. Проверьте свои заказы поставщикам и обновите поля статуса оплаты и оплаченной суммы. </translation>
+    </message>
+    <message>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
+        <translation>Пароли этих пользователей не удалось перенести: %1. Они не смогут войти, пока пользователь ADMINISTRATOR не задаст каждому из них новый пароль в диалоге «Пользователи».</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSupport</name>
+    <message>
+        <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
+        <translation>Никакая цена без налога не даёт %1 с налогом %2 %: будет начислено %3.</translation>
     </message>
 </context>
 <context>
@@ -6557,10 +6628,6 @@ answers for this user.</source>
         <translation>%1 ед. запаса успешно перемещено в целевой запас.</translation>
     </message>
     <message>
-        <source>Error: Please select destination stock.</source>
-        <translation>Ошибка: выберите целевой запас.</translation>
-    </message>
-    <message>
         <source>Error: Destination stock value is empty. Please enter valid value, or select auto generate.</source>
         <translation>Ошибка: целевое значение пусто. Введите допустимое значение или включите автоматическое создание.</translation>
     </message>
@@ -6575,6 +6642,18 @@ answers for this user.</source>
     <message>
         <source>Error: The stock could not be moved. Nothing was changed.</source>
         <translation>Ошибка: не удалось переместить запас. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Type a stock code or select one</source>
+        <translation>Введите код запаса или выберите его</translation>
+    </message>
+    <message>
+        <source>Error: Please select or type destination stock.</source>
+        <translation>Ошибка: выберите или введите целевой запас.</translation>
+    </message>
+    <message>
+        <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
+        <translation>Ошибка: ни один запас товара-источника не имеет кода %1. Выберите или введите другой целевой запас.</translation>
     </message>
 </context>
 <context>
@@ -8950,6 +9029,23 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>File Written</source>
+        <translation>Файл записан</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+
+No program could be started to show it; please open it from that folder.</source>
+        <translation>Файл записан в:
+%1
+
+Не удалось запустить программу для его просмотра; откройте его из этой папки.</translation>
     </message>
 </context>
 </TS>

@@ -503,6 +503,14 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>Batch</source>
         <translation>بیچ</translation>
     </message>
+    <message>
+        <source>A delivery can not be negative. Please enter the quantity received.</source>
+        <translation>ڈیلیوری منفی نہیں ہو سکتی۔ براہ کرم وصول شدہ مقدار درج کریں۔</translation>
+    </message>
+    <message>
+        <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
+        <translation>اس سے وصول شدہ مقدار %1 ہو جائے گی، جو آرڈر کردہ %2 سے زیادہ ہے۔ کیا آپ اسے وصول کرنا چاہتے ہیں؟</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -784,6 +792,18 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Hide</source>
         <translation>چھپائیں</translation>
     </message>
+    <message>
+        <source>Please enter a product code of 1 to 50 characters, or let one be generated.</source>
+        <translation>براہ کرم 1 سے 50 حروف کا پروڈکٹ کوڈ درج کریں، یا اسے خودکار بننے دیں۔</translation>
+    </message>
+    <message>
+        <source>System Error: Can not add product %1</source>
+        <translation>سسٹم خرابی: پروڈکٹ %1 شامل نہیں ہو سکتی</translation>
+    </message>
+    <message>
+        <source>Can not add product %1. Its generated code already exists for another product.</source>
+        <translation>پروڈکٹ %1 شامل نہیں ہو سکتی۔ اس کا بنایا گیا کوڈ پہلے سے کسی دوسری پروڈکٹ کے لیے موجود ہے۔</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -950,10 +970,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Save</source>
         <translation>محفوظ کریں</translation>
-    </message>
-    <message>
-        <source>NONE</source>
-        <translation>کوئی نہیں</translation>
     </message>
     <message>
         <source>Product Code</source>
@@ -1199,10 +1215,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>بیک اپ</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe. This EXE is located in BIN folder of MySQL installation folder.</source>
-        <translation>mysqldump.exe کا راستہ۔ یہ EXE، MySQL انسٹالیشن فولڈر کے BIN فولڈر میں ہوتی ہے۔</translation>
-    </message>
-    <message>
         <source>Select...</source>
         <translation>منتخب کریں...</translation>
     </message>
@@ -1231,16 +1243,24 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>تمام فائلیں (*)</translation>
     </message>
     <message>
-        <source>Path to mysqldump.exe is not correct.</source>
-        <translation>mysqldump.exe کا راستہ درست نہیں۔</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>انوینٹری</translation>
     </message>
     <message>
         <source>Sales</source>
         <translation>سیلز</translation>
+    </message>
+    <message>
+        <source>Dump tool: mariadb-dump, which comes with the MariaDB client (mysqldump works too). The one found on the PATH is offered; type or select another path.</source>
+        <translation>ڈمپ ٹول: mariadb-dump، جو MariaDB کلائنٹ کے ساتھ آتا ہے (mysqldump بھی کام کرتا ہے)۔ PATH پر ملنے والا ٹول پیش کیا جاتا ہے؛ کوئی دوسرا راستہ ٹائپ یا منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>Path of mariadb-dump, e.g. /usr/bin/mariadb-dump</source>
+        <translation>mariadb-dump کا راستہ، مثلاً /usr/bin/mariadb-dump</translation>
+    </message>
+    <message>
+        <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
+        <translation>ڈمپ ٹول &quot;%1&quot; ایسا پروگرام نہیں جو چلایا جا سکے۔ براہ کرم mariadb-dump (یا mysqldump) کا راستہ ٹائپ یا منتخب کریں۔</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1725,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Hide</source>
         <translation>چھپائیں</translation>
+    </message>
+    <message>
+        <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
+        <translation>براہ کرم 1 سے 50 حروف کا اسٹاک کوڈ درج کریں، یا اسے خودکار بننے دیں۔</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2682,34 @@ MODE</source>
     <message>
         <source>No product selected. Please select by typing name or entering code.</source>
         <translation>کوئی پروڈکٹ منتخب نہیں۔ براہ کرم نام ٹائپ کر کے یا کوڈ درج کر کے منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>Other tills sold from the same stock at the same moment, so %1 was not added. Please enter it again.</source>
+        <translation>دوسرے کاؤنٹرز نے اسی لمحے اسی اسٹاک سے فروخت کی، اس لیے %1 شامل نہیں ہوا۔ براہ کرم دوبارہ درج کریں۔</translation>
+    </message>
+    <message>
+        <source>The sale price can not be below 0.</source>
+        <translation>قیمت فروخت 0 سے کم نہیں ہو سکتی۔</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and 100 %.</source>
+        <translation>ڈسکاؤنٹ 0 اور 100 % کے درمیان ہونا چاہیے۔</translation>
+    </message>
+    <message>
+        <source>The discount must lie between 0 and the line&apos;s amount of %1 %2.</source>
+        <translation>ڈسکاؤنٹ 0 اور لائن کی رقم %1 %2 کے درمیان ہونا چاہیے۔</translation>
+    </message>
+    <message>
+        <source>RETURN MODE: items entered now are refunds. Press F7 to end it.</source>
+        <translation>واپسی موڈ: اب درج کیے گئے آئٹمز کی رقم واپس کی جائے گی۔ اسے ختم کرنے کے لیے F7 دبائیں۔</translation>
+    </message>
+    <message>
+        <source>RETURN TOTAL %1</source>
+        <translation>واپسی کا کل %1</translation>
+    </message>
+    <message>
+        <source>Return mode is off: items entered now are sold.</source>
+        <translation>واپسی موڈ بند ہے: اب درج کیے گئے آئٹمز فروخت ہوں گے۔</translation>
     </message>
 </context>
 <context>
@@ -4155,6 +4207,18 @@ MODE</source>
         <source>StandardMoroccanTamazight</source>
         <translation>StandardMoroccanTamazight</translation>
     </message>
+    <message>
+        <source>Sub currency digits must be a whole number of 1 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>ذیلی کرنسی ہندسے 1 یا اس سے زیادہ کا پورا عدد ہونا چاہیے، جیسے 2؛ &quot;%1&quot; ایسا نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>Sub currency digits for final amounts must be a whole number of 0 or more, such as 2; &quot;%1&quot; is not.</source>
+        <translation>حتمی رقوم کے لیے ذیلی کرنسی ہندسے 0 یا اس سے زیادہ کا پورا عدد ہونا چاہیے، جیسے 2؛ &quot;%1&quot; ایسا نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>Currency Settings</source>
+        <translation>کرنسی سیٹنگز</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseManager</name>
@@ -4191,10 +4255,6 @@ MODE</source>
         <translation>فعال سیلز ڈیٹا بیس کامیابی سے اپ گریڈ ہو گیا۔</translation>
     </message>
     <message>
-        <source>Connecting to database...</source>
-        <translation>ڈیٹا بیس سے کنیکٹ ہو رہا ہے...</translation>
-    </message>
-    <message>
         <source>Database Upgrade</source>
         <translation>ڈیٹا بیس اپ گریڈ</translation>
     </message>
@@ -4217,6 +4277,17 @@ MODE</source>
     <message>
         <source>Your main inventory database has been upgraded successfully. We have added payment status field in purchase order. Please review your purchase order and update payment status and paid amount fields of purchase orders. </source>
         <translation>آپ کا مرکزی انوینٹری ڈیٹا بیس کامیابی سے اپ گریڈ ہو گیا ہے۔ ہم نے پرچیز آرڈر میں ادائیگی کی حیثیت کا فیلڈ شامل کیا ہے۔ براہ کرم اپنے پرچیز آرڈرز کا جائزہ لیں اور ان کی ادائیگی کی حیثیت اور ادا شدہ رقم کے فیلڈز اپ ڈیٹ کریں۔ </translation>
+    </message>
+    <message>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
+        <translation>ان یوزرز کے پاس ورڈ منتقل نہیں ہو سکے: %1۔ یہ اس وقت تک لاگ اِن نہیں کر سکتے جب تک کوئی ADMINISTRATOR یوزر، یوزرز ڈائیلاگ میں ان میں سے ہر ایک کے لیے نیا پاس ورڈ مقرر نہ کرے۔</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSupport</name>
+    <message>
+        <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
+        <translation>ٹیکس کے بغیر کوئی قیمت %2 % ٹیکس کے ساتھ %1 نہیں بنتی: %3 وصول کیے جائیں گے۔</translation>
     </message>
 </context>
 <context>
@@ -6556,10 +6627,6 @@ answers for this user.</source>
         <translation>%1 اسٹاک آئٹمز کامیابی سے منزل اسٹاک میں منتقل ہو گئے۔</translation>
     </message>
     <message>
-        <source>Error: Please select destination stock.</source>
-        <translation>خرابی: براہ کرم منزل اسٹاک منتخب کریں۔</translation>
-    </message>
-    <message>
         <source>Error: Destination stock value is empty. Please enter valid value, or select auto generate.</source>
         <translation>خرابی: منزل اسٹاک کی قدر خالی ہے۔ براہ کرم درست قدر درج کریں، یا خودکار بنائیں منتخب کریں۔</translation>
     </message>
@@ -6574,6 +6641,18 @@ answers for this user.</source>
     <message>
         <source>Error: The stock could not be moved. Nothing was changed.</source>
         <translation>خرابی: اسٹاک منتقل نہیں ہو سکا۔ کچھ تبدیل نہیں ہوا۔</translation>
+    </message>
+    <message>
+        <source>Type a stock code or select one</source>
+        <translation>اسٹاک کوڈ ٹائپ کریں یا منتخب کریں</translation>
+    </message>
+    <message>
+        <source>Error: Please select or type destination stock.</source>
+        <translation>خرابی: براہ کرم منزل اسٹاک منتخب یا ٹائپ کریں۔</translation>
+    </message>
+    <message>
+        <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
+        <translation>خرابی: سورس پروڈکٹ کے کسی اسٹاک کا کوڈ %1 نہیں ہے۔ براہ کرم کوئی دوسرا منزل اسٹاک منتخب یا ٹائپ کریں۔</translation>
     </message>
 </context>
 <context>
@@ -8949,6 +9028,23 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>Close</source>
         <translation>بند کریں</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>File Written</source>
+        <translation>فائل لکھی گئی</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+
+No program could be started to show it; please open it from that folder.</source>
+        <translation>فائل یہاں لکھی گئی:
+%1
+
+اسے دکھانے کے لیے کوئی پروگرام شروع نہیں ہو سکا؛ براہ کرم اسے اسی فولڈر سے کھولیں۔</translation>
     </message>
 </context>
 </TS>
