@@ -81,6 +81,7 @@ private slots:
     void failedRepricingRollsBack();
     void receivesIntoNewBatchWithGeneratedCode();
     void receivesIntoTypedAndExistingBatches();
+    void leftOverTemporaryCodeNeverBlocksReceiving();
     void refusedReceiptsWriteNothing();
     void lostCommitOfAReceipt_data();
     void lostCommitOfAReceipt();
@@ -474,6 +475,27 @@ void PurchaseOrdersTest::lostCommitOfAReceipt()
              QStringList{stored ? "4" : "0"});
     QCOMPARE(rows(conn, QStringLiteral("SELECT COUNT(*), COALESCE(SUM(QUANTITY), 0) FROM tblInventory")),
              QStringList{stored ? "1|4" : "0|0"});
+}
+
+// Another program left a batch under the temporary code older builds gave a new
+// batch: a delivery with a generated code is received all the same.
+void PurchaseOrdersTest::leftOverTemporaryCodeNeverBlocksReceiving()
+{
+    const int order = newOrder(PoTaxOff);
+    OrderTotals totals;
+    const int tea = storeOn(conn).addItem(order, item(product, 10, 10.0, 100.0), &totals);
+    InventoryTest::addStock(conn, product, QStringLiteral("AAAAAAAAAAAAAAAAAAAA"));
+    StockReceipt receipt;
+    receipt.itemId = tea;
+    receipt.vendorId = vendor;
+    receipt.quantity = 2;
+    QString code;
+    int total = 0;
+    QCOMPARE(StockReceiving(conn).receive(receipt, &code, &total), StockReceiving::Received);
+    QVERIFY(!code.isEmpty());
+    QCOMPARE(rows(conn, QStringLiteral("SELECT QUANTITY FROM tblInventory WHERE BAR_CODE = ?"), {code}),
+             QStringList{"2"});
+    QCOMPARE(total, 2);
 }
 
 void PurchaseOrdersTest::refusedReceiptsWriteNothing()
