@@ -73,6 +73,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.tillvane.net)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/lib)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5sql5-mysql, mariadb-client")
+# Fonts for the Arabic, Indic and East Asian catalogues, and Qt's own catalogues
+# for its standard buttons.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-core, fonts-noto-cjk, qttranslations5-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "mariadb-server, galera-4")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -105,6 +105,7 @@ void PackageTest::nameAndRelations()
     QVERIFY(!dependsOn("mariadb-server"));
     QVERIFY(!dependsOn("galera-4"));
     QCOMPARE(field("Suggests"), QString("mariadb-server, galera-4"));
+    QCOMPARE(field("Recommends"), QString("fonts-noto-core, fonts-noto-cjk, qttranslations5-l10n"));
 }
 
 void PackageTest::runtimeFiles_data()
