@@ -350,7 +350,8 @@ void UpgradeTest::rolesOnAServerThatStepsIds()
     QSqlDatabase c = db.connection();
     QCOMPARE(rows(c, "SELECT ID FROM tblRoles WHERE NAME = 'ADMINISTRATOR'"), QStringList{"2"});
     QCOMPARE(rows(c, "SELECT u.LOGIN_NAME, r.NAME FROM tblUsers u JOIN tblRoles r ON r.ID = u.ROLE_ID ORDER BY u.ID"),
-             (QStringList{"ANN|ADMINISTRATOR", "SAM|SALES PERSON", "ZOE|SALES PERSON", "QUINN|ADMINISTRATOR"}));
+             (QStringList{"ANN|ADMINISTRATOR", "SAM|SALES PERSON", "ZOE|SALES PERSON", "QUINN|ADMINISTRATOR",
+                          "FAY|SALES PERSON"}));
     QCOMPARE(rows(c, "SELECT r.NAME, GROUP_CONCAT(p.MODULE_ID ORDER BY p.MODULE_ID) FROM tblPermissions p "
                      "JOIN tblRoles r ON r.ID = p.ROLE_ID GROUP BY r.NAME ORDER BY r.NAME"),
              (QStringList{"ASSISTANT MANAGER|0,1,2", "MANAGER|1,2,3,4,5", "PURCHASE MANAGER|4", "SALES PERSON|0"}));

@@ -163,7 +163,7 @@ void StockBatchTest::checks_data()
                                           .arg(QString(51, 'x'))
                                    << "lineEditBarCode";
     QTest::newRow("empty code") << "lineEditBarCode" << ""
-                                << "Code  is invalid. Please enter valid code of 1 to 50 characters length."
+                                << "Please enter a stock code of 1 to 50 characters, or let one be generated."
                                 << "lineEditBarCode";
     QTest::newRow("held code") << "lineEditBarCode" << "100"
                                << "Error: Code 100 already exists for another stock. Please choose some other code."

@@ -506,7 +506,7 @@ void CposTest::serviceItemKeepsNoStock()
 }
 
 // The product editor takes names of 150 characters and the batch editor codes
-// of 50; the line keeps what its columns hold.
+// of 50; the line keeps them whole, so its deletion and return find the batch.
 void CposTest::longestNameAndCodeSell()
 {
     const QString name = QString(150, QLatin1Char('N'));
@@ -516,7 +516,7 @@ void CposTest::longestNameAndCodeSell()
     SaleScreen screen;
     screen.enter(code);
     QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME, BAR_CODE, SUB_TOTAL")),
-             QStringList(name.left(50) + QLatin1Char('|') + code.left(45) + QStringLiteral("|10")));
+             QStringList(name + QLatin1Char('|') + code + QStringLiteral("|10")));
     QCOMPARE(m_fixture->stock(code), QStringLiteral("9|0"));
     QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("10.75"));
 }
