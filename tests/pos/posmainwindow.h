@@ -10,7 +10,7 @@
 
 #include <memory>
 
-// Started without databases (so that the start-up unlocks for the
+// Started with no database chosen (so that the start-up unlocks for the
 // administrator without a login), then pointed at the fixture's pair. The
 // window loads the tips' flags afresh: the sale screen's welcome tip is off.
 inline std::unique_ptr<MainWindow> openAdministratorWindow(PosFixture& fixture)
@@ -18,8 +18,8 @@ inline std::unique_ptr<MainWindow> openAdministratorWindow(PosFixture& fixture)
     QSettings* settings = AppContext::instance()->settings;
     settings->setValue(QStringLiteral("SHOW_WELCOME"), 0);
     settings->setValue(QStringLiteral("FIRST_TIME_START"), 0);
-    settings->setValue(QStringLiteral("ACTIVE_INVENTORY_DB"), QStringLiteral("no_such_inventory"));
-    settings->setValue(QStringLiteral("ACTIVE_SALES_DB"), QStringLiteral("no_such_sales"));
+    settings->remove(QStringLiteral("ACTIVE_INVENTORY_DB"));
+    settings->remove(QStringLiteral("ACTIVE_SALES_DB"));
     TestDatabase::useServerSettings();
     DatabaseManager::instance()->resetInventoryConnection();
     DatabaseManager::instance()->resetSalesConnection();
