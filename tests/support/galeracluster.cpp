@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
@@ -46,6 +47,20 @@ GaleraCluster::~GaleraCluster()
 }
 
 bool GaleraCluster::start(QString* error)
+{
+    // A node that starts while the machine is busy can miss its join; the cluster
+    // then starts again afresh, a few times, before the test gives up.
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        if (startOnce(error))
+            return true;
+        stop();
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+    }
+    return false;
+}
+
+bool GaleraCluster::startOnce(QString* error)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -36,6 +36,8 @@ public:
     bool killNode(int node);
 
 private:
+    bool startOnce(QString* error);
+
     QTemporaryDir m_dir;
     QMap<QString, QString> m_values;
     bool m_started = false;
