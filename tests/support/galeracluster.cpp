@@ -308,10 +308,15 @@ bool Till::poll(int waitMs)
     return m_process.state() == QProcess::NotRunning && !m_process.canReadLine();
 }
 
-void Till::start()
+void Till::waitUntilReady()
 {
     while (!ready && !poll(1000)) {
     }
+}
+
+void Till::start()
+{
+    waitUntilReady();
     m_process.write("go\n");
 }
 
