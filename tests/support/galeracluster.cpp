@@ -317,7 +317,10 @@ void Till::waitUntilReady()
 void Till::start()
 {
     waitUntilReady();
+    // Without an event loop the line would wait in the process's buffer until the
+    // next wait on this till, after the other tills' steps.
     m_process.write("go\n");
+    m_process.waitForBytesWritten(5000);
 }
 
 void Till::wait()
