@@ -45,6 +45,7 @@ private slots:
     void loadStockRecordFromStockList();
     void productByNameOrPartialCode();
     void missingPictureTextDoesNotStick();
+    void productFieldsShowTheirTexts();
 
 private:
     ProductFixture* fixture = nullptr;
@@ -649,6 +650,21 @@ void StockBatchTest::missingPictureTextDoesNotStick()
     edit(&dialog, "editProductCode")->setText(QStringLiteral("100"));
     QCOMPARE(label->text(), QString());
     QCOMPARE(label->styleSheet(), QStringLiteral("QLabel {border-image:url(:/resources/images/NoImageAvailable.jpg); }"));
+}
+
+void StockBatchTest::productFieldsShowTheirTexts()
+{
+    CAddNewItemsBatch dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // A line edit keeps a few pixels of frame and margin on each side of its text.
+    const auto fits = [](QLineEdit* field, const QString& text) {
+        return field->width() - 12 >= field->fontMetrics().horizontalAdvance(text);
+    };
+    QLineEdit* search = child<QComboBox>(&dialog, "comboBoxProducts")->lineEdit();
+    QVERIFY2(fits(search, search->placeholderText()), qPrintable(QString::number(search->width())));
+    QLineEdit* code = edit(&dialog, "editProductCode");
+    QVERIFY2(fits(code, QStringLiteral("4006381333931")), qPrintable(QString::number(code->width())));
 }
 
 TILLVANE_TEST_MAIN(StockBatchTest)
