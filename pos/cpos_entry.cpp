@@ -46,7 +46,7 @@ void CPOS::on_lineEditBarCode_returnPressed()
         showStatus(tr("Could not retrieve data from inventory"), true);
         return;
     case SaleEntry::Lookup::NotFound:
-        showStatus(QStringLiteral("No stock found with code ") + code, true);
+        showStatus(tr("No stock found with code %1").arg(code), true);
         return;
     case SaleEntry::Lookup::Found:
         break;
@@ -131,7 +131,7 @@ bool CPOS::validateSaleInputs()
 {
     const QString code = ui->lineEditBarCode->text();
     if (!stockCodePattern().match(code).hasMatch()) {
-        showStatus(QStringLiteral("Stock code ") + code + QStringLiteral(" is invalid."), true);
+        showStatus(tr("Stock code %1 is invalid.").arg(code), true);
         ui->lineEditBarCode->clear();
         return false;
     }
@@ -175,13 +175,13 @@ bool CPOS::validateSaleInputs()
 
     const int quantity = locale->toInt(ui->lineEditItems->text(), &ok);
     if (!ok) {
-        showStatus(QStringLiteral("Quantity is invalid. Please enter numeric quantity value."), true);
+        showStatus(tr("Quantity is invalid. Please enter numeric quantity value."), true);
         ui->lineEditItems->setFocus();
         return false;
     }
     const int subQuantity = locale->toInt(ui->lineEditSubItems->text(), &ok);
     if (!ok) {
-        showStatus(QStringLiteral("Sub items is invalid. Please enter numeric sub items value."), true);
+        showStatus(tr("Sub items is invalid. Please enter numeric sub items value."), true);
         ui->lineEditSubItems->setFocus();
         return false;
     }

@@ -258,6 +258,9 @@ void CataloguesTest::germanWindowAndSaleScreen()
         menus << menu->text();
     QCOMPARE(menus, QStringList({"&Benutzer", "&Produkte", "&Einkauf", "&Verkäufe", "&Lager", "&Ausgaben", "&Berichte",
                                  "E&xtras", "&Ansicht", "&Hilfe"}));
+    QCOMPARE(window->findChild<QAbstractButton*>("pushInvDBStatus")->text(), QString("Lagerdatenbank\n\nSTATUS : AN"));
+    QCOMPARE(window->findChild<QAbstractButton*>("pushSalesDBStatus")->text(),
+             QString("Verkaufsdatenbank\n\nSTATUS : AN"));
     SaleScreen screen;
     QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), QString("GESAMT $"));
     QCOMPARE(screen.widget<QLabel>("labelCaption_pushButtonPay")->text(), QString("SPEICHERN"));
@@ -286,6 +289,20 @@ void CataloguesTest::arabicRunsRightToLeft()
     SaleScreen screen;
     QCOMPARE(screen.pos->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), QString("الإجمالي $"));
+    QCOMPARE(window->findChild<QAbstractButton*>("pushInvDBStatus")->text(),
+             QString("قاعدة بيانات المخزون\n\nالحالة : تعمل"));
+    // "Previous" stands on the right of "Next" and its arrow points right.
+    auto* previous = screen.widget<QPushButton>("previousButton");
+    auto* next = screen.widget<QPushButton>("nextButton");
+    QVERIFY(previous->mapTo(screen.pos, QPoint()).x() > next->mapTo(screen.pos, QPoint()).x());
+    const auto pictures = [](const QIcon& icon, const char* path) {
+        const QImage shown = icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+        return qMakePair(shown, QImage(QString::fromLatin1(path)).mirrored(true, false).convertToFormat(QImage::Format_ARGB32));
+    };
+    const auto previousArrow = pictures(previous->icon(), ":/resources/images/pos/Previous.png");
+    QVERIFY(previousArrow.first == previousArrow.second);
+    const auto nextArrow = pictures(next->icon(), ":/resources/images/pos/Next-icon.png");
+    QVERIFY(nextArrow.first == nextArrow.second);
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::removeTranslator(&qtTranslator);
     QApplication::setLayoutDirection(Qt::LeftToRight);
