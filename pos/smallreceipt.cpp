@@ -1,7 +1,10 @@
 #include "pos/smallreceipt.h"
 
+#include "reportengine/logic/reporttext.h"
+
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -28,6 +31,7 @@ public:
         amountFont = receiptFont;
         amountFont.setFixedPitch(true);
         painter.setFont(receiptFont);
+        painter.setLayoutDirection(QGuiApplication::layoutDirection());
         lineHeight = painter.fontMetrics().height();
     }
 
@@ -38,8 +42,8 @@ public:
     }
 
     // A box placed from the left edge, or as far from the right edge when the
-    // receipt runs right to left. The painter takes the program's direction and
-    // so also turns left and right alignment around.
+    // receipt runs right to left. The painter takes the program's direction, so
+    // it also turns left and right alignment around.
     QRect box(int x, int top, int boxWidth, int height) const
     {
         return QRect(mirrored() ? width - x - boxWidth : x, top, boxWidth, height);
@@ -47,11 +51,9 @@ public:
 
     bool mirrored() const { return painter.layoutDirection() == Qt::RightToLeft; }
 
-    // A value in a line of text keeps its own direction, so that a date and
-    // time or an amount on a right-to-left receipt reads as written.
-    QString isolated(const QString& value) const
+    QString embedded(const QString& value) const
     {
-        return mirrored() ? QChar(0x2068) + value + QChar(0x2069) : value;
+        return mirrored() ? ReportText::embeddedValue(value) : value;
     }
 
     void text(int x, int boxWidth, const QString& text, int flags = Qt::AlignLeft)
@@ -141,10 +143,10 @@ void SmallReceipt::paint(QPrinter* printer) const
     }
     receipt.rule();
 
-    const QStringList header = {tr("Date : %1").arg(receipt.isolated(document.timeStampText)),
-                                tr("Receipt Nr. : %1").arg(receipt.isolated(document.saleNumber)),
-                                tr("Customer : %1").arg(receipt.isolated(document.customerName)),
-                                tr("Served By : %1").arg(receipt.isolated(document.servedBy))};
+    const QStringList header = {tr("Date : %1").arg(receipt.embedded(document.timeStampText)),
+                                tr("Receipt Nr. : %1").arg(receipt.embedded(document.saleNumber)),
+                                tr("Customer : %1").arg(receipt.embedded(document.customerName)),
+                                tr("Served By : %1").arg(receipt.embedded(document.servedBy))};
     receipt.y += 5;
     for (int i = 0; i < header.size(); ++i) {
         if (i > 0)
@@ -186,12 +188,12 @@ void SmallReceipt::paint(QPrinter* printer) const
     receipt.pageCheck();
 
     const auto amount = [&](const QString& figures) {
-        return receipt.isolated(document.currencySymbol + QLatin1Char(' ') + figures);
+        return receipt.embedded(document.currencySymbol + QLatin1Char(' ') + figures);
     };
     if (document.taxEnabled) {
         receipt.rightAligned(tr("Sub Total: %1").arg(amount(document.money(document.totalBeforeTax(), precision))));
         receipt.advance(5);
-        receipt.rightAligned(tr("Total %1: %2").arg(receipt.isolated(document.taxName), amount(document.taxText)));
+        receipt.rightAligned(tr("Total %1: %2").arg(receipt.embedded(document.taxName), amount(document.taxText)));
         receipt.advance(5);
     }
     receipt.rightAligned(tr("Grand Total: %1").arg(amount(document.totalText)));
@@ -207,7 +209,7 @@ void SmallReceipt::paint(QPrinter* printer) const
     }
     receipt.pageCheck();
 
-    receipt.rightAligned(tr("Payment Method: %1").arg(receipt.isolated(document.paymentType)));
+    receipt.rightAligned(tr("Payment Method: %1").arg(receipt.embedded(document.paymentType)));
     receipt.advance(15);
     receipt.centred(document.notes);
     receipt.advance(15);

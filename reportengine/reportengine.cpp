@@ -565,7 +565,7 @@ QString ReportEngine::substituteVariables(const QString& text, bool expression, 
             }
             // On a mirrored page a value keeps its own direction within the
             // caption around it, so that a date and time read as written.
-            result += layoutDirection() == Qt::RightToLeft ? QChar(0x2068) + value + QChar(0x2069) : value;
+            result += layoutDirection() == Qt::RightToLeft ? ReportText::embeddedValue(value) : value;
             continue;
         }
 

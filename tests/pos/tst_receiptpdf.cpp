@@ -143,7 +143,7 @@ void ReceiptPdfTest::arabicIsMirrored()
     // product on the right to its total on the left.
     QVERIFY2(wordLeft(boxes, QStringLiteral("Corner")) > width / 2, qPrintable(boxes));
     const double product = wordLeft(boxes, QStringLiteral("Cola-330"));
-    const double lineTotal = wordLeft(boxes, QStringLiteral("22.00"));
+    const double lineTotal = wordLeft(boxes, QStringLiteral("20.00"));
     QVERIFY2(lineTotal > 0 && product > lineTotal, qPrintable(boxes));
 
     // Figures, dates and codes keep their own order.

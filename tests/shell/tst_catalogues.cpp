@@ -6,6 +6,8 @@
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
+#include <QRawFont>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QProcess>
@@ -141,6 +143,7 @@ private slots:
     void catalogue();
     void germanWindowAndSaleScreen();
     void arabicRunsRightToLeft();
+    void urduLettersShareOneFont();
 
 private:
     // Messages of a language whose translation differs from the English source.
@@ -306,6 +309,23 @@ void CataloguesTest::arabicRunsRightToLeft()
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::removeTranslator(&qtTranslator);
     QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+void CataloguesTest::urduLettersShareOneFont()
+{
+    // A letter the screen's font lacks comes from another font and no longer
+    // joins its neighbours: heh goal and heh doachashmee are Urdu's own.
+    const QFont before = QApplication::font();
+    QTranslator translator;
+    QTranslator qtTranslator;
+    QVERIFY(ProgramEntry::installLanguage(QStringLiteral("Urdu"), translator, qtTranslator));
+    const QRawFont urdu = QRawFont::fromFont(QApplication::font(), QFontDatabase::Arabic);
+    QApplication::setFont(before);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&qtTranslator);
+    for (const uint letter : {0x0627u, 0x06A9u, 0x06C1u, 0x06BEu, 0x06D2u})
+        QVERIFY2(urdu.supportsCharacter(letter), qPrintable(urdu.familyName() + QString::number(letter, 16)));
 }
 
 TILLVANE_TEST_MAIN(CataloguesTest)
