@@ -127,7 +127,7 @@ void ReceiptPdfTest::arabicIsMirrored()
 {
     QFETCH(bool, invoiceMode);
     SaleDocument document = sale(invoiceMode, true);
-    document.dateText = QStringLiteral("2026-03-04 10:15");
+    document.dateText = QStringLiteral("12-12-2026 23:37:24");
     document.lines[0].productName = QStringLiteral("Cola-330");
     QString path;
     {
@@ -148,7 +148,7 @@ void ReceiptPdfTest::arabicIsMirrored()
 
     // Figures, dates and codes keep their own order.
     const QString text = pdfText(path);
-    for (const QString& expected : {QStringLiteral("2026-03-04 10:15"), QStringLiteral("Cola-330"),
+    for (const QString& expected : {QStringLiteral("12-12-2026 23:37:24"), QStringLiteral("Cola-330"),
                                     QStringLiteral("$ 33.00"), QStringLiteral("1005")})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
 }
