@@ -2,11 +2,13 @@
 //
 // Fills a throw-away inventory and sales database pair on the private test
 // server (TILLVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD) with 1,000,000 sale
-// lines (or the number given as the argument, such as 10000000) over the two
-// years up to now and 100,000 stock batches, then measures
+// lines (or the number given as the first argument, such as 10000000) over the
+// two years up to now (or the number of days given as the second argument) and
+// 100,000 stock batches, then measures
 // for each report the time from the report's start until the viewer has
 // painted its table, beside the same statements run alone in the MariaDB
-// client (the floor, the client's own timing of each statement). Each figure
+// client (the floor, the client's own timing of each statement), and the
+// sales list's search for today beside its statement alone. Each figure
 // is the median of several runs. Ends with the server's EXPLAIN of the
 // financial reports' statements.
 
@@ -16,6 +18,7 @@
 #include "foundation/logic/messagesettings.h"
 #include "foundation/logic/money.h"
 #include "foundation/logic/salesperiod.h"
+#include "pos/salesmanagement.h"
 #include "reports/logic/reportstatements.h"
 #include "reports/reportgenerator.h"
 #include "reports/reportviewer.h"
@@ -24,6 +27,7 @@
 #include "ui_reportviewer.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -40,7 +44,7 @@
 namespace {
 
 const int kLinesPerSale = 4;
-const int kDays = 730;
+int kDays = 730; // the history's length, which the second argument may change
 const int kProducts = 10000;
 const int kBatches = 100000;
 const int kCategories = 20;
@@ -127,7 +131,7 @@ double clientMilliseconds(const QString& database, const QStringList& statements
     return seconds * 1000;
 }
 
-double median(QVector<double> values)
+double medianOf(QVector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? -1 : values.at(values.size() / 2);
@@ -195,6 +199,36 @@ struct Report
     std::function<void(ReportViewer*)> nextStep; // a grouping chosen in the open viewer, timed instead
 };
 
+// The sales list's search for the sales of today, to its painted table, beside
+// the statement alone.
+void salesListToday(const QString& salesName)
+{
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_12")).show = false;
+    const QString day = QDate::currentDate().toString(Qt::ISODate);
+    Figure search{"sales list, today"};
+    for (int run = 0; run < kRuns; ++run) {
+        auto* list = new SalesManagement(nullptr, false, false, 0);
+        auto* table = list->findChild<QTableView*>(QStringLiteral("tableViewSales"));
+        QElapsedTimer clock;
+        clock.start();
+        PaintWatch opened(table->viewport(), clock);
+        list->resize(1280, 800);
+        list->show();
+        opened.waitForPaint();
+        list->findChild<QCheckBox*>(QStringLiteral("checkBoxEnableDate"))->setChecked(true);
+        list->findChild<QDateEdit*>(QStringLiteral("dateEdit"))->setDate(QDate::currentDate());
+        search.screen << untilPainted(table, [list] { list->on_buttonSearch_clicked(); });
+        search.rows = table->model()->rowCount();
+        search.floor << qint64(clientMilliseconds(
+            salesName, {QStringLiteral("SELECT * FROM tblSalesTransactions WHERE TIME_STAMP >= '%1' AND TIME_STAMP < "
+                                       "'%1' + INTERVAL 1 DAY ORDER BY ID")
+                            .arg(day)}));
+        delete list;
+    }
+    benchOut() << search.name << ": " << search.rows << " rows, screen " << median(search.screen)
+        << " ms, SQL alone " << median(search.floor) << " ms" << Qt::endl;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -214,6 +248,8 @@ int main(int argc, char** argv)
     MessageSettings::instance()->flag(QStringLiteral("err_msg_45")).show = false;
 
     const int lines = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 1000000;
+    if (argc > 2)
+        kDays = QString::fromLatin1(argv[2]).toInt();
     const int saleCount = lines / kLinesPerSale;
     QElapsedTimer fillClock;
     fillClock.start();
@@ -272,13 +308,18 @@ int main(int argc, char** argv)
                 sql += clientMilliseconds(inventory.name(), report.inventoryStatements);
             floor << sql;
         }
-        const double programMs = median(program);
-        const double floorMs = median(floor);
+        const double programMs = medianOf(program);
+        const double floorMs = medianOf(floor);
         benchOut() << report.name.leftJustified(20) << QString::number(programMs, 'f', 0).rightJustified(8) << " ms"
             << QString(19, QLatin1Char(' ')) << QString::number(floorMs, 'f', 0).rightJustified(8) << " ms"
             << QString(15, QLatin1Char(' ')) << QString::number(floorMs > 0 ? programMs / floorMs : 0, 'f', 2)
             << Qt::endl;
     }
+
+    benchOut() << "today's sums as one statement alone: "
+        << QString::number(clientMilliseconds(sales.name(), {typed(periodSumsStatement(day.first, day.last))}), 'f', 1)
+        << " ms" << Qt::endl;
+    salesListToday(sales.name());
 
     QString explain;
     clientMilliseconds(sales.name(),

@@ -16,10 +16,12 @@
 #include <QCompleter>
 #include <QDateTime>
 #include <QHeaderView>
+#include <QIcon>
 #include <QImage>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScroller>
 #include <QSettings>
@@ -124,6 +126,7 @@ CPOS::CPOS(QWidget* parent)
     setupTabs();
     setupDateFields();
     setupTexts();
+    pointPageArrows();
     setupFieldLimits();
     setupTimers();
     setupSaleLines();
@@ -280,6 +283,18 @@ void CPOS::setupDateFields()
         stamp->setDisplayFormat(dateTimeFormat);
         stamp->setDateTime(now);
     }
+}
+
+// A right-to-left screen puts "Previous" on the right and "Next" on the left,
+// so their arrows turn round to point outwards as before.
+void CPOS::pointPageArrows()
+{
+    const auto arrow = [this](const char* path) {
+        const QImage image(QString::fromLatin1(path));
+        return QIcon(QPixmap::fromImage(isRightToLeft() ? image.mirrored(true, false) : image));
+    };
+    ui->previousButton->setIcon(arrow(":/resources/images/pos/Previous.png"));
+    ui->nextButton->setIcon(arrow(":/resources/images/pos/Next-icon.png"));
 }
 
 void CPOS::setupTexts()

@@ -105,6 +105,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 public slots:
     bool eventFilter(QObject* obj, QEvent* event) override;
@@ -235,6 +236,7 @@ private:
     void setupTabs();
     void setupDateFields();
     void setupTexts();
+    void pointPageArrows();
     // The details fields hold no more than their columns.
     void setupFieldLimits();
     void setupTimers();

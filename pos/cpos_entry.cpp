@@ -106,7 +106,7 @@ void CPOS::showEntryFault(const LineOutcome& outcome, const QString& code)
     }
     switch (outcome.result) {
     case LineOutcome::Result::InvalidCode:
-        showStatus(QStringLiteral("Stock code ") + code + QStringLiteral(" is invalid."), true);
+        showStatus(tr("Stock code %1 is invalid.").arg(code), true);
         ui->lineEditBarCode->clear();
         break;
     case LineOutcome::Result::BothDiscounts:
@@ -114,7 +114,7 @@ void CPOS::showEntryFault(const LineOutcome& outcome, const QString& code)
         ui->lineEditDiscount->setFocus();
         break;
     case LineOutcome::Result::NotFound:
-        showStatus(QStringLiteral("No stock found with code ") + code, true);
+        showStatus(tr("No stock found with code %1").arg(code), true);
         break;
     case LineOutcome::Result::AmountOutOfRange:
         showStatus(tr("The discount must lie between 0 and the line's amount of %1 %2.")
@@ -161,11 +161,10 @@ bool CPOS::readLineRequest(LineRequest* request)
                                                   .replace(QLatin1String("%2"), decimalPoint));
     request->quantity = locale->toInt(ui->lineEditItems->text(), &ok);
     if (!ok)
-        return field(ui->lineEditItems, QStringLiteral("Quantity is invalid. Please enter numeric quantity value."));
+        return field(ui->lineEditItems, tr("Quantity is invalid. Please enter numeric quantity value."));
     request->subQuantity = locale->toInt(ui->lineEditSubItems->text(), &ok);
     if (!ok)
-        return field(ui->lineEditSubItems,
-                     QStringLiteral("Sub items is invalid. Please enter numeric sub items value."));
+        return field(ui->lineEditSubItems, tr("Sub items is invalid. Please enter numeric sub items value."));
     request->isReturn = ui->checkReturnMode->isChecked();
     return true;
 }

@@ -200,10 +200,10 @@ void CPOS::on_pushUpdateReceiptTimestamp_clicked()
 void CPOS::updateTimeStamp(const QDateTime& timeStamp, const QString& successText)
 {
     if (!AppContext::instance()->hasPermission(SALES_MANAGEMENT_MODULE)) {
-        QMessageBox::information(this, QStringLiteral("Permission"),
-                                 QStringLiteral("You are not allowed to access this function. Please contact "
-                                                "ADMINISTRATOR user of Tillvane and request Sales Management "
-                                                "permissions."),
+        QMessageBox::information(this, tr("Permission"),
+                                 tr("You are not allowed to access this function. Please contact "
+                                    "ADMINISTRATOR user of Tillvane and request Sales Management "
+                                    "permissions."),
                                  QMessageBox::Ok);
         return;
     }

@@ -101,6 +101,13 @@ void CPOS::showEvent(QShowEvent* event)
     SetFocusOnBarCode();
 }
 
+void CPOS::changeEvent(QEvent* event)
+{
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        pointPageArrows();
+}
+
 void CPOS::keyPressEvent(QKeyEvent* e)
 {
     // Every key ends here, so that none (Escape above all) reaches the host dialog.

@@ -22,7 +22,7 @@ const char* const STATUS_STYLE_SHEETS[] = {
 int CPOS::on_pushButtonPay_clicked()
 {
     if (!saleChanged) {
-        showStatus(QStringLiteral("Nothing changed since last save."), true);
+        showStatus(tr("Nothing changed since last save."), true);
         return 0;
     }
     if (ui->lineEditPaid->text().isEmpty())
@@ -53,7 +53,7 @@ int CPOS::on_pushButtonPay_clicked()
             this, tr("Payment"), tr("Paid amount is less than due amount. Do you still want to save in this state?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
         if (answer != QMessageBox::Yes) {
-            showStatus(QStringLiteral("Paid amount is less than due amount"), true);
+            showStatus(tr("Paid amount is less than due amount"), true);
             return 3;
         }
     }

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDateTimeEdit>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +31,13 @@ namespace {
 bool smallReceiptChosen()
 {
     return AppContext::instance()->settings->value(QStringLiteral("SMALL_RECEIPT"), 0).toInt() == 1;
+}
+
+// A date field's text in its own format and order: a right-to-left screen
+// shows the sections of a date and time the other way round.
+QString shownText(const QDateTimeEdit* field)
+{
+    return field->locale().toString(field->dateTime(), field->displayFormat());
 }
 
 void processPendingEvents(int passes)
@@ -52,9 +60,8 @@ SaleDocument CPOS::saleDocument() const
     if (companyLogo)
         document.companyLogo = *companyLogo;
     document.saleNumber = transactionId;
-    document.dateText = invoiceMode ? ui->dateSentDate->text() : ui->dateTimeReceiptTimeStamp->text();
-    document.timeStampText =
-        invoiceMode ? ui->dateTimeInvoiceTimeStamp->text() : ui->dateTimeReceiptTimeStamp->text();
+    document.dateText = shownText(invoiceMode ? ui->dateSentDate : ui->dateTimeReceiptTimeStamp);
+    document.timeStampText = shownText(invoiceMode ? ui->dateTimeInvoiceTimeStamp : ui->dateTimeReceiptTimeStamp);
     document.dueDate = ui->dateDueDate->date().toString(AppContext::instance()->dateFormat());
     document.servedBy = AppContext::instance()->currentUserName();
     document.customerId = selectedCustomer.id;

@@ -1,7 +1,10 @@
 #include "pos/smallreceipt.h"
 
+#include "reportengine/logic/reporttext.h"
+
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -28,6 +31,7 @@ public:
         amountFont = receiptFont;
         amountFont.setFixedPitch(true);
         painter.setFont(receiptFont);
+        painter.setLayoutDirection(QGuiApplication::layoutDirection());
         lineHeight = painter.fontMetrics().height();
     }
 
@@ -37,9 +41,24 @@ public:
         painter.rotate(180);
     }
 
+    // A box placed from the left edge, or as far from the right edge when the
+    // receipt runs right to left. The painter takes the program's direction, so
+    // it also turns left and right alignment around.
+    QRect box(int x, int top, int boxWidth, int height) const
+    {
+        return QRect(mirrored() ? width - x - boxWidth : x, top, boxWidth, height);
+    }
+
+    bool mirrored() const { return painter.layoutDirection() == Qt::RightToLeft; }
+
+    QString embedded(const QString& value) const
+    {
+        return mirrored() ? ReportText::embeddedValue(value) : value;
+    }
+
     void text(int x, int boxWidth, const QString& text, int flags = Qt::AlignLeft)
     {
-        painter.drawText(QRect(x, y, boxWidth, lineHeight), flags, text);
+        painter.drawText(box(x, y, boxWidth, lineHeight), flags, text);
     }
 
     void rightAligned(const QString& line) { text(0, width, line, Qt::AlignRight); }
@@ -113,10 +132,10 @@ void SmallReceipt::paint(QPrinter* printer) const
         const QImage& logo = document.companyLogo;
         const int logoHeight = logo.isNull() ? 0 : int(qint64(logo.height()) * logoWidth / logo.width());
         if (!logo.isNull())
-            painter.drawImage(W - logoWidth - 1, 0,
+            painter.drawImage(receipt.box(W - logoWidth - 1, 0, logoWidth, logoHeight).topLeft(),
                               logo.scaled(logoWidth, logoHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         const QRect measured = painter.boundingRect(QRect(0, 0, W - logoWidth, logoHeight), Qt::AlignCenter, company);
-        painter.drawText(QRect(0, 0, measured.width(), measured.height()), Qt::AlignCenter, company);
+        painter.drawText(receipt.box(0, 0, measured.width(), measured.height()), Qt::AlignCenter, company);
         receipt.y = std::max(measured.height(), logoHeight) + 9;
     } else {
         painter.drawText(QRect(0, 0, W, 5 * h), Qt::AlignCenter, company);
@@ -124,9 +143,10 @@ void SmallReceipt::paint(QPrinter* printer) const
     }
     receipt.rule();
 
-    const QStringList header = {tr("Date : %1").arg(document.timeStampText), tr("Receipt Nr. : %1").arg(document.saleNumber),
-                                tr("Customer : %1").arg(document.customerName),
-                                tr("Served By : %1").arg(document.servedBy)};
+    const QStringList header = {tr("Date : %1").arg(receipt.embedded(document.timeStampText)),
+                                tr("Receipt Nr. : %1").arg(receipt.embedded(document.saleNumber)),
+                                tr("Customer : %1").arg(receipt.embedded(document.customerName)),
+                                tr("Served By : %1").arg(receipt.embedded(document.servedBy))};
     receipt.y += 5;
     for (int i = 0; i < header.size(); ++i) {
         if (i > 0)
@@ -167,27 +187,29 @@ void SmallReceipt::paint(QPrinter* printer) const
     receipt.y += 5;
     receipt.pageCheck();
 
-    const QString currency = document.currencySymbol + QLatin1Char(' ');
+    const auto amount = [&](const QString& figures) {
+        return receipt.embedded(document.currencySymbol + QLatin1Char(' ') + figures);
+    };
     if (document.taxEnabled) {
-        receipt.rightAligned(tr("Sub Total: %1").arg(currency + document.money(document.totalBeforeTax(), precision)));
+        receipt.rightAligned(tr("Sub Total: %1").arg(amount(document.money(document.totalBeforeTax(), precision))));
         receipt.advance(5);
-        receipt.rightAligned(tr("Total %1: %2").arg(document.taxName, currency + document.taxText));
+        receipt.rightAligned(tr("Total %1: %2").arg(receipt.embedded(document.taxName), amount(document.taxText)));
         receipt.advance(5);
     }
-    receipt.rightAligned(tr("Grand Total: %1").arg(currency + document.totalText));
+    receipt.rightAligned(tr("Grand Total: %1").arg(amount(document.totalText)));
     receipt.advance(5);
-    receipt.rightAligned(tr("Paid: %1").arg(currency + document.paidText));
+    receipt.rightAligned(tr("Paid: %1").arg(amount(document.paidText)));
     receipt.advance(5);
-    receipt.rightAligned(tr("Amount Due: %1").arg(currency + document.changeText));
+    receipt.rightAligned(tr("Amount Due: %1").arg(amount(document.changeText)));
     receipt.advance(5);
     if (document.totalDiscount > 0) {
         receipt.rightAligned(
-            tr("Total Discount: %1").arg(currency + document.money(document.totalDiscount, document.decimalPlaces)));
+            tr("Total Discount: %1").arg(amount(document.money(document.totalDiscount, document.decimalPlaces))));
         receipt.y += h + 5;
     }
     receipt.pageCheck();
 
-    receipt.rightAligned(tr("Payment Method: %1").arg(document.paymentType));
+    receipt.rightAligned(tr("Payment Method: %1").arg(receipt.embedded(document.paymentType)));
     receipt.advance(15);
     receipt.centred(document.notes);
     receipt.advance(15);

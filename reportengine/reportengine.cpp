@@ -56,6 +56,14 @@ int horizontalAlignment(const QString& text)
     return 0;
 }
 
+// The side a field's text keeps on a mirrored page: left and right change places.
+int mirroredAlignment(int horizontal)
+{
+    if (horizontal & (Qt::AlignHCenter | Qt::AlignJustify))
+        return horizontal;
+    return horizontal & Qt::AlignRight ? Qt::AlignLeft : Qt::AlignRight;
+}
+
 int verticalAlignment(const QString& text)
 {
     if (text == QLatin1String("vCenter"))
@@ -415,12 +423,20 @@ void ReportEngine::drawBandFields(QDomNode band, int bandTop)
         painter.setFont(font);
         painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
 
-        const int x = toDevice(templateNumber(field.attribute(QStringLiteral("left"))), scaleX);
+        const bool mirrored = layoutDirection() == Qt::RightToLeft;
+        int x = toDevice(templateNumber(field.attribute(QStringLiteral("left"))), scaleX);
         const int y = toDevice(templateNumber(field.attribute(QStringLiteral("top"))) + bandTop, scaleY);
         int w = toDevice(templateNumber(field.attribute(QStringLiteral("width"))) - 1, scaleX);
         int h = toDevice(templateNumber(field.attribute(QStringLiteral("height"))), scaleY);
-        const int alignment = horizontalAlignment(field.attribute(QStringLiteral("aligmentH")))
+        const int horizontal = horizontalAlignment(field.attribute(QStringLiteral("aligmentH")));
+        const int alignment = (mirrored ? mirroredAlignment(horizontal) : horizontal)
             | verticalAlignment(field.attribute(QStringLiteral("aligmentV")));
+        const int left = x;
+        if (mirrored)
+            x = mirroredX(left, w);
+        // Each text runs in the direction of its own first letters, so that a
+        // number, date or code on a right-to-left page still reads as written.
+        painter.setLayoutDirection(mirrored ? Qt::LayoutDirectionAuto : Qt::LeftToRight);
 
         const QColor background = parseRgbaColor(applyHighlighting(field, BackgroundColor).toString());
         if (background != kNoColour)
@@ -432,7 +448,8 @@ void ReportEngine::drawBandFields(QDomNode band, int bandTop)
         borderPen.setStyle(borderPenStyle(field.attribute(QStringLiteral("borderStyle"), QStringLiteral("solid"))));
         const QLine borders[] = {QLine(x, y, x + w, y), QLine(x, y + h, x + w, y + h), QLine(x, y, x, y + h),
             QLine(x + w, y, x + w, y + h)};
-        const char* const borderAttributes[] = {"borderTop", "borderBottom", "borderLeft", "borderRight"};
+        const char* const borderAttributes[] = {"borderTop", "borderBottom", mirrored ? "borderRight" : "borderLeft",
+                                                mirrored ? "borderLeft" : "borderRight"};
         for (int i = 0; i < 4; ++i) {
             const QColor colour = parseRgbaColor(field.attribute(QString::fromLatin1(borderAttributes[i])));
             if (colour == kNoColour)
@@ -456,14 +473,21 @@ void ReportEngine::drawBandFields(QDomNode band, int bandTop)
             if (w < 0 || h < 0) {
                 w = toDevice(image.width() - 1, scaleX);
                 h = toDevice(image.height() - 1, scaleY);
+                if (mirrored)
+                    x = mirroredX(left, w);
             }
             painter.drawImage(QRect(x, y, w, h), image);
         } else if (type == QLatin1String("image")) {
             const QImage picture(field.attribute(QStringLiteral("picture"), QStringLiteral("text")));
             if (!picture.isNull())
-                painter.drawImage(QPoint(x, y), picture);
+                painter.drawImage(QPoint(mirrored ? mirroredX(left, picture.width()) : x, y), picture);
         }
     }
+}
+
+int ReportEngine::mirroredX(int x, int width) const
+{
+    return toDevice(pageWidth - marginsLeft - marginsRight, scaleX) - x - width;
 }
 
 QColor ReportEngine::parseRgbaColor(const QString& text)
@@ -539,7 +563,9 @@ QString ReportEngine::substituteVariables(const QString& text, bool expression, 
                 if (isNumber && !known)
                     aggregateValues.append({piece, number, currentRecord});
             }
-            result += value;
+            // On a mirrored page a value keeps its own direction within the
+            // caption around it, so that a date and time read as written.
+            result += layoutDirection() == Qt::RightToLeft ? ReportText::embeddedValue(value) : value;
             continue;
         }
 

@@ -72,6 +72,7 @@ public:
     void renderMasterFooter(QPrinter* printer, int& currentY, bool draw);
     void renderReportSummary(QPrinter* printer, int& currentY, bool draw);
     void renderPageFooter(bool draw);
+    // Fields stand mirrored when the engine's layout direction is right to left.
     void drawBandFields(QDomNode band, int bandTop);
     static QColor parseRgbaColor(const QString& text);
 
@@ -156,6 +157,8 @@ private:
         int integer = 0;
     };
     ScriptResult evaluateScript(const QString& script);
+    // Where a box of that left edge and width starts on the mirrored page.
+    int mirroredX(int x, int width) const;
     QVariant plainProperty(const QDomElement& field, HighlightProperty property) const;
     // False when the template holds no report page, so there is no output.
     bool runLayout(QPrinter* printer);

@@ -190,10 +190,10 @@ bool HomeScreen::reportsPermitted()
 {
     if (AppContext::instance()->hasPermission(REPORTS_MANAGEMENT))
         return true;
-    QMessageBox::information(this, QStringLiteral("Module Permission"),
-                             QStringLiteral("You are not allowed to access system reports. Please contact "
-                                            "ADMINISTRATOR user of Tillvane and request reports management "
-                                            "permissions."),
+    QMessageBox::information(this, tr("Module Permission"),
+                             tr("You are not allowed to access system reports. Please contact "
+                                "ADMINISTRATOR user of Tillvane and request reports management "
+                                "permissions."),
                              QMessageBox::Ok);
     return false;
 }

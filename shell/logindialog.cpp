@@ -43,13 +43,13 @@ void LoginDialog::on_buttonLogin_clicked()
 {
     ui->labelStatus->clear();
     if (ui->editUserName->text().isEmpty() || ui->editPassword->text().isEmpty()) {
-        loginFailed(QStringLiteral("Please enter valid User Name or Password"));
+        loginFailed(tr("Please enter valid User Name or Password"));
         return;
     }
     if (LoginQueries::checkPassword(ui->editUserName->text(), ui->editPassword->text(), loginResult))
         close();
     else
-        loginFailed(QStringLiteral("Login failed. Please try again"));
+        loginFailed(tr("Login failed. Please try again"));
 }
 
 void LoginDialog::on_buttonCancel_clicked()

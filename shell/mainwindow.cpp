@@ -641,16 +641,14 @@ void MainWindow::on_dockNavigator_visibilityChanged(bool visible)
 
 void MainWindow::setInventoryDbStatus(bool open)
 {
-    ui->pushInvDBStatus->setText(open ? QStringLiteral("Inventory Database\n\nSTATUS : ON")
-                                      : QStringLiteral("Inventory Database\n\nSTATUS : OFF"));
+    ui->pushInvDBStatus->setText(open ? tr("Inventory Database\n\nSTATUS : ON") : tr("Inventory Database\n\nSTATUS : OFF"));
     ui->pushInvDBStatus->setStyleSheet(open ? QStringLiteral("QPushButton#pushInvDBStatus { background-color:green }")
                                             : QStringLiteral("QPushButton#pushInvDBStatus { background-color:red }"));
 }
 
 void MainWindow::setSalesDbStatus(bool open)
 {
-    ui->pushSalesDBStatus->setText(open ? QStringLiteral("Sales Database\n\nSTATUS : ON")
-                                        : QStringLiteral("Sales Database\n\nSTATUS : OFF"));
+    ui->pushSalesDBStatus->setText(open ? tr("Sales Database\n\nSTATUS : ON") : tr("Sales Database\n\nSTATUS : OFF"));
     ui->pushSalesDBStatus->setStyleSheet(open
                                              ? QStringLiteral("QPushButton#pushSalesDBStatus { background-color:green }")
                                              : QStringLiteral("QPushButton#pushSalesDBStatus { background-color:red }"));

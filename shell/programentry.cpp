@@ -4,6 +4,7 @@
 #include "foundation/logic/constants.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QSettings>
@@ -60,6 +61,7 @@ bool catalogueForLanguage(const QString& language, LanguageCatalogue* catalogue)
         const char* file;
         bool rightToLeft;
         const char* qtLocale;
+        const char* fontFamily = "";
     };
     static const Row rows[] = {
         {"English", "", false, ""},
@@ -72,7 +74,7 @@ bool catalogueForLanguage(const QString& language, LanguageCatalogue* catalogue)
         {"Portuguese", "tillvane_pt.qm", false, "pt_BR"},
         {"Russian", "tillvane_ru.qm", false, "ru"},
         {"Hindi", "tillvane_hi.qm", false, ""},
-        {"Urdu", "tillvane_ur.qm", true, ""},
+        {"Urdu", "tillvane_ur.qm", true, "", "Noto Naskh Arabic"},
         {"Japanese", "tillvane_jp.qm", false, "ja"},
         {"Korean", "tillvane_ko.qm", false, "ko"},
         {"Malay", "tillvane_ml.qm", false, ""},
@@ -83,6 +85,7 @@ bool catalogueForLanguage(const QString& language, LanguageCatalogue* catalogue)
             catalogue->fileName = QString::fromLatin1(row.file);
             catalogue->rightToLeft = row.rightToLeft;
             catalogue->qtLocale = QString::fromLatin1(row.qtLocale);
+            catalogue->fontFamily = QString::fromLatin1(row.fontFamily);
             return true;
         }
     }
@@ -105,6 +108,11 @@ bool installLanguage(const QString& language, QTranslator& program, QTranslator&
         QCoreApplication::installTranslator(&qt);
     if (catalogue.rightToLeft)
         QApplication::setLayoutDirection(Qt::RightToLeft);
+    if (!catalogue.fontFamily.isEmpty()) {
+        QFont font = QApplication::font();
+        font.setFamilies({catalogue.fontFamily, font.family()});
+        QApplication::setFont(font);
+    }
     return true;
 }
 

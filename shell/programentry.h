@@ -28,6 +28,9 @@ struct LanguageCatalogue
     QString fileName; // empty for English
     bool rightToLeft = false;
     QString qtLocale; // of Qt's own catalogue "qtbase_<locale>", empty where Qt has none
+    // A font that holds every letter of the language, put first where the
+    // usual one lacks some: a word drawn from two fonts loses its joined letters.
+    QString fontFamily;
 };
 
 // The catalogue of a "language" value; false for a value the program does not know.
@@ -36,7 +39,8 @@ bool catalogueForLanguage(const QString& language, LanguageCatalogue* catalogue)
 // Loads the catalogue of a language from the program's folder and installs it,
 // with Qt's own catalogue for its standard buttons and dialogs where Qt has one
 // (qttranslations5-l10n), turning the layout right to left for a right-to-left
-// language; false when the program's catalogue is missing or the language
+// language and putting first the font of a language that needs its own; false
+// when the program's catalogue is missing or the language
 // unknown (English needs none: true).
 bool installLanguage(const QString& language, QTranslator& program, QTranslator& qt);
 

@@ -2711,6 +2711,38 @@ MODE</source>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>وضع الإرجاع متوقف: الأصناف المدخلة الآن تُباع.</translation>
     </message>
+    <message>
+        <source>No stock found with code %1</source>
+        <translation>لم يُعثر على مخزون بالرمز %1</translation>
+    </message>
+    <message>
+        <source>Stock code %1 is invalid.</source>
+        <translation>رمز المخزون %1 غير صالح.</translation>
+    </message>
+    <message>
+        <source>Quantity is invalid. Please enter numeric quantity value.</source>
+        <translation>الكمية غير صالحة. يرجى إدخال كمية رقمية.</translation>
+    </message>
+    <message>
+        <source>Sub items is invalid. Please enter numeric sub items value.</source>
+        <translation>الوحدات الفرعية غير صالحة. يرجى إدخال عدد رقمي للوحدات الفرعية.</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>صلاحية</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request Sales Management permissions.</source>
+        <translation>لا يُسمح لك باستخدام هذه الوظيفة. يرجى التواصل مع مستخدم المسؤول (ADMINISTRATOR) في Tillvane وطلب صلاحيات إدارة المبيعات.</translation>
+    </message>
+    <message>
+        <source>Nothing changed since last save.</source>
+        <translation>لم يتغير شيء منذ آخر حفظ.</translation>
+    </message>
+    <message>
+        <source>Paid amount is less than due amount</source>
+        <translation>المبلغ المدفوع أقل من المبلغ المستحق</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4657,6 +4689,14 @@ MODE</source>
         <source>NOT AVAILABLE</source>
         <translation>غير متوفر</translation>
     </message>
+    <message>
+        <source>Module Permission</source>
+        <translation>صلاحية الوحدة</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access system reports. Please contact ADMINISTRATOR user of Tillvane and request reports management permissions.</source>
+        <translation>لا يُسمح لك بالوصول إلى تقارير النظام. يرجى التواصل مع مستخدم المسؤول (ADMINISTRATOR) في Tillvane وطلب صلاحيات إدارة التقارير.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryExportOptions</name>
@@ -5155,6 +5195,14 @@ MODE</source>
         <source>Verify</source>
         <translation>تحقق</translation>
     </message>
+    <message>
+        <source>Please enter valid User Name or Password</source>
+        <translation>يرجى إدخال اسم مستخدم أو كلمة مرور صالحة</translation>
+    </message>
+    <message>
+        <source>Login failed. Please try again</source>
+        <translation>فشل تسجيل الدخول. يرجى المحاولة مرة أخرى</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5511,6 +5559,22 @@ STATUS : OFF</source>
     <message>
         <source>&lt;p&gt;Login is disabled at the moment as no &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user exists. Please add &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user from the &lt;b&gt;Users&lt;/b&gt; dialog to enable this function.</source>
         <translation>&lt;p&gt;تسجيل الدخول معطل حاليًا لعدم وجود مستخدم &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt;. يرجى إضافة مستخدم &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; من نافذة &lt;b&gt;المستخدمين&lt;/b&gt; لتفعيل هذه الوظيفة.</translation>
+    </message>
+    <message>
+        <source>Inventory Database
+
+STATUS : ON</source>
+        <translation>قاعدة بيانات المخزون
+
+الحالة : تعمل</translation>
+    </message>
+    <message>
+        <source>Sales Database
+
+STATUS : ON</source>
+        <translation>قاعدة بيانات المبيعات
+
+الحالة : تعمل</translation>
     </message>
 </context>
 <context>
@@ -6515,6 +6579,17 @@ answers for this user.</source>
     <message>
         <source>Secondary Print to PDF</source>
         <translation>الطباعة الثانوية إلى PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleGate</name>
+    <message>
+        <source>Module Permission</source>
+        <translation>صلاحية الوحدة</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request desired permissions.</source>
+        <translation>لا يُسمح لك باستخدام هذه الوظيفة. يرجى التواصل مع مستخدم المسؤول (ADMINISTRATOR) في Tillvane وطلب الصلاحيات المطلوبة.</translation>
     </message>
 </context>
 <context>

@@ -2711,6 +2711,38 @@ MODE</source>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>ফেরত মোড বন্ধ: এখন লেখা আইটেমগুলো বিক্রি হবে।</translation>
     </message>
+    <message>
+        <source>No stock found with code %1</source>
+        <translation>কোড %1-এর কোনো স্টক পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>Stock code %1 is invalid.</source>
+        <translation>স্টক কোড %1 সঠিক নয়।</translation>
+    </message>
+    <message>
+        <source>Quantity is invalid. Please enter numeric quantity value.</source>
+        <translation>পরিমাণ সঠিক নয়। অনুগ্রহ করে সংখ্যায় পরিমাণ লিখুন।</translation>
+    </message>
+    <message>
+        <source>Sub items is invalid. Please enter numeric sub items value.</source>
+        <translation>উপ-আইটেম সঠিক নয়। অনুগ্রহ করে সংখ্যায় উপ-আইটেম লিখুন।</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>অনুমতি</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request Sales Management permissions.</source>
+        <translation>এই ফাংশন ব্যবহারের অনুমতি আপনার নেই। অনুগ্রহ করে Tillvane-এর ADMINISTRATOR ব্যবহারকারীর সঙ্গে যোগাযোগ করে বিক্রয় ব্যবস্থাপনার অনুমতি চান।</translation>
+    </message>
+    <message>
+        <source>Nothing changed since last save.</source>
+        <translation>শেষবার সংরক্ষণের পর কিছুই বদলায়নি।</translation>
+    </message>
+    <message>
+        <source>Paid amount is less than due amount</source>
+        <translation>পরিশোধিত পরিমাণ প্রাপ্য পরিমাণের চেয়ে কম</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4657,6 +4689,14 @@ MODE</source>
         <source>NOT AVAILABLE</source>
         <translation>উপলব্ধ নয়</translation>
     </message>
+    <message>
+        <source>Module Permission</source>
+        <translation>মডিউল অনুমতি</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access system reports. Please contact ADMINISTRATOR user of Tillvane and request reports management permissions.</source>
+        <translation>সিস্টেম রিপোর্ট দেখার অনুমতি আপনার নেই। অনুগ্রহ করে Tillvane-এর ADMINISTRATOR ব্যবহারকারীর সঙ্গে যোগাযোগ করে রিপোর্ট ব্যবস্থাপনার অনুমতি চান।</translation>
+    </message>
 </context>
 <context>
     <name>InventoryExportOptions</name>
@@ -5155,6 +5195,14 @@ MODE</source>
         <source>Verify</source>
         <translation>যাচাই করুন</translation>
     </message>
+    <message>
+        <source>Please enter valid User Name or Password</source>
+        <translation>অনুগ্রহ করে সঠিক ব্যবহারকারীর নাম বা পাসওয়ার্ড লিখুন</translation>
+    </message>
+    <message>
+        <source>Login failed. Please try again</source>
+        <translation>লগইন ব্যর্থ হয়েছে। অনুগ্রহ করে আবার চেষ্টা করুন</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5511,6 +5559,22 @@ STATUS : OFF</source>
     <message>
         <source>&lt;p&gt;Login is disabled at the moment as no &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user exists. Please add &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user from the &lt;b&gt;Users&lt;/b&gt; dialog to enable this function.</source>
         <translation>&lt;p&gt;কোনো &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; ব্যবহারকারী না থাকায় লগইন এই মুহূর্তে নিষ্ক্রিয়। এই সুবিধা সক্রিয় করতে অনুগ্রহ করে &lt;b&gt;ব্যবহারকারী&lt;/b&gt; ডায়ালগ থেকে &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; ব্যবহারকারী যোগ করুন।</translation>
+    </message>
+    <message>
+        <source>Inventory Database
+
+STATUS : ON</source>
+        <translation>ইনভেন্টরি ডাটাবেস
+
+অবস্থা : চালু</translation>
+    </message>
+    <message>
+        <source>Sales Database
+
+STATUS : ON</source>
+        <translation>বিক্রয় ডাটাবেস
+
+অবস্থা : চালু</translation>
     </message>
 </context>
 <context>
@@ -6511,6 +6575,17 @@ answers for this user.</source>
     <message>
         <source>Secondary Print to PDF</source>
         <translation>সেকেন্ডারি PDF-এ প্রিন্ট</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleGate</name>
+    <message>
+        <source>Module Permission</source>
+        <translation>মডিউল অনুমতি</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request desired permissions.</source>
+        <translation>এই ফাংশন ব্যবহারের অনুমতি আপনার নেই। অনুগ্রহ করে Tillvane-এর ADMINISTRATOR ব্যবহারকারীর সঙ্গে যোগাযোগ করে প্রয়োজনীয় অনুমতি চান।</translation>
     </message>
 </context>
 <context>

@@ -2711,6 +2711,38 @@ MODE</source>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>退货模式已关闭：现在输入的商品将作为销售处理。</translation>
     </message>
+    <message>
+        <source>No stock found with code %1</source>
+        <translation>未找到编码为 %1 的库存</translation>
+    </message>
+    <message>
+        <source>Stock code %1 is invalid.</source>
+        <translation>库存编码 %1 无效。</translation>
+    </message>
+    <message>
+        <source>Quantity is invalid. Please enter numeric quantity value.</source>
+        <translation>数量无效。请输入数字数量。</translation>
+    </message>
+    <message>
+        <source>Sub items is invalid. Please enter numeric sub items value.</source>
+        <translation>子项数量无效。请输入数字子项数量。</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>权限</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request Sales Management permissions.</source>
+        <translation>您无权使用此功能。请联系 Tillvane 的管理员 (ADMINISTRATOR) 用户申请销售管理权限。</translation>
+    </message>
+    <message>
+        <source>Nothing changed since last save.</source>
+        <translation>自上次保存以来没有任何更改。</translation>
+    </message>
+    <message>
+        <source>Paid amount is less than due amount</source>
+        <translation>已付金额少于应付金额</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4657,6 +4689,14 @@ MODE</source>
         <source>NOT AVAILABLE</source>
         <translation>不可用</translation>
     </message>
+    <message>
+        <source>Module Permission</source>
+        <translation>模块权限</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access system reports. Please contact ADMINISTRATOR user of Tillvane and request reports management permissions.</source>
+        <translation>您无权访问系统报表。请联系 Tillvane 的管理员 (ADMINISTRATOR) 用户申请报表管理权限。</translation>
+    </message>
 </context>
 <context>
     <name>InventoryExportOptions</name>
@@ -5155,6 +5195,14 @@ MODE</source>
         <source>Verify</source>
         <translation>验证</translation>
     </message>
+    <message>
+        <source>Please enter valid User Name or Password</source>
+        <translation>请输入有效的用户名或密码</translation>
+    </message>
+    <message>
+        <source>Login failed. Please try again</source>
+        <translation>登录失败。请重试</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5511,6 +5559,22 @@ STATUS : OFF</source>
     <message>
         <source>&lt;p&gt;Login is disabled at the moment as no &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user exists. Please add &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user from the &lt;b&gt;Users&lt;/b&gt; dialog to enable this function.</source>
         <translation>&lt;p&gt;由于不存在 &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; 用户，登录功能当前已禁用。请在&lt;b&gt;用户&lt;/b&gt;对话框中添加 &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; 用户以启用此功能。</translation>
+    </message>
+    <message>
+        <source>Inventory Database
+
+STATUS : ON</source>
+        <translation>库存数据库
+
+状态：开启</translation>
+    </message>
+    <message>
+        <source>Sales Database
+
+STATUS : ON</source>
+        <translation>销售数据库
+
+状态：开启</translation>
     </message>
 </context>
 <context>
@@ -6510,6 +6574,17 @@ answers for this user.</source>
     <message>
         <source>Secondary Print to PDF</source>
         <translation>副打印机打印到 PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleGate</name>
+    <message>
+        <source>Module Permission</source>
+        <translation>模块权限</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request desired permissions.</source>
+        <translation>您无权使用此功能。请联系 Tillvane 的管理员 (ADMINISTRATOR) 用户申请所需权限。</translation>
     </message>
 </context>
 <context>

@@ -2711,6 +2711,38 @@ MODUS</translation>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>Rückgabemodus ist aus: Jetzt erfasste Artikel werden verkauft.</translation>
     </message>
+    <message>
+        <source>No stock found with code %1</source>
+        <translation>Kein Bestand mit Code %1 gefunden</translation>
+    </message>
+    <message>
+        <source>Stock code %1 is invalid.</source>
+        <translation>Bestandscode %1 ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Quantity is invalid. Please enter numeric quantity value.</source>
+        <translation>Menge ist ungültig. Bitte geben Sie eine numerische Menge ein.</translation>
+    </message>
+    <message>
+        <source>Sub items is invalid. Please enter numeric sub items value.</source>
+        <translation>Untereinheiten sind ungültig. Bitte geben Sie eine numerische Anzahl Untereinheiten ein.</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Berechtigung</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request Sales Management permissions.</source>
+        <translation>Sie dürfen diese Funktion nicht verwenden. Bitte wenden Sie sich an den ADMINISTRATOR von Tillvane und fordern Sie Berechtigungen für die Verkaufsverwaltung an.</translation>
+    </message>
+    <message>
+        <source>Nothing changed since last save.</source>
+        <translation>Seit dem letzten Speichern wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Paid amount is less than due amount</source>
+        <translation>Der bezahlte Betrag ist kleiner als der fällige Betrag</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4657,6 +4689,14 @@ MODUS</translation>
         <source>NOT AVAILABLE</source>
         <translation>NICHT VERFÜGBAR</translation>
     </message>
+    <message>
+        <source>Module Permission</source>
+        <translation>Modulberechtigung</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access system reports. Please contact ADMINISTRATOR user of Tillvane and request reports management permissions.</source>
+        <translation>Sie dürfen die Systemberichte nicht öffnen. Bitte wenden Sie sich an den ADMINISTRATOR von Tillvane und fordern Sie Berechtigungen für die Berichtsverwaltung an.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryExportOptions</name>
@@ -5155,6 +5195,14 @@ MODUS</translation>
         <source>Verify</source>
         <translation>Prüfen</translation>
     </message>
+    <message>
+        <source>Please enter valid User Name or Password</source>
+        <translation>Bitte geben Sie einen gültigen Benutzernamen und ein gültiges Passwort ein</translation>
+    </message>
+    <message>
+        <source>Login failed. Please try again</source>
+        <translation>Anmeldung fehlgeschlagen. Bitte versuchen Sie es erneut</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5511,6 +5559,22 @@ STATUS : AUS</translation>
     <message>
         <source>&lt;p&gt;Login is disabled at the moment as no &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user exists. Please add &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user from the &lt;b&gt;Users&lt;/b&gt; dialog to enable this function.</source>
         <translation>&lt;p&gt;Die Anmeldung ist derzeit deaktiviert, da kein Benutzer &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; existiert. Bitte legen Sie im Dialog &lt;b&gt;Benutzer&lt;/b&gt; einen Benutzer &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; an, um diese Funktion zu aktivieren.</translation>
+    </message>
+    <message>
+        <source>Inventory Database
+
+STATUS : ON</source>
+        <translation>Lagerdatenbank
+
+STATUS : AN</translation>
+    </message>
+    <message>
+        <source>Sales Database
+
+STATUS : ON</source>
+        <translation>Verkaufsdatenbank
+
+STATUS : AN</translation>
     </message>
 </context>
 <context>
@@ -6511,6 +6575,17 @@ Passwort-Wiederherstellung für diesen Benutzer fest.</translation>
     <message>
         <source>Secondary Print to PDF</source>
         <translation>Zweitdruck als PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleGate</name>
+    <message>
+        <source>Module Permission</source>
+        <translation>Modulberechtigung</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request desired permissions.</source>
+        <translation>Sie dürfen diese Funktion nicht verwenden. Bitte wenden Sie sich an den ADMINISTRATOR von Tillvane und fordern Sie die gewünschten Berechtigungen an.</translation>
     </message>
 </context>
 <context>

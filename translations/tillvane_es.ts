@@ -2711,6 +2711,38 @@ FACTURA</translation>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>El modo devolución está desactivado: los artículos introducidos ahora se venden.</translation>
     </message>
+    <message>
+        <source>No stock found with code %1</source>
+        <translation>No se encontró existencia con el código %1</translation>
+    </message>
+    <message>
+        <source>Stock code %1 is invalid.</source>
+        <translation>El código de existencia %1 no es válido.</translation>
+    </message>
+    <message>
+        <source>Quantity is invalid. Please enter numeric quantity value.</source>
+        <translation>La cantidad no es válida. Introduzca una cantidad numérica.</translation>
+    </message>
+    <message>
+        <source>Sub items is invalid. Please enter numeric sub items value.</source>
+        <translation>Las subunidades no son válidas. Introduzca un número de subunidades.</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Permiso</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request Sales Management permissions.</source>
+        <translation>No tiene permiso para usar esta función. Póngase en contacto con el ADMINISTRADOR de Tillvane y solicite permisos de gestión de ventas.</translation>
+    </message>
+    <message>
+        <source>Nothing changed since last save.</source>
+        <translation>No ha cambiado nada desde la última vez que se guardó.</translation>
+    </message>
+    <message>
+        <source>Paid amount is less than due amount</source>
+        <translation>El importe pagado es menor que el importe adeudado</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4657,6 +4689,14 @@ FACTURA</translation>
         <source>NOT AVAILABLE</source>
         <translation>NO DISPONIBLE</translation>
     </message>
+    <message>
+        <source>Module Permission</source>
+        <translation>Permiso del módulo</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access system reports. Please contact ADMINISTRATOR user of Tillvane and request reports management permissions.</source>
+        <translation>No tiene permiso para ver los informes del sistema. Póngase en contacto con el ADMINISTRADOR de Tillvane y solicite permisos de gestión de informes.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryExportOptions</name>
@@ -5155,6 +5195,14 @@ FACTURA</translation>
         <source>Verify</source>
         <translation>Verificar</translation>
     </message>
+    <message>
+        <source>Please enter valid User Name or Password</source>
+        <translation>Introduzca un nombre de usuario y una contraseña válidos</translation>
+    </message>
+    <message>
+        <source>Login failed. Please try again</source>
+        <translation>Error al iniciar sesión. Inténtelo de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5511,6 +5559,22 @@ ESTADO : INACTIVA</translation>
     <message>
         <source>&lt;p&gt;Login is disabled at the moment as no &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user exists. Please add &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user from the &lt;b&gt;Users&lt;/b&gt; dialog to enable this function.</source>
         <translation>&lt;p&gt;El inicio de sesión está desactivado porque no existe ningún usuario &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt;. Añada un usuario &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; en el diálogo &lt;b&gt;Usuarios&lt;/b&gt; para activar esta función.</translation>
+    </message>
+    <message>
+        <source>Inventory Database
+
+STATUS : ON</source>
+        <translation>Base de datos de inventario
+
+ESTADO : ACTIVA</translation>
+    </message>
+    <message>
+        <source>Sales Database
+
+STATUS : ON</source>
+        <translation>Base de datos de ventas
+
+ESTADO : ACTIVA</translation>
     </message>
 </context>
 <context>
@@ -6511,6 +6575,17 @@ respuestas de recuperación de contraseña para este usuario.</translation>
     <message>
         <source>Secondary Print to PDF</source>
         <translation>Impresión secundaria en PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleGate</name>
+    <message>
+        <source>Module Permission</source>
+        <translation>Permiso del módulo</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request desired permissions.</source>
+        <translation>No tiene permiso para usar esta función. Póngase en contacto con el ADMINISTRADOR de Tillvane y solicite los permisos necesarios.</translation>
     </message>
 </context>
 <context>

@@ -2711,6 +2711,38 @@ FACTURE</translation>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>Le mode retour est désactivé : les articles saisis maintenant sont vendus.</translation>
     </message>
+    <message>
+        <source>No stock found with code %1</source>
+        <translation>Aucun stock trouvé avec le code %1</translation>
+    </message>
+    <message>
+        <source>Stock code %1 is invalid.</source>
+        <translation>Le code de stock %1 n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>Quantity is invalid. Please enter numeric quantity value.</source>
+        <translation>Quantité non valide. Veuillez saisir une quantité numérique.</translation>
+    </message>
+    <message>
+        <source>Sub items is invalid. Please enter numeric sub items value.</source>
+        <translation>Sous-articles non valides. Veuillez saisir un nombre de sous-articles numérique.</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Autorisation</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request Sales Management permissions.</source>
+        <translation>Vous n&apos;êtes pas autorisé à utiliser cette fonction. Veuillez contacter l&apos;ADMINISTRATEUR de Tillvane et demander les autorisations de gestion des ventes.</translation>
+    </message>
+    <message>
+        <source>Nothing changed since last save.</source>
+        <translation>Rien n&apos;a changé depuis le dernier enregistrement.</translation>
+    </message>
+    <message>
+        <source>Paid amount is less than due amount</source>
+        <translation>Le montant payé est inférieur au montant dû</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4657,6 +4689,14 @@ FACTURE</translation>
         <source>NOT AVAILABLE</source>
         <translation>NON DISPONIBLE</translation>
     </message>
+    <message>
+        <source>Module Permission</source>
+        <translation>Autorisation du module</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access system reports. Please contact ADMINISTRATOR user of Tillvane and request reports management permissions.</source>
+        <translation>Vous n&apos;êtes pas autorisé à consulter les rapports. Veuillez contacter l&apos;ADMINISTRATEUR de Tillvane et demander les autorisations de gestion des rapports.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryExportOptions</name>
@@ -5155,6 +5195,14 @@ FACTURE</translation>
         <source>Verify</source>
         <translation>Vérifier</translation>
     </message>
+    <message>
+        <source>Please enter valid User Name or Password</source>
+        <translation>Veuillez saisir un nom d&apos;utilisateur et un mot de passe valides</translation>
+    </message>
+    <message>
+        <source>Login failed. Please try again</source>
+        <translation>Échec de la connexion. Veuillez réessayer</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5511,6 +5559,22 @@ STATUS : OFF</source>
     <message>
         <source>&lt;p&gt;Login is disabled at the moment as no &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user exists. Please add &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user from the &lt;b&gt;Users&lt;/b&gt; dialog to enable this function.</source>
         <translation>&lt;p&gt;La connexion est désactivée pour le moment car aucun utilisateur &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; n&apos;existe. Veuillez ajouter un utilisateur &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; dans la fenêtre &lt;b&gt;Utilisateurs&lt;/b&gt; pour activer cette fonction.</translation>
+    </message>
+    <message>
+        <source>Inventory Database
+
+STATUS : ON</source>
+        <translation>Base de stock
+
+ÉTAT : ACTIVE</translation>
+    </message>
+    <message>
+        <source>Sales Database
+
+STATUS : ON</source>
+        <translation>Base des ventes
+
+ÉTAT : ACTIVE</translation>
     </message>
 </context>
 <context>
@@ -6511,6 +6575,17 @@ réponses de récupération du mot de passe pour cet utilisateur.</translation>
     <message>
         <source>Secondary Print to PDF</source>
         <translation>Impression secondaire en PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleGate</name>
+    <message>
+        <source>Module Permission</source>
+        <translation>Autorisation du module</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request desired permissions.</source>
+        <translation>Vous n&apos;êtes pas autorisé à utiliser cette fonction. Veuillez contacter l&apos;ADMINISTRATEUR de Tillvane et demander les autorisations souhaitées.</translation>
     </message>
 </context>
 <context>

@@ -2711,6 +2711,38 @@ MODE</source>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>रिटर्न मोड बंद है: अब दर्ज किए गए आइटम बेचे जाएँगे।</translation>
     </message>
+    <message>
+        <source>No stock found with code %1</source>
+        <translation>कोड %1 वाला कोई स्टॉक नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Stock code %1 is invalid.</source>
+        <translation>स्टॉक कोड %1 अमान्य है।</translation>
+    </message>
+    <message>
+        <source>Quantity is invalid. Please enter numeric quantity value.</source>
+        <translation>मात्रा अमान्य है। कृपया संख्या में मात्रा दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Sub items is invalid. Please enter numeric sub items value.</source>
+        <translation>उप-आइटम अमान्य हैं। कृपया संख्या में उप-आइटम दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>अनुमति</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request Sales Management permissions.</source>
+        <translation>आपको यह सुविधा इस्तेमाल करने की अनुमति नहीं है। कृपया Tillvane के ADMINISTRATOR उपयोगकर्ता से संपर्क करें और बिक्री प्रबंधन की अनुमति माँगें।</translation>
+    </message>
+    <message>
+        <source>Nothing changed since last save.</source>
+        <translation>पिछली बार सहेजने के बाद से कुछ नहीं बदला।</translation>
+    </message>
+    <message>
+        <source>Paid amount is less than due amount</source>
+        <translation>भुगतान की गई राशि देय राशि से कम है</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4657,6 +4689,14 @@ MODE</source>
         <source>NOT AVAILABLE</source>
         <translation>उपलब्ध नहीं</translation>
     </message>
+    <message>
+        <source>Module Permission</source>
+        <translation>मॉड्यूल अनुमति</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access system reports. Please contact ADMINISTRATOR user of Tillvane and request reports management permissions.</source>
+        <translation>आपको सिस्टम रिपोर्ट देखने की अनुमति नहीं है। कृपया Tillvane के ADMINISTRATOR उपयोगकर्ता से संपर्क करें और रिपोर्ट प्रबंधन की अनुमति माँगें।</translation>
+    </message>
 </context>
 <context>
     <name>InventoryExportOptions</name>
@@ -5155,6 +5195,14 @@ MODE</source>
         <source>Verify</source>
         <translation>सत्यापित करें</translation>
     </message>
+    <message>
+        <source>Please enter valid User Name or Password</source>
+        <translation>कृपया मान्य उपयोगकर्ता नाम या पासवर्ड दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Login failed. Please try again</source>
+        <translation>लॉगिन विफल रहा। कृपया फिर से प्रयास करें</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5511,6 +5559,22 @@ STATUS : OFF</source>
     <message>
         <source>&lt;p&gt;Login is disabled at the moment as no &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user exists. Please add &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user from the &lt;b&gt;Users&lt;/b&gt; dialog to enable this function.</source>
         <translation>&lt;p&gt;लॉग इन अभी अक्षम है क्योंकि कोई &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; यूज़र मौजूद नहीं है। यह सुविधा सक्षम करने के लिए कृपया &lt;b&gt;यूज़र्स&lt;/b&gt; डायलॉग से &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; यूज़र जोड़ें।</translation>
+    </message>
+    <message>
+        <source>Inventory Database
+
+STATUS : ON</source>
+        <translation>इन्वेंटरी डेटाबेस
+
+स्थिति : चालू</translation>
+    </message>
+    <message>
+        <source>Sales Database
+
+STATUS : ON</source>
+        <translation>बिक्री डेटाबेस
+
+स्थिति : चालू</translation>
     </message>
 </context>
 <context>
@@ -6511,6 +6575,17 @@ answers for this user.</source>
     <message>
         <source>Secondary Print to PDF</source>
         <translation>द्वितीयक प्रिंट PDF पर</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleGate</name>
+    <message>
+        <source>Module Permission</source>
+        <translation>मॉड्यूल अनुमति</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request desired permissions.</source>
+        <translation>आपको यह सुविधा इस्तेमाल करने की अनुमति नहीं है। कृपया Tillvane के ADMINISTRATOR उपयोगकर्ता से संपर्क करें और आवश्यक अनुमतियाँ माँगें।</translation>
     </message>
 </context>
 <context>

@@ -2711,6 +2711,38 @@ FATTURA</translation>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>La modalità reso è disattivata: gli articoli inseriti ora vengono venduti.</translation>
     </message>
+    <message>
+        <source>No stock found with code %1</source>
+        <translation>Nessuna giacenza trovata con il codice %1</translation>
+    </message>
+    <message>
+        <source>Stock code %1 is invalid.</source>
+        <translation>Il codice di giacenza %1 non è valido.</translation>
+    </message>
+    <message>
+        <source>Quantity is invalid. Please enter numeric quantity value.</source>
+        <translation>Quantità non valida. Inserire una quantità numerica.</translation>
+    </message>
+    <message>
+        <source>Sub items is invalid. Please enter numeric sub items value.</source>
+        <translation>Sottounità non valide. Inserire un numero di sottounità.</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Autorizzazione</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request Sales Management permissions.</source>
+        <translation>Non si dispone dell&apos;autorizzazione per questa funzione. Contattare l&apos;AMMINISTRATORE di Tillvane e richiedere le autorizzazioni per la gestione vendite.</translation>
+    </message>
+    <message>
+        <source>Nothing changed since last save.</source>
+        <translation>Nulla è cambiato dall&apos;ultimo salvataggio.</translation>
+    </message>
+    <message>
+        <source>Paid amount is less than due amount</source>
+        <translation>L&apos;importo pagato è inferiore all&apos;importo dovuto</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4657,6 +4689,14 @@ FATTURA</translation>
         <source>NOT AVAILABLE</source>
         <translation>NON DISPONIBILE</translation>
     </message>
+    <message>
+        <source>Module Permission</source>
+        <translation>Autorizzazione del modulo</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access system reports. Please contact ADMINISTRATOR user of Tillvane and request reports management permissions.</source>
+        <translation>Non si dispone dell&apos;autorizzazione per i report di sistema. Contattare l&apos;AMMINISTRATORE di Tillvane e richiedere le autorizzazioni per la gestione dei report.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryExportOptions</name>
@@ -5155,6 +5195,14 @@ FATTURA</translation>
         <source>Verify</source>
         <translation>Verifica</translation>
     </message>
+    <message>
+        <source>Please enter valid User Name or Password</source>
+        <translation>Inserire un nome utente e una password validi</translation>
+    </message>
+    <message>
+        <source>Login failed. Please try again</source>
+        <translation>Accesso non riuscito. Riprovare</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5511,6 +5559,22 @@ STATO : SPENTO</translation>
     <message>
         <source>&lt;p&gt;Login is disabled at the moment as no &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user exists. Please add &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user from the &lt;b&gt;Users&lt;/b&gt; dialog to enable this function.</source>
         <translation>&lt;p&gt;L&apos;accesso è momentaneamente disattivato perché non esiste alcun utente &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt;. Aggiungi un utente &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; dalla finestra &lt;b&gt;Utenti&lt;/b&gt; per attivare questa funzione.</translation>
+    </message>
+    <message>
+        <source>Inventory Database
+
+STATUS : ON</source>
+        <translation>Database di magazzino
+
+STATO : ACCESO</translation>
+    </message>
+    <message>
+        <source>Sales Database
+
+STATUS : ON</source>
+        <translation>Database delle vendite
+
+STATO : ACCESO</translation>
     </message>
 </context>
 <context>
@@ -6511,6 +6575,17 @@ risposte di recupero password per questo utente.</translation>
     <message>
         <source>Secondary Print to PDF</source>
         <translation>Stampa secondaria in PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleGate</name>
+    <message>
+        <source>Module Permission</source>
+        <translation>Autorizzazione del modulo</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request desired permissions.</source>
+        <translation>Non si dispone dell&apos;autorizzazione per questa funzione. Contattare l&apos;AMMINISTRATORE di Tillvane e richiedere le autorizzazioni necessarie.</translation>
     </message>
 </context>
 <context>

@@ -2711,6 +2711,38 @@ MODE</source>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>返品モードはオフです: 今入力する品目は販売されます。</translation>
     </message>
+    <message>
+        <source>No stock found with code %1</source>
+        <translation>コード %1 の在庫が見つかりません</translation>
+    </message>
+    <message>
+        <source>Stock code %1 is invalid.</source>
+        <translation>在庫コード %1 は無効です。</translation>
+    </message>
+    <message>
+        <source>Quantity is invalid. Please enter numeric quantity value.</source>
+        <translation>数量が無効です。数値で数量を入力してください。</translation>
+    </message>
+    <message>
+        <source>Sub items is invalid. Please enter numeric sub items value.</source>
+        <translation>サブ数量が無効です。数値でサブ数量を入力してください。</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>権限</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request Sales Management permissions.</source>
+        <translation>この機能を使用する権限がありません。Tillvane の管理者 (ADMINISTRATOR) ユーザーに連絡し、販売管理の権限を依頼してください。</translation>
+    </message>
+    <message>
+        <source>Nothing changed since last save.</source>
+        <translation>前回の保存以降、変更はありません。</translation>
+    </message>
+    <message>
+        <source>Paid amount is less than due amount</source>
+        <translation>支払額が請求額より少ないです</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4657,6 +4689,14 @@ MODE</source>
         <source>NOT AVAILABLE</source>
         <translation>利用不可</translation>
     </message>
+    <message>
+        <source>Module Permission</source>
+        <translation>モジュール権限</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access system reports. Please contact ADMINISTRATOR user of Tillvane and request reports management permissions.</source>
+        <translation>システムレポートにアクセスする権限がありません。Tillvane の管理者 (ADMINISTRATOR) ユーザーに連絡し、レポート管理の権限を依頼してください。</translation>
+    </message>
 </context>
 <context>
     <name>InventoryExportOptions</name>
@@ -5155,6 +5195,14 @@ MODE</source>
         <source>Verify</source>
         <translation>確認</translation>
     </message>
+    <message>
+        <source>Please enter valid User Name or Password</source>
+        <translation>有効なユーザー名またはパスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Login failed. Please try again</source>
+        <translation>ログインに失敗しました。もう一度お試しください</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5511,6 +5559,22 @@ STATUS : OFF</source>
     <message>
         <source>&lt;p&gt;Login is disabled at the moment as no &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user exists. Please add &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user from the &lt;b&gt;Users&lt;/b&gt; dialog to enable this function.</source>
         <translation>&lt;p&gt;&lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; ユーザーが存在しないため、現在ログインは無効です。この機能を有効にするには、&lt;b&gt;ユーザー&lt;/b&gt;ダイアログで &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; ユーザーを追加してください。</translation>
+    </message>
+    <message>
+        <source>Inventory Database
+
+STATUS : ON</source>
+        <translation>在庫データベース
+
+ステータス : オン</translation>
+    </message>
+    <message>
+        <source>Sales Database
+
+STATUS : ON</source>
+        <translation>売上データベース
+
+ステータス : オン</translation>
     </message>
 </context>
 <context>
@@ -6510,6 +6574,17 @@ answers for this user.</source>
     <message>
         <source>Secondary Print to PDF</source>
         <translation>サブプリンターで PDF に印刷</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleGate</name>
+    <message>
+        <source>Module Permission</source>
+        <translation>モジュール権限</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request desired permissions.</source>
+        <translation>この機能を使用する権限がありません。Tillvane の管理者 (ADMINISTRATOR) ユーザーに連絡し、必要な権限を依頼してください。</translation>
     </message>
 </context>
 <context>

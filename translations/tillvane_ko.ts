@@ -2711,6 +2711,38 @@ MODE</source>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>반품 모드 꺼짐: 지금 입력하는 품목은 판매됩니다.</translation>
     </message>
+    <message>
+        <source>No stock found with code %1</source>
+        <translation>코드 %1의 재고를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Stock code %1 is invalid.</source>
+        <translation>재고 코드 %1이(가) 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Quantity is invalid. Please enter numeric quantity value.</source>
+        <translation>수량이 올바르지 않습니다. 숫자로 수량을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Sub items is invalid. Please enter numeric sub items value.</source>
+        <translation>하위 수량이 올바르지 않습니다. 숫자로 하위 수량을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>권한</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request Sales Management permissions.</source>
+        <translation>이 기능을 사용할 권한이 없습니다. Tillvane의 관리자(ADMINISTRATOR) 사용자에게 문의하여 판매 관리 권한을 요청하십시오.</translation>
+    </message>
+    <message>
+        <source>Nothing changed since last save.</source>
+        <translation>마지막 저장 이후 변경된 내용이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Paid amount is less than due amount</source>
+        <translation>결제 금액이 청구 금액보다 적습니다</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4657,6 +4689,14 @@ MODE</source>
         <source>NOT AVAILABLE</source>
         <translation>사용할 수 없음</translation>
     </message>
+    <message>
+        <source>Module Permission</source>
+        <translation>모듈 권한</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access system reports. Please contact ADMINISTRATOR user of Tillvane and request reports management permissions.</source>
+        <translation>시스템 보고서에 접근할 권한이 없습니다. Tillvane의 관리자(ADMINISTRATOR) 사용자에게 문의하여 보고서 관리 권한을 요청하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryExportOptions</name>
@@ -5155,6 +5195,14 @@ MODE</source>
         <source>Verify</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>Please enter valid User Name or Password</source>
+        <translation>올바른 사용자 이름 또는 비밀번호를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Login failed. Please try again</source>
+        <translation>로그인에 실패했습니다. 다시 시도하십시오</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5511,6 +5559,22 @@ STATUS : OFF</source>
     <message>
         <source>&lt;p&gt;Login is disabled at the moment as no &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user exists. Please add &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user from the &lt;b&gt;Users&lt;/b&gt; dialog to enable this function.</source>
         <translation>&lt;p&gt;&lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; 사용자가 없어 현재 로그인이 비활성화되어 있습니다. 이 기능을 사용하려면 &lt;b&gt;사용자&lt;/b&gt; 대화 상자에서 &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; 사용자를 추가하세요.</translation>
+    </message>
+    <message>
+        <source>Inventory Database
+
+STATUS : ON</source>
+        <translation>재고 데이터베이스
+
+상태 : 켜짐</translation>
+    </message>
+    <message>
+        <source>Sales Database
+
+STATUS : ON</source>
+        <translation>매출 데이터베이스
+
+상태 : 켜짐</translation>
     </message>
 </context>
 <context>
@@ -6510,6 +6574,17 @@ answers for this user.</source>
     <message>
         <source>Secondary Print to PDF</source>
         <translation>보조 PDF 인쇄</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleGate</name>
+    <message>
+        <source>Module Permission</source>
+        <translation>모듈 권한</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request desired permissions.</source>
+        <translation>이 기능을 사용할 권한이 없습니다. Tillvane의 관리자(ADMINISTRATOR) 사용자에게 문의하여 필요한 권한을 요청하십시오.</translation>
     </message>
 </context>
 <context>

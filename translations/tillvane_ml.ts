@@ -2711,6 +2711,38 @@ INVOIS</translation>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>Mod pulangan dimatikan: item yang dimasukkan sekarang akan dijual.</translation>
     </message>
+    <message>
+        <source>No stock found with code %1</source>
+        <translation>Tiada stok ditemui dengan kod %1</translation>
+    </message>
+    <message>
+        <source>Stock code %1 is invalid.</source>
+        <translation>Kod stok %1 tidak sah.</translation>
+    </message>
+    <message>
+        <source>Quantity is invalid. Please enter numeric quantity value.</source>
+        <translation>Kuantiti tidak sah. Sila masukkan nilai kuantiti berangka.</translation>
+    </message>
+    <message>
+        <source>Sub items is invalid. Please enter numeric sub items value.</source>
+        <translation>Sub item tidak sah. Sila masukkan nilai sub item berangka.</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Kebenaran</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request Sales Management permissions.</source>
+        <translation>Anda tidak dibenarkan menggunakan fungsi ini. Sila hubungi pengguna PENTADBIR Tillvane dan minta kebenaran Pengurusan Jualan.</translation>
+    </message>
+    <message>
+        <source>Nothing changed since last save.</source>
+        <translation>Tiada perubahan sejak simpanan terakhir.</translation>
+    </message>
+    <message>
+        <source>Paid amount is less than due amount</source>
+        <translation>Jumlah dibayar kurang daripada jumlah perlu dibayar</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4657,6 +4689,14 @@ INVOIS</translation>
         <source>NOT AVAILABLE</source>
         <translation>TIDAK TERSEDIA</translation>
     </message>
+    <message>
+        <source>Module Permission</source>
+        <translation>Kebenaran Modul</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access system reports. Please contact ADMINISTRATOR user of Tillvane and request reports management permissions.</source>
+        <translation>Anda tidak dibenarkan mengakses laporan sistem. Sila hubungi pengguna PENTADBIR Tillvane dan minta kebenaran pengurusan laporan.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryExportOptions</name>
@@ -5155,6 +5195,14 @@ INVOIS</translation>
         <source>Verify</source>
         <translation>Sahkan</translation>
     </message>
+    <message>
+        <source>Please enter valid User Name or Password</source>
+        <translation>Sila masukkan Nama Pengguna atau Kata Laluan yang sah</translation>
+    </message>
+    <message>
+        <source>Login failed. Please try again</source>
+        <translation>Log masuk gagal. Sila cuba lagi</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5511,6 +5559,22 @@ STATUS : MATI</translation>
     <message>
         <source>&lt;p&gt;Login is disabled at the moment as no &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user exists. Please add &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user from the &lt;b&gt;Users&lt;/b&gt; dialog to enable this function.</source>
         <translation>&lt;p&gt;Log masuk dinyahdayakan buat masa ini kerana tiada pengguna &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; wujud. Sila tambah pengguna &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; daripada dialog &lt;b&gt;Pengguna&lt;/b&gt; untuk mendayakan fungsi ini.</translation>
+    </message>
+    <message>
+        <source>Inventory Database
+
+STATUS : ON</source>
+        <translation>Pangkalan Data Inventori
+
+STATUS : HIDUP</translation>
+    </message>
+    <message>
+        <source>Sales Database
+
+STATUS : ON</source>
+        <translation>Pangkalan Data Jualan
+
+STATUS : HIDUP</translation>
     </message>
 </context>
 <context>
@@ -6510,6 +6574,17 @@ jawapan pemulihan kata laluan untuk pengguna ini.</translation>
     <message>
         <source>Secondary Print to PDF</source>
         <translation>Cetak Sekunder ke PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleGate</name>
+    <message>
+        <source>Module Permission</source>
+        <translation>Kebenaran Modul</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request desired permissions.</source>
+        <translation>Anda tidak dibenarkan menggunakan fungsi ini. Sila hubungi pengguna PENTADBIR Tillvane dan minta kebenaran yang diperlukan.</translation>
     </message>
 </context>
 <context>

@@ -2711,6 +2711,38 @@ FATURA</translation>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>O modo de devolução está desligado: os artigos introduzidos agora são vendidos.</translation>
     </message>
+    <message>
+        <source>No stock found with code %1</source>
+        <translation>Nenhum stock encontrado com o código %1</translation>
+    </message>
+    <message>
+        <source>Stock code %1 is invalid.</source>
+        <translation>O código de stock %1 é inválido.</translation>
+    </message>
+    <message>
+        <source>Quantity is invalid. Please enter numeric quantity value.</source>
+        <translation>Quantidade inválida. Introduza uma quantidade numérica.</translation>
+    </message>
+    <message>
+        <source>Sub items is invalid. Please enter numeric sub items value.</source>
+        <translation>Subunidades inválidas. Introduza um número de subunidades.</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Permissão</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request Sales Management permissions.</source>
+        <translation>Não tem permissão para utilizar esta função. Contacte o ADMINISTRADOR do Tillvane e peça permissões de gestão de vendas.</translation>
+    </message>
+    <message>
+        <source>Nothing changed since last save.</source>
+        <translation>Nada foi alterado desde a última gravação.</translation>
+    </message>
+    <message>
+        <source>Paid amount is less than due amount</source>
+        <translation>O valor pago é inferior ao valor em dívida</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4657,6 +4689,14 @@ FATURA</translation>
         <source>NOT AVAILABLE</source>
         <translation>NÃO DISPONÍVEL</translation>
     </message>
+    <message>
+        <source>Module Permission</source>
+        <translation>Permissão do módulo</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access system reports. Please contact ADMINISTRATOR user of Tillvane and request reports management permissions.</source>
+        <translation>Não tem permissão para aceder aos relatórios do sistema. Contacte o ADMINISTRADOR do Tillvane e peça permissões de gestão de relatórios.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryExportOptions</name>
@@ -5155,6 +5195,14 @@ FATURA</translation>
         <source>Verify</source>
         <translation>Verificar</translation>
     </message>
+    <message>
+        <source>Please enter valid User Name or Password</source>
+        <translation>Introduza um nome de utilizador e uma palavra-passe válidos</translation>
+    </message>
+    <message>
+        <source>Login failed. Please try again</source>
+        <translation>Falha no início de sessão. Tente novamente</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5511,6 +5559,22 @@ ESTADO : DESLIGADA</translation>
     <message>
         <source>&lt;p&gt;Login is disabled at the moment as no &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user exists. Please add &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user from the &lt;b&gt;Users&lt;/b&gt; dialog to enable this function.</source>
         <translation>&lt;p&gt;O início de sessão está desativado neste momento porque não existe nenhum utilizador &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt;. Adicione um utilizador &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; na janela &lt;b&gt;Utilizadores&lt;/b&gt; para ativar esta função.</translation>
+    </message>
+    <message>
+        <source>Inventory Database
+
+STATUS : ON</source>
+        <translation>Base de dados de inventário
+
+ESTADO : LIGADA</translation>
+    </message>
+    <message>
+        <source>Sales Database
+
+STATUS : ON</source>
+        <translation>Base de dados de vendas
+
+ESTADO : LIGADA</translation>
     </message>
 </context>
 <context>
@@ -6511,6 +6575,17 @@ respostas de recuperação da palavra-passe para este utilizador.</translation>
     <message>
         <source>Secondary Print to PDF</source>
         <translation>Impressão secundária para PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleGate</name>
+    <message>
+        <source>Module Permission</source>
+        <translation>Permissão do módulo</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request desired permissions.</source>
+        <translation>Não tem permissão para utilizar esta função. Contacte o ADMINISTRADOR do Tillvane e peça as permissões pretendidas.</translation>
     </message>
 </context>
 <context>

@@ -2711,6 +2711,38 @@ MODE</source>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>Режим возврата выключен: вводимые сейчас позиции продаются.</translation>
     </message>
+    <message>
+        <source>No stock found with code %1</source>
+        <translation>Товар с кодом %1 не найден</translation>
+    </message>
+    <message>
+        <source>Stock code %1 is invalid.</source>
+        <translation>Код товара %1 недействителен.</translation>
+    </message>
+    <message>
+        <source>Quantity is invalid. Please enter numeric quantity value.</source>
+        <translation>Неверное количество. Введите числовое значение количества.</translation>
+    </message>
+    <message>
+        <source>Sub items is invalid. Please enter numeric sub items value.</source>
+        <translation>Неверное число вложений. Введите числовое значение вложений.</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Права доступа</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request Sales Management permissions.</source>
+        <translation>У вас нет доступа к этой функции. Обратитесь к АДМИНИСТРАТОРУ Tillvane и запросите права на управление продажами.</translation>
+    </message>
+    <message>
+        <source>Nothing changed since last save.</source>
+        <translation>С момента последнего сохранения ничего не изменилось.</translation>
+    </message>
+    <message>
+        <source>Paid amount is less than due amount</source>
+        <translation>Оплаченная сумма меньше суммы к оплате</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4657,6 +4689,14 @@ MODE</source>
         <source>NOT AVAILABLE</source>
         <translation>НЕДОСТУПНО</translation>
     </message>
+    <message>
+        <source>Module Permission</source>
+        <translation>Права доступа к модулю</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access system reports. Please contact ADMINISTRATOR user of Tillvane and request reports management permissions.</source>
+        <translation>У вас нет доступа к системным отчётам. Обратитесь к АДМИНИСТРАТОРУ Tillvane и запросите права на управление отчётами.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryExportOptions</name>
@@ -5155,6 +5195,14 @@ MODE</source>
         <source>Verify</source>
         <translation>Проверить</translation>
     </message>
+    <message>
+        <source>Please enter valid User Name or Password</source>
+        <translation>Введите правильные имя пользователя и пароль</translation>
+    </message>
+    <message>
+        <source>Login failed. Please try again</source>
+        <translation>Не удалось войти. Попробуйте ещё раз</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5511,6 +5559,22 @@ STATUS : OFF</source>
     <message>
         <source>&lt;p&gt;Login is disabled at the moment as no &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user exists. Please add &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user from the &lt;b&gt;Users&lt;/b&gt; dialog to enable this function.</source>
         <translation>&lt;p&gt;Вход в систему сейчас отключён, так как нет пользователя &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt;. Добавьте пользователя &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; в окне &lt;b&gt;Пользователи&lt;/b&gt;, чтобы включить эту функцию.</translation>
+    </message>
+    <message>
+        <source>Inventory Database
+
+STATUS : ON</source>
+        <translation>Складская база данных
+
+СТАТУС : ВКЛ.</translation>
+    </message>
+    <message>
+        <source>Sales Database
+
+STATUS : ON</source>
+        <translation>База данных продаж
+
+СТАТУС : ВКЛ.</translation>
     </message>
 </context>
 <context>
@@ -6512,6 +6576,17 @@ answers for this user.</source>
     <message>
         <source>Secondary Print to PDF</source>
         <translation>Дополнительная печать в PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleGate</name>
+    <message>
+        <source>Module Permission</source>
+        <translation>Права доступа к модулю</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request desired permissions.</source>
+        <translation>У вас нет доступа к этой функции. Обратитесь к АДМИНИСТРАТОРУ Tillvane и запросите нужные права.</translation>
     </message>
 </context>
 <context>

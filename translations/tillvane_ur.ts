@@ -2711,6 +2711,38 @@ MODE</source>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>واپسی موڈ بند ہے: اب درج کیے گئے آئٹمز فروخت ہوں گے۔</translation>
     </message>
+    <message>
+        <source>No stock found with code %1</source>
+        <translation>کوڈ %1 کا کوئی اسٹاک نہیں ملا</translation>
+    </message>
+    <message>
+        <source>Stock code %1 is invalid.</source>
+        <translation>اسٹاک کوڈ %1 درست نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>Quantity is invalid. Please enter numeric quantity value.</source>
+        <translation>مقدار درست نہیں ہے۔ براہ کرم عددی مقدار درج کریں۔</translation>
+    </message>
+    <message>
+        <source>Sub items is invalid. Please enter numeric sub items value.</source>
+        <translation>ذیلی اشیاء درست نہیں ہیں۔ براہ کرم ذیلی اشیاء کی عددی تعداد درج کریں۔</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>اجازت</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request Sales Management permissions.</source>
+        <translation>آپ کو یہ فنکشن استعمال کرنے کی اجازت نہیں ہے۔ براہ کرم Tillvane کے ایڈمنسٹریٹر (ADMINISTRATOR) صارف سے رابطہ کریں اور سیلز مینجمنٹ کی اجازت طلب کریں۔</translation>
+    </message>
+    <message>
+        <source>Nothing changed since last save.</source>
+        <translation>آخری بار محفوظ کرنے کے بعد سے کچھ نہیں بدلا۔</translation>
+    </message>
+    <message>
+        <source>Paid amount is less than due amount</source>
+        <translation>ادا شدہ رقم واجب الادا رقم سے کم ہے</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4657,6 +4689,14 @@ MODE</source>
         <source>NOT AVAILABLE</source>
         <translation>دستیاب نہیں</translation>
     </message>
+    <message>
+        <source>Module Permission</source>
+        <translation>ماڈیول کی اجازت</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access system reports. Please contact ADMINISTRATOR user of Tillvane and request reports management permissions.</source>
+        <translation>آپ کو سسٹم رپورٹس دیکھنے کی اجازت نہیں ہے۔ براہ کرم Tillvane کے ایڈمنسٹریٹر (ADMINISTRATOR) صارف سے رابطہ کریں اور رپورٹس مینجمنٹ کی اجازت طلب کریں۔</translation>
+    </message>
 </context>
 <context>
     <name>InventoryExportOptions</name>
@@ -5155,6 +5195,14 @@ MODE</source>
         <source>Verify</source>
         <translation>تصدیق کریں</translation>
     </message>
+    <message>
+        <source>Please enter valid User Name or Password</source>
+        <translation>براہ کرم درست صارف نام یا پاس ورڈ درج کریں</translation>
+    </message>
+    <message>
+        <source>Login failed. Please try again</source>
+        <translation>لاگ ان ناکام ہو گیا۔ براہ کرم دوبارہ کوشش کریں</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5511,6 +5559,22 @@ STATUS : OFF</source>
     <message>
         <source>&lt;p&gt;Login is disabled at the moment as no &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user exists. Please add &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; user from the &lt;b&gt;Users&lt;/b&gt; dialog to enable this function.</source>
         <translation>&lt;p&gt;لاگ اِن فی الحال غیر فعال ہے کیونکہ کوئی &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; یوزر موجود نہیں۔ یہ سہولت فعال کرنے کے لیے براہ کرم &lt;b&gt;یوزرز&lt;/b&gt; ڈائیلاگ سے &lt;b&gt;&apos;ADMINISTRATOR&apos;&lt;/b&gt; یوزر شامل کریں۔</translation>
+    </message>
+    <message>
+        <source>Inventory Database
+
+STATUS : ON</source>
+        <translation>انوینٹری ڈیٹا بیس
+
+حیثیت : چالو</translation>
+    </message>
+    <message>
+        <source>Sales Database
+
+STATUS : ON</source>
+        <translation>سیلز ڈیٹا بیس
+
+حیثیت : چالو</translation>
     </message>
 </context>
 <context>
@@ -6511,6 +6575,17 @@ answers for this user.</source>
     <message>
         <source>Secondary Print to PDF</source>
         <translation>ثانوی پرنٹ بطور PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleGate</name>
+    <message>
+        <source>Module Permission</source>
+        <translation>ماڈیول کی اجازت</translation>
+    </message>
+    <message>
+        <source>You are not allowed to access this function. Please contact ADMINISTRATOR user of Tillvane and request desired permissions.</source>
+        <translation>آپ کو یہ فنکشن استعمال کرنے کی اجازت نہیں ہے۔ براہ کرم Tillvane کے ایڈمنسٹریٹر (ADMINISTRATOR) صارف سے رابطہ کریں اور مطلوبہ اجازتیں طلب کریں۔</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 #include "pos/logic/saletemplatevalues.h"
 #include "reportengine/reportengine.h"
+#include "tests/pos/mirroredprint.h"
 #include "tests/pos/saledocumentfixture.h"
 #include "tests/support/testsupport.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 // The four sale templates printed to PDF with the sale screen's answers.
@@ -14,6 +16,12 @@ class ReceiptPdfTest : public QObject
 private slots:
     void templates_data();
     void templates();
+    void arabicIsMirrored_data();
+    void arabicIsMirrored();
+
+private:
+    // Prints the sale through its template as the sale screen does; the PDF's path.
+    QString print(const SaleDocument& document);
 };
 
 namespace {
@@ -35,13 +43,18 @@ SaleDocument sale(bool invoiceMode, bool taxEnabled)
     return document;
 }
 
-QString pdfText(const QString& path)
+QString pdfToText(const QStringList& arguments)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"), arguments + QStringList{QStringLiteral("-")});
     process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfText(const QString& path)
+{
     // Captions wrap in their boxes.
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    return pdfToText({path}).simplified();
 }
 
 } // namespace
@@ -71,18 +84,13 @@ void ReceiptPdfTest::templates_data()
                                          << QStringList{"Sub Total", "VAT", "SALES RECEIPT"};
 }
 
-void ReceiptPdfTest::templates()
+QString ReceiptPdfTest::print(const SaleDocument& document)
 {
-    QFETCH(bool, invoiceMode);
-    QFETCH(bool, taxEnabled);
-    QFETCH(QStringList, present);
-    QFETCH(QStringList, absent);
-
-    const SaleDocument document = sale(invoiceMode, taxEnabled);
     const SaleTemplateValues values(document, SaleTemplateValues::Options());
     ReportEngine report;
     report.recordCounts.append(document.lines.size());
-    QVERIFY(report.loadTemplate(SaleTemplateValues::templatePath(invoiceMode, taxEnabled)));
+    if (!report.loadTemplate(SaleTemplateValues::templatePath(document.invoiceMode, document.taxEnabled)))
+        return QString();
     connect(&report, &ReportEngine::setValue, this, [&values](int& record, QString& token, QVariant& value, int) {
         const QVariant answer = values.value(record, token);
         if (answer.isValid())
@@ -91,13 +99,58 @@ void ReceiptPdfTest::templates()
     connect(&report, &ReportEngine::setValueImage, this,
             [&values](int&, QString& token, QImage& image, int) { values.image(token, &image); });
     report.printToPdf(QStringLiteral("sale.pdf"), false, false);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/sale.pdf");
+}
 
-    const QString text =
-        pdfText(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/sale.pdf"));
+void ReceiptPdfTest::templates()
+{
+    QFETCH(bool, invoiceMode);
+    QFETCH(bool, taxEnabled);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+
+    const QString text = pdfText(print(sale(invoiceMode, taxEnabled)));
     for (const QString& expected : present)
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
     for (const QString& unexpected : absent)
         QVERIFY2(!text.contains(unexpected), qPrintable(unexpected + QStringLiteral(" found in:\n") + text));
+}
+
+void ReceiptPdfTest::arabicIsMirrored_data()
+{
+    QTest::addColumn<bool>("invoiceMode");
+    QTest::newRow("receipt") << false;
+    QTest::newRow("invoice") << true;
+}
+
+void ReceiptPdfTest::arabicIsMirrored()
+{
+    QFETCH(bool, invoiceMode);
+    SaleDocument document = sale(invoiceMode, true);
+    document.dateText = QStringLiteral("12-12-2026 23:37:24");
+    document.lines[0].productName = QStringLiteral("Cola-330");
+    QString path;
+    {
+        ArabicProgram arabic;
+        QVERIFY(arabic.loaded);
+        path = print(document);
+    }
+    const QString boxes = pdfToText({QStringLiteral("-bbox"), path});
+    const double width = pageWidth(boxes);
+    QVERIFY(width > 0);
+
+    // The company block stands on the right, and a line reads from its
+    // product on the right to its total on the left.
+    QVERIFY2(wordLeft(boxes, QStringLiteral("Corner")) > width / 2, qPrintable(boxes));
+    const double product = wordLeft(boxes, QStringLiteral("Cola-330"));
+    const double lineTotal = wordLeft(boxes, QStringLiteral("20.00"));
+    QVERIFY2(lineTotal > 0 && product > lineTotal, qPrintable(boxes));
+
+    // Figures, dates and codes keep their own order.
+    const QString text = pdfText(path);
+    for (const QString& expected : {QStringLiteral("12-12-2026 23:37:24"), QStringLiteral("Cola-330"),
+                                    QStringLiteral("$ 33.00"), QStringLiteral("1005")})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
 }
 
 TILLVANE_TEST_MAIN(ReceiptPdfTest)

@@ -1,4 +1,5 @@
 #include "pos/smallreceipt.h"
+#include "tests/pos/mirroredprint.h"
 #include "tests/pos/saledocumentfixture.h"
 #include "tests/support/testsupport.h"
 
@@ -18,6 +19,7 @@ private slots:
     void text();
     void longNameIsElidedAmountsAreNot();
     void upsideDown();
+    void arabicIsMirrored();
 
 private:
     QString print(const SaleDocument& document, const SmallReceiptLayout& layout = SmallReceiptLayout());
@@ -205,6 +207,30 @@ void SmallReceiptTest::upsideDown()
                                                              QStringLiteral("-")});
     QVERIFY2(wordTop(rotated, QStringLiteral("Date")) > wordTop(rotated, QStringLiteral("Grand")),
              qPrintable(rotated));
+}
+
+void SmallReceiptTest::arabicIsMirrored()
+{
+    QString path;
+    {
+        ArabicProgram arabic;
+        QVERIFY(arabic.loaded);
+        path = print(sale());
+    }
+    const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    const double width = pageWidth(boxes);
+    QVERIFY(width > 0);
+    // A line reads from its quantity and product on the right to its total on
+    // the left, all on the paper; the totals stand on the left.
+    const double product = wordLeft(boxes, QStringLiteral("Cola"));
+    QVERIFY2(product > wordLeft(boxes, QStringLiteral("11.00")) && product < width, qPrintable(boxes));
+    QVERIFY2(wordLeft(boxes, QStringLiteral("11.00")) > wordLeft(boxes, QStringLiteral("22.00")), qPrintable(boxes));
+    QVERIFY2(wordLeft(boxes, QStringLiteral("33.00")) < width / 2, qPrintable(boxes));
+    // The time stamp and amounts keep their own order.
+    const QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    for (const QString& expected : {QStringLiteral("2026-03-04 10:20:30"), QStringLiteral("$ 33.00"),
+                                    QStringLiteral("$ -7.00")})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
 }
 
 TILLVANE_TEST_MAIN(SmallReceiptTest)

@@ -7,6 +7,8 @@
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
+#include <QRawFont>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QProcess>
@@ -143,6 +145,7 @@ private slots:
     void catalogue();
     void germanWindowAndSaleScreen();
     void arabicRunsRightToLeft();
+    void urduLettersShareOneFont();
 
 private:
     // Messages of a language whose translation differs from the English source.
@@ -260,6 +263,11 @@ void CataloguesTest::germanWindowAndSaleScreen()
         menus << menu->text();
     QCOMPARE(menus, QStringList({"&Benutzer", "&Produkte", "&Einkauf", "&Verkäufe", "&Lager", "&Ausgaben", "&Berichte",
                                  "E&xtras", "&Ansicht", "&Hilfe"}));
+    // The status buttons' texts are set as the databases open or close.
+    const QString inventoryStatus = window->findChild<QAbstractButton*>("pushInvDBStatus")->text();
+    QVERIFY2(inventoryStatus.startsWith("Lagerdatenbank\n\nSTATUS : "), qPrintable(inventoryStatus));
+    const QString salesStatus = window->findChild<QAbstractButton*>("pushSalesDBStatus")->text();
+    QVERIFY2(salesStatus.startsWith("Verkaufsdatenbank\n\nSTATUS : "), qPrintable(salesStatus));
     SaleScreen screen;
     QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), QString("GESAMT $"));
     QCOMPARE(screen.widget<QLabel>("labelCaption_pushButtonPay")->text(), QString("SPEICHERN"));
@@ -288,6 +296,20 @@ void CataloguesTest::arabicRunsRightToLeft()
     SaleScreen screen;
     QCOMPARE(screen.pos->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), QString("الإجمالي $"));
+    QVERIFY(window->findChild<QAbstractButton*>("pushInvDBStatus")->text().startsWith("قاعدة بيانات المخزون"));
+    // "Previous" stands on the right of "Next" and its arrow points right.
+    auto* previous = screen.widget<QPushButton>("previousButton");
+    auto* next = screen.widget<QPushButton>("nextButton");
+    QVERIFY(previous->mapTo(screen.pos, QPoint()).x() > next->mapTo(screen.pos, QPoint()).x());
+    const auto pictures = [](const QIcon& icon, const char* path) {
+        const QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+        return qMakePair(icon.pixmap(32, 32).toImage().convertToFormat(format),
+                         QImage(QString::fromLatin1(path)).mirrored(true, false).convertToFormat(format));
+    };
+    const auto previousArrow = pictures(previous->icon(), ":/resources/images/pos/Previous.png");
+    QVERIFY(previousArrow.first == previousArrow.second);
+    const auto nextArrow = pictures(next->icon(), ":/resources/images/pos/Next-icon.png");
+    QVERIFY(nextArrow.first == nextArrow.second);
 
     // The printed financial report's summary lines come from the catalogue too.
     ReportHtml report;
@@ -303,6 +325,23 @@ void CataloguesTest::arabicRunsRightToLeft()
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::removeTranslator(&qtTranslator);
     QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+void CataloguesTest::urduLettersShareOneFont()
+{
+    // A letter the screen's font lacks comes from another font and no longer
+    // joins its neighbours: heh goal and heh doachashmee are Urdu's own.
+    const QFont before = QApplication::font();
+    QTranslator translator;
+    QTranslator qtTranslator;
+    QVERIFY(ProgramEntry::installLanguage(QStringLiteral("Urdu"), translator, qtTranslator));
+    const QRawFont urdu = QRawFont::fromFont(QApplication::font(), QFontDatabase::Arabic);
+    QApplication::setFont(before);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&qtTranslator);
+    for (const uint letter : {0x0627u, 0x06A9u, 0x06C1u, 0x06BEu, 0x06D2u})
+        QVERIFY2(urdu.supportsCharacter(letter), qPrintable(urdu.familyName() + QString::number(letter, 16)));
 }
 
 TILLVANE_TEST_MAIN(CataloguesTest)
