@@ -762,12 +762,14 @@ void MainWindow::runFirstStart()
     std::unique_ptr<Progress> busy = showBusy(tr("Initializing settings..."));
     // Stored before the settings dialog shows, so a crash there does not repeat it.
     AppContext::instance()->settings->setValue(QStringLiteral("FIRST_TIME_START"), 0);
+    // A new shop has no user yet: its owner creates the databases from this
+    // dialog's server page, which a role without database management refuses.
+    AppContext::instance()->loginName = QStringLiteral("NO LOGGED IN USER");
+    AppContext::instance()->roleName = QStringLiteral("ADMINISTRATOR");
     SettingsDialog dialog(this);
     dialog.setModal(true);
     busy->hide();
     dialog.exec();
-    AppContext::instance()->loginName = QStringLiteral("NO LOGGED IN USER");
-    AppContext::instance()->roleName = QStringLiteral("ADMINISTRATOR");
     applyThemeFromSettings();
 }
 
