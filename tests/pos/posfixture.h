@@ -12,7 +12,6 @@
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
 #include "tests/support/shopdatabases.h"
-#include "tests/support/testdatabase.h"
 #include "tests/support/testenvironment.h"
 
 #include <QSettings>
