@@ -22,7 +22,19 @@ QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& title, co
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+int silenceLimitMs = 15000;
+
 } // namespace
+
+int VersionWebServiceClient::timeoutMs()
+{
+    return silenceLimitMs;
+}
+
+void VersionWebServiceClient::setTimeoutMs(int milliseconds)
+{
+    silenceLimitMs = milliseconds;
+}
 
 VersionWebServiceClient::VersionWebServiceClient(QObject* parent)
     : QObject(parent)
@@ -30,7 +42,7 @@ VersionWebServiceClient::VersionWebServiceClient(QObject* parent)
     , timeout(new QTimer(this))
 {
     timeout->setSingleShot(true);
-    timeout->setInterval(TIMEOUT_MS);
+    timeout->setInterval(silenceLimitMs);
 }
 
 void VersionWebServiceClient::checkVersion()

@@ -17,8 +17,10 @@ public:
     // Sends the request; the answer arrives in onResult.
     void checkVersion();
 
-    // How long the service may stay silent before the check gives up.
-    static const int TIMEOUT_MS = 15000;
+    // How long the service may stay silent before a check gives up (15 s); a test
+    // sets a shorter time for the clients made after it.
+    static int timeoutMs();
+    static void setTimeoutMs(int milliseconds);
 
 signals:
     // The check has ended (answered, failed or given up): its busy box can close.

@@ -3,7 +3,8 @@
 // Helpers shared by the database manager, schema and upgrade tests.
 
 #include "foundation/logic/databasemanager.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -47,18 +47,22 @@ QString writeScript(const QString& folder, const QString& name, const QString& b
 }
 
 // A stand-in that notes its arguments, one a line, in "<database>.args" beside
-// itself, waits `seconds`, runs the real tool and then notes "<database>.ended".
-QString recordingTool(const QString& folder, int seconds = 0)
+// itself, runs the real tool once a file "release" is beside it (or after a
+// minute) and then notes "<database>.ended". A held one waits for the test to
+// write that file.
+QString recordingTool(const QString& folder, bool held = false)
 {
+    if (!held)
+        QFile(folder + QStringLiteral("/release")).open(QIODevice::WriteOnly);
     return writeScript(folder, QStringLiteral("dump-tool"),
                        QStringLiteral("here=$(dirname \"$0\")\n"
                                       "printf '%s\\n' \"$@\" > \"$here/$1.args\"\n"
-                                      "sleep %1\n"
-                                      "'%2' \"$@\"\n"
+                                      "n=0\n"
+                                      "while [ ! -e \"$here/release\" ] && [ $n -lt 600 ]; do sleep 0.1; n=$((n+1)); done\n"
+                                      "'%1' \"$@\"\n"
                                       "status=$?\n"
                                       "touch \"$here/$1.ended\"\n"
                                       "exit $status")
-                           .arg(seconds)
                            .arg(dumpTool()));
 }
 
@@ -414,20 +418,27 @@ void BackupDialogTest::failedDumpIsReported()
 
 void BackupDialogTest::slowDumpIsAwaited()
 {
-    // Both dumps take longer than a plain wait allows (30 s); the verdict waits for them.
+    // Both dumps run until the test releases them, which it does once it has seen
+    // the busy box painted while they run: the dialog keeps processing events
+    // meanwhile, and its verdict waits for the dumps however long they take.
     QTemporaryDir tools;
     QTemporaryDir folder;
-    const QString tool = recordingTool(tools.path(), 32);
+    const QString tool = recordingTool(tools.path(), true);
     bool busyPainted = false;
     QTimer probe;
-    probe.setSingleShot(true);
-    connect(&probe, &QTimer::timeout, [&busyPainted] {
+    connect(&probe, &QTimer::timeout, [&] {
         for (QWidget* widget : QApplication::topLevelWidgets())
             busyPainted = busyPainted || (qobject_cast<Progress*>(widget) && widget->isVisible());
+        if (!busyPainted)
+            return;
+        probe.stop();
+        QFile release(tools.path() + QStringLiteral("/release"));
+        QVERIFY(release.open(QIODevice::WriteOnly));
     });
-    probe.start(5000);
+    probe.start(100);
     const QList<ModalResponder::Seen> seen = backUp(tool, folder.path());
     QVERIFY(busyPainted);
+    QVERIFY(QFile::exists(tools.path() + QStringLiteral("/release")));
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen[0].text, QString::fromLatin1(COMPLETED));
     for (const TestDatabase* db : {&m_shop.inventory, &m_shop.sales})

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "foundation/logic/appcontext.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 #include <QLocale>
 

@@ -4,7 +4,8 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
 #include "tests/support/shopdatabases.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 #include <QSettings>
 #include <QSqlError>

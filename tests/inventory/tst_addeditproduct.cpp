@@ -1,6 +1,7 @@
 #include "inventory/addeditproductdialog.h"
 #include "tests/inventory/childwidget.h"
 #include "tests/inventory/productfixture.h"
+#include "tests/support/testsupport.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -2,6 +2,7 @@
 #include "pos/logic/salesession.h"
 #include "tests/inventory/childwidget.h"
 #include "tests/inventory/productfixture.h"
+#include "tests/support/testsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>

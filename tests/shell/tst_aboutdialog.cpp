@@ -263,12 +263,16 @@ void AboutDialogTest::noServerIsSilent()
 
 void AboutDialogTest::silentServerTimesOut()
 {
+    // A shorter silence than the program's: the test waits on the time-out, not for it.
+    const int programLimit = VersionWebServiceClient::timeoutMs();
+    VersionWebServiceClient::setTimeoutMs(2000);
+    const auto restore = qScopeGuard([programLimit] { VersionWebServiceClient::setTimeoutMs(programLimit); });
     VersionService service(QByteArray(), true);
     AboutDialog dialog(nullptr);
     ModalResponder responder;
     responder.answer(QMessageBox::Ok);
     pressCheckVersion(dialog);
-    QVERIFY(responder.waitDone(VersionWebServiceClient::TIMEOUT_MS + 10000));
+    QVERIFY(responder.waitDone(2000 + 10000));
     QCOMPARE(service.requests.size(), 1);
     QCOMPARE(responder.seen[0].title, QStringLiteral("Version Check"));
     QCOMPARE(responder.seen[0].text, QStringLiteral("The version service is not reachable. Please try again later."));

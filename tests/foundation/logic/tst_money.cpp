@@ -1,5 +1,6 @@
 #include "foundation/logic/money.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 // Conversions between sale prices with and without tax.
 class MoneyTest : public QObject
@@ -128,5 +129,5 @@ void MoneyTest::roundTripKeepsThePrice()
     }
 }
 
-TILLVANE_TEST_MAIN(MoneyTest)
+TILLVANE_LOGIC_TEST_MAIN(MoneyTest)
 #include "tst_money.moc"

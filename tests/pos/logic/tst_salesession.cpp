@@ -2,7 +2,8 @@
 #include "pos/logic/salesmodel.h"
 #include "tests/pos/posfixture.h"
 #include "tests/support/sqlrelay.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -635,5 +636,5 @@ void SaleSessionTest::lostCommitIsReportedAsStored()
     QCOMPARE(m_fixture->lines().size(), lines + 1);
 }
 
-TILLVANE_TEST_MAIN(SaleSessionTest)
+TILLVANE_LOGIC_TEST_MAIN(SaleSessionTest)
 #include "tst_salesession.moc"

@@ -7,7 +7,8 @@
 #include "reports/logic/reportveiwermodelsubitems.h"
 #include "reports/logic/salessummary.h"
 #include "tests/reports/reportsfixture.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -463,5 +464,5 @@ void ReportStatementsTest::stockLevel()
     QCOMPARE(parsed, level);
 }
 
-TILLVANE_TEST_MAIN(ReportStatementsTest)
+TILLVANE_LOGIC_TEST_MAIN(ReportStatementsTest)
 #include "tst_reportstatements.moc"

@@ -269,5 +269,5 @@ void ImportWriterTest::reportsWaitAndComeInLineOrder()
     QCOMPARE(logText, QStringLiteral("Error at line 4. first\nError at line 4. second\nError at line 9. late\n"));
 }
 
-TILLVANE_TEST_MAIN(ImportWriterTest)
+TILLVANE_LOGIC_TEST_MAIN(ImportWriterTest)
 #include "tst_importwriter.moc"

@@ -1,6 +1,7 @@
 #include "settings/logic/numberlanguages.h"
 #include "settings/logic/settingsvalues.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 #include <QLocale>
 
@@ -117,5 +118,5 @@ void SettingsValuesTest::numberLanguagesFollowQt()
     QCOMPARE(QString::fromLatin1(kNumberLanguages[1]), QStringLiteral("English/UnitedStates"));
 }
 
-TILLVANE_TEST_MAIN(SettingsValuesTest)
+TILLVANE_LOGIC_TEST_MAIN(SettingsValuesTest)
 #include "tst_settingsvalues.moc"

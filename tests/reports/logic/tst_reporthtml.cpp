@@ -1,5 +1,6 @@
 #include "reports/logic/reporthtml.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -162,5 +163,5 @@ void ReportHtmlTest::expenseAndStockBlocks()
     QVERIFY(html(stock).contains(QLatin1String("CATEGORY : Fish &amp; &lt;Chips&gt;</div>")));
 }
 
-TILLVANE_TEST_MAIN(ReportHtmlTest)
+TILLVANE_LOGIC_TEST_MAIN(ReportHtmlTest)
 #include "tst_reporthtml.moc"

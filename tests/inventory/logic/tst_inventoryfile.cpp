@@ -565,5 +565,5 @@ void InventoryFileTest::secondImportUpdatesEveryRow()
     QCOMPARE(fixture->count("tblProducts"), 2);
 }
 
-TILLVANE_TEST_MAIN(InventoryFileTest)
+TILLVANE_LOGIC_TEST_MAIN(InventoryFileTest)
 #include "tst_inventoryfile.moc"

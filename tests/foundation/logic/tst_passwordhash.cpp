@@ -1,6 +1,7 @@
 #include "foundation/logic/columnwidths.h"
 #include "foundation/logic/passwordhash.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 namespace {
 
@@ -131,5 +132,5 @@ void PasswordHashTest::oldForm()
     QCOMPARE(PasswordHash::oldForm(text), hash);
 }
 
-TILLVANE_TEST_MAIN(PasswordHashTest)
+TILLVANE_LOGIC_TEST_MAIN(PasswordHashTest)
 #include "tst_passwordhash.moc"

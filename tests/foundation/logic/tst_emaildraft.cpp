@@ -1,5 +1,7 @@
 #include "foundation/logic/emaildraft.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
+#include "tests/support/urlrecorder.h"
 
 class EmailDraftTest : public QObject
 {
@@ -147,5 +149,5 @@ void EmailDraftTest::laterDraftReplacesEarlier()
     QCOMPARE(recorder.urls.size(), 2);
 }
 
-TILLVANE_TEST_MAIN(EmailDraftTest)
+TILLVANE_LOGIC_TEST_MAIN(EmailDraftTest)
 #include "tst_emaildraft.moc"

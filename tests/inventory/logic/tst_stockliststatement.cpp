@@ -5,7 +5,9 @@
 
 #include "inventory/logic/inventorymodel.h"
 #include "inventory/logic/listfilters.h"
-#include "tests/inventory/inventorytesthelpers.h"
+#include "tests/inventory/inventorydata.h"
+#include "tests/support/shopdatabases.h"
+#include "tests/support/testenvironment.h"
 
 using namespace InventoryTest;
 
@@ -137,5 +139,5 @@ void StockListStatementTest::checkPlanAndRows(const StockSearch& search, const Q
     QCOMPARE(paged, plain);
 }
 
-TILLVANE_TEST_MAIN(StockListStatementTest)
+TILLVANE_LOGIC_TEST_MAIN(StockListStatementTest)
 #include "tst_stockliststatement.moc"

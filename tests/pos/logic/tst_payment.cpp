@@ -1,7 +1,8 @@
 #include "foundation/logic/databasemanager.h"
 #include "pos/logic/payment.h"
 #include "tests/support/shopdatabases.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -200,5 +201,5 @@ void PaymentTest::closingDeletesOnlyOwnEmptyOpenSales()
     QCOMPARE(column(ownPaidEmpty, QStringLiteral("STATUS")), QStringLiteral("2"));
 }
 
-TILLVANE_TEST_MAIN(PaymentTest)
+TILLVANE_LOGIC_TEST_MAIN(PaymentTest)
 #include "tst_payment.moc"

@@ -1,7 +1,8 @@
 #include "pos/logic/saleemail.h"
 #include "pos/logic/saletemplatevalues.h"
 #include "tests/pos/saledocumentfixture.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 class ReceiptTemplateTest : public QObject
 {
@@ -216,5 +217,5 @@ void ReceiptTemplateTest::emailTexts()
              QStringLiteral("Please find attached the invoice.\r\nATTACHED FILE PATH: /data/Invoice_1005_1767225601.pdf"));
 }
 
-TILLVANE_TEST_MAIN(ReceiptTemplateTest)
+TILLVANE_LOGIC_TEST_MAIN(ReceiptTemplateTest)
 #include "tst_receipttemplate.moc"

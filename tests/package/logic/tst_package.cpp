@@ -3,7 +3,8 @@
 // needs at run time, with Debian's own tools.
 #include "foundation/logic/appcontext.h"
 #include "tests/support/shopdatabases.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 #include <QDir>
 #include <QProcess>
@@ -225,5 +226,5 @@ void PackageTest::lintian()
     QVERIFY2(remarks.isEmpty(), qPrintable(remarks.join('\n')));
 }
 
-TILLVANE_TEST_MAIN(PackageTest)
+TILLVANE_LOGIC_TEST_MAIN(PackageTest)
 #include "tst_package.moc"

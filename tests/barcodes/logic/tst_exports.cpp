@@ -1,5 +1,6 @@
 #include "tests/barcodes/labelreader.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 // The program exports the plain-C factory createWidget, which returns a new
 // QZint of the logic library.
@@ -29,5 +30,5 @@ void ExportsTest::programExportsCreateWidget()
         QVERIFY2(library.contains(QLatin1String(" T ") + QLatin1String(member)), member);
 }
 
-TILLVANE_TEST_MAIN(ExportsTest)
+TILLVANE_LOGIC_TEST_MAIN(ExportsTest)
 #include "tst_exports.moc"

@@ -1,7 +1,8 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/serverlogin.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 #include <QFile>
 #include <QLocale>
@@ -153,5 +154,5 @@ void AppContextTest::settingsWithThePasswordArePrivate()
     QVERIFY(QFile::permissions(file) & QFileDevice::ReadOwner);
 }
 
-TILLVANE_TEST_MAIN(AppContextTest)
+TILLVANE_LOGIC_TEST_MAIN(AppContextTest)
 #include "tst_appcontext.moc"

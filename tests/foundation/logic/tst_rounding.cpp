@@ -1,5 +1,6 @@
 #include "foundation/logic/money.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 class RoundingTest : public QObject
 {
@@ -60,5 +61,5 @@ void RoundingTest::rounds()
     QCOMPARE(QString::number(result, 'g', 17), QString::number(expected, 'g', 17));
 }
 
-TILLVANE_TEST_MAIN(RoundingTest)
+TILLVANE_LOGIC_TEST_MAIN(RoundingTest)
 #include "tst_rounding.moc"

@@ -1,5 +1,6 @@
 #include "inventory/logic/productcodes.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 #include <QLocale>
 
@@ -79,5 +80,5 @@ void AddEditProductRulesTest::leadingSeparatorGetsZero()
     QCOMPARE(ProductCodes::withLeadingZero("5.5", QLocale(QLocale::English)), QStringLiteral("5.5"));
 }
 
-TILLVANE_TEST_MAIN(AddEditProductRulesTest)
+TILLVANE_LOGIC_TEST_MAIN(AddEditProductRulesTest)
 #include "tst_addeditproductrules.moc"

@@ -340,5 +340,5 @@ void AddEditProductWriterTest::stockCodeHeldComparesLetterCase()
     QVERIFY(!writer.codeHeld(QStringLiteral("ABCD")));
 }
 
-TILLVANE_TEST_MAIN(AddEditProductWriterTest)
+TILLVANE_LOGIC_TEST_MAIN(AddEditProductWriterTest)
 #include "tst_addeditproductwriter.moc"

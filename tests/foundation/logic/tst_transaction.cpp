@@ -9,7 +9,8 @@
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 #include "tests/support/sqlrelay.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 #include <QSemaphore>
 #include <QSqlQuery>
@@ -326,5 +327,5 @@ void TransactionTest::deadNetworkFailsTheConnection()
     QCOMPARE(result.load(), 0);
 }
 
-TILLVANE_TEST_MAIN(TransactionTest)
+TILLVANE_LOGIC_TEST_MAIN(TransactionTest)
 #include "tst_transaction.moc"

@@ -1,6 +1,7 @@
 #include "barcodes/logic/labelsheet.h"
 #include "tests/barcodes/labelreader.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 Q_DECLARE_METATYPE(LabelSettings)
 
@@ -192,5 +193,5 @@ void LabelSheetTest::refusal()
     QTEST(LabelSheet::refusal(settings, codes), "refused");
 }
 
-TILLVANE_TEST_MAIN(LabelSheetTest)
+TILLVANE_LOGIC_TEST_MAIN(LabelSheetTest)
 #include "tst_labelsheet.moc"

@@ -2,8 +2,9 @@
 #include "purchasing/logic/purchaseordermoney.h"
 #include "purchasing/logic/purchaseorderstore.h"
 #include "purchasing/logic/stockreceiving.h"
-#include "tests/purchasing/purchasingfixture.h"
+#include "tests/purchasing/purchasingdata.h"
 #include "tests/support/sqlrelay.h"
+#include "tests/support/testenvironment.h"
 
 #include <QThread>
 
@@ -572,5 +573,5 @@ void PurchaseOrdersTest::twoTillsReceiveAndSellAtOnce()
     QCOMPARE(rows(conn, QStringLiteral("SELECT QUANTITY FROM tblInventory WHERE ID = ?"), {batch}), QStringList{"25"});
 }
 
-TILLVANE_TEST_MAIN(PurchaseOrdersTest)
+TILLVANE_LOGIC_TEST_MAIN(PurchaseOrdersTest)
 #include "tst_purchaseorders.moc"

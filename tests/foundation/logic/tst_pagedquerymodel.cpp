@@ -3,7 +3,8 @@
 // in one statement, and after running again equal the rows of the plain query.
 
 #include "foundation/logic/pagedquerymodel.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 #include <QSqlQuery>
 
@@ -112,5 +113,5 @@ void PagedQueryModelTest::failedStatementLeavesModelEmpty()
     QVERIFY(!model.canFetchMore());
 }
 
-TILLVANE_TEST_MAIN(PagedQueryModelTest)
+TILLVANE_LOGIC_TEST_MAIN(PagedQueryModelTest)
 #include "tst_pagedquerymodel.moc"

@@ -1,5 +1,6 @@
 #include "pos/logic/salecalculator.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 Q_DECLARE_METATYPE(StockRecord)
 Q_DECLARE_METATYPE(LineRequest)
@@ -216,5 +217,5 @@ void SaleCalculatorTest::stockUnits()
     QCOMPARE(units.subItems, newSubItems);
 }
 
-TILLVANE_TEST_MAIN(SaleCalculatorTest)
+TILLVANE_LOGIC_TEST_MAIN(SaleCalculatorTest)
 #include "tst_salecalculator.moc"

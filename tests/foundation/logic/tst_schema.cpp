@@ -3,7 +3,8 @@
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
 #include "tests/foundation/databasetesthelpers.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 #include <QSettings>
 
@@ -594,5 +595,5 @@ void SchemaTest::unreachableServerIsReported()
     QVERIFY(!databaseExists(QStringLiteral("tv_never_created")));
 }
 
-TILLVANE_TEST_MAIN(SchemaTest)
+TILLVANE_LOGIC_TEST_MAIN(SchemaTest)
 #include "tst_schema.moc"

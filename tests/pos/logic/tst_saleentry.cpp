@@ -1,6 +1,7 @@
 #include "pos/logic/saleentry.h"
 #include "tests/pos/posfixture.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 #include <QThread>
 
@@ -252,5 +253,5 @@ void SaleEntryTest::removesALine()
     QCOMPARE(m_fixture->lines(QStringLiteral("ID")), QStringList(kept.toString()));
 }
 
-TILLVANE_TEST_MAIN(SaleEntryTest)
+TILLVANE_LOGIC_TEST_MAIN(SaleEntryTest)
 #include "tst_saleentry.moc"

@@ -1,4 +1,5 @@
-#include "tests/support/testsupport.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/testenvironment.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -38,5 +39,5 @@ void TestDatabaseTest::roundTrip()
     QCOMPARE(check.value(0).toInt(), 0);
 }
 
-TILLVANE_TEST_MAIN(TestDatabaseTest)
+TILLVANE_LOGIC_TEST_MAIN(TestDatabaseTest)
 #include "tst_testdatabase.moc"
