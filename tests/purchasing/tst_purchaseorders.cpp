@@ -18,15 +18,7 @@ public:
     explicit Till(const QString& database)
         : m_name(QStringLiteral("till_%1").arg(quintptr(this)))
     {
-        const ServerParameters server = TestDatabase::server();
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
-        db.setHostName(server.host);
-        db.setPort(server.port);
-        db.setUserName(server.user);
-        db.setPassword(server.password);
-        db.setDatabaseName(database);
-        db.setConnectOptions(connectOptions());
-        db.open();
+        TestDatabase::openConnection(m_name, database);
     }
     ~Till() { QSqlDatabase::removeDatabase(m_name); }
 

@@ -1,6 +1,5 @@
 #include "tests/support/sqlrelay.h"
 
-#include "foundation/logic/databasemanager.h"
 #include "tests/support/testdatabase.h"
 
 #include <arpa/inet.h>
@@ -103,16 +102,7 @@ SqlRelay::SqlRelay() : SqlRelay(TestDatabase::server().host, TestDatabase::serve
 
 QSqlDatabase SqlRelay::connection(const QString& name, const QString& database) const
 {
-    const ServerParameters server = TestDatabase::server();
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-    db.setHostName(QStringLiteral("127.0.0.1"));
-    db.setPort(m_port);
-    db.setUserName(server.user);
-    db.setPassword(server.password);
-    db.setDatabaseName(database);
-    db.setConnectOptions(connectOptions());
-    db.open();
-    return db;
+    return TestDatabase::openConnection(name, database, QStringLiteral("127.0.0.1"), m_port);
 }
 
 SqlRelay::~SqlRelay()

@@ -76,6 +76,19 @@ QSqlDatabase TestDatabase::serverConnection()
     return db;
 }
 
+QSqlDatabase TestDatabase::openConnection(const QString& name, const QString& database, const QString& host, int port)
+{
+    QSqlDatabase db = configured(name);
+    db.close(); // a connection of that name opened before takes the new database
+    if (!host.isEmpty())
+        db.setHostName(host);
+    if (port)
+        db.setPort(port);
+    db.setDatabaseName(database);
+    db.open();
+    return db;
+}
+
 TestDatabase::TestDatabase(const QString& prefix)
     : m_name(QStringLiteral("tv_%1_%2").arg(prefix, uniqueSuffix()))
     , m_connectionName(QStringLiteral("TEST_SUPPORT_") + m_name)
