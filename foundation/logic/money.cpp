@@ -123,11 +123,6 @@ double Money::withTax(double price, double ratePercent) const
     return toPlaces(unitPrice + tax(unitPrice, ratePercent));
 }
 
-double Money::exactWithTax(double price, double ratePercent) const
-{
-    return toPlaces(price * (ratePercent / 100.0 + 1.0));
-}
-
 double Money::withoutTax(double priceWithTax, double ratePercent, bool* reachable) const
 {
     const double estimate = toPlaces(priceWithTax / (ratePercent / 100.0 + 1.0));

@@ -42,9 +42,6 @@ public:
 
     // What the till charges for one unit of the price without tax.
     double withTax(double price, double ratePercent) const;
-    // The exact price with tax at the price digits, half away from zero: for a
-    // figure given with more digits than prices have, which no till charges.
-    double exactWithTax(double price, double ratePercent) const;
     // The price at the digits whose price with tax is the one given; when no
     // price reaches it (*reachable false), the plain division at the digits,
     // whose charged figure withTax() tells.

@@ -135,9 +135,9 @@ QString priceText(double value, const Format& format)
 
 double purchaseWithTax(double withoutTax, int givenDigits, double ratePercent, const Format& format)
 {
-    const Money money(format.decimals, format.roundingMode);
-    return givenDigits <= format.decimals ? money.withTax(withoutTax, ratePercent)
-                                          : money.exactWithTax(withoutTax, ratePercent);
+    if (givenDigits <= format.decimals)
+        return Money(format.decimals, format.roundingMode).withTax(withoutTax, ratePercent);
+    return roundHalfAway(withoutTax * (ratePercent / 100 + 1), format.decimals);
 }
 
 QString purchaseWithoutTaxText(double purchase, double ratePercent, const Format& format)
