@@ -17,6 +17,7 @@
 #include "inventory/logic/inventoryimport.h"
 #include "tests/inventory/importtesthelpers.h"
 #include "tests/inventory/productfixture.h"
+#include "tests/support/serverconnection.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -95,6 +96,7 @@ std::unique_ptr<ProductFixture> freshDatabase()
     }
     return fixture;
 }
+
 
 // Seconds of the import of the file; -1 when a line failed.
 double timeImport(const QString& path, const QSqlDatabase& db)
@@ -283,8 +285,8 @@ int run(int rounds)
         std::unique_ptr<ProductFixture> floorDatabase = freshDatabase();
         if (!importDatabase || !floorDatabase)
             return 1;
-        const QSqlDatabase importInto = TestDatabase::openConnection(QStringLiteral("bench_import"), importDatabase->db.name());
-        QSqlDatabase floorInto = TestDatabase::openConnection(QStringLiteral("bench_floor"), floorDatabase->db.name());
+        const QSqlDatabase importInto = openServerConnection(QStringLiteral("bench_import"), importDatabase->db.name());
+        QSqlDatabase floorInto = openServerConnection(QStringLiteral("bench_floor"), floorDatabase->db.name());
         if (!addNames(floorInto))
             return 1;
         inserts << timeImport(whole, importInto);

@@ -3,6 +3,7 @@
 #include "purchasing/logic/purchaseorderstore.h"
 #include "purchasing/logic/stockreceiving.h"
 #include "tests/purchasing/purchasingfixture.h"
+#include "tests/support/serverconnection.h"
 #include "tests/support/sqlrelay.h"
 
 #include <QThread>
@@ -18,7 +19,7 @@ public:
     explicit Till(const QString& database)
         : m_name(QStringLiteral("till_%1").arg(quintptr(this)))
     {
-        TestDatabase::openConnection(m_name, database);
+        openServerConnection(m_name, database);
     }
     ~Till() { QSqlDatabase::removeDatabase(m_name); }
 

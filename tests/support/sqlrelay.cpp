@@ -1,5 +1,6 @@
 #include "tests/support/sqlrelay.h"
 
+#include "tests/support/serverconnection.h"
 #include "tests/support/testdatabase.h"
 
 #include <arpa/inet.h>
@@ -102,7 +103,7 @@ SqlRelay::SqlRelay() : SqlRelay(TestDatabase::server().host, TestDatabase::serve
 
 QSqlDatabase SqlRelay::connection(const QString& name, const QString& database) const
 {
-    return TestDatabase::openConnection(name, database, QStringLiteral("127.0.0.1"), m_port);
+    return openServerConnection(name, database, m_port);
 }
 
 SqlRelay::~SqlRelay()

@@ -31,11 +31,6 @@ public:
     static void useServerSettings();
     // A connection of its own to the server, without a database.
     static QSqlDatabase serverConnection();
-    // A connection of the program's kind (its options) to the database, added
-    // under the name (replacing one of that name) and opened: on the test server,
-    // or through whatever listens at host:port, with the test server's login.
-    static QSqlDatabase openConnection(const QString& name, const QString& database, const QString& host = QString(),
-                                       int port = 0);
 
     QString name() const { return m_name; }
     // Creates the (empty) database; false with lastError() when that failed.
