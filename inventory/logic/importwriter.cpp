@@ -13,10 +13,6 @@ namespace {
 const char PRODUCT_COLUMNS[] = "CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, DESCRIPTION, IMAGE_FILE, TAX_RATE, "
                                "UNIT_NAME, SUB_UNIT_NAME, PRINT_UNIT_NAME, SERVICE_ITEM";
 const int PRODUCT_VALUES = 11;
-const char STOCK_COLUMNS[] = "PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, EXPIRY_DATE, STORAGE_LOCATION, "
-                             "PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, SHOW_ON_POS, DISCOUNT, REORDER_LEVEL, "
-                             "REORDER_QUANTITY";
-const int STOCK_VALUES = 14;
 
 QString placeholderCode()
 {
@@ -57,10 +53,14 @@ QString codeKey(const QString& code)
 }
 
 // Why a statement failed, in the server's words when it gave any.
+QString serverReason(const QSqlError& error)
+{
+    return error.databaseText().isEmpty() ? sqlErrorText(error) : error.databaseText();
+}
+
 QString failureReason(const SqlCall& call)
 {
-    const QString server = call.error().databaseText();
-    return server.isEmpty() ? call.failureText() : server;
+    return serverReason(call.error());
 }
 
 void report(ImportLog* log, const std::vector<ImportRecord>& records, const QString& text)
@@ -69,6 +69,14 @@ void report(ImportLog* log, const std::vector<ImportRecord>& records, const QStr
         return;
     for (const ImportRecord& record : records)
         log->report(record.line, text);
+}
+
+void reportOtherCategory(ImportLog* log, const ImportRecord& record)
+{
+    report(log, {record},
+           QStringLiteral("Error occurred while updating the product. The product code %1 belongs to a product of "
+                          "another category.")
+               .arg(record.product.code));
 }
 
 } // namespace
@@ -151,13 +159,9 @@ struct ImportWriter::Names
 class ImportWriter::Statements
 {
 public:
-    Statements(const QSqlDatabase& db, bool subItems)
+    explicit Statements(const QSqlDatabase& db)
         : m_db(db)
     {
-        QStringList stockUpdated = columnList(STOCK_COLUMNS);
-        if (!subItems)
-            stockUpdated.removeAll(QStringLiteral("SUB_ITEMS"));
-        m_stockUpdate = fromValues(stockUpdated);
     }
 
     // ID, PRODUCT_CODE and CATEGORY_ID of the products with the codes, locked.
@@ -169,23 +173,15 @@ public:
         });
     }
 
+    // A product keeps its category, so that the rows read back tell a code of another category's product.
     SqlCall& productUpsert(int rows)
     {
         return statement(m_productUpsert, rows, [](int n) {
+            QStringList updated = columnList(PRODUCT_COLUMNS);
+            updated.removeAll(QStringLiteral("CATEGORY_ID"));
             return QStringLiteral("INSERT INTO tblProducts (") + QLatin1String(PRODUCT_COLUMNS)
                 + QStringLiteral(") VALUES ") + placeholderRows(n, PRODUCT_VALUES)
-                + QStringLiteral(" ON DUPLICATE KEY UPDATE ") + fromValues(columnList(PRODUCT_COLUMNS));
-        });
-    }
-
-    // A batch's counted quantity becomes the file's, in the statement that holds its row.
-    SqlCall& stockUpsert(int rows)
-    {
-        const QString update = m_stockUpdate;
-        return statement(m_stockUpsert, rows, [update](int n) {
-            return QStringLiteral("INSERT INTO tblInventory (") + QLatin1String(STOCK_COLUMNS)
-                + QStringLiteral(") VALUES ") + placeholderRows(n, STOCK_VALUES)
-                + QStringLiteral(" ON DUPLICATE KEY UPDATE ") + update;
+                + QStringLiteral(" ON DUPLICATE KEY UPDATE ") + fromValues(updated);
         });
     }
 
@@ -203,10 +199,8 @@ private:
     }
 
     QSqlDatabase m_db;
-    QString m_stockUpdate;
     Cache m_productsByCode;
     Cache m_productUpsert;
-    Cache m_stockUpsert;
 };
 
 ImportWriter::ImportWriter(const QSqlDatabase& db, bool subItems)
@@ -217,11 +211,12 @@ ImportWriter::ImportWriter(const QSqlDatabase& db, bool subItems)
           db, QStringLiteral("SELECT ID from tblVendors WHERE NAME = :name ORDER BY ID LIMIT 1"),
           QStringLiteral("INSERT INTO tblVendors ( NAME, ADDRESS, EMAIL, CONTACT_NUMBER ) VALUES "
                          "(:name, 'NOT SET', 'NOT SET', 'NOT SET' )")))
-    , m_statements(std::make_unique<Statements>(db, subItems))
+    , m_statements(std::make_unique<Statements>(db))
+    , m_batches(db)
+    , m_subItems(subItems)
     , m_productCodeLookup(db, QStringLiteral("SELECT ID FROM tblProducts WHERE PRODUCT_CODE = :code"))
     , m_productRemove(db, QStringLiteral("DELETE FROM tblProducts WHERE ID = :id"))
     , m_productSetCode(db, QStringLiteral("UPDATE tblProducts SET PRODUCT_CODE = :code WHERE ID = :id"))
-    , m_stockCodeLookup(db, QStringLiteral("SELECT ID from tblInventory WHERE BAR_CODE = :code"))
 {
 }
 
@@ -280,28 +275,29 @@ int ImportWriter::vendorId(const ImportRecord& record, ImportLog* log)
 }
 
 // Products match by code and category together: a code that another category's
-// product holds refuses the record.
+// product holds refuses the record. With a log the products are looked up first,
+// so that the report tells an update from an addition; a group without one
+// learns it from the rows read back, and is rolled back and redone line by line.
 bool ImportWriter::writeProducts(std::vector<ImportRecord>& records, ImportLog* log)
 {
-    SqlCall& lookup = m_statements->productsByCode(int(records.size()));
-    for (int i = 0; i < int(records.size()); ++i)
-        lookup.bind(i, records[size_t(i)].product.code);
-    if (!lookup.exec()) {
-        report(log, records, QStringLiteral("Error occurred while adding the product. ") + failureReason(lookup));
-        return false;
-    }
     QHash<QString, int> categories; // by code
-    while (lookup.next())
-        categories.insert(codeKey(lookup.value(1).toString()), lookup.value(2).toInt());
-    lookup.finish();
-    for (const ImportRecord& record : records) {
-        const int category = categories.value(codeKey(record.product.code));
-        if (category && category != record.product.categoryId) {
-            report(log, {record},
-                   QStringLiteral("Error occurred while updating the product. The product code %1 belongs to a "
-                                  "product of another category.")
-                       .arg(record.product.code));
+    if (log) {
+        SqlCall& lookup = m_statements->productsByCode(int(records.size()));
+        for (int i = 0; i < int(records.size()); ++i)
+            lookup.bind(i, records[size_t(i)].product.code);
+        if (!lookup.exec()) {
+            report(log, records, QStringLiteral("Error occurred while adding the product. ") + failureReason(lookup));
             return false;
+        }
+        while (lookup.next())
+            categories.insert(codeKey(lookup.value(1).toString()), lookup.value(2).toInt());
+        lookup.finish();
+        for (const ImportRecord& record : records) {
+            const int category = categories.value(codeKey(record.product.code));
+            if (category && category != record.product.categoryId) {
+                reportOtherCategory(log, record);
+                return false;
+            }
         }
     }
 
@@ -326,51 +322,49 @@ bool ImportWriter::writeProducts(std::vector<ImportRecord>& records, ImportLog* 
     return productIds(records, log);
 }
 
-// The IDs the server gave the products, read back.
+// The IDs the server gave the products, read back, each of the record's category.
 bool ImportWriter::productIds(std::vector<ImportRecord>& records, ImportLog* log)
 {
     SqlCall& lookup = m_statements->productsByCode(int(records.size()));
     for (int i = 0; i < int(records.size()); ++i)
         lookup.bind(i, records[size_t(i)].product.code);
-    QHash<QString, int> ids; // by code
-    int lastId = 0;
+    QHash<QString, QPair<int, int>> rows; // ID and category by code
+    QPair<int, int> last;
     const bool read = lookup.exec();
     while (read && lookup.next()) {
-        lastId = lookup.value(0).toInt();
-        ids.insert(codeKey(lookup.value(1).toString()), lastId);
+        last = {lookup.value(0).toInt(), lookup.value(2).toInt()};
+        rows.insert(codeKey(lookup.value(1).toString()), last);
     }
     lookup.finish();
     for (ImportRecord& record : records) {
         // A single record takes its row even where the server's comparison of codes is looser than case.
-        record.stock.productId = records.size() == 1 && ids.size() == 1 ? lastId
-                                                                         : ids.value(codeKey(record.product.code));
+        const QPair<int, int> row = records.size() == 1 && rows.size() == 1 ? last
+                                                                            : rows.value(codeKey(record.product.code));
+        record.stock.productId = row.first;
         if (!record.stock.productId) {
             report(log, records,
                    QStringLiteral("Error occurred while adding the product. ")
                        + (read ? QStringLiteral("Its row could not be read back.") : failureReason(lookup)));
             return false;
         }
+        if (row.second != record.product.categoryId) {
+            reportOtherCategory(log, record);
+            return false;
+        }
     }
     return true;
 }
 
+// A batch's counted quantity becomes the file's, in the statement that holds its row.
 bool ImportWriter::writeStock(std::vector<ImportRecord>& records, ImportLog* log)
 {
-    SqlCall& upsert = m_statements->stockUpsert(int(records.size()));
-    int position = 0;
-    for (const ImportRecord& record : records) {
-        const StockFields& s = record.stock;
-        for (const QVariant& value :
-             {QVariant(s.productId), QVariant(s.vendorId), QVariant(s.code), QVariant(boundText(s.batchNumber)),
-              s.expiryDate.isValid() ? QVariant(s.expiryDate) : QVariant(QVariant::Date),
-              QVariant(boundText(s.storageLocation)), QVariant(s.purchasePrice), QVariant(s.salePrice),
-              QVariant(s.quantity), QVariant(s.subItems), QVariant(s.showOnPos ? 1 : 0), QVariant(s.discount),
-              QVariant(s.reorderLevel), QVariant(s.reorderQuantity)})
-            upsert.bind(position++, value);
-    }
-    if (upsert.exec())
+    std::vector<const StockFields*> batches;
+    batches.reserve(records.size());
+    for (const ImportRecord& record : records)
+        batches.push_back(&record.stock);
+    if (m_batches.upsert(batches, m_subItems))
         return true;
-    report(log, records, QStringLiteral("Error occurred while writing stock. ") + failureReason(upsert));
+    report(log, records, QStringLiteral("Error occurred while writing stock. ") + serverReason(m_batches.error()));
     return false;
 }
 
@@ -417,11 +411,10 @@ bool ImportWriter::generateStockCode(ImportRecord& record, ImportLog* log)
 {
     bool ok = false;
     const qint64 start = record.product.code.toLongLong(&ok);
-    const qint64 code = firstFreeNumber(m_stockCodeLookup, ok ? start : 0, &ok);
-    m_stockCodeLookup.finish();
+    const qint64 code = m_batches.firstFreeCode(ok ? start : 0, &ok);
     if (ok)
         record.stock.code = QString::number(code);
     else if (log)
-        log->report(record.line, QStringLiteral("Error occurred while writing stock. ") + failureReason(m_stockCodeLookup));
+        log->report(record.line, QStringLiteral("Error occurred while writing stock. ") + serverReason(m_batches.error()));
     return ok;
 }

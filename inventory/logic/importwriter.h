@@ -2,7 +2,7 @@
 
 #include "foundation/logic/sqlcall.h"
 #include "inventory/logic/productwriter.h"
-#include "inventory/logic/stockwriter.h"
+#include "inventory/logic/stockbatches.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -91,8 +91,9 @@ private:
     std::unique_ptr<Names> m_categories;
     std::unique_ptr<Names> m_vendors;
     std::unique_ptr<Statements> m_statements;
+    StockBatches m_batches;
+    bool m_subItems;
     SqlCall m_productCodeLookup;
     SqlCall m_productRemove;
     SqlCall m_productSetCode;
-    SqlCall m_stockCodeLookup;
 };

@@ -106,7 +106,7 @@ public:
 
 private:
     // Lines read before their group is written; their reports wait as long.
-    static const int GROUP_LINES = 500;
+    static const int GROUP_LINES = 1000;
 
     // The next record's text without its line end; false at the end of the file
     // or when it failed. A record goes on past a line break inside quotes.

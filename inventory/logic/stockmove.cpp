@@ -3,6 +3,7 @@
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 #include "inventory/logic/generatedcodes.h"
+#include "inventory/logic/stockbatches.h"
 
 StockMove::StockMove(const QSqlDatabase& db)
     : m_db(db)
@@ -23,29 +24,6 @@ StockMove::Result StockMove::lockSource(const QString& sourceCode, int quantity)
     return source.value(2).toInt() < quantity ? NotEnough : Moved;
 }
 
-bool StockMove::lowerSource(int quantity)
-{
-    SqlCall lower(m_db, QStringLiteral("UPDATE tblInventory SET QUANTITY = QUANTITY - :n WHERE ID = :id AND "
-                                       "QUANTITY >= :n"));
-    lower.bind(QStringLiteral(":n"), quantity).bind(QStringLiteral(":id"), m_sourceId);
-    return lower.exec() && lower.matched();
-}
-
-bool StockMove::insertCopy(const QString& code, const QString& location, int quantity)
-{
-    SqlCall insert(m_db, QStringLiteral(
-        "INSERT INTO tblInventory ( PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, EXPIRY_DATE, STORAGE_LOCATION , "
-        "PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, SHOW_ON_POS, DISCOUNT, REORDER_LEVEL, REORDER_QUANTITY) "
-        "SELECT PRODUCT_ID, VENDOR_ID, :bar_code, BATCH_NUMBER, EXPIRY_DATE, :storage_location, PURCHASE_PRICE, "
-        "SALE_PRICE, :quantity, 0, SHOW_ON_POS, DISCOUNT, REORDER_LEVEL, REORDER_QUANTITY FROM tblInventory WHERE "
-        "ID = :source"));
-    insert.bind(QStringLiteral(":bar_code"), code)
-        .bind(QStringLiteral(":storage_location"), boundText(location))
-        .bind(QStringLiteral(":quantity"), quantity)
-        .bind(QStringLiteral(":source"), m_sourceId);
-    return insert.exec() && insert.rowsAffected() == 1;
-}
-
 StockMove::Result StockMove::toExisting(const QString& sourceCode, const QString& destinationCode, int quantity)
 {
     if (quantity <= 0)
@@ -56,19 +34,13 @@ StockMove::Result StockMove::toExisting(const QString& sourceCode, const QString
         if (result != Moved)
             return false;
         result = Failed;
-        SqlCall raise(m_db, QStringLiteral("UPDATE tblInventory SET QUANTITY = QUANTITY + :n WHERE BAR_CODE = :code "
-                                           "AND PRODUCT_ID = :product AND ID <> :source"));
-        raise.bind(QStringLiteral(":n"), quantity)
-            .bind(QStringLiteral(":code"), destinationCode)
-            .bind(QStringLiteral(":product"), m_productId)
-            .bind(QStringLiteral(":source"), m_sourceId);
-        if (!raise.exec())
-            return false;
-        if (!raise.matched()) {
-            result = DestinationRefused;
+        StockBatches batches(m_db);
+        const StockBatches::Change raised = batches.addUnits(destinationCode, quantity, m_productId, m_sourceId);
+        if (raised != StockBatches::Changed) {
+            result = raised == StockBatches::NoBatch ? DestinationRefused : Failed;
             return false;
         }
-        return lowerSource(quantity);
+        return batches.takeUnits(sourceCode, quantity) == StockBatches::Changed;
     });
     return moved ? Moved : result;
 }
@@ -85,18 +57,19 @@ StockMove::Result StockMove::toNew(const QString& sourceCode, const QString& cod
         if (result != Moved)
             return false;
         result = Failed;
-        SqlCall lookup(m_db, QStringLiteral("SELECT ID FROM tblInventory WHERE BAR_CODE = :code"));
+        StockBatches batches(m_db);
         bool ok = false;
         if (code.isEmpty()) {
             SqlCall largest(m_db, QStringLiteral("SELECT MAX(ID) FROM tblInventory"));
             if (!largest.exec() || !largest.next())
                 return false;
-            chosen = QString::number(firstFreeNumber(lookup, largest.value(0).toLongLong() + 1, &ok));
-        } else if (codeFound(lookup, code, &ok) || !ok) {
+            chosen = QString::number(batches.firstFreeCode(largest.value(0).toLongLong() + 1, &ok));
+        } else if (batches.codeTaken(code, &ok) || !ok) {
             result = ok ? CodeTaken : Failed;
             return false;
         }
-        return ok && insertCopy(chosen, location, quantity) && lowerSource(quantity);
+        return ok && batches.insertCopy(m_sourceId, chosen, location, quantity)
+            && batches.takeUnits(sourceCode, quantity) == StockBatches::Changed;
     };
 
     const bool moved = code.isEmpty() ? runWithGeneratedCode(m_db, unit) : runInTransaction(m_db, unit);

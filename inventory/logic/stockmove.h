@@ -41,8 +41,6 @@ public:
 private:
     // Locks the source and checks it holds the quantity; sets m_sourceId and m_productId.
     Result lockSource(const QString& sourceCode, int quantity);
-    bool lowerSource(int quantity);
-    bool insertCopy(const QString& code, const QString& location, int quantity);
 
     QSqlDatabase m_db;
     int m_sourceId = 0;

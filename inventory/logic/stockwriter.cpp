@@ -3,34 +3,8 @@
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 #include "inventory/logic/generatedcodes.h"
-#include "inventory/logic/productcodes.h"
 
 #include <QVariant>
-
-namespace {
-
-const char STOCK_LOOKUP[] = "SELECT ID FROM tblInventory WHERE BAR_CODE = :code";
-
-void bindFields(SqlCall& query, const StockFields& fields)
-{
-    query.bind(QStringLiteral(":product_id"), fields.productId);
-    query.bind(QStringLiteral(":vendor_id"), fields.vendorId);
-    query.bind(QStringLiteral(":batch"), boundText(fields.batchNumber));
-    // A null QDate binds as SQL NULL.
-    query.bind(QStringLiteral(":expiry_date"),
-                    fields.expiryDate.isValid() ? QVariant(fields.expiryDate) : QVariant(QVariant::Date));
-    query.bind(QStringLiteral(":storage_location"), boundText(fields.storageLocation));
-    query.bind(QStringLiteral(":purchase_price"), fields.purchasePrice);
-    query.bind(QStringLiteral(":sale_price"), fields.salePrice);
-    query.bind(QStringLiteral(":quantity"), fields.quantity);
-    query.bind(QStringLiteral(":sub_items"), fields.subItems);
-    query.bind(QStringLiteral(":show"), fields.showOnPos ? 1 : 0);
-    query.bind(QStringLiteral(":discount"), fields.discount);
-    query.bind(QStringLiteral(":rol"), fields.reorderLevel);
-    query.bind(QStringLiteral(":roq"), fields.reorderQuantity);
-}
-
-} // namespace
 
 StockWriter::StockWriter(const QSqlDatabase& db)
     : m_db(db)
@@ -60,7 +34,7 @@ int StockWriter::vendorId(const QString& name) const
 bool StockWriter::add(const StockFields& fields)
 {
     int id = 0;
-    return insert(fields, fields.code, &id);
+    return StockBatches(m_db).insert(fields, &id);
 }
 
 bool StockWriter::addWithGeneratedCode(const StockFields& fields, const QString& preferredCode, NumberStart start,
@@ -68,26 +42,21 @@ bool StockWriter::addWithGeneratedCode(const StockFields& fields, const QString&
 {
     QString generated;
     auto unit = [&] {
+        StockBatches batches(m_db);
         int id = 0;
-        if (!insert(fields, QString::fromLatin1(ProductCodes::PLACEHOLDER_CODE), &id))
+        if (!batches.insertUnderTemporaryCode(fields, &id))
             return false;
-        SqlCall lookup(m_db, QString::fromLatin1(STOCK_LOOKUP));
         bool ok = false;
-        generated = preferredCode;
-        if (codeFound(lookup, preferredCode, &ok)) {
-            qint64 number = 0;
-            if (start == FromPreferredCode)
-                number = preferredCode.toLongLong();
-            else if (!largestOtherId(id, &number))
-                return false;
-            generated = QString::number(firstFreeNumber(lookup, number, &ok));
+        if (!batches.codeTaken(preferredCode, &ok)) {
+            generated = preferredCode;
+            return ok && batches.setCode(id, preferredCode);
         }
-        if (!ok)
+        qint64 number = 0;
+        if (start == FromPreferredCode)
+            number = preferredCode.toLongLong();
+        else if (!largestOtherId(id, &number))
             return false;
-        SqlCall setCode(m_db, QStringLiteral("UPDATE tblInventory SET BAR_CODE = :code WHERE ID = :id"));
-        setCode.bind(QStringLiteral(":code"), generated);
-        setCode.bind(QStringLiteral(":id"), id);
-        return setCode.exec() && setCode.rowsAffected() == 1;
+        return batches.setGeneratedCode(id, number, &generated);
     };
     if (!runWithGeneratedCode(m_db, unit))
         return false;
@@ -113,15 +82,7 @@ StockWriter::UpdateResult StockWriter::update(const StockFields& fields, int id,
             result = StockChanged;
             return false;
         }
-        SqlCall query(m_db, QStringLiteral(
-            "UPDATE tblInventory SET PRODUCT_ID = :product_id, VENDOR_ID = :vendor_id, BAR_CODE = :bar_code, "
-            "BATCH_NUMBER = :batch, EXPIRY_DATE = :expiry_date, STORAGE_LOCATION = :storage_location , "
-            "PURCHASE_PRICE = :purchase_price, SALE_PRICE = :sale_price, QUANTITY = :quantity, SUB_ITEMS = :sub_items , "
-            "SHOW_ON_POS = :show , DISCOUNT = :discount,   REORDER_LEVEL = :rol, REORDER_QUANTITY = :roq WHERE ID = :id"));
-        bindFields(query, fields);
-        query.bind(QStringLiteral(":bar_code"), fields.code);
-        query.bind(QStringLiteral(":id"), id);
-        if (!query.exec() || !query.matched())
+        if (!StockBatches(m_db).rewrite(id, fields))
             return false;
         result = Updated;
         return true;
@@ -140,21 +101,6 @@ int StockWriter::remove(const QVariantList& ids)
             ++failed;
     }
     return failed;
-}
-
-bool StockWriter::insert(const StockFields& fields, const QString& code, int* id)
-{
-    SqlCall query(m_db, QStringLiteral(
-        "INSERT INTO tblInventory ( PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, EXPIRY_DATE, STORAGE_LOCATION , "
-        "PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, SHOW_ON_POS, DISCOUNT, REORDER_LEVEL, REORDER_QUANTITY) "
-        "VALUES ( :product_id, :vendor_id, :bar_code, :batch, :expiry_date , :storage_location, :purchase_price, "
-        ":sale_price, :quantity, :sub_items, :show, :discount, :rol, :roq)"));
-    bindFields(query, fields);
-    query.bind(QStringLiteral(":bar_code"), code);
-    if (!query.exec())
-        return false;
-    *id = int(query.insertId());
-    return true;
 }
 
 bool StockWriter::largestOtherId(int id, qint64* largest)

@@ -1,28 +1,10 @@
 #pragma once
 
-#include <QDate>
+#include "inventory/logic/stockbatches.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
-
-// A tblInventory row (one stock batch) as the stock editors write it.
-struct StockFields
-{
-    int productId = 0;
-    int vendorId = 0;
-    QString code; // BAR_CODE
-    QString batchNumber;
-    QDate expiryDate; // a null date is stored as NULL
-    QString storageLocation;
-    double purchasePrice = 0; // without tax
-    double salePrice = 0;     // without tax
-    int quantity = 0;
-    int subItems = 0;
-    bool showOnPos = true;
-    double discount = 0; // percent
-    int reorderLevel = 0;
-    int reorderQuantity = 0;
-};
 
 // A batch's stored units and sub-units.
 struct StockCount
@@ -78,7 +60,6 @@ public:
     int remove(const QVariantList& ids);
 
 private:
-    bool insert(const StockFields& fields, const QString& code, int* id);
     bool largestOtherId(int id, qint64* largest);
 
     QSqlDatabase m_db;

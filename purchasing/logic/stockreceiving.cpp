@@ -3,8 +3,7 @@
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 #include "inventory/logic/generatedcodes.h"
-
-#include <QUuid>
+#include "inventory/logic/stockbatches.h"
 
 namespace {
 
@@ -13,11 +12,6 @@ const char ITEM_RECEIVE[] =
     "UPDATE tblPODetails SET RECEIVED_QUANTITY = RECEIVED_QUANTITY + :n, DISCOUNT = :d,  REORDER_LEVEL = :rl, "
     "REORDER_QUANTITY = :roq,  STOCK_CODE = :sc, BATCH_NUMBER = :b, EXPIRY_DATE = :e, STORAGE_LOCATION = :sl, STOCK_ID = "
     ":sid, SALE_PRICE = :s  WHERE ID = :id";
-const char BATCH_INSERT[] =
-    "INSERT INTO tblInventory ( PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, EXPIRY_DATE, STORAGE_LOCATION , "
-    "PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, SHOW_ON_POS, DISCOUNT, REORDER_LEVEL, REORDER_QUANTITY) VALUES ( "
-    ":product_id, :vendor_id, :bar_code, :batch, :expiry_date , :storage_location, :purchase_price, :sale_price, "
-    ":quantity, 0, 1, :discount, :rl, :rq)";
 
 // A duplicate of a unique key.
 const char DUPLICATE_KEY[] = "1062";
@@ -53,14 +47,15 @@ StockReceiving::Result StockReceiving::receive(const StockReceipt& receipt, QStr
             received = receipt.existingCode;
             return addToBatch(received, receipt.quantity, &result);
         }
+        StockBatches batches(m_db);
         int id = 0;
-        // The row holds a code of its own until the generated one is set: a batch
-        // left with a shared temporary code by another program never blocks it.
-        const QString placed = generated ? QUuid::createUuid().toString(QUuid::WithoutBraces) : receipt.newCode;
-        if (!insertBatch(receipt, productId, unitPrice, placed, &id, &result))
+        if (!insertBatch(batches, receipt, productId, unitPrice, &id, &result))
             return false;
-        received = placed;
-        return !generated || generateCode(id, &received);
+        if (!generated) {
+            received = receipt.newCode;
+            return true;
+        }
+        return batches.setGeneratedCode(id, id, &received);
     };
 
     const bool done = generated ? runWithGeneratedCode(m_db, unit) : runInTransaction(m_db, unit);
@@ -110,58 +105,38 @@ bool StockReceiving::recordOnItem(const StockReceipt& receipt, int* productId, d
 
 bool StockReceiving::addToBatch(const QString& code, int quantity, Result* result) const
 {
-    SqlCall batch(m_db, QStringLiteral("UPDATE tblInventory SET QUANTITY = QUANTITY + :n WHERE BAR_CODE = :code"));
-    batch.bind(QStringLiteral(":n"), quantity).bind(QStringLiteral(":code"), code);
-    if (!batch.exec())
-        return false;
-    if (!batch.matched()) {
-        *result = BatchGone;
-        return false;
-    }
-    *result = Received;
-    return true;
+    const StockBatches::Change added = StockBatches(m_db).addUnits(code, quantity);
+    *result = added == StockBatches::Changed ? Received : added == StockBatches::NoBatch ? BatchGone : Failed;
+    return added == StockBatches::Changed;
 }
 
-// A new batch takes the item's unit price as its purchase price.
-bool StockReceiving::insertBatch(const StockReceipt& receipt, int productId, double purchasePrice, const QString& code,
-                                 int* id, Result* result) const
+// A new batch takes the item's unit price as its purchase price; a generated
+// code's batch holds a code of its own until the generated one is set, so a
+// batch left with a shared temporary code by another program never blocks it.
+bool StockReceiving::insertBatch(StockBatches& batches, const StockReceipt& receipt, int productId,
+                                 double purchasePrice, int* id, Result* result) const
 {
-    SqlCall insert(m_db, QLatin1String(BATCH_INSERT));
-    insert.bind(QStringLiteral(":product_id"), productId)
-        .bind(QStringLiteral(":vendor_id"), receipt.vendorId)
-        .bind(QStringLiteral(":bar_code"), code)
-        .bind(QStringLiteral(":batch"), boundText(receipt.batchNumber))
-        .bind(QStringLiteral(":expiry_date"), dateOrNull(receipt.expiryDate))
-        .bind(QStringLiteral(":storage_location"), boundText(receipt.storageLocation))
-        .bind(QStringLiteral(":purchase_price"), purchasePrice)
-        .bind(QStringLiteral(":sale_price"), receipt.salePrice)
-        .bind(QStringLiteral(":quantity"), receipt.quantity)
-        .bind(QStringLiteral(":discount"), receipt.discount)
-        .bind(QStringLiteral(":rl"), receipt.reorderLevel)
-        .bind(QStringLiteral(":rq"), receipt.reorderQuantity);
-    if (!insert.exec()) {
-        // A generated code's placeholder that another till holds is no typed code taken.
-        if (!receipt.newCode.isEmpty() && insert.error().nativeErrorCode() == QLatin1String(DUPLICATE_KEY))
+    StockFields batch;
+    batch.productId = productId;
+    batch.vendorId = receipt.vendorId;
+    batch.code = receipt.newCode;
+    batch.batchNumber = receipt.batchNumber;
+    batch.expiryDate = receipt.expiryDate;
+    batch.storageLocation = receipt.storageLocation;
+    batch.purchasePrice = purchasePrice;
+    batch.salePrice = receipt.salePrice;
+    batch.quantity = receipt.quantity;
+    batch.discount = receipt.discount;
+    batch.reorderLevel = receipt.reorderLevel;
+    batch.reorderQuantity = receipt.reorderQuantity;
+    const bool inserted = receipt.newCode.isEmpty() ? batches.insertUnderTemporaryCode(batch, id)
+                                                    : batches.insert(batch, id);
+    if (!inserted) {
+        // A generated code's temporary code that another till holds is no typed code taken.
+        if (!receipt.newCode.isEmpty() && batches.error().nativeErrorCode() == QLatin1String(DUPLICATE_KEY))
             *result = CodeTaken;
         return false;
     }
-    *id = int(insert.insertId());
     *result = Received;
-    return true;
-}
-
-// The smallest number from the new row's id that no batch holds as its code.
-bool StockReceiving::generateCode(int id, QString* code) const
-{
-    SqlCall lookup(m_db, QStringLiteral("SELECT ID FROM tblInventory WHERE BAR_CODE = :code"));
-    bool ok = false;
-    const QString free = QString::number(firstFreeNumber(lookup, id, &ok));
-    if (!ok)
-        return false;
-    SqlCall setCode(m_db, QStringLiteral("UPDATE tblInventory SET BAR_CODE = :code WHERE ID = :id"));
-    setCode.bind(QStringLiteral(":code"), free).bind(QStringLiteral(":id"), id);
-    if (!setCode.exec() || !setCode.matched())
-        return false;
-    *code = free;
     return true;
 }

@@ -4,6 +4,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class StockBatches;
+
 // One delivery of a purchase-order item, as the receiving form holds it.
 struct StockReceipt
 {
@@ -49,9 +51,8 @@ private:
     bool recordOnItem(const StockReceipt& receipt, int* productId, double* unitPrice, int* totalReceived,
                       Result* result) const;
     bool addToBatch(const QString& code, int quantity, Result* result) const;
-    bool insertBatch(const StockReceipt& receipt, int productId, double purchasePrice, const QString& code,
-                     int* id, Result* result) const;
-    bool generateCode(int id, QString* code) const;
+    bool insertBatch(StockBatches& batches, const StockReceipt& receipt, int productId, double purchasePrice, int* id,
+                     Result* result) const;
 
     QSqlDatabase m_db;
 };

@@ -1,6 +1,6 @@
 #include "tests/support/sqlrelay.h"
 
-#include "foundation/logic/databasemanager.h"
+#include "tests/support/serverconnection.h"
 #include "tests/support/testdatabase.h"
 
 #include <arpa/inet.h>
@@ -103,16 +103,7 @@ SqlRelay::SqlRelay() : SqlRelay(TestDatabase::server().host, TestDatabase::serve
 
 QSqlDatabase SqlRelay::connection(const QString& name, const QString& database) const
 {
-    const ServerParameters server = TestDatabase::server();
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-    db.setHostName(QStringLiteral("127.0.0.1"));
-    db.setPort(m_port);
-    db.setUserName(server.user);
-    db.setPassword(server.password);
-    db.setDatabaseName(database);
-    db.setConnectOptions(connectOptions());
-    db.open();
-    return db;
+    return openServerConnection(name, database, m_port);
 }
 
 SqlRelay::~SqlRelay()

@@ -3,6 +3,7 @@
 #include "purchasing/logic/purchaseorderstore.h"
 #include "purchasing/logic/stockreceiving.h"
 #include "tests/purchasing/purchasingdata.h"
+#include "tests/support/serverconnection.h"
 #include "tests/support/sqlrelay.h"
 #include "tests/support/testenvironment.h"
 
@@ -19,15 +20,7 @@ public:
     explicit Till(const QString& database)
         : m_name(QStringLiteral("till_%1").arg(quintptr(this)))
     {
-        const ServerParameters server = TestDatabase::server();
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
-        db.setHostName(server.host);
-        db.setPort(server.port);
-        db.setUserName(server.user);
-        db.setPassword(server.password);
-        db.setDatabaseName(database);
-        db.setConnectOptions(connectOptions());
-        db.open();
+        openServerConnection(m_name, database);
     }
     ~Till() { QSqlDatabase::removeDatabase(m_name); }
 

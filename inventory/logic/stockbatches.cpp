@@ -1,0 +1,203 @@
+#include "inventory/logic/stockbatches.h"
+
+#include "foundation/logic/sqlcall.h"
+#include "inventory/logic/generatedcodes.h"
+
+#include <QStringList>
+#include <QUuid>
+#include <QVector>
+
+namespace {
+
+// The columns a batch is written with, in the order of batchValues().
+const char COLUMNS[] = "PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, EXPIRY_DATE, STORAGE_LOCATION, PURCHASE_PRICE, "
+                       "SALE_PRICE, QUANTITY, SUB_ITEMS, SHOW_ON_POS, DISCOUNT, REORDER_LEVEL, REORDER_QUANTITY";
+const int COLUMN_COUNT = 14;
+
+QStringList columns()
+{
+    return QString::fromLatin1(COLUMNS).split(QStringLiteral(", "));
+}
+
+void bindBatch(SqlCall& call, int* position, const StockFields& s)
+{
+    // A null QDate binds as SQL NULL.
+    for (const QVariant& value :
+         {QVariant(s.productId), QVariant(s.vendorId), QVariant(s.code), QVariant(boundText(s.batchNumber)),
+          s.expiryDate.isValid() ? QVariant(s.expiryDate) : QVariant(QVariant::Date),
+          QVariant(boundText(s.storageLocation)), QVariant(s.purchasePrice), QVariant(s.salePrice),
+          QVariant(s.quantity), QVariant(s.subItems), QVariant(s.showOnPos ? 1 : 0), QVariant(s.discount),
+          QVariant(s.reorderLevel), QVariant(s.reorderQuantity)})
+        call.bind((*position)++, value);
+}
+
+// "(?, ?, ...), (...)": rows rows of a batch's placeholders.
+QString placeholderRows(int rows)
+{
+    const QString row = QLatin1Char('(') + QVector<QString>(COLUMN_COUNT, QStringLiteral("?")).toList().join(QStringLiteral(", "))
+        + QLatin1Char(')');
+    return QVector<QString>(rows, row).toList().join(QStringLiteral(", "));
+}
+
+QString insertText(int rows)
+{
+    return QStringLiteral("INSERT INTO tblInventory (") + QLatin1String(COLUMNS) + QStringLiteral(") VALUES ")
+        + placeholderRows(rows);
+}
+
+} // namespace
+
+StockBatches::StockBatches(const QSqlDatabase& db)
+    : m_db(db)
+{
+}
+
+StockBatches::~StockBatches() = default;
+
+SqlCall& StockBatches::call(std::unique_ptr<SqlCall>& slot, const QString& statement)
+{
+    if (!slot)
+        slot = std::make_unique<SqlCall>(m_db, statement);
+    return *slot;
+}
+
+bool StockBatches::run(SqlCall& call)
+{
+    if (call.exec())
+        return true;
+    m_error = call.error();
+    return false;
+}
+
+bool StockBatches::insert(const StockFields& batch, int* id)
+{
+    SqlCall& insert = call(m_insert, insertText(1));
+    int position = 0;
+    bindBatch(insert, &position, batch);
+    if (!run(insert))
+        return false;
+    *id = int(insert.insertId());
+    return true;
+}
+
+bool StockBatches::insertUnderTemporaryCode(StockFields batch, int* id)
+{
+    batch.code = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return insert(batch, id);
+}
+
+bool StockBatches::rewrite(int id, const StockFields& batch)
+{
+    SqlCall update(m_db, QStringLiteral("UPDATE tblInventory SET ") + columns().join(QStringLiteral(" = ?, "))
+                              + QStringLiteral(" = ? WHERE ID = ?"));
+    int position = 0;
+    bindBatch(update, &position, batch);
+    update.bind(position, id);
+    return run(update) && update.matched();
+}
+
+SqlCall& StockBatches::upsertCall(int rows, bool withSubItems)
+{
+    if (withSubItems != m_upsertsWithSubItems || m_upserts.size() >= 4) // cut groups come in many sizes
+        m_upserts.clear();
+    m_upsertsWithSubItems = withSubItems;
+    std::unique_ptr<SqlCall>& slot = m_upserts[rows];
+    if (slot)
+        return *slot;
+    QStringList assignments;
+    for (const QString& column : columns()) {
+        if (withSubItems || column != QLatin1String("SUB_ITEMS"))
+            assignments << column + QStringLiteral(" = VALUES(") + column + QLatin1Char(')');
+    }
+    return call(slot, insertText(rows) + QStringLiteral(" ON DUPLICATE KEY UPDATE ")
+                          + assignments.join(QStringLiteral(", ")));
+}
+
+bool StockBatches::upsert(const std::vector<const StockFields*>& batches, bool withSubItems)
+{
+    SqlCall& upsert = upsertCall(int(batches.size()), withSubItems);
+    int position = 0;
+    for (const StockFields* batch : batches)
+        bindBatch(upsert, &position, *batch);
+    return run(upsert);
+}
+
+bool StockBatches::insertCopy(int sourceId, const QString& code, const QString& location, int quantity)
+{
+    SqlCall& copy = call(m_copy, QStringLiteral("INSERT INTO tblInventory (") + QLatin1String(COLUMNS)
+                                     + QStringLiteral(") SELECT PRODUCT_ID, VENDOR_ID, ?, BATCH_NUMBER, EXPIRY_DATE, ?, "
+                                                      "PURCHASE_PRICE, SALE_PRICE, ?, 0, SHOW_ON_POS, DISCOUNT, "
+                                                      "REORDER_LEVEL, REORDER_QUANTITY FROM tblInventory WHERE ID = ?"));
+    copy.bind(0, code).bind(1, boundText(location)).bind(2, quantity).bind(3, sourceId);
+    return run(copy) && copy.rowsAffected() == 1;
+}
+
+StockBatches::Change StockBatches::changeUnits(SqlCall& call)
+{
+    if (!run(call))
+        return Failed;
+    return call.matched() ? Changed : NoBatch;
+}
+
+StockBatches::Change StockBatches::addUnits(const QString& code, int units, int productId, int exceptId)
+{
+    SqlCall& add = call(m_add, QStringLiteral("UPDATE tblInventory SET QUANTITY = QUANTITY + :n WHERE BAR_CODE = :code "
+                                              "AND (:product = 0 OR PRODUCT_ID = :product) AND ID <> :except"));
+    add.bind(QStringLiteral(":n"), units)
+        .bind(QStringLiteral(":code"), code)
+        .bind(QStringLiteral(":product"), productId)
+        .bind(QStringLiteral(":except"), exceptId);
+    return changeUnits(add);
+}
+
+StockBatches::Change StockBatches::takeUnits(const QString& code, int units)
+{
+    SqlCall& take = call(m_take, QStringLiteral("UPDATE tblInventory SET QUANTITY = QUANTITY - :n WHERE BAR_CODE = :code "
+                                                "AND QUANTITY >= :n"));
+    take.bind(QStringLiteral(":n"), units).bind(QStringLiteral(":code"), code);
+    return changeUnits(take);
+}
+
+SqlCall& StockBatches::lookup()
+{
+    return call(m_lookup, QStringLiteral("SELECT ID FROM tblInventory WHERE BAR_CODE = :code"));
+}
+
+bool StockBatches::codeTaken(const QString& code, bool* ok)
+{
+    SqlCall& lookup = this->lookup();
+    const bool found = codeFound(lookup, code, ok);
+    finishLookup(*ok);
+    return found;
+}
+
+qint64 StockBatches::firstFreeCode(qint64 start, bool* ok)
+{
+    const qint64 number = firstFreeNumber(lookup(), start, ok);
+    finishLookup(*ok);
+    return number;
+}
+
+void StockBatches::finishLookup(bool ok)
+{
+    if (!ok)
+        m_error = m_lookup->error();
+    m_lookup->finish();
+}
+
+bool StockBatches::setCode(int id, const QString& code)
+{
+    SqlCall& set = call(m_setCode, QStringLiteral("UPDATE tblInventory SET BAR_CODE = :code WHERE ID = :id"));
+    set.bind(QStringLiteral(":code"), code).bind(QStringLiteral(":id"), id);
+    return run(set) && set.matched();
+}
+
+bool StockBatches::setGeneratedCode(int id, qint64 start, QString* code)
+{
+    bool ok = false;
+    const QString free = QString::number(firstFreeCode(start, &ok));
+    if (!ok || !setCode(id, free))
+        return false;
+    *code = free;
+    return true;
+}
