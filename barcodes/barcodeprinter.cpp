@@ -90,7 +90,8 @@ void BarcodePrinter::preview(QLabel* target, int symbology, int spacing, int wid
     if (showPrice && !price.isEmpty())
         lines << currencySymbol + price;
     // The label's top edge is 10 pixels down; Copy Image cuts it out from there.
-    if (drawable)
+    // Without a code there is no label yet, and the encoder would draw its error.
+    if (drawable && !code.isEmpty())
         LabelSheet::paintLabel(painter, *encoder, QRect((pixmap.width() - width) / 2, 10, width, height), lines, code);
     painter.end();
     target->setPixmap(pixmap);

@@ -81,6 +81,9 @@ void BarcodeSettings::showStockRows(QAbstractItemModel* model)
     rows->setModel(model);
     for (int column = 0; column < model->columnCount(); ++column)
         rows->setColumnHidden(column, column != kStockCode && column != kProductName && column != kSalePrice);
+    // The default column width cut the titles ("Price Without Sales Tax" read "rice Without Sal").
+    for (int column : {kStockCode, kProductName, kSalePrice})
+        rows->horizontalHeader()->resizeSection(column, rows->horizontalHeader()->sectionSizeHint(column));
     rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     rows->verticalHeader()->hide();
     for (QWidget* typed : {static_cast<QWidget*>(ui->textEditCodeValues), static_cast<QWidget*>(ui->textProductNames),

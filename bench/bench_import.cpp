@@ -17,6 +17,7 @@
 #include "inventory/logic/inventoryimport.h"
 #include "tests/inventory/importtesthelpers.h"
 #include "tests/inventory/productfixture.h"
+#include "tests/support/serverconnection.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -96,20 +97,6 @@ std::unique_ptr<ProductFixture> freshDatabase()
     return fixture;
 }
 
-// A connection of its own to the database, with the program's options.
-QSqlDatabase openConnection(const QString& name, const QString& database)
-{
-    const ServerParameters server = TestDatabase::server();
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-    db.setHostName(server.host);
-    db.setPort(server.port);
-    db.setUserName(server.user);
-    db.setPassword(server.password);
-    db.setDatabaseName(database);
-    db.setConnectOptions(connectOptions());
-    db.open();
-    return db;
-}
 
 // Seconds of the import of the file; -1 when a line failed.
 double timeImport(const QString& path, const QSqlDatabase& db)
@@ -298,8 +285,8 @@ int run(int rounds)
         std::unique_ptr<ProductFixture> floorDatabase = freshDatabase();
         if (!importDatabase || !floorDatabase)
             return 1;
-        const QSqlDatabase importInto = openConnection(QStringLiteral("bench_import"), importDatabase->db.name());
-        QSqlDatabase floorInto = openConnection(QStringLiteral("bench_floor"), floorDatabase->db.name());
+        const QSqlDatabase importInto = openServerConnection(QStringLiteral("bench_import"), importDatabase->db.name());
+        QSqlDatabase floorInto = openServerConnection(QStringLiteral("bench_floor"), floorDatabase->db.name());
         if (!addNames(floorInto))
             return 1;
         inserts << timeImport(whole, importInto);

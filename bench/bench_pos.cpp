@@ -6,6 +6,9 @@
 // once and run bare. Prints median, 99th percentile and the medians of the
 // first and last 50 lines, which show whether a line costs more as the sale
 // grows, and the statements the server received per screen line.
+// Then 100 lines through a relay that adds 10 ms each way, the way a till far
+// from its server rings them up, beside the floor: one round trip through the
+// same relay.
 // Then, with 5,000 batches marked for the product buttons: the screen's
 // construction (the single read and the first page) and a page change, medians
 // of five, beside the read alone.
@@ -16,6 +19,7 @@
 #include "pos/logic/productbuttonentry.h"
 #include "pos/logic/salesession.h"
 #include "tests/pos/posfixture.h"
+#include "tests/support/sqlrelay.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -34,6 +38,8 @@
 namespace {
 
 const int LINES = 1000;
+const int RELAYED_LINES = 100;
+const int RELAY_LATENCY_MS = 10;
 
 QTextStream& out()
 {
@@ -55,11 +61,11 @@ double percentile99(QVector<double> values)
 
 // Milliseconds of each call; afterLine runs between the lines, untimed.
 QVector<double> timeLines(const std::function<bool(int)>& ringUpLine,
-                          const std::function<bool(int)>& afterLine = [](int) { return true; })
+                          const std::function<bool(int)>& afterLine = [](int) { return true; }, int lines = LINES)
 {
     QVector<double> times;
     QElapsedTimer timer;
-    for (int line = 1; line <= LINES; ++line) {
+    for (int line = 1; line <= lines; ++line) {
         timer.start();
         const bool done = ringUpLine(line);
         times << timer.nsecsElapsed() / 1e6;
@@ -77,7 +83,14 @@ void report(const QString& name, const QVector<double>& times)
         return;
     out() << qSetFieldWidth(34) << Qt::left << name << qSetFieldWidth(0) << QString::asprintf(
         "median %7.3f ms   p99 %7.3f ms   first 50 %7.3f ms   last 50 %7.3f ms\n", median(times), percentile99(times),
-        median(times.mid(0, 50)), median(times.mid(LINES - 50)));
+        median(times.mid(0, 50)), median(times.mid(times.size() - 50)));
+    out().flush();
+}
+
+void reportMedian(const QString& name, const QVector<double>& times)
+{
+    out() << qSetFieldWidth(34) << Qt::left << name << qSetFieldWidth(0)
+          << QString::asprintf("median %7.3f ms\n", median(times));
     out().flush();
 }
 
@@ -128,18 +141,39 @@ QVector<double> throughTheScreen(const QSqlDatabase& monitor)
     return times;
 }
 
-QVector<double> throughTheSession(const QSqlDatabase& inventory, const QSqlDatabase& sales)
+QVector<double> throughTheSession(const QSqlDatabase& inventory, const QSqlDatabase& sales, int lines = LINES)
 {
     SaleSession session(inventory, sales, SaleSettings(), QLocale::c());
     session.createSale(QStringLiteral("bench"), QDateTime::currentDateTime());
-    return timeLines([&](int) {
-        StockRecord stock;
-        if (session.readStock(QStringLiteral("EGG-12"), &stock) != SaleEntry::Lookup::Found)
-            return false;
-        LineAmounts amounts;
-        return session.addLine(QStringLiteral("EGG-12"), stock, LineRequest(), &amounts)
-            == SaleSession::AddResult::Added;
-    });
+    return timeLines(
+        [&](int) {
+            return session.enterLine(QStringLiteral("EGG-12"), LineRequest()).result == LineOutcome::Result::Added;
+        },
+        [](int) { return true; }, lines);
+}
+
+// Lines through a relay with latency, beside one round trip through it.
+void throughTheRelay(const QSqlDatabase& inventory, const QSqlDatabase& sales)
+{
+    SqlRelay relay;
+    relay.setLatency(RELAY_LATENCY_MS);
+    const QSqlDatabase relayedInventory = relay.connection(QStringLiteral("relayed_inventory"), inventory.databaseName());
+    const QSqlDatabase relayedSales = relay.connection(QStringLiteral("relayed_sales"), sales.databaseName());
+    QVector<double> roundTrips;
+    QElapsedTimer timer;
+    QSqlQuery ping(relayedSales);
+    for (int trip = 0; trip < 21; ++trip) {
+        timer.start();
+        ping.exec(QStringLiteral("DO 1"));
+        roundTrips << timer.nsecsElapsed() / 1e6;
+    }
+    const QVector<double> times = throughTheSession(relayedInventory, relayedSales, RELAYED_LINES);
+    out() << RELAYED_LINES << " lines through a relay adding " << RELAY_LATENCY_MS << " ms each way\n";
+    report(QStringLiteral("sale session entry, relayed"), times);
+    reportMedian(QStringLiteral("floor: one round trip, relayed"), roundTrips);
+    if (!times.isEmpty())
+        out() << QString::asprintf("a line takes %.2f round trips\n", median(times) / median(roundTrips));
+    out().flush();
 }
 
 QString quoted(const QSqlDatabase& db)
@@ -195,13 +229,6 @@ QVector<double> bareStatements(const QSqlDatabase& inventory, QSqlDatabase sales
 
 const int MARKED_BATCHES = 5000;
 const int RUNS = 5;
-
-void reportMedian(const QString& name, const QVector<double>& times)
-{
-    out() << qSetFieldWidth(34) << Qt::left << name << qSetFieldWidth(0)
-          << QString::asprintf("median %7.3f ms\n", median(times));
-    out().flush();
-}
 
 void buttonFigures(PosFixture& fixture)
 {
@@ -263,6 +290,7 @@ int main(int argc, char** argv)
     report(QStringLiteral("sale screen entry and repaint"), throughTheScreen(inventory));
     report(QStringLiteral("sale session entry"), throughTheSession(inventory, sales));
     report(QStringLiteral("floor: the entry's statements"), bareStatements(inventory, sales));
+    throughTheRelay(inventory, sales);
     buttonFigures(fixture);
     return 0;
 }

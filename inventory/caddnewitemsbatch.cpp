@@ -104,6 +104,14 @@ void CAddNewItemsBatch::setUpProductSearch()
     ui->pushSelect->hide();
     ui->comboBoxProducts->lineEdit()->setPlaceholderText(tr("Search product and press Enter"));
     ui->comboBoxProducts->lineEdit()->setStyleSheet(searchFieldStyleSheet());
+    // The product column is only as wide as its fields ask: the search's hint
+    // showed as "Se..." and a 13-digit code scrolled out of its field.
+    // The search field's style sheet sets its font and a left padding for the icon.
+    ui->comboBoxProducts->lineEdit()->ensurePolished();
+    const QFontMetrics metrics = ui->comboBoxProducts->lineEdit()->fontMetrics();
+    ui->comboBoxProducts->setMinimumWidth(
+        metrics.horizontalAdvance(ui->comboBoxProducts->lineEdit()->placeholderText()) + 72);
+    ui->editProductCode->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("0000000000000")) + 24);
     ui->comboBoxProducts->setFocus();
 }
 

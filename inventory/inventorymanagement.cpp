@@ -8,17 +8,21 @@
 #include "foundation/logic/listsorting.h"
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/progress.h"
+#include "foundation/tillvanedialog.h"
 #include "inventory/caddnewitemsbatch.h"
 #include "inventory/exportinventory.h"
 #include "inventory/inventoryimporter.h"
 #include "inventory/movestock.h"
+#include "inventory/pickers.h"
 #include "inventory/logic/inventorymodel.h"
 #include "inventory/logic/listfilters.h"
 #include "inventory/logic/stockwriter.h"
 #include "inventory/logic/productpicture.h"
 #include "ui_inventorymanagement.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScroller>
 #include <QSettings>
@@ -392,3 +396,25 @@ void InventoryManagement::on_pushMove_clicked()
     reloadCurrentQuery();
     showTable();
 }
+
+namespace {
+
+QString pickFromStockList(QWidget* parent, QWidget* busy)
+{
+    const auto host = newPickerHost(parent, QSize(950, 600));
+    auto* picker = new InventoryManagement(host.get(), true);
+    host->layout()->addWidget(picker);
+    if (busy)
+        busy->hide();
+    host->exec();
+    return picker->selectedBarcode();
+}
+
+void installStockPicker()
+{
+    setStockPicker(pickFromStockList);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installStockPicker)

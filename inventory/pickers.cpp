@@ -1,27 +1,37 @@
 #include "inventory/pickers.h"
 
-#include "foundation/tillvanedialog.h"
-#include "inventory/inventorymanagement.h"
-#include "inventory/productmanagement.h"
+namespace {
 
-#include <QLayout>
+ProductPicker& productPicker()
+{
+    static ProductPicker picker;
+    return picker;
+}
+
+StockPicker& stockPicker()
+{
+    static StockPicker picker;
+    return picker;
+}
+
+} // namespace
 
 QString pickProductCode(QWidget* parent)
 {
-    const auto host = newPickerHost(parent, QSize(800, 600));
-    auto* picker = new ProductManagement(host.get(), true);
-    host->layout()->addWidget(picker);
-    host->exec();
-    return picker->selectedProductCode();
+    return productPicker() ? productPicker()(parent) : QString();
 }
 
 QString pickStockCode(QWidget* parent, QWidget* busy)
 {
-    const auto host = newPickerHost(parent, QSize(950, 600));
-    auto* picker = new InventoryManagement(host.get(), true);
-    host->layout()->addWidget(picker);
-    if (busy)
-        busy->hide();
-    host->exec();
-    return picker->selectedBarcode();
+    return stockPicker() ? stockPicker()(parent, busy) : QString();
+}
+
+void setProductPicker(ProductPicker picker)
+{
+    productPicker() = std::move(picker);
+}
+
+void setStockPicker(StockPicker picker)
+{
+    stockPicker() = std::move(picker);
 }

@@ -7,6 +7,7 @@
 #include "foundation/logic/listsorting.h"
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/progress.h"
+#include "foundation/tillvanedialog.h"
 #include "inventory/addeditproductdialog.h"
 #include "inventory/caddnewitemsbatch.h"
 #include "inventory/logic/listfilters.h"
@@ -17,9 +18,12 @@
 #include "inventory/logic/stockmodel.h"
 #include "inventory/plainmessage.h"
 #include "inventory/inventoryimporter.h"
+#include "inventory/pickers.h"
 #include "ui_productmanagement.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScroller>
 #include <QSettings>
@@ -538,3 +542,23 @@ void ProductManagement::on_editCode_returnPressed()
 {
     on_buttonSearch_clicked();
 }
+
+namespace {
+
+QString pickFromProductList(QWidget* parent)
+{
+    const auto host = newPickerHost(parent, QSize(800, 600));
+    auto* picker = new ProductManagement(host.get(), true);
+    host->layout()->addWidget(picker);
+    host->exec();
+    return picker->selectedProductCode();
+}
+
+void installProductPicker()
+{
+    setProductPicker(pickFromProductList);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installProductPicker)

@@ -248,10 +248,16 @@ private:
     void keepShortcutsFromFields();
 
     // Sale entry.
-    bool validateSaleInputs();
-    // False when the stock's checks stop the entry (the status says why).
-    bool acceptStock(const StockRecord& stock, const LineRequest& request);
+    // The stock code becomes a line of the sale, with the quantities, price
+    // and discounts typed.
+    void enterCode(const QString& code);
+    // The entry fields, read once; false when one is no number (the status says which).
+    bool readLineRequest(LineRequest* request);
+    // Why the entry stopped, on the status line, and the field to correct.
+    void showEntryFault(const LineOutcome& outcome, const QString& code);
     void createSaleTransaction();
+    // The new sale's number and time stamps.
+    void showNewSale(const QDateTime& createdAt);
     void refreshSaleLines();
     void applySaleLineColumns();
     // Fits the columns to the line just added.
@@ -259,7 +265,6 @@ private:
     // Sets the time stamp to now.
     void stampNow(QDateTimeEdit* stamp);
     SaleCalculator saleCalculator() const;
-    LineRequest typedLineRequest(bool isReturn) const;
     bool confirmOutOfStockSale();
     void showLineOnDisplay(double lineTotal);
     // Total, tax, due and the display after a line came or went.
@@ -280,7 +285,10 @@ private:
     void showButtonPage(int page);
 
     // Item selection.
-    void takeCurrentCompletion();
+    // The completer's current code, shown as the chosen item.
+    QString takeCurrentCompletion();
+    // Enters the chosen item's code; says so when there is none.
+    void addItem(const QString& code);
     // Fills the chosen product's name and the price one unit is charged; false
     // when the code has no stock.
     bool showSelectedProduct();

@@ -150,7 +150,6 @@ void CPOS::PosButtonClicked()
     const auto* button = qobject_cast<CPosButton*>(sender());
     if (!button)
         return;
-    ui->lineEditBarCode->setText(button->code());
     ErrorDialog tip(
         QStringLiteral("err_msg_44"), tr("Buttons Layout"),
         tr("<p><b>Product Buttons Layout and Size</b><br><br>These buttons are fully customizable. You can hide or "
@@ -160,7 +159,7 @@ void CPOS::PosButtonClicked()
            "button.</p>"),
         this, false, true);
     tip.exec();
-    on_lineEditBarCode_returnPressed();
+    enterCode(button->code());
     const QDateTime now = QDateTime::currentDateTime();
     ui->dateTimeInvoiceTimeStamp->setDateTime(now);
     ui->dateTimeReceiptTimeStamp->setDateTime(now);

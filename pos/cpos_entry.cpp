@@ -11,191 +11,162 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QTableView>
 
 namespace {
 
-// Letters, digits, the blank and 31 punctuation characters, 1 to 50 of them.
-const QRegularExpression& stockCodePattern()
+// Faults of an entry whose message names at most the batch (%1), with the
+// field the cashier corrects.
+struct EntryFault
 {
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QStringLiteral("[a-zA-Z0-9 ") + QRegularExpression::escape(QStringLiteral("!@#$%^&*()-_=+[]{}|;:'\"?/,.<>~`"))
-        + QStringLiteral("]{1,50}")));
-    return pattern;
-}
+    LineOutcome::Result result;
+    const char* text;
+    QLineEdit* Ui_CPOS::*field;
+};
+
+const EntryFault ENTRY_FAULTS[] = {
+    {LineOutcome::Result::NegativeQuantity,
+     QT_TRANSLATE_NOOP("CPOS", "Quantity can not be negative. Please use return mode for returned items."),
+     &Ui_CPOS::lineEditItems},
+    {LineOutcome::Result::NegativeSubQuantity,
+     QT_TRANSLATE_NOOP("CPOS", "Sub quantity can not be negative. Please use return mode for returned items."),
+     &Ui_CPOS::lineEditSubItems},
+    {LineOutcome::Result::ReadFailed, QT_TRANSLATE_NOOP("CPOS", "Could not retrieve data from inventory"), nullptr},
+    {LineOutcome::Result::NegativePrice, QT_TRANSLATE_NOOP("CPOS", "The sale price can not be below 0."),
+     &Ui_CPOS::lineSelectedSalePrice},
+    {LineOutcome::Result::PercentOutOfRange, QT_TRANSLATE_NOOP("CPOS", "The discount must lie between 0 and 100 %."),
+     &Ui_CPOS::lineEditDiscount},
+    {LineOutcome::Result::WholeUnitsOnly,
+     QT_TRANSLATE_NOOP("CPOS", "This item can only be sold as a whole. Sub Quantity should be 0."), nullptr},
+    {LineOutcome::Result::LineNotStored,
+     QT_TRANSLATE_NOOP("CPOS", "Error occurred while logging transaction. Please check sales database connection."),
+     nullptr},
+    {LineOutcome::Result::StockNotChanged,
+     QT_TRANSLATE_NOOP("CPOS", "Could not update the stock of %1, so the item was not added. Please check inventory "
+                               "database connection."),
+     nullptr},
+    {LineOutcome::Result::Conflict,
+     QT_TRANSLATE_NOOP("CPOS", "Other tills sold from the same stock at the same moment, so %1 was not added. Please "
+                               "enter it again."),
+     nullptr},
+};
 
 } // namespace
 
 void CPOS::on_lineEditBarCode_returnPressed()
 {
+    enterCode(ui->lineEditBarCode->text());
+}
+
+void CPOS::enterCode(const QString& code)
+{
     clearStatus();
     // A saved sale is never extended: the item starts the next sale.
     if (saleState == 2 && !startNewSaleKeepingEntry())
         return;
-    if (!validateSaleInputs())
+    LineRequest request;
+    if (!readLineRequest(&request))
         return;
-    // The sale's row exists before the stock is looked up and stays when the entry stops.
-    if (transactionId.isEmpty())
-        createSaleTransaction();
 
-    const QString code = ui->lineEditBarCode->text();
-    StockRecord stock;
-    switch (session.readStock(code, &stock)) {
-    case SaleEntry::Lookup::Failed:
-        showStatus(tr("Could not retrieve data from inventory"), true);
-        return;
-    case SaleEntry::Lookup::NotFound:
-        showStatus(QStringLiteral("No stock found with code ") + code, true);
-        return;
-    case SaleEntry::Lookup::Found:
-        break;
+    session.setUserName(AppContext::instance()->currentUserName());
+    LineOutcome outcome = session.enterLine(code, request);
+    if (outcome.saleCreated)
+        showNewSale(outcome.createdAt);
+    if (outcome.result == LineOutcome::Result::OutOfStock) {
+        if (!confirmOutOfStockSale()) {
+            showStatus(tr("This item is out of stock"), true);
+            return;
+        }
+        outcome = session.enterLine(code, request, true);
     }
-
-    const LineRequest request = typedLineRequest(ui->checkReturnMode->isChecked());
-    if (!acceptStock(stock, request))
+    if (outcome.result != LineOutcome::Result::Added) {
+        showEntryFault(outcome, code);
         return;
-
-    LineAmounts amounts;
-    switch (session.addLine(code, stock, request, &amounts)) {
-    case SaleSession::AddResult::LineNotStored:
-        showStatus(tr("Error occurred while logging transaction. Please check sales database connection."), true);
-        return;
-    case SaleSession::AddResult::StockNotChanged:
-        showStatus(tr("Could not update the stock of %1, so the item was not added. Please check inventory database "
-                      "connection.")
-                       .arg(stock.name),
-                   true);
-        return;
-    case SaleSession::AddResult::Conflict:
-        showStatus(tr("Other tills sold from the same stock at the same moment, so %1 was not added. Please enter it "
-                      "again.")
-                       .arg(stock.name),
-                   true);
-        return;
-    case SaleSession::AddResult::Added:
-        break;
     }
+    if (outcome.soldOutOfStock)
+        showStatus(tr("Out of stock item sale. Please update stock."), true);
 
     // The session added the stored line to the shown ones.
     ui->tableViewItems->scrollToBottom();
     fitColumnsToLastLine();
-    showSaleTotals(amounts.lineTotal);
+    showSaleTotals(outcome.amounts.lineTotal);
     finishEntry();
 }
 
-bool CPOS::acceptStock(const StockRecord& stock, const LineRequest& request)
+void CPOS::showEntryFault(const LineOutcome& outcome, const QString& code)
 {
-    double lineAmount = 0.0;
-    switch (session.checkLine(stock, request, &lineAmount)) {
-    case SaleSession::LineCheck::NegativePrice:
-        showStatus(tr("The sale price can not be below 0."), true);
-        ui->lineSelectedSalePrice->setFocus();
-        return false;
-    case SaleSession::LineCheck::PercentOutOfRange:
-        showStatus(tr("The discount must lie between 0 and 100 %."), true);
-        ui->lineEditDiscount->setFocus();
-        return false;
-    case SaleSession::LineCheck::NegativeAmount:
-    case SaleSession::LineCheck::AmountAboveLine:
-        showStatus(tr("The discount must lie between 0 and the line's amount of %1 %2.")
-                       .arg(currencySymbol, locale->toString(lineAmount, 'f', session.settings().decimalPlaces)),
-                   true);
-        ui->lineEditAbsDiscount->setFocus();
-        return false;
-    case SaleSession::LineCheck::WholeUnitsOnly:
-        showStatus(tr("This item can only be sold as a whole. Sub Quantity should be 0."), true);
-        return false;
-    case SaleSession::LineCheck::NotAvailable:
-        showStatus(tr("Requested quantity is not available. There are %1 items, and %2 sub items in the stock.")
-                       .arg(stock.quantity)
-                       .arg(stock.subItems),
-                   true);
-        return false;
-    case SaleSession::LineCheck::Fits:
-        break;
+    for (const EntryFault& fault : ENTRY_FAULTS) {
+        if (fault.result != outcome.result)
+            continue;
+        const QString text = tr(fault.text);
+        showStatus(text.contains(QLatin1String("%1")) ? text.arg(outcome.stock.name) : text, true);
+        if (fault.field)
+            (ui->*fault.field)->setFocus();
+        return;
     }
-    // Asked only of a line that may be sold at all.
-    if (session.isOutOfStock(stock, request.isReturn)) {
-        if (!warnOutOfStock) {
-            showStatus(tr("Out of stock item sale. Please update stock."), true);
-        } else if (!confirmOutOfStockSale()) {
-            showStatus(tr("This item is out of stock"), true);
-            return false;
-        }
-    }
-    return true;
-}
-
-bool CPOS::validateSaleInputs()
-{
-    const QString code = ui->lineEditBarCode->text();
-    if (!stockCodePattern().match(code).hasMatch()) {
+    switch (outcome.result) {
+    case LineOutcome::Result::InvalidCode:
         showStatus(QStringLiteral("Stock code ") + code + QStringLiteral(" is invalid."), true);
         ui->lineEditBarCode->clear();
-        return false;
-    }
-
-    bool ok = true;
-    if (!ui->lineSelectedSalePrice->text().isEmpty()) {
-        locale->toDouble(ui->lineSelectedSalePrice->text(), &ok);
-        if (!ok) {
-            showStatus(tr("Please enter valid value for sale price."), true);
-            ui->lineSelectedSalePrice->setFocus();
-            return false;
-        }
-    }
-
-    bool percentOk = false;
-    bool amountOk = false;
-    const double percent = locale->toDouble(ui->lineEditDiscount->text(), &percentOk);
-    const double amount = locale->toDouble(ui->lineEditAbsDiscount->text(), &amountOk);
-    const QString decimalPoint = locale->decimalPoint();
-    if (percent != 0.0 && amount != 0.0) {
+        break;
+    case LineOutcome::Result::BothDiscounts:
         showStatus(tr("Enter discount either in % or in %1 amount, and not both.").arg(currencySymbol), true);
         ui->lineEditDiscount->setFocus();
-        return false;
-    }
-    if (!percentOk) {
-        // The placeholder stands between the digits of "99.99"; arg() would read it as %19.
-        showStatus(tr("Discount is invalid. Please enter numeric 0 to 99%199 (%) discount value.")
-                       .replace(QLatin1String("%1"), decimalPoint),
-                   true);
-        ui->lineEditDiscount->setFocus();
-        return false;
-    }
-    if (!amountOk) {
-        showStatus(tr("Discount is invalid. Please enter valid discount value. Example %1 2%250")
-                       .replace(QLatin1String("%1"), currencySymbol)
-                       .replace(QLatin1String("%2"), decimalPoint),
+        break;
+    case LineOutcome::Result::NotFound:
+        showStatus(QStringLiteral("No stock found with code ") + code, true);
+        break;
+    case LineOutcome::Result::AmountOutOfRange:
+        showStatus(tr("The discount must lie between 0 and the line's amount of %1 %2.")
+                       .arg(currencySymbol, locale->toString(outcome.lineAmount, 'f', decimalPlaces)),
                    true);
         ui->lineEditAbsDiscount->setFocus();
-        return false;
+        break;
+    case LineOutcome::Result::NotAvailable:
+        showStatus(tr("Requested quantity is not available. There are %1 items, and %2 sub items in the stock.")
+                       .arg(outcome.stock.quantity)
+                       .arg(outcome.stock.subItems),
+                   true);
+        break;
+    default:
+        break;
     }
+}
 
-    const int quantity = locale->toInt(ui->lineEditItems->text(), &ok);
-    if (!ok) {
-        showStatus(QStringLiteral("Quantity is invalid. Please enter numeric quantity value."), true);
-        ui->lineEditItems->setFocus();
+bool CPOS::readLineRequest(LineRequest* request)
+{
+    const auto field = [this](QLineEdit* edit, const QString& text) {
+        showStatus(text, true);
+        edit->setFocus();
         return false;
+    };
+    bool ok = true;
+    const QString price = ui->lineSelectedSalePrice->text();
+    request->customPrice = !price.isEmpty();
+    if (request->customPrice) {
+        request->priceWithTax = locale->toDouble(price, &ok);
+        if (!ok)
+            return field(ui->lineSelectedSalePrice, tr("Please enter valid value for sale price."));
     }
-    const int subQuantity = locale->toInt(ui->lineEditSubItems->text(), &ok);
-    if (!ok) {
-        showStatus(QStringLiteral("Sub items is invalid. Please enter numeric sub items value."), true);
-        ui->lineEditSubItems->setFocus();
-        return false;
-    }
-    // Items come back through return mode, which books them as returned.
-    if (quantity < 0) {
-        showStatus(tr("Quantity can not be negative. Please use return mode for returned items."), true);
-        ui->lineEditItems->setFocus();
-        return false;
-    }
-    if (subQuantity < 0) {
-        showStatus(tr("Sub quantity can not be negative. Please use return mode for returned items."), true);
-        ui->lineEditSubItems->setFocus();
-        return false;
-    }
+    const QString decimalPoint = locale->decimalPoint();
+    request->percentDiscount = locale->toDouble(ui->lineEditDiscount->text(), &ok);
+    // The placeholder stands between the digits of "99.99"; arg() would read it as %19.
+    if (!ok)
+        return field(ui->lineEditDiscount, tr("Discount is invalid. Please enter numeric 0 to 99%199 (%) discount value.")
+                                               .replace(QLatin1String("%1"), decimalPoint));
+    request->amountDiscount = locale->toDouble(ui->lineEditAbsDiscount->text(), &ok);
+    if (!ok)
+        return field(ui->lineEditAbsDiscount, tr("Discount is invalid. Please enter valid discount value. Example %1 2%250")
+                                                  .replace(QLatin1String("%1"), currencySymbol)
+                                                  .replace(QLatin1String("%2"), decimalPoint));
+    request->quantity = locale->toInt(ui->lineEditItems->text(), &ok);
+    if (!ok)
+        return field(ui->lineEditItems, QStringLiteral("Quantity is invalid. Please enter numeric quantity value."));
+    request->subQuantity = locale->toInt(ui->lineEditSubItems->text(), &ok);
+    if (!ok)
+        return field(ui->lineEditSubItems,
+                     QStringLiteral("Sub items is invalid. Please enter numeric sub items value."));
+    request->isReturn = ui->checkReturnMode->isChecked();
     return true;
 }
 
@@ -203,8 +174,13 @@ void CPOS::createSaleTransaction()
 {
     const QDateTime now = QDateTime::currentDateTime();
     session.createSale(AppContext::instance()->currentUserName(), now);
-    ui->dateTimeInvoiceTimeStamp->setDateTime(now);
-    ui->dateTimeReceiptTimeStamp->setDateTime(now);
+    showNewSale(now);
+}
+
+void CPOS::showNewSale(const QDateTime& createdAt)
+{
+    ui->dateTimeInvoiceTimeStamp->setDateTime(createdAt);
+    ui->dateTimeReceiptTimeStamp->setDateTime(createdAt);
     ui->lineInvoiceNumber->setText(transactionId);
     ui->lineReceiptNumber->setText(transactionId);
 }
@@ -264,19 +240,6 @@ void CPOS::applySaleLineColumns()
 SaleCalculator CPOS::saleCalculator() const
 {
     return session.saleCalculator();
-}
-
-LineRequest CPOS::typedLineRequest(bool isReturn) const
-{
-    LineRequest request;
-    request.quantity = locale->toInt(ui->lineEditItems->text());
-    request.subQuantity = locale->toInt(ui->lineEditSubItems->text());
-    request.customPrice = !ui->lineSelectedSalePrice->text().isEmpty();
-    request.priceWithTax = locale->toDouble(ui->lineSelectedSalePrice->text());
-    request.percentDiscount = locale->toDouble(ui->lineEditDiscount->text());
-    request.amountDiscount = locale->toDouble(ui->lineEditAbsDiscount->text());
-    request.isReturn = isReturn;
-    return request;
 }
 
 bool CPOS::confirmOutOfStockSale()

@@ -48,8 +48,7 @@ int CPOS::on_pushButtonPay_clicked()
 
     takeStoredTotals();
     clearStatus();
-    const QString totalText = ui->lineEditTotal->text();
-    if (!pendingPaymentInProgress && rules.isUnderpaid(totalText, paid)) {
+    if (!pendingPaymentInProgress && rules.isUnderpaid(grandTotal, paid)) {
         const auto answer = QMessageBox::question(
             this, tr("Payment"), tr("Paid amount is less than due amount. Do you still want to save in this state?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
@@ -58,7 +57,7 @@ int CPOS::on_pushButtonPay_clicked()
             return 3;
         }
     }
-    ui->lineEditChange->setText(rules.format(rules.parse(totalText) - paid));
+    ui->lineEditChange->setText(rules.format(rules.shown(grandTotal) - paid));
 
     if (!session.savePayment(receiptPayment())) {
         showStatus(tr("Error occurred while logging payment information"), true);
@@ -94,7 +93,7 @@ ReceiptPayment CPOS::saleRecord() const
     const Payment rules = session.payment();
     ReceiptPayment record;
     record.userId = AppContext::instance()->currentUserName();
-    record.grandTotal = rules.parse(ui->lineEditTotal->text());
+    record.grandTotal = rules.shown(grandTotal);
     record.paid = rules.parse(ui->lineEditPaid->text());
     record.amountDue = rules.parse(ui->lineEditChange->text());
     record.totalTax = rules.parse(ui->lineEditTax->text());
@@ -187,7 +186,7 @@ void CPOS::updateInvoiceStatus()
 void CPOS::updateStatus(QComboBox* statusCombo, QDateTimeEdit* timeStamp)
 {
     statusCombo->setCurrentIndex(
-        session.payment().status(ui->lineEditTotal->text(), ui->lineEditPaid->text(), statusCombo->currentIndex()));
+        session.payment().status(grandTotal, ui->lineEditPaid->text(), statusCombo->currentIndex()));
     stampNow(timeStamp);
     session.setChanged(true);
 }

@@ -27,7 +27,7 @@ void paintBusyBox()
 
 } // namespace
 
-void CPOS::takeCurrentCompletion()
+QString CPOS::takeCurrentCompletion()
 {
     productCompleter->setCompletionPrefix(ui->comboBoxProducts->currentText());
     const QAbstractItemModel* completions = productCompleter->completionModel();
@@ -35,6 +35,7 @@ void CPOS::takeCurrentCompletion()
     ui->lineEditBarCode->clear();
     ui->lineEditBarCode->setText(code);
     ui->comboBoxProducts->clear();
+    return code;
 }
 
 bool CPOS::showSelectedProduct()
@@ -56,8 +57,7 @@ bool CPOS::showSelectedProduct()
 void CPOS::on_comboBoxProducts_activated(int index)
 {
     Q_UNUSED(index)
-    takeCurrentCompletion();
-    if (ui->lineEditBarCode->text().isEmpty())
+    if (takeCurrentCompletion().isEmpty())
         return;
     if (showSelectedProduct())
         ui->lineSelectedSalePrice->setFocus();
@@ -65,9 +65,9 @@ void CPOS::on_comboBoxProducts_activated(int index)
 
 void CPOS::on_pushSelect_clicked()
 {
-    takeCurrentCompletion();
-    if (!ui->lineEditBarCode->text().isEmpty())
-        on_lineEditBarCode_returnPressed();
+    const QString code = takeCurrentCompletion();
+    if (!code.isEmpty())
+        enterCode(code);
     ui->comboBoxProducts->setFocus();
 }
 
@@ -108,19 +108,22 @@ void CPOS::on_pushButtonLookUp_clicked()
 
 void CPOS::on_lineBarcodeScannerInput_returnPressed()
 {
-    ui->lineEditBarCode->setText(ui->lineBarcodeScannerInput->text());
-    on_pushAddItem_clicked();
+    addItem(ui->lineBarcodeScannerInput->text());
     ui->lineBarcodeScannerInput->setFocus();
     ui->lineBarcodeScannerInput->selectAll();
 }
 
 void CPOS::on_pushAddItem_clicked()
 {
-    if (ui->lineEditBarCode->text().isEmpty()) {
+    addItem(ui->lineEditBarCode->text());
+}
+
+void CPOS::addItem(const QString& code)
+{
+    if (code.isEmpty())
         showStatus(tr("No product selected. Please select by typing name or entering code."), true);
-        return;
-    }
-    on_lineEditBarCode_returnPressed();
+    else
+        enterCode(code);
 }
 
 void CPOS::on_pushReadyForScanner_toggled(bool checked)

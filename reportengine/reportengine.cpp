@@ -709,15 +709,23 @@ void ReportEngine::prepareOutputFile(const QString& path, bool widenPermissions)
         if (QFile::remove(path))
             return;
     }
-    QMessageBox::warning(AppContext::instance()->mainWindow, tr("PDF Print"),
+    QMessageBox::warning(noticeParent(), tr("PDF Print"),
         tr("File [%1] is already opened, or locked. Please close this PDF file and print again.")
             .arg(QFileInfo(path).absoluteFilePath()),
         QMessageBox::Ok);
 }
 
+// A notice goes over the screen that printed: the sale screen runs full-screen
+// above the main window and would hide a box owned by it, which then takes the
+// cashier's keys unseen.
+QWidget* ReportEngine::noticeParent() const
+{
+    return parentWidget() ? parentWidget() : AppContext::instance()->mainWindow;
+}
+
 void ReportEngine::openPdf(const QString& path)
 {
-    openWrittenFile(path);
+    openWrittenFile(path, noticeParent());
 }
 
 void ReportEngine::printToConfiguredPrinter(const PrinterChoice& choice)

@@ -165,5 +165,6 @@ private:
     void printToConfiguredPrinter(const PrinterChoice& choice);
     void showPdfTip(const PrinterChoice& choice);
     void prepareOutputFile(const QString& path, bool widenPermissions);
-    static void openPdf(const QString& path);
+    QWidget* noticeParent() const;
+    void openPdf(const QString& path);
 };

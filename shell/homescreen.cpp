@@ -3,10 +3,10 @@
 
 #include "foundation/logic/appcontext.h"
 #include "reports/reportgenerator.h"
-#include "shell/mainwindow.h"
 #include "shell/logic/overviewfigures.h"
 #include "shell/logic/permissionmodule.h"
 
+#include <QAction>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScroller>
@@ -41,22 +41,36 @@ QString quickAccessSheet(const char* image)
 
 } // namespace
 
-HomeScreen::HomeScreen(MainWindow* window, QWidget* parent)
+HomeScreen::HomeScreen(QWidget* parent, const HomeActions& windowActions)
     : QScrollArea(parent)
     , ui(new Ui::HomeScreen)
-    , ownerWindow(window)
+    , actions(windowActions)
 {
     ui->setupUi(this);
     for (int i = 0; i < ui->gridLayout_quick->count(); ++i)
         ui->gridLayout_quick->itemAt(i)->setAlignment(Qt::AlignHCenter);
-    ui->pushAddProducts->setStyleSheet(quickAccessSheet(":/resources//images/add_product.png"));
-    ui->pushAddInventory->setStyleSheet(quickAccessSheet(":/resources/images/AddEditInventory.png"));
-    ui->pushBackup->setStyleSheet(quickAccessSheet(":/resources/images/backup.png"));
-    ui->pushDatabases->setStyleSheet(quickAccessSheet(":/resources/images/database-icon.png"));
-    ui->pushUsers->setStyleSheet(quickAccessSheet(":/resources/images/users.png"));
-    ui->pushVendors->setStyleSheet(quickAccessSheet(":/resources/images/vendor.png"));
-    ui->pushCustomers->setStyleSheet(quickAccessSheet(":/resources/images/customers.png"));
-    ui->pushSettings->setStyleSheet(quickAccessSheet(":/resources/images/Settings.png"));
+    // reload: the dialog may change a figure of this page.
+    const struct
+    {
+        QPushButton* button;
+        const char* image;
+        QAction* action;
+        bool reload;
+    } quickAccess[] = {
+        {ui->pushAddProducts, ":/resources//images/add_product.png", actions.addProduct, true},
+        {ui->pushAddInventory, ":/resources/images/AddEditInventory.png", actions.addBatch, true},
+        {ui->pushBackup, ":/resources/images/backup.png", actions.backup, false},
+        {ui->pushDatabases, ":/resources/images/database-icon.png", actions.databases, false},
+        {ui->pushUsers, ":/resources/images/users.png", actions.users, true},
+        {ui->pushVendors, ":/resources/images/vendor.png", actions.vendors, true},
+        {ui->pushCustomers, ":/resources/images/customers.png", actions.customers, true},
+        {ui->pushSettings, ":/resources/images/Settings.png", actions.settings, true},
+    };
+    for (const auto& quick : quickAccess) {
+        quick.button->setStyleSheet(quickAccessSheet(quick.image));
+        connect(quick.button, &QPushButton::clicked, this,
+                [this, action = quick.action, reload = quick.reload] { trigger(action, reload); });
+    }
 
     // What the owner typed in the settings shows as typed, never as markup.
     // A long one wraps rather than widening the page past the window.
@@ -161,50 +175,13 @@ void HomeScreen::UpdateLayout()
 
 // Quick access -------------------------------------------------------------------
 
-void HomeScreen::on_pushAddProducts_clicked()
+void HomeScreen::trigger(QAction* action, bool reload)
 {
-    ownerWindow->on_actionAdd_New_Product_triggered();
-    loadOverview();
-}
-
-void HomeScreen::on_pushAddInventory_clicked()
-{
-    ownerWindow->on_actionAdd_New_Batch_triggered();
-    loadOverview();
-}
-
-void HomeScreen::on_pushBackup_clicked()
-{
-    ownerWindow->on_action_Backup_triggered();
-}
-
-void HomeScreen::on_pushDatabases_clicked()
-{
-    ownerWindow->on_actionDatabases_triggered();
-}
-
-void HomeScreen::on_pushUsers_clicked()
-{
-    ownerWindow->on_actionManage_Users_triggered();
-    loadOverview();
-}
-
-void HomeScreen::on_pushVendors_clicked()
-{
-    ownerWindow->on_actionManage_Vendors_triggered();
-    loadOverview();
-}
-
-void HomeScreen::on_pushCustomers_clicked()
-{
-    ownerWindow->on_actionManager_Customers_triggered();
-    loadOverview();
-}
-
-void HomeScreen::on_pushSettings_clicked()
-{
-    ownerWindow->on_actionSettings_triggered();
-    loadOverview();
+    if (!action)
+        return;
+    action->trigger();
+    if (reload)
+        loadOverview();
 }
 
 // Links ------------------------------------------------------------------------
@@ -236,16 +213,14 @@ void HomeScreen::on_HyperLink_clicked(const QString& link)
 
 void HomeScreen::openSettingsAt(int page)
 {
-    ownerWindow->settingsStartPage = page;
-    ownerWindow->on_actionSettings_triggered();
-    loadOverview();
+    emit settingsPageChosen(page);
+    trigger(actions.settings, true);
 }
 
 void HomeScreen::on_Overview_HyperLink_clicked(QString link)
 {
     if (link == QLatin1String("CURRENT_USER")) {
-        ownerWindow->on_actionManage_Users_triggered();
-        loadOverview();
+        trigger(actions.users, true);
     } else if (link == QLatin1String("COMPANY_NAME") || link == QLatin1String("STORE_ID")
                || link == QLatin1String("TERMINAL_ID")) {
         openSettingsAt(1);
@@ -259,17 +234,15 @@ void HomeScreen::on_Overview_HyperLink_clicked(QString link)
 void HomeScreen::on_Inventory_Overview_HyperLink_clicked(QString link)
 {
     if (link == QLatin1String("TOTAL_VENDORS")) {
-        ownerWindow->on_actionManage_Vendors_triggered();
-        loadOverview();
+        trigger(actions.vendors, true);
     } else if (link == QLatin1String("TOTAL_CUSTOMERS")) {
-        ownerWindow->on_actionManager_Customers_triggered();
-        loadOverview();
+        trigger(actions.customers, true);
     } else if (link == QLatin1String("TOTAL_PRODUCTS")) {
-        ownerWindow->on_actionManageProducts_triggered();
+        trigger(actions.products, false);
     } else if (link == QLatin1String("TOTAL_INVENTORY_ITEMS")) {
-        ownerWindow->on_actionManage_Inventory_triggered();
+        trigger(actions.inventory, false);
     } else if (link == QLatin1String("TOTAL_PURCHASE_ORDERS")) {
-        ownerWindow->on_actionManage_Purchase_triggered();
+        trigger(actions.purchaseOrders, false);
     } else if (link == QLatin1String("PURCHASED_INVENTORY") && reportsPermitted()) {
         ReportGenerator(this).stockValueReport();
     }

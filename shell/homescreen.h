@@ -3,11 +3,28 @@
 #include <QScrollArea>
 #include <QString>
 
-class MainWindow;
+class QAction;
 
 namespace Ui {
 class HomeScreen;
 }
+
+// The window's actions that the quick-access buttons and the captions' links
+// trigger; a button or link whose action is null does nothing.
+struct HomeActions
+{
+    QAction* addProduct = nullptr;
+    QAction* addBatch = nullptr;
+    QAction* backup = nullptr;
+    QAction* databases = nullptr;
+    QAction* users = nullptr;
+    QAction* vendors = nullptr;
+    QAction* customers = nullptr;
+    QAction* settings = nullptr;
+    QAction* products = nullptr;
+    QAction* inventory = nullptr;
+    QAction* purchaseOrders = nullptr;
+};
 
 // The dashboard shown after login: store identity and user, inventory counts and
 // stock value, recent sales totals, and quick-access buttons. Every caption is a
@@ -17,22 +34,18 @@ class HomeScreen : public QScrollArea
     Q_OBJECT
 
 public:
-    HomeScreen(MainWindow* window, QWidget* parent);
+    explicit HomeScreen(QWidget* parent, const HomeActions& windowActions = HomeActions());
     ~HomeScreen() override;
 
     // Reads every figure anew.
     void loadOverview();
 
-private slots:
-    void on_pushAddProducts_clicked();
-    void on_pushAddInventory_clicked();
-    void on_pushBackup_clicked();
-    void on_pushDatabases_clicked();
-    void on_pushUsers_clicked();
-    void on_pushVendors_clicked();
-    void on_pushCustomers_clicked();
-    void on_pushSettings_clicked();
+signals:
+    // A caption's link opens the settings on this row of the dialog's page
+    // list: emitted just before the settings action is triggered.
+    void settingsPageChosen(int page);
 
+private slots:
     void UpdateLayout();
 
 private:
@@ -43,11 +56,14 @@ private:
     void on_Inventory_Overview_HyperLink_clicked(QString link);
 
     Ui::HomeScreen* ui;
-    MainWindow* ownerWindow;
+    HomeActions actions;
     QString finalAmountPrecision;
     QString decimalPlaces;
 
     // The "Module Permission" refusal of the report links; false when refused.
     bool reportsPermitted();
+    // Triggers the action; reload reads the figures anew afterwards, as the
+    // dialog it runs may have changed them.
+    void trigger(QAction* action, bool reload);
     void openSettingsAt(int page);
 };

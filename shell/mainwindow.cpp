@@ -76,7 +76,7 @@ struct CentralScreen
 
 const CentralScreen kCentralScreens[] = {
     {&MainWindow::on_actionHome_triggered, NO_MODULE, true,
-     [](MainWindow* w) -> QWidget* { return new HomeScreen(w, w); }},
+     [](MainWindow* w) -> QWidget* { return w->createHomeScreen(); }},
     {&MainWindow::on_pushProductManagement_clicked, PRODUCT_MANAGEMENT, true,
      [](MainWindow* w) -> QWidget* { return new ProductManagement(w, false); }},
     {&MainWindow::on_pushInventoryManagement_clicked, INVENTORY_MANAGEMENT, true,
@@ -287,6 +287,25 @@ void MainWindow::buildCentralScreen(Slot builder)
     std::unique_ptr<Progress> busy = screen->busy ? showBusy() : nullptr;
     setCentralWidget(screen->create(this));
     currentScreen = builder;
+}
+
+HomeScreen* MainWindow::createHomeScreen()
+{
+    HomeActions actions;
+    actions.addProduct = ui->actionAdd_New_Product;
+    actions.addBatch = ui->actionAdd_New_Batch;
+    actions.backup = ui->action_Backup;
+    actions.databases = ui->actionDatabases;
+    actions.users = ui->actionManage_Users;
+    actions.vendors = ui->actionManage_Vendors;
+    actions.customers = ui->actionManager_Customers;
+    actions.settings = ui->actionSettings;
+    actions.products = ui->actionManageProducts;
+    actions.inventory = ui->actionManage_Inventory;
+    actions.purchaseOrders = ui->actionManage_Purchase;
+    auto* home = new HomeScreen(this, actions);
+    connect(home, &HomeScreen::settingsPageChosen, this, [this](int page) { settingsStartPage = page; });
+    return home;
 }
 
 void MainWindow::rebuildCurrentScreen()
@@ -743,12 +762,14 @@ void MainWindow::runFirstStart()
     std::unique_ptr<Progress> busy = showBusy(tr("Initializing settings..."));
     // Stored before the settings dialog shows, so a crash there does not repeat it.
     AppContext::instance()->settings->setValue(QStringLiteral("FIRST_TIME_START"), 0);
+    // A new shop has no user yet: its owner creates the databases from this
+    // dialog's server page, which a role without database management refuses.
+    AppContext::instance()->loginName = QStringLiteral("NO LOGGED IN USER");
+    AppContext::instance()->roleName = QStringLiteral("ADMINISTRATOR");
     SettingsDialog dialog(this);
     dialog.setModal(true);
     busy->hide();
     dialog.exec();
-    AppContext::instance()->loginName = QStringLiteral("NO LOGGED IN USER");
-    AppContext::instance()->roleName = QStringLiteral("ADMINISTRATOR");
     applyThemeFromSettings();
 }
 

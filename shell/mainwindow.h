@@ -7,6 +7,7 @@
 
 class Progress;
 class CPOS;
+class HomeScreen;
 class QPOSDialog;
 class QPushButton;
 
@@ -66,6 +67,8 @@ public:
     // A new sale screen in the host dialog, whose close and restart requests
     // this window carries out.
     CPOS* createSaleScreen(QPOSDialog* dialog);
+    // A new home screen whose buttons and links trigger this window's actions.
+    HomeScreen* createHomeScreen();
 
     // Builds a fresh instance of the current central screen.
     void rebuildCurrentScreen();

@@ -8011,6 +8011,42 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
+    <message>
+        <source>Total Expenses : </source>
+        <translation>إجمالي المصروفات : </translation>
+    </message>
+    <message>
+        <source>Total Sales : </source>
+        <translation>إجمالي المبيعات : </translation>
+    </message>
+    <message>
+        <source>Total Purchase Cost (for sold items) : </source>
+        <translation>إجمالي تكلفة الشراء (للأصناف المباعة) : </translation>
+    </message>
+    <message>
+        <source>Net Sales (for sold items) : </source>
+        <translation>صافي المبيعات (للأصناف المباعة) : </translation>
+    </message>
+    <message>
+        <source>[Net Sales = Sales - Purchase Cost for Sold Items] </source>
+        <translation>[صافي المبيعات = المبيعات - تكلفة شراء الأصناف المباعة] </translation>
+    </message>
+    <message>
+        <source>Total Discount : </source>
+        <translation>إجمالي الخصم : </translation>
+    </message>
+    <message>
+        <source>Total Items Sold : </source>
+        <translation>إجمالي الأصناف المباعة : </translation>
+    </message>
+    <message>
+        <source>Total Items Returned : </source>
+        <translation>إجمالي الأصناف المرتجعة : </translation>
+    </message>
+    <message>
+        <source>Total %1 : </source>
+        <translation>إجمالي %1 : </translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8007,6 +8007,42 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Error</source>
         <translation>ত্রুটি</translation>
     </message>
+    <message>
+        <source>Total Expenses : </source>
+        <translation>মোট খরচ : </translation>
+    </message>
+    <message>
+        <source>Total Sales : </source>
+        <translation>মোট বিক্রয় : </translation>
+    </message>
+    <message>
+        <source>Total Purchase Cost (for sold items) : </source>
+        <translation>মোট ক্রয়মূল্য (বিক্রিত পণ্য) : </translation>
+    </message>
+    <message>
+        <source>Net Sales (for sold items) : </source>
+        <translation>নিট বিক্রয় (বিক্রিত পণ্য) : </translation>
+    </message>
+    <message>
+        <source>[Net Sales = Sales - Purchase Cost for Sold Items] </source>
+        <translation>[নিট বিক্রয় = বিক্রয় - বিক্রিত পণ্যের ক্রয়মূল্য] </translation>
+    </message>
+    <message>
+        <source>Total Discount : </source>
+        <translation>মোট ছাড় : </translation>
+    </message>
+    <message>
+        <source>Total Items Sold : </source>
+        <translation>মোট বিক্রিত পণ্য : </translation>
+    </message>
+    <message>
+        <source>Total Items Returned : </source>
+        <translation>মোট ফেরত পণ্য : </translation>
+    </message>
+    <message>
+        <source>Total %1 : </source>
+        <translation>মোট %1 : </translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8006,6 +8006,42 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Error</source>
         <translation>错误</translation>
     </message>
+    <message>
+        <source>Total Expenses : </source>
+        <translation>支出总额 : </translation>
+    </message>
+    <message>
+        <source>Total Sales : </source>
+        <translation>销售总额 : </translation>
+    </message>
+    <message>
+        <source>Total Purchase Cost (for sold items) : </source>
+        <translation>采购成本总额（已售商品） : </translation>
+    </message>
+    <message>
+        <source>Net Sales (for sold items) : </source>
+        <translation>净销售额（已售商品） : </translation>
+    </message>
+    <message>
+        <source>[Net Sales = Sales - Purchase Cost for Sold Items] </source>
+        <translation>[净销售额 = 销售额 - 已售商品的采购成本] </translation>
+    </message>
+    <message>
+        <source>Total Discount : </source>
+        <translation>折扣总额 : </translation>
+    </message>
+    <message>
+        <source>Total Items Sold : </source>
+        <translation>已售商品总数 : </translation>
+    </message>
+    <message>
+        <source>Total Items Returned : </source>
+        <translation>退货商品总数 : </translation>
+    </message>
+    <message>
+        <source>Total %1 : </source>
+        <translation>%1总额 : </translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

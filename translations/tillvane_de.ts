@@ -8007,6 +8007,42 @@ Scanner-Suffix : Wagenrücklauf, Enter oder Zeilenvorschub am Ende des Codes. Bi
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Total Expenses : </source>
+        <translation>Gesamtausgaben : </translation>
+    </message>
+    <message>
+        <source>Total Sales : </source>
+        <translation>Gesamtumsatz : </translation>
+    </message>
+    <message>
+        <source>Total Purchase Cost (for sold items) : </source>
+        <translation>Gesamteinkaufskosten (verkaufte Artikel) : </translation>
+    </message>
+    <message>
+        <source>Net Sales (for sold items) : </source>
+        <translation>Nettoumsatz (verkaufte Artikel) : </translation>
+    </message>
+    <message>
+        <source>[Net Sales = Sales - Purchase Cost for Sold Items] </source>
+        <translation>[Nettoumsatz = Umsatz - Einkaufskosten der verkauften Artikel] </translation>
+    </message>
+    <message>
+        <source>Total Discount : </source>
+        <translation>Gesamtrabatt : </translation>
+    </message>
+    <message>
+        <source>Total Items Sold : </source>
+        <translation>Verkaufte Artikel gesamt : </translation>
+    </message>
+    <message>
+        <source>Total Items Returned : </source>
+        <translation>Zurückgegebene Artikel gesamt : </translation>
+    </message>
+    <message>
+        <source>Total %1 : </source>
+        <translation>%1 gesamt : </translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

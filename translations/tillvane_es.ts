@@ -8007,6 +8007,42 @@ Sufijo del lector : retorno de carro, Enter o salto de línea al final del códi
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Total Expenses : </source>
+        <translation>Gastos totales : </translation>
+    </message>
+    <message>
+        <source>Total Sales : </source>
+        <translation>Ventas totales : </translation>
+    </message>
+    <message>
+        <source>Total Purchase Cost (for sold items) : </source>
+        <translation>Coste de compra total (artículos vendidos) : </translation>
+    </message>
+    <message>
+        <source>Net Sales (for sold items) : </source>
+        <translation>Ventas netas (artículos vendidos) : </translation>
+    </message>
+    <message>
+        <source>[Net Sales = Sales - Purchase Cost for Sold Items] </source>
+        <translation>[Ventas netas = Ventas - Coste de compra de los artículos vendidos] </translation>
+    </message>
+    <message>
+        <source>Total Discount : </source>
+        <translation>Descuento total : </translation>
+    </message>
+    <message>
+        <source>Total Items Sold : </source>
+        <translation>Total de artículos vendidos : </translation>
+    </message>
+    <message>
+        <source>Total Items Returned : </source>
+        <translation>Total de artículos devueltos : </translation>
+    </message>
+    <message>
+        <source>Total %1 : </source>
+        <translation>Total %1 : </translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

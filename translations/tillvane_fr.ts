@@ -8007,6 +8007,42 @@ Suffixe du lecteur : retour chariot, Entrée ou saut de ligne à la fin du code.
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>Total Expenses : </source>
+        <translation>Total des dépenses : </translation>
+    </message>
+    <message>
+        <source>Total Sales : </source>
+        <translation>Total des ventes : </translation>
+    </message>
+    <message>
+        <source>Total Purchase Cost (for sold items) : </source>
+        <translation>Coût d&apos;achat total (articles vendus) : </translation>
+    </message>
+    <message>
+        <source>Net Sales (for sold items) : </source>
+        <translation>Ventes nettes (articles vendus) : </translation>
+    </message>
+    <message>
+        <source>[Net Sales = Sales - Purchase Cost for Sold Items] </source>
+        <translation>[Ventes nettes = Ventes - Coût d&apos;achat des articles vendus] </translation>
+    </message>
+    <message>
+        <source>Total Discount : </source>
+        <translation>Remise totale : </translation>
+    </message>
+    <message>
+        <source>Total Items Sold : </source>
+        <translation>Total des articles vendus : </translation>
+    </message>
+    <message>
+        <source>Total Items Returned : </source>
+        <translation>Total des articles retournés : </translation>
+    </message>
+    <message>
+        <source>Total %1 : </source>
+        <translation>Total %1 : </translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8007,6 +8007,42 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Error</source>
         <translation>त्रुटि</translation>
     </message>
+    <message>
+        <source>Total Expenses : </source>
+        <translation>कुल खर्च : </translation>
+    </message>
+    <message>
+        <source>Total Sales : </source>
+        <translation>कुल बिक्री : </translation>
+    </message>
+    <message>
+        <source>Total Purchase Cost (for sold items) : </source>
+        <translation>कुल खरीद लागत (बिकी वस्तुएँ) : </translation>
+    </message>
+    <message>
+        <source>Net Sales (for sold items) : </source>
+        <translation>शुद्ध बिक्री (बिकी वस्तुएँ) : </translation>
+    </message>
+    <message>
+        <source>[Net Sales = Sales - Purchase Cost for Sold Items] </source>
+        <translation>[शुद्ध बिक्री = बिक्री - बिकी वस्तुओं की खरीद लागत] </translation>
+    </message>
+    <message>
+        <source>Total Discount : </source>
+        <translation>कुल छूट : </translation>
+    </message>
+    <message>
+        <source>Total Items Sold : </source>
+        <translation>कुल बिकी वस्तुएँ : </translation>
+    </message>
+    <message>
+        <source>Total Items Returned : </source>
+        <translation>कुल लौटाई गई वस्तुएँ : </translation>
+    </message>
+    <message>
+        <source>Total %1 : </source>
+        <translation>कुल %1 : </translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8007,6 +8007,42 @@ Suffisso scanner : ritorno a capo, Invio o avanzamento riga alla fine del codice
         <source>Error</source>
         <translation>Errore</translation>
     </message>
+    <message>
+        <source>Total Expenses : </source>
+        <translation>Spese totali : </translation>
+    </message>
+    <message>
+        <source>Total Sales : </source>
+        <translation>Vendite totali : </translation>
+    </message>
+    <message>
+        <source>Total Purchase Cost (for sold items) : </source>
+        <translation>Costo d&apos;acquisto totale (articoli venduti) : </translation>
+    </message>
+    <message>
+        <source>Net Sales (for sold items) : </source>
+        <translation>Vendite nette (articoli venduti) : </translation>
+    </message>
+    <message>
+        <source>[Net Sales = Sales - Purchase Cost for Sold Items] </source>
+        <translation>[Vendite nette = Vendite - Costo d&apos;acquisto degli articoli venduti] </translation>
+    </message>
+    <message>
+        <source>Total Discount : </source>
+        <translation>Sconto totale : </translation>
+    </message>
+    <message>
+        <source>Total Items Sold : </source>
+        <translation>Totale articoli venduti : </translation>
+    </message>
+    <message>
+        <source>Total Items Returned : </source>
+        <translation>Totale articoli resi : </translation>
+    </message>
+    <message>
+        <source>Total %1 : </source>
+        <translation>Totale %1 : </translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8006,6 +8006,42 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Error</source>
         <translation>エラー</translation>
     </message>
+    <message>
+        <source>Total Expenses : </source>
+        <translation>経費合計 : </translation>
+    </message>
+    <message>
+        <source>Total Sales : </source>
+        <translation>売上合計 : </translation>
+    </message>
+    <message>
+        <source>Total Purchase Cost (for sold items) : </source>
+        <translation>仕入原価合計（販売済み商品） : </translation>
+    </message>
+    <message>
+        <source>Net Sales (for sold items) : </source>
+        <translation>純売上（販売済み商品） : </translation>
+    </message>
+    <message>
+        <source>[Net Sales = Sales - Purchase Cost for Sold Items] </source>
+        <translation>[純売上 = 売上 - 販売済み商品の仕入原価] </translation>
+    </message>
+    <message>
+        <source>Total Discount : </source>
+        <translation>値引き合計 : </translation>
+    </message>
+    <message>
+        <source>Total Items Sold : </source>
+        <translation>販売数合計 : </translation>
+    </message>
+    <message>
+        <source>Total Items Returned : </source>
+        <translation>返品数合計 : </translation>
+    </message>
+    <message>
+        <source>Total %1 : </source>
+        <translation>%1合計 : </translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

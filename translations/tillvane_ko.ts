@@ -8006,6 +8006,42 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Error</source>
         <translation>오류</translation>
     </message>
+    <message>
+        <source>Total Expenses : </source>
+        <translation>총 지출 : </translation>
+    </message>
+    <message>
+        <source>Total Sales : </source>
+        <translation>총 매출 : </translation>
+    </message>
+    <message>
+        <source>Total Purchase Cost (for sold items) : </source>
+        <translation>총 구매 원가(판매된 품목) : </translation>
+    </message>
+    <message>
+        <source>Net Sales (for sold items) : </source>
+        <translation>순매출(판매된 품목) : </translation>
+    </message>
+    <message>
+        <source>[Net Sales = Sales - Purchase Cost for Sold Items] </source>
+        <translation>[순매출 = 매출 - 판매된 품목의 구매 원가] </translation>
+    </message>
+    <message>
+        <source>Total Discount : </source>
+        <translation>총 할인 : </translation>
+    </message>
+    <message>
+        <source>Total Items Sold : </source>
+        <translation>총 판매 품목 수 : </translation>
+    </message>
+    <message>
+        <source>Total Items Returned : </source>
+        <translation>총 반품 품목 수 : </translation>
+    </message>
+    <message>
+        <source>Total %1 : </source>
+        <translation>총 %1 : </translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

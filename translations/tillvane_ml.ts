@@ -8006,6 +8006,42 @@ Akhiran Pengimbas : Carriage Return, Enter, atau aksara Line Feed di hujung kod.
         <source>Error</source>
         <translation>Ralat</translation>
     </message>
+    <message>
+        <source>Total Expenses : </source>
+        <translation>Jumlah Perbelanjaan : </translation>
+    </message>
+    <message>
+        <source>Total Sales : </source>
+        <translation>Jumlah Jualan : </translation>
+    </message>
+    <message>
+        <source>Total Purchase Cost (for sold items) : </source>
+        <translation>Jumlah Kos Belian (item dijual) : </translation>
+    </message>
+    <message>
+        <source>Net Sales (for sold items) : </source>
+        <translation>Jualan Bersih (item dijual) : </translation>
+    </message>
+    <message>
+        <source>[Net Sales = Sales - Purchase Cost for Sold Items] </source>
+        <translation>[Jualan Bersih = Jualan - Kos Belian Item Dijual] </translation>
+    </message>
+    <message>
+        <source>Total Discount : </source>
+        <translation>Jumlah Diskaun : </translation>
+    </message>
+    <message>
+        <source>Total Items Sold : </source>
+        <translation>Jumlah Item Dijual : </translation>
+    </message>
+    <message>
+        <source>Total Items Returned : </source>
+        <translation>Jumlah Item Dipulangkan : </translation>
+    </message>
+    <message>
+        <source>Total %1 : </source>
+        <translation>Jumlah %1 : </translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8007,6 +8007,42 @@ Sufixo do leitor : retorno de carro, Enter ou avanço de linha no fim do código
         <source>Error</source>
         <translation>Erro</translation>
     </message>
+    <message>
+        <source>Total Expenses : </source>
+        <translation>Despesas totais : </translation>
+    </message>
+    <message>
+        <source>Total Sales : </source>
+        <translation>Vendas totais : </translation>
+    </message>
+    <message>
+        <source>Total Purchase Cost (for sold items) : </source>
+        <translation>Custo de compra total (artigos vendidos) : </translation>
+    </message>
+    <message>
+        <source>Net Sales (for sold items) : </source>
+        <translation>Vendas líquidas (artigos vendidos) : </translation>
+    </message>
+    <message>
+        <source>[Net Sales = Sales - Purchase Cost for Sold Items] </source>
+        <translation>[Vendas líquidas = Vendas - Custo de compra dos artigos vendidos] </translation>
+    </message>
+    <message>
+        <source>Total Discount : </source>
+        <translation>Desconto total : </translation>
+    </message>
+    <message>
+        <source>Total Items Sold : </source>
+        <translation>Total de artigos vendidos : </translation>
+    </message>
+    <message>
+        <source>Total Items Returned : </source>
+        <translation>Total de artigos devolvidos : </translation>
+    </message>
+    <message>
+        <source>Total %1 : </source>
+        <translation>Total de %1 : </translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8008,6 +8008,42 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <source>Total Expenses : </source>
+        <translation>Всего расходов : </translation>
+    </message>
+    <message>
+        <source>Total Sales : </source>
+        <translation>Всего продаж : </translation>
+    </message>
+    <message>
+        <source>Total Purchase Cost (for sold items) : </source>
+        <translation>Общая закупочная стоимость (проданные товары) : </translation>
+    </message>
+    <message>
+        <source>Net Sales (for sold items) : </source>
+        <translation>Чистые продажи (проданные товары) : </translation>
+    </message>
+    <message>
+        <source>[Net Sales = Sales - Purchase Cost for Sold Items] </source>
+        <translation>[Чистые продажи = Продажи - Закупочная стоимость проданных товаров] </translation>
+    </message>
+    <message>
+        <source>Total Discount : </source>
+        <translation>Общая скидка : </translation>
+    </message>
+    <message>
+        <source>Total Items Sold : </source>
+        <translation>Всего продано товаров : </translation>
+    </message>
+    <message>
+        <source>Total Items Returned : </source>
+        <translation>Всего возвращено товаров : </translation>
+    </message>
+    <message>
+        <source>Total %1 : </source>
+        <translation>Всего %1 : </translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8007,6 +8007,42 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Error</source>
         <translation>خرابی</translation>
     </message>
+    <message>
+        <source>Total Expenses : </source>
+        <translation>کل اخراجات : </translation>
+    </message>
+    <message>
+        <source>Total Sales : </source>
+        <translation>کل فروخت : </translation>
+    </message>
+    <message>
+        <source>Total Purchase Cost (for sold items) : </source>
+        <translation>کل قیمتِ خرید (فروخت شدہ اشیاء) : </translation>
+    </message>
+    <message>
+        <source>Net Sales (for sold items) : </source>
+        <translation>خالص فروخت (فروخت شدہ اشیاء) : </translation>
+    </message>
+    <message>
+        <source>[Net Sales = Sales - Purchase Cost for Sold Items] </source>
+        <translation>[خالص فروخت = فروخت - فروخت شدہ اشیاء کی قیمتِ خرید] </translation>
+    </message>
+    <message>
+        <source>Total Discount : </source>
+        <translation>کل رعایت : </translation>
+    </message>
+    <message>
+        <source>Total Items Sold : </source>
+        <translation>کل فروخت شدہ اشیاء : </translation>
+    </message>
+    <message>
+        <source>Total Items Returned : </source>
+        <translation>کل واپس شدہ اشیاء : </translation>
+    </message>
+    <message>
+        <source>Total %1 : </source>
+        <translation>کل %1 : </translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

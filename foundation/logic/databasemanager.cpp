@@ -268,10 +268,17 @@ void DatabaseManager::applyLogin(QSqlDatabase& db) const
 void DatabaseManager::setServerParameters(const QString& userName, const QString& password, int port,
                                           const QString& hostName)
 {
+    const bool changed =
+        userName != this->userName || password != this->password || port != this->port || hostName != this->hostName;
     this->userName = userName;
     this->password = password;
     this->port = port;
     this->hostName = hostName;
+    // The server connection belongs to the old login: the next use opens one with the new.
+    if (changed && serverOpen) {
+        serverDb->close();
+        serverOpen = false;
+    }
 }
 
 void DatabaseManager::createInventoryDatabase(const QString& databaseName, QString* error)

@@ -6,9 +6,10 @@ Q_LOGGING_CATEGORY(lcSql, "tillvane.sql")
 
 namespace {
 
+// Per thread, as a connection belongs to the thread that opened it.
 QHash<QString, QSqlError>& failures()
 {
-    static QHash<QString, QSqlError> byConnection;
+    thread_local QHash<QString, QSqlError> byConnection;
     return byConnection;
 }
 

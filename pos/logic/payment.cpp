@@ -40,6 +40,13 @@ int Payment::status(const QString& totalText, const QString& paidText, int curre
     return current;
 }
 
+int Payment::status(double grandTotal, const QString& paidText, int current) const
+{
+    if (shown(parse(paidText)) == 0)
+        return SaleNotPaid;
+    return status(format(grandTotal), paidText, current);
+}
+
 bool Payment::isUnderpaid(const QString& totalText, double paid) const
 {
     const QString paidShown = format(paid);

@@ -33,8 +33,14 @@ public:
     // The status (0 to 2) the paid amount gives a sale with the shown total;
     // current when the amounts are equal but their texts are not.
     int status(const QString& totalText, const QString& paidText, int current) const;
+    // The same for the sale's total as the screen shows it; a sale with
+    // nothing paid is not paid, a zero total too.
+    int status(double grandTotal, const QString& paidText, int current) const;
     // Less was paid than the shown total.
     bool isUnderpaid(const QString& totalText, double paid) const;
+    bool isUnderpaid(double grandTotal, double paid) const { return isUnderpaid(format(grandTotal), paid); }
+    // The total as shown, to the total's digits.
+    double shown(double grandTotal) const { return parse(format(grandTotal)); }
     // "Paid amount is not valid. Example 50.75" with the locale's decimal point.
     QString invalidAmountText() const;
 

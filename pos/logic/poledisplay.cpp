@@ -2,12 +2,6 @@
 
 #include "foundation/logic/usernotice.h"
 
-#include "pos/logic/poledisplayemax.h"
-#include "pos/logic/poledisplayepson.h"
-#include "pos/logic/poledisplayiee.h"
-#include "pos/logic/poledisplaylci.h"
-
-
 PoleDisplay::PoleDisplay(QObject* parent)
     : QObject(parent)
     , paidLabel(QStringLiteral("Paid:"))
@@ -155,20 +149,4 @@ void PoleDisplay::flush()
 {
     if (isOpen)
         serialPort.flush();
-}
-
-PoleDisplay* createPoleDisplay(int commandSet, QObject* parent)
-{
-    switch (commandSet) {
-    case 0:
-        return new PoleDisplayLCI(parent);
-    case 1:
-        return new PoleDisplayEpson(parent);
-    case 2:
-        return new PoleDisplayEmax(parent);
-    case 3:
-        return new PoleDisplayIEE(parent);
-    default:
-        return nullptr;
-    }
 }

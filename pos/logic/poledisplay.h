@@ -56,5 +56,5 @@ private:
 };
 
 // The driver of a command set (0 LCI, 1 Epson, 2 Emax, 3 IEE); null for any
-// other number.
+// other number. Defined beside the drivers, in poledisplaydrivers.cpp.
 PoleDisplay* createPoleDisplay(int commandSet, QObject* parent);

@@ -5,6 +5,7 @@
 #include "pos/logic/pendingpayments.h"
 #include "pos/logic/salesmodel.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -23,6 +24,50 @@ const char STORED_TOTALS[] = "SELECT COALESCE(SUM(SUB_TOTAL + SUB_TAX), 0), COAL
 
 const char PRODUCT_SEARCH[] = "SELECT i.BAR_CODE, CONCAT(p.NAME, ' [STOCK CODE:' , i.BAR_CODE , ']') FROM "
                               "tblInventory as i, tblProducts as p  WHERE i.PRODUCT_ID = p.ID ";
+
+// Letters, digits, the blank and 31 punctuation characters, 1 to 50 of them.
+const QRegularExpression& stockCodePattern()
+{
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("[a-zA-Z0-9 ") + QRegularExpression::escape(QStringLiteral("!@#$%^&*()-_=+[]{}|;:'\"?/,.<>~`"))
+        + QStringLiteral("]{1,50}")));
+    return pattern;
+}
+
+LineOutcome::Result checkResult(SaleSession::LineCheck check)
+{
+    switch (check) {
+    case SaleSession::LineCheck::NegativePrice:
+        return LineOutcome::Result::NegativePrice;
+    case SaleSession::LineCheck::PercentOutOfRange:
+        return LineOutcome::Result::PercentOutOfRange;
+    case SaleSession::LineCheck::NegativeAmount:
+    case SaleSession::LineCheck::AmountAboveLine:
+        return LineOutcome::Result::AmountOutOfRange;
+    case SaleSession::LineCheck::WholeUnitsOnly:
+        return LineOutcome::Result::WholeUnitsOnly;
+    case SaleSession::LineCheck::NotAvailable:
+        return LineOutcome::Result::NotAvailable;
+    case SaleSession::LineCheck::Fits:
+        break;
+    }
+    return LineOutcome::Result::Added;
+}
+
+LineOutcome::Result addResult(SaleSession::AddResult added)
+{
+    switch (added) {
+    case SaleSession::AddResult::LineNotStored:
+        return LineOutcome::Result::LineNotStored;
+    case SaleSession::AddResult::StockNotChanged:
+        return LineOutcome::Result::StockNotChanged;
+    case SaleSession::AddResult::Conflict:
+        return LineOutcome::Result::Conflict;
+    case SaleSession::AddResult::Added:
+        break;
+    }
+    return LineOutcome::Result::Added;
+}
 
 } // namespace
 
@@ -71,6 +116,58 @@ bool SaleSession::createSale(const QString& userName, const QDateTime& timeStamp
     m_transactionId = m_entry.createSale(userName, m_invoiceMode, timeStamp);
     m_changed = false;
     return !m_transactionId.isEmpty();
+}
+
+LineOutcome::Result SaleSession::checkRequest(const QString& stockCode, const LineRequest& request) const
+{
+    if (!stockCodePattern().match(stockCode).hasMatch())
+        return LineOutcome::Result::InvalidCode;
+    if (request.percentDiscount != 0.0 && request.amountDiscount != 0.0)
+        return LineOutcome::Result::BothDiscounts;
+    // Items come back through return mode, which books them as returned.
+    if (request.quantity < 0)
+        return LineOutcome::Result::NegativeQuantity;
+    if (request.subQuantity < 0)
+        return LineOutcome::Result::NegativeSubQuantity;
+    return LineOutcome::Result::Added;
+}
+
+LineOutcome SaleSession::enterLine(const QString& stockCode, const LineRequest& request, bool confirmedOutOfStock)
+{
+    LineOutcome outcome;
+    const auto done = [&](LineOutcome::Result result) {
+        outcome.result = result;
+        outcome.grandTotal = m_grandTotal;
+        outcome.totalTax = m_totalTax;
+        outcome.totalDiscount = m_totalDiscount;
+        return outcome;
+    };
+    const LineOutcome::Result fault = checkRequest(stockCode, request);
+    if (fault != LineOutcome::Result::Added)
+        return done(fault);
+    if (m_transactionId.isEmpty()) {
+        outcome.saleCreated = true;
+        outcome.createdAt = QDateTime::currentDateTime();
+        createSale(m_userName, outcome.createdAt);
+    }
+    switch (readStock(stockCode, &outcome.stock)) {
+    case SaleEntry::Lookup::Failed:
+        return done(LineOutcome::Result::ReadFailed);
+    case SaleEntry::Lookup::NotFound:
+        return done(LineOutcome::Result::NotFound);
+    case SaleEntry::Lookup::Found:
+        break;
+    }
+    const LineOutcome::Result check = checkResult(checkLine(outcome.stock, request, &outcome.lineAmount));
+    if (check != LineOutcome::Result::Added)
+        return done(check);
+    // Asked only of a line that may be sold at all.
+    if (isOutOfStock(outcome.stock, request.isReturn)) {
+        if (m_settings.warnOutOfStock && !confirmedOutOfStock)
+            return done(LineOutcome::Result::OutOfStock);
+        outcome.soldOutOfStock = !m_settings.warnOutOfStock;
+    }
+    return done(addResult(addLine(stockCode, outcome.stock, request, &outcome.amounts)));
 }
 
 SaleEntry::Lookup SaleSession::readStock(const QString& stockCode, StockRecord* stock)

@@ -30,6 +30,48 @@ struct SaleSettings
     static SaleSettings read(const QSettings& settings);
 };
 
+// What became of a line entered at the till, with its figures and the sale's
+// totals after it.
+struct LineOutcome
+{
+    enum class Result {
+        Added,
+        // The request, before anything is read or stored.
+        InvalidCode,
+        BothDiscounts,
+        NegativeQuantity,
+        NegativeSubQuantity,
+        // The batch.
+        ReadFailed,
+        NotFound,
+        // The request against the batch (SaleSession::LineCheck).
+        NegativePrice,
+        PercentOutOfRange,
+        AmountOutOfRange,
+        WholeUnitsOnly,
+        NotAvailable,
+        // Out of stock: the cashier is asked, and the entry repeated once confirmed.
+        OutOfStock,
+        // Storing the line (SaleSession::AddResult).
+        LineNotStored,
+        StockNotChanged,
+        Conflict,
+    };
+
+    Result result = Result::Added;
+    StockRecord stock; // the batch as read
+    LineAmounts amounts; // the stored line's money
+    double lineAmount = 0.0; // before discount: the limit of an amount discount
+    // Sold with no stock left, where the cashier is warned without being asked.
+    bool soldOutOfStock = false;
+    // The entry opened the sale's row, at this time.
+    bool saleCreated = false;
+    QDateTime createdAt;
+    double grandTotal = 0.0;
+    double totalTax = 0.0;
+    double totalDiscount = 0.0;
+};
+
 // One till's sale, free of widgets: the sale's row, its lines, totals and
 // state, and the entry, payment and lifecycle operations on them. The sale
 // screen shows it and asks the cashier; tests drive it without a screen.
@@ -72,6 +114,15 @@ public:
 
     // Inserts the sale's open row; false when that failed (the sale then has no id).
     bool createSale(const QString& userName, const QDateTime& timeStamp);
+    // The user a sale's row is opened for.
+    void setUserName(const QString& userName) { m_userName = userName; }
+
+    // The stock code becomes a line of the sale: the request is checked, the
+    // sale's row opened when there is none yet (it stays when the entry stops
+    // later), the batch read and checked, and the line stored with its stock
+    // change. An out-of-stock sale that the cashier is to be asked about stops
+    // with OutOfStock unless confirmedOutOfStock.
+    LineOutcome enterLine(const QString& stockCode, const LineRequest& request, bool confirmedOutOfStock = false);
 
     SaleEntry::Lookup readStock(const QString& stockCode, StockRecord* stock);
     SaleEntry::Lookup lookupProduct(const QString& stockCode, SaleEntry::ProductPrice* product);
@@ -136,9 +187,13 @@ private:
     bool checkReversal(const StoredLine& line, StockRecord* stock, DeleteResult* result);
     void leaveSale();
 
+    // The request's own faults, found before anything is read.
+    LineOutcome::Result checkRequest(const QString& stockCode, const LineRequest& request) const;
+
     QSqlDatabase m_inventory;
     QSqlDatabase m_sales;
     SaleSettings m_settings;
+    QString m_userName;
     QLocale m_locale;
     SaleEntry m_entry;
 

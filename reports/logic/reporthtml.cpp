@@ -7,11 +7,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ReportViewer", text);
-}
-
 QString escaped(const QString& text)
 {
     return text.toHtmlEscaped();
@@ -35,7 +30,10 @@ void writeStockValueBlock(QTextStream& out, const ReportHtml& report)
 void writeExpenseBlock(QTextStream& out, const ReportHtml& report)
 {
     out << "<div align=\"left\">";
-    out << "<br><br>" << escaped(tr("Total Expenses : ") + report.currency + report.expenseTotal) << "<br><br>";
+    out << "<br><br>"
+        << escaped(QCoreApplication::translate("ReportViewer", "Total Expenses : ") + report.currency
+                   + report.expenseTotal)
+        << "<br><br>";
     out << "</div>";
 }
 
@@ -47,16 +45,19 @@ void writeFinancialBlock(QTextStream& out, const ReportHtml& report)
 
     const QString& currency = report.currency;
     const SummaryTexts& summary = report.summary;
+    // Written out as translate calls, so that lupdate puts them into the catalogues.
     const QStringList lines = {
-        tr("Total Sales : ") + currency + summary.totalSales,
-        tr("Total Purchase Cost (for sold items) : ") + currency + summary.purchaseCost,
-        tr("Net Sales (for sold items) : ") + currency + report.netSales,
-        tr("[Net Sales = Sales - Purchase Cost for Sold Items] "),
-        tr("Total Discount : ") + currency + summary.discount,
-        tr("Total Items Sold : ") + summary.itemsSold,
-        tr("Total Items Returned : ") + summary.itemsReturned,
-        tr("Total Expenses : ") + currency + report.expenses,
-        tr("Total %1 : ").arg(report.taxName) + currency + summary.salesTax,
+        QCoreApplication::translate("ReportViewer", "Total Sales : ") + currency + summary.totalSales,
+        QCoreApplication::translate("ReportViewer", "Total Purchase Cost (for sold items) : ") + currency
+            + summary.purchaseCost,
+        QCoreApplication::translate("ReportViewer", "Net Sales (for sold items) : ") + currency + report.netSales,
+        QCoreApplication::translate("ReportViewer", "[Net Sales = Sales - Purchase Cost for Sold Items] "),
+        QCoreApplication::translate("ReportViewer", "Total Discount : ") + currency + summary.discount,
+        QCoreApplication::translate("ReportViewer", "Total Items Sold : ") + summary.itemsSold,
+        QCoreApplication::translate("ReportViewer", "Total Items Returned : ") + summary.itemsReturned,
+        QCoreApplication::translate("ReportViewer", "Total Expenses : ") + currency + report.expenses,
+        QCoreApplication::translate("ReportViewer", "Total %1 : ").arg(report.taxName) + currency
+            + summary.salesTax,
     };
     for (const QString& line : lines)
         out << "<br><br>" << escaped(line);

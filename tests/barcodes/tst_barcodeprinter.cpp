@@ -252,6 +252,13 @@ void BarcodePrinterTest::previewPlacesOneLabel()
     printer.preview(&target, kCode128, 10, 600, 100, QStringLiteral("11"), QStringLiteral("Oats"), QString(), true,
                     true, 12);
     QCOMPARE(target.pixmap(Qt::ReturnByValue).size(), QSize(600, 300));
+
+    // No code yet (the dialog opens so): a blank preview, not the encoder's "No input data".
+    printer.preview(&target, kCode128, 10, 215, 100, QString(), QStringLiteral("Oats"), QStringLiteral("2.50"), true,
+                    true, 12);
+    image = target.pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(image.size(), QSize(400, 300));
+    QCOMPARE(firstDarkRow(image, 0, 400, 0, 300), -1);
 }
 
 TILLVANE_TEST_MAIN(BarcodePrinterTest)

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -404,6 +405,13 @@ void BarcodeSettingsTest::stockListPrintsEveryRow()
     BarcodeSettings dialog(nullptr, view);
     child<QRadioButton>(dialog, "radioPrintingMode")->setChecked(true);
     QCOMPARE(shownRows(dialog, 2), QStringList({"S0001|Organic Oat Milk 1L|0.00", "S0002|Organic Oat Milk 1L|0.00"}));
+    // Each shown column is wide enough for its whole title.
+    auto* rows = child<QTableView>(dialog, "tableStockRows");
+    for (int column = 0; column < rows->model()->columnCount(); ++column) {
+        if (!rows->isColumnHidden(column))
+            QVERIFY2(rows->columnWidth(column) >= rows->horizontalHeader()->sectionSizeHint(column),
+                     qPrintable(rows->model()->headerData(column, Qt::Horizontal).toString()));
+    }
     child<QPushButton>(dialog, "pushOk")->click();
     QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
     QCOMPARE(pageCount(pdf), 8); // 40 labels a page

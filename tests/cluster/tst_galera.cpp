@@ -26,6 +26,8 @@ std::vector<std::unique_ptr<Till>> runTills(const QVector<QStringList>& tills)
     for (const QStringList& args : tills)
         running.push_back(std::make_unique<Till>(args));
     for (auto& till : running)
+        till->waitUntilReady();
+    for (auto& till : running)
         till->start();
     for (auto& till : running)
         till->wait();
@@ -81,6 +83,10 @@ void GaleraTest::init()
     m_shop = std::make_unique<ShopDatabases>(QStringLiteral("gal"));
     QString error;
     QVERIFY2(m_shop->create(&error), qPrintable(error));
+    // The checks read on node 1 what tills wrote on other nodes: they wait until
+    // node 1 has applied all that the cluster committed before them.
+    for (TestDatabase* db : {&m_shop->inventory, &m_shop->sales})
+        QVERIFY(QSqlQuery(db->connection()).exec(QStringLiteral("SET SESSION wsrep_sync_wait = 1")));
     QSqlQuery q(m_shop->inventory.connection());
     QVERIFY(q.exec(QStringLiteral("INSERT INTO tblProductCategories (NAME) VALUES ('Food')")));
     const QVariant category = q.lastInsertId();
@@ -257,6 +263,7 @@ void GaleraTest::nodeKilledWhileScanningThroughTheProxy()
     QSqlDatabase sales = QSqlDatabase::cloneDatabase(m_shop->sales.connection(), QStringLiteral("survivor"));
     sales.setPort(m_cluster.proxyPort());
     QVERIFY(sales.open());
+    QVERIFY(QSqlQuery(sales).exec(QStringLiteral("SET SESSION wsrep_sync_wait = 1")));
     QMap<QString, int> stored;
     for (const QString& row : rows(sales, QStringLiteral("SELECT CONCAT(TRANSACTION_ID, ' ', ITEM_INDEX), COUNT(*) "
                                                          "FROM tblSalesInvoice GROUP BY TRANSACTION_ID, ITEM_INDEX")))

@@ -212,7 +212,7 @@ void DatabaseManagerTest::serverConnection()
     QFETCH(bool, complete);
 
     DatabaseManager* manager = DatabaseManager::instance();
-    manager->serverOpen = false; // forget the connection of the previous row
+    // The previous row's connection stays open: new parameters must not reuse it.
     manager->setServerParameters(user, password, port, host);
     QSqlDatabase* server = manager->serverDatabase();
     QCOMPARE(server->isOpen(), complete);

@@ -385,12 +385,17 @@ void ManageDatabasesTest::createSales()
     QCOMPARE(lineText(dialog, "lineEdit"), created.name());
     QVERIFY(DatabaseManager::instance()->salesOpen);
 
-    // The first sale gets the chosen receipt number.
+    // The first sale gets the chosen receipt number; a cluster node hands out
+    // only ids of its own offset and step, so there the first such at or above it.
     QVERIFY2(created.exec(QStringLiteral("INSERT INTO tblSalesTransactions (USER_ID, TIME_STAMP) VALUES ('t', NOW())")),
              qPrintable(created.lastError()));
     QSqlQuery query(created.connection());
+    QVERIFY(query.exec(QStringLiteral("SELECT @@auto_increment_increment, @@auto_increment_offset")) && query.next());
+    const qint64 step = query.value(0).toLongLong();
+    const qint64 offset = query.value(1).toLongLong();
+    const qint64 chosen = 2147483000LL;
     QVERIFY(query.exec(QStringLiteral("SELECT MAX(ID) FROM tblSalesTransactions")) && query.next());
-    QCOMPARE(query.value(0).toLongLong(), 2147483000LL);
+    QCOMPARE(query.value(0).toLongLong(), chosen + ((offset - chosen) % step + step) % step);
 
     // A cancelled dialog creates nothing.
     responder.answerText(QStringLiteral("Cancel"));

@@ -45,6 +45,7 @@ private slots:
     void loadStockRecordFromStockList();
     void productByNameOrPartialCode();
     void missingPictureTextDoesNotStick();
+    void productFieldsShowTheirTexts();
 
 private:
     ProductFixture* fixture = nullptr;
@@ -649,6 +650,22 @@ void StockBatchTest::missingPictureTextDoesNotStick()
     edit(&dialog, "editProductCode")->setText(QStringLiteral("100"));
     QCOMPARE(label->text(), QString());
     QCOMPARE(label->styleSheet(), QStringLiteral("QLabel {border-image:url(:/resources/images/NoImageAvailable.jpg); }"));
+}
+
+void StockBatchTest::productFieldsShowTheirTexts()
+{
+    CAddNewItemsBatch dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // A line edit keeps a few pixels of frame and margin on each side of its
+    // text; the search field also pads 20 pixels for its icon.
+    const auto fits = [](QLineEdit* field, const QString& text, int padding) {
+        return field->width() - 12 - padding >= field->fontMetrics().horizontalAdvance(text);
+    };
+    QLineEdit* search = child<QComboBox>(&dialog, "comboBoxProducts")->lineEdit();
+    QVERIFY2(fits(search, search->placeholderText(), 20), qPrintable(QString::number(search->width())));
+    QLineEdit* code = edit(&dialog, "editProductCode");
+    QVERIFY2(fits(code, QStringLiteral("4006381333931"), 0), qPrintable(QString::number(code->width())));
 }
 
 TILLVANE_TEST_MAIN(StockBatchTest)

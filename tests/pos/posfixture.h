@@ -12,7 +12,7 @@
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
 #include "tests/support/shopdatabases.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/testenvironment.h"
 
 #include <QSettings>
 #include <QSqlError>

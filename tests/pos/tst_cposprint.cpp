@@ -69,6 +69,7 @@ private slots:
     void smallReceiptPreviewWithSecondCopy();
     void smallReceiptForAMissingPrinter();
     void receiptWithoutAViewerSaysWhereItIs();
+    void templateReceiptWithoutAViewerTellsOverTheScreen();
     void smallReceiptOfAnInvoiceShowsItsTimeStamp();
     void templatePreview_data();
     void templatePreview();
@@ -160,6 +161,32 @@ void CposPrintTest::receiptWithoutAViewerSaysWhereItIs()
                             "from that folder.")
                  .arg(dataFile(QStringLiteral("pdf_print.pdf"))));
     QVERIFY(pdfText(dataFile(QStringLiteral("pdf_print.pdf"))).contains(QStringLiteral("Grand Total: $ 33.00")));
+}
+
+void CposPrintTest::templateReceiptWithoutAViewerTellsOverTheScreen()
+{
+    SaleScreen screen;
+    screen.enter(QStringLiteral("L33"));
+    QCOMPARE(screen.pay(QStringLiteral("33")), 0);
+
+    // The sale screen runs full-screen: a notice owned by any other window
+    // stays behind it and takes the cashier's next keys unseen.
+    const QByteArray path = qgetenv("PATH");
+    auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
+    qputenv("PATH", "/nonexistent");
+    QWidget* owner = nullptr;
+    ModalResponder responder;
+    responder.answerWith([&owner](QWidget* box) {
+        owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        box->close();
+    });
+    screen.widget<QPushButton>("pushPrint")->click();
+    restorePath.dismiss();
+    qputenv("PATH", path);
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("File Written"));
+    QCOMPARE(owner, static_cast<QWidget*>(&screen.host));
+    QVERIFY(pdfText(dataFile(QStringLiteral("pdf_print.pdf"))).contains(QStringLiteral("$ 33.00")));
 }
 
 void CposPrintTest::smallReceiptPreviewWithSecondCopy()

@@ -1,4 +1,5 @@
 #include "foundation/logic/messagesettings.h"
+#include "reports/logic/reporthtml.h"
 #include "shell/mainwindow.h"
 #include "shell/programentry.h"
 #include "tests/pos/posmainwindow.h"
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -286,6 +288,18 @@ void CataloguesTest::arabicRunsRightToLeft()
     SaleScreen screen;
     QCOMPARE(screen.pos->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), QString("الإجمالي $"));
+
+    // The printed financial report's summary lines come from the catalogue too.
+    ReportHtml report;
+    report.financialReport = true;
+    report.taxName = QStringLiteral("VAT");
+    QStandardItemModel model;
+    QString html;
+    QTextStream out(&html);
+    writeReportHtml(out, report, &model, {});
+    out.flush();
+    for (const char* label : {"Total Sales : ", "Total Items Returned : ", "Total VAT : ", "Total Expenses : "})
+        QVERIFY2(!html.contains(QLatin1String(label)), label);
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::removeTranslator(&qtTranslator);
     QApplication::setLayoutDirection(Qt::LeftToRight);

@@ -89,7 +89,7 @@ void HomeScreenTest::salesFigures()
     AppContext::instance()->settings->setValue(QStringLiteral("final_amount_precision"), 3);
     {
         // No sales at all.
-        HomeScreen screen(nullptr, nullptr);
+        HomeScreen screen(nullptr);
         QCOMPARE(text(screen, "labelLastCurrentDay"), QStringLiteral("$ 0.000"));
         QCOMPARE(text(screen, "labelYesterdaySales"), QStringLiteral("$ 0.000"));
         QCOMPARE(text(screen, "labelLast7Days"), QStringLiteral("$ 0.000"));
@@ -102,7 +102,7 @@ void HomeScreenTest::salesFigures()
     QVERIFY(addSale(QDateTime(QDate::currentDate().addDays(-7), QTime(0, 0, 1)), 100, 0, 0));
     QVERIFY(addSale(QDateTime(QDate::currentDate().addDays(-8), QTime(23, 59, 59)), 400, 0, 0));
 
-    HomeScreen screen(nullptr, nullptr);
+    HomeScreen screen(nullptr);
     QCOMPARE(text(screen, "labelLastCurrentDay"), QStringLiteral("$ 11.000"));
     QCOMPARE(text(screen, "labelYesterdaySales"), QStringLiteral("$ 22.000"));
     // Seven days before today: yesterday and seven days ago, not eight days ago, not today.
@@ -117,7 +117,7 @@ void HomeScreenTest::inventoryFigures()
     QVERIFY(query.exec(QStringLiteral("INSERT INTO tblVendors (NAME) VALUES ('Acme')")));
 
     AppContext::instance()->settings->setValue(QStringLiteral("decimal_places"), 1);
-    HomeScreen screen(nullptr, nullptr);
+    HomeScreen screen(nullptr);
     QCOMPARE(text(screen, "labelVendors"), QStringLiteral("2"));
     QCOMPARE(text(screen, "labelTotalCustomers"), QStringLiteral("2"));
     QCOMPARE(text(screen, "labelProduct"), QStringLiteral("0"));
@@ -132,7 +132,7 @@ void HomeScreenTest::failedCountsShowNotAvailable()
 {
     QSqlQuery query(m_databases.inventory.connection());
     QVERIFY(query.exec(QStringLiteral("RENAME TABLE tblCustomers TO tblCustomersAway")));
-    HomeScreen screen(nullptr, nullptr);
+    HomeScreen screen(nullptr);
     QVERIFY(query.exec(QStringLiteral("RENAME TABLE tblCustomersAway TO tblCustomers")));
     QCOMPARE(text(screen, "labelTotalCustomers"), QStringLiteral("NOT AVAILABLE"));
     // The other figures are still filled.
@@ -149,7 +149,7 @@ void HomeScreenTest::settingsFigures()
     settings->setValue(QStringLiteral("store_id"), QStringLiteral("S-7"));
     settings->remove(QStringLiteral("terminal_id"));
 
-    HomeScreen screen(nullptr, nullptr);
+    HomeScreen screen(nullptr);
     QCOMPARE(text(screen, "labelCurrency"), QStringLiteral("$"));
     QVERIFY(text(screen, "labelLastCurrentDay").startsWith(QStringLiteral("$ ")));
     QCOMPARE(text(screen, "labelTaxName"), QStringLiteral("TAX"));
@@ -160,7 +160,7 @@ void HomeScreenTest::settingsFigures()
 
     settings->remove(QStringLiteral("SALES_TAX_NAME"));
     settings->setValue(QStringLiteral("CURRENCY_SYMBOL"), QStringLiteral("EUR"));
-    HomeScreen second(nullptr, nullptr);
+    HomeScreen second(nullptr);
     QCOMPARE(text(second, "labelTaxName"), QStringLiteral("Sales Tax"));
     QVERIFY(text(second, "labelPurcasedInventory").startsWith(QStringLiteral("EUR ")));
     settings->remove(QStringLiteral("CURRENCY_SYMBOL"));
@@ -168,7 +168,7 @@ void HomeScreenTest::settingsFigures()
     // Texts the owner typed show as typed, never as markup.
     for (const char* key : {"REPORT_COMPANY_NAME", "store_id", "terminal_id", "CURRENCY_SYMBOL", "SALES_TAX_NAME"})
         settings->setValue(QLatin1String(key), QStringLiteral("<u>Corner</u>"));
-    HomeScreen third(nullptr, nullptr);
+    HomeScreen third(nullptr);
     for (const char* label : {"labelCompany", "labelTax", "labelTaxB", "labelCurrency", "labelTaxName"}) {
         auto* shown = third.findChild<QLabel*>(QLatin1String(label));
         QCOMPARE(shown->text(), QStringLiteral("<u>Corner</u>"));
@@ -195,7 +195,7 @@ void HomeScreenTest::overviewGroupsNeedModule17()
     QFETCH(bool, shown);
     AppContext::instance()->roleName = role;
     AppContext::instance()->setPermissions(modules);
-    HomeScreen screen(nullptr, nullptr);
+    HomeScreen screen(nullptr);
     QCOMPARE(!screen.findChild<QGroupBox*>(QStringLiteral("group_inventory_overview"))->isHidden(), shown);
     QCOMPARE(!screen.findChild<QGroupBox*>(QStringLiteral("group_sales_overview"))->isHidden(), shown);
     QVERIFY(!screen.findChild<QGroupBox*>(QStringLiteral("homeOverview"))->isHidden());
@@ -224,7 +224,7 @@ void HomeScreenTest::reportLinksNeedModule8()
     AppContext::instance()->roleName = QStringLiteral("MANAGER");
     for (bool permitted : {false, true}) {
         AppContext::instance()->setPermissions(permitted ? QList<int>{8, 17} : QList<int>{0, 1, 2, 3, 17});
-        HomeScreen screen(nullptr, nullptr);
+        HomeScreen screen(nullptr);
         for (const auto& link : links) {
             auto* caption = screen.findChild<QLabel*>(QLatin1String(link.caption));
             QVERIFY(caption->text().contains(QStringLiteral("href=\"%1\"").arg(QLatin1String(link.link))));
@@ -260,7 +260,7 @@ void HomeScreenTest::reportLinksNeedModule8()
 
 void HomeScreenTest::quickAccessImages()
 {
-    HomeScreen screen(nullptr, nullptr);
+    HomeScreen screen(nullptr);
     const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
     for (const char* name : {"pushAddProducts", "pushAddInventory", "pushBackup", "pushDatabases", "pushUsers",
                              "pushVendors", "pushCustomers", "pushSettings"}) {

@@ -132,10 +132,18 @@ void LoginTest::startUpOnFreshSettings()
             welcome->findChild<QCheckBox*>(QStringLiteral("checkBox"))->setChecked(true);
             welcome->findChild<QPushButton*>(QStringLiteral("pushClose"))->click();
         });
-        for (int i = 0; i < 5; ++i)
+        // Nobody can log in yet: the first-run settings dialog's Manage Databases must open.
+        const int databaseManagement = 12;
+        bool databasesAllowed = false;
+        responder.answerWith([&databasesAllowed](QWidget* settings) {
+            databasesAllowed = AppContext::instance()->hasPermission(databaseManagement);
+            settings->close();
+        });
+        for (int i = 0; i < 4; ++i)
             responder.answer(QMessageBox::Ok);
         MainWindow window;
         QVERIFY(responder.waitDone());
+        QVERIFY(databasesAllowed);
         QCOMPARE(responder.seen[0].className, QStringLiteral("WelcomeDialog"));
         // First run (the settings dialog), the server parameters (none set yet), the
         // database manager's box, the missing inventory database, and the sales

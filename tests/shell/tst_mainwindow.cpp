@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -49,6 +50,8 @@ private slots:
     void themes();
     void settingsFromHomeLinks_data();
     void settingsFromHomeLinks();
+    void homeTriggersWindowActions_data();
+    void homeTriggersWindowActions();
     void placeholdersFainterThanText_data();
     void placeholdersFainterThanText();
     void navigator();
@@ -242,6 +245,86 @@ void MainWindowTest::settingsFromHomeLinks()
     // The screen was built anew.
     QVERIFY(window->centralWidget() != home);
     QVERIFY(qobject_cast<HomeScreen*>(window->centralWidget()));
+}
+
+void MainWindowTest::homeTriggersWindowActions_data()
+{
+    // control: a quick-access button, or a caption and the link it carries;
+    // outcome as in gatedEntries.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("outcome");
+    const struct
+    {
+        const char* control;
+        const char* link;
+        const char* action;
+        const char* outcome;
+    } rows[] = {
+        {"pushAddProducts", "", "actionAdd_New_Product", "dialog:AddEditProductDialog"},
+        {"pushAddInventory", "", "actionAdd_New_Batch", "dialog:CAddNewItemsBatch"},
+        {"pushBackup", "", "action_Backup", "dialog:Backupdialog"},
+        {"pushDatabases", "", "actionDatabases", "dialog:ManageDatabases"},
+        {"pushUsers", "", "actionManage_Users", "dialog:ManageUsers"},
+        {"pushVendors", "", "actionManage_Vendors", "dialog:ManageVendors"},
+        {"pushCustomers", "", "actionManager_Customers", "dialog:ManageCustomers"},
+        {"pushSettings", "", "actionSettings", "dialog:SettingsDialog"},
+        {"label_current_user", "CURRENT_USER", "actionManage_Users", "dialog:ManageUsers"},
+        {"label_total_vendors", "TOTAL_VENDORS", "actionManage_Vendors", "dialog:ManageVendors"},
+        {"label_total_customers", "TOTAL_CUSTOMERS", "actionManager_Customers", "dialog:ManageCustomers"},
+        {"label_total_products", "TOTAL_PRODUCTS", "actionManageProducts", "screen:ProductManagement"},
+        {"label_inventory_items", "TOTAL_INVENTORY_ITEMS", "actionManage_Inventory", "screen:InventoryManagement"},
+        {"label_total_purchase_orders", "TOTAL_PURCHASE_ORDERS", "actionManage_Purchase", "screen:PurchaseManagement"},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.control) << QString::fromLatin1(row.control) << QString::fromLatin1(row.link)
+                                   << QString::fromLatin1(row.action) << QString::fromLatin1(row.outcome);
+}
+
+// The home screen reaches the window only through its actions, so the action
+// itself must fire: a control wired to another action, or to a slot, fails.
+void MainWindowTest::homeTriggersWindowActions()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, link);
+    QFETCH(QString, action);
+    QFETCH(QString, outcome);
+    std::unique_ptr<MainWindow> window = openWindow();
+    setRole(QStringLiteral("ADMINISTRATOR"), {});
+    auto* home = qobject_cast<HomeScreen*>(window->centralWidget());
+    QVERIFY(home);
+    auto* windowAction = window->findChild<QAction*>(action);
+    QVERIFY(windowAction);
+    QSignalSpy triggered(windowAction, &QAction::triggered);
+
+    // Closes what opens (a box the dialog shows first too) up to the expected dialog.
+    ModalResponder responder;
+    std::function<void(QWidget*)> closeBox = [&](QWidget* box) {
+        if (outcome.mid(7) != QLatin1String(box->metaObject()->className()))
+            responder.answerWith(closeBox);
+        box->close();
+    };
+    const bool opensDialog = outcome.startsWith(QLatin1String("dialog:"));
+    if (opensDialog)
+        responder.answerWith(closeBox);
+    if (link.isEmpty()) {
+        auto* button = home->findChild<QPushButton*>(control);
+        QVERIFY(button);
+        button->click();
+    } else {
+        auto* caption = home->findChild<QLabel*>(control);
+        QVERIFY(caption);
+        QVERIFY(caption->text().contains(QStringLiteral("href=\"%1\"").arg(link)));
+        emit caption->linkActivated(link);
+    }
+    QCOMPARE(triggered.count(), 1);
+    if (opensDialog) {
+        QVERIFY(responder.waitDone());
+        QCOMPARE(responder.seen.last().className, outcome.mid(7));
+    } else {
+        QCOMPARE(QString::fromLatin1(window->centralWidget()->metaObject()->className()), outcome.mid(7));
+    }
 }
 
 void MainWindowTest::statusButtons_data()

@@ -308,11 +308,19 @@ bool Till::poll(int waitMs)
     return m_process.state() == QProcess::NotRunning && !m_process.canReadLine();
 }
 
-void Till::start()
+void Till::waitUntilReady()
 {
     while (!ready && !poll(1000)) {
     }
+}
+
+void Till::start()
+{
+    waitUntilReady();
+    // Without an event loop the line would wait in the process's buffer until the
+    // next wait on this till, after the other tills' steps.
     m_process.write("go\n");
+    m_process.waitForBytesWritten(5000);
 }
 
 void Till::wait()

@@ -68,7 +68,11 @@ public:
     explicit Till(const QStringList& args);
     ~Till();
 
-    // Waits until the till is ready and lets it begin its steps.
+    // Waits until its connections are open and it waits for start().
+    void waitUntilReady();
+    // Lets it begin its steps, once ready: tills that are to work at the same time
+    // are all made ready first, as a till that is slow to connect would otherwise
+    // begin after the others ended.
     void start();
     // Reads what has come, waiting up to waitMs for more; true once the till is done.
     bool poll(int waitMs);

@@ -1,4 +1,5 @@
 #include "tests/support/testdatabase.h"
+#include "tests/support/serverconnection.h"
 
 #include "foundation/logic/databasemanager.h"
 
@@ -29,6 +30,9 @@ QSqlDatabase configured(const QString& connectionName)
     QSqlDatabase db = QSqlDatabase::contains(connectionName) ? QSqlDatabase::database(connectionName, false)
                                                              : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"),
                                                                                          connectionName);
+    // A program may move to another server (a benchmark comparing two).
+    if (db.isOpen() && (db.hostName() != server.host || db.port() != server.port))
+        db.close();
     db.setHostName(server.host);
     db.setPort(server.port);
     db.setUserName(server.user);
@@ -47,6 +51,16 @@ QString uniqueSuffix()
 }
 
 } // namespace
+
+QSqlDatabase openServerConnection(const QString& connectionName, const QString& database, int port)
+{
+    QSqlDatabase db = configured(connectionName);
+    if (port)
+        db.setPort(port);
+    db.setDatabaseName(database);
+    db.open();
+    return db;
+}
 
 ServerParameters TestDatabase::server()
 {

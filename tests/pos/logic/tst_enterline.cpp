@@ -1,0 +1,185 @@
+// A line entered at the till without a screen: what the sale session's one
+// entry reports, stores and leaves untouched.
+#include "pos/logic/salesession.h"
+#include "tests/pos/posfixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <memory>
+
+Q_DECLARE_METATYPE(LineOutcome::Result)
+
+class EnterLineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void outcomes_data();
+    void outcomes();
+    void totalsFollowTheStoredLines();
+
+private:
+    std::unique_ptr<SaleSession> newSession(const SaleSettings& settings = SaleSettings()) const;
+
+    std::unique_ptr<PosFixture> m_fixture;
+};
+
+void EnterLineTest::initTestCase()
+{
+    TestSupport::clearSettings();
+    m_fixture = std::make_unique<PosFixture>();
+    QVERIFY2(m_fixture->create(), qPrintable(m_fixture->error()));
+}
+
+void EnterLineTest::init()
+{
+    QVERIFY2(m_fixture->restock(), qPrintable(m_fixture->error()));
+}
+
+std::unique_ptr<SaleSession> EnterLineTest::newSession(const SaleSettings& settings) const
+{
+    DatabaseManager* databases = DatabaseManager::instance();
+    return std::make_unique<SaleSession>(*databases->inventoryDatabase(), *databases->salesDatabase(), settings,
+                                         QLocale::c());
+}
+
+void EnterLineTest::outcomes_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<int>("subQuantity");
+    QTest::addColumn<double>("amountDiscount");
+    QTest::addColumn<bool>("isReturn");
+    // The batch "123" holds nothing; the settings' out-of-stock rules.
+    QTest::addColumn<bool>("emptyStock");
+    QTest::addColumn<bool>("forceOutOfStockSale");
+    QTest::addColumn<bool>("warnOutOfStock");
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<LineOutcome::Result>("result");
+    QTest::addColumn<bool>("soldOutOfStock");
+    // The sale's row exists afterwards; the stored line "QUANTITY|SUB_ITEMS|SUB_TOTAL|SUB_TAX|RETURNED", if any;
+    // the stock of the code's batch afterwards; the sale's total.
+    QTest::addColumn<bool>("saleRow");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("stock");
+    QTest::addColumn<double>("total");
+
+    using R = LineOutcome::Result;
+    const QString cola = QStringLiteral("123");
+    QTest::newRow("sale") << cola << 2 << 0 << 0.0 << false << false << true << true << false << R::Added << false
+                          << true << "2|0|20|1.5|0" << "8|0" << 21.50;
+    QTest::newRow("return") << cola << 1 << 0 << 0.0 << true << false << true << true << false << R::Added << false
+                            << true << "1|0|-10|-0.75|1" << "11|0" << -10.75;
+    QTest::newRow("sub-units of a box") << "EGG-12" << 0 << 3 << 0.0 << false << false << true << true << false
+                                        << R::Added << false << true << "0|3|3|0|0" << "2|2" << 3.0;
+    QTest::newRow("out of stock, refused") << cola << 1 << 0 << 0.0 << false << true << true << true << false
+                                           << R::OutOfStock << false << true << QString() << "0|0" << 0.0;
+    QTest::newRow("out of stock, confirmed") << cola << 1 << 0 << 0.0 << false << true << true << true << true
+                                             << R::Added << false << true << "1|0|10|0.75|0" << "-1|0" << 10.75;
+    QTest::newRow("out of stock, only warned") << cola << 1 << 0 << 0.0 << false << true << true << false << false
+                                               << R::Added << true << true << "1|0|10|0.75|0" << "-1|0" << 10.75;
+    QTest::newRow("out of stock, not sold here") << cola << 1 << 0 << 0.0 << false << true << false << true << true
+                                                 << R::NotAvailable << false << true << QString() << "0|0" << 0.0;
+    QTest::newRow("return of an item out of stock") << cola << 1 << 0 << 0.0 << true << true << true << true << false
+                                                    << R::Added << false << true << "1|0|-10|-0.75|1" << "1|0"
+                                                    << -10.75;
+    QTest::newRow("unknown code") << "NO-SUCH" << 1 << 0 << 0.0 << false << false << true << true << false
+                                  << R::NotFound << false << true << QString() << QString() << 0.0;
+    QTest::newRow("code with a tab") << "12\t3" << 1 << 0 << 0.0 << false << false << true << true << false
+                                     << R::InvalidCode << false << false << QString() << QString() << 0.0;
+    QTest::newRow("negative quantity") << cola << -1 << 0 << 0.0 << false << false << true << true << false
+                                       << R::NegativeQuantity << false << false << QString() << "10|0" << 0.0;
+    QTest::newRow("negative sub-units") << "EGG-12" << 1 << -1 << 0.0 << false << false << true << true << false
+                                        << R::NegativeSubQuantity << false << false << QString() << "2|5" << 0.0;
+    QTest::newRow("more than in stock, not sold here") << cola << 11 << 0 << 0.0 << false << false << false << true
+                                                       << false << R::NotAvailable << false << true << QString()
+                                                       << "10|0" << 0.0;
+    QTest::newRow("sub-units of a whole item") << cola << 1 << 1 << 0.0 << false << false << true << true << false
+                                               << R::WholeUnitsOnly << false << true << QString() << "10|0" << 0.0;
+    QTest::newRow("discount of the whole line") << cola << 1 << 0 << 10.0 << false << false << true << true << false
+                                                << R::Added << false << true << "1|0|0|0|0" << "9|0" << 0.0;
+    QTest::newRow("discount above the line") << cola << 1 << 0 << 10.01 << false << false << true << true << false
+                                             << R::AmountOutOfRange << false << true << QString() << "10|0" << 0.0;
+}
+
+// Every outcome stores exactly what it reports: a refused line leaves no line
+// and no stock change, and only a request that passed its own checks opens the
+// sale's row.
+void EnterLineTest::outcomes()
+{
+    QFETCH(QString, code);
+    QFETCH(int, quantity);
+    QFETCH(int, subQuantity);
+    QFETCH(double, amountDiscount);
+    QFETCH(bool, isReturn);
+    QFETCH(bool, emptyStock);
+    QFETCH(bool, forceOutOfStockSale);
+    QFETCH(bool, warnOutOfStock);
+    QFETCH(bool, confirmed);
+    QFETCH(LineOutcome::Result, result);
+    QFETCH(bool, soldOutOfStock);
+    QFETCH(bool, saleRow);
+    QFETCH(QString, line);
+    QFETCH(QString, stock);
+    QFETCH(double, total);
+    if (emptyStock)
+        QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblInventory SET QUANTITY = 0 WHERE BAR_CODE = '123'")));
+    SaleSettings settings;
+    settings.forceOutOfStockSale = forceOutOfStockSale;
+    settings.warnOutOfStock = warnOutOfStock;
+    auto session = newSession(settings);
+    session->setUserName(QStringLiteral("anna"));
+
+    LineRequest request;
+    request.quantity = quantity;
+    request.subQuantity = subQuantity;
+    request.amountDiscount = amountDiscount;
+    request.isReturn = isReturn;
+    const LineOutcome outcome = session->enterLine(code, request, confirmed);
+
+    QCOMPARE(outcome.result, result);
+    QCOMPARE(outcome.soldOutOfStock, soldOutOfStock);
+    QCOMPARE(outcome.saleCreated, saleRow);
+    QCOMPARE(m_fixture->sales().size(), saleRow ? 1 : 0);
+    if (saleRow)
+        QVERIFY(m_fixture->sales().value(0).contains(QStringLiteral("|anna|")));
+    QCOMPARE(m_fixture->lines(QStringLiteral("QUANTITY, SUB_ITEMS, SUB_TOTAL, SUB_TAX, RETURNED")),
+             line.isEmpty() ? QStringList() : QStringList(line));
+    QCOMPARE(m_fixture->stock(code), stock);
+    QCOMPARE(outcome.grandTotal, total);
+    QCOMPARE(session->grandTotal(), total);
+    QCOMPARE(outcome.amounts.lineTotal, line.isEmpty() ? 0.0 : total);
+    if (result == LineOutcome::Result::AmountOutOfRange)
+        QCOMPARE(outcome.lineAmount, 10.0);
+    if (result == LineOutcome::Result::OutOfStock || result == LineOutcome::Result::NotAvailable)
+        QCOMPARE(outcome.stock.name, QStringLiteral("Cola 0.5"));
+}
+
+// Lines of one sale go into one row, and each outcome carries the sale's
+// totals as the stored lines sum them.
+void EnterLineTest::totalsFollowTheStoredLines()
+{
+    auto session = newSession();
+    session->setUserName(QStringLiteral("anna"));
+    LineRequest request;
+    const LineOutcome first = session->enterLine(QStringLiteral("123"), request);
+    QVERIFY(first.saleCreated);
+    request.quantity = 2;
+    const LineOutcome second = session->enterLine(QStringLiteral("R1005"), request);
+    QVERIFY(!second.saleCreated);
+    request.quantity = 1;
+    request.isReturn = true;
+    const LineOutcome third = session->enterLine(QStringLiteral("123"), request);
+    QCOMPARE(third.result, LineOutcome::Result::Added);
+    QCOMPARE(m_fixture->sales().size(), 1);
+    QCOMPARE(QString::number(first.grandTotal, 'f', 2), QStringLiteral("10.75"));
+    QCOMPARE(QString::number(third.grandTotal, 'f', 2),
+             m_fixture->salesRow(QStringLiteral("SELECT ROUND(SUM(SUB_TOTAL + SUB_TAX), 2) FROM tblSalesInvoice")));
+    QCOMPARE(QString::number(third.totalTax, 'f', 2),
+             m_fixture->salesRow(QStringLiteral("SELECT ROUND(SUM(SUB_TAX), 2) FROM tblSalesInvoice")));
+    QCOMPARE(QString::number(third.grandTotal, 'f', 2), QString::number(session->grandTotal(), 'f', 2));
+}
+
+TILLVANE_LOGIC_TEST_MAIN(EnterLineTest)
+#include "tst_enterline.moc"
