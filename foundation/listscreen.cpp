@@ -110,6 +110,14 @@ void ListScreen::applyColumnChoice(QTableView* view, const ColumnVisibilityList&
     view->resizeColumnsToContents();
 }
 
+void ListScreen::showColumnsFirst(QTableView* view, std::initializer_list<int> columns)
+{
+    QHeaderView* header = view->horizontalHeader();
+    int position = 0;
+    for (int column : columns)
+        header->moveSection(header->visualIndex(column), position++);
+}
+
 void ListScreen::showSearch(bool shown)
 {
     m_form.searchFrame->setVisible(shown);

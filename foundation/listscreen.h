@@ -4,6 +4,7 @@
 
 #include <QScrollArea>
 
+#include <initializer_list>
 #include <memory>
 
 class QAbstractItemModel;
@@ -78,6 +79,8 @@ protected:
     // The same for a further table of the screen with a choice of its own.
     static void chooseColumns(QTableView* view, ColumnVisibilityList& columns, const QPoint& pos);
     static void applyColumnChoice(QTableView* view, const ColumnVisibilityList& columns);
+    // Shows these columns of view first, in this order; the others follow in theirs.
+    static void showColumnsFirst(QTableView* view, std::initializer_list<int> columns);
 
     void showSearch(bool shown);
     // The picture box folds to its narrow "<" button and opens again with its

@@ -11,6 +11,7 @@
 #include "inventory/editorsupport.h"
 #include "inventory/managecategories.h"
 #include "inventory/logic/inventoryrecords.h"
+#include "inventory/logic/listfilters.h"
 #include "inventory/logic/productcodes.h"
 #include "inventory/logic/productwriter.h"
 #include "inventory/logic/stockwriter.h"
@@ -178,18 +179,18 @@ void AddEditProductDialog::setProductRecord(int recordIndex, QSqlRecord record)
     ui->checkAutoGenerate->hide();
     ui->editCode->setEnabled(true);
 
-    currentCode = record.value(2).toString();
+    currentCode = record.value(ProductListColumn::ProductCode).toString();
     ui->editCode->setText(currentCode);
-    ui->editName->setText(record.value(3).toString());
+    ui->editName->setText(record.value(ProductListColumn::Name).toString());
     ui->editName->setCursorPosition(0);
-    ui->editItemsPerUnit->setText(appLocale().toString(record.value(4).toInt()));
-    ui->editDescription->setText(record.value(5).toString());
+    ui->editItemsPerUnit->setText(appLocale().toString(record.value(ProductListColumn::ItemsPerUnit).toInt()));
+    ui->editDescription->setText(record.value(ProductListColumn::Description).toString());
     ui->editDescription->setCursorPosition(0);
-    ui->comboCategory->setCurrentText(record.value(1).toString());
-    imagePath = record.value(6).toString();
+    ui->comboCategory->setCurrentText(record.value(ProductListColumn::Category).toString());
+    imagePath = record.value(ProductListColumn::ImageFile).toString();
     showImage();
 
-    const QString rateText = appLocale().toString(record.value(7).toFloat(), 'g', 6);
+    const QString rateText = appLocale().toString(record.value(ProductListColumn::TaxRate).toFloat(), 'g', 6);
     const float rate = appLocale().toFloat(rateText);
     ui->comboTaxRates->setCurrentIndex(-1);
     const QString matching = taxRates.key(rate);
@@ -203,10 +204,10 @@ void AddEditProductDialog::setProductRecord(int recordIndex, QSqlRecord record)
         ui->lineEditCustomRate->setText(rateText);
     }
 
-    ui->lineEditQuantityUnitName->setText(record.value(8).toString());
-    ui->lineEditSubQuantityUnitName->setText(record.value(9).toString());
-    ui->checkBoxPrint->setChecked(record.value(10).toBool());
-    ui->checkServiceItem->setChecked(record.value(11).toBool());
+    ui->lineEditQuantityUnitName->setText(record.value(ProductListColumn::UnitName).toString());
+    ui->lineEditSubQuantityUnitName->setText(record.value(ProductListColumn::SubUnitName).toString());
+    ui->checkBoxPrint->setChecked(record.value(ProductListColumn::PrintUnitName).toBool());
+    ui->checkServiceItem->setChecked(record.value(ProductListColumn::ServiceItem).toBool());
 }
 
 void AddEditProductDialog::loadProduct(QString productId)
@@ -396,7 +397,7 @@ bool AddEditProductDialog::checkFields(bool updating)
 ProductFields AddEditProductDialog::formFields(const QString& code) const
 {
     ProductFields fields;
-    fields.categoryId = categoryModel->record(ui->comboCategory->currentIndex()).value(0).toInt();
+    fields.categoryId = categoryModel->record(ui->comboCategory->currentIndex()).value(QStringLiteral("ID")).toInt();
     fields.code = code;
     fields.name = ui->editName->text();
     fields.itemsPerUnit = appLocale().toInt(ui->editItemsPerUnit->text());
@@ -503,7 +504,8 @@ void AddEditProductDialog::on_pushUpdate_clicked()
     if (!checkFields(true))
         return;
     if (recordIndex != -1) {
-        switch (ProductWriter(inventoryDatabase()).update(formFields(typedCode), record.value(0).toInt())) {
+        const int productId = record.value(ProductListColumn::Id).toInt();
+        switch (ProductWriter(inventoryDatabase()).update(formFields(typedCode), productId)) {
         case ProductWriter::Updated:
             break;
         case ProductWriter::ProductGone:

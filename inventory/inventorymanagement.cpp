@@ -29,16 +29,6 @@
 #include <QShortcut>
 #include <QTimer>
 
-namespace {
-
-const int kSortColumn = 3; // stock code
-const int kExpiryColumn = 8;
-
-// Hidden columns: the ids, SHOW_ON_POS and IMAGE_FILE.
-const int kHiddenColumns[] = {0, 1, 2, 15, 19};
-
-} // namespace
-
 InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
     : ListScreen(parent, selectMode)
     , ui(new Ui::InventoryManagement)
@@ -67,26 +57,26 @@ InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
 
     QTableView* table = ui->tableViewItems;
     const ListForm form{table, ui->checkEnableSorting, ui->frame_search, ui->group_image, ui->push_show, ui->labelImage};
-    setUpList(form, inventoryModel, kSortColumn, &AppContext::instance()->inventoryColumns);
-    proxy()->setDateColumn(kExpiryColumn, AppContext::instance()->dateFormat());
+    using namespace StockListColumn;
+    setUpList(form, inventoryModel, StockCode, &AppContext::instance()->inventoryColumns);
+    proxy()->setDateColumn(ExpiryDate, AppContext::instance()->dateFormat());
     connect(table, &QWidget::customContextMenuRequested, this, &InventoryManagement::ShowContextMenuOnInventoryTable);
 
-    for (int column : kHiddenColumns)
+    for (Column column : {Id, ProductId, VendorId, ShowOnPos, ImageFile})
         table->setColumnHidden(column, true);
-    table->setColumnHidden(4, !showMore);
-    table->setColumnHidden(8, !showMore);
-    table->setColumnHidden(11, !subItems);
-    const QString titles[] = {
-        tr("Stock Code"), tr("Batch Number"), tr("Category"), tr("Product"), tr("Vendor"), tr("Expiry"),
-        tr("Storage Location"), tr("Quantity"), tr("Sub Quantity"), tr("Purchase Unit Cost"),
-        taxEnabled ? tr("Sale Price Without %1").arg(taxName) : tr("Sale Price"), tr("Product Code"), QString(),
-        tr("Discount"), tr("Reorder Level"), tr("Reorder Quantity"),
-    };
-    for (int column = 3; column <= 18; ++column) {
-        if (column != 15)
-            inventoryModel->setHeaderData(column, Qt::Horizontal, titles[column - 3]);
-    }
-    table->horizontalHeader()->swapSections(4, 14);
+    table->setColumnHidden(BatchNumber, !showMore);
+    table->setColumnHidden(ExpiryDate, !showMore);
+    table->setColumnHidden(SubItems, !subItems);
+    const std::pair<Column, QString> titles[] = {{StockCode, tr("Stock Code")}, {BatchNumber, tr("Batch Number")},
+        {Category, tr("Category")}, {ProductName, tr("Product")}, {VendorName, tr("Vendor")},
+        {ExpiryDate, tr("Expiry")}, {StorageLocation, tr("Storage Location")}, {Quantity, tr("Quantity")},
+        {SubItems, tr("Sub Quantity")}, {PurchasePrice, tr("Purchase Unit Cost")},
+        {SalePrice, taxEnabled ? tr("Sale Price Without %1").arg(taxName) : tr("Sale Price")},
+        {ProductCode, tr("Product Code")}, {Discount, tr("Discount")}, {ReorderLevel, tr("Reorder Level")},
+        {ReorderQuantity, tr("Reorder Quantity")}};
+    for (const auto& title : titles)
+        inventoryModel->setHeaderData(title.first, Qt::Horizontal, title.second);
+    table->horizontalHeader()->swapSections(BatchNumber, ProductCode);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setAlternatingRowColors(true);
@@ -255,7 +245,7 @@ void InventoryManagement::on_buttonDelete_clicked()
     for (const QModelIndex& index : selected) {
         const int row = sourceRow(index);
         if (row >= 0)
-            ids << inventoryModel->record(row).value(0);
+            ids << inventoryModel->record(row).value(StockListColumn::Id);
     }
     const int failed = StockWriter(*DatabaseManager::instance()->inventoryDatabase()).remove(ids);
     reloadCurrentQuery();

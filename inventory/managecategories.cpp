@@ -36,7 +36,7 @@ ManageCategories::ManageCategories(QWidget* parent, bool expenseCategories)
     QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);
 
     model = new QSqlTableModel(this, *DatabaseManager::instance()->inventoryDatabase());
-    model->setSort(1, Qt::AscendingOrder);
+    model->setSort(CategoryColumn::Name, Qt::AscendingOrder);
     ui->comboCategoriesType->addItem(tr("PRODUCT CATEGORIES"));
     ui->comboCategoriesType->addItem(tr("EXPENSE CATEGORIES"));
     ui->comboCategoriesType->setCurrentIndex(expenseCategories ? 1 : 0);
@@ -49,7 +49,7 @@ ManageCategories::ManageCategories(QWidget* parent, bool expenseCategories)
     ui->tableView->setSortingEnabled(true);
     ui->tableView->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ui->tableView->setColumnHidden(0, true);
+    ui->tableView->setColumnHidden(CategoryColumn::Id, true);
     ui->tableView->resizeColumnsToContents();
     ui->tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->tableView->horizontalHeader()->setStretchLastSection(true);
@@ -75,9 +75,9 @@ void ManageCategories::on_comboCategoriesType_currentIndexChanged(int index)
     ui->lineEdit->setMaxLength(index == 0 ? ColumnWidth::CategoryName : ColumnWidth::ExpenseCategoryName);
     model->setTable(categories().table());
     reload();
-    model->setHeaderData(1, Qt::Horizontal, tr(kTitles[index]));
+    model->setHeaderData(CategoryColumn::Name, Qt::Horizontal, tr(kTitles[index]));
     // A new table resets the view's columns, which shows the id again.
-    ui->tableView->setColumnHidden(0, true);
+    ui->tableView->setColumnHidden(CategoryColumn::Id, true);
 }
 
 CategoryStore ManageCategories::categories() const
@@ -97,7 +97,7 @@ QString ManageCategories::currentCategoryId() const
     const QModelIndex source = proxy->mapToSource(ui->tableView->currentIndex());
     if (!source.isValid())
         return QString();
-    return model->record(source.row()).value(0).toString();
+    return model->record(source.row()).value(CategoryColumn::Id).toString();
 }
 
 // A failed write is shown with the server's text.
@@ -165,7 +165,7 @@ void ManageCategories::OnCategorySelected()
     const QModelIndex source = proxy->mapToSource(ui->tableView->currentIndex());
     if (!source.isValid())
         return;
-    ui->lineEdit->setText(model->record(source.row()).value(1).toString());
+    ui->lineEdit->setText(model->record(source.row()).value(CategoryColumn::Name).toString());
     ui->pushButtonDelete->setEnabled(true);
     ui->pushButtonUpdate->setEnabled(true);
 }

@@ -54,8 +54,6 @@ QString breakLongWords(const QString& text, const QFontMetrics& metrics, int wid
     return words.join(QLatin1Char(' '));
 }
 
-const int kProductSortColumn = 1; // category
-
 } // namespace
 
 ProductManagement::ProductManagement(QWidget* parent, bool selectionMode)
@@ -110,7 +108,7 @@ void ProductManagement::setUpProductList(const QSqlDatabase& db)
     products->setColumns(productListStatement(QString(), QString(), QString()), db);
 
     const ListForm form{ui->tableViewProducts, ui->checkEnableSorting, ui->frame_search, ui->group_image, ui->push_show, ui->labelImage};
-    setUpList(form, products, kProductSortColumn, &AppContext::instance()->productColumns);
+    setUpList(form, products, ProductListColumn::Category, &AppContext::instance()->productColumns);
     connect(ui->tableViewProducts, &QWidget::customContextMenuRequested, this,
         &ProductManagement::ShowContextMenuOnProductsTable);
 
@@ -119,25 +117,22 @@ void ProductManagement::setUpProductList(const QSqlDatabase& db)
     const bool subItems = settings->value(QStringLiteral("SUB_ITEMS_MODE"), QStringLiteral("n")).toString()
         != QLatin1String("n");
     const bool taxEnabled = settings->value(QStringLiteral("enable_tax"), true).toBool();
-    const QString productTitles[] = {tr("Category"), tr("Product Code"), tr("Product Name"), tr("Items Per Unit"),
-        tr("Description")};
-    for (int column = 1; column <= 5; ++column)
-        products->setHeaderData(column, Qt::Horizontal, productTitles[column - 1]);
-    products->setHeaderData(8, Qt::Horizontal, tr("Unit Name"));
-    products->setHeaderData(9, Qt::Horizontal, tr("Sub Unit Name"));
-    products->setHeaderData(10, Qt::Horizontal, tr("Print Unit"));
-    products->setHeaderData(11, Qt::Horizontal, tr("Service Item"));
-    products->setHeaderData(7, Qt::Horizontal, tr("%1 Rate").arg(taxName));
+    using namespace ProductListColumn;
+    const std::pair<Column, QString> titles[] = {{Category, tr("Category")}, {ProductCode, tr("Product Code")},
+        {Name, tr("Product Name")}, {ItemsPerUnit, tr("Items Per Unit")}, {Description, tr("Description")},
+        {UnitName, tr("Unit Name")}, {SubUnitName, tr("Sub Unit Name")}, {PrintUnitName, tr("Print Unit")},
+        {ServiceItem, tr("Service Item")}, {TaxRate, tr("%1 Rate").arg(taxName)}};
+    for (const auto& title : titles)
+        products->setHeaderData(title.first, Qt::Horizontal, title.second);
 
     QTableView* productView = ui->tableViewProducts;
-    productView->setColumnHidden(7, !taxEnabled);
+    productView->setColumnHidden(TaxRate, !taxEnabled);
     productView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    productView->setColumnHidden(0, true);
-    productView->setColumnHidden(6, true);
+    productView->setColumnHidden(Id, true);
+    productView->setColumnHidden(ImageFile, true);
     if (!subItems) {
-        productView->setColumnHidden(9, true);
-        productView->setColumnHidden(10, true);
-        productView->setColumnHidden(4, true);
+        for (Column column : {SubUnitName, PrintUnitName, ItemsPerUnit})
+            productView->setColumnHidden(column, true);
     }
     productView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     productView->horizontalHeader()->setStretchLastSection(true);
@@ -157,24 +152,26 @@ void ProductManagement::setUpStockList(const QSqlDatabase& db)
         != QLatin1String("n");
 
     auto* stock = new StockModel(this, db);
-    stock->setTable(QStringLiteral("tblInventory"));
-    stock->setRelation(2, QSqlRelation(QStringLiteral("tblVendors"), QStringLiteral("id"), QStringLiteral("name")));
     stock->setFilter(QStringLiteral("PRODUCT_ID = -1"));
     QTableView* stockView = ui->tableViewInventory;
     stockView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(stockView, &QWidget::customContextMenuRequested, this,
         &ProductManagement::ShowContextMenuOnProductsStockTable);
     stockView->setModel(stock);
-    stockView->setColumnHidden(0, true);
-    stockView->setColumnHidden(1, true);
-    stockView->setColumnHidden(10, !subItems);
+    using namespace BatchColumn;
+    stockView->setColumnHidden(Id, true);
+    stockView->setColumnHidden(ProductId, true);
+    stockView->setColumnHidden(SubItems, !subItems);
     stockView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const QString stockTitles[] = {tr("Vendor"), tr("Stock Code"), tr("Batch Number"), tr("Expiry Date"),
-        tr("Storage Location"), tr("Purchase Cost"), tr("Sale Price Without %1").arg(taxName), tr("Quantity"),
-        tr("Sub Quantity"), tr("POS Button"), tr("Discount"), tr("Reorder Level"), tr("Reorder Quantity")};
-    for (int column = 2; column <= 14; ++column)
-        stock->setHeaderData(column, Qt::Horizontal, stockTitles[column - 2]);
-    stockView->horizontalHeader()->moveSection(11, 14);
+    const std::pair<Column, QString> titles[] = {{VendorId, tr("Vendor")}, {StockCode, tr("Stock Code")},
+        {BatchNumber, tr("Batch Number")}, {ExpiryDate, tr("Expiry Date")}, {StorageLocation, tr("Storage Location")},
+        {PurchasePrice, tr("Purchase Cost")}, {SalePrice, tr("Sale Price Without %1").arg(taxName)},
+        {Quantity, tr("Quantity")}, {SubItems, tr("Sub Quantity")}, {ShowOnPos, tr("POS Button")},
+        {Discount, tr("Discount")}, {ReorderLevel, tr("Reorder Level")}, {ReorderQuantity, tr("Reorder Quantity")}};
+    for (const auto& title : titles)
+        stock->setHeaderData(title.first, Qt::Horizontal, title.second);
+    // The POS button's column shows last.
+    stockView->horizontalHeader()->moveSection(ShowOnPos, Count - 1);
     connect(stockView, &QAbstractItemView::doubleClicked, this, &ProductManagement::OnInventoryRowDoubleClicked);
 }
 
@@ -238,8 +235,8 @@ void ProductManagement::OnProductSeleted()
         return;
     const QSqlRecord record = productModel()->record(source.row());
     productCode = record.value(QStringLiteral("PRODUCT_CODE")).toString();
-    const QString image = record.value(6).toString();
-    const QString productId = record.value(0).toString();
+    const QString image = record.value(ProductListColumn::ImageFile).toString();
+    const QString productId = record.value(ProductListColumn::Id).toString();
 
     // The id is a number the database handed out; it goes into the filter as one.
     stockModel()->setFilter(QStringLiteral("PRODUCT_ID = ") + QString::number(productId.toLongLong()));
@@ -330,7 +327,7 @@ void ProductManagement::on_buttonEdit_clicked()
         ui->labelStatus->setText(tr("SELECT THE STOCK FROM INVENTORY TAB TO EDIT"));
         return;
     }
-    const QString stockCode = stockModel()->record(current.row()).value(3).toString();
+    const QString stockCode = stockModel()->record(current.row()).value(BatchColumn::StockCode).toString();
     CAddNewItemsBatch dialog(AppContext::instance()->mainWindow);
     dialog.setModal(true);
     dialog.show();
@@ -384,7 +381,8 @@ void ProductManagement::deleteSelectedProducts()
         if (!source.isValid())
             continue;
         const QSqlRecord record = productModel()->record(source.row());
-        doomed.append({record.value(0).toLongLong(), record.value(2).toString()});
+        using namespace ProductListColumn;
+        doomed.append({record.value(Id).toLongLong(), record.value(ProductCode).toString()});
     }
     ProductWriter writer(*DatabaseManager::instance()->inventoryDatabase());
     for (const auto& product : qAsConst(doomed))
@@ -436,7 +434,7 @@ void ProductManagement::deleteSelectedStock()
 
     QVariantList ids;
     for (const QModelIndex& index : selected)
-        ids << stockModel()->record(index.row()).value(0);
+        ids << stockModel()->record(index.row()).value(BatchColumn::Id);
     const int failed = StockWriter(*DatabaseManager::instance()->inventoryDatabase()).remove(ids);
     stockModel()->select();
     ui->tableViewInventory->resizeColumnsToContents();

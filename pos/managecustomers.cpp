@@ -56,7 +56,7 @@ ManageCustomers::ManageCustomers(QWidget* parent, bool selectionMode)
     ui->tableView->setModel(proxy);
     const char* titles[] = {QT_TR_NOOP("Customer ID"), QT_TR_NOOP("Name"), QT_TR_NOOP("Address"), QT_TR_NOOP("Email"),
                             QT_TR_NOOP("Contact Number")};
-    for (int column = 0; column < 5; ++column)
+    for (int column = CustomerColumn::Id; column < CustomerColumn::Count; ++column)
         model->setHeaderData(column, Qt::Horizontal, tr(titles[column]));
     ui->lineEdit->setFocus();
 
@@ -114,10 +114,11 @@ CustomerRecord ManageCustomers::typedCustomer() const
 
 void ManageCustomers::setRow(int row, const CustomerRecord& customer)
 {
-    model->setData(model->index(row, 1), customer.name, Qt::EditRole);
-    model->setData(model->index(row, 2), customer.address, Qt::EditRole);
-    model->setData(model->index(row, 3), customer.email, Qt::EditRole);
-    model->setData(model->index(row, 4), customer.contact, Qt::EditRole);
+    using namespace CustomerColumn;
+    model->setData(model->index(row, Name), customer.name, Qt::EditRole);
+    model->setData(model->index(row, Address), customer.address, Qt::EditRole);
+    model->setData(model->index(row, Email), customer.email, Qt::EditRole);
+    model->setData(model->index(row, Contact), customer.contact, Qt::EditRole);
 }
 
 bool ManageCustomers::submit(const QString& failureText)
@@ -194,11 +195,12 @@ void ManageCustomers::OnCustomerSelected()
     if (!index.isValid())
         return;
     const QSqlRecord record = model->record(index.row());
-    selectedCustomerId = record.value(0).toString();
-    ui->lineEdit->setText(record.value(1).toString());
-    ui->textEditAddress->setPlainText(record.value(2).toString());
-    ui->lineEditEmail->setText(record.value(3).toString());
-    ui->lineEditContact->setText(record.value(4).toString());
+    using namespace CustomerColumn;
+    selectedCustomerId = record.value(Id).toString();
+    ui->lineEdit->setText(record.value(Name).toString());
+    ui->textEditAddress->setPlainText(record.value(Address).toString());
+    ui->lineEditEmail->setText(record.value(Email).toString());
+    ui->lineEditContact->setText(record.value(Contact).toString());
     ui->pushButtonDelete->setEnabled(true);
     ui->pushButtonUpdate->setEnabled(true);
 }
@@ -274,7 +276,7 @@ void ManageCustomers::OnRowDoubleClicked(QModelIndex /*index*/)
 void ManageCustomers::on_checkEnableSorting_toggled(bool checked)
 {
     if (checked)
-        ui->tableView->sortByColumn(0, Qt::AscendingOrder);
+        ui->tableView->sortByColumn(CustomerColumn::Id, Qt::AscendingOrder);
     ui->tableView->setSortingEnabled(checked);
     ui->tableView->horizontalHeader()->setSortIndicatorShown(false);
 }

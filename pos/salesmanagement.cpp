@@ -20,20 +20,13 @@
 
 namespace {
 
-const int kInvoiceModeColumn = 8;
-
 SalesManagement::OpenInPos& openInPos()
 {
     static SalesManagement::OpenInPos open;
     return open;
 }
 
-void moveSections(QTableView* view, std::initializer_list<std::pair<int, int>> moves)
-{
-    for (const auto& move : moves)
-        view->horizontalHeader()->moveSection(move.first, move.second);
-}
-
+// Titles of the columns from first on, in their order.
 void setTitles(QAbstractItemModel* model, int first, const QStringList& titles)
 {
     for (int i = 0; i < titles.size(); ++i)
@@ -113,18 +106,19 @@ void SalesManagement::setUpSalesTable()
     SalesSearch none;
     none.number = QStringLiteral("-");
     salesModel->search(none);
-    setUpList({table, ui->checkEnableSorting, ui->frame_search}, salesModel, 0, &AppContext::instance()->salesColumns);
+    using namespace SalesListColumn;
+    setUpList({table, ui->checkEnableSorting, ui->frame_search}, salesModel, Id, &AppContext::instance()->salesColumns);
     const QString taxName =
         AppContext::instance()->settings->value(QStringLiteral("SALES_TAX_NAME"), QStringLiteral("Tax")).toString();
-    setTitles(salesModel, 0,
+    setTitles(salesModel, Id,
               {tr("ID"), tr("Sales Person"), tr("Customer Name"), tr("Timestamp"), tr("Total"), tr("Paid"),
                tr("Amount Due"), taxName, tr("Sale Type"), tr("Payment Status"), tr("Sent Date"),
                tr("Due Date"), tr("Customer ID"), tr("Ship to Customer Address?"), tr("Shipping Name"),
                tr("Shipping Address"), tr("Shipping Contact"), tr("Ship Via"), tr("Notes"), tr("Total Discount"),
                tr("Payment Type"), tr("Reference Number"), tr("Store ID"), tr("Terminal ID")});
-    table->setColumnHidden(kInvoiceModeColumn, true);
-    moveSections(table, {{9, 1}, {3, 2}, {9, 3}, {5, 4}, {10, 5}, {11, 6}, {7, 12}, {19, 11}, {12, 2}, {22, 14},
-                         {23, 15}});
+    table->setColumnHidden(InvoiceMode, true);
+    showColumnsFirst(table, {Id, Status, CustomerId, Customer, InvoiceMode, TimeStamp, SentDate, DueDate, GrandTotal,
+                             Paid, AmountDue, TotalTax, TotalDiscount, UserId, StoreId, TerminalId});
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -146,16 +140,19 @@ void SalesManagement::setUpDetailsTable()
     detailsProxy->setSourceModel(detailsModel);
     table->setModel(detailsProxy);
     table->setSortingEnabled(true);
-    table->setColumnHidden(0, true);
-    table->setColumnHidden(1, true);
+    using namespace SaleLineColumn;
+    table->setColumnHidden(Id, true);
+    table->setColumnHidden(TransactionId, true);
     const QString taxName =
         AppContext::instance()->settings->value(QStringLiteral("SALES_TAX_NAME"), QStringLiteral("Tax")).toString();
-    setTitles(detailsModel, 2,
+    setTitles(detailsModel, ItemIndex,
               {tr("Item Index"), tr("Product Name"), tr("Quantity"), tr("Purchase Price"), tr("Sale Price"),
                tr("Sub Items"), tr("Discount"), tr("Line Total"), tr("Line Purchase Cost"), tr("Line %1").arg(taxName),
                tr("Stock Code / Barcode"), tr("Items per Unit"), tr("Unit Name"), tr("Sub Unit Name"),
                tr("Print Unit?"), tr("Category"), tr("Tax Rate"), tr("Returned")});
-    moveSections(table, {{17, 3}, {13, 5}, {18, 13}, {12, 8}, {19, 7}});
+    showColumnsFirst(table, {Id, TransactionId, ItemIndex, Category, ProductName, StockCode, Quantity, Returned,
+                             PurchasePrice, PurchaseSubTotal, SalePrice, SubItems, Discount, SubTotal, TaxRate,
+                             SubTax});
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -208,7 +205,7 @@ void SalesManagement::on_buttonShowAll_clicked()
 QString SalesManagement::saleIdAt(const QModelIndex& proxyIndex) const
 {
     const int row = sourceRow(proxyIndex);
-    return row < 0 ? QString() : salesModel->record(row).value(0).toString();
+    return row < 0 ? QString() : salesModel->record(row).value(SalesListColumn::Id).toString();
 }
 
 void SalesManagement::showDetails(const QString& transactionId)
@@ -224,8 +221,8 @@ void SalesManagement::OnItemSelected(QModelIndex index)
     if (row < 0)
         return;
     const QSqlRecord record = salesModel->record(row);
-    pickedTransactionId = record.value(0).toString();
-    pickedIsInvoice = record.value(kInvoiceModeColumn).toInt() != 0;
+    pickedTransactionId = record.value(SalesListColumn::Id).toString();
+    pickedIsInvoice = record.value(SalesListColumn::InvoiceMode).toInt() != 0;
     showDetails(pickedTransactionId);
     ErrorDialog tip(QStringLiteral("err_msg_12"), tr("Sale Details"),
                     tr("<p>Please click on 'Sales Details' tab to view details of this sale. All individual items are "

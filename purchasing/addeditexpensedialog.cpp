@@ -60,12 +60,13 @@ void AddEditExpenseDialog::setEditMode(const QSqlRecord& record)
 {
     editMode = true;
     ui->pushAdd->setText(tr("Update"));
-    expenseId = record.value(0).toString();
-    ui->comboCategories->setCurrentIndex(ui->comboCategories->findText(record.value(1).toString()));
-    ui->date->setDate(QDate::fromString(record.value(2).toString(), QStringLiteral("yyyy-MM-dd")));
+    using namespace ExpenseColumn;
+    expenseId = record.value(Id).toString();
+    ui->comboCategories->setCurrentIndex(ui->comboCategories->findText(record.value(Category).toString()));
+    ui->date->setDate(QDate::fromString(record.value(Dated).toString(), QStringLiteral("yyyy-MM-dd")));
     ui->lineAmount->setText(
-        AppContext::instance()->locale->toString(record.value(3).toDouble(), 'f', decimalPlaces.toInt()));
-    ui->textDescription->setPlainText(record.value(4).toString());
+        AppContext::instance()->locale->toString(record.value(Amount).toDouble(), 'f', decimalPlaces.toInt()));
+    ui->textDescription->setPlainText(record.value(Description).toString());
 }
 
 // Selects the category by its id, so a name stored in another letter case is
@@ -73,7 +74,7 @@ void AddEditExpenseDialog::setEditMode(const QSqlRecord& record)
 bool AddEditExpenseDialog::selectCategory(int id)
 {
     for (int row = 0; row < categoryModel->rowCount(); ++row) {
-        if (categoryModel->record(row).value(0).toInt() == id) {
+        if (categoryModel->record(row).value(QStringLiteral("ID")).toInt() == id) {
             ui->comboCategories->setCurrentIndex(row);
             return true;
         }
@@ -83,7 +84,7 @@ bool AddEditExpenseDialog::selectCategory(int id)
 
 int AddEditExpenseDialog::currentCategoryId() const
 {
-    return categoryModel->record(ui->comboCategories->currentIndex()).value(0).toInt();
+    return categoryModel->record(ui->comboCategories->currentIndex()).value(QStringLiteral("ID")).toInt();
 }
 
 bool AddEditExpenseDialog::validateInput()

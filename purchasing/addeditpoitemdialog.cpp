@@ -8,6 +8,7 @@
 #include "inventory/editorsupport.h"
 #include "inventory/pickers.h"
 #include "purchasing/logic/purchaseitemlookup.h"
+#include "purchasing/logic/purchaseitemsmodel.h"
 #include "purchasing/logic/purchaseorderstore.h"
 #include "purchasing/logic/stockreceiving.h"
 #include "purchasing/stockbrowser.h"
@@ -310,7 +311,7 @@ void AddEditPOItemDialog::on_radioSalePriceWithoutTax_toggled(bool checked)
 
 void AddEditPOItemDialog::on_comboStockPrices_currentIndexChanged(int row)
 {
-    const QVariant price = stockListModel->record(row).value(1);
+    const QVariant price = stockListModel->record(row).value(QStringLiteral("PURCHASE_PRICE"));
     ui->lineStockPrice->setText(row < 0 ? QStringLiteral("0") : locale.toString(price.toDouble(), 'g', 6));
 }
 
@@ -472,16 +473,17 @@ void AddEditPOItemDialog::setItemRecord(const QSqlRecord& item)
     ui->pushButton->hide();
     ui->pushUpdate->show();
     setWindowTitle(tr("Update Purchase Order Item"));
-    itemId = item.value(0).toString();
-    ui->lineProductCode->setText(item.value(2).toString());
-    ui->lineRSItemCode->setText(item.value(2).toString());
-    ui->lineOrderQuantity->setText(locale.toString(item.value(4).toInt()));
-    ui->lineRSOrderedQty->setText(locale.toString(item.value(4).toInt()));
+    using namespace PurchaseItemColumn;
+    itemId = item.value(Id).toString();
+    ui->lineProductCode->setText(item.value(ProductCode).toString());
+    ui->lineRSItemCode->setText(item.value(ProductCode).toString());
+    ui->lineOrderQuantity->setText(locale.toString(item.value(Quantity).toInt()));
+    ui->lineRSOrderedQty->setText(locale.toString(item.value(Quantity).toInt()));
     if (!enableTax)
         ui->lineTaxStatus->setText(QStringLiteral("0"));
     // The stored price gives back its price without tax exactly, and the price
     // with tax shown is derived from that, never the other way round.
-    const double price = money.priceWithoutTax(item.value(6).toDouble(), orderRate(), taxApplies());
+    const double price = money.priceWithoutTax(item.value(UnitPrice).toDouble(), orderRate(), taxApplies());
     ui->lineUnitPrice->setText(fmt(price));
     ui->lineUnitPriceWithTax->setText(fmt(money.unitPrice(price, orderRate(), taxApplies())));
     ui->lineSalePrice->setText(locale.toString(item.value(QStringLiteral("SALE_PRICE")).toDouble(), 'g', 15));
@@ -501,7 +503,7 @@ void AddEditPOItemDialog::setItemRecord(const QSqlRecord& item)
     ui->lineRSNewStockCode->setEnabled(false);
     setEnabled({ui->lineRSDiscount, ui->lineRSReorderLevel, ui->lineRSReorderQty}, !existing);
 
-    const QString expiry = item.value(10).toString();
+    const QString expiry = item.value(ExpiryDate).toString();
     ui->checkBoxExpiry->setChecked(!expiry.isEmpty());
     ui->dateExpiry->setEnabled(!expiry.isEmpty());
     if (!expiry.isEmpty())

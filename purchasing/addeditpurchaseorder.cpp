@@ -11,6 +11,7 @@
 #include "purchasing/addeditpoitemdialog.h"
 #include "purchasing/logic/purchaseitemlookup.h"
 #include "purchasing/logic/purchaseitemsmodel.h"
+#include "purchasing/logic/purchaseorderlist.h"
 #include "purchasing/logic/purchaseorderstore.h"
 #include "purchasing/managevendors.h"
 #include "purchasing/purchaseorderoutput.h"
@@ -151,31 +152,32 @@ void AddEditPurchaseOrder::loadPurchaseOrder(QSqlRecord* order)
         ui->dateDeliver->setDate(QDate::currentDate());
         ui->dateSent->setDate(QDate::currentDate());
     } else {
+        using namespace PurchaseOrderListColumn;
         const QSqlRecord& row = *order;
-        orderNumber = row.value(0).toString();
+        orderNumber = row.value(Id).toString();
         ui->linePoNumber->setText(orderNumber);
-        ui->comboVendors->setCurrentText(row.value(1).toString());
-        const int status = row.value(2).toInt();
+        ui->comboVendors->setCurrentText(row.value(Vendor).toString());
+        const int status = row.value(Status).toInt();
         if (status >= PoDraft && status <= PoClosed)
             currentStatus = statusText(status);
         ui->comboStatus->setCurrentIndex(status);
         if (status == PoClosed)
             setReadOnlyMode();
         const QString dateFormat = AppContext::instance()->dateFormat();
-        ui->dateSent->setDate(QDate::fromString(row.value(3).toString(), dateFormat));
-        ui->dateDeliver->setDate(QDate::fromString(row.value(4).toString(), dateFormat));
-        ui->lineSubTotal->setText(amountText(row.value(6).toDouble()));
-        ui->lineTax->setText(amountText(row.value(7).toDouble()));
-        ui->lineTotal->setText(amountText(row.value(8).toDouble()));
-        ui->textEditNotes->setPlainText(row.value(9).toString());
-        ui->comboBoxTaxStatus->setCurrentIndex(row.value(10).toInt());
-        ui->checkBoxShipToCompanyAddress->setChecked(row.value(11).toInt() == 1);
-        ui->lineEditShippingName->setText(row.value(12).toString());
-        ui->textEditShippingAddress->setPlainText(row.value(13).toString());
-        ui->lineEditShippingContact->setText(row.value(14).toString());
-        ui->lineEditShipVia->setText(row.value(15).toString());
-        ui->comboPaymentStatus->setCurrentIndex(row.value(16).toInt());
-        ui->line_paid_amount->setText(amountText(row.value(17).toDouble()));
+        ui->dateSent->setDate(QDate::fromString(row.value(SentDate).toString(), dateFormat));
+        ui->dateDeliver->setDate(QDate::fromString(row.value(DeliveryDate).toString(), dateFormat));
+        ui->lineSubTotal->setText(amountText(row.value(SubTotal).toDouble()));
+        ui->lineTax->setText(amountText(row.value(SalesTax).toDouble()));
+        ui->lineTotal->setText(amountText(row.value(Total).toDouble()));
+        ui->textEditNotes->setPlainText(row.value(Notes).toString());
+        ui->comboBoxTaxStatus->setCurrentIndex(row.value(TaxMode).toInt());
+        ui->checkBoxShipToCompanyAddress->setChecked(row.value(ShipToCompanyAddress).toInt() == 1);
+        ui->lineEditShippingName->setText(row.value(ShippingName).toString());
+        ui->textEditShippingAddress->setPlainText(row.value(ShippingAddress).toString());
+        ui->lineEditShippingContact->setText(row.value(ShippingContact).toString());
+        ui->lineEditShipVia->setText(row.value(ShipVia).toString());
+        ui->comboPaymentStatus->setCurrentIndex(row.value(PaymentStatus).toInt());
+        ui->line_paid_amount->setText(amountText(row.value(PaidAmount).toDouble()));
         ui->dateTimePOTimeStamp->setDateTime(
             QDateTime::fromString(row.value(QStringLiteral("LAST_MODIFIED")).toString(), QStringLiteral("yyyy-MM-ddThh:mm:ss")));
     }
@@ -190,18 +192,24 @@ void AddEditPurchaseOrder::buildItemTable()
     itemsModel = new PurchaseItemsModel(this);
     itemsModel->select(inventory(), orderNumber.toInt());
     ui->tableView->setModel(itemsModel);
+    using namespace PurchaseItemColumn;
     const struct
     {
-        int column;
+        Column column;
         const char* header;
-    } headers[] = {{2, QT_TR_NOOP("Product Code")}, {3, QT_TR_NOOP("Name")},         {4, QT_TR_NOOP("Ordered Quantity")},
-                   {5, QT_TR_NOOP("Total Received")}, {7, QT_TR_NOOP("Line Total")}, {8, QT_TR_NOOP("Sale Price")},
-                   {9, QT_TR_NOOP("Batch Number")}, {10, QT_TR_NOOP("Expiry Date")}, {11, QT_TR_NOOP("Storage Location")},
-                   {12, QT_TR_NOOP("Unit Name")},   {14, QT_TR_NOOP("Stock ID / Barcode")}};
+    } headers[] = {{ProductCode, QT_TR_NOOP("Product Code")}, {Name, QT_TR_NOOP("Name")},
+                   {Quantity, QT_TR_NOOP("Ordered Quantity")}, {ReceivedQuantity, QT_TR_NOOP("Total Received")},
+                   {LineTotal, QT_TR_NOOP("Line Total")}, {SalePrice, QT_TR_NOOP("Sale Price")},
+                   {BatchNumber, QT_TR_NOOP("Batch Number")}, {ExpiryDate, QT_TR_NOOP("Expiry Date")},
+                   {StorageLocation, QT_TR_NOOP("Storage Location")}, {UnitName, QT_TR_NOOP("Unit Name")},
+                   {StockId, QT_TR_NOOP("Stock ID / Barcode")}};
     for (const auto& header : headers)
         itemsModel->setHeaderData(header.column, Qt::Horizontal, tr(header.header));
     showPriceHeader();
-    for (int column : {0, 1, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})
+    // Only the code, name, quantities, unit price and line total show.
+    for (int column : {Id, OrderId})
+        ui->tableView->setColumnHidden(column, true);
+    for (int column = SalePrice; column < Count; ++column)
         ui->tableView->setColumnHidden(column, true);
     ui->tableView->resizeColumnsToContents();
 }
@@ -209,7 +217,7 @@ void AddEditPurchaseOrder::buildItemTable()
 // The unit price column says whether the prices carry tax.
 void AddEditPurchaseOrder::showPriceHeader()
 {
-    itemsModel->setHeaderData(6, Qt::Horizontal,
+    itemsModel->setHeaderData(PurchaseItemColumn::UnitPrice, Qt::Horizontal,
                               taxMode == PoTaxOn ? tr("Unit Price with %1").arg(taxName, 0, QLatin1Char(' ')) : tr("Unit Price"));
 }
 
@@ -346,11 +354,11 @@ void AddEditPurchaseOrder::reject()
 void AddEditPurchaseOrder::on_comboVendors_currentIndexChanged(const QString& /*text*/)
 {
     const QSqlRecord record = vendorModel->record(ui->comboVendors->currentIndex());
-    vendorId = record.value(0).toString();
-    vendorName = record.value(1).toString();
-    vendorAddress = record.value(2).toString();
-    vendorEmail = record.value(3).toString();
-    vendorContact = record.value(4).toString();
+    vendorId = record.value(QStringLiteral("ID")).toString();
+    vendorName = record.value(QStringLiteral("NAME")).toString();
+    vendorAddress = record.value(QStringLiteral("ADDRESS")).toString();
+    vendorEmail = record.value(QStringLiteral("EMAIL")).toString();
+    vendorContact = record.value(QStringLiteral("CONTACT_NUMBER")).toString();
     ui->lineContact->setText(vendorEmail);
     ui->lineContact->setCursorPosition(0);
     ui->lineEditVendorName->setText(vendorName);
@@ -594,7 +602,7 @@ void AddEditPurchaseOrder::OnItemSelected(const QModelIndex& index)
         return;
     ui->pushDeleteItem->setEnabled(true);
     ui->pushEditItem->setEnabled(true);
-    const QString code = itemsModel->record(index.row()).value(2).toString();
+    const QString code = itemsModel->record(index.row()).value(PurchaseItemColumn::ProductCode).toString();
     showItemImage(PurchaseItemLookup(inventory()).imageFile(code));
 }
 
@@ -677,7 +685,7 @@ void AddEditPurchaseOrder::on_pushDeleteItem_clicked()
     const int row = currentItemRow();
     if (row < 0)
         return;
-    const int itemId = itemsModel->record(row).value(0).toInt();
+    const int itemId = itemsModel->record(row).value(PurchaseItemColumn::Id).toInt();
     OrderTotals totals;
     if (!store().removeItem(orderNumber.toInt(), itemId, &totals)) {
         showStatus(tr("Error occurred while deleting purchase item."), 0);

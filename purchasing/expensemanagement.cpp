@@ -14,12 +14,6 @@
 #include <QSqlRecord>
 #include <QSqlRelation>
 
-namespace {
-
-const int kSortColumn = 1; // category
-
-} // namespace
-
 ExpenseManagement::ExpenseManagement(QWidget* parent)
     : ListScreen(parent, false)
     , ui(new Ui::ExpenseManagement)
@@ -32,19 +26,20 @@ ExpenseManagement::ExpenseManagement(QWidget* parent)
 
     model = new MySqlTableModel(this, inventory());
     model->setTable(QStringLiteral("tblExpenses"));
-    model->setRelation(1, QSqlRelation(QStringLiteral("tblExpenseCategories"), QStringLiteral("id"),
+    using namespace ExpenseColumn;
+    model->setRelation(Category, QSqlRelation(QStringLiteral("tblExpenseCategories"), QStringLiteral("id"),
                                        QStringLiteral("name")));
     ListForm form;
     form.table = ui->tableViewExpenses;
     form.enableSorting = ui->checkEnableSorting;
     form.searchFrame = ui->frame_search;
     // The proxy sorts by the stored values, so dates by date and amounts by amount.
-    setUpList(form, model, kSortColumn, nullptr);
-    model->setHeaderData(1, Qt::Horizontal, tr("Category"), Qt::EditRole);
-    model->setHeaderData(2, Qt::Horizontal, tr("Dated"), Qt::EditRole);
-    model->setHeaderData(3, Qt::Horizontal, tr("AMOUNT"), Qt::EditRole);
-    model->setHeaderData(4, Qt::Horizontal, tr("DESCRIPTION"), Qt::EditRole);
-    ui->tableViewExpenses->setColumnHidden(0, true);
+    setUpList(form, model, Category, nullptr);
+    model->setHeaderData(Category, Qt::Horizontal, tr("Category"), Qt::EditRole);
+    model->setHeaderData(Dated, Qt::Horizontal, tr("Dated"), Qt::EditRole);
+    model->setHeaderData(Amount, Qt::Horizontal, tr("AMOUNT"), Qt::EditRole);
+    model->setHeaderData(Description, Qt::Horizontal, tr("DESCRIPTION"), Qt::EditRole);
+    ui->tableViewExpenses->setColumnHidden(Id, true);
 
     connect(ui->tableViewExpenses->selectionModel(), SIGNAL(currentRowChanged(QModelIndex, QModelIndex)), this,
             SLOT(OnExpenseSeleted()));
@@ -137,7 +132,7 @@ void ExpenseManagement::on_buttonDelete_clicked()
         return;
     QList<int> ids;
     for (const QModelIndex& row : rows)
-        ids << model->record(sourceRow(row)).value(0).toInt();
+        ids << model->record(sourceRow(row)).value(ExpenseColumn::Id).toInt();
     const QList<int> failed = ExpenseStore(inventory()).remove(ids);
     reload();
     if (!failed.isEmpty())

@@ -19,10 +19,6 @@
 
 namespace {
 
-const int kSortColumn = 0; // the order number
-const int kPaymentColumn = 16;
-const int kPaidColumn = 17;
-
 const char* const kWhite = "QComboBox { background-color: white; color:black }";
 const char* const kStatusStyles[] = {kWhite,
                                      "QComboBox { background-color: red; color:white }",
@@ -97,24 +93,25 @@ void PurchaseManagement::setUpTable()
     form.table = table;
     form.enableSorting = ui->checkEnableSorting;
     form.searchFrame = ui->frame_search;
-    setUpList(form, model, kSortColumn, nullptr);
+    using namespace PurchaseOrderListColumn;
+    setUpList(form, model, Id, nullptr);
 
-    for (int column = 10; column <= 15; ++column)
+    for (int column = TaxMode; column <= ShipVia; ++column)
         table->setColumnHidden(column, true);
     const QString taxName =
         AppContext::instance()->settings->value(QStringLiteral("SALES_TAX_NAME"), QStringLiteral("Tax")).toString();
     const QString titles[] = {tr("ID"), tr("Vendor"), tr("PO Status"), tr("Sent Date"), tr("Delivery Date"),
                               tr("Last Modified Time"), tr("Sub Total"), tr("%1").arg(taxName), tr("Total"),
                               tr("Notes")};
-    for (int column = 0; column < 10; ++column)
+    for (int column = Id; column <= Notes; ++column)
         model->setHeaderData(column, Qt::Horizontal, titles[column], Qt::EditRole);
-    model->setHeaderData(kPaymentColumn, Qt::Horizontal, tr("Payment Status"), Qt::EditRole);
-    model->setHeaderData(kPaidColumn, Qt::Horizontal, tr("Paid Amount"), Qt::EditRole);
+    model->setHeaderData(PaymentStatus, Qt::Horizontal, tr("Payment Status"), Qt::EditRole);
+    model->setHeaderData(PaidAmount, Qt::Horizontal, tr("Paid Amount"), Qt::EditRole);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setAlternatingRowColors(true);
-    table->horizontalHeader()->moveSection(kPaymentColumn, 1);
-    table->horizontalHeader()->moveSection(kPaidColumn, 9);
+    showColumnsFirst(table, {Id, PaymentStatus, Vendor, Status, SentDate, DeliveryDate, LastModified, SubTotal,
+                             SalesTax, PaidAmount});
 }
 
 void PurchaseManagement::fillCombos()
@@ -209,7 +206,7 @@ void PurchaseManagement::on_buttonDelete_clicked()
     // Read every number before deleting: the selection refers to the model's rows.
     QList<int> orders;
     for (const QModelIndex& row : rows)
-        orders << model->record(sourceRow(row)).value(0).toInt();
+        orders << model->record(sourceRow(row)).value(PurchaseOrderListColumn::Id).toInt();
     QStringList failed;
     for (int order : qAsConst(orders)) {
         if (!deletePurchaseOrder(inventory(), order))

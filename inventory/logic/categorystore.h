@@ -3,6 +3,11 @@
 #include <QSqlDatabase>
 #include <QString>
 
+// The columns of both category tables, in their order.
+namespace CategoryColumn {
+enum Column : int { Id, Name, Count };
+} // namespace CategoryColumn
+
 // Writes and checks product or expense categories. Rename and delete count as
 // failed when no row matched (another till deleted the category meanwhile).
 class CategoryStore

@@ -1,6 +1,7 @@
 #include "inventory/logic/inventorymodel.h"
 
 #include "foundation/logic/appcontext.h"
+#include "inventory/logic/listfilters.h"
 
 #include <QSettings>
 
@@ -14,14 +15,14 @@ InventoryModel::InventoryModel(QObject* parent)
 QVariant InventoryModel::displayValue(const QVariant& value, int column) const
 {
     switch (column) {
-    case 10:
-    case 11:
-    case 17:
-    case 18:
+    case StockListColumn::Quantity:
+    case StockListColumn::SubItems:
+    case StockListColumn::ReorderLevel:
+    case StockListColumn::ReorderQuantity:
         return locale.toString(value.toInt());
-    case 12:
-    case 13:
-    case 16:
+    case StockListColumn::PurchasePrice:
+    case StockListColumn::SalePrice:
+    case StockListColumn::Discount:
         return locale.toString(value.toDouble(), 'f', decimalPlaces);
     default:
         return value;

@@ -24,9 +24,9 @@ bool InventoryRecords::productByCode(const QString& code, QSqlRecord* product) c
 QSqlRecord InventoryRecords::productById(int id) const
 {
     SqlCall query(m_db, QStringLiteral(
-        "Select p.ID, c.NAME, PRODUCT_CODE, p.NAME, ITEMS_PER_UNIT, DESCRIPTION, IMAGE_FILE, TAX_RATE, UNIT_NAME, "
-        "SUB_UNIT_NAME, PRINT_UNIT_NAME, SERVICE_ITEM FROM tblProducts as p, tblProductCategories as c WHERE "
-        "p.CATEGORY_ID = c.ID AND p.ID = :id"));
+        "Select p.ID, c.NAME AS CATEGORY, PRODUCT_CODE, p.NAME, ITEMS_PER_UNIT, DESCRIPTION, IMAGE_FILE, TAX_RATE, "
+        "UNIT_NAME, SUB_UNIT_NAME, PRINT_UNIT_NAME, SERVICE_ITEM FROM tblProducts as p, tblProductCategories as c "
+        "WHERE p.CATEGORY_ID = c.ID AND p.ID = :id"));
     if (!query.bind(QStringLiteral(":id"), id).exec() || !query.next())
         return QSqlRecord();
     return query.query().record();

@@ -16,7 +16,8 @@ public:
     // record of the statement's fields when none has it. False when the
     // statement failed.
     bool productByCode(const QString& code, QSqlRecord* product) const;
-    // The product editor's record of a product; empty when there is none.
+    // The product editor's record of a product, in the product list's columns
+    // (ProductListColumn); empty when there is none.
     QSqlRecord productById(int id) const;
     // The code of the product with this ID; empty when there is none.
     QString productCode(int id) const;

@@ -32,6 +32,7 @@ PagedStatement productListStatement(const QString& name, const QString& code, co
         {"c.NAME", category},
     };
     // Products first: the categories are few, and a search reads every product once.
+    // The columns are those of ProductListColumn, in its order.
     PagedStatement statement{QStringLiteral("SELECT STRAIGHT_JOIN p.ID, c.NAME AS CATEGORY, p.PRODUCT_CODE, p.NAME, "
                                             "p.ITEMS_PER_UNIT, p.DESCRIPTION, p.IMAGE_FILE, p.TAX_RATE, p.UNIT_NAME, "
                                             "p.SUB_UNIT_NAME, p.PRINT_UNIT_NAME, p.SERVICE_ITEM FROM tblProducts AS p, "
@@ -77,6 +78,7 @@ SqlConditions stockSearchConditions(const StockSearch& search)
 
 namespace {
 
+// The columns of StockListColumn, in its order.
 const char kStockColumns[] = "SELECT STRAIGHT_JOIN i.ID, i.PRODUCT_ID, i.VENDOR_ID, i.BAR_CODE, i.BATCH_NUMBER, "
                              "c.NAME as CATEGORY, p.NAME as P_NAME, v.NAME as V_NAME, ";
 const char kStockColumnsAfterExpiry[] = " , i.STORAGE_LOCATION, i.QUANTITY, i.SUB_ITEMS, i.PURCHASE_PRICE, "

@@ -21,6 +21,26 @@ QString sqlStringLiteral(const QString& text);
 // name in column 1, filtered on the name, code and category that are not empty.
 PagedStatement productListStatement(const QString& name, const QString& code, const QString& category);
 
+// The columns of the product list's statement (and of the product editor's
+// record, InventoryRecords::productById), in their order.
+namespace ProductListColumn {
+enum Column : int {
+    Id,
+    Category,
+    ProductCode,
+    Name,
+    ItemsPerUnit,
+    Description,
+    ImageFile,
+    TaxRate,
+    UnitName,
+    SubUnitName,
+    PrintUnitName,
+    ServiceItem,
+    Count
+};
+} // namespace ProductListColumn
+
 // What the stock list's search fields hold.
 struct StockSearch
 {
@@ -55,3 +75,30 @@ SqlConditions stockSearchConditions(const StockSearch& search);
 // server with a count of at most a few thousand rows); any other starts from
 // the batches in the order of their id, so that a page stops after its rows.
 PagedStatement stockListStatement(const QSqlDatabase& db, const StockSearch& search);
+
+// The columns of the stock list's statement, in their order.
+namespace StockListColumn {
+enum Column : int {
+    Id,
+    ProductId,
+    VendorId,
+    StockCode,
+    BatchNumber,
+    Category,
+    ProductName,
+    VendorName,
+    ExpiryDate,
+    StorageLocation,
+    Quantity,
+    SubItems,
+    PurchasePrice,
+    SalePrice,
+    ProductCode,
+    ShowOnPos,
+    Discount,
+    ReorderLevel,
+    ReorderQuantity,
+    ImageFile,
+    Count
+};
+} // namespace StockListColumn

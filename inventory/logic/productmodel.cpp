@@ -1,6 +1,7 @@
 #include "inventory/logic/productmodel.h"
 
 #include "foundation/logic/appcontext.h"
+#include "inventory/logic/listfilters.h"
 
 #include <QSettings>
 
@@ -14,12 +15,12 @@ ProductModel::ProductModel(QObject* parent)
 QVariant ProductModel::displayValue(const QVariant& value, int column) const
 {
     switch (column) {
-    case 4:
+    case ProductListColumn::ItemsPerUnit:
         return locale.toString(value.toInt());
-    case 7:
+    case ProductListColumn::TaxRate:
         return locale.toString(value.toFloat(), 'f', taxDecimals);
-    case 10:
-    case 11:
+    case ProductListColumn::PrintUnitName:
+    case ProductListColumn::ServiceItem:
         return value.toInt() != 0 ? QStringLiteral("YES") : QStringLiteral("NO");
     default:
         return value;

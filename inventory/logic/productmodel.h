@@ -4,9 +4,9 @@
 
 #include <QLocale>
 
-// The product list's model: tblProducts in column order with the category's
-// name in column 1, read a page at a time in the order of the product id
-// (inventory/logic/stocklistquery.h has its statement).
+// The product list's model: the product list's statement (its columns are
+// ProductListColumn, inventory/logic/listfilters.h), read a page at a time in
+// the order of the product id.
 class ProductModel : public PagedQueryModel
 {
 public:

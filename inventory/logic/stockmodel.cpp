@@ -9,6 +9,9 @@ StockModel::StockModel(QObject* parent, QSqlDatabase db)
     , locale(*AppContext::instance()->locale)
     , priceDecimals(AppContext::instance()->settings->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toInt())
 {
+    setTable(QStringLiteral("tblInventory"));
+    const QSqlRelation vendorName(QStringLiteral("tblVendors"), QStringLiteral("id"), QStringLiteral("name"));
+    setRelation(BatchColumn::VendorId, vendorName);
 }
 
 QVariant StockModel::data(const QModelIndex& index, int role) const
@@ -17,15 +20,15 @@ QVariant StockModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole)
         return value;
     switch (index.column()) {
-    case 7:
+    case BatchColumn::PurchasePrice:
         return locale.toString(value.toDouble(), 'f', priceDecimals);
-    case 8:
+    case BatchColumn::SalePrice:
         return locale.toString(double(value.toFloat()), 'f', priceDecimals);
-    case 9:
-    case 10:
-    case 14:
+    case BatchColumn::Quantity:
+    case BatchColumn::SubItems:
+    case BatchColumn::ReorderQuantity:
         return locale.toString(value.toInt());
-    case 11:
+    case BatchColumn::ShowOnPos:
         return value.toInt() == 1 ? QStringLiteral("YES") : QStringLiteral("NO");
     default:
         return value;

@@ -3,7 +3,30 @@
 #include <QLocale>
 #include <QSqlRelationalTableModel>
 
-// The stock batches of one product (tblInventory), with the vendor name in column 2.
+// The columns of tblInventory, in its order.
+namespace BatchColumn {
+enum Column : int {
+    Id,
+    ProductId,
+    VendorId,
+    StockCode,
+    BatchNumber,
+    ExpiryDate,
+    StorageLocation,
+    PurchasePrice,
+    SalePrice,
+    Quantity,
+    SubItems,
+    ShowOnPos,
+    Discount,
+    ReorderLevel,
+    ReorderQuantity,
+    Count
+};
+} // namespace BatchColumn
+
+// The stock batches (tblInventory) in its columns, with the vendor's name in
+// the VendorId column; a filter chooses the batches.
 class StockModel : public QSqlRelationalTableModel
 {
 public:

@@ -11,6 +11,11 @@
 
 class QIODevice;
 
+// The columns of tblCustomers, in its order.
+namespace CustomerColumn {
+enum Column : int { Id, Name, Address, Email, Contact, Count };
+} // namespace CustomerColumn
+
 // One row of tblCustomers as the customers dialog and its import file carry it.
 struct CustomerRecord
 {

@@ -16,7 +16,13 @@ SalesDetailsSqlTableModel::SalesDetailsSqlTableModel(QObject* parent, QSqlDataba
 
 bool SalesDetailsSqlTableModel::showSale(qlonglong transactionId)
 {
-    SqlCall lines(db, QStringLiteral("SELECT * FROM tblSalesInvoice WHERE TRANSACTION_ID = :id ORDER BY ID"), lcSale());
+    // The columns of SaleLineColumn, in its order.
+    SqlCall lines(db,
+        QStringLiteral("SELECT ID, TRANSACTION_ID, ITEM_INDEX, PRODUCT_NAME, QUANTITY, PURCHASE_PRICE, SALE_PRICE, "
+                       "SUB_ITEMS, DISCOUNT, SUB_TOTAL, PURCHASE_SUB_TOTAL, SUB_TAX, BAR_CODE, ITEMS_PER_UNIT, "
+                       "UNIT_NAME, SUB_UNIT_NAME, PRINT_UNIT_NAME, CATEGORY, TAX_RATE, RETURNED FROM tblSalesInvoice "
+                       "WHERE TRANSACTION_ID = :id ORDER BY ID"),
+        lcSale());
     const bool ok = lines.bind(QStringLiteral(":id"), transactionId).exec();
     setQuery(lines.query());
     return ok;
@@ -28,17 +34,17 @@ QVariant SalesDetailsSqlTableModel::data(const QModelIndex& index, int role) con
     if (role != Qt::DisplayRole)
         return value;
     switch (index.column()) {
-    case 4:
+    case SaleLineColumn::Quantity:
         return locale.toString(value.toInt());
-    case 5:
-    case 6:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
+    case SaleLineColumn::PurchasePrice:
+    case SaleLineColumn::SalePrice:
+    case SaleLineColumn::Discount:
+    case SaleLineColumn::SubTotal:
+    case SaleLineColumn::PurchaseSubTotal:
+    case SaleLineColumn::SubTax:
         return locale.toString(value.toDouble(), 'f', decimalPlaces);
-    case 16:
-    case 19:
+    case SaleLineColumn::PrintUnitName:
+    case SaleLineColumn::Returned:
         return value.toInt() == 1 ? tr("YES") : tr("NO");
     default:
         return value;

@@ -4,6 +4,33 @@
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
 
+// The columns of tblSalesInvoice, in its order.
+namespace SaleLineColumn {
+enum Column : int {
+    Id,
+    TransactionId,
+    ItemIndex,
+    ProductName,
+    Quantity,
+    PurchasePrice,
+    SalePrice,
+    SubItems,
+    Discount,
+    SubTotal,
+    PurchaseSubTotal,
+    SubTax,
+    StockCode,
+    ItemsPerUnit,
+    UnitName,
+    SubUnitName,
+    PrintUnitName,
+    Category,
+    TaxRate,
+    Returned,
+    Count
+};
+} // namespace SaleLineColumn
+
 // The lines (tblSalesInvoice rows) of one sale, for the sales list's details
 // tab. Money shows in the locale with "decimal_places" digits.
 class SalesDetailsSqlTableModel : public QSqlQueryModel

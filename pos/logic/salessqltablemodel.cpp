@@ -8,8 +8,9 @@
 
 namespace {
 
-enum Column { Status = 9, SentDate = 10, DueDate = 11, ShipToCustomer = 13 };
+using namespace SalesListColumn;
 
+// The columns of SalesListColumn, in its order.
 const char SALES[] = "SELECT ID, USER_ID, CUSTOMER, TIME_STAMP, GRAND_TOTAL, PAID, AMOUNT_DUE, TOTAL_TAX, INVOICE_MODE, "
                      "STATUS, SENT_DATE, DUE_DATE, CUSTOMER_ID, SHIP_TO_CUSTOMER_ADDR, SHIP_NAME, SHIP_ADDRESS, "
                      "SHIP_CONTACT, SHIP_VIA, NOTES, TOTAL_DISCOUNT, PAYMENT_TYPE, REFERENCE_NUMBER, STORE_ID, "
@@ -104,15 +105,15 @@ QVariant SalesSqlTableModel::data(const QModelIndex& index, int role) const
 QVariant SalesSqlTableModel::displayValue(const QVariant& value, int column) const
 {
     switch (column) {
-    case 3:
+    case TimeStamp:
         return value.toDateTime().toString(dateTimeFormat);
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 19:
+    case GrandTotal:
+    case Paid:
+    case AmountDue:
+    case TotalTax:
+    case TotalDiscount:
         return locale.toString(value.toDouble(), 'f', decimalPlaces);
-    case 8:
+    case InvoiceMode:
         return value.toInt() != 0 ? tr("INVOICE") : tr("RECEIPT");
     case Status: {
         const QStringList statuses{tr("NOT PAID"), tr("PARTIALLY PAID"), tr("PAID")};
@@ -121,7 +122,7 @@ QVariant SalesSqlTableModel::displayValue(const QVariant& value, int column) con
     case SentDate:
     case DueDate:
         return value.toDate().toString(dateFormat);
-    case ShipToCustomer:
+    case ShipToCustomerAddress:
         return value.toInt() == 1 ? tr("YES") : tr("NO");
     default:
         return value;

@@ -19,6 +19,37 @@ struct SalesSearch
     QDate dueDate;
 };
 
+// The columns of the sales list's statement, in their order.
+namespace SalesListColumn {
+enum Column : int {
+    Id,
+    UserId,
+    Customer,
+    TimeStamp,
+    GrandTotal,
+    Paid,
+    AmountDue,
+    TotalTax,
+    InvoiceMode,
+    Status,
+    SentDate,
+    DueDate,
+    CustomerId,
+    ShipToCustomerAddress,
+    ShipName,
+    ShipAddress,
+    ShipContact,
+    ShipVia,
+    Notes,
+    TotalDiscount,
+    PaymentType,
+    ReferenceNumber,
+    StoreId,
+    TerminalId,
+    Count
+};
+} // namespace SalesListColumn
+
 // The sales list's model: every tblSalesTransactions row the search asks for,
 // read a page at a time in the order of the sale number, so that a history of
 // any size opens with the rows on screen only. Money shows in the locale with

@@ -16,6 +16,11 @@ struct ExpenseFields
     QString description;
 };
 
+// The columns of tblExpenses, in its order: the expense list's and its editor's.
+namespace ExpenseColumn {
+enum Column : int { Id, Category, Dated, Amount, Description, Count };
+} // namespace ExpenseColumn
+
 // What the expense search fields hold.
 struct ExpenseSearch
 {

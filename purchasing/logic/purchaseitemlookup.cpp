@@ -16,10 +16,10 @@ PurchaseItemLookup::Found PurchaseItemLookup::product(const QString& code, Produ
         return Failed;
     if (!call.next())
         return No;
-    facts->id = call.value(0).toInt();
-    facts->name = call.value(1).toString();
-    facts->taxRate = call.value(2).toDouble();
-    facts->unitName = call.value(3).toString();
+    facts->id = call.value(QStringLiteral("ID")).toInt();
+    facts->name = call.value(QStringLiteral("NAME")).toString();
+    facts->taxRate = call.value(QStringLiteral("TAX_RATE")).toDouble();
+    facts->unitName = call.value(QStringLiteral("UNIT_NAME")).toString();
     return Yes;
 }
 
@@ -38,14 +38,14 @@ PurchaseItemLookup::Found PurchaseItemLookup::batch(const QString& stockCode, Ba
         return Failed;
     if (!call.next())
         return No;
-    facts->expiryDate = call.value(0).toDate();
-    facts->batchNumber = call.value(1).toString();
-    facts->salePrice = call.value(2).toDouble();
-    facts->storageLocation = call.value(3).toString();
-    facts->quantity = call.value(4).toInt();
-    facts->discount = call.value(5).toDouble();
-    facts->reorderLevel = call.value(6).toInt();
-    facts->reorderQuantity = call.value(7).toInt();
+    facts->expiryDate = call.value(QStringLiteral("EXPIRY_DATE")).toDate();
+    facts->batchNumber = call.value(QStringLiteral("BATCH_NUMBER")).toString();
+    facts->salePrice = call.value(QStringLiteral("SALE_PRICE")).toDouble();
+    facts->storageLocation = call.value(QStringLiteral("STORAGE_LOCATION")).toString();
+    facts->quantity = call.value(QStringLiteral("QUANTITY")).toInt();
+    facts->discount = call.value(QStringLiteral("DISCOUNT")).toDouble();
+    facts->reorderLevel = call.value(QStringLiteral("REORDER_LEVEL")).toInt();
+    facts->reorderQuantity = call.value(QStringLiteral("REORDER_QUANTITY")).toInt();
     return Yes;
 }
 

@@ -14,6 +14,7 @@ PurchaseItemsModel::PurchaseItemsModel(QObject* parent)
 
 void PurchaseItemsModel::select(const QSqlDatabase& db, int orderId)
 {
+    // The columns of PurchaseItemColumn, in its order.
     const QString statement =
         QStringLiteral("SELECT po.ID, PORDER_ID, p.PRODUCT_CODE, p.NAME, QUANTITY, RECEIVED_QUANTITY, UNIT_PRICE, "
                        "LINE_TOTAL, SALE_PRICE, BATCH_NUMBER, ")
@@ -31,9 +32,15 @@ QVariant PurchaseItemsModel::data(const QModelIndex& index, int role) const
     const QVariant value = QSqlQueryModel::data(index, role);
     if (role != Qt::DisplayRole)
         return value;
-    if (index.column() == 4 || index.column() == 5)
+    switch (index.column()) {
+    case PurchaseItemColumn::Quantity:
+    case PurchaseItemColumn::ReceivedQuantity:
         return locale.toString(value.toInt());
-    if (index.column() >= 6 && index.column() <= 8)
+    case PurchaseItemColumn::UnitPrice:
+    case PurchaseItemColumn::LineTotal:
+    case PurchaseItemColumn::SalePrice:
         return locale.toString(value.toDouble(), 'f', decimalPlaces);
-    return value;
+    default:
+        return value;
+    }
 }

@@ -3,9 +3,36 @@
 #include <QLocale>
 #include <QSqlQueryModel>
 
+// The columns of the items' statement, in their order; the item editor reads
+// an item from a row of them.
+namespace PurchaseItemColumn {
+enum Column : int {
+    Id,
+    OrderId,
+    ProductCode,
+    Name,
+    Quantity,
+    ReceivedQuantity,
+    UnitPrice,
+    LineTotal,
+    SalePrice,
+    BatchNumber,
+    ExpiryDate,
+    StorageLocation,
+    UnitName,
+    PrintUnitName,
+    StockId,
+    Discount,
+    ReorderLevel,
+    ReorderQuantity,
+    StockCode,
+    Count
+};
+} // namespace PurchaseItemColumn
+
 // The items of one purchase order, as the order editor lists them: quantities
-// (columns 4 and 5) shown as whole numbers and prices and line totals (6 to 8)
-// with the configured decimal places; other roles keep the stored values.
+// shown as whole numbers and prices and line totals with the configured
+// decimal places; other roles keep the stored values.
 class PurchaseItemsModel : public QSqlQueryModel
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "purchasing/logic/purchasemodel.h"
 
 #include "foundation/logic/appcontext.h"
+#include "purchasing/logic/purchaseorderlist.h"
 #include "purchasing/logic/purchaseorderstatus.h"
 
 #include <QColor>
@@ -10,7 +11,7 @@
 
 namespace {
 
-enum Column { StatusColumn = 2, DeliveryColumn = 4, ModifiedColumn = 5, PaymentColumn = 16, PaidColumn = 17 };
+using namespace PurchaseOrderListColumn;
 
 const QColor kLightBlue(97, 173, 226);
 
@@ -53,18 +54,18 @@ QVariant PurchaseModel::data(const QModelIndex& index, int role) const
 QVariant PurchaseModel::displayValue(const QVariant& value, int column) const
 {
     switch (column) {
-    case StatusColumn:
+    case Status:
         return statusText(value, purchaseOrderStatusText, PoClosed);
-    case PaymentColumn:
+    case PaymentStatus:
         return statusText(value, purchasePaymentStatusText, PoPaid);
-    case ModifiedColumn: {
+    case LastModified: {
         const AppContext* context = AppContext::instance();
         return value.toDateTime().toString(context->dateFormat() + QLatin1Char(' ') + context->timeFormat());
     }
-    case 6:
-    case 7:
-    case 8:
-    case PaidColumn:
+    case SubTotal:
+    case SalesTax:
+    case Total:
+    case PaidAmount:
         return locale.toString(value.toDouble(), 'f', decimals);
     default:
         return value;
@@ -74,12 +75,12 @@ QVariant PurchaseModel::displayValue(const QVariant& value, int column) const
 QVariant PurchaseModel::marker(int row, int column) const
 {
     switch (column) {
-    case StatusColumn:
+    case Status:
         return statusColour(storedValue(row, column),
                             {QColor(Qt::red), QColor(Qt::blue), kLightBlue, QColor(Qt::green), QColor(Qt::black)});
-    case DeliveryColumn:
+    case DeliveryDate:
         return overdue(row) ? QVariant(QColor(Qt::red)) : QVariant();
-    case PaymentColumn:
+    case PaymentStatus:
         return statusColour(storedValue(row, column), {QColor(Qt::red), kLightBlue, QColor(Qt::green)});
     default:
         return QVariant();
@@ -90,10 +91,10 @@ QVariant PurchaseModel::marker(int row, int column) const
 // orders still awaiting goods; an order without a delivery date is overdue.
 bool PurchaseModel::overdue(int row) const
 {
-    const int status = storedValue(row, StatusColumn).toInt();
+    const int status = storedValue(row, Status).toInt();
     if (status != PoSent && status != PoPartiallyReceived)
         return false;
-    const QDate due = QDate::fromString(storedValue(row, DeliveryColumn).toString(),
+    const QDate due = QDate::fromString(storedValue(row, DeliveryDate).toString(),
                                         AppContext::instance()->dateFormat());
     return !due.isValid() || QDate::currentDate() > due;
 }

@@ -10,7 +10,8 @@ namespace {
 
 // Without a vendor name the orders lead the join, so that a page is read in
 // the order of their number instead of sorting every order first; a vendor's
-// name finds its few orders faster from the vendors.
+// name finds its few orders faster from the vendors. The columns are those of
+// PurchaseOrderListColumn, in its order.
 QString listStatement(bool vendorsFirst)
 {
     const AppContext* context = AppContext::instance();

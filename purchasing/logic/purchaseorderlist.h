@@ -26,6 +26,32 @@ struct PurchaseOrderSearch
 // every order.
 PagedStatement purchaseOrderListQuery(const PurchaseOrderSearch& search);
 
+// The columns of the list's statement, in their order; the order editor reads
+// its order from a row of them.
+namespace PurchaseOrderListColumn {
+enum Column : int {
+    Id,
+    Vendor,
+    Status,
+    SentDate,
+    DeliveryDate,
+    LastModified,
+    SubTotal,
+    SalesTax,
+    Total,
+    Notes,
+    TaxMode,
+    ShipToCompanyAddress,
+    ShippingName,
+    ShippingAddress,
+    ShippingContact,
+    ShipVia,
+    PaymentStatus,
+    PaidAmount,
+    Count
+};
+} // namespace PurchaseOrderListColumn
+
 // Deletes an order with its items in one transaction: on failure (logged) the
 // order stays whole. An order that no longer exists is a failure too.
 bool deletePurchaseOrder(const QSqlDatabase& db, int orderId);

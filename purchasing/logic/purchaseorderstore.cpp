@@ -169,10 +169,10 @@ bool PurchaseOrderStore::storeTotals(int orderId, OrderTotals* totals) const
         return false;
     OrderTotals sums;
     while (items.next()) {
-        const double line = items.value(3).toDouble();
+        const double line = items.value(QStringLiteral("LINE_TOTAL")).toDouble();
         sums.subTotal += line;
         if (withTax)
-            sums.salesTax += m_money.lineTax(line, items.value(4).toDouble());
+            sums.salesTax += m_money.lineTax(line, items.value(QStringLiteral("TAX_RATE")).toDouble());
     }
     sums.subTotal = m_money.toPlaces(sums.subTotal);
     sums.salesTax = m_money.toPlaces(sums.salesTax);
@@ -251,14 +251,15 @@ bool PurchaseOrderStore::changeTaxMode(int orderId, int newMode, OrderTotals* to
             };
             QVector<Price> prices;
             while (items.next()) {
-                const int quantity = items.value(1).toInt();
-                const double stored = items.value(2).toDouble();
-                const double rate = items.value(4).toDouble();
+                const int quantity = items.value(QStringLiteral("QUANTITY")).toInt();
+                const double stored = items.value(QStringLiteral("UNIT_PRICE")).toDouble();
+                const double rate = items.value(QStringLiteral("TAX_RATE")).toDouble();
                 // The stored price carries tax exactly when the order was in
                 // mode 1; its price without tax is found back exactly.
                 const double without = m_money.priceWithoutTax(stored, rate, newMode != PoTaxOn);
                 const double unitPrice = m_money.unitPrice(without, rate, newMode == PoTaxOn);
-                prices.append({items.value(0).toInt(), unitPrice, m_money.lineTotal(quantity, without)});
+                const int itemId = items.value(QStringLiteral("ID")).toInt();
+                prices.append({itemId, unitPrice, m_money.lineTotal(quantity, without)});
             }
             SqlCall write(m_db, QStringLiteral("UPDATE tblPODetails SET LINE_TOTAL = :l, UNIT_PRICE = :u WHERE ID = :id"));
             for (const Price& price : prices) {

@@ -13,12 +13,12 @@ bool SalesSummary::read(const QSqlDatabase& sales, const QDate& start, const QDa
         return false;
     // A statement that returns no row leaves the sums at zero.
     call.next();
-    totalSales = call.value(0).toDouble();
-    discount = call.value(1).toDouble();
-    purchaseCost = call.value(2).toDouble();
-    salesTax = call.value(3).toDouble();
-    itemsSold = call.value(4).toLongLong();
-    itemsReturned = call.value(6).toLongLong();
+    totalSales = call.value(QStringLiteral("TOTAL SALES")).toDouble();
+    discount = call.value(QStringLiteral("TOTAL DISCOUNT")).toDouble();
+    purchaseCost = call.value(QStringLiteral("TOTAL PURCHASE COST")).toDouble();
+    salesTax = call.value(QStringLiteral("TOTAL SALES TAX")).toDouble();
+    itemsSold = call.value(QStringLiteral("ITEMS SOLD")).toLongLong();
+    itemsReturned = call.value(QStringLiteral("ITEMS RETURNED")).toLongLong();
     return true;
 }
 

@@ -20,9 +20,9 @@ const char USER_BY_LOGIN[] = "SELECT u.ID, u.LOGIN_NAME, u.PASSWORD, r.NAME, u.R
 
 void fill(const SqlCall& query, LoginResult* result)
 {
-    result->loginName = query.value(1).toString();
-    result->roleName = query.value(3).toString();
-    result->roleId = query.value(4).toString();
+    result->loginName = query.value(QStringLiteral("LOGIN_NAME")).toString();
+    result->roleName = query.value(QStringLiteral("NAME")).toString();
+    result->roleId = query.value(QStringLiteral("ROLE_ID")).toString();
     result->cancelled = false;
 }
 
@@ -59,13 +59,13 @@ bool checkPassword(const QString& userName, const QString& password, LoginResult
     if (!query.exec())
         return false;
     while (query.next()) {
-        const QString stored = query.value(2).toString();
+        const QString stored = query.value(QStringLiteral("PASSWORD")).toString();
         const PasswordHash::Match match = PasswordHash::verify(stored, password);
         if (match == PasswordHash::Match::No)
             continue;
         fill(query, result);
         if (match == PasswordHash::Match::YesOldForm)
-            replaceOldForm(query.value(0).toString(), stored, password);
+            replaceOldForm(query.value(QStringLiteral("ID")).toString(), stored, password);
         return true;
     }
     return false;
@@ -89,8 +89,8 @@ RecoveryUser recoveryUser(const QString& userName)
     query.bind(QStringLiteral(":login"), userName);
     if (query.exec() && query.next()) {
         user.found = true;
-        user.userId = query.value(0).toString();
-        user.roleName = query.value(1).toString();
+        user.userId = query.value(QStringLiteral("ID")).toString();
+        user.roleName = query.value(QStringLiteral("NAME")).toString();
     }
     return user;
 }
