@@ -96,6 +96,9 @@ void Transaction::begin()
         return;
     }
     setReconnect(mysql, false);
+    // The marker opens the unit: a unit the server ended unseen (a cluster node
+    // aborts it between statements) loses the marker with its first statements.
+    insertMarker();
 }
 
 bool Transaction::startUnit()
@@ -153,7 +156,7 @@ bool Transaction::commit()
         qCWarning(lcSql).noquote() << "Not committed: a statement of the unit failed:" << sqlErrorText(seen);
         return false;
     }
-    if (!insertMarker())
+    if (m_error.isValid() || !markerHeld())
         return false;
     MYSQL* mysql = handleOf(m_driver);
     if (mysql_commit(mysql) == 0) {
@@ -174,6 +177,36 @@ bool Transaction::commit()
                       "was saved could not be found out. Please look at the stored records before entering it again."),
             m_error.databaseText(), QSqlError::TransactionError, m_error.nativeErrorCode());
     return m_outcome == Outcome::Committed;
+}
+
+// The unit still holds the marker it wrote first; otherwise the statements
+// since then ran in a transaction of their own and COMMIT would store part of
+// the unit. That is reported as the conflict it was, so the unit runs again.
+bool Transaction::markerHeld()
+{
+    if (m_marker == 0)
+        return true;
+    QSqlQuery read(m_driver->createResult());
+    read.setForwardOnly(true);
+    if (!read.prepare(QStringLiteral("SELECT ID FROM tblCommitMarkers WHERE ID = ?")))
+        return failWith(read.lastError());
+    read.addBindValue(m_marker);
+    if (!read.exec())
+        return failWith(read.lastError());
+    if (read.next())
+        return true;
+    m_error = QSqlError(translate("The database server ended the unit before it was saved."),
+                        QStringLiteral("Deadlock: the unit's first statements were rolled back"),
+                        QSqlError::TransactionError, QStringLiteral("1213"));
+    qCWarning(lcSql).noquote() << "Not committed:" << m_error.databaseText();
+    return false;
+}
+
+bool Transaction::failWith(const QSqlError& error)
+{
+    m_error = error;
+    qCWarning(lcSql).noquote() << "The unit's marker could not be read:" << sqlErrorText(error);
+    return false;
 }
 
 Transaction::Outcome Transaction::findOutcome()

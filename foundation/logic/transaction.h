@@ -47,6 +47,8 @@ private:
     void begin();
     bool startUnit();
     bool insertMarker();
+    bool markerHeld();
+    bool failWith(const QSqlError& error);
     // After the answer to COMMIT was lost: whether the marker row was stored.
     Outcome findOutcome();
     void fail(const QString& what);

@@ -3,6 +3,7 @@
 #include "inventory/logic/generatedcodes.h"
 #include "inventory/logic/productcodes.h"
 
+#include <QCryptographicHash>
 #include <QTextStream>
 
 #include <algorithm>
@@ -109,9 +110,12 @@ void ImportLog::flush()
 // forgotten when it does not commit.
 struct ImportWriter::Names
 {
-    Names(const QSqlDatabase& db, const QString& selectText, const QString& insertText)
+    Names(const QSqlDatabase& db, const QString& selectText, const QString& insertText, bool claimed = false)
         : select(db, selectText)
         , insert(db, insertText)
+        , claim(db, QStringLiteral("INSERT INTO tblProductCategories ( NAME ) VALUES (:key)"))
+        , release(db, QStringLiteral("DELETE FROM tblProductCategories WHERE NAME = :key"))
+        , claimed(claimed)
     {
     }
 
@@ -120,6 +124,8 @@ struct ImportWriter::Names
     {
         if (const int id = ids.value(name))
             return id;
+        if (claimed && !claimName(name, reason))
+            return 0;
         select.bind(QStringLiteral(":name"), name);
         if (!select.exec()) {
             *reason = failureReason(select);
@@ -136,8 +142,31 @@ struct ImportWriter::Names
             id = int(insert.insertId());
             added << name;
         }
+        if (claimed && !release.bind(QStringLiteral(":key"), claimKey(name)).exec()) {
+            *reason = failureReason(release);
+            return 0;
+        }
         ids.insert(name, id);
         return id;
+    }
+
+    // Names without a unique index (vendors) are claimed by a passing row of
+    // the categories' unique index: a till adding the same name waits for this
+    // unit here, and one on another cluster node meets it at commit and runs
+    // again, so both find one row. The row goes before the unit ends.
+    bool claimName(const QString& name, QString* reason)
+    {
+        if (claim.bind(QStringLiteral(":key"), claimKey(name)).exec())
+            return true;
+        *reason = failureReason(claim);
+        return false;
+    }
+
+    static QString claimKey(const QString& name)
+    {
+        return QStringLiteral("~name ")
+            + QString::fromLatin1(
+                QCryptographicHash::hash(name.toLower().toUtf8(), QCryptographicHash::Sha1).toHex().left(40));
     }
 
     void settle(bool committed)
@@ -151,6 +180,9 @@ struct ImportWriter::Names
 
     SqlCall select;
     SqlCall insert;
+    SqlCall claim;
+    SqlCall release;
+    bool claimed;
     QHash<QString, int> ids;
     QStringList added;
 };
@@ -208,9 +240,10 @@ ImportWriter::ImportWriter(const QSqlDatabase& db, bool subItems)
     , m_categories(std::make_unique<Names>(db, QStringLiteral("SELECT ID from tblProductCategories WHERE NAME = :name"),
                                            QStringLiteral("INSERT INTO tblProductCategories ( NAME ) VALUES (:name)")))
     , m_vendors(std::make_unique<Names>(
-          db, QStringLiteral("SELECT ID from tblVendors WHERE NAME = :name ORDER BY ID LIMIT 1"),
+          db, QStringLiteral("SELECT ID from tblVendors WHERE NAME = :name ORDER BY ID LIMIT 1 LOCK IN SHARE MODE"),
           QStringLiteral("INSERT INTO tblVendors ( NAME, ADDRESS, EMAIL, CONTACT_NUMBER ) VALUES "
-                         "(:name, 'NOT SET', 'NOT SET', 'NOT SET' )")))
+                         "(:name, 'NOT SET', 'NOT SET', 'NOT SET' )"),
+          true))
     , m_statements(std::make_unique<Statements>(db))
     , m_batches(db)
     , m_subItems(subItems)

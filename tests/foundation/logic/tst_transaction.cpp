@@ -33,6 +33,7 @@ private slots:
     void deadlockRunsTheUnitAgain();
     void conflictThatStaysSaysSo();
     void failedStatementIsNeverCommitted();
+    void unitEndedUnseenIsNeverCommitted();
     void lostCommitIsLookedInto_data();
     void lostCommitIsLookedInto();
     void statementRunsAfterAReconnect();
@@ -240,6 +241,22 @@ void TransactionTest::failedStatementIsNeverCommitted()
     QCOMPARE(values(), QStringList());
     QVERIFY(runInTransaction(m_till, [&] { return insert(3); }));
     QCOMPARE(values(), QStringList{QStringLiteral("3")});
+}
+
+// A cluster node may roll a unit back between its statements without telling the
+// next one; what ran after that must not be committed as if it were the unit.
+void TransactionTest::unitEndedUnseenIsNeverCommitted()
+{
+    {
+        Transaction transaction(m_till);
+        QVERIFY(transaction.begun());
+        QVERIFY(insert(1));
+        QVERIFY(QSqlQuery(m_till).exec(QStringLiteral("ROLLBACK")));
+        QVERIFY(insert(2));
+        QVERIFY(!transaction.commit());
+        QVERIFY(isDeadlock(transaction.error()));
+    }
+    QCOMPARE(values(), QStringList());
 }
 
 void TransactionTest::lostCommitIsLookedInto_data()
