@@ -128,9 +128,15 @@ QString SaleEntry::createSale(const QString& userName, bool invoiceMode, const Q
         .bind(QStringLiteral(":t"), 0.0)
         .bind(QStringLiteral(":i"), invoiceMode ? 1 : 0)
         .bind(QStringLiteral(":s"), -1);
-    if (!call.exec())
-        return QString();
-    return QString::number(call.insertId());
+    // A unit of its own, so that a conflict with another cluster node runs it again.
+    QString id;
+    const bool stored = runInTransaction(m_sales, [&] {
+        if (!call.exec())
+            return false;
+        id = QString::number(call.insertId());
+        return true;
+    });
+    return stored ? id : QString();
 }
 
 int SaleEntry::storedField(const QSqlRecord& stored, int column)

@@ -140,7 +140,7 @@ void GaleraTest::backToBackScansOnOneBatch()
     const auto tills = runTills({tillArgs(QStringLiteral("scan"), 1, scans, {"EGG"}),
                                                 tillArgs(QStringLiteral("scan"), 2, scans, {"EGG"})});
     for (const auto& till : tills) {
-        QCOMPARE(till->failed, QStringList());
+        QVERIFY2(till->failed.isEmpty(), qPrintable(till->failed.join(QStringLiteral("; "))));
         QCOMPARE(till->ok.size(), scans);
     }
     QCOMPARE(rows(m_shop->sales.connection(), QStringLiteral("SELECT COUNT(*) FROM tblSalesInvoice")),
@@ -180,7 +180,7 @@ void GaleraTest::generatedCodesFromTwoNodes()
         {tillArgs(mode, 1, each, own), tillArgs(mode, 2, each, own)});
     QStringList reported;
     for (const auto& till : tills) {
-        QCOMPARE(till->failed, QStringList());
+        QVERIFY2(till->failed.isEmpty(), qPrintable(till->failed.join(QStringLiteral("; "))));
         reported += till->ok;
     }
     QCOMPARE(reported.size(), 2 * each);
@@ -201,7 +201,7 @@ void GaleraTest::receiptsIntoOneBatch()
         {tillArgs(QStringLiteral("receive"), 1, each, own),
          tillArgs(QStringLiteral("receive"), 2, each, own)});
     for (const auto& till : tills) {
-        QCOMPARE(till->failed, QStringList());
+        QVERIFY2(till->failed.isEmpty(), qPrintable(till->failed.join(QStringLiteral("; "))));
         QCOMPARE(till->ok.size(), each);
     }
     QCOMPARE(scalar(QStringLiteral("SELECT RECEIVED_QUANTITY FROM tblPODetails WHERE ID = ?"), {own.first()}),
@@ -234,7 +234,7 @@ void GaleraTest::twoImportsShareVendors()
     const auto tills = runTills({tillArgs(QStringLiteral("import"), 1, 1, {files.at(0)}),
                                                 tillArgs(QStringLiteral("import"), 2, 1, {files.at(1)})});
     for (const auto& till : tills) {
-        QCOMPARE(till->failed, QStringList());
+        QVERIFY2(till->failed.isEmpty(), qPrintable(till->failed.join(QStringLiteral("; "))));
         QCOMPARE(till->ok.value(0).section(QLatin1Char(' '), 0, 0), QStringLiteral("100"));
     }
     QCOMPARE(query(QStringLiteral("SELECT NAME, COUNT(*) FROM tblVendors GROUP BY NAME HAVING COUNT(*) > 1")),
