@@ -35,6 +35,8 @@ ServerSettingsDialog::ServerSettingsDialog(QWidget* parent)
     ui->lineServerAddress->setText(savedLogin.server);
     ui->linePort->setText(savedLogin.port);
     ui->lineUserName->setText(savedLogin.user);
+    // What the owner types first is the server's address.
+    ui->lineServerAddress->setFocus();
     // The stored password opens both databases past every role: it never comes
     // back into the field, and is kept unless a new one is typed.
 

@@ -35,6 +35,7 @@ private slots:
     void initTestCase();
     void init();
     void showsSettingsAndTip();
+    void opensOnTheServerAddress();
     void testConnection_data();
     void testConnection();
     void saveUnchangedKeepsConnections();
@@ -66,6 +67,16 @@ void ServerSettingsDialogTest::init()
     MessageSettings::instance()->flag(QStringLiteral("err_msg_21")).show = false;
     AppContext::instance()->roleName.clear();
     AppContext::instance()->sessionOpen = false;
+}
+
+// Typing straight away goes into the address, not to a button.
+void ServerSettingsDialogTest::opensOnTheServerAddress()
+{
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_21")).show = false;
+    ServerSettingsDialog dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(QApplication::focusWidget(), dialog.findChild<QLineEdit*>(QStringLiteral("lineServerAddress")));
 }
 
 void ServerSettingsDialogTest::showsSettingsAndTip()
