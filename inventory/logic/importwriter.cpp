@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -113,9 +114,12 @@ struct ImportWriter::Names
     Names(const QSqlDatabase& db, const QString& selectText, const QString& insertText, bool claimed = false)
         : select(db, selectText)
         , insert(db, insertText)
-        , claim(db, QStringLiteral("INSERT INTO tblProductCategories ( NAME ) VALUES (:key)"))
-        , release(db, QStringLiteral("DELETE FROM tblProductCategories WHERE NAME = :key"))
-        , claimed(claimed)
+        , claim(claimed ? std::make_unique<SqlCall>(
+                      db, QStringLiteral("INSERT INTO tblProductCategories ( NAME ) VALUES (:key)"))
+                        : nullptr)
+        , release(claimed ? std::make_unique<SqlCall>(
+                        db, QStringLiteral("DELETE FROM tblProductCategories WHERE NAME = :key"))
+                          : nullptr)
     {
     }
 
@@ -124,7 +128,7 @@ struct ImportWriter::Names
     {
         if (const int id = ids.value(name))
             return id;
-        if (claimed && !claimName(name, reason))
+        if (claim && !claimName(name, reason))
             return 0;
         select.bind(QStringLiteral(":name"), name);
         if (!select.exec()) {
@@ -142,8 +146,8 @@ struct ImportWriter::Names
             id = int(insert.insertId());
             added << name;
         }
-        if (claimed && !release.bind(QStringLiteral(":key"), claimKey(name)).exec()) {
-            *reason = failureReason(release);
+        if (release && !release->bind(QStringLiteral(":key"), claimKey(name)).exec()) {
+            *reason = failureReason(*release);
             return 0;
         }
         ids.insert(name, id);
@@ -156,9 +160,9 @@ struct ImportWriter::Names
     // again, so both find one row. The row goes before the unit ends.
     bool claimName(const QString& name, QString* reason)
     {
-        if (claim.bind(QStringLiteral(":key"), claimKey(name)).exec())
+        if (claim->bind(QStringLiteral(":key"), claimKey(name)).exec())
             return true;
-        *reason = failureReason(claim);
+        *reason = failureReason(*claim);
         return false;
     }
 
@@ -180,9 +184,9 @@ struct ImportWriter::Names
 
     SqlCall select;
     SqlCall insert;
-    SqlCall claim;
-    SqlCall release;
-    bool claimed;
+    // Only for names that are claimed.
+    std::unique_ptr<SqlCall> claim;
+    std::unique_ptr<SqlCall> release;
     QHash<QString, int> ids;
     QStringList added;
 };

@@ -146,9 +146,10 @@ LineOutcome SaleSession::enterLine(const QString& stockCode, const LineRequest& 
     if (fault != LineOutcome::Result::Added)
         return done(fault);
     if (m_transactionId.isEmpty()) {
-        outcome.saleCreated = true;
         outcome.createdAt = QDateTime::currentDateTime();
-        createSale(m_userName, outcome.createdAt);
+        outcome.saleCreated = createSale(m_userName, outcome.createdAt);
+        if (!outcome.saleCreated)
+            return done(LineOutcome::Result::LineNotStored);
     }
     switch (readStock(stockCode, &outcome.stock)) {
     case SaleEntry::Lookup::Failed:

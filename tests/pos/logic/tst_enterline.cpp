@@ -18,6 +18,7 @@ private slots:
     void outcomes_data();
     void outcomes();
     void totalsFollowTheStoredLines();
+    void saleThatCannotOpenTakesNoLine();
 
 private:
     std::unique_ptr<SaleSession> newSession(const SaleSettings& settings = SaleSettings()) const;
@@ -179,6 +180,22 @@ void EnterLineTest::totalsFollowTheStoredLines()
     QCOMPARE(QString::number(third.totalTax, 'f', 2),
              m_fixture->salesRow(QStringLiteral("SELECT ROUND(SUM(SUB_TAX), 2) FROM tblSalesInvoice")));
     QCOMPARE(QString::number(third.grandTotal, 'f', 2), QString::number(session->grandTotal(), 'f', 2));
+}
+
+// Without the sale's row there is no sale to hold the line: nothing is stored.
+void EnterLineTest::saleThatCannotOpenTakesNoLine()
+{
+    QVERIFY(m_fixture->execSales(QStringLiteral("RENAME TABLE tblSalesTransactions TO tblSalesAway")));
+    auto session = newSession(SaleSettings());
+    session->setUserName(QStringLiteral("anna"));
+    LineRequest request;
+    request.quantity = 1;
+    const LineOutcome outcome = session->enterLine(QStringLiteral("123"), request);
+    QVERIFY(m_fixture->execSales(QStringLiteral("RENAME TABLE tblSalesAway TO tblSalesTransactions")));
+    QCOMPARE(outcome.result, LineOutcome::Result::LineNotStored);
+    QVERIFY(!outcome.saleCreated);
+    QCOMPARE(m_fixture->lines(QStringLiteral("QUANTITY")), QStringList());
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("10|0"));
 }
 
 TILLVANE_LOGIC_TEST_MAIN(EnterLineTest)
