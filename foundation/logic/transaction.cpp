@@ -179,34 +179,55 @@ bool Transaction::commit()
     return m_outcome == Outcome::Committed;
 }
 
-// The unit still holds the marker it wrote first; otherwise the statements
-// since then ran in a transaction of their own and COMMIT would store part of
-// the unit. That is reported as the conflict it was, so the unit runs again.
-bool Transaction::markerHeld()
+Transaction::Marker Transaction::readMarker(QSqlError* error)
 {
     if (m_marker == 0)
-        return true;
+        return Marker::Held;
     QSqlQuery read(m_driver->createResult());
     read.setForwardOnly(true);
-    if (!read.prepare(QStringLiteral("SELECT ID FROM tblCommitMarkers WHERE ID = ?")))
-        return failWith(read.lastError());
-    read.addBindValue(m_marker);
-    if (!read.exec())
-        return failWith(read.lastError());
-    if (read.next())
+    if (read.prepare(QStringLiteral("SELECT ID FROM tblCommitMarkers WHERE ID = ?"))) {
+        read.addBindValue(m_marker);
+        if (read.exec())
+            return read.next() ? Marker::Held : Marker::Gone;
+    }
+    *error = read.lastError();
+    return Marker::Unread;
+}
+
+// The unit still holds the marker it wrote first; otherwise the statements
+// since then ran in a transaction of their own and COMMIT would store part of
+// the unit.
+bool Transaction::markerHeld()
+{
+    QSqlError error;
+    switch (readMarker(&error)) {
+    case Marker::Held:
         return true;
+    case Marker::Gone:
+        endedUnseen();
+        return false;
+    case Marker::Unread:
+        break;
+    }
+    m_error = error;
+    qCWarning(lcSql).noquote() << "The unit's marker could not be read:" << sqlErrorText(error);
+    return false;
+}
+
+void Transaction::gaveUp()
+{
+    QSqlError unread;
+    if (m_begun && m_outcome == Outcome::Open && readMarker(&unread) == Marker::Gone)
+        endedUnseen();
+}
+
+// Reported as the conflict it was, so the unit runs again.
+void Transaction::endedUnseen()
+{
     m_error = QSqlError(translate("The database server ended the unit before it was saved."),
                         QStringLiteral("Deadlock: the unit's first statements were rolled back"),
                         QSqlError::TransactionError, QStringLiteral("1213"));
     qCWarning(lcSql).noquote() << "Not committed:" << m_error.databaseText();
-    return false;
-}
-
-bool Transaction::failWith(const QSqlError& error)
-{
-    m_error = error;
-    qCWarning(lcSql).noquote() << "The unit's marker could not be read:" << sqlErrorText(error);
-    return false;
 }
 
 Transaction::Outcome Transaction::findOutcome()
@@ -285,8 +306,14 @@ bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit,
         Transaction::Outcome outcome = Transaction::Outcome::Failed;
         {
             Transaction transaction(db);
-            if (transaction.begun() && unit() && transaction.commit())
-                return true;
+            if (transaction.begun()) {
+                if (unit()) {
+                    if (transaction.commit())
+                        return true;
+                } else {
+                    transaction.gaveUp();
+                }
+            }
             outcome = transaction.outcome();
             failure = transaction.error();
             if (!failure.isValid())

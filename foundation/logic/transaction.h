@@ -17,10 +17,11 @@ class QSqlDriver;
 // connection on its next statement; while a Transaction lives it does not, so
 // a lost connection fails every further statement of the unit.
 //
-// The unit's last statement inserts a marker row (tblCommitMarkers). When the
-// connection drops while COMMIT is on its way, commit() reconnects and reads
-// that row under its lock, which waits for the old session to end: the row is
-// there exactly when the unit was stored.
+// The unit's first statement inserts a marker row (tblCommitMarkers), read
+// back before COMMIT: a unit the server ended unseen no longer holds it. When
+// the connection drops while COMMIT is on its way, commit() reconnects and
+// reads that row under its lock, which waits for the old session to end: the
+// row is there exactly when the unit was stored.
 class Transaction
 {
 public:
@@ -40,6 +41,9 @@ public:
     // true when the unit is stored, also when only the answer to COMMIT was lost.
     bool commit();
     Outcome outcome() const { return m_outcome; }
+    // The unit gave up. When the server had ended it unseen (its later
+    // statements then matched nothing), error() becomes that conflict (1213).
+    void gaveUp();
     // Why the transaction could not begin or commit.
     QSqlError error() const { return m_error; }
 
@@ -47,8 +51,10 @@ private:
     void begin();
     bool startUnit();
     bool insertMarker();
+    enum class Marker { Held, Gone, Unread };
+    Marker readMarker(QSqlError* error);
     bool markerHeld();
-    bool failWith(const QSqlError& error);
+    void endedUnseen();
     // After the answer to COMMIT was lost: whether the marker row was stored.
     Outcome findOutcome();
     void fail(const QString& what);

@@ -34,6 +34,8 @@ private slots:
     void conflictThatStaysSaysSo();
     void failedStatementIsNeverCommitted();
     void unitEndedUnseenIsNeverCommitted();
+    void unitThatGaveUpAfterAnUnseenEndRunsAgain_data();
+    void unitThatGaveUpAfterAnUnseenEndRunsAgain();
     void lostCommitIsLookedInto_data();
     void lostCommitIsLookedInto();
     void statementRunsAfterAReconnect();
@@ -225,6 +227,37 @@ void TransactionTest::conflictThatStaysSaysSo()
     QVERIFY2(error.text().contains(QLatin1String("Other tills changed the same records")), qPrintable(error.text()));
     QVERIFY(!error.text().contains(QLatin1String("connection"), Qt::CaseInsensitive));
     QCOMPARE(values(), QStringList());
+}
+
+// A node that ended the unit between statements makes the next UPDATE match
+// nothing, and the unit gives up without any statement having failed.
+void TransactionTest::unitThatGaveUpAfterAnUnseenEndRunsAgain_data()
+{
+    QTest::addColumn<bool>("endedUnseen");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<int>("attempts");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("ended by the server") << true << true << 2 << QStringList{QStringLiteral("2")};
+    QTest::newRow("gave up on its own") << false << false << 1 << QStringList();
+}
+
+void TransactionTest::unitThatGaveUpAfterAnUnseenEndRunsAgain()
+{
+    QFETCH(bool, endedUnseen);
+    int attempts = 0;
+    const bool stored = runInTransaction(m_till, [&] {
+        ++attempts;
+        if (!insert(1))
+            return false;
+        if (attempts == 1 && endedUnseen)
+            QSqlQuery(m_till).exec(QStringLiteral("ROLLBACK"));
+        SqlCall update(m_till, QStringLiteral("UPDATE t SET V = 2 WHERE V = 1 AND :stop = 0"));
+        update.bind(QStringLiteral(":stop"), endedUnseen ? 0 : 1);
+        return update.exec() && update.matched();
+    });
+    QTEST(stored, "stored");
+    QTEST(attempts, "attempts");
+    QTEST(values(), "values");
 }
 
 // A unit that goes on after a failed statement (which may have ended the
