@@ -8,6 +8,7 @@
 #include "tests/support/testsupport.h"
 #include "ui_reportviewer.h"
 
+#include <QListWidget>
 #include <QProcess>
 #include <QStandardPaths>
 
