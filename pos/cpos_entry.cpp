@@ -217,23 +217,31 @@ void CPOS::fitColumnsToLastLine()
 
 void CPOS::applySaleLineColumns()
 {
-    // tblSalesInvoice in column order; hidden columns keep their field names.
-    const QString titles[] = {QString(), QString(), tr("Index"), tr("Product"), tr("Qty"), QString(),
-                              tr("Unit Price"), tr("Sub Qty"), tr("Discount"), tr("Line Total"), QString(),
-                              tr("Line %1").arg(taxName)};
-    const bool shown[] = {false, false, true, true, true, false, true, subItemsMode, true, true, false, taxEnabled};
-    const int knownColumns = int(sizeof shown / sizeof shown[0]);
-    for (int column = 0; column < salesModel->columnCount(); ++column) {
-        const bool known = column < knownColumns;
-        if (known && !titles[column].isEmpty())
-            salesModel->setHeaderData(column, Qt::Horizontal, titles[column]);
-        ui->tableViewItems->setColumnHidden(column, !known || !shown[column]);
+    using namespace SaleLineColumn;
+    // The titled columns; every other one is hidden and keeps its field name.
+    const struct
+    {
+        Column column;
+        QString title;
+        bool shown;
+    } titled[] = {{ItemIndex, tr("Index"), true}, {ProductName, tr("Product"), true}, {Quantity, tr("Qty"), true},
+                  {SalePrice, tr("Unit Price"), true}, {SubItems, tr("Sub Qty"), subItemsMode},
+                  {Discount, tr("Discount"), true}, {SubTotal, tr("Line Total"), true},
+                  {SubTax, tr("Line %1").arg(taxName), taxEnabled}};
+    QVector<bool> shown(salesModel->columnCount(), false);
+    for (const auto& column : titled) {
+        if (column.column >= shown.size())
+            continue;
+        salesModel->setHeaderData(column.column, Qt::Horizontal, column.title);
+        shown[column.column] = column.shown;
     }
+    for (int column = 0; column < shown.size(); ++column)
+        ui->tableViewItems->setColumnHidden(column, !shown.at(column));
 
     // Sub quantities read before the unit price.
     QHeaderView* header = ui->tableViewItems->horizontalHeader();
-    if (subItemsMode && header->visualIndex(7) > header->visualIndex(6))
-        header->moveSection(header->visualIndex(7), header->visualIndex(6));
+    if (subItemsMode && header->visualIndex(SubItems) > header->visualIndex(SalePrice))
+        header->moveSection(header->visualIndex(SubItems), header->visualIndex(SalePrice));
 }
 
 SaleCalculator CPOS::saleCalculator() const

@@ -89,7 +89,7 @@ AddEditPOItemDialog::AddEditPOItemDialog(QWidget* parent, QString orderNumber, b
     PurchaseItemLookup(inventory()).selectProductNames(productNames);
     auto* completer = new QCompleter(productNames, this);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setCompletionColumn(1);
+    completer->setCompletionColumn(PurchaseItemLookup::NameLabel);
     completer->setCompletionMode(QCompleter::PopupCompletion);
     if (!appSettings()->value(QStringLiteral("start_with_search_term"), true).toBool())
         completer->setFilterMode(Qt::MatchContains);
@@ -209,15 +209,16 @@ void AddEditPOItemDialog::lookUpProduct()
     ui->lineRSItemName->setCursorPosition(0);
     ui->lineAvailableStock->setText(locale.toString(lookup.stockUnits(code)));
     lookup.selectBatches(stockListModel, code);
-    ui->comboStockPrices->setModelColumn(0);
-    ui->comboSelectStock->setModelColumn(0);
+    ui->comboStockPrices->setModelColumn(PurchaseItemLookup::BatchStockCode);
+    ui->comboSelectStock->setModelColumn(PurchaseItemLookup::BatchStockCode);
 }
 
 void AddEditPOItemDialog::on_comboBoxProducts_activated(int /*index*/)
 {
     QCompleter* completer = ui->comboBoxProducts->completer();
     completer->setCompletionPrefix(ui->comboBoxProducts->currentText());
-    const QModelIndex match = completer->completionModel()->index(completer->currentRow(), 0);
+    const QModelIndex match =
+        completer->completionModel()->index(completer->currentRow(), PurchaseItemLookup::NameCode);
     ui->lineProductCode->setText(match.data().toString());
     ui->comboBoxProducts->clearEditText();
     ui->comboBoxProducts->setFocus();

@@ -135,10 +135,10 @@ void AddEditPurchaseOrder::loadPurchaseOrder(QSqlRecord* order)
     fillCombos();
     vendorModel = new QSqlTableModel(this, inventory());
     vendorModel->setTable(QStringLiteral("tblVendors"));
-    vendorModel->setSort(1, Qt::AscendingOrder);
+    vendorModel->setSort(vendorModel->fieldIndex(QStringLiteral("NAME")), Qt::AscendingOrder);
     vendorModel->select();
     ui->comboVendors->setModel(vendorModel);
-    ui->comboVendors->setModelColumn(1);
+    ui->comboVendors->setModelColumn(vendorModel->fieldIndex(QStringLiteral("NAME")));
 
     if (!order) {
         ui->comboBoxTaxStatus->setCurrentIndex(PoTaxOff);

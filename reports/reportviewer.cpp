@@ -240,12 +240,12 @@ void ReportViewer::fillFilterCombo(const QString& table)
 {
     filterModel = new QSqlTableModel(this, inventoryDatabase());
     filterModel->setTable(table);
-    filterModel->setSort(1, Qt::AscendingOrder);
+    filterModel->setSort(filterModel->fieldIndex(QStringLiteral("NAME")), Qt::AscendingOrder);
     filterModel->select();
     // Nothing chosen: the table keeps the whole list.
     const QSignalBlocker blocker(ui->comboBoxVendors);
     ui->comboBoxVendors->setModel(filterModel);
-    ui->comboBoxVendors->setModelColumn(1);
+    ui->comboBoxVendors->setModelColumn(filterModel->fieldIndex(QStringLiteral("NAME")));
     ui->comboBoxVendors->setCurrentIndex(-1);
 }
 
@@ -263,7 +263,7 @@ void ReportViewer::on_comboBoxVendors_currentIndexChanged(int index)
         runStatement({reportQuery, {}}, false);
         return;
     }
-    const QVariant id = filterModel->record(index).value(0);
+    const QVariant id = filterModel->record(index).value(QStringLiteral("ID"));
     if (isStockValueReport) {
         runStatement(stockFilterStatement(reportQuery, true, id), false);
         updateStockTotals(id);

@@ -74,8 +74,8 @@ bool StockReceiving::recordOnItem(const StockReceipt& receipt, int* productId, d
         *result = ItemGone;
         return false;
     }
-    *productId = lock.value(0).toInt();
-    *unitPrice = lock.value(1).toDouble();
+    *productId = lock.value(QStringLiteral("PRODUCT_ID")).toInt();
+    *unitPrice = lock.value(QStringLiteral("UNIT_PRICE")).toDouble();
 
     SqlCall item(m_db, QLatin1String(ITEM_RECEIVE));
     item.bind(QStringLiteral(":n"), receipt.quantity)
