@@ -29,9 +29,9 @@ using namespace EditorSupport;
 
 namespace {
 
-// The columns of PRODUCT_SEARCH, in their order.
-enum ProductSearchColumn { SearchCode, SearchLabel };
-const char PRODUCT_SEARCH[] = "SELECT PRODUCT_CODE, CONCAT(NAME, ' [CODE:' , PRODUCT_CODE , ']') FROM tblProducts ";
+// The columns of BATCH_PRODUCT_SEARCH, in their order.
+enum BatchProductSearchColumn { BatchSearchCode, BatchSearchLabel };
+const char BATCH_PRODUCT_SEARCH[] = "SELECT PRODUCT_CODE, CONCAT(NAME, ' [CODE:' , PRODUCT_CODE , ']') FROM tblProducts ";
 
 } // namespace
 
@@ -98,9 +98,9 @@ CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
 void CAddNewItemsBatch::setUpProductSearch()
 {
     productSearchModel = new QSqlQueryModel(this);
-    productSearchModel->setQuery(QLatin1String(PRODUCT_SEARCH), inventoryDatabase());
+    productSearchModel->setQuery(QLatin1String(BATCH_PRODUCT_SEARCH), inventoryDatabase());
     productCompleter = new QCompleter(productSearchModel, this);
-    productCompleter->setCompletionColumn(SearchLabel);
+    productCompleter->setCompletionColumn(BatchSearchLabel);
     productCompleter->setCaseSensitivity(Qt::CaseInsensitive);
     productCompleter->setCompletionMode(QCompleter::PopupCompletion);
     if (!settings()->value(QStringLiteral("start_with_search_term"), true).toBool())
@@ -655,7 +655,7 @@ void CAddNewItemsBatch::lookUpProductCode()
 QString CAddNewItemsBatch::searchedProductCode()
 {
     productCompleter->setCompletionPrefix(ui->comboBoxProducts->currentText());
-    return productCompleter->completionModel()->index(productCompleter->currentRow(), SearchCode).data().toString();
+    return productCompleter->completionModel()->index(productCompleter->currentRow(), BatchSearchCode).data().toString();
 }
 
 void CAddNewItemsBatch::on_comboBoxProducts_activated(int)
