@@ -262,8 +262,12 @@ private:
     void showNewSale(const QDateTime& createdAt);
     void refreshSaleLines();
     void applySaleLineColumns();
-    // Fits the columns to the line just added.
-    void fitColumnsToLastLine();
+    // Fits the columns to the lines from the row on.
+    void fitColumnsToLines(int firstRow);
+    // Shows the lines added since the screen last showed them, once per turn
+    // of the event loop: a burst of scans lays out the table and the totals once.
+    void showAddedLine(double lineTotal);
+    void showAddedLines();
     // Sets the time stamp to now.
     void stampNow(QDateTimeEdit* stamp);
     SaleCalculator saleCalculator() const;
@@ -467,6 +471,10 @@ private:
     SalesModel* salesModel = nullptr;
     // Per column of the sale's lines, the texts its width already fits.
     QVector<QSet<QString>> fittedTexts;
+    // The added lines not shown yet: the first one's row and the last one's total.
+    bool addedLinesPending = false;
+    int firstUnshownRow = 0;
+    double lastAddedLineTotal = 0.0;
     QSqlTableModel* categoryModel = nullptr;
     QSqlQueryModel* productSearchModel = nullptr;
     QCompleter* productCompleter = nullptr;
