@@ -193,14 +193,28 @@ void CPOS::showAddedLine(double lineTotal)
     lastAddedLineTotal = lineTotal;
     if (addedLinesPending)
         return;
-    addedLinesPending = true;
     firstUnshownRow = salesModel->rowCount() - 1;
-    QMetaObject::invokeMethod(this, &CPOS::showAddedLines, Qt::QueuedConnection);
+    if (lineShownThisTurn) {
+        addedLinesPending = true;
+        return;
+    }
+    // A single scan shows at once; those after it in the same turn wait for its end.
+    showAddedLines();
+    lineShownThisTurn = true;
+    QMetaObject::invokeMethod(this, &CPOS::endEntryTurn, Qt::QueuedConnection);
+}
+
+void CPOS::endEntryTurn()
+{
+    lineShownThisTurn = false;
+    if (!addedLinesPending)
+        return;
+    addedLinesPending = false;
+    showAddedLines();
 }
 
 void CPOS::showAddedLines()
 {
-    addedLinesPending = false;
     ui->tableViewItems->scrollToBottom();
     fitColumnsToLines(firstUnshownRow);
     showSaleTotals(lastAddedLineTotal);

@@ -917,12 +917,12 @@ void CposTest::scannerEntersAtOnce()
 }
 
 // Scans that come faster than the screen refreshes (several in one turn of
-// the event loop) lay out the totals and the table once, to what the same
-// scans show one by one.
+// the event loop) lay out the totals and the table twice (the first at once,
+// the rest together), to what the same scans show one by one.
 void CposTest::burstOfScansIsShownOnce()
 {
     const QStringList codes{QStringLiteral("123"), QStringLiteral("R1005"), QStringLiteral("R1005"),
-                            QStringLiteral("123")};
+                            QStringLiteral("123"), QStringLiteral("R1005")};
     QStringList shown[2];
     int totalChanges[2] = {};
     for (const bool burst : {false, true}) {
@@ -945,7 +945,7 @@ void CposTest::burstOfScansIsShownOnce()
             seen << QString::number(table->columnWidth(column));
     }
     QCOMPARE(totalChanges[false], codes.size());
-    QCOMPARE(totalChanges[true], 1);
+    QCOMPARE(totalChanges[true], 2);
     QCOMPARE(shown[true], shown[false]);
     QCOMPARE(shown[true].at(2), QString::number(codes.size()));
 }

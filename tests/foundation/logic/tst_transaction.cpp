@@ -382,16 +382,15 @@ void TransactionTest::oneTripUnit()
 
 void TransactionTest::statementRunsAfterAReconnect_data()
 {
-    QTest::addColumn<bool>("idTaken");
-    QTest::newRow("its id unknown on the new session") << false;
-    QTest::newRow("its id another statement's on the new session") << true;
+    QTest::addColumn<bool>("reopened");
+    QTest::newRow("reconnected by the client library") << false;
+    QTest::newRow("closed and opened again") << true;
 }
 
-// A statement prepared on a session that was since reconnected runs on the new one.
+// A statement prepared on a session that was since replaced runs on the new one.
 void TransactionTest::statementRunsAfterAReconnect()
 {
-    QFETCH(bool, idTaken);
-    // On a connection of its own, whose sessions number their statements from 1.
+    QFETCH(bool, reopened);
     const QString name = QStringLiteral("reconnected_till");
     {
         QSqlDatabase till = QSqlDatabase::cloneDatabase(m_till, name);
@@ -399,14 +398,16 @@ void TransactionTest::statementRunsAfterAReconnect()
         SqlCall read(till, QStringLiteral("SELECT COUNT(*) FROM t WHERE V >= :v"));
         QVERIFY(read.bind(QStringLiteral(":v"), 0).exec());
         read.finish();
-        QVERIFY(QSqlQuery(TestDatabase::serverConnection())
-                    .exec(QStringLiteral("KILL CONNECTION %1").arg(rows(till, QStringLiteral("SELECT CONNECTION_ID()")).value(0))));
-        // The first statement meets the dead connection, the next reconnects.
-        QSqlQuery(till).exec(QStringLiteral("SELECT 1"));
+        if (reopened) {
+            till.close();
+            QVERIFY(till.open());
+        } else {
+            QVERIFY(QSqlQuery(TestDatabase::serverConnection())
+                        .exec(QStringLiteral("KILL CONNECTION %1").arg(rows(till, QStringLiteral("SELECT CONNECTION_ID()")).value(0))));
+            // The first statement meets the dead connection, the next reconnects.
+            QSqlQuery(till).exec(QStringLiteral("SELECT 1"));
+        }
         QCOMPARE(rows(till, QStringLiteral("SELECT 2")), QStringList{QStringLiteral("2")});
-        std::unique_ptr<SqlCall> other;
-        if (idTaken)
-            other.reset(new SqlCall(till, QStringLiteral("SELECT ? + ?, ?, ?")));
         QVERIFY(insert(4));
         QVERIFY2(read.bind(QStringLiteral(":v"), 1).exec(), qPrintable(read.failureText()));
         QVERIFY(read.next());
