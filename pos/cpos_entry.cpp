@@ -87,9 +87,7 @@ void CPOS::enterCode(const QString& code)
         showStatus(tr("Out of stock item sale. Please update stock."), true);
 
     // The session added the stored line to the shown ones.
-    ui->tableViewItems->scrollToBottom();
-    fitColumnsToLastLine();
-    showSaleTotals(outcome.amounts.lineTotal);
+    showAddedLine(outcome.amounts.lineTotal);
     finishEntry();
 }
 
@@ -190,28 +188,61 @@ void CPOS::refreshSaleLines()
     applySaleLineColumns();
 }
 
-void CPOS::fitColumnsToLastLine()
+void CPOS::showAddedLine(double lineTotal)
+{
+    lastAddedLineTotal = lineTotal;
+    if (addedLinesPending)
+        return;
+    firstUnshownRow = salesModel->rowCount() - 1;
+    if (lineShownThisTurn) {
+        addedLinesPending = true;
+        return;
+    }
+    // A single scan shows at once; those after it in the same turn wait for its end.
+    showAddedLines();
+    lineShownThisTurn = true;
+    QMetaObject::invokeMethod(this, &CPOS::endEntryTurn, Qt::QueuedConnection);
+}
+
+void CPOS::endEntryTurn()
+{
+    lineShownThisTurn = false;
+    if (!addedLinesPending)
+        return;
+    addedLinesPending = false;
+    showAddedLines();
+}
+
+void CPOS::showAddedLines()
+{
+    ui->tableViewItems->scrollToBottom();
+    fitColumnsToLines(firstUnshownRow);
+    showSaleTotals(lastAddedLineTotal);
+}
+
+void CPOS::fitColumnsToLines(int firstRow)
 {
     // The first line fits the columns to it and their titles; a later one
     // only widens a column its text overflows, measuring only texts not met
     // before, which costs a few cells, not every line in view.
     QTableView* view = ui->tableViewItems;
-    const int row = salesModel->rowCount() - 1;
-    if (row <= 0) {
+    if (firstRow <= 0) {
         ResizeTableViewColumns();
         return;
     }
     const int grid = view->showGrid() ? 1 : 0;
     fittedTexts.resize(salesModel->columnCount());
-    for (int column = 0; column < salesModel->columnCount(); ++column) {
-        const QModelIndex cell = salesModel->index(row, column);
-        const QString text = cell.data().toString();
-        if (view->isColumnHidden(column) || fittedTexts.at(column).contains(text))
-            continue;
-        const int needed = view->sizeHintForIndex(cell).width() + grid;
-        if (needed > view->columnWidth(column))
-            view->setColumnWidth(column, needed);
-        fittedTexts[column].insert(text);
+    for (int row = firstRow; row < salesModel->rowCount(); ++row) {
+        for (int column = 0; column < salesModel->columnCount(); ++column) {
+            const QModelIndex cell = salesModel->index(row, column);
+            const QString text = cell.data().toString();
+            if (view->isColumnHidden(column) || fittedTexts.at(column).contains(text))
+                continue;
+            const int needed = view->sizeHintForIndex(cell).width() + grid;
+            if (needed > view->columnWidth(column))
+                view->setColumnWidth(column, needed);
+            fittedTexts[column].insert(text);
+        }
     }
 }
 
