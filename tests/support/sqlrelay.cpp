@@ -22,6 +22,14 @@ using Clock = std::chrono::steady_clock;
 const unsigned char kQuery = 0x03;
 const unsigned char kExecute = 0x17;
 
+// As the server and the client library do: without it, an answer the relay
+// passes on in two pieces waits for the peer's delayed ACK.
+void sendAtOnce(int fd)
+{
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
+
 int connectTo(const QString& host, int port)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -33,8 +41,7 @@ int connectTo(const QString& host, int port)
         ::close(fd);
         return -1;
     }
-    const int on = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    sendAtOnce(fd);
     return fd;
 }
 
@@ -153,6 +160,7 @@ void SqlRelay::acceptLoop()
             ::close(client);
             continue;
         }
+        sendAtOnce(client);
         auto pair = std::make_shared<Pair>();
         pair->client = client;
         if (!m_silent && (pair->server = connectTo(m_host, m_serverPort)) < 0) {
