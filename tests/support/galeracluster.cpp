@@ -145,6 +145,29 @@ QSqlDatabase openOn(const QString& name, int port, const QString& password, cons
     return db;
 }
 
+// A node applies what the others committed a moment later: the till first waits
+// until its node holds all that was set up through another one (the databases,
+// their rows), or it would begin with a database or a row still missing.
+void catchUp(int port, const QString& password, const QString& database)
+{
+    {
+        QSqlDatabase server = openOn(QStringLiteral("catch-up"), port, password, QString());
+        QSqlQuery wait(server);
+        wait.exec(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+        wait.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?"));
+        wait.addBindValue(database);
+        if (!wait.exec())
+            report(false, QStringLiteral("catch up: ") + wait.lastError().text());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("catch-up"));
+}
+
+// What a refused step was refused with.
+QString refusal(int result)
+{
+    return QStringLiteral("refused: %1").arg(result);
+}
+
 using Step = std::function<void()>;
 
 Step scanStep(SaleSession& session, const QString& code)
@@ -167,7 +190,8 @@ Step productStep(const QSqlDatabase& db, const QStringList& own)
     return [db, fields] {
         QString code;
         int id = 0;
-        report(ProductWriter(db).add(fields, true, &code, &id) == ProductWriter::Added, code);
+        const ProductWriter::AddResult result = ProductWriter(db).add(fields, true, &code, &id);
+        report(result == ProductWriter::Added, result == ProductWriter::Added ? code : refusal(result));
     };
 }
 
@@ -188,7 +212,8 @@ Step moveStep(const QSqlDatabase& db, const QStringList& own)
 {
     return [db, source = own.value(0)] {
         QString code;
-        report(StockMove(db).toNew(source, QString(), QStringLiteral("Back"), 1, &code) == StockMove::Moved, code);
+        const StockMove::Result result = StockMove(db).toNew(source, QString(), QStringLiteral("Back"), 1, &code);
+        report(result == StockMove::Moved, result == StockMove::Moved ? code : refusal(result));
     };
 }
 
@@ -202,7 +227,8 @@ Step receiveStep(const QSqlDatabase& db, const QStringList& own)
     return [db, receipt] {
         QString code;
         int total = 0;
-        report(StockReceiving(db).receive(receipt, &code, &total) == StockReceiving::Received, code);
+        const StockReceiving::Result result = StockReceiving(db).receive(receipt, &code, &total);
+        report(result == StockReceiving::Received, result == StockReceiving::Received ? code : refusal(result));
     };
 }
 
@@ -225,6 +251,7 @@ int runTill(const QStringList& args)
 {
     const QString mode = args.value(0);
     const int port = args.value(1).toInt();
+    catchUp(port, args.value(2), args.value(4));
     QSqlDatabase inventory = openOn(QStringLiteral("inventory"), port, args.value(2), args.value(3));
     QSqlDatabase sales = openOn(QStringLiteral("sales"), port, args.value(2), args.value(4));
     const int count = args.value(5).toInt();
