@@ -117,6 +117,7 @@ protected:
     {
         {
             const QString prefix = QStringLiteral("bench-till-%1-").arg(m_number);
+            catchUp(prefix + QStringLiteral("catch-up"));
             QSqlDatabase inventory = open(prefix + QStringLiteral("inventory"), m_inventory);
             QSqlDatabase sales = open(prefix + QStringLiteral("sales"), m_sales);
             scan(inventory, sales);
@@ -128,6 +129,16 @@ protected:
     }
 
 private:
+    void catchUp(const QString& connection)
+    {
+        {
+            QSqlDatabase server = open(connection, QString());
+            if (server.isOpen() && !catchUpNode(server) && problem.isEmpty())
+                problem = connection + QStringLiteral(": ") + server.lastError().text();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+
     QSqlDatabase open(const QString& connection, const QString& database)
     {
         QSqlDatabase db = openServerConnection(connection, database, m_plan.port);

@@ -145,19 +145,12 @@ QSqlDatabase openOn(const QString& name, int port, const QString& password, cons
     return db;
 }
 
-// A node applies what the others committed a moment later: the till first waits
-// until its node holds all that was set up through another one (the databases,
-// their rows), or it would begin with a database or a row still missing.
-void catchUp(int port, const QString& password, const QString& database)
+void catchUp(int port, const QString& password)
 {
     {
         QSqlDatabase server = openOn(QStringLiteral("catch-up"), port, password, QString());
-        QSqlQuery wait(server);
-        wait.exec(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
-        wait.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?"));
-        wait.addBindValue(database);
-        if (!wait.exec())
-            report(false, QStringLiteral("catch up: ") + wait.lastError().text());
+        if (!catchUpNode(server))
+            report(false, QStringLiteral("catch up: ") + server.lastError().text());
     }
     QSqlDatabase::removeDatabase(QStringLiteral("catch-up"));
 }
@@ -247,11 +240,21 @@ Step importStep(const QSqlDatabase& db, const QStringList& own)
 
 } // namespace
 
+bool catchUpNode(const QSqlDatabase& server)
+{
+    QSqlQuery wait(server);
+    // A server built without clustering has nothing to wait for.
+    if (!wait.exec(QStringLiteral("SET SESSION wsrep_sync_wait = 1")))
+        return wait.lastError().nativeErrorCode() == QLatin1String("1193");
+    return wait.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA"))
+        && wait.exec(QStringLiteral("SET SESSION wsrep_sync_wait = 0"));
+}
+
 int runTill(const QStringList& args)
 {
     const QString mode = args.value(0);
     const int port = args.value(1).toInt();
-    catchUp(port, args.value(2), args.value(4));
+    catchUp(port, args.value(2));
     QSqlDatabase inventory = openOn(QStringLiteral("inventory"), port, args.value(2), args.value(3));
     QSqlDatabase sales = openOn(QStringLiteral("sales"), port, args.value(2), args.value(4));
     const int count = args.value(5).toInt();
