@@ -81,7 +81,8 @@ SaleDocument CPOS::saleDocument() const
     document.taxEnabled = taxEnabled;
     document.totalText = ui->lineEditTotal->text();
     document.taxText = ui->lineEditTax->text();
-    document.paidText = ui->lineEditPaid->text();
+    // Printed like every other amount, not as typed.
+    document.paidText = session.payment().format(session.payment().parse(ui->lineEditPaid->text()));
     document.changeText = ui->lineEditChange->text();
     document.totalDiscount = totalDiscount;
     document.decimalPlaces = decimalPlaces;

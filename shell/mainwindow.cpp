@@ -398,6 +398,10 @@ void MainWindow::on_pushPointOfSale_clicked()
     // The sale screen may close this dialog and launch a new one from inside exec().
     dialog->exec();
     PosOpenRequest.pending = false;
+    // The home screen's sales figures include what was just sold; a list
+    // screen keeps the search its user typed.
+    if (currentScreen == &MainWindow::on_actionHome_triggered)
+        rebuildCurrentScreen();
 }
 
 // The sale screen placed into its host dialog, with the stored sale of a pending request loaded.

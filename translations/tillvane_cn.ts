@@ -5125,7 +5125,7 @@ MODE</source>
     </message>
     <message>
         <source>MySQL Server</source>
-        <translation>MySQL Server</translation>
+        <translation>MySQL 服务器</translation>
     </message>
     <message>
         <source>Connection Settings...</source>

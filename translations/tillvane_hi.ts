@@ -5125,7 +5125,7 @@ MODE</source>
     </message>
     <message>
         <source>MySQL Server</source>
-        <translation>MySQL Server</translation>
+        <translation>MySQL सर्वर</translation>
     </message>
     <message>
         <source>Connection Settings...</source>

@@ -125,7 +125,7 @@ void CposPrintTest::smallReceiptToItsPdf()
     for (const QString& expected :
          {QStringLiteral("Receipt Nr. : ") + screen.saleNumber(), QStringLiteral("Served By : anna"),
           QStringLiteral("Lamp"), QStringLiteral("Sub Total: $ 30.00"), QStringLiteral("Total Sales Tax: $ 3.00"),
-          QStringLiteral("Grand Total: $ 33.00"), QStringLiteral("Paid: $ 40"), QStringLiteral("Amount Due: $ -7.00"),
+          QStringLiteral("Grand Total: $ 33.00"), QStringLiteral("Paid: $ 40.00"), QStringLiteral("Amount Due: $ -7.00"),
           QStringLiteral("Payment Method: CASH")})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in: ") + text));
     QVERIFY(!text.contains(QStringLiteral("Total Discount")));

@@ -59,6 +59,8 @@ private slots:
     void aboutForEveryRole();
     void posDialogSwallowsEscape();
     void posDialogReleasedAfterItsExec();
+    void closedSaleScreenRefreshesHome_data();
+    void closedSaleScreenRefreshesHome();
 
 private:
     // A window unlocked without login: no inventory database is active, so the
@@ -526,6 +528,36 @@ void MainWindowTest::posDialogReleasedAfterItsExec()
     QVERIFY(clearedAtOnce);
     QVERIFY(aliveInsideSlot);
     QTRY_VERIFY(dialog.isNull());
+}
+
+void MainWindowTest::closedSaleScreenRefreshesHome_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("rebuilt");
+    QTest::newRow("home") << "on_actionHome_triggered" << true;
+    QTest::newRow("product list") << "on_pushProductManagement_clicked" << false;
+}
+
+void MainWindowTest::closedSaleScreenRefreshesHome()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, rebuilt);
+    std::unique_ptr<MainWindow> window = openWindow();
+    setRole(QStringLiteral("ADMINISTRATOR"), {});
+    QVERIFY(QMetaObject::invokeMethod(window.get(), screen.toLatin1().constData()));
+    QPointer<QWidget> before = window->centralWidget();
+
+    // Closes the boxes the sale screen shows without databases, then the screen.
+    ModalResponder responder;
+    std::function<void(QWidget*)> closeBox = [&](QWidget* box) {
+        if (!qobject_cast<QPOSDialog*>(box))
+            responder.answerWith(closeBox);
+        box->close();
+    };
+    responder.answerWith(closeBox);
+    window->on_pushPointOfSale_clicked();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(window->centralWidget() != before.data(), rebuilt);
 }
 
 TILLVANE_TEST_MAIN(MainWindowTest)
