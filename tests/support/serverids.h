@@ -7,3 +7,6 @@
 // stepped as the connection's server steps ids (a cluster node by the cluster
 // size from its own offset). 0 when it could not be read.
 qint64 nextInsertId(QSqlDatabase db, const QString& table);
+
+// How far apart the ids the connection's server hands out are.
+qint64 idStep(QSqlDatabase db);

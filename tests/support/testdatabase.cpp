@@ -206,3 +206,11 @@ qint64 nextInsertId(QSqlDatabase db, const QString& table)
     // The first value of offset, offset + step, ... at or above the counter.
     return counter <= offset ? offset : offset + (counter - offset + step - 1) / step * step;
 }
+
+qint64 idStep(QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("SELECT @@auto_increment_increment")) && query.next()
+        ? query.value(0).toLongLong()
+        : 1;
+}

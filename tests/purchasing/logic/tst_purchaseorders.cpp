@@ -356,11 +356,11 @@ void PurchaseOrdersTest::receivesIntoNewBatchWithGeneratedCode()
     OrderTotals totals;
     const int tea = storeOn(conn).addItem(order, item(product, 10, 11.0, 100.0), &totals);
     // Codes that the free-number search must pass over: the new row's id and the next number.
-    const int first = InventoryTest::addStock(conn, product, QStringLiteral("X1"));
-    const int second = InventoryTest::addStock(conn, product, QStringLiteral("X2"));
+    const int takesId = InventoryTest::addStock(conn, product, QStringLiteral("X1"));
+    const int takesNext = InventoryTest::addStock(conn, product, QStringLiteral("X2"));
     const qint64 expectedId = nextInsertId(conn, QStringLiteral("tblInventory"));
-    QVERIFY(db.exec(QStringLiteral("UPDATE tblInventory SET BAR_CODE = '%1' WHERE ID = %2").arg(expectedId).arg(first)));
-    QVERIFY(db.exec(QStringLiteral("UPDATE tblInventory SET BAR_CODE = '%1' WHERE ID = %2").arg(expectedId + 1).arg(second)));
+    QVERIFY(db.exec(QStringLiteral("UPDATE tblInventory SET BAR_CODE = '%1' WHERE ID = %2").arg(expectedId).arg(takesId)));
+    QVERIFY(db.exec(QStringLiteral("UPDATE tblInventory SET BAR_CODE = '%1' WHERE ID = %2").arg(expectedId + 1).arg(takesNext)));
 
     StockReceipt receipt;
     receipt.itemId = tea;
