@@ -7,9 +7,10 @@
 // 100,000 stock batches, then measures
 // for each report the time from the report's start until the viewer has
 // painted its table, beside the same statements run alone in the MariaDB
-// client (the floor, the client's own timing of each statement), and the
-// sales list's search for today beside its statement alone. Each figure
-// is the median of several runs. Ends with the server's EXPLAIN of the
+// client (the floor, the client's own timing of each statement; run after the
+// program's runs), each period's sums as one statement, and the sales list's
+// search for today beside its statement alone. Each figure is the median of
+// several runs. Ends with the server's EXPLAIN of the
 // financial reports' statements.
 
 #include "bench/benchsupport.h"
@@ -50,25 +51,37 @@ const int kBatches = 100000;
 const int kCategories = 20;
 const int kRuns = 5;
 
-// Rows come from the server's number sequences (seq_1_to_N), so filling takes seconds.
+// Sales per filling statement: 500,000 lines, which the server stores well
+// within the connection's read timeout.
+const int kSalesPerChunk = 125000;
+
+// Rows come from the server's number sequences (seq_1_to_N), so filling takes
+// seconds; each chunk of sales is one statement for the sales and one for their lines.
 bool fillSales(QSqlDatabase db, int sales)
 {
-    return exec(db, QStringLiteral("INSERT INTO tblSalesTransactions (ID, USER_ID, CUSTOMER, TIME_STAMP, STATUS) "
-                                   "SELECT seq, CONCAT('user ', seq % 5), CONCAT('Customer ', seq % 200), "
-                                   "NOW() - INTERVAL (seq % %2) DAY - INTERVAL (seq * 7919 % 36000) SECOND, 2 "
-                                   "FROM seq_1_to_%1")
-                            .arg(sales)
-                            .arg(kDays))
-        && exec(db, QStringLiteral("INSERT INTO tblSalesInvoice (TRANSACTION_ID, ITEM_INDEX, PRODUCT_NAME, QUANTITY, "
-                                   "PURCHASE_PRICE, SALE_PRICE, SUB_ITEMS, DISCOUNT, SUB_TOTAL, PURCHASE_SUB_TOTAL, "
-                                   "SUB_TAX, CATEGORY, RETURNED) "
-                                   "SELECT s.seq, l.seq, CONCAT('Product ', (s.seq * 4 + l.seq) % 1000), 1 + l.seq, "
-                                   "1.5, 2.5, '0', 0.1, 2.5 * (1 + l.seq), 1.5 * (1 + l.seq), 0.25 * (1 + l.seq), "
-                                   "CONCAT('Category ', (s.seq + l.seq) % %3), (s.seq + l.seq) % 50 = 0 "
-                                   "FROM seq_1_to_%1 s, seq_1_to_%2 l")
-                            .arg(sales)
+    for (int first = 1; first <= sales; first += kSalesPerChunk) {
+        const QString range = QStringLiteral("seq_%1_to_%2").arg(first).arg(std::min(sales, first + kSalesPerChunk - 1));
+        const bool filled =
+            exec(db, QStringLiteral("INSERT INTO tblSalesTransactions (ID, USER_ID, CUSTOMER, TIME_STAMP, STATUS) "
+                                    "SELECT seq, CONCAT('user ', seq % 5), CONCAT('Customer ', seq % 200), "
+                                    "NOW() - INTERVAL (seq % %2) DAY - INTERVAL (seq * 7919 % 36000) SECOND, 2 "
+                                    "FROM %1")
+                         .arg(range)
+                         .arg(kDays))
+            && exec(db, QStringLiteral("INSERT INTO tblSalesInvoice (TRANSACTION_ID, ITEM_INDEX, PRODUCT_NAME, "
+                                       "QUANTITY, PURCHASE_PRICE, SALE_PRICE, SUB_ITEMS, DISCOUNT, SUB_TOTAL, "
+                                       "PURCHASE_SUB_TOTAL, SUB_TAX, CATEGORY, RETURNED) "
+                                       "SELECT s.seq, l.seq, CONCAT('Product ', (s.seq * 4 + l.seq) % 1000), 1 + l.seq, "
+                                       "1.5, 2.5, '0', 0.1, 2.5 * (1 + l.seq), 1.5 * (1 + l.seq), 0.25 * (1 + l.seq), "
+                                       "CONCAT('Category ', (s.seq + l.seq) % %3), (s.seq + l.seq) % 50 = 0 "
+                                       "FROM %1 s, seq_1_to_%2 l")
+                            .arg(range)
                             .arg(kLinesPerSale)
                             .arg(kCategories));
+        if (!filled)
+            return false;
+    }
+    return true;
 }
 
 bool fillInventory(QSqlDatabase db)
@@ -219,11 +232,13 @@ void salesListToday(const QString& salesName)
         list->findChild<QDateEdit*>(QStringLiteral("dateEdit"))->setDate(QDate::currentDate());
         search.screen << untilPainted(table, [list] { list->on_buttonSearch_clicked(); });
         search.rows = table->model()->rowCount();
+        delete list;
+    }
+    for (int run = 0; run < kRuns; ++run) {
         search.floor << qint64(clientMilliseconds(
             salesName, {QStringLiteral("SELECT * FROM tblSalesTransactions WHERE TIME_STAMP >= '%1' AND TIME_STAMP < "
                                        "'%1' + INTERVAL 1 DAY ORDER BY ID")
                             .arg(day)}));
-        delete list;
     }
     benchOut() << search.name << ": " << search.rows << " rows, screen " << median(search.screen)
         << " ms, SQL alone " << median(search.floor) << " ms" << Qt::endl;
@@ -301,6 +316,10 @@ int main(int argc, char** argv)
             report.run(generator);
             app.removeEventFilter(&watch);
             program << (watch.paints.isEmpty() ? -1 : watch.paints.last());
+        }
+        // The client runs after the program's runs: each start of it forks this
+        // process, whose every page the next run would then fault on.
+        for (int run = 0; run < kRuns; ++run) {
             double sql = 0;
             if (!report.salesStatements.isEmpty())
                 sql += clientMilliseconds(sales.name(), report.salesStatements);
@@ -316,9 +335,19 @@ int main(int argc, char** argv)
             << Qt::endl;
     }
 
-    benchOut() << "today's sums as one statement alone: "
-        << QString::number(clientMilliseconds(sales.name(), {typed(periodSumsStatement(day.first, day.last))}), 'f', 1)
-        << " ms" << Qt::endl;
+    const struct
+    {
+        const char* name;
+        SalesPeriod period;
+    } periods[] = {{"today", day}, {"last 30 days", month}, {"a year", year}};
+    benchOut() << "the period's sums as one statement alone:";
+    for (const auto& period : periods) {
+        QVector<double> runs;
+        for (int run = 0; run < kRuns; ++run)
+            runs << clientMilliseconds(sales.name(), {typed(periodSumsStatement(period.period.first, period.period.last))});
+        benchOut() << " " << period.name << " " << QString::number(medianOf(runs), 'f', 1) << " ms";
+    }
+    benchOut() << Qt::endl;
     salesListToday(sales.name());
 
     QString explain;

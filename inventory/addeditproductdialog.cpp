@@ -31,6 +31,10 @@
 
 namespace {
 
+// The columns of PRODUCT_SEARCH, in their order.
+enum ProductSearchColumn { SearchId, SearchCode, SearchLabel };
+const char PRODUCT_SEARCH[] = "SELECT ID, PRODUCT_CODE, CONCAT(NAME, ' [CODE: ' , PRODUCT_CODE, ']') FROM tblProducts";
+
 const char NO_IMAGE[] = ":/resources/images/NoImageAvailable.jpg";
 
 void showTip(const QString& key, const QString& title, const QString& text)
@@ -60,9 +64,9 @@ AddEditProductDialog::AddEditProductDialog(QWidget* parent)
 
     categoryModel = new QSqlTableModel(this, inventoryDatabase());
     categoryModel->setTable(QStringLiteral("tblProductCategories"));
-    categoryModel->setSort(1, Qt::AscendingOrder);
+    categoryModel->setSort(categoryModel->fieldIndex(QStringLiteral("NAME")), Qt::AscendingOrder);
     ui->comboCategory->setModel(categoryModel);
-    ui->comboCategory->setModelColumn(1);
+    ui->comboCategory->setModelColumn(categoryModel->fieldIndex(QStringLiteral("NAME")));
     categoryModel->select();
 
     imagePath = QString::fromLatin1(NO_IMAGE);
@@ -128,12 +132,10 @@ void AddEditProductDialog::setUpTaxRates()
 void AddEditProductDialog::setUpSearch()
 {
     searchModel = new QSqlQueryModel(this);
-    searchModel->setQuery(
-        QStringLiteral("SELECT ID, PRODUCT_CODE, CONCAT(NAME, ' [CODE: ' , PRODUCT_CODE, ']') FROM tblProducts"),
-        inventoryDatabase());
+    searchModel->setQuery(QLatin1String(PRODUCT_SEARCH), inventoryDatabase());
     searchCompleter = new QCompleter(searchModel, this);
     searchCompleter->setCaseSensitivity(Qt::CaseInsensitive);
-    searchCompleter->setCompletionColumn(2);
+    searchCompleter->setCompletionColumn(SearchLabel);
     searchCompleter->setCompletionMode(QCompleter::PopupCompletion);
     if (!settings()->value(QStringLiteral("start_with_search_term"), true).toBool())
         searchCompleter->setFilterMode(Qt::MatchContains);
@@ -226,7 +228,7 @@ void AddEditProductDialog::loadProduct(QString productId)
 void AddEditProductDialog::on_comboProductSearch_activated(int)
 {
     searchCompleter->setCompletionPrefix(ui->comboProductSearch->currentText());
-    loadProduct(searchCompleter->completionModel()->index(searchCompleter->currentRow(), 0).data().toString());
+    loadProduct(searchCompleter->completionModel()->index(searchCompleter->currentRow(), SearchId).data().toString());
 }
 
 void AddEditProductDialog::showImage()

@@ -27,6 +27,14 @@
 
 using namespace EditorSupport;
 
+namespace {
+
+// The columns of BATCH_PRODUCT_SEARCH, in their order.
+enum BatchProductSearchColumn { BatchSearchCode, BatchSearchLabel };
+const char BATCH_PRODUCT_SEARCH[] = "SELECT PRODUCT_CODE, CONCAT(NAME, ' [CODE:' , PRODUCT_CODE , ']') FROM tblProducts ";
+
+} // namespace
+
 CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
     : TillvaneDialog(parent)
     , ui(new Ui::CAddNewItemsBatch)
@@ -43,9 +51,9 @@ CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
 
     vendorModel = new QSqlTableModel(this, inventoryDatabase());
     vendorModel->setTable(QStringLiteral("tblVendors"));
-    vendorModel->setSort(1, Qt::AscendingOrder);
+    vendorModel->setSort(vendorModel->fieldIndex(QStringLiteral("NAME")), Qt::AscendingOrder);
     ui->comboBoxVendors->setModel(vendorModel);
-    ui->comboBoxVendors->setModelColumn(1);
+    ui->comboBoxVendors->setModelColumn(vendorModel->fieldIndex(QStringLiteral("NAME")));
 
     ui->dateEditExpiryDate->setDisplayFormat(AppContext::instance()->dateFormat());
     ui->dateEditExpiryDate->setDate(QDate::currentDate());
@@ -90,11 +98,9 @@ CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
 void CAddNewItemsBatch::setUpProductSearch()
 {
     productSearchModel = new QSqlQueryModel(this);
-    productSearchModel->setQuery(
-        QStringLiteral("SELECT PRODUCT_CODE, CONCAT(NAME, ' [CODE:' , PRODUCT_CODE , ']') FROM tblProducts "),
-        inventoryDatabase());
+    productSearchModel->setQuery(QLatin1String(BATCH_PRODUCT_SEARCH), inventoryDatabase());
     productCompleter = new QCompleter(productSearchModel, this);
-    productCompleter->setCompletionColumn(1);
+    productCompleter->setCompletionColumn(BatchSearchLabel);
     productCompleter->setCaseSensitivity(Qt::CaseInsensitive);
     productCompleter->setCompletionMode(QCompleter::PopupCompletion);
     if (!settings()->value(QStringLiteral("start_with_search_term"), true).toBool())
@@ -280,8 +286,9 @@ void CAddNewItemsBatch::loadProduct(QString code)
         return;
     }
     // A code that matches no product empties the product fields.
-    const bool found = !product.value(0).isNull();
-    productId = found ? product.value(0).toInt() : 0;
+    const QVariant id = product.value(QStringLiteral("PRODUCT_ID"));
+    const bool found = !id.isNull();
+    productId = found ? id.toInt() : 0;
     if (found)
         productCode = code;
     ui->lineName->setText(product.value(QStringLiteral("NAME")).toString());
@@ -648,7 +655,7 @@ void CAddNewItemsBatch::lookUpProductCode()
 QString CAddNewItemsBatch::searchedProductCode()
 {
     productCompleter->setCompletionPrefix(ui->comboBoxProducts->currentText());
-    return productCompleter->completionModel()->index(productCompleter->currentRow(), 0).data().toString();
+    return productCompleter->completionModel()->index(productCompleter->currentRow(), BatchSearchCode).data().toString();
 }
 
 void CAddNewItemsBatch::on_comboBoxProducts_activated(int)

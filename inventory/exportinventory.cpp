@@ -17,7 +17,7 @@
 
 namespace {
 
-QString translate(const char* text)
+QString exportText(const char* text)
 {
     return QCoreApplication::translate("QObject", text);
 }
@@ -27,7 +27,7 @@ bool writeFile(const QString& fileName, bool saleWithTax, bool purchaseWithTax, 
 {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        *message = translate("The file %1 could not be created: %2").arg(fileName, file.errorString());
+        *message = exportText("The file %1 could not be created: %2").arg(fileName, file.errorString());
         return false;
     }
     QTextStream stream(&file);
@@ -37,15 +37,15 @@ bool writeFile(const QString& fileName, bool saleWithTax, bool purchaseWithTax, 
     file.close();
     if (!result.complete) {
         file.remove();
-        *message = translate("The inventory could not be read, so no file was written: %1").arg(result.error);
+        *message = exportText("The inventory could not be read, so no file was written: %1").arg(result.error);
         return false;
     }
     // A full disk fails the writes, not the open.
     if (stream.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
-        *message = translate("The file %1 could not be written completely: %2").arg(fileName, file.errorString());
+        *message = exportText("The file %1 could not be written completely: %2").arg(fileName, file.errorString());
         return false;
     }
-    *message = translate("Data exported successfully to file %1").arg(fileName);
+    *message = exportText("Data exported successfully to file %1").arg(fileName);
     return true;
 }
 
@@ -58,8 +58,8 @@ void exportInventory(const QString& baseName, QWidget* parent)
     options.setModal(true);
     options.exec();
 
-    ErrorDialog tip(QStringLiteral("err_msg_31"), translate("Inventory Export"),
-                    translate("Complete inventory and products data will be exported to a text file with CSV "
+    ErrorDialog tip(QStringLiteral("err_msg_31"), exportText("Inventory Export"),
+                    exportText("Complete inventory and products data will be exported to a text file with CSV "
                               "extension. Data will be delimited either by comma, semicolon, or tab depending upon "
                               "the selection from the settings dialog. After export, you can open this exported file "
                               "in Excel or some other program of your choice for viewing, printing or other desired "
@@ -85,6 +85,6 @@ void exportInventory(const QString& baseName, QWidget* parent)
     const QString fileName = exportFileName(folder, baseName, QDateTime::currentDateTime());
     QString message;
     const bool written = writeFile(fileName, options.saleWithTax, options.purchaseWithTax, &message);
-    plainMessage(context->mainWindow, written ? QMessageBox::Information : QMessageBox::Warning, translate("Export"),
+    plainMessage(context->mainWindow, written ? QMessageBox::Information : QMessageBox::Warning, exportText("Export"),
                  message);
 }

@@ -34,20 +34,15 @@ QString translate(const char* text)
     return QCoreApplication::translate("QObject", text);
 }
 
-QSettings* settings()
-{
-    return AppContext::instance()->settings;
-}
-
 QString taxName()
 {
-    return settings()->value(QStringLiteral("SALES_TAX_NAME"), QStringLiteral("Sales Tax")).toString();
+    return appSettings()->value(QStringLiteral("SALES_TAX_NAME"), QStringLiteral("Sales Tax")).toString();
 }
 
 // A folder the user picks, remembered as the recent location; empty on cancel.
 QString chooseFolder(QWidget* parent)
 {
-    QFileDialog chooser(parent, QString(), settings()->value(QStringLiteral("RECENT_LOCATION")).toString(), QString());
+    QFileDialog chooser(parent, QString(), appSettings()->value(QStringLiteral("RECENT_LOCATION")).toString(), QString());
     chooser.setModal(true);
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly);
@@ -136,7 +131,7 @@ void InventoryImporter::writeStarterFile(const QString& fileName, const QStringL
     Progress busy(mainWindow);
     busy.show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    settings()->setValue(QStringLiteral("RECENT_LOCATION"), folder);
+    appSettings()->setValue(QStringLiteral("RECENT_LOCATION"), folder);
 
     QFile file(folder + QLatin1Char('/') + fileName + QStringLiteral(".csv"));
     if (file.exists()
@@ -168,12 +163,12 @@ void InventoryImporter::writeStarterFile(const QString& fileName, const QStringL
 
 void InventoryImporter::on_pushImport_clicked()
 {
-    const int delimiter = settings()->value(QStringLiteral("delimiter"), 0).toInt();
+    const int delimiter = appSettings()->value(QStringLiteral("delimiter"), 0).toInt();
     const QString delimiterName = delimiter == 1 ? QStringLiteral(";")
         : delimiter == 2                         ? QStringLiteral("Tab")
                                                  : QStringLiteral(",");
     const bool subItems
-        = settings()->value(QStringLiteral("SUB_ITEMS_MODE"), QStringLiteral("n")).toString() != QLatin1String("n");
+        = appSettings()->value(QStringLiteral("SUB_ITEMS_MODE"), QStringLiteral("n")).toString() != QLatin1String("n");
     QWidget* mainWindow = AppContext::instance()->mainWindow;
     ErrorDialog rules(
         QString(), tr("Import Inventory"),
@@ -189,7 +184,7 @@ void InventoryImporter::on_pushImport_clicked()
         mainWindow, true, true);
     rules.exec();
 
-    QFileDialog chooser(this, tr("Open File"), settings()->value(QStringLiteral("RECENT_LOCATION")).toString(),
+    QFileDialog chooser(this, tr("Open File"), appSettings()->value(QStringLiteral("RECENT_LOCATION")).toString(),
                         tr("Data Files (*.txt *.csv)"));
     chooser.setModal(true);
     chooser.setFileMode(QFileDialog::ExistingFile);
@@ -199,7 +194,7 @@ void InventoryImporter::on_pushImport_clicked()
 
 void InventoryImporter::importFrom(const QString& fileName)
 {
-    settings()->setValue(QStringLiteral("RECENT_LOCATION"), fileName);
+    appSettings()->setValue(QStringLiteral("RECENT_LOCATION"), fileName);
 
     importFile.close();
     importFile.setFileName(fileName);

@@ -372,9 +372,9 @@ void CPOS::setupCategories()
 {
     categoryModel = new QSqlTableModel(this, *DatabaseManager::instance()->inventoryDatabase());
     categoryModel->setTable(QStringLiteral("tblProductCategories"));
-    categoryModel->setSort(1, Qt::AscendingOrder);
+    categoryModel->setSort(categoryModel->fieldIndex(QStringLiteral("NAME")), Qt::AscendingOrder);
     ui->comboCategory->setModel(categoryModel);
-    ui->comboCategory->setModelColumn(1);
+    ui->comboCategory->setModelColumn(categoryModel->fieldIndex(QStringLiteral("NAME")));
     categoryModel->select();
 }
 

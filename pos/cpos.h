@@ -262,8 +262,14 @@ private:
     void showNewSale(const QDateTime& createdAt);
     void refreshSaleLines();
     void applySaleLineColumns();
-    // Fits the columns to the line just added.
-    void fitColumnsToLastLine();
+    // Fits the columns to the lines from the row on.
+    void fitColumnsToLines(int firstRow);
+    // Shows an added line; lines that come faster than the screen refreshes
+    // (in one turn of the event loop) are shown together at the turn's end,
+    // so that a burst of scans lays out the table and the totals twice, not per line.
+    void showAddedLine(double lineTotal);
+    void endEntryTurn();
+    void showAddedLines();
     // Sets the time stamp to now.
     void stampNow(QDateTimeEdit* stamp);
     SaleCalculator saleCalculator() const;
@@ -467,6 +473,11 @@ private:
     SalesModel* salesModel = nullptr;
     // Per column of the sale's lines, the texts its width already fits.
     QVector<QSet<QString>> fittedTexts;
+    // The added lines not shown yet: the first one's row and the last one's total.
+    bool lineShownThisTurn = false;
+    bool addedLinesPending = false;
+    int firstUnshownRow = 0;
+    double lastAddedLineTotal = 0.0;
     QSqlTableModel* categoryModel = nullptr;
     QSqlQueryModel* productSearchModel = nullptr;
     QCompleter* productCompleter = nullptr;

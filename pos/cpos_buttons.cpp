@@ -172,7 +172,7 @@ void CPOS::on_comboCategory_currentIndexChanged(const QString& text)
     const int index = ui->comboCategory->currentIndex();
     if (index < 0)
         return;
-    const int categoryId = categoryModel->record(index).value(0).toString().toInt();
+    const int categoryId = categoryModel->record(index).value(QStringLiteral("ID")).toString().toInt();
     categoryButtonEntries = entriesOfCategory(posButtonEntries, categoryId);
     categoryPageCount = pagesFor(categoryButtonEntries.size(), buttonsPerPage);
     showButtonPage(1);

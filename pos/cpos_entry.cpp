@@ -87,9 +87,7 @@ void CPOS::enterCode(const QString& code)
         showStatus(tr("Out of stock item sale. Please update stock."), true);
 
     // The session added the stored line to the shown ones.
-    ui->tableViewItems->scrollToBottom();
-    fitColumnsToLastLine();
-    showSaleTotals(outcome.amounts.lineTotal);
+    showAddedLine(outcome.amounts.lineTotal);
     finishEntry();
 }
 
@@ -190,50 +188,91 @@ void CPOS::refreshSaleLines()
     applySaleLineColumns();
 }
 
-void CPOS::fitColumnsToLastLine()
+void CPOS::showAddedLine(double lineTotal)
+{
+    lastAddedLineTotal = lineTotal;
+    if (addedLinesPending)
+        return;
+    firstUnshownRow = salesModel->rowCount() - 1;
+    if (lineShownThisTurn) {
+        addedLinesPending = true;
+        return;
+    }
+    // A single scan shows at once; those after it in the same turn wait for its end.
+    showAddedLines();
+    lineShownThisTurn = true;
+    QMetaObject::invokeMethod(this, &CPOS::endEntryTurn, Qt::QueuedConnection);
+}
+
+void CPOS::endEntryTurn()
+{
+    lineShownThisTurn = false;
+    if (!addedLinesPending)
+        return;
+    addedLinesPending = false;
+    showAddedLines();
+}
+
+void CPOS::showAddedLines()
+{
+    ui->tableViewItems->scrollToBottom();
+    fitColumnsToLines(firstUnshownRow);
+    showSaleTotals(lastAddedLineTotal);
+}
+
+void CPOS::fitColumnsToLines(int firstRow)
 {
     // The first line fits the columns to it and their titles; a later one
     // only widens a column its text overflows, measuring only texts not met
     // before, which costs a few cells, not every line in view.
     QTableView* view = ui->tableViewItems;
-    const int row = salesModel->rowCount() - 1;
-    if (row <= 0) {
+    if (firstRow <= 0) {
         ResizeTableViewColumns();
         return;
     }
     const int grid = view->showGrid() ? 1 : 0;
     fittedTexts.resize(salesModel->columnCount());
-    for (int column = 0; column < salesModel->columnCount(); ++column) {
-        const QModelIndex cell = salesModel->index(row, column);
-        const QString text = cell.data().toString();
-        if (view->isColumnHidden(column) || fittedTexts.at(column).contains(text))
-            continue;
-        const int needed = view->sizeHintForIndex(cell).width() + grid;
-        if (needed > view->columnWidth(column))
-            view->setColumnWidth(column, needed);
-        fittedTexts[column].insert(text);
+    for (int row = firstRow; row < salesModel->rowCount(); ++row) {
+        for (int column = 0; column < salesModel->columnCount(); ++column) {
+            const QModelIndex cell = salesModel->index(row, column);
+            const QString text = cell.data().toString();
+            if (view->isColumnHidden(column) || fittedTexts.at(column).contains(text))
+                continue;
+            const int needed = view->sizeHintForIndex(cell).width() + grid;
+            if (needed > view->columnWidth(column))
+                view->setColumnWidth(column, needed);
+            fittedTexts[column].insert(text);
+        }
     }
 }
 
 void CPOS::applySaleLineColumns()
 {
-    // tblSalesInvoice in column order; hidden columns keep their field names.
-    const QString titles[] = {QString(), QString(), tr("Index"), tr("Product"), tr("Qty"), QString(),
-                              tr("Unit Price"), tr("Sub Qty"), tr("Discount"), tr("Line Total"), QString(),
-                              tr("Line %1").arg(taxName)};
-    const bool shown[] = {false, false, true, true, true, false, true, subItemsMode, true, true, false, taxEnabled};
-    const int knownColumns = int(sizeof shown / sizeof shown[0]);
-    for (int column = 0; column < salesModel->columnCount(); ++column) {
-        const bool known = column < knownColumns;
-        if (known && !titles[column].isEmpty())
-            salesModel->setHeaderData(column, Qt::Horizontal, titles[column]);
-        ui->tableViewItems->setColumnHidden(column, !known || !shown[column]);
+    using namespace SaleLineColumn;
+    // The titled columns; every other one is hidden and keeps its field name.
+    const struct
+    {
+        Column column;
+        QString title;
+        bool shown;
+    } titled[] = {{ItemIndex, tr("Index"), true}, {ProductName, tr("Product"), true}, {Quantity, tr("Qty"), true},
+                  {SalePrice, tr("Unit Price"), true}, {SubItems, tr("Sub Qty"), subItemsMode},
+                  {Discount, tr("Discount"), true}, {SubTotal, tr("Line Total"), true},
+                  {SubTax, tr("Line %1").arg(taxName), taxEnabled}};
+    QVector<bool> shown(salesModel->columnCount(), false);
+    for (const auto& column : titled) {
+        if (column.column >= shown.size())
+            continue;
+        salesModel->setHeaderData(column.column, Qt::Horizontal, column.title);
+        shown[column.column] = column.shown;
     }
+    for (int column = 0; column < shown.size(); ++column)
+        ui->tableViewItems->setColumnHidden(column, !shown.at(column));
 
     // Sub quantities read before the unit price.
     QHeaderView* header = ui->tableViewItems->horizontalHeader();
-    if (subItemsMode && header->visualIndex(7) > header->visualIndex(6))
-        header->moveSection(header->visualIndex(7), header->visualIndex(6));
+    if (subItemsMode && header->visualIndex(SubItems) > header->visualIndex(SalePrice))
+        header->moveSection(header->visualIndex(SubItems), header->visualIndex(SalePrice));
 }
 
 SaleCalculator CPOS::saleCalculator() const

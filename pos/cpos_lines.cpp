@@ -26,7 +26,7 @@ void CPOS::on_pushDeleteItem_clicked()
     tip.exec();
     ui->checkReturnMode->setChecked(false);
 
-    const QVariant lineId = salesModel->index(current.row(), 0).data(Qt::EditRole);
+    const QVariant lineId = salesModel->index(current.row(), SaleLineColumn::Id).data(Qt::EditRole);
     StoredLine line;
     StockRecord stock;
     switch (session.deleteLine(lineId, &line, &stock)) {

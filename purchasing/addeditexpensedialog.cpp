@@ -28,9 +28,9 @@ AddEditExpenseDialog::AddEditExpenseDialog(QWidget* parent)
 
     categoryModel = new QSqlTableModel(this, inventory());
     categoryModel->setTable(QStringLiteral("tblExpenseCategories"));
-    categoryModel->setSort(1, Qt::AscendingOrder);
+    categoryModel->setSort(categoryModel->fieldIndex(QStringLiteral("NAME")), Qt::AscendingOrder);
     ui->comboCategories->setModel(categoryModel);
-    ui->comboCategories->setModelColumn(1);
+    ui->comboCategories->setModelColumn(categoryModel->fieldIndex(QStringLiteral("NAME")));
     categoryModel->select();
 }
 

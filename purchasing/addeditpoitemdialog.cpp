@@ -24,11 +24,6 @@
 
 namespace {
 
-QSettings* settings()
-{
-    return AppContext::instance()->settings;
-}
-
 const char UNIT_WITH_TAX[] = "apid_default_unit_price_with_tax";
 const char SALE_WITH_TAX[] = "apid_default_sale_price_with_tax";
 
@@ -39,11 +34,11 @@ AddEditPOItemDialog::AddEditPOItemDialog(QWidget* parent, QString orderNumber, b
     , ui(new Ui::AddEditPOItemDialog)
     , orderNumber(orderNumber)
     , orderTaxOn(!taxDisabled)
-    , enableTax(settings()->value(QStringLiteral("enable_tax"), true).toBool())
-    , decimalPlaces(settings()->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toInt())
-    , taxDecimalPlaces(settings()->value(QStringLiteral("tax_decimal_places"), 3).toString())
+    , enableTax(appSettings()->value(QStringLiteral("enable_tax"), true).toBool())
+    , decimalPlaces(appSettings()->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toInt())
+    , taxDecimalPlaces(appSettings()->value(QStringLiteral("tax_decimal_places"), 3).toString())
     , locale(*AppContext::instance()->locale)
-    , money(Money::fromSettings(*settings()))
+    , money(Money::fromSettings(*appSettings()))
 {
     ui->setupUi(this);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
@@ -58,17 +53,17 @@ AddEditPOItemDialog::AddEditPOItemDialog(QWidget* parent, QString orderNumber, b
     ui->dateExpiry->setDate(QDate::currentDate());
 
     if (orderTaxOn) {
-        const bool withTax = settings()->value(QLatin1String(UNIT_WITH_TAX), true).toBool();
+        const bool withTax = appSettings()->value(QLatin1String(UNIT_WITH_TAX), true).toBool();
         ui->radioUnitPriceWitTax->setChecked(withTax);
         (withTax ? ui->lineUnitPrice : ui->lineUnitPriceWithTax)->setEnabled(false);
     } else {
         ui->lineUnitPriceWithTax->setEnabled(false);
     }
-    const bool saleWithTax = enableTax && settings()->value(QLatin1String(SALE_WITH_TAX), true).toBool();
+    const bool saleWithTax = enableTax && appSettings()->value(QLatin1String(SALE_WITH_TAX), true).toBool();
     ui->radioSalePriceWithTax->setChecked(saleWithTax);
     (saleWithTax ? ui->lineSalePrice : ui->lineEditSalePriceWithTax)->setEnabled(false);
 
-    const QString taxName = settings()->value(QString::fromLatin1(SALES_TAX_NAME), QStringLiteral("Sales Tax")).toString();
+    const QString taxName = appSettings()->value(QString::fromLatin1(SALES_TAX_NAME), QStringLiteral("Sales Tax")).toString();
     ui->radioUnitPriceWithoutTax->setText(tr("Without %1").arg(taxName));
     ui->radioSalePriceWithoutTax->setText(tr("Without %1").arg(taxName));
     ui->radioUnitPriceWitTax->setText(tr("With %1").arg(taxName));
@@ -94,9 +89,9 @@ AddEditPOItemDialog::AddEditPOItemDialog(QWidget* parent, QString orderNumber, b
     PurchaseItemLookup(inventory()).selectProductNames(productNames);
     auto* completer = new QCompleter(productNames, this);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setCompletionColumn(1);
+    completer->setCompletionColumn(PurchaseItemLookup::NameLabel);
     completer->setCompletionMode(QCompleter::PopupCompletion);
-    if (!settings()->value(QStringLiteral("start_with_search_term"), true).toBool())
+    if (!appSettings()->value(QStringLiteral("start_with_search_term"), true).toBool())
         completer->setFilterMode(Qt::MatchContains);
     ui->comboBoxProducts->setEditable(true);
     ui->comboBoxProducts->setCompleter(completer);
@@ -214,15 +209,16 @@ void AddEditPOItemDialog::lookUpProduct()
     ui->lineRSItemName->setCursorPosition(0);
     ui->lineAvailableStock->setText(locale.toString(lookup.stockUnits(code)));
     lookup.selectBatches(stockListModel, code);
-    ui->comboStockPrices->setModelColumn(0);
-    ui->comboSelectStock->setModelColumn(0);
+    ui->comboStockPrices->setModelColumn(PurchaseItemLookup::BatchStockCode);
+    ui->comboSelectStock->setModelColumn(PurchaseItemLookup::BatchStockCode);
 }
 
 void AddEditPOItemDialog::on_comboBoxProducts_activated(int /*index*/)
 {
     QCompleter* completer = ui->comboBoxProducts->completer();
     completer->setCompletionPrefix(ui->comboBoxProducts->currentText());
-    const QModelIndex match = completer->completionModel()->index(completer->currentRow(), 0);
+    const QModelIndex match =
+        completer->completionModel()->index(completer->currentRow(), PurchaseItemLookup::NameCode);
     ui->lineProductCode->setText(match.data().toString());
     ui->comboBoxProducts->clearEditText();
     ui->comboBoxProducts->setFocus();
@@ -417,8 +413,8 @@ void AddEditPOItemDialog::clearAfterAdd()
 
 void AddEditPOItemDialog::storeRadioChoices()
 {
-    settings()->setValue(QLatin1String(UNIT_WITH_TAX), ui->radioUnitPriceWitTax->isChecked());
-    settings()->setValue(QLatin1String(SALE_WITH_TAX), ui->radioSalePriceWithTax->isChecked());
+    appSettings()->setValue(QLatin1String(UNIT_WITH_TAX), ui->radioUnitPriceWitTax->isChecked());
+    appSettings()->setValue(QLatin1String(SALE_WITH_TAX), ui->radioSalePriceWithTax->isChecked());
 }
 
 // An update is checked like an add: a quantity or price that is no number is refused.
@@ -748,5 +744,5 @@ void AddEditPOItemDialog::on_pushUpdateStock_clicked()
     showStatus(tr("Stock updated successfully."), 1);
     PurchaseItemLookup(inventory()).selectBatches(stockListModel, ui->lineProductCode->text());
     ui->comboSelectStock->setCurrentIndex(ui->comboSelectStock->findText(code));
-    settings()->setValue(QLatin1String(SALE_WITH_TAX), ui->radioSalePriceWithTax->isChecked());
+    appSettings()->setValue(QLatin1String(SALE_WITH_TAX), ui->radioSalePriceWithTax->isChecked());
 }

@@ -41,11 +41,6 @@ const char* const kPaymentSheets[] = {"QComboBox { background-color: red; color:
 const QColor kStatusColours[] = {Qt::red, Qt::blue, QColor(97, 173, 226), Qt::green, Qt::black};
 const QColor kPaymentColours[] = {Qt::red, QColor(97, 173, 226), Qt::green};
 
-QSettings* settings()
-{
-    return AppContext::instance()->settings;
-}
-
 QString statusText(int status)
 {
     return AddEditPurchaseOrder::tr(purchaseOrderStatusText(status));
@@ -74,18 +69,18 @@ AddEditPurchaseOrder::AddEditPurchaseOrder(QWidget* parent, QSqlRecord* order)
     ui->lineEditShippingContact->setMaxLength(ColumnWidth::ShippingContact);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);
-    imagesFolder = settings()->value(QStringLiteral("IMAGES_FOLDER"), QString()).toString();
+    imagesFolder = appSettings()->value(QStringLiteral("IMAGES_FOLDER"), QString()).toString();
     const QString dateFormat = AppContext::instance()->dateFormat();
     ui->dateDeliver->setDisplayFormat(dateFormat);
     ui->dateSent->setDisplayFormat(dateFormat);
     ui->dateTimePOTimeStamp->setDisplayFormat(dateFormat + QLatin1Char(' ') + AppContext::instance()->timeFormat());
     ui->dateTimePOTimeStamp->setDateTime(QDateTime::currentDateTime());
 
-    taxName = settings()->value(QString::fromLatin1(SALES_TAX_NAME), QStringLiteral("Sales Tax")).toString();
-    decimalPlaces = settings()->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toString();
-    finalAmountPrecision = settings()->value(QStringLiteral("final_amount_precision"), QStringLiteral("2")).toInt();
-    roundingMode = Money::savedRoundingMode(*settings());
-    taxEnabled = settings()->value(QStringLiteral("enable_tax"), true).toBool();
+    taxName = appSettings()->value(QString::fromLatin1(SALES_TAX_NAME), QStringLiteral("Sales Tax")).toString();
+    decimalPlaces = appSettings()->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toString();
+    finalAmountPrecision = appSettings()->value(QStringLiteral("final_amount_precision"), QStringLiteral("2")).toInt();
+    roundingMode = Money::savedRoundingMode(*appSettings());
+    taxEnabled = appSettings()->value(QStringLiteral("enable_tax"), true).toBool();
     ui->labelSalesTax->setText(taxName);
 
     loadPurchaseOrder(order);
@@ -140,10 +135,10 @@ void AddEditPurchaseOrder::loadPurchaseOrder(QSqlRecord* order)
     fillCombos();
     vendorModel = new QSqlTableModel(this, inventory());
     vendorModel->setTable(QStringLiteral("tblVendors"));
-    vendorModel->setSort(1, Qt::AscendingOrder);
+    vendorModel->setSort(vendorModel->fieldIndex(QStringLiteral("NAME")), Qt::AscendingOrder);
     vendorModel->select();
     ui->comboVendors->setModel(vendorModel);
-    ui->comboVendors->setModelColumn(1);
+    ui->comboVendors->setModelColumn(vendorModel->fieldIndex(QStringLiteral("NAME")));
 
     if (!order) {
         ui->comboBoxTaxStatus->setCurrentIndex(PoTaxOff);
@@ -384,8 +379,8 @@ void AddEditPurchaseOrder::on_checkBoxShipToCompanyAddress_toggled(bool checked)
     if (!checked)
         return;
     const auto shipping = [](const char* key, const char* fallback) {
-        const QString name = QLatin1String(settings()->contains(QLatin1String(key)) ? key : fallback);
-        return settings()->value(name, QString()).toString();
+        const QString name = QLatin1String(appSettings()->contains(QLatin1String(key)) ? key : fallback);
+        return appSettings()->value(name, QString()).toString();
     };
     ui->lineEditShippingName->setText(shipping("SHIPPING_NAME", "REPORT_COMPANY_NAME"));
     ui->lineEditShippingContact->setText(shipping("SHIPPING_CONTACT", "REPORT_PHONE_NUMBER"));

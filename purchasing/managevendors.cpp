@@ -28,11 +28,6 @@ namespace {
 
 const int kSortColumn = 0; // vendor number
 
-QSettings* settings()
-{
-    return AppContext::instance()->settings;
-}
-
 } // namespace
 
 ManageVendors::ManageVendors(QWidget* parent)
@@ -268,11 +263,11 @@ void ManageVendors::on_pushImport_clicked()
     tip.exec();
 
     const QString fileName = QFileDialog::getOpenFileName(
-        this, tr("Open File"), settings()->value(QStringLiteral("RECENT_LOCATION"), QString()).toString(),
+        this, tr("Open File"), appSettings()->value(QStringLiteral("RECENT_LOCATION"), QString()).toString(),
         tr("Data Files (*.txt *.csv)"));
     if (fileName.isEmpty())
         return;
-    settings()->setValue(QStringLiteral("RECENT_LOCATION"), QFileInfo(fileName).absoluteFilePath());
+    appSettings()->setValue(QStringLiteral("RECENT_LOCATION"), QFileInfo(fileName).absoluteFilePath());
     importFile.close();
     importFile.setFileName(fileName);
     if (!importFile.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -286,7 +281,7 @@ void ManageVendors::on_pushImport_clicked()
 
 void ManageVendors::ImportVendorData()
 {
-    const QChar delimiter = exportDelimiter(settings()->value(QStringLiteral("delimiter"), 0).toInt());
+    const QChar delimiter = exportDelimiter(appSettings()->value(QStringLiteral("delimiter"), 0).toInt());
     const VendorImport::Result result = VendorImport(inventory()).run(&importFile, delimiter, [this](int line, bool valid) {
         importProgress->setText(valid ? tr("Processing record %1").arg(line) : tr("Invalid line at index %1").arg(line));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -42,12 +42,14 @@ void showPeriod(ReportViewer* viewer, const QString& title, const SalesPeriod& p
     viewer->setTitle(title);
 }
 
-// Hides the busy box and runs the viewer modally.
+// Hides the busy box, if any, and runs the viewer modally.
 void runViewer(ReportViewer* viewer, Progress* busy)
 {
     viewer->setModal(true);
-    processEventsWithoutInput(5);
-    busy->hide();
+    if (busy) {
+        processEventsWithoutInput(5);
+        busy->hide();
+    }
     viewer->exec();
 }
 
@@ -84,7 +86,8 @@ SalesPeriod ReportGenerator::chosenPeriod()
 
 void ReportGenerator::runFinancialReport(const QString& title, const SalesPeriod& period, bool showDates)
 {
-    const std::unique_ptr<Progress> busy = showBusy(this);
+    // A single day's report, read through the time index, opens before a busy box would have painted.
+    const std::unique_ptr<Progress> busy = period.first == period.last ? nullptr : showBusy(this);
     SalesSummary summary;
     summary.read(*DatabaseManager::instance()->salesDatabase(), period.first, period.last);
     const SummaryTexts texts = summary.texts(*AppContext::instance()->locale, decimalPlaces, finalAmountPrecision);

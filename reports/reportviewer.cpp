@@ -18,9 +18,11 @@
 #include "reports/logic/reportveiwermodelsubitems.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPrinter>
 #include <QScroller>
 #include <QSettings>
@@ -49,6 +51,26 @@ QString totalText(const QVariant& value, bool money, int decimalPlaces)
     if (money)
         return locale->toString(value.toDouble(), 'f', decimalPlaces);
     return locale->toString(value.toLongLong());
+}
+
+// The logo at the report's size. Every report opens with it, so it is decoded
+// and scaled once per file, modification time and size.
+QPixmap scaledLogo(const QString& path, int sizeFactor)
+{
+    const QString key = QStringLiteral("report logo|%1|%2|%3")
+                            .arg(path)
+                            .arg(QFileInfo(path).lastModified().toMSecsSinceEpoch())
+                            .arg(sizeFactor);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    const QImage logo(path);
+    const QSize size = reportLogoSize(logo, sizeFactor);
+    if (size.isEmpty())
+        return QPixmap();
+    pixmap = QPixmap::fromImage(logo.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 } // namespace
@@ -108,16 +130,14 @@ void ReportViewer::loadLogo()
     printCompanyLogo = AppContext::instance()->settings->value(QStringLiteral("printCompanyLogoLarge"), true).toBool();
     logoSize = AppContext::instance()->settings->value(QStringLiteral("logoSizeLarge"), 20).toInt();
 
-    const QImage logo(logoPath);
-    const QSize size = reportLogoSize(logo, logoSize);
-    logoWidth = size.width();
-    logoHeight = size.height();
-    if (size.isEmpty())
+    const QPixmap logo = scaledLogo(logoPath, logoSize);
+    logoWidth = logo.width();
+    logoHeight = logo.height();
+    if (logo.isNull())
         return;
-    const QPixmap scaled = QPixmap::fromImage(logo.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    ui->labelLogo->resize(size);
-    ui->labelLogo->setMinimumSize(size);
-    ui->labelLogo->setPixmap(scaled);
+    ui->labelLogo->resize(logo.size());
+    ui->labelLogo->setMinimumSize(logo.size());
+    ui->labelLogo->setPixmap(logo);
 }
 
 void ReportViewer::showEvent(QShowEvent* event)
@@ -220,12 +240,12 @@ void ReportViewer::fillFilterCombo(const QString& table)
 {
     filterModel = new QSqlTableModel(this, inventoryDatabase());
     filterModel->setTable(table);
-    filterModel->setSort(1, Qt::AscendingOrder);
+    filterModel->setSort(filterModel->fieldIndex(QStringLiteral("NAME")), Qt::AscendingOrder);
     filterModel->select();
     // Nothing chosen: the table keeps the whole list.
     const QSignalBlocker blocker(ui->comboBoxVendors);
     ui->comboBoxVendors->setModel(filterModel);
-    ui->comboBoxVendors->setModelColumn(1);
+    ui->comboBoxVendors->setModelColumn(filterModel->fieldIndex(QStringLiteral("NAME")));
     ui->comboBoxVendors->setCurrentIndex(-1);
 }
 
@@ -243,7 +263,7 @@ void ReportViewer::on_comboBoxVendors_currentIndexChanged(int index)
         runStatement({reportQuery, {}}, false);
         return;
     }
-    const QVariant id = filterModel->record(index).value(0);
+    const QVariant id = filterModel->record(index).value(QStringLiteral("ID"));
     if (isStockValueReport) {
         runStatement(stockFilterStatement(reportQuery, true, id), false);
         updateStockTotals(id);

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ mold pkg-config
     qtbase5-dev qtbase5-dev-tools libqt5sql5-mysql libqt5sql5-sqlite libqt5serialport5-dev qtscript5-dev
     qttools5-dev qttools5-dev-tools libzint-dev
     mariadb-server mariadb-client libmariadb-dev libsodium-dev galera-4 rsync haproxy ccache

@@ -14,7 +14,10 @@ jobs=${TILLVANE_JOBS:-$(nproc)}
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTILLVANE_BUILD_TESTS=ON >/dev/null
+# Line tables only: enough for a failing test's backtrace, and far less for the
+# compiler to write and the linker to read than full debug information.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DTILLVANE_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tillvane-tests-XXXXXX")

@@ -24,12 +24,12 @@ ManageRoles::ManageRoles(QWidget* parent)
     QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);
 
     rolesModel->setTable(QStringLiteral("tblRoles"));
-    rolesModel->setHeaderData(1, Qt::Horizontal, tr("Roles"));
+    rolesModel->setHeaderData(rolesModel->fieldIndex(QStringLiteral("NAME")), Qt::Horizontal, tr("Roles"));
     ui->tableView->setModel(rolesModel);
     rolesModel->select();
     ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->tableView->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui->tableView->hideColumn(0);
+    ui->tableView->hideColumn(rolesModel->fieldIndex(QStringLiteral("ID")));
     ui->tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->tableView->horizontalHeader()->setStretchLastSection(true);
 

@@ -60,7 +60,7 @@ ManageUsers::ManageUsers(QMainWindow* parent)
 
     rolesModel->setTable(QStringLiteral("tblRoles"));
     ui->comboRole->setModel(rolesModel);
-    ui->comboRole->setModelColumn(1);
+    ui->comboRole->setModelColumn(rolesModel->fieldIndex(QStringLiteral("NAME")));
     ui->comboRole->setCurrentIndex(-1);
     rolesModel->select();
     ui->tableView->resizeColumnsToContents();

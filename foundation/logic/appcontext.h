@@ -59,3 +59,9 @@ private:
     AppContext();
     ~AppContext();
 };
+
+// The running program's settings store.
+inline QSettings* appSettings()
+{
+    return AppContext::instance()->settings;
+}

@@ -2,6 +2,7 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
+#include "foundation/logic/databaseadministration.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/usernotice.h"
 
@@ -41,12 +42,6 @@ void dropHandle(QSqlDatabase*& db, QSqlQuery*& query)
         db->close();
     delete db;
     db = nullptr;
-}
-
-bool isValidDatabaseName(const QString& name)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_]{1,64}$"));
-    return pattern.match(name).hasMatch();
 }
 
 QString readScript(const QString& path)

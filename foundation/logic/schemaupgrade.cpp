@@ -170,8 +170,8 @@ bool DatabaseManager::checkVersion(QSqlQuery& query, const QString& currentVersi
 {
     if (!query.exec(QStringLiteral("SELECT DB_VERSION, ID FROM tblTillvane")) || !query.next())
         return false;
-    const QString version = query.value(0).toString();
-    const QString versionId = query.value(1).toString();
+    const QString version = query.value(QStringLiteral("DB_VERSION")).toString();
+    const QString versionId = query.value(QStringLiteral("ID")).toString();
     query.finish();
 
     const QLatin1String kindMarker(kind == 1 ? "INVENTORY" : "SALES");

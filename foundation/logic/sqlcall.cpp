@@ -1,6 +1,11 @@
 #include "foundation/logic/sqlcall.h"
 
 #include <QHash>
+#include <QSqlDriver>
+
+#include <mysql.h>
+
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcSql, "tillvane.sql")
 
@@ -23,9 +28,21 @@ QString sqlErrorText(const QSqlError& error)
 SqlCall::SqlCall(const QSqlDatabase& db, const QString& statement, const QLoggingCategory& category)
     : m_query(db), m_connection(db.connectionName()), m_statement(statement), m_category(category)
 {
-    m_prepared = m_query.prepare(statement);
-    if (!m_prepared)
+    if (!prepare())
         fail();
+}
+
+bool SqlCall::prepare()
+{
+    m_session = session();
+    m_prepared = m_query.prepare(m_statement);
+    return m_prepared;
+}
+
+unsigned long SqlCall::session() const
+{
+    MYSQL* mysql = clientHandle(m_query.driver());
+    return mysql ? mysql_thread_id(mysql) : 0;
 }
 
 SqlCall& SqlCall::bind(const QString& placeholder, const QVariant& value)
@@ -45,6 +62,10 @@ bool SqlCall::exec()
     // A statement that could not be prepared was logged already.
     if (!m_prepared)
         return false;
+    // A statement id of an earlier session may name another statement on
+    // this one: the statement is prepared on the session it runs on.
+    if (session() != m_session && !prepareAgain())
+        return fail();
     if (m_query.exec())
         return true;
     return (isOfOldSession(m_query.lastError()) && prepareAgain() && m_query.exec()) || fail();
@@ -65,7 +86,7 @@ bool SqlCall::prepareAgain()
     QVariantList values;
     for (int position = 0; position < count; ++position)
         values << m_query.boundValue(position);
-    m_prepared = m_query.prepare(m_statement);
+    prepare();
     for (int position = 0; m_prepared && position < count; ++position)
         m_query.bindValue(position, values.at(position));
     return m_prepared;
@@ -92,4 +113,209 @@ QSqlError SqlCall::lastFailure(const QString& connectionName)
 void SqlCall::clearLastFailure(const QString& connectionName)
 {
     failures().remove(connectionName);
+}
+
+MYSQL* clientHandle(const QSqlDriver* driver)
+{
+    const QVariant handle = driver ? driver->handle() : QVariant();
+    if (qstrcmp(handle.typeName(), "MYSQL*") != 0)
+        return nullptr;
+    return *static_cast<MYSQL* const*>(handle.data());
+}
+
+QSqlError clientError(MYSQL* mysql, const QString& what, QSqlError::ErrorType type)
+{
+    return QSqlError(what, QString::fromUtf8(mysql_error(mysql)), type, QString::number(mysql_errno(mysql)));
+}
+
+namespace {
+
+// A bound value as the client library sends it; the storage lives beside the binds.
+struct BoundValues
+{
+    union Number {
+        qint64 integer;
+        double real;
+    };
+
+    explicit BoundValues(const QVariantList& values) : binds(values.size()), numbers(values.size())
+    {
+        texts.reserve(values.size());
+        for (int position = 0; position < values.size(); ++position)
+            bindValue(values.at(position), &binds[position], &numbers[position]);
+    }
+
+    void bindValue(const QVariant& value, MYSQL_BIND* bind, Number* number)
+    {
+        if (value.isNull()) {
+            bind->buffer_type = MYSQL_TYPE_NULL;
+            return;
+        }
+        switch (value.type()) {
+        case QVariant::Bool:
+        case QVariant::Int:
+        case QVariant::LongLong:
+        case QVariant::UInt:
+        case QVariant::ULongLong:
+            number->integer = value.toLongLong();
+            bind->buffer_type = MYSQL_TYPE_LONGLONG;
+            bind->buffer = &number->integer;
+            bind->is_unsigned = value.type() == QVariant::ULongLong;
+            return;
+        case QVariant::Double:
+            number->real = value.toDouble();
+            bind->buffer_type = MYSQL_TYPE_DOUBLE;
+            bind->buffer = &number->real;
+            return;
+        default:
+            texts.push_back(value.toString().toUtf8());
+            bind->buffer_type = MYSQL_TYPE_STRING;
+            bind->buffer = texts.back().data();
+            bind->buffer_length = static_cast<unsigned long>(texts.back().size());
+            return;
+        }
+    }
+
+    std::vector<MYSQL_BIND> binds;
+    std::vector<Number> numbers;
+    std::vector<QByteArray> texts;
+};
+
+// One row's column as the client library fetches it: numbers in place, texts
+// read at their length once the row is there.
+struct FetchedColumn
+{
+    union {
+        qint64 integer;
+        double real;
+    };
+    unsigned long length = 0;
+    my_bool null = 0;
+    my_bool error = 0;
+};
+
+enum class ColumnKind { Integer, Real, Text };
+
+ColumnKind kindOf(const MYSQL_FIELD& field)
+{
+    switch (field.type) {
+    case MYSQL_TYPE_TINY:
+    case MYSQL_TYPE_SHORT:
+    case MYSQL_TYPE_LONG:
+    case MYSQL_TYPE_INT24:
+    case MYSQL_TYPE_LONGLONG:
+    case MYSQL_TYPE_YEAR:
+        return ColumnKind::Integer;
+    case MYSQL_TYPE_FLOAT:
+    case MYSQL_TYPE_DOUBLE:
+        return ColumnKind::Real;
+    default:
+        return ColumnKind::Text;
+    }
+}
+
+} // namespace
+
+DirectCall::DirectCall(const QSqlDatabase& db, const QByteArray& statement, const QLoggingCategory& category)
+    : m_db(db), m_statement(statement), m_category(category)
+{
+}
+
+DirectCall::~DirectCall()
+{
+    close();
+}
+
+void DirectCall::close()
+{
+    if (m_stmt)
+        mysql_stmt_close(m_stmt);
+    m_stmt = nullptr;
+}
+
+DirectCall& DirectCall::bind(const QVariant& value)
+{
+    m_values << value;
+    return *this;
+}
+
+bool DirectCall::exec()
+{
+    close();
+    m_error = QSqlError();
+    MYSQL* mysql = clientHandle(m_db.driver());
+    if (!mysql || !m_db.isOpen()) {
+        m_error = QSqlError(QString(), QStringLiteral("The connection is not open"), QSqlError::ConnectionError,
+                            QStringLiteral("2006"));
+        return fail();
+    }
+    m_stmt = mysql_stmt_init(mysql);
+    if (!m_stmt) {
+        m_error = clientError(mysql, QString());
+        return fail();
+    }
+    BoundValues bound(m_values);
+    // The statement is prepared and run by one message: the values are bound before the statement is known.
+    unsigned int count = static_cast<unsigned int>(m_values.size());
+    mysql_stmt_attr_set(m_stmt, STMT_ATTR_PREBIND_PARAMS, &count);
+    if ((count > 0 && mysql_stmt_bind_param(m_stmt, bound.binds.data()) != 0)
+        || mariadb_stmt_execute_direct(m_stmt, m_statement.constData(), static_cast<size_t>(m_statement.size())) != 0
+        || mysql_stmt_store_result(m_stmt) != 0) {
+        m_error = QSqlError(QString(), QString::fromUtf8(mysql_stmt_error(m_stmt)), QSqlError::StatementError,
+                            QString::number(mysql_stmt_errno(m_stmt)));
+        return fail();
+    }
+    return true;
+}
+
+bool DirectCall::next()
+{
+    m_row.clear();
+    const unsigned int count = m_stmt ? mysql_stmt_field_count(m_stmt) : 0;
+    if (count == 0)
+        return false;
+    MYSQL_RES* meta = mysql_stmt_result_metadata(m_stmt);
+    const MYSQL_FIELD* fields = mysql_fetch_fields(meta);
+    std::vector<MYSQL_BIND> binds(count);
+    std::vector<FetchedColumn> columns(count);
+    for (unsigned int column = 0; column < count; ++column) {
+        MYSQL_BIND& bind = binds[column];
+        FetchedColumn& fetched = columns[column];
+        const ColumnKind kind = kindOf(fields[column]);
+        bind.buffer_type = kind == ColumnKind::Integer ? MYSQL_TYPE_LONGLONG
+            : kind == ColumnKind::Real                 ? MYSQL_TYPE_DOUBLE
+                                                       : MYSQL_TYPE_STRING;
+        bind.buffer = kind == ColumnKind::Text ? nullptr : &fetched.integer;
+        bind.is_unsigned = (fields[column].flags & UNSIGNED_FLAG) != 0;
+        bind.length = &fetched.length;
+        bind.is_null = &fetched.null;
+        bind.error = &fetched.error;
+    }
+    const int fetched = mysql_stmt_bind_result(m_stmt, binds.data()) == 0 ? mysql_stmt_fetch(m_stmt) : 1;
+    const bool hasRow = fetched == 0 || fetched == MYSQL_DATA_TRUNCATED;
+    for (unsigned int column = 0; hasRow && column < count; ++column) {
+        const FetchedColumn& value = columns[column];
+        if (value.null) {
+            m_row << QVariant();
+        } else if (binds[column].buffer_type == MYSQL_TYPE_LONGLONG) {
+            m_row << QVariant(value.integer);
+        } else if (binds[column].buffer_type == MYSQL_TYPE_DOUBLE) {
+            m_row << QVariant(value.real);
+        } else {
+            QByteArray text(static_cast<int>(value.length), Qt::Uninitialized);
+            binds[column].buffer = text.data();
+            binds[column].buffer_length = value.length;
+            mysql_stmt_fetch_column(m_stmt, &binds[column], column, 0);
+            m_row << QVariant(QString::fromUtf8(text));
+        }
+    }
+    mysql_free_result(meta);
+    return hasRow;
+}
+
+bool DirectCall::fail()
+{
+    failures().insert(m_db.connectionName(), m_error);
+    qCWarning(m_category).noquote() << sqlErrorText(m_error) << "|" << m_statement;
+    return false;
 }

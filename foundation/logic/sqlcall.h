@@ -7,6 +7,10 @@
 #include <QString>
 #include <QVariant>
 
+class QSqlDriver;
+struct st_mysql;
+struct st_mysql_stmt;
+
 Q_DECLARE_LOGGING_CATEGORY(lcSql)
 
 // One bound statement on one connection: prepared once, run as often as the
@@ -51,14 +55,56 @@ public:
 private:
     bool fail();
     static bool isOfOldSession(const QSqlError& error);
+    bool prepare();
     bool prepareAgain();
+    // The server session the statement was prepared on.
+    unsigned long session() const;
 
     QSqlQuery m_query;
     QString m_connection;
     QString m_statement;
     bool m_prepared = false;
+    unsigned long m_session = 0;
     const QLoggingCategory& m_category;
 };
+
+// One bound statement prepared and run in a single round trip by the client
+// library: Qt's driver resets a prepared statement on the server before each
+// run, a round trip of its own, which a till far from its server waits for on
+// every scan. Values are bound in the order of the statement's '?'; a failure
+// is logged and remembered for the connection as SqlCall's are.
+class DirectCall
+{
+public:
+    DirectCall(const QSqlDatabase& db, const QByteArray& statement, const QLoggingCategory& category = lcSql());
+    ~DirectCall();
+    DirectCall(const DirectCall&) = delete;
+    DirectCall& operator=(const DirectCall&) = delete;
+
+    DirectCall& bind(const QVariant& value);
+    bool exec();
+    // The next row of the result; its values are integers, doubles, texts or null.
+    bool next();
+    QVariant value(int column) const { return m_row.value(column); }
+    QSqlError error() const { return m_error; }
+
+private:
+    bool fail();
+    void close();
+
+    QSqlDatabase m_db;
+    QByteArray m_statement;
+    QVariantList m_values;
+    QVariantList m_row;
+    st_mysql_stmt* m_stmt = nullptr;
+    QSqlError m_error;
+    const QLoggingCategory& m_category;
+};
+
+// The client library's handle of an open QMYSQL connection; null for another driver.
+st_mysql* clientHandle(const QSqlDriver* driver);
+// The error the client library holds for the connection, as Qt's driver reports one.
+QSqlError clientError(st_mysql* mysql, const QString& what, QSqlError::ErrorType type = QSqlError::StatementError);
 
 // The server's and the driver's text of an error, as the log and boxes show it.
 QString sqlErrorText(const QSqlError& error);

@@ -12,29 +12,17 @@
 
 namespace {
 
+using Outcome = Transaction::Outcome;
+
 // Enough for four tills scanning one batch on a cluster, whose nodes report
 // their write conflicts as deadlocks.
 const int kDeadlockAttempts = 12;
 const int kOutcomeAttempts = 3;
 
-MYSQL* handleOf(const QSqlDriver* driver)
-{
-    const QVariant handle = driver ? driver->handle() : QVariant();
-    if (qstrcmp(handle.typeName(), "MYSQL*") != 0)
-        return nullptr;
-    return *static_cast<MYSQL* const*>(handle.data());
-}
-
 void setReconnect(MYSQL* mysql, bool on)
 {
     my_bool value = on ? 1 : 0;
     mysql_optionsv(mysql, MYSQL_OPT_RECONNECT, &value);
-}
-
-QSqlError clientError(MYSQL* mysql, const QString& what)
-{
-    return QSqlError(what, QString::fromUtf8(mysql_error(mysql)), QSqlError::TransactionError,
-                     QString::number(mysql_errno(mysql)));
 }
 
 QString translate(const char* text)
@@ -46,6 +34,44 @@ QString translate(const char* text)
 void pauseBeforeAttempt(int attempt)
 {
     QThread::msleep(QRandomGenerator::global()->bounded(5u, 20u + 15u * static_cast<unsigned>(attempt)));
+}
+
+QSqlError unknownOutcomeError(const QSqlError& error)
+{
+    return QSqlError(
+        translate("The connection to the database server was lost while the change was saved, and whether it "
+                  "was saved could not be found out. Please look at the stored records before entering it again."),
+        error.databaseText(), QSqlError::TransactionError, error.nativeErrorCode());
+}
+
+// After the answer to a unit's COMMIT was lost: whether its marker row was stored.
+Outcome lookIntoMarker(QSqlDriver* driver, qulonglong marker)
+{
+    MYSQL* mysql = clientHandle(driver);
+    setReconnect(mysql, true);
+    for (int attempt = 0; attempt < kOutcomeAttempts; ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(500);
+        if (mysql_ping(mysql) != 0)
+            continue;
+        // The locking read waits while the old session still holds the row;
+        // a cluster node first applies what the others committed.
+        QSqlQuery read(driver->createResult());
+        read.setForwardOnly(true);
+        if (read.prepare(QStringLiteral("SET STATEMENT innodb_lock_wait_timeout = 10 FOR "
+                                        "SELECT ID FROM tblCommitMarkers WHERE ID = ? LOCK IN SHARE MODE"))) {
+            read.addBindValue(marker);
+            if (read.exec()) {
+                const bool stored = read.next();
+                qCInfo(lcSql) << "The answer to COMMIT was lost; the unit was" << (stored ? "stored" : "not stored");
+                return stored ? Outcome::Committed : Outcome::Failed;
+            }
+        }
+        qCWarning(lcSql).noquote() << "The unit's marker could not be read:" << sqlErrorText(read.lastError());
+        if (read.lastError().nativeErrorCode() == QLatin1String("1047"))
+            mariadb_reconnect(mysql);
+    }
+    return Outcome::Unknown;
 }
 
 } // namespace
@@ -73,7 +99,7 @@ Transaction::Transaction(const QSqlQuery& query) : m_driver(const_cast<QSqlDrive
 void Transaction::begin()
 {
     SqlCall::clearLastFailure(m_connection);
-    MYSQL* mysql = handleOf(m_driver);
+    MYSQL* mysql = clientHandle(m_driver);
     if (!mysql || !m_driver->isOpen()) {
         m_error = QSqlError(translate("The connection to the database server is not open."), QString(),
                             QSqlError::ConnectionError, QStringLiteral("2006"));
@@ -103,14 +129,14 @@ void Transaction::begin()
 
 bool Transaction::startUnit()
 {
-    return mysql_autocommit(handleOf(m_driver), 0) == 0;
+    return mysql_autocommit(clientHandle(m_driver), 0) == 0;
 }
 
 Transaction::~Transaction()
 {
     if (!m_begun)
         return;
-    MYSQL* mysql = handleOf(m_driver);
+    MYSQL* mysql = clientHandle(m_driver);
     // Autocommit comes back on only after the unit ended: switching it on
     // commits whatever is open. A session that cannot roll back is replaced.
     const bool ended = m_outcome != Outcome::Open || mysql_rollback(mysql) == 0;
@@ -123,13 +149,13 @@ Transaction::~Transaction()
 
 void Transaction::fail(const QString& what)
 {
-    m_error = clientError(handleOf(m_driver), what);
+    m_error = clientError(clientHandle(m_driver), what, QSqlError::TransactionError);
     qCWarning(lcSql).noquote() << what << m_error.databaseText();
 }
 
 bool Transaction::insertMarker()
 {
-    MYSQL* mysql = handleOf(m_driver);
+    MYSQL* mysql = clientHandle(m_driver);
     static const char insert[] = "INSERT INTO tblCommitMarkers () VALUES ()";
     if (mysql_real_query(mysql, insert, sizeof insert - 1) == 0) {
         m_marker = mysql_insert_id(mysql);
@@ -158,7 +184,7 @@ bool Transaction::commit()
     }
     if (m_error.isValid() || !markerHeld())
         return false;
-    MYSQL* mysql = handleOf(m_driver);
+    MYSQL* mysql = clientHandle(m_driver);
     if (mysql_commit(mysql) == 0) {
         m_outcome = Outcome::Committed;
         return true;
@@ -172,10 +198,7 @@ bool Transaction::commit()
     if (m_outcome == Outcome::Committed)
         m_error = QSqlError();
     else if (m_outcome == Outcome::Unknown)
-        m_error = QSqlError(
-            translate("The connection to the database server was lost while the change was saved, and whether it "
-                      "was saved could not be found out. Please look at the stored records before entering it again."),
-            m_error.databaseText(), QSqlError::TransactionError, m_error.nativeErrorCode());
+        m_error = unknownOutcomeError(m_error);
     return m_outcome == Outcome::Committed;
 }
 
@@ -232,31 +255,7 @@ void Transaction::endedUnseen()
 
 Transaction::Outcome Transaction::findOutcome()
 {
-    MYSQL* mysql = handleOf(m_driver);
-    setReconnect(mysql, true);
-    for (int attempt = 0; attempt < kOutcomeAttempts; ++attempt) {
-        if (attempt > 0)
-            QThread::msleep(500);
-        if (mysql_ping(mysql) != 0)
-            continue;
-        // The locking read waits while the old session still holds the row;
-        // a cluster node first applies what the others committed.
-        QSqlQuery read(m_driver->createResult());
-        read.setForwardOnly(true);
-        if (read.prepare(QStringLiteral("SET STATEMENT innodb_lock_wait_timeout = 10 FOR "
-                                        "SELECT ID FROM tblCommitMarkers WHERE ID = ? LOCK IN SHARE MODE"))) {
-            read.addBindValue(m_marker);
-            if (read.exec()) {
-                const bool stored = read.next();
-                qCInfo(lcSql) << "The answer to COMMIT was lost; the unit was" << (stored ? "stored" : "not stored");
-                return stored ? Outcome::Committed : Outcome::Failed;
-            }
-        }
-        qCWarning(lcSql).noquote() << "The unit's marker could not be read:" << sqlErrorText(read.lastError());
-        if (read.lastError().nativeErrorCode() == QLatin1String("1047"))
-            mariadb_reconnect(mysql);
-    }
-    return Outcome::Unknown;
+    return lookIntoMarker(m_driver, m_marker);
 }
 
 bool isDeadlock(const QSqlError& error)
@@ -295,34 +294,19 @@ QSqlError conflictError(const QSqlError& error)
                      error.databaseText(), QSqlError::TransactionError, error.nativeErrorCode());
 }
 
-} // namespace
-
-bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error)
+// Runs the attempt until it commits, fails for another reason than a
+// deadlock, or ends without its outcome known.
+bool runAttempts(const std::function<Outcome(QSqlError*)>& attempt, QSqlError* error)
 {
     QSqlError failure;
-    for (int attempt = 0; attempt < kDeadlockAttempts; ++attempt) {
-        if (attempt > 0)
-            pauseBeforeAttempt(attempt);
-        Transaction::Outcome outcome = Transaction::Outcome::Failed;
-        {
-            Transaction transaction(db);
-            if (transaction.begun()) {
-                if (unit()) {
-                    if (transaction.commit())
-                        return true;
-                } else {
-                    transaction.gaveUp();
-                }
-            }
-            outcome = transaction.outcome();
-            failure = transaction.error();
-            if (!failure.isValid())
-                failure = SqlCall::lastFailure(db.connectionName());
-            if (!failure.isValid())
-                failure = db.lastError();
-        }
+    for (int number = 0; number < kDeadlockAttempts; ++number) {
+        if (number > 0)
+            pauseBeforeAttempt(number);
+        const Outcome outcome = attempt(&failure);
+        if (outcome == Outcome::Committed)
+            return true;
         // A unit whose COMMIT went out is never run again.
-        if (outcome == Transaction::Outcome::Unknown || !isDeadlock(failure))
+        if (outcome == Outcome::Unknown || !isDeadlock(failure))
             break;
         qCInfo(lcSql) << "Deadlock; the unit runs again";
     }
@@ -331,4 +315,111 @@ bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit,
     if (error)
         *error = failure;
     return false;
+}
+
+// The unit's statements between its marker and COMMIT, as one compound
+// statement: a failed statement rolls the unit back and ends it with its error.
+QByteArray oneTripUnit(const QString& body)
+{
+    return QByteArrayLiteral("BEGIN NOT ATOMIC DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; "
+                             "SET autocommit = 1; RESIGNAL; END; SET autocommit = 0; "
+                             "INSERT INTO tblCommitMarkers (ID) VALUES (@unit_marker); ")
+        + body.toUtf8()
+        + QByteArrayLiteral(" IF NOT EXISTS (SELECT ID FROM tblCommitMarkers WHERE ID = @unit_marker) THEN "
+                            "SIGNAL SQLSTATE '40001' SET MYSQL_ERRNO = 1213, MESSAGE_TEXT = "
+                            "'Deadlock: the unit''s first statements were rolled back'; END IF; "
+                            "COMMIT; SET autocommit = 1; END");
+}
+
+QByteArray valueSetting(int count)
+{
+    QByteArray setting = QByteArrayLiteral("SET @unit_marker = ?");
+    for (int position = 0; position < count; ++position)
+        setting += ", @unit_value_" + QByteArray::number(position) + " = ?";
+    return setting;
+}
+
+// The unit's own id, never 0: chosen here, a lost answer can be looked into
+// without any answer from the server.
+qulonglong newMarker()
+{
+    return (QRandomGenerator::system()->generate64() >> 1) | 1u;
+}
+
+// Runs the compound statement; the first column of each row its SELECTs
+// return goes to *selected, also the rows before a failure.
+bool runUnit(MYSQL* mysql, const QByteArray& unit, QVariantList* selected)
+{
+    int status = mysql_real_query(mysql, unit.constData(), static_cast<unsigned long>(unit.size()));
+    while (status == 0) {
+        if (MYSQL_RES* result = mysql_store_result(mysql)) {
+            while (MYSQL_ROW row = mysql_fetch_row(result))
+                selected->append(row[0] ? QVariant(QString::fromUtf8(row[0])) : QVariant());
+            mysql_free_result(result);
+        }
+        status = mysql_next_result(mysql);
+    }
+    return status == -1;
+}
+
+Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVariantList& values,
+                       QVariantList* selected, QSqlError* failure)
+{
+    const qulonglong marker = newMarker();
+    DirectCall setting(db, valueSetting(values.size()));
+    setting.bind(marker);
+    for (const QVariant& value : values)
+        setting.bind(value);
+    // A connection dropped while idle fails its next statement and reconnects on the one after.
+    if (!setting.exec() && !(isConnectionLost(setting.error()) && setting.exec())) {
+        *failure = setting.error();
+        return Outcome::Failed;
+    }
+    MYSQL* mysql = clientHandle(db.driver());
+    // The unit runs on the session that holds its values, or fails.
+    setReconnect(mysql, false);
+    selected->clear();
+    Outcome outcome = Outcome::Committed;
+    if (!runUnit(mysql, unit, selected)) {
+        *failure = clientError(mysql, QString(), QSqlError::TransactionError);
+        qCWarning(lcSql).noquote() << "Not committed:" << sqlErrorText(*failure) << "|" << unit;
+        outcome = isConnectionLost(*failure) ? lookIntoMarker(db.driver(), marker) : Outcome::Failed;
+        if (outcome == Outcome::Unknown)
+            *failure = unknownOutcomeError(*failure);
+    }
+    setReconnect(mysql, true);
+    return outcome;
+}
+
+} // namespace
+
+bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error)
+{
+    return runAttempts(
+        [&](QSqlError* failure) {
+            Transaction transaction(db);
+            if (transaction.begun()) {
+                if (unit()) {
+                    if (transaction.commit())
+                        return Outcome::Committed;
+                } else {
+                    transaction.gaveUp();
+                }
+            }
+            *failure = transaction.error();
+            if (!failure->isValid())
+                *failure = SqlCall::lastFailure(db.connectionName());
+            if (!failure->isValid())
+                *failure = db.lastError();
+            return transaction.outcome() == Outcome::Unknown ? Outcome::Unknown : Outcome::Failed;
+        },
+        error);
+}
+
+bool runInOneTrip(const QSqlDatabase& db, const QString& body, const QVariantList& values, QVariantList* selected,
+                  QSqlError* error)
+{
+    const QByteArray unit = oneTripUnit(body);
+    return runAttempts([&](QSqlError* failure) { return attemptOneTrip(db, unit, values, selected, failure); },
+                       error);
 }

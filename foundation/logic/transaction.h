@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QVariant>
 
 #include <functional>
 
@@ -75,6 +76,17 @@ private:
 // stays (or, when the outcome could not be learnt, *error says so) and
 // *error, when given, holds the reason in words.
 bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error = nullptr);
+
+// The same for a unit a till waits for, in two round trips: the values go to
+// the session's variables @unit_value_0, @unit_value_1, ... (in their order)
+// by one bound statement, then body runs as one compound statement between
+// the unit's marker and its COMMIT, with autocommit off, and reads them. A
+// failed statement of the body, or a SIGNAL it raises, rolls the unit back;
+// an UPDATE that must match a row checks ROW_COUNT() itself. The first column
+// of each row its SELECTs return goes to *selected, also when a later
+// statement failed.
+bool runInOneTrip(const QSqlDatabase& db, const QString& body, const QVariantList& values, QVariantList* selected,
+                  QSqlError* error = nullptr);
 
 // Server and client error codes a unit may meet.
 bool isDeadlock(const QSqlError& error);

@@ -8,13 +8,39 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace {
 
-const char PRODUCT_COLUMNS[] = "CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, DESCRIPTION, IMAGE_FILE, TAX_RATE, "
-                               "UNIT_NAME, SUB_UNIT_NAME, PRINT_UNIT_NAME, SERVICE_ITEM";
-const int PRODUCT_VALUES = 11;
+// The columns the import writes to tblProducts, each with the field it takes,
+// so that no value can stand under another column.
+struct ProductColumn
+{
+    const char* name;
+    QVariant (*value)(const ProductFields&);
+};
+const ProductColumn PRODUCT_COLUMNS[] = {
+    {"CATEGORY_ID", [](const ProductFields& p) { return QVariant(p.categoryId); }},
+    {"PRODUCT_CODE", [](const ProductFields& p) { return QVariant(p.code); }},
+    {"NAME", [](const ProductFields& p) { return QVariant(boundText(p.name)); }},
+    {"ITEMS_PER_UNIT", [](const ProductFields& p) { return QVariant(p.itemsPerUnit); }},
+    {"DESCRIPTION", [](const ProductFields& p) { return QVariant(boundText(p.description)); }},
+    {"IMAGE_FILE", [](const ProductFields& p) { return QVariant(boundText(p.imageFile)); }},
+    {"TAX_RATE", [](const ProductFields& p) { return QVariant(p.taxRate); }},
+    {"UNIT_NAME", [](const ProductFields& p) { return QVariant(boundText(p.unitName)); }},
+    {"SUB_UNIT_NAME", [](const ProductFields& p) { return QVariant(boundText(p.subUnitName)); }},
+    {"PRINT_UNIT_NAME", [](const ProductFields& p) { return QVariant(p.printUnitName ? 1 : 0); }},
+    {"SERVICE_ITEM", [](const ProductFields& p) { return QVariant(p.serviceItem ? 1 : 0); }},
+};
+
+QStringList productColumnNames()
+{
+    QStringList names;
+    for (const ProductColumn& column : PRODUCT_COLUMNS)
+        names << QLatin1String(column.name);
+    return names;
+}
 
 QString placeholderCode()
 {
@@ -41,11 +67,6 @@ QString fromValues(const QStringList& columns)
     for (const QString& column : columns)
         assignments << column + QStringLiteral(" = VALUES(") + column + QLatin1Char(')');
     return assignments.join(QStringLiteral(", "));
-}
-
-QStringList columnList(const char* columns)
-{
-    return QString::fromLatin1(columns).split(QStringLiteral(", "));
 }
 
 // Codes are unique as the server compares them: without regard to case.
@@ -200,6 +221,9 @@ public:
     {
     }
 
+    // The columns of productsByCode, in their order.
+    enum ProductByCodeColumn { ProductId, ProductCode, CategoryId };
+
     // ID, PRODUCT_CODE and CATEGORY_ID of the products with the codes, locked.
     SqlCall& productsByCode(int codes)
     {
@@ -213,10 +237,11 @@ public:
     SqlCall& productUpsert(int rows)
     {
         return statement(m_productUpsert, rows, [](int n) {
-            QStringList updated = columnList(PRODUCT_COLUMNS);
+            const QStringList columns = productColumnNames();
+            QStringList updated = columns;
             updated.removeAll(QStringLiteral("CATEGORY_ID"));
-            return QStringLiteral("INSERT INTO tblProducts (") + QLatin1String(PRODUCT_COLUMNS)
-                + QStringLiteral(") VALUES ") + placeholderRows(n, PRODUCT_VALUES)
+            return QStringLiteral("INSERT INTO tblProducts (") + columns.join(QStringLiteral(", "))
+                + QStringLiteral(") VALUES ") + placeholderRows(n, int(std::size(PRODUCT_COLUMNS)))
                 + QStringLiteral(" ON DUPLICATE KEY UPDATE ") + fromValues(updated);
         });
     }
@@ -327,7 +352,8 @@ bool ImportWriter::writeProducts(std::vector<ImportRecord>& records, ImportLog* 
             return false;
         }
         while (lookup.next())
-            categories.insert(codeKey(lookup.value(1).toString()), lookup.value(2).toInt());
+            categories.insert(codeKey(lookup.value(Statements::ProductCode).toString()),
+                              lookup.value(Statements::CategoryId).toInt());
         lookup.finish();
         for (const ImportRecord& record : records) {
             const int category = categories.value(codeKey(record.product.code));
@@ -341,13 +367,8 @@ bool ImportWriter::writeProducts(std::vector<ImportRecord>& records, ImportLog* 
     SqlCall& upsert = m_statements->productUpsert(int(records.size()));
     int position = 0;
     for (const ImportRecord& record : records) {
-        const ProductFields& p = record.product;
-        for (const QVariant& value :
-             {QVariant(p.categoryId), QVariant(p.code), QVariant(boundText(p.name)), QVariant(p.itemsPerUnit),
-              QVariant(boundText(p.description)), QVariant(boundText(p.imageFile)), QVariant(p.taxRate),
-              QVariant(boundText(p.unitName)), QVariant(boundText(p.subUnitName)), QVariant(p.printUnitName ? 1 : 0),
-              QVariant(p.serviceItem ? 1 : 0)})
-            upsert.bind(position++, value);
+        for (const ProductColumn& column : PRODUCT_COLUMNS)
+            upsert.bind(position++, column.value(record.product));
     }
     if (!upsert.exec()) {
         report(log, records,
@@ -369,8 +390,8 @@ bool ImportWriter::productIds(std::vector<ImportRecord>& records, ImportLog* log
     QPair<int, int> last;
     const bool read = lookup.exec();
     while (read && lookup.next()) {
-        last = {lookup.value(0).toInt(), lookup.value(2).toInt()};
-        rows.insert(codeKey(lookup.value(1).toString()), last);
+        last = {lookup.value(Statements::ProductId).toInt(), lookup.value(Statements::CategoryId).toInt()};
+        rows.insert(codeKey(lookup.value(Statements::ProductCode).toString()), last);
     }
     lookup.finish();
     for (ImportRecord& record : records) {

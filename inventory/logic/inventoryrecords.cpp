@@ -11,8 +11,9 @@ InventoryRecords::InventoryRecords(const QSqlDatabase& db)
 bool InventoryRecords::productByCode(const QString& code, QSqlRecord* product) const
 {
     SqlCall query(m_db, QStringLiteral(
-        "SELECT p.ID, p.NAME, p.ITEMS_PER_UNIT, p.DESCRIPTION, p.CATEGORY_ID, c.ID, c.NAME as C_NAME, p.TAX_RATE, "
-        "p.UNIT_NAME, p.SUB_UNIT_NAME, p.SERVICE_ITEM, p.IMAGE_FILE FROM tblProducts as p, tblProductCategories as c "
+        "SELECT p.ID AS PRODUCT_ID, p.NAME, p.ITEMS_PER_UNIT, p.DESCRIPTION, p.CATEGORY_ID, c.NAME as C_NAME, "
+        "p.TAX_RATE, p.UNIT_NAME, p.SUB_UNIT_NAME, p.SERVICE_ITEM, p.IMAGE_FILE FROM tblProducts as p, "
+        "tblProductCategories as c "
         "WHERE p.PRODUCT_CODE = :product_code AND p.CATEGORY_ID = c.ID"));
     if (!query.bind(QStringLiteral(":product_code"), code).exec())
         return false;

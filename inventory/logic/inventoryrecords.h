@@ -12,9 +12,9 @@ class InventoryRecords
 public:
     explicit InventoryRecords(const QSqlDatabase& db);
 
-    // The product with this code and its category's name (C_NAME); an empty
-    // record of the statement's fields when none has it. False when the
-    // statement failed.
+    // The product with this code, its ID as PRODUCT_ID and its category's name
+    // (C_NAME); an empty record of the statement's fields when none has it.
+    // False when the statement failed.
     bool productByCode(const QString& code, QSqlRecord* product) const;
     // The product editor's record of a product, in the product list's columns
     // (ProductListColumn); empty when there is none.

@@ -7,42 +7,77 @@
 #include <QUuid>
 #include <QVector>
 
+#include <iterator>
+
 namespace {
 
-// The columns a batch is written with, in the order of batchValues().
-const char COLUMNS[] = "PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, EXPIRY_DATE, STORAGE_LOCATION, PURCHASE_PRICE, "
-                       "SALE_PRICE, QUANTITY, SUB_ITEMS, SHOW_ON_POS, DISCOUNT, REORDER_LEVEL, REORDER_QUANTITY";
-const int COLUMN_COUNT = 14;
+// The columns a batch is written with, each with the field it takes and what
+// a copy of another batch writes there (null: the source batch's own value),
+// so that no value can stand under another column.
+struct WrittenColumn
+{
+    const char* name;
+    QVariant (*value)(const StockFields&);
+    const char* copied;
+};
+const WrittenColumn COLUMNS[] = {
+    {"PRODUCT_ID", [](const StockFields& s) { return QVariant(s.productId); }, nullptr},
+    {"VENDOR_ID", [](const StockFields& s) { return QVariant(s.vendorId); }, nullptr},
+    {"BAR_CODE", [](const StockFields& s) { return QVariant(s.code); }, ":code"},
+    {"BATCH_NUMBER", [](const StockFields& s) { return QVariant(boundText(s.batchNumber)); }, nullptr},
+    // A null QDate binds as SQL NULL.
+    {"EXPIRY_DATE",
+     [](const StockFields& s) { return s.expiryDate.isValid() ? QVariant(s.expiryDate) : QVariant(QVariant::Date); },
+     nullptr},
+    {"STORAGE_LOCATION", [](const StockFields& s) { return QVariant(boundText(s.storageLocation)); }, ":location"},
+    {"PURCHASE_PRICE", [](const StockFields& s) { return QVariant(s.purchasePrice); }, nullptr},
+    {"SALE_PRICE", [](const StockFields& s) { return QVariant(s.salePrice); }, nullptr},
+    {"QUANTITY", [](const StockFields& s) { return QVariant(s.quantity); }, ":quantity"},
+    {"SUB_ITEMS", [](const StockFields& s) { return QVariant(s.subItems); }, "0"},
+    {"SHOW_ON_POS", [](const StockFields& s) { return QVariant(s.showOnPos ? 1 : 0); }, nullptr},
+    {"DISCOUNT", [](const StockFields& s) { return QVariant(s.discount); }, nullptr},
+    {"REORDER_LEVEL", [](const StockFields& s) { return QVariant(s.reorderLevel); }, nullptr},
+    {"REORDER_QUANTITY", [](const StockFields& s) { return QVariant(s.reorderQuantity); }, nullptr},
+};
 
 QStringList columns()
 {
-    return QString::fromLatin1(COLUMNS).split(QStringLiteral(", "));
+    QStringList names;
+    for (const WrittenColumn& column : COLUMNS)
+        names << QLatin1String(column.name);
+    return names;
 }
 
 void bindBatch(SqlCall& call, int* position, const StockFields& s)
 {
-    // A null QDate binds as SQL NULL.
-    for (const QVariant& value :
-         {QVariant(s.productId), QVariant(s.vendorId), QVariant(s.code), QVariant(boundText(s.batchNumber)),
-          s.expiryDate.isValid() ? QVariant(s.expiryDate) : QVariant(QVariant::Date),
-          QVariant(boundText(s.storageLocation)), QVariant(s.purchasePrice), QVariant(s.salePrice),
-          QVariant(s.quantity), QVariant(s.subItems), QVariant(s.showOnPos ? 1 : 0), QVariant(s.discount),
-          QVariant(s.reorderLevel), QVariant(s.reorderQuantity)})
-        call.bind((*position)++, value);
+    for (const WrittenColumn& column : COLUMNS)
+        call.bind((*position)++, column.value(s));
 }
 
 // "(?, ?, ...), (...)": rows rows of a batch's placeholders.
 QString placeholderRows(int rows)
 {
-    const QString row = QLatin1Char('(') + QVector<QString>(COLUMN_COUNT, QStringLiteral("?")).toList().join(QStringLiteral(", "))
+    const QString row = QLatin1Char('(')
+        + QVector<QString>(int(std::size(COLUMNS)), QStringLiteral("?")).toList().join(QStringLiteral(", "))
         + QLatin1Char(')');
     return QVector<QString>(rows, row).toList().join(QStringLiteral(", "));
 }
 
 QString insertText(int rows)
 {
-    return QStringLiteral("INSERT INTO tblInventory (") + QLatin1String(COLUMNS) + QStringLiteral(") VALUES ")
-        + placeholderRows(rows);
+    return QStringLiteral("INSERT INTO tblInventory (") + columns().join(QStringLiteral(", "))
+        + QStringLiteral(") VALUES ") + placeholderRows(rows);
+}
+
+// The columns of a copy of the batch :source, with :code, :location and :quantity its own.
+QString copyText()
+{
+    QStringList copied;
+    for (const WrittenColumn& column : COLUMNS)
+        copied << QLatin1String(column.copied ? column.copied : column.name);
+    return QStringLiteral("INSERT INTO tblInventory (") + columns().join(QStringLiteral(", "))
+        + QStringLiteral(") SELECT ") + copied.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM tblInventory WHERE ID = :source");
 }
 
 } // namespace
@@ -124,11 +159,11 @@ bool StockBatches::upsert(const std::vector<const StockFields*>& batches, bool w
 
 bool StockBatches::insertCopy(int sourceId, const QString& code, const QString& location, int quantity)
 {
-    SqlCall& copy = call(m_copy, QStringLiteral("INSERT INTO tblInventory (") + QLatin1String(COLUMNS)
-                                     + QStringLiteral(") SELECT PRODUCT_ID, VENDOR_ID, ?, BATCH_NUMBER, EXPIRY_DATE, ?, "
-                                                      "PURCHASE_PRICE, SALE_PRICE, ?, 0, SHOW_ON_POS, DISCOUNT, "
-                                                      "REORDER_LEVEL, REORDER_QUANTITY FROM tblInventory WHERE ID = ?"));
-    copy.bind(0, code).bind(1, boundText(location)).bind(2, quantity).bind(3, sourceId);
+    SqlCall& copy = call(m_copy, copyText());
+    copy.bind(QStringLiteral(":code"), code)
+        .bind(QStringLiteral(":location"), boundText(location))
+        .bind(QStringLiteral(":quantity"), quantity)
+        .bind(QStringLiteral(":source"), sourceId);
     return run(copy) && copy.rowsAffected() == 1;
 }
 

@@ -19,9 +19,9 @@ StockMove::Result StockMove::lockSource(const QString& sourceCode, int quantity)
         return Failed;
     if (!source.next())
         return SourceMissing;
-    m_sourceId = source.value(0).toInt();
-    m_productId = source.value(1).toInt();
-    return source.value(2).toInt() < quantity ? NotEnough : Moved;
+    m_sourceId = source.value(QStringLiteral("ID")).toInt();
+    m_productId = source.value(QStringLiteral("PRODUCT_ID")).toInt();
+    return source.value(QStringLiteral("QUANTITY")).toInt() < quantity ? NotEnough : Moved;
 }
 
 StockMove::Result StockMove::toExisting(const QString& sourceCode, const QString& destinationCode, int quantity)
@@ -86,8 +86,8 @@ bool StockMove::readBatch(const QString& code, Batch* batch)
     read.bind(QStringLiteral(":code"), code);
     if (!read.exec() || !read.next())
         return false;
-    batch->productId = read.value(0).toInt();
-    batch->location = read.value(1).toString();
-    batch->quantity = read.value(2).toInt();
+    batch->productId = read.value(QStringLiteral("PRODUCT_ID")).toInt();
+    batch->location = read.value(QStringLiteral("STORAGE_LOCATION")).toString();
+    batch->quantity = read.value(QStringLiteral("QUANTITY")).toInt();
     return true;
 }

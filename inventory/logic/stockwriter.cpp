@@ -77,7 +77,7 @@ StockWriter::UpdateResult StockWriter::update(const StockFields& fields, int id,
             result = StockGone;
             return false;
         }
-        *stored = {lock.value(0).toInt(), lock.value(1).toInt()};
+        *stored = {lock.value(QStringLiteral("QUANTITY")).toInt(), lock.value(QStringLiteral("SUB_ITEMS")).toInt()};
         if (!(*stored == loaded)) {
             result = StockChanged;
             return false;

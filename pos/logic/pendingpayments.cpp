@@ -5,6 +5,16 @@
 #include "pos/logic/payment.h"
 #include "pos/logic/saleentry.h"
 
+namespace {
+
+// The columns of PARKED_SALES, in their order.
+enum ParkedSaleColumn { TransactionId, ButtonIndex, PaymentName };
+const char PARKED_SALES[] = "SELECT pp.TRANSACTION_ID, pp.BUTTON_INDEX, pp.PAYMENT_NAME FROM tblPendingPayments AS pp "
+                            "JOIN tblSalesTransactions AS st ON pp.TRANSACTION_ID = st.ID "
+                            "WHERE st.INVOICE_MODE = :mode ORDER BY pp.ID";
+
+} // namespace
+
 bool pendingPaymentIndexLess(const PendingPaymentEntry& a, const PendingPaymentEntry& b)
 {
     return a.buttonIndex < b.buttonIndex;
@@ -13,15 +23,12 @@ bool pendingPaymentIndexLess(const PendingPaymentEntry& a, const PendingPaymentE
 bool readPendingPayments(const QSqlDatabase& sales, bool invoiceMode, QList<PendingPaymentEntry>* entries)
 {
     entries->clear();
-    SqlCall read(sales,
-                 QStringLiteral("SELECT pp.TRANSACTION_ID, pp.BUTTON_INDEX, pp.PAYMENT_NAME FROM tblPendingPayments AS pp "
-                                "JOIN tblSalesTransactions AS st ON pp.TRANSACTION_ID = st.ID "
-                                "WHERE st.INVOICE_MODE = :mode ORDER BY pp.ID"),
-                 lcSale());
+    SqlCall read(sales, QLatin1String(PARKED_SALES), lcSale());
     if (!read.bind(QStringLiteral(":mode"), invoiceMode ? 1 : 0).exec())
         return false;
     while (read.next())
-        entries->append({read.value(1).toInt(), read.value(0).toString(), read.value(2).toString()});
+        entries->append({read.value(ButtonIndex).toInt(), read.value(TransactionId).toString(),
+                         read.value(PaymentName).toString()});
     return true;
 }
 

@@ -5,6 +5,8 @@
 
 namespace {
 
+// The columns of BUTTON_ENTRIES, in their order.
+enum ButtonEntryColumn { StockCode, ProductName, ImageFile, CategoryId };
 const char BUTTON_ENTRIES[] = "SELECT i.BAR_CODE, p.NAME , p.IMAGE_FILE, c.ID FROM tblInventory as i, tblProducts as p, "
                               "tblProductCategories as c  WHERE i.PRODUCT_ID = p.ID AND p.CATEGORY_ID = c.ID AND "
                               "i.SHOW_ON_POS = 1 ORDER BY p.NAME";
@@ -19,8 +21,8 @@ QVector<ProductButtonEntry> readProductButtonEntries(const QSqlDatabase& invento
     if (!call.exec())
         return entries;
     while (call.next())
-        entries.append({call.value(0).toString(), call.value(1).toString(), call.value(2).toString(),
-                        call.value(3).toInt()});
+        entries.append({call.value(StockCode).toString(), call.value(ProductName).toString(),
+                        call.value(ImageFile).toString(), call.value(CategoryId).toInt()});
     return entries;
 }
 

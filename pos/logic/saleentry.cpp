@@ -3,6 +3,7 @@
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlRecord>
 
@@ -12,11 +13,28 @@ namespace {
 
 // {inventory} and {sales} stand for the two databases' quoted names.
 const char STOCK_READ[] =
-    "SELECT i.ID, p.NAME, p.ITEMS_PER_UNIT, i.EXPIRY_DATE,  i.SALE_PRICE, i.PURCHASE_PRICE, i.QUANTITY, i.SUB_ITEMS, "
-    "p.IMAGE_FILE, p.TAX_RATE, i.DISCOUNT,  p.ITEMS_PER_UNIT, p.UNIT_NAME, p.SUB_UNIT_NAME, p.PRINT_UNIT_NAME, "
-    "p.SERVICE_ITEM, i.REORDER_LEVEL, i.REORDER_QUANTITY, c.NAME as CATEGORY FROM {inventory}.tblInventory as i, "
-    "{inventory}.tblProducts as p, {inventory}.tblProductCategories as c WHERE p.ID = i.PRODUCT_ID AND c.ID = p.CATEGORY_ID AND "
-    "i.BAR_CODE = :bar_code";
+    "SELECT i.ID, p.NAME, p.ITEMS_PER_UNIT, i.SALE_PRICE, i.PURCHASE_PRICE, i.QUANTITY, i.SUB_ITEMS, p.TAX_RATE, "
+    "i.DISCOUNT, p.UNIT_NAME, p.SUB_UNIT_NAME, p.PRINT_UNIT_NAME, p.SERVICE_ITEM, c.NAME as CATEGORY "
+    "FROM {inventory}.tblInventory as i, {inventory}.tblProducts as p, {inventory}.tblProductCategories as c "
+    "WHERE p.ID = i.PRODUCT_ID AND c.ID = p.CATEGORY_ID AND i.BAR_CODE = ?";
+
+// The columns of STOCK_READ.
+enum StockColumn {
+    StockId,
+    StockName,
+    StockItemsPerUnit,
+    StockSalePrice,
+    StockPurchasePrice,
+    StockQuantity,
+    StockSubItems,
+    StockTaxRate,
+    StockDiscount,
+    StockUnitName,
+    StockSubUnitName,
+    StockPrintUnitName,
+    StockServiceItem,
+    StockCategory
+};
 
 const char PRODUCT_PRICE_READ[] = "SELECT p.NAME, i.SALE_PRICE, p.TAX_RATE FROM tblProducts as p, tblInventory as i "
                                   "WHERE BAR_CODE = :bar_code AND i.PRODUCT_ID = p.ID";
@@ -27,12 +45,30 @@ const char* const LINE_COLUMNS[] = {"TRANSACTION_ID", "ITEM_INDEX",     "PRODUCT
                                     "SUB_TOTAL",      "PURCHASE_SUB_TOTAL", "SUB_TAX",   "BAR_CODE",
                                     "ITEMS_PER_UNIT", "UNIT_NAME",      "SUB_UNIT_NAME", "PRINT_UNIT_NAME",
                                     "CATEGORY",       "TAX_RATE",       "RETURNED"};
+const int LINE_COLUMN_COUNT = sizeof LINE_COLUMNS / sizeof LINE_COLUMNS[0];
 
 const char LINE_DELETE[] = "DELETE FROM {sales}.tblSalesInvoice WHERE ID = :id";
 
 const char LINE_READ[] =
     "SELECT ID, ITEM_INDEX, BAR_CODE, QUANTITY, SUB_ITEMS, ITEMS_PER_UNIT, DISCOUNT, SUB_TOTAL, SUB_TAX, RETURNED "
     "FROM {sales}.tblSalesInvoice WHERE ID = :id AND TRANSACTION_ID = :sale FOR UPDATE";
+
+// The columns of LINE_READ.
+enum LineColumn {
+    LineId,
+    LineItemIndex,
+    LineStockCode,
+    LineQuantity,
+    LineSubItems,
+    LineItemsPerUnit,
+    LineDiscount,
+    LineSubTotal,
+    LineTax,
+    LineReturned
+};
+
+// The line of a sale at its place, when the answer that gave its id was lost.
+const char LINE_ID_READ[] = "SELECT ID FROM {sales}.tblSalesInvoice WHERE TRANSACTION_ID = :sale AND ITEM_INDEX = :index";
 
 const char SALE_INSERT[] = "INSERT INTO tblSalesTransactions (USER_ID, TIME_STAMP, GRAND_TOTAL, PAID, AMOUNT_DUE, "
                            "TOTAL_TAX, INVOICE_MODE, STATUS) VALUES( :u, :ts, :gt, :p, :r, :t, :i, :s)";
@@ -46,16 +82,30 @@ const char STOCK_CHANGE[] =
     "UPDATE {inventory}.tblInventory SET SUB_ITEMS = QUANTITY * :ipu_all + SUB_ITEMS + :change, QUANTITY = SUB_ITEMS DIV "
     ":ipu_units, SUB_ITEMS = MOD(SUB_ITEMS, :ipu_rest) WHERE ID = :id";
 
-QString lineInsert()
+// The line's statements as the body of one unit: the line's values come
+// first, then the stock change in sub-units, the sub-units per unit and the
+// batch's id. The line's id is selected as soon as the line is stored, so that
+// a failure after it is known to be the stock's.
+QString lineUnit(bool changesStock)
 {
     QStringList columns;
-    QStringList placeholders;
+    QStringList values;
     for (const char* column : LINE_COLUMNS) {
         columns << QLatin1String(column);
-        placeholders << QStringLiteral("?");
+        values << QStringLiteral("@unit_value_%1").arg(values.size());
     }
-    return QStringLiteral("INSERT INTO {sales}.tblSalesInvoice (") + columns.join(QStringLiteral(", "))
-        + QStringLiteral(") VALUES (") + placeholders.join(QStringLiteral(", ")) + QStringLiteral(")");
+    QString unit = QStringLiteral("INSERT INTO {sales}.tblSalesInvoice (") + columns.join(QStringLiteral(", "))
+        + QStringLiteral(") VALUES (") + values.join(QStringLiteral(", ")) + QStringLiteral("); SELECT LAST_INSERT_ID(); ");
+    if (changesStock) {
+        unit += QString(QLatin1String(STOCK_CHANGE))
+                    .replace(QLatin1String(":change"), QStringLiteral("@unit_value_%1").arg(LINE_COLUMN_COUNT))
+                    .replace(QRegularExpression(QStringLiteral(":ipu_\\w+")),
+                             QStringLiteral("@unit_value_%1").arg(LINE_COLUMN_COUNT + 1))
+                    .replace(QLatin1String(":id"), QStringLiteral("@unit_value_%1").arg(LINE_COLUMN_COUNT + 2))
+            + QStringLiteral("; IF ROW_COUNT() = 0 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
+                             "'The stock batch is gone'; END IF;");
+    }
+    return unit;
 }
 
 QVariantList lineValues(const QString& transactionId, int itemIndex, const QString& stockCode, const StockRecord& stock,
@@ -98,12 +148,8 @@ SqlCall& SaleEntry::prepared(Statement statement)
     }
     std::unique_ptr<SqlCall>& call = m_calls[statement];
     if (!call) {
-        static const char* const texts[StatementCount] = {STOCK_READ, nullptr, LINE_DELETE, LINE_READ, STOCK_CHANGE};
-        const QString text = statement == LineInsert ? lineInsert() : QLatin1String(texts[statement]);
-        const QString qualified = QString(text)
-                                      .replace(QLatin1String("{inventory}"), quotedName(m_inventory))
-                                      .replace(QLatin1String("{sales}"), quotedName(m_sales));
-        call.reset(new SqlCall(m_db, qualified, lcSale()));
+        static const char* const texts[StatementCount] = {LINE_DELETE, LINE_READ, LINE_ID_READ, STOCK_CHANGE};
+        call.reset(new SqlCall(m_db, qualified(QLatin1String(texts[statement])), lcSale()));
         call->query().setForwardOnly(true);
     }
     return *call;
@@ -139,9 +185,15 @@ QString SaleEntry::createSale(const QString& userName, bool invoiceMode, const Q
     return stored ? id : QString();
 }
 
+QString SaleEntry::qualified(QString statement) const
+{
+    return statement.replace(QLatin1String("{inventory}"), quotedName(m_inventory))
+        .replace(QLatin1String("{sales}"), quotedName(m_sales));
+}
+
 int SaleEntry::storedField(const QSqlRecord& stored, int column)
 {
-    static_assert(sizeof LINE_COLUMNS / sizeof LINE_COLUMNS[0] == LineColumnCount, "one field per inserted column");
+    static_assert(LINE_COLUMN_COUNT == LineColumnCount, "one field per inserted column");
     // The layout is the same for every line: a name looked up once is checked, not searched for.
     const QLatin1String name(LINE_COLUMNS[column]);
     int& field = m_storedFields[column];
@@ -152,37 +204,32 @@ int SaleEntry::storedField(const QSqlRecord& stored, int column)
 
 SaleEntry::Lookup SaleEntry::readStock(const QString& stockCode, StockRecord* stock)
 {
-    // A connection dropped while the till was idle reconnects on the next
-    // prepare: the read runs once more on the new one.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        SqlCall& call = prepared(StockRead);
-        if (!run(call.bind(QStringLiteral(":bar_code"), stockCode))) {
-            if (isConnectionLost(call.error()))
-                continue;
-            return Lookup::Failed;
-        }
-        if (!call.next())
-            return Lookup::NotFound;
-        // Columns as STOCK_READ names them.
-        stock->id = call.value(0).toInt();
-        stock->name = call.value(1).toString();
-        // A product always holds at least one sub-unit per unit; a stored 0 counts as 1.
-        stock->itemsPerUnit = qMax(1, call.value(2).toInt());
-        stock->salePrice = call.value(4).toDouble();
-        stock->purchasePrice = call.value(5).toString().toDouble();
-        stock->quantity = call.value(6).toInt();
-        stock->subItems = call.value(7).toInt();
-        stock->taxRate = call.value(9).toDouble();
-        stock->discount = call.value(10).toDouble();
-        stock->unitName = call.value(12).toString();
-        stock->subUnitName = call.value(13).toString();
-        stock->printUnitName = call.value(14).toInt();
-        stock->serviceItem = call.value(15).toBool();
-        stock->category = call.value(18).toString();
-        call.finish();
-        return Lookup::Found;
-    }
-    return Lookup::Failed;
+    // The read a scan waits for, in one round trip.
+    static const QString text = QLatin1String(STOCK_READ);
+    DirectCall call(m_db, qualified(text).toUtf8(), lcSale());
+    // A connection dropped while the till was idle fails the read and
+    // reconnects on the next statement: the read runs once more on the new one.
+    call.bind(stockCode);
+    if (!call.exec() && !(isConnectionLost(call.error()) && call.exec()))
+        return Lookup::Failed;
+    if (!call.next())
+        return Lookup::NotFound;
+    stock->id = call.value(StockId).toInt();
+    stock->name = call.value(StockName).toString();
+    // A product always holds at least one sub-unit per unit; a stored 0 counts as 1.
+    stock->itemsPerUnit = qMax(1, call.value(StockItemsPerUnit).toInt());
+    stock->salePrice = call.value(StockSalePrice).toDouble();
+    stock->purchasePrice = call.value(StockPurchasePrice).toString().toDouble();
+    stock->quantity = call.value(StockQuantity).toInt();
+    stock->subItems = call.value(StockSubItems).toInt();
+    stock->taxRate = call.value(StockTaxRate).toDouble();
+    stock->discount = call.value(StockDiscount).toDouble();
+    stock->unitName = call.value(StockUnitName).toString();
+    stock->subUnitName = call.value(StockSubUnitName).toString();
+    stock->printUnitName = call.value(StockPrintUnitName).toInt();
+    stock->serviceItem = call.value(StockServiceItem).toBool();
+    stock->category = call.value(StockCategory).toString();
+    return Lookup::Found;
 }
 
 SaleEntry::Lookup SaleEntry::lookupProduct(const QString& stockCode, ProductPrice* product)
@@ -199,22 +246,41 @@ SaleEntry::Lookup SaleEntry::lookupProduct(const QString& stockCode, ProductPric
     return Lookup::Found;
 }
 
-QVariant SaleEntry::insertLine(const QString& transactionId, int itemIndex, const QString& stockCode,
-                               const StockRecord& stock, const LineRequest& request, const LineAmounts& amounts,
-                               QSqlRecord* stored)
+QVariant SaleEntry::storeLine(const QString& transactionId, int itemIndex, const QString& stockCode,
+                              const StockRecord& stock, const LineRequest& request, const LineAmounts& amounts,
+                              int subUnitChange, QSqlRecord* stored, StoreFailure* failure)
 {
-    SqlCall& call = prepared(LineInsert);
     const QVariantList values = lineValues(transactionId, itemIndex, stockCode, stock, request, amounts);
-    for (int column = 0; column < values.size(); ++column)
-        call.query().bindValue(column, values.at(column));
-    if (!run(call))
+    const bool changesStock = !stock.serviceItem;
+    static const QString units[2] = {lineUnit(false), lineUnit(true)};
+    QVariantList selected;
+    QSqlError error;
+    const bool written = runInOneTrip(m_db, qualified(units[changesStock]),
+                                      values + QVariantList{subUnitChange, stock.itemsPerUnit, stock.id}, &selected,
+                                      &error);
+    if (!written) {
+        if (failure)
+            *failure = isDeadlock(error) ? StoreFailure::Conflict
+                : selected.isEmpty()     ? StoreFailure::LineNotStored
+                                         : StoreFailure::StockNotChanged;
         return QVariant();
-    const QVariant id = call.query().lastInsertId();
+    }
+    const QVariant id = selected.isEmpty() ? storedLineId(transactionId, itemIndex) : selected.first();
     if (stored) {
         stored->setValue(QStringLiteral("ID"), id);
         for (int column = 0; column < values.size(); ++column)
             stored->setValue(storedField(*stored, column), values.at(column));
     }
+    return id;
+}
+
+QVariant SaleEntry::storedLineId(const QString& transactionId, int itemIndex)
+{
+    SqlCall& call = prepared(LineIdRead);
+    if (!run(call.bind(QStringLiteral(":sale"), transactionId).bind(QStringLiteral(":index"), itemIndex)) || !call.next())
+        return QVariant();
+    const QVariant id = call.value(0);
+    call.finish();
     return id;
 }
 
@@ -231,16 +297,16 @@ SaleEntry::Lookup SaleEntry::readLine(const QVariant& lineId, const QString& tra
         return Lookup::Failed;
     if (!call.next())
         return Lookup::NotFound;
-    line->id = call.value(0).toLongLong();
-    line->itemIndex = call.value(1).toInt();
-    line->stockCode = call.value(2).toString();
-    line->quantity = call.value(3).toInt();
-    line->subItems = call.value(4).toInt();
-    line->itemsPerUnit = qMax(1, call.value(5).toInt());
-    line->discount = call.value(6).toDouble();
-    line->subTotal = call.value(7).toDouble();
-    line->tax = call.value(8).toDouble();
-    line->returned = call.value(9).toBool();
+    line->id = call.value(LineId).toLongLong();
+    line->itemIndex = call.value(LineItemIndex).toInt();
+    line->stockCode = call.value(LineStockCode).toString();
+    line->quantity = call.value(LineQuantity).toInt();
+    line->subItems = call.value(LineSubItems).toInt();
+    line->itemsPerUnit = qMax(1, call.value(LineItemsPerUnit).toInt());
+    line->discount = call.value(LineDiscount).toDouble();
+    line->subTotal = call.value(LineSubTotal).toDouble();
+    line->tax = call.value(LineTax).toDouble();
+    line->returned = call.value(LineReturned).toBool();
     call.finish();
     return Lookup::Found;
 }

@@ -36,9 +36,11 @@ Q_DECLARE_LOGGING_CATEGORY(lcSale)
 //
 // Both databases live on one server: the entry's statements run on one
 // connection (the sales one) with every table named with its database, so
-// that a line and its stock change commit in one transaction. They are
-// prepared once for the entry's life; a failed statement prepares them anew
-// for the next call, since a dropped connection takes them with it.
+// that a line and its stock change commit in one transaction. What a scan
+// waits for runs in few round trips: the stock read in one, the line with its
+// stock change in two (runInOneTrip). The other statements are prepared once
+// for the entry's life; a failed statement prepares them anew for the next
+// call, since a dropped connection takes them with it.
 //
 // The stock change is computed by the server from the stored figures, so that
 // tills selling the same batch at once never overwrite each other's sale.
@@ -70,12 +72,17 @@ public:
     Lookup readStock(const QString& stockCode, StockRecord* stock);
     Lookup lookupProduct(const QString& stockCode, ProductPrice* product);
 
-    // Inserts one line of the sale and returns its id, an invalid value when the
-    // insert failed. *stored, when given, receives the stored row in the
-    // fields of its layout.
-    QVariant insertLine(const QString& transactionId, int itemIndex, const QString& stockCode,
-                        const StockRecord& stock, const LineRequest& request, const LineAmounts& amounts,
-                        QSqlRecord* stored = nullptr);
+    // Why a line was not stored.
+    enum class StoreFailure { LineNotStored, StockNotChanged, Conflict };
+
+    // Stores one line of the sale and adds the change (in sub-units; negative
+    // for a sale) to its batch's stock, a service item's excepted, as one unit
+    // in two round trips; returns the line's id, an invalid value when nothing
+    // was stored (*failure, when given, says why). *stored, when given,
+    // receives the stored row in the fields of its layout.
+    QVariant storeLine(const QString& transactionId, int itemIndex, const QString& stockCode, const StockRecord& stock,
+                       const LineRequest& request, const LineAmounts& amounts, int subUnitChange,
+                       QSqlRecord* stored = nullptr, StoreFailure* failure = nullptr);
     bool removeLine(const QVariant& lineId);
     // Reads a line of the sale and, inside a transaction, locks it.
     Lookup readLine(const QVariant& lineId, const QString& transactionId, StoredLine* line);
@@ -88,13 +95,17 @@ public:
     bool changeStock(int stockId, int itemsPerUnit, int subUnitChange);
 
 private:
-    enum Statement { StockRead, LineInsert, LineDelete, LineRead, StockChange, StatementCount };
+    enum Statement { LineDelete, LineRead, LineIdRead, StockChange, StatementCount };
     static const int LineColumnCount = 19;
 
     // The statement, prepared on first use and kept.
     SqlCall& prepared(Statement statement);
     // Runs the call; a failure drops every prepared statement.
     bool run(SqlCall& call);
+    // The statement with the databases' names in place.
+    QString qualified(QString statement) const;
+    // The id of the sale's line at the index, once the unit that stored it was known committed.
+    QVariant storedLineId(const QString& transactionId, int itemIndex);
     // The field of a line's record that an inserted column fills.
     int storedField(const QSqlRecord& stored, int column);
 

@@ -28,8 +28,9 @@ bool readSaleCustomer(const QSqlDatabase& inventory, const QVariant& customerId,
                  lcSale());
     if (!read.bind(QStringLiteral(":id"), customerId).exec() || !read.next())
         return false;
-    *customer = {read.value(0).toString(), read.value(1).toString(), read.value(2).toString(),
-                 read.value(3).toString(), read.value(4).toString()};
+    *customer = {read.value(QStringLiteral("ID")).toString(), read.value(QStringLiteral("NAME")).toString(),
+                 read.value(QStringLiteral("ADDRESS")).toString(), read.value(QStringLiteral("EMAIL")).toString(),
+                 read.value(QStringLiteral("CONTACT_NUMBER")).toString()};
     return true;
 }
 

@@ -69,6 +69,19 @@ LineOutcome::Result addResult(SaleSession::AddResult added)
     return LineOutcome::Result::Added;
 }
 
+SaleSession::AddResult storeResult(SaleEntry::StoreFailure failure)
+{
+    switch (failure) {
+    case SaleEntry::StoreFailure::StockNotChanged:
+        return SaleSession::AddResult::StockNotChanged;
+    case SaleEntry::StoreFailure::Conflict:
+        return SaleSession::AddResult::Conflict;
+    case SaleEntry::StoreFailure::LineNotStored:
+        break;
+    }
+    return SaleSession::AddResult::LineNotStored;
+}
+
 } // namespace
 
 SaleSettings SaleSettings::read(const QSettings& settings)
@@ -222,18 +235,11 @@ SaleSession::AddResult SaleSession::addLine(const QString& stockCode, const Stoc
     QSqlRecord line = m_lines ? m_lines->layout() : QSqlRecord();
     // The line and its stock change commit together or not at all; it counts
     // as added only once the commit is known to have landed.
-    AddResult result = AddResult::LineNotStored;
-    QSqlError failure;
-    const bool written = runInTransaction(m_entry.connection(), [&] {
-        result = AddResult::LineNotStored;
-        if (!m_entry.insertLine(m_transactionId, itemIndex, stockCode, stock, request, *amounts, &line).isValid())
-            return false;
-        result = AddResult::StockNotChanged;
-        return stock.serviceItem
-            || m_entry.writeStockChange(stock.id, stock.itemsPerUnit, request.isReturn ? requested : -requested);
-    }, &failure);
-    if (!written)
-        return isDeadlock(failure) ? AddResult::Conflict : result;
+    SaleEntry::StoreFailure failure = SaleEntry::StoreFailure::LineNotStored;
+    if (!m_entry.storeLine(m_transactionId, itemIndex, stockCode, stock, request, *amounts,
+                           request.isReturn ? requested : -requested, &line, &failure)
+             .isValid())
+        return storeResult(failure);
 
     m_totalDiscount += request.isReturn ? -amounts->discount : amounts->discount;
     m_totalTax += amounts->tax;

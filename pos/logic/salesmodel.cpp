@@ -9,10 +9,10 @@
 
 namespace {
 
-// SALE_PRICE, DISCOUNT, SUB_TOTAL and SUB_TAX of tblSalesInvoice.
 bool isMoneyColumn(int column)
 {
-    return column == 6 || column == 8 || column == 9 || column == 11;
+    using namespace SaleLineColumn;
+    return column == SalePrice || column == Discount || column == SubTotal || column == SubTax;
 }
 
 } // namespace
@@ -51,7 +51,7 @@ void SalesModel::appendLine(const QSqlRecord& line)
 void SalesModel::removeLine(const QVariant& lineId)
 {
     for (int row = 0; row < m_lines.size(); ++row) {
-        if (m_lines.at(row).value(0) == lineId) {
+        if (m_lines.at(row).value(SaleLineColumn::Id) == lineId) {
             beginRemoveRows(QModelIndex(), row, row);
             m_lines.remove(row);
             endRemoveRows();

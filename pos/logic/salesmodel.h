@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pos/logic/salesdetailssqltablemodel.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QSqlRecord>
@@ -8,7 +10,7 @@
 class QLocale;
 class QSqlQuery;
 
-// The lines of the current sale (all columns of tblSalesInvoice), with the
+// The lines of the current sale (all columns of tblSalesInvoice, SaleLineColumn), with the
 // money columns shown in the locale to the configured decimal places. Read
 // once from the database; then the sale session adds and removes the lines it
 // stores and deletes, so that a line costs no read of the whole sale.

@@ -1,6 +1,7 @@
 #include "purchasing/logic/mysqltablemodel.h"
 
 #include "foundation/logic/appcontext.h"
+#include "purchasing/logic/expensestore.h"
 
 #include <QDate>
 #include <QSettings>
@@ -19,9 +20,9 @@ QVariant MySqlTableModel::data(const QModelIndex& index, int role) const
     const QVariant value = QSqlRelationalTableModel::data(index, role);
     if (role != Qt::DisplayRole)
         return value;
-    if (index.column() == 2)
+    if (index.column() == ExpenseColumn::Dated)
         return value.toDate().toString(AppContext::instance()->dateFormat());
-    if (index.column() == 3)
+    if (index.column() == ExpenseColumn::Amount)
         return locale.toString(value.toDouble(), 'f', decimalPlaces);
     return value;
 }

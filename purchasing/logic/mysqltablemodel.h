@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <QSqlRelationalTableModel>
 
-// The expense list's model: tblExpenses with its category's name in column 1.
-// It shows column 2 (DATED) in the user's date format and column 3 (AMOUNT) in
+// The expense list's model: tblExpenses (ExpenseColumn) with its category's
+// name in Category. It shows Dated in the user's date format and Amount in
 // the locale's fixed notation; the edit role keeps the stored values, so a sort
 // on that role orders dates by date and amounts by amount.
 class MySqlTableModel : public QSqlRelationalTableModel

@@ -33,6 +33,9 @@ class PurchaseItemLookup
 {
 public:
     enum Found { Yes, No, Failed };
+    // The columns of selectBatches and of selectProductNames, in their order.
+    enum BatchListColumn { BatchStockCode, BatchPurchasePrice };
+    enum ProductNameColumn { NameCode, NameLabel };
 
     explicit PurchaseItemLookup(const QSqlDatabase& db);
 

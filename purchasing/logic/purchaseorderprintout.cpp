@@ -86,8 +86,8 @@ QString purchaseOrderEmailBody(const QString& attachmentPath)
     return QStringLiteral("Please find attached the purchase order.\r\nATTACHED FILE PATH: %1").arg(attachmentPath);
 }
 
-// Column 3 is the purchase price and column 9 the product id: the viewer's
-// vendor filter and its "Add To Purchase Order" read them there.
+// The viewer's "Add To Purchase Order" reads the columns named 'PURCHASE PRICE'
+// and 'PRODUCT ID' (reports/logic/listedstock.h).
 QString lowStockCheckStatement(int threshold)
 {
     return QStringLiteral("SELECT p.PRODUCT_CODE as CODE, p.NAME as PRODUCT,i.QUANTITY as QUANTITY, i.PURCHASE_PRICE as "

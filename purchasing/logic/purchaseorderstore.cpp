@@ -48,11 +48,6 @@ template <size_t N> QString firstOverlong(const Limit (&limits)[N], int* limit)
     return QString();
 }
 
-QVariant dateOrNull(const QDate& date)
-{
-    return date.isValid() ? QVariant(date.toString(kDateFormat)) : QVariant(QVariant::String);
-}
-
 void bindOrder(SqlCall& call, const PurchaseOrderFields& f)
 {
     call.bind(QStringLiteral(":v"), f.vendorId)
@@ -89,6 +84,11 @@ void bindItem(SqlCall& call, int orderId, const PurchaseItemFields& f)
 }
 
 } // namespace
+
+QVariant dateOrNull(const QDate& date)
+{
+    return date.isValid() ? QVariant(date.toString(kDateFormat)) : QVariant(QVariant::String);
+}
 
 PurchaseOrderStore::PurchaseOrderStore(const QSqlDatabase& db, const PurchaseOrderMoney& money, bool taxEnabled)
     : m_db(db)

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 // One row of tblPOrders as the purchase-order editor writes it.
 struct PurchaseOrderFields
@@ -94,3 +95,6 @@ private:
     PurchaseOrderMoney m_money;
     bool m_taxEnabled;
 };
+
+// A date as the database stores it, or NULL for no date.
+QVariant dateOrNull(const QDate& date);

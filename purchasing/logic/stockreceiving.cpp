@@ -4,6 +4,7 @@
 #include "foundation/logic/transaction.h"
 #include "inventory/logic/generatedcodes.h"
 #include "inventory/logic/stockbatches.h"
+#include "purchasing/logic/purchaseorderstore.h"
 
 namespace {
 
@@ -15,11 +16,6 @@ const char ITEM_RECEIVE[] =
 
 // A duplicate of a unique key.
 const char DUPLICATE_KEY[] = "1062";
-
-QVariant dateOrNull(const QDate& date)
-{
-    return date.isValid() ? QVariant(date.toString(QStringLiteral("yyyy-MM-dd"))) : QVariant(QVariant::String);
-}
 
 } // namespace
 
@@ -78,8 +74,8 @@ bool StockReceiving::recordOnItem(const StockReceipt& receipt, int* productId, d
         *result = ItemGone;
         return false;
     }
-    *productId = lock.value(0).toInt();
-    *unitPrice = lock.value(1).toDouble();
+    *productId = lock.value(QStringLiteral("PRODUCT_ID")).toInt();
+    *unitPrice = lock.value(QStringLiteral("UNIT_PRICE")).toDouble();
 
     SqlCall item(m_db, QLatin1String(ITEM_RECEIVE));
     item.bind(QStringLiteral(":n"), receipt.quantity)

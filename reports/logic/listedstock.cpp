@@ -18,11 +18,14 @@ QVector<ListedStock> listedStockOf(QSqlQueryModel* model)
 {
     while (model->canFetchMore())
         model->fetchMore();
+    const QSqlRecord columns = model->record();
+    const int productId = columns.indexOf(QLatin1String(kListedProductId));
+    const int purchasePrice = columns.indexOf(QLatin1String(kListedPurchasePrice));
     QVector<ListedStock> rows;
     rows.reserve(model->rowCount());
     for (int row = 0; row < model->rowCount(); ++row) {
         const QSqlRecord record = model->record(row);
-        rows.append({record.value(9), record.value(3).toDouble()});
+        rows.append({record.value(productId), record.value(purchasePrice).toDouble()});
     }
     return rows;
 }

@@ -16,8 +16,12 @@ struct ListedStock
     double purchasePrice = 0;
 };
 
-// The rows of the stock check's statement in its own order (every row fetched):
-// column 3 the purchase price, column 9 the product's id.
+// The names of the stock check's columns that a listed row is read from.
+constexpr char kListedProductId[] = "PRODUCT ID";
+constexpr char kListedPurchasePrice[] = "PURCHASE PRICE";
+
+// The rows of the stock check's statement in its own order (every row fetched),
+// read from its columns kListedProductId and kListedPurchasePrice.
 QVector<ListedStock> listedStockOf(QSqlQueryModel* model);
 
 // Adds one empty item line per listed row to the order: quantity, line total

@@ -10,10 +10,13 @@
 #include "tests/inventory/productfixture.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 // The importer and export dialogs as the user meets them: choosers, boxes, files.
 class InventoryImporterTest : public QObject

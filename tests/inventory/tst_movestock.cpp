@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlRecord>
+#include <QTableView>
 #include <QThread>
 
 // Moving stock between batches: the moves themselves, two tills at once, and the dialog.

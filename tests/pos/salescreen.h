@@ -59,6 +59,8 @@ public:
         edit("lineEditSubItems")->setText(subQuantity);
         edit("lineEditBarCode")->setText(code);
         pos->on_lineEditBarCode_returnPressed();
+        // The screen shows the line on the event loop's next turn.
+        QCoreApplication::sendPostedEvents(pos, QEvent::MetaCall);
     }
 
     // Types the paid amount and saves the payment, answering the underpayment

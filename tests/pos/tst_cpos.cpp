@@ -8,6 +8,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QGridLayout>
@@ -16,8 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -83,6 +84,7 @@ private slots:
     void stockPickerClosedWithoutChoice();
     void searchTipShowsAboveTheSearch();
     void scannerEntersAtOnce();
+    void burstOfScansIsShownOnce();
     void addWithoutChoice();
     void quantityKeys();
 
@@ -913,6 +915,40 @@ void CposTest::scannerEntersAtOnce()
     QTest::keyClicks(scanner, QStringLiteral("R1005"));
     QTest::keyClick(scanner, Qt::Key_Return);
     QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME")), QStringList({"Cola 0.5", "Snack"}));
+}
+
+// Scans that come faster than the screen refreshes (several in one turn of
+// the event loop) lay out the totals and the table twice (the first at once,
+// the rest together), to what the same scans show one by one.
+void CposTest::burstOfScansIsShownOnce()
+{
+    const QStringList codes{QStringLiteral("123"), QStringLiteral("R1005"), QStringLiteral("R1005"),
+                            QStringLiteral("123"), QStringLiteral("R1005")};
+    QStringList shown[2];
+    int totalChanges[2] = {};
+    for (const bool burst : {false, true}) {
+        QVERIFY2(m_fixture->restock(), qPrintable(m_fixture->error()));
+        SaleScreen screen;
+        QSignalSpy totals(screen.edit("lineEditTotal"), &QLineEdit::textChanged);
+        for (const QString& code : codes) {
+            screen.edit("lineEditBarCode")->setText(code);
+            screen.pos->on_lineEditBarCode_returnPressed();
+            if (!burst)
+                QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
+        totalChanges[burst] = totals.count();
+        auto* table = screen.widget<QTableView>("tableViewItems");
+        QStringList& seen = shown[burst];
+        seen << screen.edit("lineEditTotal")->text() << screen.edit("lineEditTax")->text()
+             << QString::number(table->model()->rowCount());
+        for (int column = 0; column < table->model()->columnCount(); ++column)
+            seen << QString::number(table->columnWidth(column));
+    }
+    QCOMPARE(totalChanges[false], codes.size());
+    QCOMPARE(totalChanges[true], 2);
+    QCOMPARE(shown[true], shown[false]);
+    QCOMPARE(shown[true].at(2), QString::number(codes.size()));
 }
 
 void CposTest::addWithoutChoice()

@@ -12,6 +12,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -9,7 +9,9 @@
 #include "settings/settingsdialog.h"
 #include "tests/pos/salescreen.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QProcess>

@@ -4,6 +4,7 @@
 #include "tests/reportengine/reportfixture.h"
 #include "tests/support/testsupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QPrintPreviewWidget>
 #include <QSettings>

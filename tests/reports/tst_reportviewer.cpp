@@ -8,6 +8,7 @@
 #include "tests/support/testsupport.h"
 #include "ui_reportviewer.h"
 
+#include <QListWidget>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -31,6 +32,7 @@ private slots:
     void addToPurchaseOrderAllOrNothing();
     void addButtonDisabledWithoutOrderNumber();
     void taxNameShowsAsTyped();
+    void logoFollowsItsFile();
 
 private:
     // Column 0 of every row (in the table's order), or whole rows joined by '|'.
@@ -375,6 +377,34 @@ void ReportViewerTest::taxNameShowsAsTyped()
     settings->remove(QStringLiteral("SALES_TAX_NAME"));
     QCOMPARE(viewer.ui->labelTotalSalesTax->text(), QStringLiteral("Total <b>VAT</b>"));
     QCOMPARE(viewer.ui->labelTotalSalesTax->textFormat(), Qt::PlainText);
+}
+
+void ReportViewerTest::logoFollowsItsFile()
+{
+    // A logo replaced under the same name shows in the next report.
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/logo.png");
+    QSettings* settings = AppContext::instance()->settings;
+    settings->setValue(QStringLiteral("REPORT_COMPANY_LOGO"), path);
+    const QDateTime written = QDateTime::currentDateTime();
+    const struct
+    {
+        QSize image;
+        QSize shown; // 120 pixels wide at the default size
+    } logos[] = {{QSize(100, 50), QSize(120, 60)}, {QSize(100, 100), QSize(120, 120)}};
+    for (const auto& logo : logos) {
+        QImage image(logo.image, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        // Two replacements within the file system's clock tick still differ.
+        QVERIFY(file.setFileTime(written.addSecs(&logo - logos), QFileDevice::FileModificationTime));
+        file.close();
+        ReportViewer viewer;
+        QCOMPARE(viewer.ui->labelLogo->pixmap(Qt::ReturnByValue).size(), logo.shown);
+        QCOMPARE(QSize(viewer.logoWidth, viewer.logoHeight), logo.shown);
+    }
+    settings->remove(QStringLiteral("REPORT_COMPANY_LOGO"));
 }
 
 TILLVANE_TEST_MAIN(ReportViewerTest)

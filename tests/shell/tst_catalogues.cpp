@@ -8,10 +8,11 @@
 
 #include <QAbstractButton>
 #include <QFontDatabase>
-#include <QRawFont>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTemporaryDir>

@@ -7,14 +7,15 @@
 #include "shell/qposdialog.h"
 #include "tests/support/testsupport.h"
 
-#include <QLabel>
 #include <QAction>
 #include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 

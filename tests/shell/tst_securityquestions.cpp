@@ -5,6 +5,7 @@
 #include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>

@@ -165,6 +165,19 @@ void SqlRelay::acceptLoop()
     }
 }
 
+namespace {
+
+// COMMIT, or a compound statement that runs a unit and commits it.
+bool commits(const std::string& query)
+{
+    if (strncasecmp(query.c_str(), "COMMIT", 6) == 0)
+        return true;
+    static const char compound[] = "BEGIN NOT ATOMIC";
+    return strncasecmp(query.c_str(), compound, sizeof compound - 1) == 0 && query.find("COMMIT") != std::string::npos;
+}
+
+} // namespace
+
 SqlRelay::Failure SqlRelay::strikeAt(const std::string& packet)
 {
     // A command starts a sequence: its number is 0.
@@ -180,8 +193,7 @@ SqlRelay::Failure SqlRelay::strikeAt(const std::string& packet)
     if (m_armed == Failure::CutAtStatement || m_armed == Failure::StallAtStatement) {
         strikes = --m_countdown == 0;
     } else if (command == kQuery) {
-        const std::string text = packet.substr(5, 6);
-        strikes = strncasecmp(text.c_str(), "COMMIT", 6) == 0;
+        strikes = commits(packet.substr(5));
     }
     if (!strikes)
         return Failure::None;

@@ -18,9 +18,10 @@ class SqlRelay
 public:
     enum class Failure {
         None,
-        // COMMIT reaches the server, its answer is dropped and the connection cut.
+        // COMMIT (or a compound statement that commits) reaches the server,
+        // its answer is dropped and the connection cut.
         LoseCommitAnswer,
-        // COMMIT is dropped before the server and the connection cut.
+        // COMMIT (or such a statement) is dropped before the server and the connection cut.
         DropCommit,
         // The count-th statement (COM_QUERY or COM_STMT_EXECUTE) from now on is
         // dropped and the connection cut.

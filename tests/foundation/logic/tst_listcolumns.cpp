@@ -8,16 +8,24 @@
 #include "inventory/logic/productmodel.h"
 #include "inventory/logic/stockmodel.h"
 #include "pos/logic/salesdetailssqltablemodel.h"
+#include "pos/logic/salesmodel.h"
+#include "pos/logic/salesession.h"
 #include "pos/logic/salessqltablemodel.h"
+#include "purchasing/logic/expensestore.h"
+#include "purchasing/logic/mysqltablemodel.h"
+#include "purchasing/logic/purchaseitemlookup.h"
 #include "purchasing/logic/purchaseitemsmodel.h"
 #include "purchasing/logic/purchasemodel.h"
 #include "purchasing/logic/purchaseorderlist.h"
 #include "tests/support/shopdatabases.h"
 #include "tests/support/testenvironment.h"
 
+#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QSqlRelation>
 
 #include <functional>
 
@@ -135,18 +143,23 @@ void ListColumnsTest::columnsByName_data()
     }
     {
         using namespace SaleLineColumn;
+        const Columns columns{{Id, "ID"}, {TransactionId, "TRANSACTION_ID"}, {ItemIndex, "ITEM_INDEX"},
+            {ProductName, "PRODUCT_NAME"}, {Quantity, "QUANTITY"}, {PurchasePrice, "PURCHASE_PRICE"},
+            {SalePrice, "SALE_PRICE"}, {SubItems, "SUB_ITEMS"}, {Discount, "DISCOUNT"}, {SubTotal, "SUB_TOTAL"},
+            {PurchaseSubTotal, "PURCHASE_SUB_TOTAL"}, {SubTax, "SUB_TAX"}, {StockCode, "BAR_CODE"},
+            {ItemsPerUnit, "ITEMS_PER_UNIT"}, {UnitName, "UNIT_NAME"}, {SubUnitName, "SUB_UNIT_NAME"},
+            {PrintUnitName, "PRINT_UNIT_NAME"}, {Category, "CATEGORY"}, {TaxRate, "TAX_RATE"},
+            {Returned, "RETURNED"}};
         QTest::newRow("a sale's lines") << ReadColumns([sales] {
             SalesDetailsSqlTableModel model(nullptr, sales);
             model.showSale(-1);
             return model.record();
-        }) << Columns{{Id, "ID"}, {TransactionId, "TRANSACTION_ID"}, {ItemIndex, "ITEM_INDEX"},
-                   {ProductName, "PRODUCT_NAME"}, {Quantity, "QUANTITY"}, {PurchasePrice, "PURCHASE_PRICE"},
-                   {SalePrice, "SALE_PRICE"}, {SubItems, "SUB_ITEMS"}, {Discount, "DISCOUNT"},
-                   {SubTotal, "SUB_TOTAL"}, {PurchaseSubTotal, "PURCHASE_SUB_TOTAL"}, {SubTax, "SUB_TAX"},
-                   {StockCode, "BAR_CODE"}, {ItemsPerUnit, "ITEMS_PER_UNIT"}, {UnitName, "UNIT_NAME"},
-                   {SubUnitName, "SUB_UNIT_NAME"}, {PrintUnitName, "PRINT_UNIT_NAME"}, {Category, "CATEGORY"},
-                   {TaxRate, "TAX_RATE"}, {Returned, "RETURNED"}}
-           << int(Count);
+        }) << columns << int(Count);
+        QTest::newRow("the sale screen's lines") << ReadColumns([inventory, sales] {
+            SalesModel model;
+            SaleSession(inventory, sales, SaleSettings(), QLocale::c()).showLines(&model);
+            return model.layout();
+        }) << columns << int(Count);
     }
     {
         using namespace PurchaseOrderListColumn;
@@ -176,6 +189,34 @@ void ListColumnsTest::columnsByName_data()
                    {ReorderLevel, "REORDER_LEVEL"}, {ReorderQuantity, "REORDER_QUANTITY"}, {StockCode, "STOCK_CODE"}}
            << int(Count);
     }
+    {
+        using namespace ExpenseColumn;
+        QTest::newRow("expense list") << ReadColumns([inventory] {
+            MySqlTableModel model(nullptr, inventory);
+            model.setTable(QStringLiteral("tblExpenses"));
+            model.setRelation(Category, QSqlRelation(QStringLiteral("tblExpenseCategories"), QStringLiteral("id"),
+                                                     QStringLiteral("name")));
+            model.select();
+            return model.record();
+        }) << Columns{{Id, "ID"}, {Category, "name"}, {Dated, "DATED"}, {Amount, "AMOUNT"},
+                   {Description, "DESCRIPTION"}}
+           << int(Count);
+    }
+    QTest::newRow("purchase item's batches") << ReadColumns([inventory] {
+        QSqlQueryModel model;
+        PurchaseItemLookup(inventory).selectBatches(&model, QStringLiteral("C1"));
+        return model.record();
+    }) << Columns{{PurchaseItemLookup::BatchStockCode, "BAR_CODE"},
+                  {PurchaseItemLookup::BatchPurchasePrice, "PURCHASE_PRICE"}}
+       << 2;
+    // The search's label is named by the server after its expression.
+    QTest::newRow("purchase item's product search") << ReadColumns([inventory] {
+        QSqlQueryModel model;
+        PurchaseItemLookup(inventory).selectProductNames(&model);
+        return model.record();
+    }) << Columns{{PurchaseItemLookup::NameCode, "PRODUCT_CODE"},
+                  {PurchaseItemLookup::NameLabel, "CONCAT(NAME , ' [CODE:' , PRODUCT_CODE , ']')"}}
+       << 2;
 }
 
 void ListColumnsTest::columnsByName()

@@ -38,6 +38,9 @@ private slots:
     void unitThatGaveUpAfterAnUnseenEndRunsAgain();
     void lostCommitIsLookedInto_data();
     void lostCommitIsLookedInto();
+    void oneTripUnit_data();
+    void oneTripUnit();
+    void statementRunsAfterAReconnect_data();
     void statementRunsAfterAReconnect();
     void deadNetworkFailsTheConnection_data();
     void deadNetworkFailsTheConnection();
@@ -296,8 +299,11 @@ void TransactionTest::lostCommitIsLookedInto_data()
 {
     QTest::addColumn<int>("failure");
     QTest::addColumn<bool>("stored");
-    QTest::newRow("answer lost") << int(SqlRelay::Failure::LoseCommitAnswer) << true;
-    QTest::newRow("commit lost") << int(SqlRelay::Failure::DropCommit) << false;
+    QTest::addColumn<bool>("oneTrip");
+    QTest::newRow("answer lost") << int(SqlRelay::Failure::LoseCommitAnswer) << true << false;
+    QTest::newRow("commit lost") << int(SqlRelay::Failure::DropCommit) << false << false;
+    QTest::newRow("answer of a unit in one trip lost") << int(SqlRelay::Failure::LoseCommitAnswer) << true << true;
+    QTest::newRow("unit in one trip lost") << int(SqlRelay::Failure::DropCommit) << false << true;
 }
 
 // The connection drops around COMMIT: the unit reports what the server holds
@@ -306,16 +312,20 @@ void TransactionTest::lostCommitIsLookedInto()
 {
     QFETCH(int, failure);
     QFETCH(bool, stored);
+    QFETCH(bool, oneTrip);
     SqlRelay relay;
     {
         QSqlDatabase till = relay.connection(QStringLiteral("relayed_till"), m_db.name());
         QVERIFY2(till.isOpen(), qPrintable(till.lastError().text()));
         relay.arm(SqlRelay::Failure(failure));
         int runs = 0;
-        const bool done = runInTransaction(till, [&] {
-            ++runs;
-            return SqlCall(till, QStringLiteral("INSERT INTO t (V) VALUES (5)")).exec();
-        });
+        QVariantList selected;
+        const bool done = oneTrip
+            ? (++runs, runInOneTrip(till, QStringLiteral("INSERT INTO t (V) VALUES (@unit_value_0);"), {5}, &selected))
+            : runInTransaction(till, [&] {
+                  ++runs;
+                  return SqlCall(till, QStringLiteral("INSERT INTO t (V) VALUES (5)")).exec();
+              });
         QVERIFY(relay.struck());
         QCOMPARE(done, stored);
         QCOMPARE(runs, 1);
@@ -326,21 +336,84 @@ void TransactionTest::lostCommitIsLookedInto()
     QSqlDatabase::removeDatabase(QStringLiteral("relayed_till"));
 }
 
-// A statement prepared on a session that was since reconnected runs on the new one.
+void TransactionTest::oneTripUnit_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QVariantList>("bound");
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<QStringList>("stored");
+    const QString insertFirst = QStringLiteral("INSERT INTO t (V) VALUES (@unit_value_0); SELECT @unit_value_0; ");
+    QTest::newRow("stored") << insertFirst + QStringLiteral("INSERT INTO t (V) VALUES (@unit_value_1);")
+                            << QVariantList{1, 2} << true << QStringList{QStringLiteral("1")}
+                            << QStringList{QStringLiteral("1"), QStringLiteral("2")};
+    QTest::newRow("update of no row")
+        << insertFirst + QStringLiteral("UPDATE many SET V = V + 1 WHERE ID = @unit_value_1; IF ROW_COUNT() = 0 THEN "
+                                        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no row'; END IF;")
+        << QVariantList{1, 999} << false << QStringList{QStringLiteral("1")} << QStringList();
+    QTest::newRow("failed statement") << insertFirst + QStringLiteral("INSERT INTO no_such_table VALUES (1);")
+                                      << QVariantList{1} << false << QStringList{QStringLiteral("1")} << QStringList();
+    // The session's variables are no part of the unit: they count the runs.
+    QTest::newRow("deadlocks, then stored")
+        << QStringLiteral("SET @runs = COALESCE(@runs, 0) + 1; INSERT INTO t (V) VALUES (@runs); IF @runs < 3 THEN "
+                          "SIGNAL SQLSTATE '40001' SET MYSQL_ERRNO = 1213, MESSAGE_TEXT = 'Deadlock'; END IF;")
+        << QVariantList() << true << QStringList() << QStringList{QStringLiteral("3")};
+    QTest::newRow("text with quotes") << QStringLiteral("INSERT INTO t (V) VALUES (LENGTH(@unit_value_0));")
+                                      << QVariantList{QStringLiteral("O'Neil \\\" ; --")} << true << QStringList()
+                                      << QStringList{QStringLiteral("14")};
+}
+
+// A unit sent as one statement: stored whole or not at all, run again after a
+// deadlock, and the session left with autocommit on.
+void TransactionTest::oneTripUnit()
+{
+    QFETCH(QString, body);
+    QFETCH(QVariantList, bound);
+    QVERIFY(QSqlQuery(m_till).exec(QStringLiteral("SET @runs = NULL")));
+    QVariantList selected;
+    QTEST(runInOneTrip(m_till, body, bound, &selected), "done");
+    QStringList texts;
+    for (const QVariant& value : selected)
+        texts << value.toString();
+    QTEST(texts, "selected");
+    QTEST(values(), "stored");
+    QCOMPARE(rows(m_till, QStringLiteral("SELECT @@autocommit")), QStringList{QStringLiteral("1")});
+}
+
+void TransactionTest::statementRunsAfterAReconnect_data()
+{
+    QTest::addColumn<bool>("reopened");
+    QTest::newRow("reconnected by the client library") << false;
+    QTest::newRow("closed and opened again") << true;
+}
+
+// A statement prepared on a session that was since replaced runs on the new one.
 void TransactionTest::statementRunsAfterAReconnect()
 {
-    SqlCall read(m_till, QStringLiteral("SELECT COUNT(*) FROM t WHERE V >= :v"));
-    QVERIFY(read.bind(QStringLiteral(":v"), 0).exec());
-    read.finish();
-    QVERIFY(QSqlQuery(TestDatabase::serverConnection())
-                .exec(QStringLiteral("KILL CONNECTION %1").arg(rows(m_till, QStringLiteral("SELECT CONNECTION_ID()")).value(0))));
-    // The first statement meets the dead connection, the next reconnects.
-    QSqlQuery(m_till).exec(QStringLiteral("SELECT 1"));
-    QCOMPARE(rows(m_till, QStringLiteral("SELECT 2")), QStringList{QStringLiteral("2")});
-    QVERIFY(insert(4));
-    QVERIFY2(read.bind(QStringLiteral(":v"), 1).exec(), qPrintable(read.failureText()));
-    QVERIFY(read.next());
-    QCOMPARE(read.value(0).toInt(), 1);
+    QFETCH(bool, reopened);
+    const QString name = QStringLiteral("reconnected_till");
+    {
+        QSqlDatabase till = QSqlDatabase::cloneDatabase(m_till, name);
+        QVERIFY(till.open());
+        SqlCall read(till, QStringLiteral("SELECT COUNT(*) FROM t WHERE V >= :v"));
+        QVERIFY(read.bind(QStringLiteral(":v"), 0).exec());
+        read.finish();
+        if (reopened) {
+            till.close();
+            QVERIFY(till.open());
+        } else {
+            QVERIFY(QSqlQuery(TestDatabase::serverConnection())
+                        .exec(QStringLiteral("KILL CONNECTION %1").arg(rows(till, QStringLiteral("SELECT CONNECTION_ID()")).value(0))));
+            // The first statement meets the dead connection, the next reconnects.
+            QSqlQuery(till).exec(QStringLiteral("SELECT 1"));
+        }
+        QCOMPARE(rows(till, QStringLiteral("SELECT 2")), QStringList{QStringLiteral("2")});
+        QVERIFY(insert(4));
+        QVERIFY2(read.bind(QStringLiteral(":v"), 1).exec(), qPrintable(read.failureText()));
+        QVERIFY(read.next());
+        QCOMPARE(read.value(0).toInt(), 1);
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 void TransactionTest::deadNetworkFailsTheConnection_data()

@@ -41,9 +41,7 @@ public:
             return false;
         LineRequest request;
         const LineAmounts amounts = SaleCalculator(2, Money::RoundUp, true).lineAmounts(stock, request);
-        if (!sale.insertLine(transactionId, itemIndex, code, stock, request, amounts).isValid())
-            return false;
-        return sale.changeStock(stock.id, stock.itemsPerUnit, -1);
+        return sale.storeLine(transactionId, itemIndex, code, stock, request, amounts, -1).isValid();
     }
 
 private:
@@ -173,7 +171,8 @@ void SaleEntryTest::storesTheLine()
     LineRequest request;
     request.subQuantity = 7;
     request.percentDiscount = 10.0;
-    const QVariant lineId = entry.insertLine(sale, 3, QStringLiteral("EGG-12"), stock, request, amountsFor(stock, request));
+    const QVariant lineId =
+        entry.storeLine(sale, 3, QStringLiteral("EGG-12"), stock, request, amountsFor(stock, request), -7);
     QVERIFY(lineId.isValid());
     QCOMPARE(m_fixture->lines(QStringLiteral("TRANSACTION_ID, ITEM_INDEX, PRODUCT_NAME, QUANTITY, PURCHASE_PRICE, "
                                              "SALE_PRICE, SUB_ITEMS, DISCOUNT, SUB_TOTAL, PURCHASE_SUB_TOTAL, "
@@ -249,8 +248,9 @@ void SaleEntryTest::removesALine()
     StockRecord stock;
     QCOMPARE(entry.readStock(QStringLiteral("123"), &stock), SaleEntry::Lookup::Found);
     LineRequest request;
-    const QVariant kept = entry.insertLine(sale, 1, QStringLiteral("123"), stock, request, amountsFor(stock, request));
-    const QVariant removed = entry.insertLine(sale, 2, QStringLiteral("123"), stock, request, amountsFor(stock, request));
+    const QVariant kept = entry.storeLine(sale, 1, QStringLiteral("123"), stock, request, amountsFor(stock, request), -1);
+    const QVariant removed =
+        entry.storeLine(sale, 2, QStringLiteral("123"), stock, request, amountsFor(stock, request), -1);
     QVERIFY(entry.removeLine(removed));
     QCOMPARE(m_fixture->lines(QStringLiteral("ID")), QStringList(kept.toString()));
 }

@@ -72,8 +72,8 @@ QStringList cells(const QAbstractItemModel& model)
 }
 
 // Kills the till's connection from a connection of its own, in a thread of
-// its own, once the till runs an UPDATE (which waits for a batch another
-// connection holds).
+// its own, once the till waits for a lock (its stock change waits for a batch
+// another connection holds).
 QThread* killAtUpdate(qint64 tillConnection)
 {
     return QThread::create([tillConnection] {
@@ -87,8 +87,8 @@ QThread* killAtUpdate(qint64 tillConnection)
             const QDeadlineTimer deadline(10000);
             while (killer.open() && !deadline.hasExpired()) {
                 const QString waiting =
-                    rows(killer, QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ? AND "
-                                                "INFO LIKE 'UPDATE%'"),
+                    rows(killer, QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE "
+                                                "trx_mysql_thread_id = ? AND trx_state = 'LOCK WAIT'"),
                          {tillConnection})
                         .value(0);
                 if (waiting == QLatin1String("1")) {

@@ -2,6 +2,8 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/money.h"
 #include "foundation/logic/sqlcall.h"
+#include "purchasing/logic/purchaseorderprintout.h"
+#include "reports/logic/listedstock.h"
 #include "reports/logic/reportkind.h"
 #include "reports/logic/reportstatements.h"
 #include "reports/logic/reportveiwermodelsubitems.h"
@@ -12,6 +14,7 @@
 
 #include <QLocale>
 #include <QSettings>
+#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <memory>
 
@@ -42,6 +45,8 @@ private slots:
     void saleValueIsWhatTheTillCharges();
     void stockLevel_data();
     void stockLevel();
+    void listedStock_data();
+    void listedStock();
 
 private:
     // The model's rows as display texts joined by '|', sorted (the groupings
@@ -462,6 +467,29 @@ void ReportStatementsTest::stockLevel()
     int parsed = 0;
     QCOMPARE(parseWholeNumber(typed, &parsed), accepted);
     QCOMPARE(parsed, level);
+}
+
+void ReportStatementsTest::listedStock_data()
+{
+    QTest::addColumn<QString>("statement");
+    const QString check = lowStockCheckStatement(5);
+    QTest::newRow("the stock check") << check;
+    QTest::newRow("a column added before the read ones")
+        << QString(check).replace(QStringLiteral("SELECT "), QStringLiteral("SELECT i.ID as BATCH, "));
+}
+
+// A purchase order takes each listed batch's product and purchase price from
+// the stock check, wherever its columns stand.
+void ReportStatementsTest::listedStock()
+{
+    QFETCH(QString, statement);
+    QSqlQueryModel model;
+    QVERIFY(runIntoModel(&model, {statement, {}}, *DatabaseManager::instance()->inventoryDatabase()));
+    QStringList listed;
+    for (const ListedStock& row : listedStockOf(&model))
+        listed << QStringLiteral("%1 at %2").arg(row.productId.toString()).arg(row.purchasePrice);
+    listed.sort();
+    QCOMPARE(listed, QStringList({"2 at 2", "3 at 1", "3 at 1.5"}));
 }
 
 TILLVANE_LOGIC_TEST_MAIN(ReportStatementsTest)
