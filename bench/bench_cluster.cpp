@@ -108,6 +108,7 @@ public:
 
     QVector<double> lineMs; // of the lines added
     int failed = 0;
+    QMap<QString, int> failedBy; // why lines failed: how many each
     QString problem;          // why the till could not begin
     QAtomicInt done{0};       // scans made, added or not
 
@@ -116,6 +117,7 @@ protected:
     {
         {
             const QString prefix = QStringLiteral("bench-till-%1-").arg(m_number);
+            catchUp(prefix + QStringLiteral("catch-up"));
             QSqlDatabase inventory = open(prefix + QStringLiteral("inventory"), m_inventory);
             QSqlDatabase sales = open(prefix + QStringLiteral("sales"), m_sales);
             scan(inventory, sales);
@@ -127,6 +129,16 @@ protected:
     }
 
 private:
+    void catchUp(const QString& connection)
+    {
+        {
+            QSqlDatabase server = open(connection, QString());
+            if (server.isOpen() && !catchUpNode(server) && problem.isEmpty())
+                problem = connection + QStringLiteral(": ") + server.lastError().text();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+
     QSqlDatabase open(const QString& connection, const QString& database)
     {
         QSqlDatabase db = openServerConnection(connection, database, m_plan.port);
@@ -152,16 +164,35 @@ private:
         QElapsedTimer clock;
         for (int i = 0; i < m_scans; ++i) {
             clock.start();
-            StockRecord stock;
-            LineAmounts amounts;
-            const bool added = session->readStock(m_plan.code, &stock) == SaleEntry::Lookup::Found
-                && session->addLine(m_plan.code, stock, LineRequest(), &amounts) == SaleSession::AddResult::Added;
-            if (added)
+            const QString failure = scanOnce(*session);
+            if (failure.isEmpty()) {
                 lineMs << clock.nsecsElapsed() / 1e6;
-            else
+            } else {
                 ++failed;
+                ++failedBy[failure];
+            }
             done.storeRelaxed(i + 1);
         }
+    }
+
+    // Empty when the line was added, otherwise why not.
+    QString scanOnce(SaleSession& session) const
+    {
+        StockRecord stock;
+        if (session.readStock(m_plan.code, &stock) != SaleEntry::Lookup::Found)
+            return QStringLiteral("stock not read");
+        LineAmounts amounts;
+        switch (session.addLine(m_plan.code, stock, LineRequest(), &amounts)) {
+        case SaleSession::AddResult::Added:
+            return QString();
+        case SaleSession::AddResult::Conflict:
+            return QStringLiteral("conflict after all attempts");
+        case SaleSession::AddResult::LineNotStored:
+            return QStringLiteral("line not stored");
+        case SaleSession::AddResult::StockNotChanged:
+            return QStringLiteral("stock not changed");
+        }
+        return QStringLiteral("unknown");
     }
 
     const int m_number;
@@ -177,6 +208,7 @@ struct Run
 {
     int lines = 0;
     int failed = 0;
+    QMap<QString, int> failedBy;
     qint64 wallMs = 0;
     QVector<double> lineMs;
     bool stockExact = false;
@@ -257,6 +289,8 @@ Run scan(const QVector<TillPlan>& plans, int scans)
     for (const auto& till : tills) {
         run.lines += till->lineMs.size();
         run.failed += till->failed;
+        for (auto why = till->failedBy.cbegin(); why != till->failedBy.cend(); ++why)
+            run.failedBy[why.key()] += why.value();
         run.lineMs += till->lineMs;
         if (!till->problem.isEmpty())
             run.problem = till->problem;
@@ -277,6 +311,8 @@ QString outcome(const Run& run)
                        .arg(run.lines)
                        .arg(run.failed)
                        .arg(run.stockExact ? QStringLiteral("exact") : QStringLiteral("NOT EXACT"));
+    for (auto why = run.failedBy.cbegin(); why != run.failedBy.cend(); ++why)
+        text += QStringLiteral("; %1 %2").arg(why.value()).arg(why.key());
     return run.problem.isEmpty() ? text : text + QStringLiteral("; ") + run.problem;
 }
 

@@ -185,8 +185,8 @@ void UpgradeTest::inventoryFromVersion10()
     QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|INVENTORY_19.0.0"});
 
     // 10 to 11: expense tables, categories in the step's order.
-    QCOMPARE(rows(c, "SELECT ID, NAME FROM tblExpenseCategories ORDER BY ID"),
-             (QStringList{"1|Transport", "2|Wages", "3|Utility Bills"}));
+    QCOMPARE(rows(c, "SELECT NAME FROM tblExpenseCategories ORDER BY ID"),
+             (QStringList{"Transport", "Wages", "Utility Bills"}));
     QCOMPARE(columnNames(db, "tblExpenses"), (QStringList{"ID", "CATEGORY_ID", "DATED", "AMOUNT", "DESCRIPTION"}));
     // 11 to 12, 12 to 13, 15 to 16: new columns with their defaults on the old rows.
     QCOMPARE(rows(c, "SELECT ID, STOCK_ID, RECEIVED_QUANTITY, DISCOUNT, REORDER_LEVEL, REORDER_QUANTITY, STOCK_CODE "
@@ -200,13 +200,17 @@ void UpgradeTest::inventoryFromVersion10()
                      "AND COLUMN_NAME = 'EXPIRY_DATE' ORDER BY TABLE_NAME",
                   {db.name()}),
              (QStringList{"tblInventory|YES", "tblPODetails|YES"}));
-    QCOMPARE(rows(c, "SELECT ID, NAME FROM tblRoles ORDER BY ID"),
-             (QStringList{"1|ADMINISTRATOR", "2|SALES PERSON", "3|PURCHASE MANAGER", "4|MANAGER",
-                          "5|ASSISTANT MANAGER"}));
-    QCOMPARE(rows(c, "SELECT ROLE_ID, MODULE_ID FROM tblPermissions ORDER BY ID"),
-             (QStringList{"2|0", "3|4", "4|1", "4|2", "4|3", "4|4", "4|5", "5|0", "5|1", "5|2"}));
-    QCOMPARE(rows(c, "SELECT ID, LOGIN_NAME, ROLE_ID FROM tblUsers ORDER BY ID"),
-             (QStringList{"1|ANN|1", "2|SAM|2", "10|ZOE|2", "11|QUINN|1", "12|FAY|2"}));
+    // The roles' ids are the server's; permissions and users name them through them.
+    QCOMPARE(rows(c, "SELECT NAME FROM tblRoles ORDER BY ID"),
+             (QStringList{"ADMINISTRATOR", "SALES PERSON", "PURCHASE MANAGER", "MANAGER", "ASSISTANT MANAGER"}));
+    QCOMPARE(rows(c, "SELECT r.NAME, p.MODULE_ID FROM tblPermissions p JOIN tblRoles r ON r.ID = p.ROLE_ID "
+                     "ORDER BY p.ID"),
+             (QStringList{"SALES PERSON|0", "PURCHASE MANAGER|4", "MANAGER|1", "MANAGER|2", "MANAGER|3", "MANAGER|4",
+                          "MANAGER|5", "ASSISTANT MANAGER|0", "ASSISTANT MANAGER|1", "ASSISTANT MANAGER|2"}));
+    QCOMPARE(rows(c, "SELECT u.ID, u.LOGIN_NAME, r.NAME FROM tblUsers u JOIN tblRoles r ON r.ID = u.ROLE_ID "
+                     "ORDER BY u.ID"),
+             (QStringList{"1|ANN|ADMINISTRATOR", "2|SAM|SALES PERSON", "10|ZOE|SALES PERSON",
+                          "11|QUINN|ADMINISTRATOR", "12|FAY|SALES PERSON"}));
     QCOMPARE(rows(c, "SELECT REFERENCED_TABLE_NAME FROM information_schema.KEY_COLUMN_USAGE WHERE TABLE_SCHEMA = ? "
                      "AND CONSTRAINT_NAME = 'FK_ROLE_ID_USERS_TABLE'",
                   {db.name()}),
@@ -348,7 +352,8 @@ void UpgradeTest::rolesOnAServerThatStepsIds()
     QVERIFY(DatabaseManager::instance()->upgradeInventory13To14(query, "1", "INVENTORY_14.0.0"));
 
     QSqlDatabase c = db.connection();
-    QCOMPARE(rows(c, "SELECT ID FROM tblRoles WHERE NAME = 'ADMINISTRATOR'"), QStringList{"2"});
+    // The server stepped the ids (a cluster node keeps its own offset and step).
+    QVERIFY(rows(c, "SELECT GROUP_CONCAT(ID ORDER BY ID) FROM tblRoles") != QStringList{"1,2,3,4,5"});
     QCOMPARE(rows(c, "SELECT u.LOGIN_NAME, r.NAME FROM tblUsers u JOIN tblRoles r ON r.ID = u.ROLE_ID ORDER BY u.ID"),
              (QStringList{"ANN|ADMINISTRATOR", "SAM|SALES PERSON", "ZOE|SALES PERSON", "QUINN|ADMINISTRATOR",
                           "FAY|SALES PERSON"}));

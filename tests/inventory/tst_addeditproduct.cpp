@@ -1,6 +1,7 @@
 #include "inventory/addeditproductdialog.h"
 #include "tests/inventory/childwidget.h"
 #include "tests/inventory/productfixture.h"
+#include "tests/support/serverids.h"
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>
@@ -44,6 +45,12 @@ private slots:
 
 private:
     void useLocale(const QLocale& locale) { *AppContext::instance()->locale = locale; }
+    // The server hands out the ids; a generated code starts at the product's id.
+    QString idOf(const char* name)
+    {
+        return fixture->value(QStringLiteral("SELECT ID FROM tblProducts WHERE NAME = '%1'").arg(QLatin1String(name)))
+            .toString();
+    }
 
     ProductFixture* fixture = nullptr;
     int categoryId = 0;
@@ -55,6 +62,11 @@ namespace {
 QString status(QWidget* dialog)
 {
     return child<QLabel>(dialog, "labelStatus")->text();
+}
+
+QString added(const QString& code)
+{
+    return QStringLiteral("New product with code %1 added successfully.").arg(code);
 }
 
 } // namespace
@@ -116,10 +128,13 @@ void AddEditProductTest::taxDisabledStoresZero()
     child<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Coffee"));
     child<QPushButton>(&dialog, "buttonAdd")->click();
 
-    QCOMPARE(status(&dialog), QStringLiteral("New product with code 3 added successfully."));
-    QCOMPARE(fixture->value(QStringLiteral("SELECT COUNT(*) FROM tblProducts WHERE TAX_RATE = 0 AND ID > 1")).toInt(), 2);
+    QCOMPARE(status(&dialog), added(idOf("Coffee")));
+    QCOMPARE(fixture->value(QStringLiteral("SELECT COUNT(*) FROM tblProducts WHERE TAX_RATE = 0 AND ID <> %1").arg(takenId))
+                 .toInt(),
+             2);
     // After New the image is no longer the no-image resource but none at all.
-    QCOMPARE(fixture->value(QStringLiteral("SELECT IMAGE_FILE FROM tblProducts WHERE ID = 3")).toString(), QString());
+    QCOMPARE(fixture->value(QStringLiteral("SELECT IMAGE_FILE FROM tblProducts WHERE NAME = 'Coffee'")).toString(),
+             QString());
 }
 
 void AddEditProductTest::addChecks_data()
@@ -309,7 +324,11 @@ void AddEditProductTest::addWithTypedCode()
 
 void AddEditProductTest::addWithGeneratedCode()
 {
-    fixture->addProduct(QStringLiteral("3"), categoryId); // ID 2; the new row gets ID 3
+    // The code the new row's id names is taken.
+    const int taker = fixture->addProduct(QStringLiteral("next"), categoryId);
+    const qint64 id = nextInsertId(fixture->db.connection(), QStringLiteral("tblProducts"));
+    QVERIFY(fixture->exec(QStringLiteral("UPDATE tblProducts SET PRODUCT_CODE = '%1' WHERE ID = %2").arg(id).arg(taker)));
+    const QString code = QString::number(id + 1);
     AddEditProductDialog dialog;
     dialog.show();
     QVERIFY(child<QCheckBox>(&dialog, "checkAutoGenerate")->isChecked());
@@ -317,12 +336,11 @@ void AddEditProductTest::addWithGeneratedCode()
     child<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Tea"));
     child<QPushButton>(&dialog, "buttonAdd")->click();
 
-    QCOMPARE(status(&dialog), QStringLiteral("New product with code 4 added successfully."));
-    QCOMPARE(fixture->value(QStringLiteral("SELECT PRODUCT_CODE FROM tblProducts WHERE ID = 3")).toString(),
-             QStringLiteral("4"));
-    QCOMPARE(fixture->value(QStringLiteral("SELECT BAR_CODE FROM tblInventory WHERE PRODUCT_ID = 3")).toString(),
-             QStringLiteral("4"));
-    QCOMPARE(child<QLineEdit>(&dialog, "editCode")->text(), QStringLiteral("4"));
+    QCOMPARE(status(&dialog), added(code));
+    QCOMPARE(fixture->value(QStringLiteral("SELECT PRODUCT_CODE FROM tblProducts WHERE ID = %1").arg(id)).toString(), code);
+    QCOMPARE(fixture->value(QStringLiteral("SELECT BAR_CODE FROM tblInventory WHERE PRODUCT_ID = %1").arg(id)).toString(),
+             code);
+    QCOMPARE(child<QLineEdit>(&dialog, "editCode")->text(), code);
 }
 
 // Pasted texts longer than their columns are cut by the fields, so the product is
@@ -388,9 +406,11 @@ void AddEditProductTest::numbersInLocale()
         QCOMPARE(fixture->count(QStringLiteral("tblProducts")), 1);
         return;
     }
-    QCOMPARE(status(&dialog), QStringLiteral("New product with code 2 added successfully."));
-    QCOMPARE(fixture->value(QStringLiteral("SELECT ITEMS_PER_UNIT FROM tblProducts WHERE ID = 2")).toInt(), storedItems);
-    QCOMPARE(fixture->value(QStringLiteral("SELECT TAX_RATE FROM tblProducts WHERE ID = 2")).toDouble(), storedRate);
+    QCOMPARE(status(&dialog), added(idOf("Sugar")));
+    QCOMPARE(fixture->value(QStringLiteral("SELECT ITEMS_PER_UNIT FROM tblProducts WHERE NAME = 'Sugar'")).toInt(),
+             storedItems);
+    QCOMPARE(fixture->value(QStringLiteral("SELECT TAX_RATE FROM tblProducts WHERE NAME = 'Sugar'")).toDouble(),
+             storedRate);
 }
 
 // A product whose first stock row cannot be written is not reported as added with stock.
@@ -402,8 +422,9 @@ void AddEditProductTest::firstStockFailureIsTold()
     child<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Tea"));
     child<QPushButton>(&dialog, "buttonAdd")->click();
 
-    QCOMPARE(status(&dialog), QStringLiteral("New product with code 2 added, but its stock could not be created. "
-                                             "Please add its stock with \"Add Stock...\"."));
+    QCOMPARE(status(&dialog), QStringLiteral("New product with code %1 added, but its stock could not be created. "
+                                             "Please add its stock with \"Add Stock...\".")
+                                  .arg(idOf("Tea")));
     QVERIFY(child<QLabel>(&dialog, "labelStatus")->styleSheet().contains(QLatin1String("red")));
     QCOMPARE(fixture->count(QStringLiteral("tblProducts")), 2);
     QCOMPARE(fixture->count(QStringLiteral("tblInventory")), 0);
@@ -423,9 +444,9 @@ void AddEditProductTest::enterAddsOnceThenUpdates()
 
     name->setText(QStringLiteral("Black Tea"));
     QTest::keyClick(name, Qt::Key_Return);
-    QCOMPARE(status(&dialog), QStringLiteral("Existing product with code 2 updated successfully"));
+    QCOMPARE(status(&dialog), QStringLiteral("Existing product with code %1 updated successfully").arg(idOf("Black Tea")));
     QCOMPARE(fixture->count(QStringLiteral("tblProducts")), 2);
-    QCOMPARE(fixture->value(QStringLiteral("SELECT NAME FROM tblProducts WHERE ID = 2")).toString(),
+    QCOMPARE(fixture->value(QStringLiteral("SELECT NAME FROM tblProducts WHERE ID <> %1").arg(takenId)).toString(),
              QStringLiteral("Black Tea"));
 }
 
@@ -525,7 +546,7 @@ void AddEditProductTest::addStockOpensBatchEditor()
     dialog.show();
     child<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Tea"));
     child<QPushButton>(&dialog, "buttonAdd")->click();
-    QCOMPARE(status(&dialog), QStringLiteral("New product with code 2 added successfully."));
+    QCOMPARE(status(&dialog), added(idOf("Tea")));
 
     QString product, stock, name;
     // The editor is shown before its exec() starts; a reject in between would be undone
@@ -547,8 +568,9 @@ void AddEditProductTest::addStockOpensBatchEditor()
     child<QPushButton>(&dialog, "pushAddInventory")->click();
     QVERIFY(responder.waitDone());
     QCOMPARE(responder.seen.value(0).className, QStringLiteral("CAddNewItemsBatch"));
-    QCOMPARE(product, QStringLiteral("2"));
-    QCOMPARE(stock, QStringLiteral("2"));
+    // The first stock row takes the product's generated code.
+    QCOMPARE(product, idOf("Tea"));
+    QCOMPARE(stock, idOf("Tea"));
     QCOMPARE(name, QStringLiteral("Tea"));
 }
 

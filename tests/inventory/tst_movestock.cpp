@@ -49,6 +49,7 @@ private:
     ProductFixture* fixture = nullptr;
     int tea = 0;
     int coffee = 0;
+    int leaf = 0; // SRC's vendor
 };
 
 void MoveStockTest::init()
@@ -59,13 +60,14 @@ void MoveStockTest::init()
     const int category = fixture->addCategory("Drinks");
     tea = fixture->addProduct("T1", category);
     coffee = fixture->addProduct("C1", category);
+    QVERIFY(fixture->exec(QStringLiteral("INSERT INTO tblVendors (NAME) VALUES ('Leaf & Co')")));
+    leaf = fixture->value(QStringLiteral("SELECT ID FROM tblVendors WHERE NAME = 'Leaf & Co'")).toInt();
     QVERIFY(fixture->exec(QStringLiteral(
-        "INSERT INTO tblVendors (NAME) VALUES ('Leaf & Co');"
         "INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, EXPIRY_DATE, STORAGE_LOCATION, "
         "PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, SHOW_ON_POS, DISCOUNT, REORDER_LEVEL, REORDER_QUANTITY) "
-        "VALUES (%1, 2, 'SRC', 'B7', '2031-05-09', 'Front', 1.5, 2.25, 8, 3, 0, 2.5, 4, 20), "
+        "VALUES (%1, %3, 'SRC', 'B7', '2031-05-09', 'Front', 1.5, 2.25, 8, 3, 0, 2.5, 4, 20), "
         "(%1, 1, 'DST', 'B8', NULL, 'Back', 1, 2, 10, 0, 1, 0, 0, 0), "
-        "(%2, 1, 'COF', 'B9', NULL, 'Back', 1, 2, 10, 0, 1, 0, 0, 0)").arg(tea).arg(coffee)));
+        "(%2, 1, 'COF', 'B9', NULL, 'Back', 1, 2, 10, 0, 1, 0, 0, 0)").arg(tea).arg(coffee).arg(leaf)));
     InventoryTest::silenceTips();
 }
 
@@ -155,8 +157,9 @@ void MoveStockTest::moveIntoNewBatch_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("taken");
     QTest::addColumn<QString>("code");
-    QTest::newRow("generated: largest id plus one") << "" << "" << "4";
-    QTest::newRow("generated, that code taken") << "" << "4" << "5";
+    // %1 and %2 stand for the largest id plus one and plus two: the server hands out the ids.
+    QTest::newRow("generated: largest id plus one") << "" << "" << "%1";
+    QTest::newRow("generated, that code taken") << "" << "%1" << "%2";
     QTest::newRow("typed, used as it is") << "new batch #1" << "" << "new batch #1";
 }
 
@@ -165,6 +168,12 @@ void MoveStockTest::moveIntoNewBatch()
     QFETCH(QString, typed);
     QFETCH(QString, taken);
     QFETCH(QString, code);
+    const int largest = fixture->value("SELECT MAX(ID) FROM tblInventory").toInt();
+    const auto fill = [largest](QString text) {
+        return text.replace("%1", QString::number(largest + 1)).replace("%2", QString::number(largest + 2));
+    };
+    taken = fill(taken);
+    code = fill(code);
     if (!taken.isEmpty())
         QVERIFY(fixture->exec("UPDATE tblInventory SET BAR_CODE = '" + taken + "' WHERE BAR_CODE = 'COF'"));
     QString newCode;
@@ -175,7 +184,7 @@ void MoveStockTest::moveIntoNewBatch()
                   "SALE_PRICE, QUANTITY, SUB_ITEMS, SHOW_ON_POS, DISCOUNT, REORDER_LEVEL, REORDER_QUANTITY FROM "
                   "tblInventory WHERE BAR_CODE = ?",
                   {code}),
-             QStringList{QString::number(tea) + "|2|B7|2031-05-09|Cellar|1.5|2.25|5|0|0|2.5|4|20"});
+             QStringList{QStringLiteral("%1|%2|B7|2031-05-09|Cellar|1.5|2.25|5|0|0|2.5|4|20").arg(tea).arg(leaf)});
     QCOMPARE(fixture->value("SELECT QUANTITY FROM tblInventory WHERE BAR_CODE = 'SRC'").toInt(), 3);
 }
 
@@ -312,12 +321,13 @@ void MoveStockTest::dialogMovesIntoPickedBatch()
     QVERIFY(!dialog.findChild<QLineEdit*>("lineNewCode")->isEnabled());
     dialog.findChild<QLineEdit*>("lineDestinationLocation")->setText("Cellar");
     dialog.findChild<QLineEdit*>("lineQuantity")->setText("3");
+    const int largest = fixture->value("SELECT MAX(ID) FROM tblInventory").toInt();
     responder.answer(QMessageBox::Ok);
     dialog.on_pushMove_clicked();
     QVERIFY(responder.waitDone());
     QCOMPARE(InventoryTest::boxesSeen(responder).last(),
              QStringLiteral("Move Stock: 3 Stock items mvoved successfully to destination stock."));
-    QCOMPARE(quantities(), (QStringList{"SRC|0", "DST|15", "COF|10", "4|3"}));
+    QCOMPARE(quantities(), (QStringList{"SRC|0", "DST|15", "COF|10", QStringLiteral("%1|3").arg(largest + 1)}));
 }
 
 void MoveStockTest::dialogRefusesPickingTheSource()

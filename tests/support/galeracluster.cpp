@@ -145,6 +145,22 @@ QSqlDatabase openOn(const QString& name, int port, const QString& password, cons
     return db;
 }
 
+void catchUp(int port, const QString& password)
+{
+    {
+        QSqlDatabase server = openOn(QStringLiteral("catch-up"), port, password, QString());
+        if (!catchUpNode(server))
+            report(false, QStringLiteral("catch up: ") + server.lastError().text());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("catch-up"));
+}
+
+// What a refused step was refused with.
+QString refusal(int result)
+{
+    return QStringLiteral("refused: %1").arg(result);
+}
+
 using Step = std::function<void()>;
 
 Step scanStep(SaleSession& session, const QString& code)
@@ -167,7 +183,8 @@ Step productStep(const QSqlDatabase& db, const QStringList& own)
     return [db, fields] {
         QString code;
         int id = 0;
-        report(ProductWriter(db).add(fields, true, &code, &id) == ProductWriter::Added, code);
+        const ProductWriter::AddResult result = ProductWriter(db).add(fields, true, &code, &id);
+        report(result == ProductWriter::Added, result == ProductWriter::Added ? code : refusal(result));
     };
 }
 
@@ -188,7 +205,8 @@ Step moveStep(const QSqlDatabase& db, const QStringList& own)
 {
     return [db, source = own.value(0)] {
         QString code;
-        report(StockMove(db).toNew(source, QString(), QStringLiteral("Back"), 1, &code) == StockMove::Moved, code);
+        const StockMove::Result result = StockMove(db).toNew(source, QString(), QStringLiteral("Back"), 1, &code);
+        report(result == StockMove::Moved, result == StockMove::Moved ? code : refusal(result));
     };
 }
 
@@ -202,7 +220,8 @@ Step receiveStep(const QSqlDatabase& db, const QStringList& own)
     return [db, receipt] {
         QString code;
         int total = 0;
-        report(StockReceiving(db).receive(receipt, &code, &total) == StockReceiving::Received, code);
+        const StockReceiving::Result result = StockReceiving(db).receive(receipt, &code, &total);
+        report(result == StockReceiving::Received, result == StockReceiving::Received ? code : refusal(result));
     };
 }
 
@@ -221,10 +240,21 @@ Step importStep(const QSqlDatabase& db, const QStringList& own)
 
 } // namespace
 
+bool catchUpNode(const QSqlDatabase& server)
+{
+    QSqlQuery wait(server);
+    // A server built without clustering has nothing to wait for.
+    if (!wait.exec(QStringLiteral("SET SESSION wsrep_sync_wait = 1")))
+        return wait.lastError().nativeErrorCode() == QLatin1String("1193");
+    return wait.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA"))
+        && wait.exec(QStringLiteral("SET SESSION wsrep_sync_wait = 0"));
+}
+
 int runTill(const QStringList& args)
 {
     const QString mode = args.value(0);
     const int port = args.value(1).toInt();
+    catchUp(port, args.value(2));
     QSqlDatabase inventory = openOn(QStringLiteral("inventory"), port, args.value(2), args.value(3));
     QSqlDatabase sales = openOn(QStringLiteral("sales"), port, args.value(2), args.value(4));
     const int count = args.value(5).toInt();

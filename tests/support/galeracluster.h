@@ -7,6 +7,7 @@
 
 #include <QMap>
 #include <QProcess>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -42,6 +43,12 @@ private:
     QMap<QString, QString> m_values;
     bool m_started = false;
 };
+
+// A node applies what the others committed a moment later: a till waits until
+// its node holds all that was set up through another one (the databases, their
+// rows), or it could begin with a database or a row still missing. False when
+// the node could not be asked.
+bool catchUpNode(const QSqlDatabase& server);
 
 // What a till does, one line of output per step: "ok TEXT" or "fail TEXT", and
 // first "port N", the node's port it was served by, then "ready" (it then waits for

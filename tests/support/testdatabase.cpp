@@ -1,4 +1,5 @@
 #include "tests/support/testdatabase.h"
+#include "tests/support/serverids.h"
 #include "tests/support/serverconnection.h"
 
 #include "foundation/logic/databasemanager.h"
@@ -15,6 +16,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -185,4 +188,29 @@ QStringList rows(QSqlDatabase db, const QString& sql, const QVariantList& values
         result << columns.join(QLatin1Char('|'));
     }
     return result;
+}
+
+qint64 nextInsertId(QSqlDatabase db, const QString& table)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT t.AUTO_INCREMENT, @@auto_increment_increment, @@auto_increment_offset "
+                                 "FROM information_schema.TABLES t WHERE t.TABLE_SCHEMA = DATABASE() "
+                                 "AND t.TABLE_NAME = ?"));
+    query.addBindValue(table);
+    if (!query.exec() || !query.next())
+        return 0;
+    const qint64 counter = query.value(0).toLongLong();
+    const qint64 step = std::max<qint64>(1, query.value(1).toLongLong());
+    // An offset above the step is ignored, as the server does.
+    const qint64 offset = query.value(2).toLongLong() > step ? 1 : query.value(2).toLongLong();
+    // The first value of offset, offset + step, ... at or above the counter.
+    return counter <= offset ? offset : offset + (counter - offset + step - 1) / step * step;
+}
+
+qint64 idStep(QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("SELECT @@auto_increment_increment")) && query.next()
+        ? query.value(0).toLongLong()
+        : 1;
 }

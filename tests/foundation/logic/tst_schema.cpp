@@ -3,6 +3,7 @@
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
 #include "tests/foundation/databasetesthelpers.h"
+#include "tests/support/serverids.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/testenvironment.h"
 
@@ -502,10 +503,14 @@ void SchemaTest::existingDatabaseKeepsItsRows()
     QVERIFY(sales.create());
     DatabaseManager::instance()->createSalesDatabase(sales.name(), &error, QStringLiteral("50"));
     QCOMPARE(error, QString());
+    // The first number at or above 50 that the server's step allows.
+    const qint64 first = nextInsertId(sales.connection(), QStringLiteral("tblSalesTransactions"));
+    QVERIFY(first >= 50);
     QVERIFY(sales.exec("INSERT INTO tblSalesTransactions (USER_ID, TIME_STAMP) VALUES ('ANN', NOW())"));
     DatabaseManager::instance()->createSalesDatabase(sales.name(), &error, QStringLiteral("7"));
     QCOMPARE(error, QString());
-    QCOMPARE(rows(sales.connection(), "SELECT ID, USER_ID FROM tblSalesTransactions"), QStringList{"50|ANN"});
+    QCOMPARE(rows(sales.connection(), "SELECT ID, USER_ID FROM tblSalesTransactions"),
+             QStringList{QStringLiteral("%1|ANN").arg(first)});
     QCOMPARE(rows(sales.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_19.0.0"});
 }
 

@@ -2,6 +2,7 @@
 #include "inventory/logic/productwriter.h"
 #include "inventory/logic/stockwriter.h"
 #include "tests/inventory/productfixture.h"
+#include "tests/support/serverids.h"
 
 #include <QSet>
 #include <QThread>
@@ -144,13 +145,13 @@ QStringList addFromTwoTills(const QString& database, bool stock, int categoryId,
 void AddEditProductWriterTest::generatedProductCode_data()
 {
     QTest::addColumn<QStringList>("typedCodes");
-    QTest::addColumn<int>("expectedId");
     QTest::addColumn<QString>("expectedCode");
 
-    QTest::newRow("first product") << QStringList() << 1 << "1";
-    QTest::newRow("own id free") << QStringList{"A", "B"} << 3 << "3";
-    QTest::newRow("own id taken") << QStringList{"3", "4"} << 3 << "5";
-    QTest::newRow("taken below own id") << QStringList{"1", "2", "9"} << 4 << "4";
+    // "+N" stands for the new row's id plus N: the server hands out the ids.
+    QTest::newRow("first product") << QStringList() << "+0";
+    QTest::newRow("own id free") << QStringList{"A", "B"} << "+0";
+    QTest::newRow("own id taken") << QStringList{"+0", "+1"} << "+2";
+    QTest::newRow("taken below own id") << QStringList{"-2", "-1", "+5"} << "+0";
 }
 
 // A generated code is the smallest number not below the new row's ID that no
@@ -158,11 +159,19 @@ void AddEditProductWriterTest::generatedProductCode_data()
 void AddEditProductWriterTest::generatedProductCode()
 {
     QFETCH(QStringList, typedCodes);
-    QFETCH(int, expectedId);
     QFETCH(QString, expectedCode);
 
+    // The typed products take the ids before the new row's.
+    const qint64 expectedId = nextInsertId(fixture->db.connection(), QStringLiteral("tblProducts"))
+        + typedCodes.size() * idStep(fixture->db.connection());
+    const auto resolved = [expectedId](const QString& text) {
+        const bool relative = text.startsWith('+') || text.startsWith('-');
+        return relative ? QString::number(expectedId + text.toInt()) : text;
+    };
+    expectedCode = resolved(expectedCode);
     ProductWriter writer(fixture->db.connection());
-    for (const QString& typed : typedCodes) {
+    for (QString typed : typedCodes) {
+        typed = resolved(typed);
         QString code;
         int id = 0;
         QCOMPARE(writer.add(productFields(categoryId, typed), false, &code, &id), ProductWriter::Added);
@@ -181,11 +190,12 @@ void AddEditProductWriterTest::generatedProductCode()
 void AddEditProductWriterTest::leftOverPlaceholderIsRemoved()
 {
     QVERIFY(fixture->addProduct(QString::fromLatin1(ProductCodes::PLACEHOLDER_CODE), categoryId) > 0);
+    const qint64 newId = nextInsertId(fixture->db.connection(), QStringLiteral("tblProducts"));
     QString code;
     int id = 0;
     QCOMPARE(ProductWriter(fixture->db.connection()).add(productFields(categoryId), true, &code, &id),
              ProductWriter::Added);
-    QCOMPARE(code, QStringLiteral("2"));
+    QCOMPARE(code, QString::number(newId));
     QCOMPARE(fixture->count(QStringLiteral("tblProducts")), 1);
 }
 
@@ -242,10 +252,11 @@ void AddEditProductWriterTest::firstStockRowCode_data()
 
     QTest::newRow("product code free") << QStringList{"Y", "Z"} << "X";
     QTest::newRow("first table row") << QStringList() << "X";
-    // Taken: the largest ID of the other rows (3), or the next number no row uses.
-    QTest::newRow("largest id free") << QStringList{"X", "1", "2"} << "3";
-    QTest::newRow("largest id taken") << QStringList{"X", "3", "4"} << "5";
-    QTest::newRow("letter case counts as taken") << QStringList{"x"} << "1";
+    // Taken: the largest ID of the other rows, or the next number no row uses ("L+N" stands
+    // for that id plus N: the server hands out the ids).
+    QTest::newRow("largest id free") << QStringList{"X", "L-2", "L-1"} << "L+0";
+    QTest::newRow("largest id taken") << QStringList{"X", "L+0", "L+1"} << "L+2";
+    QTest::newRow("letter case counts as taken") << QStringList{"x"} << "L+0";
 }
 
 void AddEditProductWriterTest::firstStockRowCode()
@@ -254,8 +265,20 @@ void AddEditProductWriterTest::firstStockRowCode()
     QFETCH(QString, expected);
 
     const int other = fixture->addProduct(QStringLiteral("OTHER"), categoryId);
-    for (const QString& code : stockCodes)
-        QVERIFY(fixture->addStock(other, code) > 0);
+    QList<int> batches;
+    for (int i = 0; i < stockCodes.size(); ++i) {
+        batches << fixture->addStock(other, QStringLiteral("row %1").arg(i));
+        QVERIFY(batches.last() > 0);
+    }
+    const int largest = batches.isEmpty() ? 0 : batches.last();
+    const auto resolved = [largest](const QString& text) {
+        return text.startsWith('L') ? QString::number(largest + text.mid(1).toInt()) : text;
+    };
+    for (int i = 0; i < stockCodes.size(); ++i)
+        QVERIFY(fixture->exec(QStringLiteral("UPDATE tblInventory SET BAR_CODE = '%1' WHERE ID = %2")
+                                  .arg(resolved(stockCodes.at(i)))
+                                  .arg(batches.at(i))));
+    expected = resolved(expected);
     const int productId = fixture->addProduct(QStringLiteral("X"), categoryId);
 
     StockWriter writer(fixture->db.connection());

@@ -1,5 +1,6 @@
 #include "inventory/logic/importwriter.h"
 #include "tests/inventory/productfixture.h"
+#include "tests/support/serverids.h"
 
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/transaction.h"
@@ -94,11 +95,12 @@ void ImportWriterTest::categoryAndVendorAreAddedOnceAndFound()
     noVendor.vendor.clear();
     QVERIFY(write({record("O'Brien's \"Teas\"", "T1", "S1"), noVendor, record("O'Brien's \"Teas\"", "T3", "S3")}));
     QCOMPARE(rows(fixture->db.connection(), "SELECT NAME FROM tblProductCategories"), QStringList{"O'Brien's \"Teas\""});
-    QCOMPARE(rows(fixture->db.connection(), "SELECT ID, NAME, ADDRESS, EMAIL, CONTACT_NUMBER FROM tblVendors"),
-             (QStringList{"1|NONE|NULL|NULL|NULL", "2|Leaf & Co|NOT SET|NOT SET|NOT SET"}));
-    QCOMPARE(rows(fixture->db.connection(), "SELECT i.BAR_CODE, p.PRODUCT_CODE, i.VENDOR_ID FROM tblInventory i JOIN "
-                                            "tblProducts p ON p.ID = i.PRODUCT_ID ORDER BY i.BAR_CODE"),
-             (QStringList{"S1|T1|2", "S2|T2|1", "S3|T3|2"}));
+    QCOMPARE(rows(fixture->db.connection(), "SELECT NAME, ADDRESS, EMAIL, CONTACT_NUMBER FROM tblVendors ORDER BY ID"),
+             (QStringList{"NONE|NULL|NULL|NULL", "Leaf & Co|NOT SET|NOT SET|NOT SET"}));
+    QCOMPARE(rows(fixture->db.connection(), "SELECT i.BAR_CODE, p.PRODUCT_CODE, v.NAME FROM tblInventory i JOIN "
+                                            "tblProducts p ON p.ID = i.PRODUCT_ID JOIN tblVendors v ON v.ID = i.VENDOR_ID "
+                                            "ORDER BY i.BAR_CODE"),
+             (QStringList{"S1|T1|Leaf & Co", "S2|T2|NONE", "S3|T3|Leaf & Co"}));
     QVERIFY(logText.isEmpty());
 }
 
@@ -130,9 +132,10 @@ void ImportWriterTest::generatedProductCode_data()
 {
     QTest::addColumn<QStringList>("takenCodes");
     QTest::addColumn<QString>("code");
-    QTest::newRow("empty table: the new id") << QStringList() << "1";
-    QTest::newRow("the id is taken") << QStringList{"3", "4"} << "5";
-    QTest::newRow("a left-over placeholder goes") << QStringList{"AAAAAAAAAAAAAAAAAAAA"} << "2";
+    // "+N" stands for the new row's id plus N: the server hands out the ids.
+    QTest::newRow("empty table: the new id") << QStringList() << "+0";
+    QTest::newRow("the id is taken") << QStringList{"+0", "+1"} << "+2";
+    QTest::newRow("a left-over placeholder goes") << QStringList{"AAAAAAAAAAAAAAAAAAAA"} << "+0";
 }
 
 void ImportWriterTest::generatedProductCode()
@@ -140,8 +143,18 @@ void ImportWriterTest::generatedProductCode()
     QFETCH(QStringList, takenCodes);
     QFETCH(QString, code);
     const int category = fixture->addCategory("Drinks");
-    for (const QString& taken : takenCodes)
-        fixture->addProduct(taken, category);
+    QList<int> takers;
+    for (int i = 0; i < takenCodes.size(); ++i)
+        takers << fixture->addProduct(QStringLiteral("taker %1").arg(i), category);
+    const qint64 newId = nextInsertId(fixture->db.connection(), QStringLiteral("tblProducts"));
+    const auto resolved = [newId](const QString& text) {
+        return text.startsWith('+') ? QString::number(newId + text.mid(1).toInt()) : text;
+    };
+    for (int i = 0; i < takenCodes.size(); ++i)
+        QVERIFY(fixture->exec(QStringLiteral("UPDATE tblProducts SET PRODUCT_CODE = '%1' WHERE ID = %2")
+                                  .arg(resolved(takenCodes.at(i)))
+                                  .arg(takers.at(i))));
+    code = resolved(code);
     QVERIFY(write({record("Drinks", QString(), QString())}));
     QCOMPARE(rows(fixture->db.connection(), "SELECT p.PRODUCT_CODE, i.BAR_CODE FROM tblProducts p JOIN tblInventory i "
                                             "ON i.PRODUCT_ID = p.ID"),

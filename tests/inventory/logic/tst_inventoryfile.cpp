@@ -557,9 +557,12 @@ void InventoryFileTest::secondImportUpdatesEveryRow()
     const QString file = "header\n" + line() + "\n" + line({{StockCode, ""}, {ProductCode, ""}}) + "\n";
     QCOMPARE(import(file).processed, 2);
     const QStringList first = rows(fixture->db.connection(), "SELECT * FROM tblInventory ORDER BY ID");
+    // The generated codes are the second product's id, which the server hands out.
+    const QString generated = rows(fixture->db.connection(), "SELECT MAX(ID) FROM tblProducts").value(0);
     QCOMPARE(rows(fixture->db.connection(), "SELECT PRODUCT_CODE FROM tblProducts ORDER BY ID"),
-             (QStringList{"T1", "2"}));
-    QCOMPARE(rows(fixture->db.connection(), "SELECT BAR_CODE FROM tblInventory ORDER BY ID"), (QStringList{"S1", "2"}));
+             (QStringList{"T1", generated}));
+    QCOMPARE(rows(fixture->db.connection(), "SELECT BAR_CODE FROM tblInventory ORDER BY ID"),
+             (QStringList{"S1", generated}));
     QCOMPARE(import(exported()).processed, 2);
     QCOMPARE(rows(fixture->db.connection(), "SELECT * FROM tblInventory ORDER BY ID"), first);
     QCOMPARE(fixture->count("tblProducts"), 2);

@@ -155,7 +155,9 @@ void SaleEntryTest::createsTheOpenSale()
     const QString first = entry.createSale(QStringLiteral("anna"), false, stamp);
     const QString second = entry.createSale(QStringLiteral("ben"), true, stamp);
     QVERIFY(first.toInt() >= 1000);
-    QCOMPARE(second.toInt(), first.toInt() + 1);
+    // Receipt numbers are the server's ids: a cluster node steps them by the cluster size.
+    const int step = rows(TestDatabase::serverConnection(), QStringLiteral("SELECT @@auto_increment_increment")).value(0).toInt();
+    QCOMPARE(second.toInt(), first.toInt() + step);
     QCOMPARE(m_fixture->sales(), QStringList({first + QStringLiteral("|anna|0|0|0|-1"),
                                               second + QStringLiteral("|ben|0|0|1|-1")}));
 }

@@ -4,6 +4,7 @@
 #include "purchasing/logic/stockreceiving.h"
 #include "tests/purchasing/purchasingdata.h"
 #include "tests/support/serverconnection.h"
+#include "tests/support/serverids.h"
 #include "tests/support/sqlrelay.h"
 #include "tests/support/testenvironment.h"
 
@@ -354,10 +355,12 @@ void PurchaseOrdersTest::receivesIntoNewBatchWithGeneratedCode()
     const int order = newOrder(PoTaxOn);
     OrderTotals totals;
     const int tea = storeOn(conn).addItem(order, item(product, 10, 11.0, 100.0), &totals);
-    // Codes that the free-number search must pass over.
-    const int first = InventoryTest::addStock(conn, product, QStringLiteral("X1"));
-    QVERIFY(db.exec(QStringLiteral("UPDATE tblInventory SET BAR_CODE = '%1' WHERE ID = %2").arg(first + 1).arg(first)));
-    InventoryTest::addStock(conn, product, QString::number(first + 2));
+    // Codes that the free-number search must pass over: the new row's id and the next number.
+    const int takesId = InventoryTest::addStock(conn, product, QStringLiteral("X1"));
+    const int takesNext = InventoryTest::addStock(conn, product, QStringLiteral("X2"));
+    const qint64 expectedId = nextInsertId(conn, QStringLiteral("tblInventory"));
+    QVERIFY(db.exec(QStringLiteral("UPDATE tblInventory SET BAR_CODE = '%1' WHERE ID = %2").arg(expectedId).arg(takesId)));
+    QVERIFY(db.exec(QStringLiteral("UPDATE tblInventory SET BAR_CODE = '%1' WHERE ID = %2").arg(expectedId + 1).arg(takesNext)));
 
     StockReceipt receipt;
     receipt.itemId = tea;
@@ -374,8 +377,8 @@ void PurchaseOrdersTest::receivesIntoNewBatchWithGeneratedCode()
     int total = 0;
     QCOMPARE(StockReceiving(conn).receive(receipt, &code, &total), StockReceiving::Received);
     const int newId = rows(conn, QStringLiteral("SELECT MAX(ID) FROM tblInventory")).first().toInt();
-    QCOMPARE(code, QString::number(first + 3));
-    QVERIFY(newId == first + 2);
+    QCOMPARE(code, QString::number(expectedId + 2));
+    QVERIFY(newId == expectedId);
     QCOMPARE(total, 5);
     QCOMPARE(rows(conn, QStringLiteral("SELECT PRODUCT_ID, VENDOR_ID, BATCH_NUMBER, EXPIRY_DATE, STORAGE_LOCATION, "
                                        "PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, SHOW_ON_POS, DISCOUNT, "
