@@ -10,13 +10,18 @@
 
 #include <mysql.h>
 
+#include <algorithm>
+
 namespace {
 
 using Outcome = Transaction::Outcome;
 
 // Enough for four tills scanning one batch on a cluster, whose nodes report
-// their write conflicts as deadlocks.
-const int kDeadlockAttempts = 12;
+// their write conflicts as deadlocks (twelve still lost a few lines in 1,600).
+const int kDeadlockAttempts = 30;
+// Pauses stop growing here, so that a till in a long run of conflicts is
+// not kept waiting for seconds between attempts.
+const unsigned kLongestPauseAttempt = 10;
 const int kOutcomeAttempts = 3;
 
 void setReconnect(MYSQL* mysql, bool on)
@@ -33,7 +38,7 @@ QString translate(const char* text)
 // A random pause that grows with the attempt, so that tills in conflict part.
 void pauseBeforeAttempt(int attempt)
 {
-    QThread::msleep(QRandomGenerator::global()->bounded(5u, 20u + 15u * static_cast<unsigned>(attempt)));
+    QThread::msleep(QRandomGenerator::global()->bounded(5u, 20u + 15u * std::min(static_cast<unsigned>(attempt), kLongestPauseAttempt)));
 }
 
 QSqlError unknownOutcomeError(const QSqlError& error)
