@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 
 Q_DECLARE_METATYPE(LineRequest)
@@ -73,10 +74,11 @@ QStringList cells(const QAbstractItemModel& model)
 
 // Kills the till's connection from a connection of its own, in a thread of
 // its own, once the till waits for a lock (its stock change waits for a batch
-// another connection holds).
-QThread* killAtUpdate(qint64 tillConnection)
+// another connection holds): a prepared UPDATE shows in the process list at
+// once, a compound statement's wait only in the lock state of its transaction.
+QThread* killAtUpdate(qint64 tillConnection, std::atomic<bool>* killed)
 {
-    return QThread::create([tillConnection] {
+    return QThread::create([tillConnection, killed] {
         const ServerParameters server = TestDatabase::server();
         {
             QSqlDatabase killer = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("killer"));
@@ -87,12 +89,14 @@ QThread* killAtUpdate(qint64 tillConnection)
             const QDeadlineTimer deadline(10000);
             while (killer.open() && !deadline.hasExpired()) {
                 const QString waiting =
-                    rows(killer, QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE "
-                                                "trx_mysql_thread_id = ? AND trx_state = 'LOCK WAIT'"),
+                    rows(killer, QStringLiteral("SELECT COUNT(*) > 0 FROM information_schema.PROCESSLIST AS p WHERE "
+                                                "p.ID = ? AND (p.INFO LIKE 'UPDATE%' OR EXISTS (SELECT 1 FROM "
+                                                "information_schema.INNODB_TRX AS t WHERE t.trx_mysql_thread_id = "
+                                                "p.ID AND t.trx_state = 'LOCK WAIT'))"),
                          {tillConnection})
                         .value(0);
                 if (waiting == QLatin1String("1")) {
-                    QSqlQuery(killer).exec(QStringLiteral("KILL CONNECTION %1").arg(tillConnection));
+                    *killed = QSqlQuery(killer).exec(QStringLiteral("KILL CONNECTION %1").arg(tillConnection));
                     break;
                 }
                 QThread::msleep(5);
@@ -540,7 +544,8 @@ void SaleSessionTest::droppedConnectionLeavesNoHalfLine()
     // Another till holds the batch.
     QVERIFY(m_fixture->execInventory(QStringLiteral("START TRANSACTION")));
     QVERIFY(m_fixture->execInventory(QStringLiteral("SELECT * FROM tblInventory WHERE BAR_CODE = '123' FOR UPDATE")));
-    std::unique_ptr<QThread> killer(killAtUpdate(tillConnection.value(0).toLongLong()));
+    std::atomic<bool> killed{false};
+    std::unique_ptr<QThread> killer(killAtUpdate(tillConnection.value(0).toLongLong(), &killed));
     killer->start();
     if (deleting) {
         StoredLine line;
@@ -552,6 +557,8 @@ void SaleSessionTest::droppedConnectionLeavesNoHalfLine()
     }
     QVERIFY(killer->wait(10000));
     QVERIFY(m_fixture->execInventory(QStringLiteral("ROLLBACK")));
+    // Not a lock wait that timed out: the connection was dropped.
+    QVERIFY(killed);
 
     QCOMPARE(m_fixture->lines(), lines);
     QCOMPARE(m_fixture->stock(QStringLiteral("123")), stock);
