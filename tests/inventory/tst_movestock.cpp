@@ -4,6 +4,7 @@
 #include "pos/logic/saleentry.h"
 #include "tests/inventory/inventorytesthelpers.h"
 #include "tests/inventory/productfixture.h"
+#include "tests/support/serverconnection.h"
 #include "tests/support/sqlrelay.h"
 
 #include <QCheckBox>
@@ -214,14 +215,8 @@ protected:
     {
         const QString connection = QStringLiteral("till_%1").arg(quintptr(this));
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connection);
-            const ServerParameters server = TestDatabase::server();
-            db.setHostName(server.host);
-            db.setPort(server.port);
-            db.setUserName(server.user);
-            db.setPassword(server.password);
-            db.setDatabaseName(m_database);
-            if (db.open()) {
+            QSqlDatabase db = openServerConnection(connection, m_database);
+            if (db.isOpen()) {
                 for (int i = 0; i < 20; ++i) {
                     const bool ok = m_sells ? SaleEntry(db, QSqlDatabase()).changeStock(m_stockId, 1, -1)
                                             : StockMove(db).toExisting("SRC", "DST", 1) == StockMove::Moved;

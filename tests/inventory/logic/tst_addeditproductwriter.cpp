@@ -2,6 +2,7 @@
 #include "inventory/logic/productwriter.h"
 #include "inventory/logic/stockwriter.h"
 #include "tests/inventory/productfixture.h"
+#include "tests/support/serverconnection.h"
 #include "tests/support/serverids.h"
 
 #include <QSet>
@@ -86,14 +87,8 @@ protected:
     {
         const QString connection = QStringLiteral("till_%1").arg(quintptr(this));
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connection);
-            const ServerParameters server = TestDatabase::server();
-            db.setHostName(server.host);
-            db.setPort(server.port);
-            db.setUserName(server.user);
-            db.setPassword(server.password);
-            db.setDatabaseName(m_database);
-            if (!db.open()) {
+            QSqlDatabase db = openServerConnection(connection, m_database);
+            if (!db.isOpen()) {
                 failures = m_adds;
                 return;
             }
