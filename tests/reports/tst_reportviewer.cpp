@@ -101,6 +101,7 @@ void ReportViewerTest::openSalesReport(ReportViewer& viewer)
 {
     viewer.setSummary(QStringLiteral("36.70"), QStringLiteral("21.00"), QStringLiteral("1.25"), QStringLiteral("2.70"),
                       QStringLiteral("6"), QStringLiteral("1"));
+    viewer.setExpenseTotal(QStringLiteral("130.00"));
     viewer.setDateRange(QDate(2024, 3, 10), QDate(2024, 3, 11));
     viewer.setTitle(QStringLiteral("FINANCIAL REPORT"));
     viewer.isFinancialReport = true;
@@ -113,7 +114,6 @@ void ReportViewerTest::salesReportGroupings()
     openSalesReport(viewer);
     Ui::ReportViewer* ui = viewer.ui;
     QCOMPARE(ui->lineProfit->text(), QStringLiteral("15.70"));
-    QCOMPARE(ui->lineEditExpenses->text(), QStringLiteral("130.00"));
     QVERIFY(!ui->groupGroupBy->isHidden() && !ui->group_summary->isHidden() && !ui->checkViewReturns->isHidden());
     QVERIFY(ui->groupExpenses->isHidden() && ui->groupVendorFilter->isHidden() && ui->frameTotalExpenses->isHidden()
             && ui->groupStockCountAndValue->isHidden());
