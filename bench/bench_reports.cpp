@@ -8,10 +8,11 @@
 // for each report the time from the report's start until the viewer has
 // painted its table, beside the same statements run alone in the MariaDB
 // client (the floor, the client's own timing of each statement; run after the
-// program's runs), each period's sums as one statement, and the sales list's
-// search for today beside its statement alone. Each figure is the median of
-// several runs. Ends with the server's EXPLAIN of the
-// financial reports' statements.
+// program's runs), each period's sums as one statement in the client and in
+// this program, a bare dialog with a table (Qt's own cost of showing one), and
+// the sales list's search for today beside its statement alone. Each figure is
+// the median of several runs after one run that is not counted. Ends with the
+// server's EXPLAIN of the financial reports' statements.
 
 #include "bench/benchsupport.h"
 #include "foundation/logic/appcontext.h"
@@ -276,7 +277,8 @@ void salesListToday(const QString& salesName)
     MessageSettings::instance()->flag(QStringLiteral("err_msg_12")).show = false;
     const QString day = QDate::currentDate().toString(Qt::ISODate);
     Figure search{"sales list, today"};
-    for (int run = 0; run < kRuns; ++run) {
+    // The first search, not counted, reads the day's pages into the buffer pool.
+    for (int run = 0; run <= kRuns; ++run) {
         auto* list = new SalesManagement(nullptr, false, false, 0);
         auto* table = list->findChild<QTableView*>(QStringLiteral("tableViewSales"));
         QElapsedTimer clock;
@@ -287,7 +289,9 @@ void salesListToday(const QString& salesName)
         opened.waitForPaint();
         list->findChild<QCheckBox*>(QStringLiteral("checkBoxEnableDate"))->setChecked(true);
         list->findChild<QDateEdit*>(QStringLiteral("dateEdit"))->setDate(QDate::currentDate());
-        search.screen << untilPainted(table, [list] { list->on_buttonSearch_clicked(); });
+        const qint64 painted = untilPainted(table, [list] { list->on_buttonSearch_clicked(); });
+        if (run > 0)
+            search.screen << painted;
         search.rows = table->model()->rowCount();
         delete list;
     }
@@ -361,7 +365,9 @@ int main(int argc, char** argv)
     for (const Report& report : reports) {
         QVector<double> program;
         QVector<double> floor;
-        for (int run = 0; run < kRuns; ++run) {
+        // One run more than is counted, first: it pays for the process's first dialog (fonts, style) and reads the
+        // period's pages into the server's buffer pool, which the client's runs later find there.
+        for (int run = 0; run <= kRuns; ++run) {
             ViewerWatch watch;
             watch.chosen = year;
             watch.nextStep = report.nextStep;
@@ -370,7 +376,8 @@ int main(int argc, char** argv)
             ReportGenerator generator;
             report.run(generator);
             app.removeEventFilter(&watch);
-            program << (watch.paints.isEmpty() ? -1 : watch.paints.last());
+            if (run > 0)
+                program << (watch.paints.isEmpty() ? -1 : watch.paints.last());
         }
         // The client runs after the program's runs: each start of it forks this
         // process, whose every page the next run would then fault on.

@@ -268,7 +268,8 @@ QStringList values(const QSqlDatabase& db, const BoundStatement& statement)
 } // namespace
 
 // Sales on either side of midnight and of a new year, a returned line and one
-// whose returned flag is unset (counted nowhere); expenses on three days.
+// whose returned flag is unset (counted nowhere); expenses on three days around
+// the new year and on a day without sales.
 bool ReportStatementsTest::addYearEnd()
 {
     return m_shop.sales().exec(
@@ -289,7 +290,7 @@ bool ReportStatementsTest::addYearEnd()
             "(906, 1, 'Zebra', 1, 5, 11, '0', 0, 11, 5, 0, 'Zebras', 0)")
         && m_shop.inventory().exec("INSERT INTO tblExpenses (CATEGORY_ID, DATED, AMOUNT, DESCRIPTION) VALUES "
                                    "(1, '2024-12-31', 7, 'Eve'), (2, '2025-01-01', 13, 'Day'), "
-                                   "(1, '2025-01-02', 17, 'After')");
+                                   "(1, '2025-01-02', 17, 'After'), (3, '2024-06-15', 3, 'No sales')");
 }
 
 void ReportStatementsTest::sameFiguresAsBefore_data()
@@ -303,6 +304,7 @@ void ReportStatementsTest::sameFiguresAsBefore_data()
     // The March sales of the shop too; long periods are read without the time index.
     QTest::newRow("a year") << QDate(2024, 1, 1) << QDate(2024, 12, 31) << 133.95;
     QTest::newRow("two years and a day") << QDate(2023, 12, 31) << QDate(2025, 1, 2) << 231.95;
+    QTest::newRow("expenses without sales") << QDate(2024, 6, 15) << QDate(2024, 6, 15) << 0.0;
     QTest::newRow("end before start") << QDate(2025, 1, 2) << QDate(2025, 1, 1) << 0.0;
 }
 
