@@ -332,6 +332,9 @@ int main(int argc, char** argv)
     if (!fillSales(sales.connection(), saleCount) || !fillInventory(inventory.connection()))
         return 1;
     exec(sales.connection(), QStringLiteral("ANALYZE TABLE tblSalesInvoice, tblSalesTransactions"));
+    // The server writes the filled pages out first, so that no run shares the machine with that writing.
+    exec(sales.connection(), QStringLiteral("FLUSH TABLES tblSalesInvoice, tblSalesTransactions FOR EXPORT"));
+    exec(sales.connection(), QStringLiteral("UNLOCK TABLES"));
     benchOut() << "Filled " << saleCount * kLinesPerSale << " sale lines over " << kDays << " days and " << kBatches
         << " stock batches in " << fillClock.elapsed() << " ms; " << kRuns << " runs each." << Qt::endl;
 
