@@ -6,6 +6,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/errordialog.h"
+#include "foundation/valuedirection.h"
 #include "inventory/editorsupport.h"
 #include "inventory/logic/inventoryrecords.h"
 #include "inventory/logic/productcodes.h"
@@ -55,7 +56,7 @@ CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
     ui->comboBoxVendors->setModel(vendorModel);
     ui->comboBoxVendors->setModelColumn(vendorModel->fieldIndex(QStringLiteral("NAME")));
 
-    ui->dateEditExpiryDate->setDisplayFormat(AppContext::instance()->dateFormat());
+    setDateDisplayFormat(ui->dateEditExpiryDate, AppContext::instance()->dateFormat());
     ui->dateEditExpiryDate->setDate(QDate::currentDate());
 
     imagesFolder = settings()->value(QStringLiteral("IMAGES_FOLDER"), QString()).toString();
