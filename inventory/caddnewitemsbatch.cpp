@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QScroller>
 #include <QSettings>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSqlQueryModel>
@@ -122,6 +123,17 @@ void CAddNewItemsBatch::setUpProductSearch()
     ui->comboBoxProducts->setFocus();
 }
 
+// The dialog's width that shows the whole form once it is laid out: with the
+// product fields as wide as their texts, the first width hid the stock
+// column's right edge (the price with tax, Update) behind a scroll bar.
+int CAddNewItemsBatch::formWidth() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    const QScrollBar* rightBar = ui->scrollArea->verticalScrollBar();
+    return ui->scrollArea->widget()->minimumSizeHint().width() + 2 * ui->scrollArea->frameWidth() + margins.left()
+        + margins.right() + (rightBar->isVisible() ? rightBar->width() : 0);
+}
+
 // The switches as the last save or Close left them.
 void CAddNewItemsBatch::applyOptions()
 {
@@ -211,6 +223,8 @@ void CAddNewItemsBatch::UpdateLayout()
         widest = qMax(widest, label->width());
     for (QWidget* label : labels)
         label->setMinimumWidth(widest);
+    if (formWidth() > width())
+        resize(formWidth(), height());
 }
 
 void CAddNewItemsBatch::on_CtrlB()
