@@ -74,7 +74,7 @@ bool catalogueForLanguage(const QString& language, LanguageCatalogue* catalogue)
         {"Portuguese", "tillvane_pt.qm", false, "pt_BR"},
         {"Russian", "tillvane_ru.qm", false, "ru"},
         {"Hindi", "tillvane_hi.qm", false, ""},
-        {"Urdu", "tillvane_ur.qm", true, "", "Noto Naskh Arabic"},
+        {"Urdu", "tillvane_ur.qm", true, "", "Noto Sans Arabic"},
         {"Japanese", "tillvane_jp.qm", false, "ja"},
         {"Korean", "tillvane_ko.qm", false, "ko"},
         {"Malay", "tillvane_ml.qm", false, ""},

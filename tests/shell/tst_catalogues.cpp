@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardItemModel>
@@ -337,12 +338,19 @@ void CataloguesTest::urduLettersShareOneFont()
     QTranslator qtTranslator;
     QVERIFY(ProgramEntry::installLanguage(QStringLiteral("Urdu"), translator, qtTranslator));
     const QRawFont urdu = QRawFont::fromFont(QApplication::font(), QFontDatabase::Arabic);
+    QFont shown = QApplication::font();
     QApplication::setFont(before);
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::removeTranslator(&qtTranslator);
     for (const uint letter : {0x0627u, 0x06A9u, 0x06C1u, 0x06BEu, 0x06D2u})
         QVERIFY2(urdu.supportsCharacter(letter), qPrintable(urdu.familyName() + QString::number(letter, 16)));
+    // Amounts take the same font's full stop: one that hangs below the line
+    // as far as it rises reads as a comma on the till ("1,50").
+    shown.setPixelSize(100);
+    const QRawFont figures = QRawFont::fromFont(shown);
+    const QRectF stop = figures.pathForGlyph(figures.glyphIndexesForString(QStringLiteral(".")).value(0)).boundingRect();
+    QVERIFY2(stop.bottom() < 5, qPrintable(figures.familyName() + QStringLiteral(": ") + QString::number(stop.bottom())));
 }
 
 TILLVANE_TEST_MAIN(CataloguesTest)
