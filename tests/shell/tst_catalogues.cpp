@@ -1,4 +1,5 @@
 #include "foundation/logic/messagesettings.h"
+#include "pos/logic/salessqltablemodel.h"
 #include "reports/logic/reporthtml.h"
 #include "shell/mainwindow.h"
 #include "shell/programentry.h"
@@ -148,6 +149,7 @@ private slots:
     void germanWindowAndSaleScreen();
     void arabicRunsRightToLeft();
     void urduLettersShareOneFont();
+    void salesListWordsInTheLanguage();
 
 private:
     // Messages of a language whose translation differs from the English source.
@@ -351,6 +353,37 @@ void CataloguesTest::urduLettersShareOneFont()
     const QRawFont figures = QRawFont::fromFont(shown);
     const QRectF stop = figures.pathForGlyph(figures.glyphIndexesForString(QStringLiteral(".")).value(0)).boundingRect();
     QVERIFY2(stop.bottom() < 5, qPrintable(figures.familyName() + QStringLiteral(": ") + QString::number(stop.bottom())));
+}
+
+namespace {
+
+// The sales list's cell texts.
+class SalesListCells : public SalesSqlTableModel
+{
+public:
+    SalesListCells()
+        : SalesSqlTableModel(nullptr, QSqlDatabase())
+    {
+    }
+    using SalesSqlTableModel::displayValue;
+};
+
+} // namespace
+
+// A model without its own meta-object translates in the context lupdate
+// files its words under (its class), not in its base class's.
+void CataloguesTest::salesListWordsInTheLanguage()
+{
+    QTranslator translator;
+    QTranslator qtTranslator;
+    QVERIFY(ProgramEntry::installLanguage(QStringLiteral("German"), translator, qtTranslator));
+    const SalesListCells cells;
+    const QString paid = cells.displayValue(2, SalesListColumn::Status).toString();
+    const QString invoice = cells.displayValue(1, SalesListColumn::InvoiceMode).toString();
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&qtTranslator);
+    QCOMPARE(paid, QStringLiteral("BEZAHLT"));
+    QCOMPARE(invoice, QStringLiteral("RECHNUNG"));
 }
 
 TILLVANE_TEST_MAIN(CataloguesTest)
