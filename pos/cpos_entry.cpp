@@ -121,14 +121,19 @@ void CPOS::showEntryFault(const LineOutcome& outcome, const QString& code)
         ui->lineEditAbsDiscount->setFocus();
         break;
     case LineOutcome::Result::NotAvailable:
-        showStatus(tr("Requested quantity is not available. There are %1 items, and %2 sub items in the stock.")
-                       .arg(outcome.stock.quantity)
-                       .arg(outcome.stock.subItems),
-                   true);
+        showNotAvailable(outcome.stock);
         break;
     default:
         break;
     }
+}
+
+void CPOS::showNotAvailable(const StockRecord& stock)
+{
+    showStatus(tr("Requested quantity is not available. There are %1 items, and %2 sub items in the stock.")
+                   .arg(stock.quantity)
+                   .arg(stock.subItems),
+               true);
 }
 
 bool CPOS::readLineRequest(LineRequest* request)

@@ -47,6 +47,22 @@ public:
     // whose charged figure withTax() tells.
     double withoutTax(double priceWithTax, double ratePercent, bool* reachable = nullptr) const;
 
+    // What a price without tax given at givenDigits decimal digits costs with
+    // tax: withTax() when it has no more digits than prices have; a finer one
+    // is no price the till charges, so its exact product with the rate goes
+    // to the price digits, half away from zero.
+    double withTaxOfExact(double price, int givenDigits, double ratePercent) const;
+    // The price without tax that withTaxOfExact() turns back into the price
+    // with tax (at the price digits), and in *digits the decimal digits to give
+    // it at: withoutTax() at the price digits when a price there reaches it,
+    // otherwise the plain division, at the fewest further digits (up to 12)
+    // whose figure, read back, reaches it.
+    double exactWithoutTax(double priceWithTax, double ratePercent, int* digits) const;
+
+    // The part of an amount at a percent, unrounded: what is built from it
+    // rounds once.
+    static double percentOf(double amount, double percent);
+
     // An SQL expression of withTax() over two numeric expressions, in decimal
     // arithmetic, for the statements that list prices with tax.
     QString sqlWithTax(const QString& price, const QString& ratePercent) const;

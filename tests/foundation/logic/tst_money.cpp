@@ -16,6 +16,8 @@ private slots:
     void priceWithoutTax();
     void roundTripKeepsThePrice_data();
     void roundTripKeepsThePrice();
+    void priceWithoutTaxForAFile_data();
+    void priceWithoutTaxForAFile();
 };
 
 void MoneyTest::roundingModeFromSetting_data()
@@ -127,6 +129,39 @@ void MoneyTest::roundTripKeepsThePrice()
         QCOMPARE(QString::number(Money(2, mode).withoutTax(withTax, rate), 'f', 2),
                  QString::number(price, 'f', 2));
     }
+}
+
+void MoneyTest::priceWithoutTaxForAFile_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("priceWithTax");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("text");
+
+    const int up = Money::RoundUp, half = Money::RoundHalfAway;
+    QTest::newRow("reached at the price digits") << half << 10.99 << 10.0 << "9.99";
+    QTest::newRow("reached, tax rounded up") << up << 2.01 << 20.0 << "1.67";
+    // 1.40 charges 1.51 (its tax 0.105 rounds to 0.11), 1.39 charges 1.49.
+    QTest::newRow("out of reach, one digit more") << half << 1.50 << 7.5 << "1.395";
+    QTest::newRow("out of reach rounding up") << up << 1.00 << 10.0 << "0.909";
+    // At eleven times the price, 0.054 and 0.055 charge 0.59 and 0.61.
+    QTest::newRow("two digits more at 1000 %") << half << 0.60 << 1000.0 << "0.0545";
+}
+
+// A cost with tax written without it, at the fewest digits that give it back,
+// is read back as the same cost with tax.
+void MoneyTest::priceWithoutTaxForAFile()
+{
+    QFETCH(int, mode);
+    QFETCH(double, priceWithTax);
+    QFETCH(double, rate);
+    QFETCH(QString, text);
+    const Money money(2, mode);
+    int digits = -1;
+    const double price = money.exactWithoutTax(priceWithTax, rate, &digits);
+    QCOMPARE(QString::number(price, 'f', digits), text);
+    const int givenDigits = text.size() - text.indexOf('.') - 1;
+    QCOMPARE(money.withTaxOfExact(text.toDouble(), givenDigits, rate), priceWithTax);
 }
 
 TILLVANE_LOGIC_TEST_MAIN(MoneyTest)
