@@ -3,6 +3,7 @@
 #include "pos/cpos.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/money.h"
 #include "pos/logic/poledisplay.h"
 #include "pos/logic/salesmodel.h"
 #include "ui_cpos.h"
@@ -304,7 +305,7 @@ void CPOS::showLineOnDisplay(double lineTotal)
 
 void CPOS::showSaleTotals(double lineTotal)
 {
-    ui->lineEditTotal->setText(locale->toString(grandTotal, 'f', finalAmountPrecision));
+    ui->lineEditTotal->setText(fixedText(grandTotal, finalAmountPrecision, *locale));
     showLineOnDisplay(lineTotal);
     ui->lineEditTax->setText(locale->toString(totalTax, 'f', decimalPlaces));
     on_lineEditPaid_textChanged(ui->lineEditPaid->text());

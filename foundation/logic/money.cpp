@@ -1,5 +1,6 @@
 #include "foundation/logic/money.h"
 
+#include <QLocale>
 #include <QSettings>
 
 #include <cmath>
@@ -73,6 +74,11 @@ double roundUp(double value, int digits)
 double roundDown(double value, int digits)
 {
     return roundWith(value, digits, [](double x) { return std::floor(x); });
+}
+
+QString fixedText(double amount, int digits, const QLocale& locale)
+{
+    return locale.toString(roundHalfAway(amount, digits), 'f', digits);
 }
 
 Money::Money(int decimalPlaces, int roundingMode)

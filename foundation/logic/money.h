@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLocale;
 class QSettings;
 
 // Rounding of money and tax amounts to a number of decimal digits (negative
@@ -10,6 +11,12 @@ class QSettings;
 double roundUp(double value, int digits);       // away from zero
 double roundHalfAway(double value, int digits); // half away from zero
 double roundDown(double value, int digits);     // toward zero
+
+// The amount in fixed notation at the digits in the locale, rounded half away
+// from zero as roundHalfAway() rounds: 1.45 at one digit is "1.5", where the
+// double's own binary value (1.4499...) would print "1.4". Every total shown,
+// stored from its text or printed goes through here, so they all agree.
+QString fixedText(double amount, int digits, const QLocale& locale);
 
 // The one home of the shop's money arithmetic: the rounding mode of
 // "tax_rounding_off", the tax of an amount and the conversions between prices
