@@ -11,6 +11,7 @@
 #include "foundation/progress.h"
 #include "foundation/selector.h"
 #include "foundation/tableexport.h"
+#include "foundation/valuedirection.h"
 #include "reports/logic/listedstock.h"
 #include "reports/logic/reporthtml.h"
 #include "reports/logic/reportkind.h"
@@ -107,6 +108,7 @@ ReportViewer::ReportViewer(QWidget* parent)
     proxy->setDynamicSortFilter(true);
     proxy->setSourceModel(model);
     ui->tableViewItems->setModel(proxy);
+    ui->tableViewItems->setItemDelegate(new ValueDirectionDelegate(ui->tableViewItems));
     ui->tableViewItems->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->tableViewItems, SIGNAL(customContextMenuRequested(QPoint)), this,
             SLOT(ShowContextMenuOnTable(QPoint)));
