@@ -1,22 +1,28 @@
 #pragma once
 
-// What the tests of right-to-left printing share: the program in Arabic, and
-// where words stand on a page as `pdftotext -bbox` tells it.
+// What the tests of right-to-left printing and of screens in other languages
+// share: the program in a language, and where words stand on a page as
+// `pdftotext -bbox` tells it.
 
 #include "shell/programentry.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QRegularExpression>
 #include <QTranslator>
 
-// The program in Arabic while the object lives, as the language setting starts
-// it: the catalogues installed and the layout right to left.
-class ArabicProgram
+// The program in a language while the object lives, as the language setting
+// starts it: the catalogues installed, the layout direction and the font set.
+class ProgramInLanguage
 {
 public:
-    ArabicProgram() { loaded = ProgramEntry::installLanguage(QStringLiteral("Arabic"), program, qt); }
-    ~ArabicProgram()
+    explicit ProgramInLanguage(const QString& language) : font(QApplication::font())
     {
+        loaded = ProgramEntry::installLanguage(language, program, qt);
+    }
+    ~ProgramInLanguage()
+    {
+        QApplication::setFont(font);
         QApplication::setLayoutDirection(Qt::LeftToRight);
         QCoreApplication::removeTranslator(&program);
         QCoreApplication::removeTranslator(&qt);
@@ -25,8 +31,15 @@ public:
     bool loaded = false;
 
 private:
+    QFont font;
     QTranslator program;
     QTranslator qt;
+};
+
+class ArabicProgram : public ProgramInLanguage
+{
+public:
+    ArabicProgram() : ProgramInLanguage(QStringLiteral("Arabic")) {}
 };
 
 // The left edge of the first word that reads so, in points; -1 when none does.

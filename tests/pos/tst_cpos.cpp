@@ -2,6 +2,7 @@
 #include "inventory/inventorymanagement.h"
 #include "pos/cpos.h"
 #include "pos/numberpad.h"
+#include "tests/pos/mirroredprint.h"
 #include "tests/pos/posfixture.h"
 #include "tests/pos/ptypair.h"
 #include "tests/pos/salescreen.h"
@@ -98,6 +99,8 @@ private slots:
 
     void fitsTheScreen_data();
     void fitsTheScreen();
+    void fieldsShowWholeInEachLanguage_data();
+    void fieldsShowWholeInEachLanguage();
     void statusLineStates();
     void statusLineTiming();
     void dataShowsAsPlainText();
@@ -1182,6 +1185,36 @@ void CposTest::fitsTheScreen()
         QVERIFY2(!padPlace.intersects(place), name);
     }
     QVERIFY(QRect(0, 0, 1366, 768).contains(padPlace));
+}
+
+void CposTest::fieldsShowWholeInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    // Urdu's font list makes every line taller; Japanese lengthens the labels.
+    for (const char* language : {"English", "Urdu", "Arabic", "Japanese"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// At 1366 x 768 the sale pane is short of its preferred height: the lines'
+// table gives way, and no total or entry field is cut below its text.
+void CposTest::fieldsShowWholeInEachLanguage()
+{
+    QFETCH(QString, language);
+    ProgramInLanguage program(language);
+    QVERIFY(program.loaded);
+    SaleScreen screen;
+    screen.host.setGeometry(0, 0, 1366, 768);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    for (const char* name : {"lineEditTax", "lineEditTotal", "lineEditPaid", "lineEditChange", "comboPaymentType",
+                             "lineRefNumber", "lineBarcodeScannerInput", "comboBoxProducts", "lineSelectedProduct",
+                             "lineSelectedSalePrice", "lineEditDiscount", "lineEditAbsDiscount", "lineEditItems"}) {
+        const QWidget* field = screen.widget<QWidget>(name);
+        QVERIFY2(field->height() >= field->minimumSizeHint().height(),
+                 qPrintable(QStringLiteral("%1: %2 px for %3").arg(QLatin1String(name)).arg(field->height())
+                                .arg(field->minimumSizeHint().height())));
+    }
 }
 
 void CposTest::statusLineStates()
