@@ -233,7 +233,9 @@ public:
         });
     }
 
-    // A product keeps its category, so that the rows read back tell a code of another category's product.
+    // A product keeps its category, so that the rows returned tell a code of
+    // another category's product. The rows come back as productsByCode's, each
+    // as it stands after its insert or update, so that no read-back is needed.
     SqlCall& productUpsert(int rows)
     {
         return statement(m_productUpsert, rows, [](int n) {
@@ -242,7 +244,8 @@ public:
             updated.removeAll(QStringLiteral("CATEGORY_ID"));
             return QStringLiteral("INSERT INTO tblProducts (") + columns.join(QStringLiteral(", "))
                 + QStringLiteral(") VALUES ") + placeholderRows(n, int(std::size(PRODUCT_COLUMNS)))
-                + QStringLiteral(" ON DUPLICATE KEY UPDATE ") + fromValues(updated);
+                + QStringLiteral(" ON DUPLICATE KEY UPDATE ") + fromValues(updated)
+                + QStringLiteral(" RETURNING ID, PRODUCT_CODE, CATEGORY_ID");
         });
     }
 
@@ -339,7 +342,7 @@ int ImportWriter::vendorId(const ImportRecord& record, ImportLog* log)
 // Products match by code and category together: a code that another category's
 // product holds refuses the record. With a log the products are looked up first,
 // so that the report tells an update from an addition; a group without one
-// learns it from the rows read back, and is rolled back and redone line by line.
+// learns it from the rows the upsert returns, and is rolled back and redone line by line.
 bool ImportWriter::writeProducts(std::vector<ImportRecord>& records, ImportLog* log)
 {
     QHash<QString, int> categories; // by code
@@ -370,39 +373,40 @@ bool ImportWriter::writeProducts(std::vector<ImportRecord>& records, ImportLog* 
         for (const ProductColumn& column : PRODUCT_COLUMNS)
             upsert.bind(position++, column.value(record.product));
     }
+    const QString failure = categories.isEmpty() ? QStringLiteral("Error occurred while adding the product. ")
+                                                 : QStringLiteral("Error occurred while updating the product. ");
     if (!upsert.exec()) {
-        report(log, records,
-               (categories.isEmpty() ? QStringLiteral("Error occurred while adding the product. ")
-                                     : QStringLiteral("Error occurred while updating the product. "))
-                   + failureReason(upsert));
+        report(log, records, failure + failureReason(upsert));
         return false;
     }
-    return productIds(records, log);
+    return productIds(upsert, records, log, failure);
 }
 
-// The IDs the server gave the products, read back, each of the record's category.
-bool ImportWriter::productIds(std::vector<ImportRecord>& records, ImportLog* log)
+// The IDs of the products from the rows the upsert returned, each of the
+// record's category. The server may still fail the upsert while it sends them.
+bool ImportWriter::productIds(SqlCall& upserted, std::vector<ImportRecord>& records, ImportLog* log,
+                              const QString& failure)
 {
-    SqlCall& lookup = m_statements->productsByCode(int(records.size()));
-    for (int i = 0; i < int(records.size()); ++i)
-        lookup.bind(i, records[size_t(i)].product.code);
     QHash<QString, QPair<int, int>> rows; // ID and category by code
     QPair<int, int> last;
-    const bool read = lookup.exec();
-    while (read && lookup.next()) {
-        last = {lookup.value(Statements::ProductId).toInt(), lookup.value(Statements::CategoryId).toInt()};
-        rows.insert(codeKey(lookup.value(Statements::ProductCode).toString()), last);
+    while (upserted.nextReturned()) {
+        last = {upserted.returnedValue(Statements::ProductId).toInt(),
+                upserted.returnedValue(Statements::CategoryId).toInt()};
+        rows.insert(codeKey(upserted.returnedValue(Statements::ProductCode).toString()), last);
     }
-    lookup.finish();
+    const QSqlError error = upserted.error();
+    upserted.finish();
+    if (error.isValid()) {
+        report(log, records, failure + serverReason(error));
+        return false;
+    }
     for (ImportRecord& record : records) {
         // A single record takes its row even where the server's comparison of codes is looser than case.
         const QPair<int, int> row = records.size() == 1 && rows.size() == 1 ? last
                                                                             : rows.value(codeKey(record.product.code));
         record.stock.productId = row.first;
         if (!record.stock.productId) {
-            report(log, records,
-                   QStringLiteral("Error occurred while adding the product. ")
-                       + (read ? QStringLiteral("Its row could not be read back.") : failureReason(lookup)));
+            report(log, records, QStringLiteral("Error occurred while adding the product. Its row could not be read back."));
             return false;
         }
         if (row.second != record.product.categoryId) {

@@ -82,7 +82,7 @@ private:
     int categoryId(const ImportRecord& record, ImportLog* log);
     int vendorId(const ImportRecord& record, ImportLog* log);
     bool writeProducts(std::vector<ImportRecord>& records, ImportLog* log);
-    bool productIds(std::vector<ImportRecord>& records, ImportLog* log);
+    bool productIds(SqlCall& upserted, std::vector<ImportRecord>& records, ImportLog* log, const QString& failure);
     bool writeStock(std::vector<ImportRecord>& records, ImportLog* log);
     int addWithGeneratedCode(ProductFields* fields);
     bool generateStockCode(ImportRecord& record, ImportLog* log);
