@@ -233,7 +233,8 @@ public:
         });
     }
 
-    // A product keeps its category, so that the rows returned tell a code of
+    // The ID of a stored product (null for a new one), then the columns. A
+    // product keeps its category, so that the rows returned tell a code of
     // another category's product. The rows come back as productsByCode's, each
     // as it stands after its insert or update, so that no read-back is needed.
     SqlCall& productUpsert(int rows)
@@ -242,8 +243,8 @@ public:
             const QStringList columns = productColumnNames();
             QStringList updated = columns;
             updated.removeAll(QStringLiteral("CATEGORY_ID"));
-            return QStringLiteral("INSERT INTO tblProducts (") + columns.join(QStringLiteral(", "))
-                + QStringLiteral(") VALUES ") + placeholderRows(n, int(std::size(PRODUCT_COLUMNS)))
+            return QStringLiteral("INSERT INTO tblProducts (ID, ") + columns.join(QStringLiteral(", "))
+                + QStringLiteral(") VALUES ") + placeholderRows(n, int(std::size(PRODUCT_COLUMNS)) + 1)
                 + QStringLiteral(" ON DUPLICATE KEY UPDATE ") + fromValues(updated)
                 + QStringLiteral(" RETURNING ID, PRODUCT_CODE, CATEGORY_ID");
         });
@@ -340,13 +341,17 @@ int ImportWriter::vendorId(const ImportRecord& record, ImportLog* log)
 }
 
 // Products match by code and category together: a code that another category's
-// product holds refuses the record. With a log the products are looked up first,
-// so that the report tells an update from an addition; a group without one
-// learns it from the rows the upsert returns, and is rolled back and redone line by line.
+// product holds refuses the record. The stored products are looked up first, so
+// that the upsert meets them by ID (a row met by its unique code instead is
+// inserted and undone first) and, with a log, the report tells an update from
+// an addition; a group without one learns of another category from the rows
+// the upsert returns, and is rolled back and redone line by line. The look-up
+// of codes that are not there costs more than it saves: after a group of new
+// products only every few groups look up.
 bool ImportWriter::writeProducts(std::vector<ImportRecord>& records, ImportLog* log)
 {
-    QHash<QString, int> categories; // by code
-    if (log) {
+    QHash<QString, QPair<int, int>> stored; // ID and category by code
+    if (log || m_groupsUntilLookUp-- <= 0) {
         SqlCall& lookup = m_statements->productsByCode(int(records.size()));
         for (int i = 0; i < int(records.size()); ++i)
             lookup.bind(i, records[size_t(i)].product.code);
@@ -355,26 +360,30 @@ bool ImportWriter::writeProducts(std::vector<ImportRecord>& records, ImportLog* 
             return false;
         }
         while (lookup.next())
-            categories.insert(codeKey(lookup.value(Statements::ProductCode).toString()),
-                              lookup.value(Statements::CategoryId).toInt());
+            stored.insert(codeKey(lookup.value(Statements::ProductCode).toString()),
+                          {lookup.value(Statements::ProductId).toInt(), lookup.value(Statements::CategoryId).toInt()});
         lookup.finish();
-        for (const ImportRecord& record : records) {
-            const int category = categories.value(codeKey(record.product.code));
-            if (category && category != record.product.categoryId) {
-                reportOtherCategory(log, record);
-                return false;
-            }
+        if (!log)
+            m_groupsUntilLookUp = stored.isEmpty() ? GROUPS_BETWEEN_NEW_LOOK_UPS : 0;
+    }
+    for (const ImportRecord& record : records) {
+        const int category = stored.value(codeKey(record.product.code)).second;
+        if (log && category && category != record.product.categoryId) {
+            reportOtherCategory(log, record);
+            return false;
         }
     }
 
     SqlCall& upsert = m_statements->productUpsert(int(records.size()));
     int position = 0;
     for (const ImportRecord& record : records) {
+        const int id = stored.value(codeKey(record.product.code)).first;
+        upsert.bind(position++, id ? QVariant(id) : QVariant(QVariant::Int)); // null: a new ID
         for (const ProductColumn& column : PRODUCT_COLUMNS)
             upsert.bind(position++, column.value(record.product));
     }
-    const QString failure = categories.isEmpty() ? QStringLiteral("Error occurred while adding the product. ")
-                                                 : QStringLiteral("Error occurred while updating the product. ");
+    const QString failure = stored.isEmpty() ? QStringLiteral("Error occurred while adding the product. ")
+                                             : QStringLiteral("Error occurred while updating the product. ");
     if (!upsert.exec()) {
         report(log, records, failure + failureReason(upsert));
         return false;

@@ -93,6 +93,9 @@ private:
     std::unique_ptr<Statements> m_statements;
     StockBatches m_batches;
     bool m_subItems;
+    // Groups that write their products without looking them up first.
+    static const int GROUPS_BETWEEN_NEW_LOOK_UPS = 9;
+    int m_groupsUntilLookUp = 0;
     SqlCall m_productCodeLookup;
     SqlCall m_productRemove;
     SqlCall m_productSetCode;
