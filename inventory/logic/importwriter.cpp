@@ -297,6 +297,8 @@ void ImportWriter::settle(bool committed)
 bool ImportWriter::write(std::vector<ImportRecord>& records, ImportLog* log)
 {
     settle(false); // a unit that runs again no longer has what its last run added
+    // A group looks up its stored rows, but after a group of new products only every few groups do.
+    const bool lookUp = !log && m_groupsUntilLookUp-- <= 0;
     for (ImportRecord& record : records) {
         record.product.categoryId = categoryId(record, log);
         record.stock.vendorId = record.product.categoryId ? vendorId(record, log) : 0;
@@ -312,14 +314,14 @@ bool ImportWriter::write(std::vector<ImportRecord>& records, ImportLog* log)
                        + sqlErrorText(SqlCall::lastFailure(m_db.connectionName())));
             return false;
         }
-    } else if (!writeProducts(records, log)) {
+    } else if (!writeProducts(records, log, lookUp)) {
         return false;
     }
     for (ImportRecord& record : records) {
         if (record.stock.code.isEmpty() && !generateStockCode(record, log))
             return false;
     }
-    return writeStock(records, log);
+    return writeStock(records, log, lookUp);
 }
 
 int ImportWriter::categoryId(const ImportRecord& record, ImportLog* log)
@@ -346,12 +348,12 @@ int ImportWriter::vendorId(const ImportRecord& record, ImportLog* log)
 // inserted and undone first) and, with a log, the report tells an update from
 // an addition; a group without one learns of another category from the rows
 // the upsert returns, and is rolled back and redone line by line. The look-up
-// of codes that are not there costs more than it saves: after a group of new
-// products only every few groups look up.
-bool ImportWriter::writeProducts(std::vector<ImportRecord>& records, ImportLog* log)
+// of codes that are not there costs more than it saves, so a group skips it
+// unless lookUp.
+bool ImportWriter::writeProducts(std::vector<ImportRecord>& records, ImportLog* log, bool lookUp)
 {
     QHash<QString, QPair<int, int>> stored; // ID and category by code
-    if (log || m_groupsUntilLookUp-- <= 0) {
+    if (log || lookUp) {
         SqlCall& lookup = m_statements->productsByCode(int(records.size()));
         for (int i = 0; i < int(records.size()); ++i)
             lookup.bind(i, records[size_t(i)].product.code);
@@ -363,7 +365,7 @@ bool ImportWriter::writeProducts(std::vector<ImportRecord>& records, ImportLog* 
             stored.insert(codeKey(lookup.value(Statements::ProductCode).toString()),
                           {lookup.value(Statements::ProductId).toInt(), lookup.value(Statements::CategoryId).toInt()});
         lookup.finish();
-        if (!log)
+        if (lookUp)
             m_groupsUntilLookUp = stored.isEmpty() ? GROUPS_BETWEEN_NEW_LOOK_UPS : 0;
     }
     for (const ImportRecord& record : records) {
@@ -427,13 +429,13 @@ bool ImportWriter::productIds(SqlCall& upserted, std::vector<ImportRecord>& reco
 }
 
 // A batch's counted quantity becomes the file's, in the statement that holds its row.
-bool ImportWriter::writeStock(std::vector<ImportRecord>& records, ImportLog* log)
+bool ImportWriter::writeStock(std::vector<ImportRecord>& records, ImportLog* log, bool lookUp)
 {
     std::vector<const StockFields*> batches;
     batches.reserve(records.size());
     for (const ImportRecord& record : records)
         batches.push_back(&record.stock);
-    if (m_batches.upsert(batches, m_subItems))
+    if (m_batches.upsert(batches, m_subItems, lookUp))
         return true;
     report(log, records, QStringLiteral("Error occurred while writing stock. ") + serverReason(m_batches.error()));
     return false;
@@ -461,7 +463,7 @@ int ImportWriter::addWithGeneratedCode(ProductFields* fields)
     std::vector<ImportRecord> placeholder(1);
     placeholder.front().product = *fields;
     placeholder.front().product.code = placeholderCode();
-    if (!writeProducts(placeholder, nullptr))
+    if (!writeProducts(placeholder, nullptr, false))
         return 0;
     const int id = placeholder.front().stock.productId;
 

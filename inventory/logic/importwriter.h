@@ -81,9 +81,9 @@ private:
 
     int categoryId(const ImportRecord& record, ImportLog* log);
     int vendorId(const ImportRecord& record, ImportLog* log);
-    bool writeProducts(std::vector<ImportRecord>& records, ImportLog* log);
+    bool writeProducts(std::vector<ImportRecord>& records, ImportLog* log, bool lookUp);
     bool productIds(SqlCall& upserted, std::vector<ImportRecord>& records, ImportLog* log, const QString& failure);
-    bool writeStock(std::vector<ImportRecord>& records, ImportLog* log);
+    bool writeStock(std::vector<ImportRecord>& records, ImportLog* log, bool lookUp);
     int addWithGeneratedCode(ProductFields* fields);
     bool generateStockCode(ImportRecord& record, ImportLog* log);
 
