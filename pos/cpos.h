@@ -257,6 +257,8 @@ private:
     bool readLineRequest(LineRequest* request);
     // Why the entry stopped, on the status line, and the field to correct.
     void showEntryFault(const LineOutcome& outcome, const QString& code);
+    // The batch holds too little for the line.
+    void showNotAvailable(const StockRecord& stock);
     void createSaleTransaction();
     // The new sale's number and time stamps.
     void showNewSale(const QDateTime& createdAt);
@@ -316,6 +318,8 @@ private:
     ReceiptPayment receiptPayment();
     // What every save of the sale's row takes from the totals and payment fields.
     ReceiptPayment saleRecord() const;
+    // The shipping fields and notes of the invoice's tab or the receipt's.
+    void takeShipping(ReceiptPayment* record, bool invoiceTab) const;
     void payWith(const QString& paidText);
     void updateModeStatus();
     void updateStatus(QComboBox* statusCombo, QDateTimeEdit* timeStamp);

@@ -6,25 +6,14 @@
 #include "foundation/progress.h"
 #include "pos/logic/poledisplay.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QSettings>
-
-namespace {
-
-void processPendingEvents()
-{
-    for (int pass = 0; pass < 5; ++pass)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-} // namespace
 
 void CPOS::OnInitializePoleDisplay()
 {
     Progress busy(this, tr("Initializing pole display..."));
     busy.show();
-    processPendingEvents();
+    processEventsWithoutInput(5);
 
     QSettings* settings = AppContext::instance()->settings;
     const auto text = [settings](const char* key, const char* defaultValue) {
@@ -40,7 +29,7 @@ void CPOS::OnInitializePoleDisplay()
     const int lineCount = text("pole_line_count", "2").toInt();
     const int charsPerLine = text("pole_char_count", "20").toInt();
     const int commandSet = settings->value(QStringLiteral("pole_command_set"), 0).toInt();
-    processPendingEvents();
+    processEventsWithoutInput(5);
 
     // A command set outside the four known ones runs the screen without a display.
     poleDisplay = createPoleDisplay(commandSet, this);
@@ -52,7 +41,7 @@ void CPOS::OnInitializePoleDisplay()
         poleDisplay->clearDisplay();
         poleDisplay->showWelcome(poleWelcomeMessage);
     }
-    processPendingEvents();
+    processEventsWithoutInput(5);
     busy.close();
 
     if (!opened) {

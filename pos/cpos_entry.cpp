@@ -3,6 +3,7 @@
 #include "pos/cpos.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/money.h"
 #include "pos/logic/poledisplay.h"
 #include "pos/logic/salesmodel.h"
 #include "ui_cpos.h"
@@ -121,14 +122,19 @@ void CPOS::showEntryFault(const LineOutcome& outcome, const QString& code)
         ui->lineEditAbsDiscount->setFocus();
         break;
     case LineOutcome::Result::NotAvailable:
-        showStatus(tr("Requested quantity is not available. There are %1 items, and %2 sub items in the stock.")
-                       .arg(outcome.stock.quantity)
-                       .arg(outcome.stock.subItems),
-                   true);
+        showNotAvailable(outcome.stock);
         break;
     default:
         break;
     }
+}
+
+void CPOS::showNotAvailable(const StockRecord& stock)
+{
+    showStatus(tr("Requested quantity is not available. There are %1 items, and %2 sub items in the stock.")
+                   .arg(stock.quantity)
+                   .arg(stock.subItems),
+               true);
 }
 
 bool CPOS::readLineRequest(LineRequest* request)
@@ -299,7 +305,7 @@ void CPOS::showLineOnDisplay(double lineTotal)
 
 void CPOS::showSaleTotals(double lineTotal)
 {
-    ui->lineEditTotal->setText(locale->toString(grandTotal, 'f', finalAmountPrecision));
+    ui->lineEditTotal->setText(fixedText(grandTotal, finalAmountPrecision, *locale));
     showLineOnDisplay(lineTotal);
     ui->lineEditTax->setText(locale->toString(totalTax, 'f', decimalPlaces));
     on_lineEditPaid_textChanged(ui->lineEditPaid->text());

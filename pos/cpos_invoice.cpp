@@ -98,11 +98,8 @@ ReceiptPayment CPOS::invoiceRecord()
     record.paymentDate = ui->dateSentDate->date();
     record.dueDate = ui->dateDueDate->date();
     record.shipToCustomerAddress = ui->checkShipToCustomerAddress->isChecked();
-    record.shipName = ui->lineShipName->text();
-    record.shipAddress = ui->textShipAddress->toPlainText();
-    record.shipContact = ui->lineShipContact->text();
     record.shipVia = ui->lineShipVia->text();
-    record.notes = ui->textNotes->toPlainText();
+    takeShipping(&record, true);
     return record;
 }
 

@@ -45,10 +45,7 @@ void CPOS::on_pushDeleteItem_clicked()
         showStatus(tr("No stock found with code %1, so the item was not deleted.").arg(line.stockCode), true);
         return;
     case SaleSession::DeleteResult::NotAvailable:
-        showStatus(tr("Requested quantity is not available. There are %1 items, and %2 sub items in the stock.")
-                       .arg(stock.quantity)
-                       .arg(stock.subItems),
-                   true);
+        showNotAvailable(stock);
         return;
     case SaleSession::DeleteResult::Failed:
         showStatus(tr("Error occurred while deleting item"), true);

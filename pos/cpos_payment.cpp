@@ -81,11 +81,23 @@ ReceiptPayment CPOS::receiptPayment()
     updateReceiptStatus();
     record.status = ui->comboReceiptStatus->currentIndex();
     record.paymentDate = ui->dateTimeReceiptTimeStamp->date();
-    record.shipName = ui->lineCustomerName->text();
-    record.shipAddress = ui->textCustomerAddress->toPlainText();
-    record.shipContact = ui->lineCustomerContact->text();
-    record.notes = ui->textReceiptNotes->toPlainText();
+    takeShipping(&record, false);
     return record;
+}
+
+void CPOS::takeShipping(ReceiptPayment* record, bool invoiceTab) const
+{
+    if (invoiceTab) {
+        record->shipName = ui->lineShipName->text();
+        record->shipAddress = ui->textShipAddress->toPlainText();
+        record->shipContact = ui->lineShipContact->text();
+        record->notes = ui->textNotes->toPlainText();
+    } else {
+        record->shipName = ui->lineCustomerName->text();
+        record->shipAddress = ui->textCustomerAddress->toPlainText();
+        record->shipContact = ui->lineCustomerContact->text();
+        record->notes = ui->textReceiptNotes->toPlainText();
+    }
 }
 
 ReceiptPayment CPOS::saleRecord() const
@@ -98,7 +110,7 @@ ReceiptPayment CPOS::saleRecord() const
     record.amountDue = rules.parse(ui->lineEditChange->text());
     record.totalTax = rules.parse(ui->lineEditTax->text());
     record.customerId = selectedCustomer.id;
-    record.totalDiscount = QString::number(totalDiscount, 'f', decimalPlaces).toDouble();
+    record.totalDiscount = saleCalculator().toPlaces(totalDiscount);
     record.paymentType = ui->comboPaymentType->currentData().toString();
     record.referenceNumber = ui->lineRefNumber->text();
     record.storeId = storeId;

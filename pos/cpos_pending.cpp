@@ -165,17 +165,7 @@ ReceiptPayment CPOS::parkingRecord()
     record.shipToCustomerAddress = ui->checkShipToCustomerAddress->isChecked();
     record.shipVia = ui->lineShipVia->text();
     // Each mode keeps the shipping fields of its own tab.
-    if (invoiceMode) {
-        record.shipName = ui->lineShipName->text();
-        record.shipAddress = ui->textShipAddress->toPlainText();
-        record.shipContact = ui->lineShipContact->text();
-        record.notes = ui->textNotes->toPlainText();
-    } else {
-        record.shipName = ui->lineCustomerName->text();
-        record.shipAddress = ui->textCustomerAddress->toPlainText();
-        record.shipContact = ui->lineCustomerContact->text();
-        record.notes = ui->textReceiptNotes->toPlainText();
-    }
+    takeShipping(&record, invoiceMode);
     return record;
 }
 

@@ -15,7 +15,6 @@
 #include "reportengine/reportengine.h"
 #include "ui_cpos.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDateTimeEdit>
 #include <QDebug>
@@ -38,12 +37,6 @@ bool smallReceiptChosen()
 QString shownText(const QDateTimeEdit* field)
 {
     return field->locale().toString(field->dateTime(), field->displayFormat());
-}
-
-void processPendingEvents(int passes)
-{
-    for (int pass = 0; pass < passes; ++pass)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace
@@ -304,14 +297,14 @@ void CPOS::emailToCustomer(bool invoice)
 
     Progress busy(this, tr("Generating PDF file..."));
     busy.show();
-    processPendingEvents(2);
+    processEventsWithoutInput(2);
     const SaleEmail email =
         SaleEmail::compose(invoice, transactionId, QDateTime::currentSecsSinceEpoch(), location);
     // The template follows the screen's mode, not the button.
     printReport(false, email.fileName);
-    processPendingEvents(1);
+    processEventsWithoutInput(1);
     busy.setText(tr("Launching email client..."));
-    processPendingEvents(2);
+    processEventsWithoutInput(2);
     composeEmailDraft(selectedCustomer.email, QString(), email.subject, email.body, email.attachmentPath);
     busy.hide();
 }

@@ -4,6 +4,7 @@
 
 #include "foundation/listscreen.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/money.h"
 #include "foundation/progress.h"
 #include "foundation/tillvanedialog.h"
 #include "pos/logic/salerecords.h"
@@ -120,7 +121,7 @@ void CPOS::showStoredSale(const QSqlRecord& row, bool invoice)
 {
     const auto text = [&row](const char* column) { return row.value(QLatin1String(column)).toString(); };
     const auto money = [&](const char* column, int digits) {
-        return locale->toString(row.value(QLatin1String(column)).toDouble(), 'f', digits);
+        return fixedText(row.value(QLatin1String(column)).toDouble(), digits, *locale);
     };
     const QString id = text("ID");
     (invoice ? ui->lineInvoiceNumber : ui->lineReceiptNumber)->setText(id);
@@ -173,7 +174,7 @@ void CPOS::takeStoredTotals()
 {
     if (!session.reopened() || !session.readStoredTotals())
         return;
-    ui->lineEditTotal->setText(locale->toString(grandTotal, 'f', finalAmountPrecision));
+    ui->lineEditTotal->setText(fixedText(grandTotal, finalAmountPrecision, *locale));
     ui->lineEditTax->setText(locale->toString(totalTax, 'f', decimalPlaces));
     ui->lineEditChange->setText(session.payment().dueText(grandTotal, ui->lineEditPaid->text()));
 }

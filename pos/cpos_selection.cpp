@@ -11,21 +11,10 @@
 
 #include <QAbstractItemModel>
 #include <QCompleter>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-
-namespace {
-
-void paintBusyBox()
-{
-    for (int pass = 0; pass < 5; ++pass)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-} // namespace
 
 QString CPOS::takeCurrentCompletion()
 {
@@ -88,7 +77,7 @@ void CPOS::on_pushButtonLookUp_clicked()
 {
     Progress busy(this, tr("Please wait..."));
     busy.show();
-    paintBusyBox();
+    processEventsWithoutInput(5);
 
     auto* host = new TillvaneDialog(this);
     auto* layout = new QGridLayout(host);

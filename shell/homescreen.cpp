@@ -2,6 +2,7 @@
 #include "ui_homescreen.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/money.h"
 #include "reports/reportgenerator.h"
 #include "shell/logic/overviewfigures.h"
 #include "shell/logic/permissionmodule.h"
@@ -136,7 +137,7 @@ void HomeScreen::loadOverview()
     const QDate today = QDate::currentDate();
     auto salesText = [&](const SalesPeriod& period) {
         return currency + QLatin1Char(' ')
-            + locale->toString(OverviewFigures::salesTotal(period), 'f', finalAmountPrecision.toInt());
+            + fixedText(OverviewFigures::salesTotal(period), finalAmountPrecision.toInt(), *locale);
     };
     ui->labelYesterdaySales->setText(salesText(SalesPeriod::lastDay(today)));
     ui->labelLast7Days->setText(salesText(SalesPeriod::lastDays(7, today)));

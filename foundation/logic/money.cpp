@@ -1,5 +1,6 @@
 #include "foundation/logic/money.h"
 
+#include <QLocale>
 #include <QSettings>
 
 #include <cmath>
@@ -51,6 +52,13 @@ double roundWith(double value, int digits, Step step)
     return negative ? -rounded : rounded;
 }
 
+// The value as its text at the digits reads back: what a file holding that
+// text gives.
+double readBack(double value, int digits)
+{
+    return QString::number(value, 'f', digits).toDouble();
+}
+
 } // namespace
 
 double roundHalfAway(double value, int digits)
@@ -66,6 +74,11 @@ double roundUp(double value, int digits)
 double roundDown(double value, int digits)
 {
     return roundWith(value, digits, [](double x) { return std::floor(x); });
+}
+
+QString fixedText(double amount, int digits, const QLocale& locale)
+{
+    return locale.toString(roundHalfAway(amount, digits), 'f', digits);
 }
 
 Money::Money(int decimalPlaces, int roundingMode)
@@ -141,6 +154,34 @@ double Money::withoutTax(double priceWithTax, double ratePercent, bool* reachabl
     if (reachable)
         *reachable = false;
     return estimate;
+}
+
+double Money::withTaxOfExact(double price, int givenDigits, double ratePercent) const
+{
+    if (givenDigits <= m_decimalPlaces)
+        return withTax(price, ratePercent);
+    return toPlaces(price * (ratePercent / 100 + 1));
+}
+
+double Money::exactWithoutTax(double priceWithTax, double ratePercent, int* digits) const
+{
+    bool reachable = false;
+    const double price = withoutTax(priceWithTax, ratePercent, &reachable);
+    *digits = m_decimalPlaces;
+    if (reachable)
+        return price;
+    const double exact = priceWithTax / (ratePercent / 100 + 1);
+    const double target = toPlaces(priceWithTax);
+    // Each digit more brings the product ten times closer to the price.
+    *digits = m_decimalPlaces + 1;
+    while (*digits < 12 && withTaxOfExact(readBack(exact, *digits), *digits, ratePercent) != target)
+        ++*digits;
+    return exact;
+}
+
+double Money::percentOf(double amount, double percent)
+{
+    return percent / 100.0 * amount;
 }
 
 QString Money::sqlWithTax(const QString& price, const QString& ratePercent) const

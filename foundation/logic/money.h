@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLocale;
 class QSettings;
 
 // Rounding of money and tax amounts to a number of decimal digits (negative
@@ -10,6 +11,12 @@ class QSettings;
 double roundUp(double value, int digits);       // away from zero
 double roundHalfAway(double value, int digits); // half away from zero
 double roundDown(double value, int digits);     // toward zero
+
+// The amount in fixed notation at the digits in the locale, rounded half away
+// from zero as roundHalfAway() rounds: 1.45 at one digit is "1.5", where the
+// double's own binary value (1.4499...) would print "1.4". Every total shown,
+// stored from its text or printed goes through here, so they all agree.
+QString fixedText(double amount, int digits, const QLocale& locale);
 
 // The one home of the shop's money arithmetic: the rounding mode of
 // "tax_rounding_off", the tax of an amount and the conversions between prices
@@ -46,6 +53,22 @@ public:
     // price reaches it (*reachable false), the plain division at the digits,
     // whose charged figure withTax() tells.
     double withoutTax(double priceWithTax, double ratePercent, bool* reachable = nullptr) const;
+
+    // What a price without tax given at givenDigits decimal digits costs with
+    // tax: withTax() when it has no more digits than prices have; a finer one
+    // is no price the till charges, so its exact product with the rate goes
+    // to the price digits, half away from zero.
+    double withTaxOfExact(double price, int givenDigits, double ratePercent) const;
+    // The price without tax that withTaxOfExact() turns back into the price
+    // with tax (at the price digits), and in *digits the decimal digits to give
+    // it at: withoutTax() at the price digits when a price there reaches it,
+    // otherwise the plain division, at the fewest further digits (up to 12)
+    // whose figure, read back, reaches it.
+    double exactWithoutTax(double priceWithTax, double ratePercent, int* digits) const;
+
+    // The part of an amount at a percent, unrounded: what is built from it
+    // rounds once.
+    static double percentOf(double amount, double percent);
 
     // An SQL expression of withTax() over two numeric expressions, in decimal
     // arithmetic, for the statements that list prices with tax.

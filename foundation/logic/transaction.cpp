@@ -49,8 +49,9 @@ QSqlError unknownOutcomeError(const QSqlError& error)
         error.databaseText(), QSqlError::TransactionError, error.nativeErrorCode());
 }
 
-// After the answer to a unit's COMMIT was lost: whether its marker row was stored.
-Outcome lookIntoMarker(QSqlDriver* driver, qulonglong marker)
+// After the answer to a unit's COMMIT was lost: whether its marker row was
+// stored; *result, when given, receives the id the row keeps.
+Outcome lookIntoMarker(QSqlDriver* driver, qulonglong marker, QVariant* result = nullptr)
 {
     MYSQL* mysql = clientHandle(driver);
     setReconnect(mysql, true);
@@ -64,11 +65,13 @@ Outcome lookIntoMarker(QSqlDriver* driver, qulonglong marker)
         QSqlQuery read(driver->createResult());
         read.setForwardOnly(true);
         if (read.prepare(QStringLiteral("SET STATEMENT innodb_lock_wait_timeout = 10 FOR "
-                                        "SELECT ID FROM tblCommitMarkers WHERE ID = ? LOCK IN SHARE MODE"))) {
+                                        "SELECT RESULT_ID FROM tblCommitMarkers WHERE ID = ? LOCK IN SHARE MODE"))) {
             read.addBindValue(marker);
             if (read.exec()) {
                 const bool stored = read.next();
                 qCInfo(lcSql) << "The answer to COMMIT was lost; the unit was" << (stored ? "stored" : "not stored");
+                if (stored && result)
+                    *result = read.value(0);
                 return stored ? Outcome::Committed : Outcome::Failed;
             }
         }
@@ -79,6 +82,22 @@ Outcome lookIntoMarker(QSqlDriver* driver, qulonglong marker)
     return Outcome::Unknown;
 }
 
+// A table of an earlier build lacks the column a unit's result is kept in. It
+// is looked for first: an ALTER, even one that changes nothing, waits for
+// every unit in progress and runs on every node of a cluster.
+bool addResultColumn(const QSqlDatabase& db)
+{
+    SqlCall column(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                                      "AND TABLE_NAME = :table AND COLUMN_NAME = :column"));
+    if (!column.bind(QStringLiteral(":table"), QStringLiteral("tblCommitMarkers"))
+             .bind(QStringLiteral(":column"), QStringLiteral("RESULT_ID"))
+             .exec()
+        || !column.next())
+        return false;
+    return column.value(0).toInt() > 0
+        || SqlCall(db, QStringLiteral("ALTER TABLE tblCommitMarkers ADD COLUMN RESULT_ID BIGINT UNSIGNED NULL")).exec();
+}
+
 } // namespace
 
 bool prepareCommitMarkers(const QSqlDatabase& db)
@@ -86,8 +105,10 @@ bool prepareCommitMarkers(const QSqlDatabase& db)
     // As the creation scripts make it.
     return SqlCall(db, QStringLiteral("CREATE TABLE IF NOT EXISTS tblCommitMarkers (ID BIGINT UNSIGNED NOT NULL "
                                       "AUTO_INCREMENT, WRITTEN TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP, "
-                                      "PRIMARY KEY (ID)) ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci"))
+                                      "RESULT_ID BIGINT UNSIGNED NULL, PRIMARY KEY (ID)) ENGINE = INNODB "
+                                      "CHARACTER SET utf8 COLLATE utf8_unicode_ci"))
                .exec()
+        && addResultColumn(db)
         && SqlCall(db, QStringLiteral("DELETE FROM tblCommitMarkers WHERE WRITTEN < NOW() - INTERVAL 1 DAY")).exec();
 }
 
@@ -324,21 +345,28 @@ bool runAttempts(const std::function<Outcome(QSqlError*)>& attempt, QSqlError* e
 
 // The unit's statements between its marker and COMMIT, as one compound
 // statement: a failed statement rolls the unit back and ends it with its error.
+// A marker id another unit holds already fails the unit before anything of it
+// ran, as a conflict, so that it runs again with a new id; a duplicate key
+// met by the body stays the body's failure. The marker keeps @unit_result.
 QByteArray oneTripUnit(const QString& body)
 {
     return QByteArrayLiteral("BEGIN NOT ATOMIC DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; "
                              "SET autocommit = 1; RESIGNAL; END; SET autocommit = 0; "
-                             "INSERT INTO tblCommitMarkers (ID) VALUES (@unit_marker); ")
+                             "BEGIN DECLARE EXIT HANDLER FOR 1062 SIGNAL SQLSTATE '40001' SET MYSQL_ERRNO = 1213, "
+                             "MESSAGE_TEXT = 'Deadlock: the unit''s marker id is taken'; "
+                             "INSERT INTO tblCommitMarkers (ID) VALUES (@unit_marker); END; ")
         + body.toUtf8()
-        + QByteArrayLiteral(" IF NOT EXISTS (SELECT ID FROM tblCommitMarkers WHERE ID = @unit_marker) THEN "
+        + QByteArrayLiteral(" UPDATE tblCommitMarkers SET RESULT_ID = @unit_result WHERE ID = @unit_marker; "
+                            "IF NOT EXISTS (SELECT ID FROM tblCommitMarkers WHERE ID = @unit_marker) THEN "
                             "SIGNAL SQLSTATE '40001' SET MYSQL_ERRNO = 1213, MESSAGE_TEXT = "
                             "'Deadlock: the unit''s first statements were rolled back'; END IF; "
                             "COMMIT; SET autocommit = 1; END");
 }
 
+// No unit finds the result of the one before it.
 QByteArray valueSetting(int count)
 {
-    QByteArray setting = QByteArrayLiteral("SET @unit_marker = ?");
+    QByteArray setting = QByteArrayLiteral("SET @unit_marker = ?, @unit_result = NULL");
     for (int position = 0; position < count; ++position)
         setting += ", @unit_value_" + QByteArray::number(position) + " = ?";
     return setting;
@@ -388,7 +416,11 @@ Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVa
     if (!runUnit(mysql, unit, selected)) {
         *failure = clientError(mysql, QString(), QSqlError::TransactionError);
         qCWarning(lcSql).noquote() << "Not committed:" << sqlErrorText(*failure) << "|" << unit;
-        outcome = isConnectionLost(*failure) ? lookIntoMarker(db.driver(), marker) : Outcome::Failed;
+        QVariant result;
+        outcome = isConnectionLost(*failure) ? lookIntoMarker(db.driver(), marker, &result) : Outcome::Failed;
+        // What the body selected may not have come: its result comes from the marker.
+        if (outcome == Outcome::Committed)
+            *selected = {result};
         if (outcome == Outcome::Unknown)
             *failure = unknownOutcomeError(*failure);
     }

@@ -84,7 +84,10 @@ bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit,
 // failed statement of the body, or a SIGNAL it raises, rolls the unit back;
 // an UPDATE that must match a row checks ROW_COUNT() itself. The first column
 // of each row its SELECTs return goes to *selected, also when a later
-// statement failed.
+// statement failed. An id the body leaves in @unit_result is kept in the
+// unit's marker row: when the answer was lost and the marker shows the unit
+// stored, *selected holds that id alone. A marker id that another unit holds
+// runs the unit again with a new one.
 bool runInOneTrip(const QSqlDatabase& db, const QString& body, const QVariantList& values, QVariantList* selected,
                   QSqlError* error = nullptr);
 
@@ -95,5 +98,6 @@ bool isConnectionLost(const QSqlError& error);
 bool isConnectionLost(unsigned int errorCode);
 
 // Creates the marker table in the connection's database when it is missing
-// and drops markers older than a day; false when that failed.
+// (or its result column, in a table of an earlier build) and drops markers
+// older than a day; false when that failed.
 bool prepareCommitMarkers(const QSqlDatabase& db);

@@ -69,6 +69,12 @@ QStringList sampleFields(const SampleGroup& group, int number)
     return fields;
 }
 
+// Fixed digits, the locale's decimal mark, no group separators.
+QString fixedText(double value, int digits, const Format& format)
+{
+    return format.locale.toString(value, 'f', digits).remove(format.locale.groupSeparator());
+}
+
 } // namespace
 
 Format Format::fromSettings()
@@ -130,30 +136,19 @@ QStringList splitLine(const QString& line, const Format& format, int* found, boo
 
 QString priceText(double value, const Format& format)
 {
-    return format.locale.toString(value, 'f', format.decimals).remove(format.locale.groupSeparator());
+    return fixedText(value, format.decimals, format);
 }
 
 double purchaseWithTax(double withoutTax, int givenDigits, double ratePercent, const Format& format)
 {
-    if (givenDigits <= format.decimals)
-        return Money(format.decimals, format.roundingMode).withTax(withoutTax, ratePercent);
-    return roundHalfAway(withoutTax * (ratePercent / 100 + 1), format.decimals);
+    return Money(format.decimals, format.roundingMode).withTaxOfExact(withoutTax, givenDigits, ratePercent);
 }
 
 QString purchaseWithoutTaxText(double purchase, double ratePercent, const Format& format)
 {
-    const double net = Money(format.decimals, format.roundingMode).withoutTax(purchase, ratePercent);
-    const double stored = roundHalfAway(purchase, format.decimals);
-    if (purchaseWithTax(net, format.decimals, ratePercent, format) == stored)
-        return priceText(net, format);
-    const double exact = purchase / (ratePercent / 100 + 1);
-    int digits = format.decimals + 1;
-    // Each digit more brings the product ten times closer to the cost.
-    while (digits < 12 && purchaseWithTax(format.locale.toDouble(format.locale.toString(exact, 'f', digits)), digits,
-                                          ratePercent, format)
-               != stored)
-        ++digits;
-    return format.locale.toString(exact, 'f', digits).remove(format.locale.groupSeparator());
+    int digits = 0;
+    const double price = Money(format.decimals, format.roundingMode).exactWithoutTax(purchase, ratePercent, &digits);
+    return fixedText(price, digits, format);
 }
 
 QStringList sampleLines(const Format& format)

@@ -1,5 +1,6 @@
 #include "pos/logic/payment.h"
 
+#include "foundation/logic/money.h"
 #include "foundation/logic/sqlcall.h"
 #include "pos/logic/saleentry.h"
 
@@ -16,12 +17,12 @@ double Payment::parse(const QString& text, bool* ok) const
 
 QString Payment::format(double amount) const
 {
-    return locale.toString(amount, 'f', precision);
+    return fixedText(amount, precision, locale);
 }
 
 QString Payment::dueText(double grandTotal, const QString& paidText) const
 {
-    return format(grandTotal - parse(paidText));
+    return format(shown(grandTotal) - parse(paidText));
 }
 
 int Payment::status(const QString& totalText, const QString& paidText, int current) const

@@ -25,9 +25,10 @@ public:
 
     // The amount a text reads in the locale; ok false when it is not a number.
     double parse(const QString& text, bool* ok = nullptr) const;
-    // The amount in fixed notation with the total's digits.
+    // The amount in fixed notation with the total's digits, half away from zero.
     QString format(double amount) const;
-    // Total less paid: positive while an amount is due, negative for change.
+    // The total as shown less paid: positive while an amount is due, negative
+    // for change.
     // A paid text that is not a number counts as 0.
     QString dueText(double grandTotal, const QString& paidText) const;
     // The status (0 to 2) the paid amount gives a sale with the shown total;

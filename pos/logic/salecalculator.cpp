@@ -43,7 +43,7 @@ LineAmounts SaleCalculator::lineAmounts(const StockRecord& stock, const LineRequ
         discount = request.amountDiscount;
     } else {
         const double percent = request.percentDiscount > 0.0 ? request.percentDiscount : stock.discount;
-        discount = percent / 100.0 * gross;
+        discount = Money::percentOf(gross, percent);
     }
 
     const double sign = request.isReturn ? -1.0 : 1.0;

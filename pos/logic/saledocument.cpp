@@ -57,5 +57,5 @@ double SaleDocument::unitPriceWithTax(const SaleDocumentLine& line) const
 
 QString SaleDocument::money(double value, int digits) const
 {
-    return locale.toString(value, 'f', digits);
+    return fixedText(value, digits, locale);
 }

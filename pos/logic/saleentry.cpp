@@ -67,9 +67,6 @@ enum LineColumn {
     LineReturned
 };
 
-// The line of a sale at its place, when the answer that gave its id was lost.
-const char LINE_ID_READ[] = "SELECT ID FROM {sales}.tblSalesInvoice WHERE TRANSACTION_ID = :sale AND ITEM_INDEX = :index";
-
 const char SALE_INSERT[] = "INSERT INTO tblSalesTransactions (USER_ID, TIME_STAMP, GRAND_TOTAL, PAID, AMOUNT_DUE, "
                            "TOTAL_TAX, INVOICE_MODE, STATUS) VALUES( :u, :ts, :gt, :p, :r, :t, :i, :s)";
 
@@ -85,7 +82,8 @@ const char STOCK_CHANGE[] =
 // The line's statements as the body of one unit: the line's values come
 // first, then the stock change in sub-units, the sub-units per unit and the
 // batch's id. The line's id is selected as soon as the line is stored, so that
-// a failure after it is known to be the stock's.
+// a failure after it is known to be the stock's, and is the unit's result, so
+// that a lost answer still gives it.
 QString lineUnit(bool changesStock)
 {
     QStringList columns;
@@ -95,7 +93,8 @@ QString lineUnit(bool changesStock)
         values << QStringLiteral("@unit_value_%1").arg(values.size());
     }
     QString unit = QStringLiteral("INSERT INTO {sales}.tblSalesInvoice (") + columns.join(QStringLiteral(", "))
-        + QStringLiteral(") VALUES (") + values.join(QStringLiteral(", ")) + QStringLiteral("); SELECT LAST_INSERT_ID(); ");
+        + QStringLiteral(") VALUES (") + values.join(QStringLiteral(", "))
+        + QStringLiteral("); SET @unit_result = LAST_INSERT_ID(); SELECT @unit_result; ");
     if (changesStock) {
         unit += QString(QLatin1String(STOCK_CHANGE))
                     .replace(QLatin1String(":change"), QStringLiteral("@unit_value_%1").arg(LINE_COLUMN_COUNT))
@@ -148,7 +147,7 @@ SqlCall& SaleEntry::prepared(Statement statement)
     }
     std::unique_ptr<SqlCall>& call = m_calls[statement];
     if (!call) {
-        static const char* const texts[StatementCount] = {LINE_DELETE, LINE_READ, LINE_ID_READ, STOCK_CHANGE};
+        static const char* const texts[StatementCount] = {LINE_DELETE, LINE_READ, STOCK_CHANGE};
         call.reset(new SqlCall(m_db, qualified(QLatin1String(texts[statement])), lcSale()));
         call->query().setForwardOnly(true);
     }
@@ -265,22 +264,12 @@ QVariant SaleEntry::storeLine(const QString& transactionId, int itemIndex, const
                                          : StoreFailure::StockNotChanged;
         return QVariant();
     }
-    const QVariant id = selected.isEmpty() ? storedLineId(transactionId, itemIndex) : selected.first();
+    const QVariant id = selected.value(0);
     if (stored) {
         stored->setValue(QStringLiteral("ID"), id);
         for (int column = 0; column < values.size(); ++column)
             stored->setValue(storedField(*stored, column), values.at(column));
     }
-    return id;
-}
-
-QVariant SaleEntry::storedLineId(const QString& transactionId, int itemIndex)
-{
-    SqlCall& call = prepared(LineIdRead);
-    if (!run(call.bind(QStringLiteral(":sale"), transactionId).bind(QStringLiteral(":index"), itemIndex)) || !call.next())
-        return QVariant();
-    const QVariant id = call.value(0);
-    call.finish();
     return id;
 }
 

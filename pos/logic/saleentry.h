@@ -95,7 +95,7 @@ public:
     bool changeStock(int stockId, int itemsPerUnit, int subUnitChange);
 
 private:
-    enum Statement { LineDelete, LineRead, LineIdRead, StockChange, StatementCount };
+    enum Statement { LineDelete, LineRead, StockChange, StatementCount };
     static const int LineColumnCount = 19;
 
     // The statement, prepared on first use and kept.
@@ -104,8 +104,6 @@ private:
     bool run(SqlCall& call);
     // The statement with the databases' names in place.
     QString qualified(QString statement) const;
-    // The id of the sale's line at the index, once the unit that stored it was known committed.
-    QVariant storedLineId(const QString& transactionId, int itemIndex);
     // The field of a line's record that an inserted column fills.
     int storedField(const QSqlRecord& stored, int column);
 

@@ -22,8 +22,9 @@ double PurchaseOrderMoney::lineTotal(int quantity, double priceWithoutTax) const
 
 PurchasePaymentStatus PurchaseOrderMoney::paymentStatus(double total, double paid, int precision)
 {
-    const double t = roundHalfAway(total, precision);
-    const double p = roundHalfAway(paid, precision);
+    const Money judged(precision, Money::RoundHalfAway);
+    const double t = judged.toPlaces(total);
+    const double p = judged.toPlaces(paid);
     if (p >= t)
         return PoPaid;
     return p == 0 ? PoNotPaid : PoPartiallyPaid;

@@ -1,5 +1,6 @@
 #include "reports/logic/salessummary.h"
 
+#include "foundation/logic/money.h"
 #include "foundation/logic/sqlcall.h"
 #include "reports/logic/reportstatements.h"
 
@@ -24,7 +25,7 @@ bool SalesSummary::read(const QSqlDatabase& sales, const QDate& start, const QDa
 
 SummaryTexts SalesSummary::texts(const QLocale& locale, int decimalPlaces, int finalAmountPrecision) const
 {
-    return {locale.toString(totalSales, 'f', finalAmountPrecision), locale.toString(purchaseCost, 'f', decimalPlaces),
+    return {fixedText(totalSales, finalAmountPrecision, locale), locale.toString(purchaseCost, 'f', decimalPlaces),
             locale.toString(discount, 'f', decimalPlaces),          locale.toString(salesTax, 'f', decimalPlaces),
             locale.toString(itemsSold),                              locale.toString(itemsReturned)};
 }

@@ -192,10 +192,12 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblPODetails` (
 ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
 
 -- One row per committed unit of work: after a lost answer to COMMIT the
--- program looks up its row to learn whether the unit was stored.
+-- program looks up its row to learn whether the unit was stored, and the id
+-- the unit stored (RESULT_ID, a sale line's say).
 CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblCommitMarkers` (
   `ID` BIGINT UNSIGNED NOT NULL AUTO_INCREMENT,
   `WRITTEN` TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  `RESULT_ID` BIGINT UNSIGNED NULL,
   PRIMARY KEY (`ID`))
 ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
 

@@ -39,6 +39,7 @@ private slots:
     void payment_data();
     void payment();
     void payingAgainNeedsAChange();
+    void totalWithFewerDigitsThanPrices();
     void paymentTypeStaysEnglishInATranslatedInterface();
     void paidAmountThatIsNoNumber();
     void payKey();
@@ -157,6 +158,28 @@ void CposPaymentTest::payingAgainNeedsAChange()
     QCOMPARE(screen.pos->on_pushButtonPay_clicked(), 0);
     QCOMPARE(saleRow(id, QStringLiteral("PAID, REFERENCE_NUMBER, PAYMENT_TYPE, STATUS")),
              QStringLiteral("40|RN-7|CHECK|2"));
+}
+
+// A total of 1.45 shown with one digit rounds half away from zero, as the money
+// module rounds; 1.45 is 1.4499... in binary. The screen, the change and the
+// stored total agree on 1.5.
+void CposPaymentTest::totalWithFewerDigitsThanPrices()
+{
+    QVERIFY2(m_fixture->execInventory(QStringLiteral(
+                 "INSERT INTO tblProducts (ID, CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, TAX_RATE, "
+                 "PRINT_UNIT_NAME, SERVICE_ITEM) VALUES (10, 1, 'P-PEN', 'Pen', 1, 0, 0, 0)"))
+                 && m_fixture->execInventory(QStringLiteral(
+                     "INSERT INTO tblInventory (ID, PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, PURCHASE_PRICE, "
+                     "SALE_PRICE, QUANTITY, SUB_ITEMS, DISCOUNT) VALUES (10, 10, 1, 'PEN', 'B10', 1, 1.45, 5, 0, 0)")),
+             qPrintable(m_fixture->error()));
+    setSetting("final_amount_precision", 1);
+    SaleScreen screen;
+    screen.enter(QStringLiteral("PEN"));
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("1.5"));
+    const QString id = screen.saleNumber();
+    QCOMPARE(screen.pay(QStringLiteral("1.5")), 0);
+    QCOMPARE(screen.edit("lineEditChange")->text(), QStringLiteral("0.0"));
+    QCOMPARE(saleRow(id, QStringLiteral("GRAND_TOTAL, PAID, AMOUNT_DUE, STATUS")), QStringLiteral("1.5|1.5|0|2"));
 }
 
 void CposPaymentTest::paymentTypeStaysEnglishInATranslatedInterface()

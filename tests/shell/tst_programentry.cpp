@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 class ProgramEntryTest : public QObject
@@ -21,8 +22,12 @@ private slots:
     void singleInstance();
 
 private:
-    static QString program();
+    // Starts the program with a temporary folder of its own: the single-instance
+    // claim is keyed by a file there, which another test's program would share.
+    void start(QProcess& process, const QStringList& arguments);
     static bool stillRunning(QProcess& process, int ms);
+
+    QTemporaryDir m_claimFolder;
 };
 
 void ProgramEntryTest::scaleFactorText_data()
@@ -109,9 +114,12 @@ void ProgramEntryTest::restartArgument()
     QVERIFY(!ProgramEntry::hasRestartArgument(2, without));
 }
 
-QString ProgramEntryTest::program()
+void ProgramEntryTest::start(QProcess& process, const QStringList& arguments)
 {
-    return qEnvironmentVariable("TILLVANE_BIN_DIR") + "/TillvaneNetwork";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", m_claimFolder.path());
+    process.setProcessEnvironment(environment);
+    process.start(qEnvironmentVariable("TILLVANE_BIN_DIR") + "/TillvaneNetwork", arguments);
 }
 
 bool ProgramEntryTest::stillRunning(QProcess& process, int ms)
@@ -121,20 +129,20 @@ bool ProgramEntryTest::stillRunning(QProcess& process, int ms)
 
 void ProgramEntryTest::singleInstance()
 {
-    QVERIFY2(QFile::exists(program()), qPrintable(program()));
+    QVERIFY(m_claimFolder.isValid());
     QProcess first;
-    first.start(program(), QStringList());
+    start(first, {});
     QVERIFY(first.waitForStarted());
     QVERIFY(stillRunning(first, 1500));
 
     // A second plain start gives up at once with -1; a restart copy does not.
     QProcess second;
-    second.start(program(), QStringList());
+    start(second, {});
     QVERIFY(second.waitForFinished(5000));
     QCOMPARE(second.exitCode(), 255);
 
     QProcess restarted;
-    restarted.start(program(), {"restart"});
+    start(restarted, {"restart"});
     QVERIFY(stillRunning(restarted, 1000));
     restarted.kill();
     restarted.waitForFinished();
@@ -143,7 +151,7 @@ void ProgramEntryTest::singleInstance()
     first.kill();
     QVERIFY(first.waitForFinished());
     QProcess third;
-    third.start(program(), QStringList());
+    start(third, {});
     QVERIFY(stillRunning(third, 1500));
     third.kill();
     third.waitForFinished();

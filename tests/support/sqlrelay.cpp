@@ -128,7 +128,15 @@ void SqlRelay::arm(Failure failure, int count)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_armed = failure;
     m_countdown = count;
+    m_next = Failure::None;
     m_struck = false;
+}
+
+void SqlRelay::armNext(Failure failure, int count)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_next = failure;
+    m_nextCount = count;
 }
 
 void SqlRelay::cutAll()
@@ -206,7 +214,9 @@ SqlRelay::Failure SqlRelay::strikeAt(const std::string& packet)
     if (!strikes)
         return Failure::None;
     const Failure failure = m_armed;
-    m_armed = Failure::None;
+    m_armed = m_next;
+    m_countdown = m_nextCount;
+    m_next = Failure::None;
     m_struck = true;
     return failure;
 }

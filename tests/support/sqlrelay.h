@@ -44,6 +44,9 @@ public:
     // the database, added under the name and opened.
     QSqlDatabase connection(const QString& name, const QString& database) const;
     void arm(Failure failure, int count = 1);
+    // A failure armed once the one armed before has struck, its count running
+    // from then on: the connection dropping again at once.
+    void armNext(Failure failure, int count = 1);
     // Whether the armed failure struck.
     bool struck() const { return m_struck; }
     // Cuts every open connection now.
@@ -73,6 +76,8 @@ private:
     std::mutex m_mutex;
     Failure m_armed = Failure::None;
     int m_countdown = 0;
+    Failure m_next = Failure::None;
+    int m_nextCount = 0;
     std::atomic<bool> m_struck{false};
     std::vector<std::shared_ptr<Pair>> m_pairs;
     std::vector<std::thread> m_threads;

@@ -2,6 +2,8 @@
 #include "tests/support/testdatabase.h"
 #include "tests/support/testenvironment.h"
 
+#include <QLocale>
+
 // Conversions between sale prices with and without tax.
 class MoneyTest : public QObject
 {
@@ -16,6 +18,10 @@ private slots:
     void priceWithoutTax();
     void roundTripKeepsThePrice_data();
     void roundTripKeepsThePrice();
+    void priceWithoutTaxForAFile_data();
+    void priceWithoutTaxForAFile();
+    void fixedText_data();
+    void fixedText();
 };
 
 void MoneyTest::roundingModeFromSetting_data()
@@ -127,6 +133,76 @@ void MoneyTest::roundTripKeepsThePrice()
         QCOMPARE(QString::number(Money(2, mode).withoutTax(withTax, rate), 'f', 2),
                  QString::number(price, 'f', 2));
     }
+}
+
+void MoneyTest::priceWithoutTaxForAFile_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("priceWithTax");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("text");
+
+    const int up = Money::RoundUp, half = Money::RoundHalfAway;
+    QTest::newRow("reached at the price digits") << half << 10.99 << 10.0 << "9.99";
+    QTest::newRow("reached, tax rounded up") << up << 2.01 << 20.0 << "1.67";
+    // 1.40 charges 1.51 (its tax 0.105 rounds to 0.11), 1.39 charges 1.49.
+    QTest::newRow("out of reach, one digit more") << half << 1.50 << 7.5 << "1.395";
+    QTest::newRow("out of reach rounding up") << up << 1.00 << 10.0 << "0.909";
+    // At eleven times the price, 0.054 and 0.055 charge 0.59 and 0.61.
+    QTest::newRow("two digits more at 1000 %") << half << 0.60 << 1000.0 << "0.0545";
+}
+
+// A cost with tax written without it, at the fewest digits that give it back,
+// is read back as the same cost with tax.
+void MoneyTest::priceWithoutTaxForAFile()
+{
+    QFETCH(int, mode);
+    QFETCH(double, priceWithTax);
+    QFETCH(double, rate);
+    QFETCH(QString, text);
+    const Money money(2, mode);
+    int digits = -1;
+    const double price = money.exactWithoutTax(priceWithTax, rate, &digits);
+    QCOMPARE(QString::number(price, 'f', digits), text);
+    const int givenDigits = text.size() - text.indexOf('.') - 1;
+    QCOMPARE(money.withTaxOfExact(text.toDouble(), givenDigits, rate), priceWithTax);
+}
+
+void MoneyTest::fixedText_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QString>("text");
+
+    // Each of these lies just below its half in binary: 1.45 is 1.4499999...
+    QTest::newRow("1.45 at 1 digit") << 1.45 << 1 << "C" << "1.5";
+    QTest::newRow("2.675 at 2 digits") << 2.675 << 2 << "C" << "2.68";
+    QTest::newRow("1.005 at 2 digits") << 1.005 << 2 << "C" << "1.01";
+    QTest::newRow("-1.45 at 1 digit") << -1.45 << 1 << "C" << "-1.5";
+    QTest::newRow("a sum just below a half") << 0.01 + 2.04 << 1 << "C" << "2.1";
+    QTest::newRow("12.45 in German") << 12.45 << 1 << "de_DE" << "12,5";
+    QTest::newRow("1234.55 in German") << 1234.55 << 1 << "de_DE" << "1.234,6";
+    QTest::newRow("2.5 at 0 digits") << 2.5 << 0 << "C" << "3";
+    QTest::newRow("-2.5 at 0 digits") << -2.5 << 0 << "C" << "-3";
+    QTest::newRow("1.45 at 0 digits") << 1.45 << 0 << "C" << "1";
+    // Values without noise print as plain fixed formatting prints them.
+    QTest::newRow("0.125, exact in binary") << 0.125 << 2 << "C" << "0.13";
+    QTest::newRow("33 at 2 digits") << 33.0 << 2 << "C" << "33.00";
+    QTest::newRow("1.44 at 1 digit") << 1.44 << 1 << "C" << "1.4";
+    QTest::newRow("1234.25 in German") << 1234.25 << 2 << "de_DE" << "1.234,25";
+    QTest::newRow("below half a cent below zero") << -0.004 << 2 << "C" << "0.00";
+}
+
+// Totals with fewer digits than prices round as the money module rounds, not
+// as the double's binary value happens to fall.
+void MoneyTest::fixedText()
+{
+    QFETCH(double, amount);
+    QFETCH(int, digits);
+    QFETCH(QString, localeName);
+    QFETCH(QString, text);
+    QCOMPARE(::fixedText(amount, digits, QLocale(localeName)), text);
 }
 
 TILLVANE_LOGIC_TEST_MAIN(MoneyTest)

@@ -40,6 +40,8 @@ private slots:
     void lostCommitIsLookedInto();
     void oneTripUnit_data();
     void oneTripUnit();
+    void takenMarkerRunsTheUnitAgain();
+    void markerTableOfAnEarlierBuildGainsItsResultColumn();
     void statementRunsAfterAReconnect_data();
     void statementRunsAfterAReconnect();
     void deadNetworkFailsTheConnection_data();
@@ -321,7 +323,10 @@ void TransactionTest::lostCommitIsLookedInto()
         int runs = 0;
         QVariantList selected;
         const bool done = oneTrip
-            ? (++runs, runInOneTrip(till, QStringLiteral("INSERT INTO t (V) VALUES (@unit_value_0);"), {5}, &selected))
+            ? (++runs, runInOneTrip(till,
+                                    QStringLiteral("INSERT INTO t (V) VALUES (@unit_value_0); "
+                                                   "SET @unit_result = LAST_INSERT_ID();"),
+                                    {5}, &selected))
             : runInTransaction(till, [&] {
                   ++runs;
                   return SqlCall(till, QStringLiteral("INSERT INTO t (V) VALUES (5)")).exec();
@@ -330,6 +335,9 @@ void TransactionTest::lostCommitIsLookedInto()
         QCOMPARE(done, stored);
         QCOMPARE(runs, 1);
         QCOMPARE(values(), stored ? QStringList{QStringLiteral("5")} : QStringList());
+        // The id the unit left as its result comes from its marker.
+        if (oneTrip && stored)
+            QCOMPARE(selected.value(0).toString(), rows(m_db.connection(), QStringLiteral("SELECT ID FROM t")).value(0));
         // The connection goes on.
         QVERIFY(runInTransaction(till, [&] { return SqlCall(till, QStringLiteral("INSERT INTO t (V) VALUES (6)")).exec(); }));
     }
@@ -378,6 +386,46 @@ void TransactionTest::oneTripUnit()
     QTEST(texts, "selected");
     QTEST(values(), "stored");
     QCOMPARE(rows(m_till, QStringLiteral("SELECT @@autocommit")), QStringList{QStringLiteral("1")});
+}
+
+// A unit whose random marker id a stored marker holds runs again with another
+// id: it is stored once, and the other unit's marker stays.
+void TransactionTest::takenMarkerRunsTheUnitAgain()
+{
+    QVERIFY(m_db.exec(QStringLiteral("INSERT INTO tblCommitMarkers (ID) VALUES (42)")));
+    // The server gives the next marker the id 42, once: a sequence counts across rollbacks.
+    QVERIFY(m_db.exec(QStringLiteral("CREATE SEQUENCE marker_draws")));
+    QVERIFY(m_db.exec(QStringLiteral("CREATE TRIGGER taken_marker BEFORE INSERT ON tblCommitMarkers FOR EACH ROW "
+                                     "IF NEXTVAL(marker_draws) = 1 THEN SET NEW.ID = 42; END IF")));
+    QVariantList selected;
+    QSqlError error;
+    const bool done = runInOneTrip(m_till, QStringLiteral("INSERT INTO t (V) VALUES (@unit_value_0);"), {7}, &selected,
+                                   &error);
+    const QStringList draws = rows(m_db.connection(), QStringLiteral("SELECT NEXTVAL(marker_draws) - 1"));
+    QVERIFY(m_db.exec(QStringLiteral("DROP TRIGGER taken_marker")));
+    QVERIFY(m_db.exec(QStringLiteral("DROP SEQUENCE marker_draws")));
+    QVERIFY(m_db.exec(QStringLiteral("DELETE FROM tblCommitMarkers WHERE ID = 42")));
+    QVERIFY2(done, qPrintable(error.text()));
+    QCOMPARE(draws, QStringList{QStringLiteral("2")});
+    QCOMPARE(values(), QStringList{QStringLiteral("7")});
+}
+
+// The result column comes into a marker table made before it existed, once.
+void TransactionTest::markerTableOfAnEarlierBuildGainsItsResultColumn()
+{
+    TestDatabase earlier;
+    QVERIFY2(earlier.create(), qPrintable(earlier.lastError()));
+    QVERIFY(earlier.exec(QStringLiteral("CREATE TABLE tblCommitMarkers (ID BIGINT UNSIGNED NOT NULL AUTO_INCREMENT, "
+                                        "WRITTEN TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP, PRIMARY KEY (ID)) "
+                                        "ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci")));
+    QVERIFY(prepareCommitMarkers(earlier.connection()));
+    QVERIFY(prepareCommitMarkers(earlier.connection()));
+    QCOMPARE(rows(earlier.connection(),
+                  QStringLiteral("SELECT COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE FROM information_schema.COLUMNS "
+                                 "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? ORDER BY ORDINAL_POSITION"),
+                  {QStringLiteral("tblCommitMarkers")}),
+             (QStringList{QStringLiteral("ID|bigint(20) unsigned|NO"), QStringLiteral("WRITTEN|timestamp|NO"),
+                          QStringLiteral("RESULT_ID|bigint(20) unsigned|YES")}));
 }
 
 void TransactionTest::statementRunsAfterAReconnect_data()

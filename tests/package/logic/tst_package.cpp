@@ -195,6 +195,9 @@ void PackageTest::installedProgramReachesLogin()
     environment.insert("XDG_DATA_HOME", home.path() + "/data");
     environment.insert("DISPLAY", QString(":%1").arg(display));
     environment.insert("QT_QPA_PLATFORM", "xcb");
+    // The single-instance claim is keyed by a file in the temporary folder; a
+    // folder of its own keeps other tests' programs from holding it.
+    environment.insert("TMPDIR", home.path());
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -41,11 +41,15 @@ private slots:
     void lineThatCannotBeginIsNotAdded();
     void lostCommitIsReportedAsStored_data();
     void lostCommitIsReportedAsStored();
+    void lineStoredUnseenIsShownOnce();
 
 private:
     std::unique_ptr<SaleSession> newSession(const SaleSettings& settings = SaleSettings()) const;
     // A session whose connections run through the relay.
     static std::unique_ptr<SaleSession> relayedSession(SqlRelay& relay);
+    // A relayed session that shows its lines in *shown, with its sale opened
+    // and the batch 123 read into *batch; null when a step failed.
+    static std::unique_ptr<SaleSession> relayedSale(SqlRelay& relay, SalesModel* shown, StockRecord* batch);
     // Reads the batch and adds a line of it; false when either failed.
     static bool add(SaleSession& session, const QString& code, LineRequest request = LineRequest());
 
@@ -135,6 +139,16 @@ std::unique_ptr<SaleSession> SaleSessionTest::relayedSession(SqlRelay& relay)
         relay.connection(QStringLiteral("relayed_inventory"), databases->inventoryDatabase()->databaseName());
     const QSqlDatabase sales = relay.connection(QStringLiteral("relayed_sales"), databases->salesDatabase()->databaseName());
     return std::make_unique<SaleSession>(inventory, sales, SaleSettings(), QLocale::c());
+}
+
+std::unique_ptr<SaleSession> SaleSessionTest::relayedSale(SqlRelay& relay, SalesModel* shown, StockRecord* batch)
+{
+    auto session = relayedSession(relay);
+    session->showLines(shown);
+    if (!session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime())
+        || session->readStock(QStringLiteral("123"), batch) != SaleEntry::Lookup::Found)
+        return nullptr;
+    return session;
 }
 
 bool SaleSessionTest::add(SaleSession& session, const QString& code, LineRequest request)
@@ -575,12 +589,10 @@ void SaleSessionTest::droppedConnectionLeavesNoHalfLine()
 void SaleSessionTest::lineThatCannotBeginIsNotAdded()
 {
     SqlRelay relay;
-    auto session = relayedSession(relay);
     SalesModel shown;
-    session->showLines(&shown);
-    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
     StockRecord batch;
-    QCOMPARE(session->readStock(QStringLiteral("123"), &batch), SaleEntry::Lookup::Found);
+    auto session = relayedSale(relay, &shown, &batch);
+    QVERIFY(session);
 
     relay.setRefusing(true);
     relay.cutAll();
@@ -613,13 +625,11 @@ void SaleSessionTest::lostCommitIsReportedAsStored()
     QFETCH(int, failure);
     QFETCH(bool, stored);
     SqlRelay relay;
-    auto session = relayedSession(relay);
     SalesModel shown;
-    session->showLines(&shown);
-    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
-    QVERIFY(add(*session, QStringLiteral("123")));
     StockRecord batch;
-    QCOMPARE(session->readStock(QStringLiteral("123"), &batch), SaleEntry::Lookup::Found);
+    auto session = relayedSale(relay, &shown, &batch);
+    QVERIFY(session);
+    QVERIFY(add(*session, QStringLiteral("123")));
 
     relay.arm(SqlRelay::Failure(failure));
     if (deleting) {
@@ -641,6 +651,38 @@ void SaleSessionTest::lostCommitIsReportedAsStored()
     // The till goes on on a new connection.
     QVERIFY(add(*session, QStringLiteral("123")));
     QCOMPARE(m_fixture->lines().size(), lines + 1);
+}
+
+// The answer to a line's unit is lost, and the connection drops again right
+// after the look-up that finds the unit stored: the line is shown once,
+// counted in the totals, and can be taken out again.
+void SaleSessionTest::lineStoredUnseenIsShownOnce()
+{
+    SqlRelay relay;
+    SalesModel shown;
+    StockRecord batch;
+    auto session = relayedSale(relay, &shown, &batch);
+    QVERIFY(session);
+
+    relay.arm(SqlRelay::Failure::LoseCommitAnswer);
+    // The reconnect sets the character set and the marker is looked up; the
+    // statement after them meets a dropped connection.
+    relay.armNext(SqlRelay::Failure::CutAtStatement, 3);
+    LineAmounts amounts;
+    QCOMPARE(session->addLine(QStringLiteral("123"), batch, LineRequest(), &amounts), SaleSession::AddResult::Added);
+    QVERIFY(relay.struck());
+    relay.arm(SqlRelay::Failure::None);
+    QCOMPARE(m_fixture->lines().size(), 1);
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("9|0"));
+    QCOMPARE(session->grandTotal(), 10.75);
+    compareShownWithStored(shown, session->transactionId());
+
+    StoredLine line;
+    QCOMPARE(session->deleteLine(shown.record(0).value(0), &line, &batch), SaleSession::DeleteResult::Deleted);
+    QCOMPARE(m_fixture->lines(), QStringList());
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("10|0"));
+    QCOMPARE(session->grandTotal(), 0.0);
+    compareShownWithStored(shown, session->transactionId());
 }
 
 TILLVANE_LOGIC_TEST_MAIN(SaleSessionTest)
