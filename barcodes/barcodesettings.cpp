@@ -81,9 +81,10 @@ void BarcodeSettings::showStockRows(QAbstractItemModel* model)
     rows->setModel(model);
     for (int column = 0; column < model->columnCount(); ++column)
         rows->setColumnHidden(column, column != kStockCode && column != kProductName && column != kSalePrice);
-    // The default column width cut the titles ("Price Without Sales Tax" read "rice Without Sal").
+    // The default column width cut the titles ("Price Without Sales Tax" read "rice Without Sal") and
+    // the codes and names ("400638133..."); the view measures the rows it would show, not every row.
     for (int column : {kStockCode, kProductName, kSalePrice})
-        rows->horizontalHeader()->resizeSection(column, rows->horizontalHeader()->sectionSizeHint(column));
+        rows->resizeColumnToContents(column);
     rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     rows->verticalHeader()->hide();
     for (QWidget* typed : {static_cast<QWidget*>(ui->textEditCodeValues), static_cast<QWidget*>(ui->textProductNames),

@@ -8,10 +8,11 @@
 // for each report the time from the report's start until the viewer has
 // painted its table, beside the same statements run alone in the MariaDB
 // client (the floor, the client's own timing of each statement; run after the
-// program's runs), each period's sums as one statement, and the sales list's
-// search for today beside its statement alone. Each figure is the median of
-// several runs. Ends with the server's EXPLAIN of the
-// financial reports' statements.
+// program's runs), each period's sums as one statement in the client and in
+// this program, a bare dialog with a table (Qt's own cost of showing one), and
+// the sales list's search for today beside its statement alone. Each figure is
+// the median of several runs after one run that is not counted. Ends with the
+// server's EXPLAIN of the financial reports' statements.
 
 #include "bench/benchsupport.h"
 #include "foundation/logic/appcontext.h"
@@ -19,6 +20,7 @@
 #include "foundation/logic/messagesettings.h"
 #include "foundation/logic/money.h"
 #include "foundation/logic/salesperiod.h"
+#include "foundation/logic/sqlcall.h"
 #include "pos/salesmanagement.h"
 #include "reports/logic/reportstatements.h"
 #include "reports/reportgenerator.h"
@@ -29,16 +31,19 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTextStream>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
 
@@ -160,7 +165,7 @@ public:
     // Run on the open viewer after its first paint; the next paint of the
     // table is then timed from the step's start.
     std::function<void(ReportViewer*)> nextStep;
-    QVector<qint64> paints;
+    QVector<double> paints; // milliseconds, to the microsecond
 
     bool eventFilter(QObject* object, QEvent* event) override
     {
@@ -171,7 +176,7 @@ public:
             auto* viewer = qobject_cast<ReportViewer*>(static_cast<QWidget*>(object)->window());
             if (viewer && viewer->isVisible()) {
                 armed = false;
-                paints << clock.elapsed();
+                paints << clock.nsecsElapsed() / 1e6;
                 QTimer::singleShot(0, viewer, [this, viewer] { afterPaint(viewer); });
             }
         }
@@ -203,6 +208,59 @@ private:
     bool armed = true;
 };
 
+// Notes the first paint of a widget.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(QWidget* widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Qt's own cost of a dialog: a bare dialog holding a table of as many rows and
+// columns as today's report, from its construction to the table's first paint,
+// in milliseconds.
+double bareDialogMilliseconds(int rows, int columns)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QDialog dialog;
+    auto* table = new QTableView(&dialog);
+    (new QVBoxLayout(&dialog))->addWidget(table);
+    QStandardItemModel model(rows, columns);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            model.setItem(row, column, new QStandardItem(QStringLiteral("Category %1").arg(row * column)));
+    }
+    table->setModel(&model);
+    dialog.resize(900, 650);
+    FirstPaint paint(table->viewport());
+    dialog.show();
+    while (!paint.painted)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// The period's sums as one statement in this program, prepared and run in one
+// round trip and read, in milliseconds: the client only times whole milliseconds.
+double sumsInProgram(const QSqlDatabase& sales, const SalesPeriod& period)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QVariantList values;
+    DirectCall call(sales, positionalText(periodSumsStatement(period.first, period.last), &values));
+    for (const QVariant& value : values)
+        call.bind(value);
+    if (!call.exec() || !call.next())
+        return -1;
+    return clock.nsecsElapsed() / 1e6;
+}
+
 struct Report
 {
     QString name;
@@ -219,7 +277,8 @@ void salesListToday(const QString& salesName)
     MessageSettings::instance()->flag(QStringLiteral("err_msg_12")).show = false;
     const QString day = QDate::currentDate().toString(Qt::ISODate);
     Figure search{"sales list, today"};
-    for (int run = 0; run < kRuns; ++run) {
+    // The first search, not counted, reads the day's pages into the buffer pool.
+    for (int run = 0; run <= kRuns; ++run) {
         auto* list = new SalesManagement(nullptr, false, false, 0);
         auto* table = list->findChild<QTableView*>(QStringLiteral("tableViewSales"));
         QElapsedTimer clock;
@@ -230,7 +289,9 @@ void salesListToday(const QString& salesName)
         opened.waitForPaint();
         list->findChild<QCheckBox*>(QStringLiteral("checkBoxEnableDate"))->setChecked(true);
         list->findChild<QDateEdit*>(QStringLiteral("dateEdit"))->setDate(QDate::currentDate());
-        search.screen << untilPainted(table, [list] { list->on_buttonSearch_clicked(); });
+        const qint64 painted = untilPainted(table, [list] { list->on_buttonSearch_clicked(); });
+        if (run > 0)
+            search.screen << painted;
         search.rows = table->model()->rowCount();
         delete list;
     }
@@ -271,27 +332,28 @@ int main(int argc, char** argv)
     if (!fillSales(sales.connection(), saleCount) || !fillInventory(inventory.connection()))
         return 1;
     exec(sales.connection(), QStringLiteral("ANALYZE TABLE tblSalesInvoice, tblSalesTransactions"));
+    // The server writes the filled pages out first, so that no run shares the machine with that writing.
+    exec(sales.connection(), QStringLiteral("FLUSH TABLES tblSalesInvoice, tblSalesTransactions FOR EXPORT"));
+    exec(sales.connection(), QStringLiteral("UNLOCK TABLES"));
     benchOut() << "Filled " << saleCount * kLinesPerSale << " sale lines over " << kDays << " days and " << kBatches
         << " stock batches in " << fillClock.elapsed() << " ms; " << kRuns << " runs each." << Qt::endl;
 
     const QDate today = QDate::currentDate();
     const SalesPeriod year{today.addDays(-365), today.addDays(-1)};
-    auto financialSales = [](const SalesPeriod& period) {
-        return QStringList{typed(periodSumsStatement(period.first, period.last)),
+    // A financial report's statements: its head (sales, returns and expenses) and its grouping.
+    const QString inventoryName = quotedDatabaseName(inventory.connection());
+    auto financialSales = [&inventoryName](const SalesPeriod& period) {
+        return QStringList{typed(financialSummaryStatement(period.first, period.last, inventoryName)),
                            typed(salesGroupingStatement(SalesGrouping::Category, period.first, period.last, false, false))};
-    };
-    auto expenseTotal = [](const SalesPeriod& period) {
-        return QStringList{typed(expenseTotalStatement(period.first, period.last))};
     };
     const SalesPeriod day = SalesPeriod::currentDay(today);
     const SalesPeriod month = SalesPeriod::lastDays(30, today);
     const Report reports[] = {
-        {QStringLiteral("today"), [](ReportGenerator& g) { g.financialReportToday(); }, financialSales(day),
-         expenseTotal(day), {}},
+        {QStringLiteral("today"), [](ReportGenerator& g) { g.financialReportToday(); }, financialSales(day), {}, {}},
         {QStringLiteral("last 30 days"), [](ReportGenerator& g) { g.financialReportLast30Days(); },
-         financialSales(month), expenseTotal(month), {}},
-        {QStringLiteral("year by category"), [](ReportGenerator& g) { g.financialReport(); }, financialSales(year),
-         expenseTotal(year), {}},
+         financialSales(month), {}, {}},
+        {QStringLiteral("year by category"), [](ReportGenerator& g) { g.financialReport(); }, financialSales(year), {},
+         {}},
         {QStringLiteral("year by product"), [](ReportGenerator& g) { g.financialReport(); },
          {typed(salesGroupingStatement(SalesGrouping::Product, year.first, year.last, false, false))}, {},
          [](ReportViewer* viewer) { viewer->ui->radioProduct->setChecked(true); }},
@@ -306,7 +368,9 @@ int main(int argc, char** argv)
     for (const Report& report : reports) {
         QVector<double> program;
         QVector<double> floor;
-        for (int run = 0; run < kRuns; ++run) {
+        // One run more than is counted, first: it pays for the process's first dialog (fonts, style) and reads the
+        // period's pages into the server's buffer pool, which the client's runs later find there.
+        for (int run = 0; run <= kRuns; ++run) {
             ViewerWatch watch;
             watch.chosen = year;
             watch.nextStep = report.nextStep;
@@ -315,7 +379,8 @@ int main(int argc, char** argv)
             ReportGenerator generator;
             report.run(generator);
             app.removeEventFilter(&watch);
-            program << (watch.paints.isEmpty() ? -1 : watch.paints.last());
+            if (run > 0)
+                program << (watch.paints.isEmpty() ? -1 : watch.paints.last());
         }
         // The client runs after the program's runs: each start of it forks this
         // process, whose every page the next run would then fault on.
@@ -329,7 +394,7 @@ int main(int argc, char** argv)
         }
         const double programMs = medianOf(program);
         const double floorMs = medianOf(floor);
-        benchOut() << report.name.leftJustified(20) << QString::number(programMs, 'f', 0).rightJustified(8) << " ms"
+        benchOut() << report.name.leftJustified(20) << QString::number(programMs, 'f', 1).rightJustified(8) << " ms"
             << QString(19, QLatin1Char(' ')) << QString::number(floorMs, 'f', 0).rightJustified(8) << " ms"
             << QString(15, QLatin1Char(' ')) << QString::number(floorMs > 0 ? programMs / floorMs : 0, 'f', 2)
             << Qt::endl;
@@ -347,7 +412,18 @@ int main(int argc, char** argv)
             runs << clientMilliseconds(sales.name(), {typed(periodSumsStatement(period.period.first, period.period.last))});
         benchOut() << " " << period.name << " " << QString::number(medianOf(runs), 'f', 1) << " ms";
     }
-    benchOut() << Qt::endl;
+    benchOut() << Qt::endl << "the same in the program (one round trip):";
+    for (const auto& period : periods) {
+        QVector<double> runs;
+        for (int run = 0; run < kRuns; ++run)
+            runs << sumsInProgram(sales.connection(), period.period);
+        benchOut() << " " << period.name << " " << QString::number(medianOf(runs), 'f', 2) << " ms";
+    }
+    QVector<double> bare;
+    for (int run = 0; run < kRuns; ++run)
+        bare << bareDialogMilliseconds(kCategories, 5);
+    benchOut() << Qt::endl << "a bare dialog with a table of " << kCategories << " rows, to its first paint: "
+        << QString::number(medianOf(bare), 'f', 2) << " ms" << Qt::endl;
     salesListToday(sales.name());
 
     QString explain;

@@ -8,6 +8,7 @@
 #include "foundation/selector.h"
 #include "foundation/tableexport.h"
 #include "foundation/tillvanedialog.h"
+#include "foundation/valuedirection.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -34,6 +35,7 @@ void ListScreen::setUpList(const ListForm& form, QAbstractItemModel* model, int 
     m_proxy->setDynamicSortFilter(true);
     m_proxy->setSourceModel(model);
     m_form.table->setModel(m_proxy);
+    m_form.table->setItemDelegate(new ValueDirectionDelegate(m_form.table));
     m_form.table->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 

@@ -2,6 +2,7 @@
 #include "ui_reportparameterdialog.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/valuedirection.h"
 
 #include <QDate>
 
@@ -18,7 +19,7 @@ ReportParameterDialog::ReportParameterDialog(QWidget* parent, bool dateRange)
         ui->groupBox->hide();
         const QString format = AppContext::instance()->dateFormat();
         for (QDateEdit* edit : {ui->dateEditStart, ui->dateEditEnd}) {
-            edit->setDisplayFormat(format);
+            setDateDisplayFormat(edit, format);
             edit->setDate(QDate::currentDate());
         }
         ui->pushButton_2->setDefault(true);

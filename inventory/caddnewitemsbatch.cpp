@@ -6,6 +6,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/errordialog.h"
+#include "foundation/valuedirection.h"
 #include "inventory/editorsupport.h"
 #include "inventory/logic/inventoryrecords.h"
 #include "inventory/logic/productcodes.h"
@@ -18,6 +19,7 @@
 #include <QLocale>
 #include <QScroller>
 #include <QSettings>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSqlQueryModel>
@@ -55,7 +57,7 @@ CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
     ui->comboBoxVendors->setModel(vendorModel);
     ui->comboBoxVendors->setModelColumn(vendorModel->fieldIndex(QStringLiteral("NAME")));
 
-    ui->dateEditExpiryDate->setDisplayFormat(AppContext::instance()->dateFormat());
+    setDateDisplayFormat(ui->dateEditExpiryDate, AppContext::instance()->dateFormat());
     ui->dateEditExpiryDate->setDate(QDate::currentDate());
 
     imagesFolder = settings()->value(QStringLiteral("IMAGES_FOLDER"), QString()).toString();
@@ -119,6 +121,17 @@ void CAddNewItemsBatch::setUpProductSearch()
         metrics.horizontalAdvance(ui->comboBoxProducts->lineEdit()->placeholderText()) + 72);
     ui->editProductCode->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("0000000000000")) + 24);
     ui->comboBoxProducts->setFocus();
+}
+
+// The dialog's width that shows the whole form once it is laid out: with the
+// product fields as wide as their texts, the first width hid the stock
+// column's right edge (the price with tax, Update) behind a scroll bar.
+int CAddNewItemsBatch::formWidth() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    const QScrollBar* rightBar = ui->scrollArea->verticalScrollBar();
+    return ui->scrollArea->widget()->minimumSizeHint().width() + 2 * ui->scrollArea->frameWidth() + margins.left()
+        + margins.right() + (rightBar->isVisible() ? rightBar->width() : 0);
 }
 
 // The switches as the last save or Close left them.
@@ -210,6 +223,8 @@ void CAddNewItemsBatch::UpdateLayout()
         widest = qMax(widest, label->width());
     for (QWidget* label : labels)
         label->setMinimumWidth(widest);
+    if (formWidth() > width())
+        resize(formWidth(), height());
 }
 
 void CAddNewItemsBatch::on_CtrlB()

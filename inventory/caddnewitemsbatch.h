@@ -93,6 +93,7 @@ public slots:
 
 private:
     void setUpProductSearch();
+    int formWidth() const;
     void applyOptions();
     void nameTax();
     void styleStockList();

@@ -9,6 +9,7 @@
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/progress.h"
 #include "foundation/tillvanedialog.h"
+#include "foundation/valuedirection.h"
 #include "inventory/caddnewitemsbatch.h"
 #include "inventory/exportinventory.h"
 #include "inventory/inventoryimporter.h"
@@ -93,7 +94,7 @@ InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
     connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         &InventoryManagement::on_currentRowChanged);
     ui->dateEditExpiry->setDate(QDate::currentDate());
-    ui->dateEditExpiry->setDisplayFormat(AppContext::instance()->dateFormat());
+    setDateDisplayFormat(ui->dateEditExpiry, AppContext::instance()->dateFormat());
 
     on_buttonShowAll_clicked();
     // The count is of the whole table, not of the rows shown.

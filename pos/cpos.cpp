@@ -5,6 +5,7 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/errordialog.h"
 #include "foundation/framecachestyle.h"
+#include "foundation/valuedirection.h"
 #include "pos/logic/poledisplay.h"
 #include "pos/logic/salesmodel.h"
 #include "settings/settingsdialog.h"
@@ -275,12 +276,12 @@ void CPOS::setupDateFields()
     const QString dateFormat = AppContext::instance()->dateFormat();
     const QString dateTimeFormat = dateFormat + QLatin1Char(' ') + AppContext::instance()->timeFormat();
     for (QDateEdit* date : {ui->dateDueDate, ui->dateSentDate}) {
-        date->setDisplayFormat(dateFormat);
+        setDateDisplayFormat(date, dateFormat);
         date->setDate(QDate::currentDate());
     }
     const QDateTime now = QDateTime::currentDateTime();
     for (QDateTimeEdit* stamp : {ui->dateTimeReceiptTimeStamp, ui->dateTimeInvoiceTimeStamp}) {
-        stamp->setDisplayFormat(dateTimeFormat);
+        setDateDisplayFormat(stamp, dateTimeFormat);
         stamp->setDateTime(now);
     }
 }

@@ -1,5 +1,7 @@
 #include "pos/salelinesview.h"
 
+#include "foundation/valuedirection.h"
+
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,10 +15,10 @@ namespace {
 // centred, within the style's margins), keeping each text's layout: shaping
 // the same few texts again on every repaint cost most of a cell's time.
 // Any other cell (selected, focused, decorated, wrapped, elided) the style draws.
-class PlainCellDelegate : public QStyledItemDelegate
+class PlainCellDelegate : public ValueDirectionDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using ValueDirectionDelegate::ValueDirectionDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {

@@ -7,6 +7,7 @@
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/reportprinter.h"
 #include "foundation/tableexport.h"
+#include "foundation/valuedirection.h"
 #include "pos/logic/salerecords.h"
 #include "pos/logic/salesdetailssqltablemodel.h"
 #include "pos/logic/salessqltablemodel.h"
@@ -57,7 +58,7 @@ SalesManagement::SalesManagement(QWidget* parent, bool inDialog, bool selectMode
     setUpDetailsTable();
     for (QDateEdit* date : {ui->dateEdit, ui->dateEditDueDate}) {
         date->setDate(QDate::currentDate());
-        date->setDisplayFormat(AppContext::instance()->dateFormat());
+        setDateDisplayFormat(date, AppContext::instance()->dateFormat());
     }
 
     if (saleTypePreset == 1 || saleTypePreset == 2)

@@ -1,6 +1,6 @@
 #include "pos/smallreceipt.h"
 
-#include "reportengine/logic/reporttext.h"
+#include "foundation/logic/textdirection.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -53,7 +53,7 @@ public:
 
     QString embedded(const QString& value) const
     {
-        return mirrored() ? ReportText::embeddedValue(value) : value;
+        return mirrored() ? embeddedInOwnDirection(value) : value;
     }
 
     void text(int x, int boxWidth, const QString& text, int flags = Qt::AlignLeft)

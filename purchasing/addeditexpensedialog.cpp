@@ -3,6 +3,7 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/valuedirection.h"
 #include "inventory/editorsupport.h"
 #include "inventory/managecategories.h"
 #include "purchasing/logic/expensestore.h"
@@ -23,7 +24,7 @@ AddEditExpenseDialog::AddEditExpenseDialog(QWidget* parent)
     QSettings* settings = AppContext::instance()->settings;
     decimalPlaces = settings->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toString();
     currencySymbol = settings->value(QStringLiteral("CURRENCY_SYMBOL"), QStringLiteral("$")).toString();
-    ui->date->setDisplayFormat(AppContext::instance()->dateFormat());
+    setDateDisplayFormat(ui->date, AppContext::instance()->dateFormat());
     ui->date->setDate(QDate::currentDate());
 
     categoryModel = new QSqlTableModel(this, inventory());

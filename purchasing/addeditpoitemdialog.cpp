@@ -5,6 +5,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/valuedirection.h"
 #include "inventory/editorsupport.h"
 #include "inventory/pickers.h"
 #include "purchasing/logic/purchaseitemlookup.h"
@@ -49,7 +50,7 @@ AddEditPOItemDialog::AddEditPOItemDialog(QWidget* parent, QString orderNumber, b
     lookupTimer->setSingleShot(true);
     lookupTimer->setInterval(250);
     connect(lookupTimer, &QTimer::timeout, this, &AddEditPOItemDialog::lookUpProduct);
-    ui->dateExpiry->setDisplayFormat(AppContext::instance()->dateFormat());
+    setDateDisplayFormat(ui->dateExpiry, AppContext::instance()->dateFormat());
     ui->dateExpiry->setDate(QDate::currentDate());
 
     if (orderTaxOn) {

@@ -6,6 +6,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/valuedirection.h"
 #include "inventory/editorsupport.h"
 #include "purchasing/addeditexpensedialog.h"
 #include "purchasing/addeditpoitemdialog.h"
@@ -71,9 +72,9 @@ AddEditPurchaseOrder::AddEditPurchaseOrder(QWidget* parent, QSqlRecord* order)
     QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);
     imagesFolder = appSettings()->value(QStringLiteral("IMAGES_FOLDER"), QString()).toString();
     const QString dateFormat = AppContext::instance()->dateFormat();
-    ui->dateDeliver->setDisplayFormat(dateFormat);
-    ui->dateSent->setDisplayFormat(dateFormat);
-    ui->dateTimePOTimeStamp->setDisplayFormat(dateFormat + QLatin1Char(' ') + AppContext::instance()->timeFormat());
+    setDateDisplayFormat(ui->dateDeliver, dateFormat);
+    setDateDisplayFormat(ui->dateSent, dateFormat);
+    setDateDisplayFormat(ui->dateTimePOTimeStamp, dateFormat + QLatin1Char(' ') + AppContext::instance()->timeFormat());
     ui->dateTimePOTimeStamp->setDateTime(QDateTime::currentDateTime());
 
     taxName = appSettings()->value(QString::fromLatin1(SALES_TAX_NAME), QStringLiteral("Sales Tax")).toString();

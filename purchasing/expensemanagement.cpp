@@ -5,6 +5,7 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/listsorting.h"
 #include "foundation/reportprinter.h"
+#include "foundation/valuedirection.h"
 #include "purchasing/addeditexpensedialog.h"
 #include "purchasing/logic/expensestore.h"
 #include "purchasing/logic/mysqltablemodel.h"
@@ -21,7 +22,7 @@ ExpenseManagement::ExpenseManagement(QWidget* parent)
     ui->setupUi(this);
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableViewExpenses->viewport(), QScroller::LeftMouseButtonGesture);
-    ui->dateEditExpenseDate->setDisplayFormat(AppContext::instance()->dateFormat());
+    setDateDisplayFormat(ui->dateEditExpenseDate, AppContext::instance()->dateFormat());
     ui->dateEditExpenseDate->setDate(QDate::currentDate());
 
     model = new MySqlTableModel(this, inventory());

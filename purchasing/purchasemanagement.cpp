@@ -4,6 +4,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/listsorting.h"
+#include "foundation/valuedirection.h"
 #include "purchasing/addeditpurchaseorder.h"
 #include "purchasing/logic/purchasemodel.h"
 #include "purchasing/logic/purchaseorderlist.h"
@@ -70,7 +71,7 @@ PurchaseManagement::PurchaseManagement(QWidget* parent)
     on_buttonShowAll_clicked();
     for (QDateEdit* edit : {ui->dateDelivery, ui->dateSent}) {
         edit->setDate(QDate::currentDate());
-        edit->setDisplayFormat(AppContext::instance()->dateFormat());
+        setDateDisplayFormat(edit, AppContext::instance()->dateFormat());
     }
     fillCombos();
     // The count is of the whole table, not of the rows shown.

@@ -1,6 +1,7 @@
 #include "reportengine/reportengine.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/textdirection.h"
 #include "foundation/errordialog.h"
 #include "foundation/pdfoutput.h"
 #include "reportengine/logic/reporttext.h"
@@ -565,7 +566,7 @@ QString ReportEngine::substituteVariables(const QString& text, bool expression, 
             }
             // On a mirrored page a value keeps its own direction within the
             // caption around it, so that a date and time read as written.
-            result += layoutDirection() == Qt::RightToLeft ? ReportText::embeddedValue(value) : value;
+            result += layoutDirection() == Qt::RightToLeft ? embeddedInOwnDirection(value) : value;
             continue;
         }
 

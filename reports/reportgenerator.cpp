@@ -12,6 +12,7 @@
 #include "ui_reportviewer.h"
 
 #include <QDateEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
 
@@ -88,13 +89,16 @@ void ReportGenerator::runFinancialReport(const QString& title, const SalesPeriod
 {
     // A single day's report, read through the time index, opens before a busy box would have painted.
     const std::unique_ptr<Progress> busy = period.first == period.last ? nullptr : showBusy(this);
+    DatabaseManager* databases = DatabaseManager::instance();
     SalesSummary summary;
-    summary.read(*DatabaseManager::instance()->salesDatabase(), period.first, period.last);
-    const SummaryTexts texts = summary.texts(*AppContext::instance()->locale, decimalPlaces, finalAmountPrecision);
+    summary.read(*databases->salesDatabase(), *databases->inventoryDatabase(), period.first, period.last);
+    const QLocale& locale = *AppContext::instance()->locale;
+    const SummaryTexts texts = summary.texts(locale, decimalPlaces, finalAmountPrecision);
 
     ReportViewer viewer(AppContext::instance()->mainWindow);
     viewer.setSummary(texts.totalSales, texts.purchaseCost, texts.discount, texts.salesTax, texts.itemsSold,
                       texts.itemsReturned);
+    viewer.setExpenseTotal(summary.expensesText(locale, decimalPlaces));
     showPeriod(&viewer, title, period, showDates);
     viewer.isFinancialReport = true;
     viewer.runSalesQuery();

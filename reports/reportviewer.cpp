@@ -11,6 +11,7 @@
 #include "foundation/progress.h"
 #include "foundation/selector.h"
 #include "foundation/tableexport.h"
+#include "foundation/valuedirection.h"
 #include "reports/logic/listedstock.h"
 #include "reports/logic/reporthtml.h"
 #include "reports/logic/reportkind.h"
@@ -107,6 +108,7 @@ ReportViewer::ReportViewer(QWidget* parent)
     proxy->setDynamicSortFilter(true);
     proxy->setSourceModel(model);
     ui->tableViewItems->setModel(proxy);
+    ui->tableViewItems->setItemDelegate(new ValueDirectionDelegate(ui->tableViewItems));
     ui->tableViewItems->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->tableViewItems, SIGNAL(customContextMenuRequested(QPoint)), this,
             SLOT(ShowContextMenuOnTable(QPoint)));
@@ -181,15 +183,13 @@ void ReportViewer::setSummary(const QString& totalSales, const QString& purchase
     ui->lineProfit->setText(netSalesText(texts, *AppContext::instance()->locale, decimalPlaces.toInt()));
 }
 
-void ReportViewer::updateExpenseTotal()
+void ReportViewer::setExpenseTotal(const QString& total)
 {
-    ui->lineEditExpenses->setText(expenseTotalText(inventoryDatabase(), startDate, endDate,
-                                                   *AppContext::instance()->locale, decimalPlaces.toInt()));
+    ui->lineEditExpenses->setText(total);
 }
 
 void ReportViewer::runSalesQuery()
 {
-    updateExpenseTotal();
     ui->groupGroupBy->show();
     ui->group_summary->show();
     ui->checkViewReturns->show();
@@ -233,7 +233,9 @@ void ReportViewer::runStatement(const BoundStatement& statement, bool salesDatab
 {
     DatabaseManager* manager = DatabaseManager::instance();
     runIntoModel(model, statement, salesDatabase ? *manager->salesDatabase() : *manager->inventoryDatabase());
-    ui->tableViewItems->resizeColumnsToContents();
+    // Before the first show the columns are sized by showEvent, with the style they show in.
+    if (isVisible())
+        ui->tableViewItems->resizeColumnsToContents();
 }
 
 void ReportViewer::fillFilterCombo(const QString& table)

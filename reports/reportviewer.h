@@ -40,11 +40,12 @@ public:
     // Texts already formatted by the caller.
     void setSummary(const QString& totalSales, const QString& purchaseCost, const QString& discount,
                     const QString& salesTax, const QString& itemsSold, const QString& itemsReturned);
+    // The financial report's expense total, formatted by the caller.
+    void setExpenseTotal(const QString& total);
     void runSalesQuery();
     void runExpenseQuery();
     // Runs reportQuery as a stock list (false) or the stock count and value (true).
     void runStockQuery(bool valueReport);
-    void updateExpenseTotal();
     // "-1" stands for an order without a number yet: the button shows disabled.
     void setPurchaseOrderId(const QString& orderId);
 

@@ -61,7 +61,7 @@ bool catalogueForLanguage(const QString& language, LanguageCatalogue* catalogue)
         const char* file;
         bool rightToLeft;
         const char* qtLocale;
-        const char* fontFamily = "";
+        const char* fontFamilies = ""; // separated by commas
     };
     static const Row rows[] = {
         {"English", "", false, ""},
@@ -74,7 +74,8 @@ bool catalogueForLanguage(const QString& language, LanguageCatalogue* catalogue)
         {"Portuguese", "tillvane_pt.qm", false, "pt_BR"},
         {"Russian", "tillvane_ru.qm", false, "ru"},
         {"Hindi", "tillvane_hi.qm", false, ""},
-        {"Urdu", "tillvane_ur.qm", true, "", "Noto Naskh Arabic"},
+        // Naskh's full stop hangs below the line and reads as a comma in amounts.
+        {"Urdu", "tillvane_ur.qm", true, "", "Noto Sans,Noto Naskh Arabic"},
         {"Japanese", "tillvane_jp.qm", false, "ja"},
         {"Korean", "tillvane_ko.qm", false, "ko"},
         {"Malay", "tillvane_ml.qm", false, ""},
@@ -85,7 +86,7 @@ bool catalogueForLanguage(const QString& language, LanguageCatalogue* catalogue)
             catalogue->fileName = QString::fromLatin1(row.file);
             catalogue->rightToLeft = row.rightToLeft;
             catalogue->qtLocale = QString::fromLatin1(row.qtLocale);
-            catalogue->fontFamily = QString::fromLatin1(row.fontFamily);
+            catalogue->fontFamilies = QString::fromLatin1(row.fontFamilies).split(QLatin1Char(','), Qt::SkipEmptyParts);
             return true;
         }
     }
@@ -108,9 +109,9 @@ bool installLanguage(const QString& language, QTranslator& program, QTranslator&
         QCoreApplication::installTranslator(&qt);
     if (catalogue.rightToLeft)
         QApplication::setLayoutDirection(Qt::RightToLeft);
-    if (!catalogue.fontFamily.isEmpty()) {
+    if (!catalogue.fontFamilies.isEmpty()) {
         QFont font = QApplication::font();
-        font.setFamilies({catalogue.fontFamily, font.family()});
+        font.setFamilies(catalogue.fontFamilies + QStringList{font.family()});
         QApplication::setFont(font);
     }
     return true;

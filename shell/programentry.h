@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QSharedMemory;
 class QTranslator;
@@ -28,9 +29,10 @@ struct LanguageCatalogue
     QString fileName; // empty for English
     bool rightToLeft = false;
     QString qtLocale; // of Qt's own catalogue "qtbase_<locale>", empty where Qt has none
-    // A font that holds every letter of the language, put first where the
-    // usual one lacks some: a word drawn from two fonts loses its joined letters.
-    QString fontFamily;
+    // Fonts put first where the usual one lacks letters of the language: one
+    // that holds every letter (a word drawn from two fonts loses its joined
+    // letters), after one without them for the figures and stops around.
+    QStringList fontFamilies;
 };
 
 // The catalogue of a "language" value; false for a value the program does not know.

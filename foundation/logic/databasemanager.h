@@ -73,6 +73,7 @@ public:
     bool upgradeInventory16To17(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeInventory17To18(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeInventory18To19(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeInventory19To20(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales11To12(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales12To13(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales13To14(QSqlQuery& query, const QString& versionId, const QString& newVersion);

@@ -148,11 +148,13 @@ QVariant PagedQueryModel::headerData(int section, Qt::Orientation orientation, i
 
 bool PagedQueryModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= m_fields.count()
-        || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (orientation != Qt::Horizontal || section < 0 || (role != Qt::DisplayRole && role != Qt::EditRole))
         return false;
+    // A list built while its table was missing has no columns yet: its titles
+    // wait for the query that brings them.
     m_titles.insert(section, value);
-    emit headerDataChanged(orientation, section, section);
+    if (section < m_fields.count())
+        emit headerDataChanged(orientation, section, section);
     return true;
 }
 

@@ -41,6 +41,7 @@ const LadderRung kLadder[] = {
     {"INVENTORY_16.0.0", &DatabaseManager::upgradeInventory16To17, "INVENTORY_17.0.0"},
     {"INVENTORY_17.0.0", &DatabaseManager::upgradeInventory17To18, "INVENTORY_18.0.0"},
     {"INVENTORY_18.0.0", &DatabaseManager::upgradeInventory18To19, "INVENTORY_19.0.0"},
+    {"INVENTORY_19.0.0", &DatabaseManager::upgradeInventory19To20, "INVENTORY_20.0.0"},
     {"SALES_11.0.0", &DatabaseManager::upgradeSales11To12, "SALES_12.0.0"},
     {"SALES_12.0.0", &DatabaseManager::upgradeSales12To13, "SALES_13.0.0"},
     {"SALES_13.0.0", &DatabaseManager::upgradeSales13To14, "SALES_14.0.0"},
@@ -383,6 +384,13 @@ bool DatabaseManager::upgradeInventory18To19(QSqlQuery& query, const QString& ve
                        .arg(locked.keys().join(QStringLiteral(", "))));
     }
     return true;
+}
+
+bool DatabaseManager::upgradeInventory19To20(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    // A period's expense total reads its days through an index, not every expense ever booked.
+    return run(query, QStringLiteral("ALTER TABLE tblExpenses ADD INDEX IF NOT EXISTS DATED (DATED)"))
+        && updateVersion(query, versionId, newVersion);
 }
 
 bool DatabaseManager::upgradeSales11To12(QSqlQuery& query, const QString& versionId, const QString& newVersion)

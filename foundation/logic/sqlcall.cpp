@@ -21,6 +21,11 @@ QHash<QString, QSqlError>& failures()
 
 } // namespace
 
+QString quotedDatabaseName(const QSqlDatabase& db)
+{
+    return db.driver()->escapeIdentifier(db.databaseName(), QSqlDriver::TableName);
+}
+
 QString sqlErrorText(const QSqlError& error)
 {
     return error.databaseText() + QStringLiteral("    ") + error.driverText();

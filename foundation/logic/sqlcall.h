@@ -115,5 +115,9 @@ st_mysql* clientHandle(const QSqlDriver* driver);
 // The error the client library holds for the connection, as Qt's driver reports one.
 QSqlError clientError(st_mysql* mysql, const QString& what, QSqlError::ErrorType type = QSqlError::StatementError);
 
+// The connection's database name quoted as an identifier, for a statement that
+// reads it from a connection to the other database of the pair.
+QString quotedDatabaseName(const QSqlDatabase& db);
+
 // The server's and the driver's text of an error, as the log and boxes show it.
 QString sqlErrorText(const QSqlError& error);

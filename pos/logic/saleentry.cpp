@@ -4,7 +4,6 @@
 #include "foundation/logic/transaction.h"
 
 #include <QRegularExpression>
-#include <QSqlDriver>
 #include <QSqlRecord>
 
 Q_LOGGING_CATEGORY(lcSale, "tillvane.sale")
@@ -122,11 +121,6 @@ QVariantList lineValues(const QString& transactionId, int itemIndex, const QStri
             request.isReturn ? 1 : 0};
 }
 
-QString quotedName(const QSqlDatabase& db)
-{
-    return db.driver()->escapeIdentifier(db.databaseName(), QSqlDriver::TableName);
-}
-
 } // namespace
 
 SaleEntry::SaleEntry(const QSqlDatabase& inventory, const QSqlDatabase& sales)
@@ -186,8 +180,8 @@ QString SaleEntry::createSale(const QString& userName, bool invoiceMode, const Q
 
 QString SaleEntry::qualified(QString statement) const
 {
-    return statement.replace(QLatin1String("{inventory}"), quotedName(m_inventory))
-        .replace(QLatin1String("{sales}"), quotedName(m_sales));
+    return statement.replace(QLatin1String("{inventory}"), quotedDatabaseName(m_inventory))
+        .replace(QLatin1String("{sales}"), quotedDatabaseName(m_sales));
 }
 
 int SaleEntry::storedField(const QSqlRecord& stored, int column)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
@@ -35,6 +36,9 @@ enum Column : int {
 // tab. Money shows in the locale with "decimal_places" digits.
 class SalesDetailsSqlTableModel : public QSqlQueryModel
 {
+    // Its words in its own context, where the catalogues hold them (it has no meta-object).
+    Q_DECLARE_TR_FUNCTIONS(SalesDetailsSqlTableModel)
+
 public:
     SalesDetailsSqlTableModel(QObject* parent, QSqlDatabase db);
 

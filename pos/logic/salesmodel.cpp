@@ -89,10 +89,12 @@ QVariant SalesModel::headerData(int section, Qt::Orientation orientation, int ro
 
 bool SalesModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
 {
-    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::EditRole) || section < 0
-        || section >= columnCount())
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::EditRole) || section < 0)
         return false;
+    // Lines read while the sales table was missing have no columns yet: the
+    // titles wait for the read that brings them.
     m_titles.insert(section, value);
-    emit headerDataChanged(orientation, section, section);
+    if (section < columnCount())
+        emit headerDataChanged(orientation, section, section);
     return true;
 }

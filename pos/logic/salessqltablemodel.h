@@ -2,6 +2,7 @@
 
 #include "foundation/logic/pagedquerymodel.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QSqlDatabase>
@@ -57,6 +58,9 @@ enum Column : int {
 // status and an overdue due date carry a colour swatch.
 class SalesSqlTableModel : public PagedQueryModel
 {
+    // Its words in its own context, where the catalogues hold them (it has no meta-object).
+    Q_DECLARE_TR_FUNCTIONS(SalesSqlTableModel)
+
 public:
     SalesSqlTableModel(QObject* parent, QSqlDatabase db);
 

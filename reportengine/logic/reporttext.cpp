@@ -89,10 +89,4 @@ int templateNumber(const QString& text)
     return text.toInt(nullptr, 10);
 }
 
-QString embeddedValue(const QString& value)
-{
-    const QChar embedding = value.isRightToLeft() ? QChar(0x202B) : QChar(0x202A);
-    return embedding + value + QChar(0x202C);
-}
-
 } // namespace ReportText

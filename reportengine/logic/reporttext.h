@@ -24,9 +24,4 @@ QString quotedString(const QString& text);
 // A template number: base-10 integer; missing, empty or malformed reads 0.
 int templateNumber(const QString& text);
 
-// The value embedded in the direction of its first strong letter (left to
-// right when it has none), so that within a right-to-left line a date and time,
-// an amount or a code reads as written and an Arabic name as written too.
-QString embeddedValue(const QString& value);
-
 } // namespace ReportText

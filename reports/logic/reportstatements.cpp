@@ -5,6 +5,7 @@
 #include "foundation/logic/sqlcall.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSqlQueryModel>
 
 namespace {
@@ -18,6 +19,17 @@ const char SUB_ITEMS_RETURNED[] = ", SUM(si.SUB_ITEMS) AS 'SUB ITEMS RETURNED'";
 // Periods are ranges on the bare column, so that its index can serve them.
 const char EXPENSE_PERIOD[] = " FROM tblExpenses as e, tblExpenseCategories as c WHERE DATED >= :start AND "
                               "DATED < :end + INTERVAL 1 DAY AND e.CATEGORY_ID = c.ID";
+
+// Returned lines (RETURNED = 1) and sold ones (0) in one pass over the period.
+const char PERIOD_SUMS[] = "SELECT SUM(IF(RETURNED = 0, SUB_TOTAL+SUB_TAX, NULL)) AS 'TOTAL SALES', "
+                           "SUM(IF(RETURNED = 0, DISCOUNT, NULL)) AS 'TOTAL DISCOUNT', "
+                           "SUM(IF(RETURNED = 0, PURCHASE_SUB_TOTAL, NULL)) AS 'TOTAL PURCHASE COST', "
+                           "SUM(IF(RETURNED = 0, SUB_TAX, NULL)) AS 'TOTAL SALES TAX', "
+                           "SUM(IF(RETURNED = 0, QUANTITY, NULL)) AS 'ITEMS SOLD', "
+                           "SUM(IF(RETURNED = 1, SUB_TOTAL+SUB_TAX, NULL)) AS 'TOTAL RETURNS', "
+                           "SUM(IF(RETURNED = 1, QUANTITY, NULL)) AS 'ITEMS RETURNED'";
+// %1: nothing, or the quoted name of the expenses' database and a dot.
+const char EXPENSE_SUM[] = "SELECT SUM(AMOUNT) FROM %1tblExpenses WHERE DATED >= :start AND DATED < :end + INTERVAL 1 DAY";
 
 const char STOCK_LIST_HEAD[] = "SELECT i.BAR_CODE as 'STOCK CODE', p.NAME as PRODUCT, i.QUANTITY as QUANTITY, ";
 const char STOCK_LIST_FROM[] = " FROM tblInventory as i, tblProducts as p , tblVendors as v  WHERE i.PRODUCT_ID = p.ID "
@@ -127,21 +139,19 @@ BoundStatement expenseGroupingStatement(ExpenseGrouping grouping, const QDate& s
 
 BoundStatement periodSumsStatement(const QDate& start, const QDate& end)
 {
-    // Returned lines (RETURNED = 1) and sold ones (0) in one pass over the period.
-    return {QStringLiteral("SELECT SUM(IF(RETURNED = 0, SUB_TOTAL+SUB_TAX, NULL)) AS 'TOTAL SALES', "
-                           "SUM(IF(RETURNED = 0, DISCOUNT, NULL)) AS 'TOTAL DISCOUNT', "
-                           "SUM(IF(RETURNED = 0, PURCHASE_SUB_TOTAL, NULL)) AS 'TOTAL PURCHASE COST', "
-                           "SUM(IF(RETURNED = 0, SUB_TAX, NULL)) AS 'TOTAL SALES TAX', "
-                           "SUM(IF(RETURNED = 0, QUANTITY, NULL)) AS 'ITEMS SOLD', "
-                           "SUM(IF(RETURNED = 1, SUB_TOTAL+SUB_TAX, NULL)) AS 'TOTAL RETURNS', "
-                           "SUM(IF(RETURNED = 1, QUANTITY, NULL)) AS 'ITEMS RETURNED'")
-                + salesPeriodSource(start, end),
-            periodValues(start, end)};
+    return {QLatin1String(PERIOD_SUMS) + salesPeriodSource(start, end), periodValues(start, end)};
 }
 
 BoundStatement expenseTotalStatement(const QDate& start, const QDate& end)
 {
-    return {QStringLiteral("SELECT SUM(AMOUNT) FROM tblExpenses WHERE DATED >= :start AND DATED < :end + INTERVAL 1 DAY"),
+    return {QString::fromLatin1(EXPENSE_SUM).arg(QString()), periodValues(start, end)};
+}
+
+BoundStatement financialSummaryStatement(const QDate& start, const QDate& end, const QString& quotedInventory)
+{
+    const QString expenses = QString::fromLatin1(EXPENSE_SUM).arg(quotedInventory + QLatin1Char('.'));
+    return {QLatin1String(PERIOD_SUMS) + QStringLiteral(", (%1) AS 'TOTAL EXPENSES'").arg(expenses)
+                + salesPeriodSource(start, end),
             periodValues(start, end)};
 }
 
@@ -211,6 +221,20 @@ bool parseWholeNumber(const QString& text, int* number)
     if (ok)
         *number = value;
     return ok;
+}
+
+QByteArray positionalText(const BoundStatement& statement, QVariantList* values)
+{
+    static const QRegularExpression placeholder(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
+    QString text = statement.text;
+    values->clear();
+    QRegularExpressionMatch match = placeholder.match(text);
+    while (match.hasMatch()) {
+        *values << statement.values.value(match.captured());
+        text.replace(match.capturedStart(), match.capturedLength(), QLatin1Char('?'));
+        match = placeholder.match(text, match.capturedStart() + 1);
+    }
+    return text.toUtf8();
 }
 
 bool execBound(SqlCall* call, const BoundStatement& statement)

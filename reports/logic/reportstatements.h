@@ -34,6 +34,11 @@ BoundStatement expenseGroupingStatement(ExpenseGrouping grouping, const QDate& s
 BoundStatement periodSumsStatement(const QDate& start, const QDate& end);
 // One row: the sum of the period's expenses (NULL without any).
 BoundStatement expenseTotalStatement(const QDate& start, const QDate& end);
+// One row: the columns of periodSumsStatement, then TOTAL EXPENSES, the sum of
+// the period's expenses in the inventory database of that quoted name (NULL
+// without any). A financial report's head in one statement on the sales
+// connection: both databases live on one server under one login.
+BoundStatement financialSummaryStatement(const QDate& start, const QDate& end, const QString& quotedInventory);
 
 // A stock statement (ending inside its WHERE clause, with tblInventory as i and
 // tblProducts as p) narrowed to one vendor or, for the value report, one category.
@@ -56,6 +61,10 @@ QString stockValueStatement(const Money& money);
 // A typed whole number (a low-stock level, a number of days), blanks around
 // it allowed; false for anything else, which leaves *number unchanged.
 bool parseWholeNumber(const QString& text, int* number);
+
+// The statement's text with each named placeholder turned into '?', and the
+// values in the order of the '?', for a call that binds by position.
+QByteArray positionalText(const BoundStatement& statement, QVariantList* values);
 
 // Binds the statement's values to the call and runs it.
 bool execBound(SqlCall* call, const BoundStatement& statement);

@@ -6,20 +6,34 @@
 
 #include <QLocale>
 
-bool SalesSummary::read(const QSqlDatabase& sales, const QDate& start, const QDate& end)
+namespace {
+
+// The columns of financialSummaryStatement, in its order.
+enum SummaryColumn { Sales, Discount, PurchaseCost, SalesTax, ItemsSold, Returns, ItemsReturned, Expenses };
+
+} // namespace
+
+bool SalesSummary::read(const QSqlDatabase& sales, const QSqlDatabase& inventory, const QDate& start,
+                        const QDate& end)
 {
-    const BoundStatement sums = periodSumsStatement(start, end);
-    SqlCall call(sales, sums.text);
-    if (!execBound(&call, sums))
+    *this = SalesSummary();
+    QVariantList values;
+    // Prepared and run in one round trip: the report waits for nothing else before its viewer.
+    DirectCall call(sales, positionalText(financialSummaryStatement(start, end, quotedDatabaseName(inventory)), &values));
+    for (const QVariant& value : values)
+        call.bind(value);
+    if (!call.exec())
         return false;
-    // A statement that returns no row leaves the sums at zero.
-    call.next();
-    totalSales = call.value(QStringLiteral("TOTAL SALES")).toDouble();
-    discount = call.value(QStringLiteral("TOTAL DISCOUNT")).toDouble();
-    purchaseCost = call.value(QStringLiteral("TOTAL PURCHASE COST")).toDouble();
-    salesTax = call.value(QStringLiteral("TOTAL SALES TAX")).toDouble();
-    itemsSold = call.value(QStringLiteral("ITEMS SOLD")).toLongLong();
-    itemsReturned = call.value(QStringLiteral("ITEMS RETURNED")).toLongLong();
+    if (!call.next())
+        return true;
+    totalSales = call.value(Sales).toDouble();
+    discount = call.value(Discount).toDouble();
+    purchaseCost = call.value(PurchaseCost).toDouble();
+    salesTax = call.value(SalesTax).toDouble();
+    itemsSold = call.value(ItemsSold).toLongLong();
+    itemsReturned = call.value(ItemsReturned).toLongLong();
+    expenses = call.value(Expenses).toDouble();
+    expensesRead = true;
     return true;
 }
 
@@ -28,6 +42,11 @@ SummaryTexts SalesSummary::texts(const QLocale& locale, int decimalPlaces, int f
     return {fixedText(totalSales, finalAmountPrecision, locale), locale.toString(purchaseCost, 'f', decimalPlaces),
             locale.toString(discount, 'f', decimalPlaces),          locale.toString(salesTax, 'f', decimalPlaces),
             locale.toString(itemsSold),                              locale.toString(itemsReturned)};
+}
+
+QString SalesSummary::expensesText(const QLocale& locale, int decimalPlaces) const
+{
+    return expensesRead ? locale.toString(expenses, 'f', decimalPlaces) : QStringLiteral("0");
 }
 
 SummaryTexts summaryWithDefaults(SummaryTexts texts)

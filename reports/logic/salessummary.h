@@ -17,8 +17,9 @@ struct SummaryTexts
     QString itemsReturned;
 };
 
-// The sums of a period's sale lines, sales and returns apart. Lines of every
-// sale status count, open sales included. A period without lines sums to 0.
+// The sums of a period's sale lines, sales and returns apart, and of its
+// expenses. Lines of every sale status count, open sales included. A period
+// without lines or expenses sums to 0.
 struct SalesSummary
 {
     double totalSales = 0;   // net amount plus tax
@@ -27,14 +28,19 @@ struct SalesSummary
     double salesTax = 0;
     qlonglong itemsSold = 0;
     qlonglong itemsReturned = 0;
+    double expenses = 0;
+    bool expensesRead = false;
 
-    // Reads the period's sums; false when a statement failed, with the sums
-    // read so far.
-    bool read(const QSqlDatabase& sales, const QDate& start, const QDate& end);
+    // Reads the period's sums by one statement in one round trip on the sales
+    // connection (the expenses from the inventory database of the pair); false,
+    // with every sum 0, when it failed.
+    bool read(const QSqlDatabase& sales, const QSqlDatabase& inventory, const QDate& start, const QDate& end);
 
     // Total sales with finalAmountPrecision digits, the other amounts with
     // decimalPlaces digits, the counts as integers; all in the locale.
     SummaryTexts texts(const QLocale& locale, int decimalPlaces, int finalAmountPrecision) const;
+    // The expenses as expenseTotalText shows them: "0" when they were not read.
+    QString expensesText(const QLocale& locale, int decimalPlaces) const;
 };
 
 // The summary as the viewer keeps it: empty amounts become "0.0" (total sales)

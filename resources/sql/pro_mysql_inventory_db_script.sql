@@ -1,4 +1,4 @@
--- Inventory database of Tillvane Network, schema version INVENTORY_19.0.0.
+-- Inventory database of Tillvane Network, schema version INVENTORY_20.0.0.
 -- `TillvaneInventory` stands for the name of the database being created.
 -- Each statement ends with ';' at the end of its line.
 
@@ -235,6 +235,7 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblExpenses` (
   PRIMARY KEY (`ID`),
   UNIQUE INDEX `ID_UNIQUE` (`ID` ASC),
   INDEX `FK_CATEGORY_ID_idx` (`CATEGORY_ID` ASC),
+  INDEX `DATED` (`DATED` ASC),
   CONSTRAINT `FK_CATEGORY_ID`
     FOREIGN KEY (`CATEGORY_ID`)
     REFERENCES `TillvaneInventory`.`tblExpenseCategories` (`ID`)
@@ -251,7 +252,7 @@ SET UNIQUE_CHECKS=@OLD_UNIQUE_CHECKS;
 SET @TILLVANE_NEW_DATABASE = NOT EXISTS (SELECT 1 FROM `TillvaneInventory`.`tblTillvane`);
 
 INSERT INTO `TillvaneInventory`.`tblTillvane` (`ID`, `DB_VERSION`)
-  SELECT 1, 'INVENTORY_19.0.0' FROM DUAL
+  SELECT 1, 'INVENTORY_20.0.0' FROM DUAL
   WHERE @TILLVANE_NEW_DATABASE;
 
 INSERT INTO `TillvaneInventory`.`tblVendors` (`ID`, `NAME`)

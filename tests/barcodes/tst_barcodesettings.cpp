@@ -405,11 +405,12 @@ void BarcodeSettingsTest::stockListPrintsEveryRow()
     BarcodeSettings dialog(nullptr, view);
     child<QRadioButton>(dialog, "radioPrintingMode")->setChecked(true);
     QCOMPARE(shownRows(dialog, 2), QStringList({"S0001|Organic Oat Milk 1L|0.00", "S0002|Organic Oat Milk 1L|0.00"}));
-    // Each shown column is wide enough for its whole title.
+    // Each shown column is wide enough for its whole title and its first rows' codes and names.
     auto* rows = child<QTableView>(dialog, "tableStockRows");
     for (int column = 0; column < rows->model()->columnCount(); ++column) {
         if (!rows->isColumnHidden(column))
-            QVERIFY2(rows->columnWidth(column) >= rows->horizontalHeader()->sectionSizeHint(column),
+            QVERIFY2(rows->columnWidth(column) >= qMax(rows->horizontalHeader()->sectionSizeHint(column),
+                                                       rows->sizeHintForIndex(rows->model()->index(0, column)).width()),
                      qPrintable(rows->model()->headerData(column, Qt::Horizontal).toString()));
     }
     child<QPushButton>(dialog, "pushOk")->click();

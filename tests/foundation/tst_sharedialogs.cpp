@@ -28,6 +28,7 @@ private slots:
     void selectorCancelChangesNothing();
     void parameterValue_data();
     void parameterValue();
+    void parameterDates_data();
     void parameterDates();
 
 private:
@@ -234,11 +235,21 @@ void SharedDialogsTest::parameterValue()
     QCOMPARE(dialog.value().isEmpty(), value.isEmpty());
 }
 
+void SharedDialogsTest::parameterDates_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
 void SharedDialogsTest::parameterDates()
 {
+    QFETCH(Qt::LayoutDirection, direction);
     AppContext::instance()->settings->setValue("DATE_FORMAT", "DD/MM/YYYY");
     AppContext::instance()->loadDateFormat();
+    QApplication::setLayoutDirection(direction);
     ReportParameterDialog dialog(nullptr, true);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
     QVERIFY(dialog.findChild<QGroupBox*>("groupBox")->isHidden());
     QVERIFY(!dialog.findChild<QGroupBox*>("groupBox_Dates")->isHidden());
     QVERIFY(dialog.findChild<QPushButton*>("pushButton_2")->isDefault());

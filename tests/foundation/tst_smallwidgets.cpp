@@ -2,10 +2,15 @@
 #include "foundation/scannerinputedit.h"
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/tillvanelabel.h"
+#include "foundation/valuedirection.h"
 #include "tests/support/testsupport.h"
 
+#include <QCalendarWidget>
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QTableView>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 class SmallWidgetsTest : public QObject
@@ -18,6 +23,10 @@ private slots:
     void labelUnderlinesUnderMouse();
     void labelFollowsTheme();
     void proxyNumbersShownRows();
+    void dateEditsReadAsWritten_data();
+    void dateEditsReadAsWritten();
+    void cellsKeepTheirValuesOrder_data();
+    void cellsKeepTheirValuesOrder();
 };
 
 namespace {
@@ -116,6 +125,91 @@ void SmallWidgetsTest::proxyNumbersShownRows()
     model.setHorizontalHeaderLabels({"NAME"});
     QCOMPARE(proxy.headerData(0, Qt::Horizontal).toString(), QStringLiteral("NAME"));
     QCOMPARE(proxy.headerData(0, Qt::Vertical, Qt::TextAlignmentRole), model.headerData(3, Qt::Vertical, Qt::TextAlignmentRole));
+}
+
+// Qt reverses the sections of a right-to-left date edit; the shop's format
+// must read the same on every screen.
+void SmallWidgetsTest::dateEditsReadAsWritten_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("date, right to left") << Qt::RightToLeft << "dd-MM-yyyy" << "13-12-2026";
+    QTest::newRow("date and time, right to left") << Qt::RightToLeft << "dd-MM-yyyy hh:mm:ss" << "13-12-2026 22:49:45";
+    QTest::newRow("date and time, left to right") << Qt::LeftToRight << "yyyy/MM/dd hh:mm" << "2026/12/13 22:49";
+}
+
+void SmallWidgetsTest::dateEditsReadAsWritten()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QString, format);
+    QFETCH(QString, shown);
+    QWidget screen;
+    screen.setLayoutDirection(direction);
+    auto* edit = new QDateTimeEdit(QDateTime(QDate(2026, 12, 13), QTime(22, 49, 45)), &screen);
+    edit->setCalendarPopup(true);
+    edit->setDisplayFormat(format); // as a form sets it
+    setDateDisplayFormat(edit, format);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(edit->calendarWidget()->layoutDirection(), direction);
+}
+
+namespace {
+
+// The delegate's cell as the style gets it.
+class ShownCell : public ValueDirectionDelegate
+{
+public:
+    using ValueDirectionDelegate::ValueDirectionDelegate;
+    QStyleOptionViewItem option(const QModelIndex& index) const
+    {
+        QStyleOptionViewItem cell;
+        cell.initFrom(qobject_cast<QWidget*>(parent()));
+        initStyleOption(&cell, index);
+        return cell;
+    }
+};
+
+} // namespace
+
+void SmallWidgetsTest::cellsKeepTheirValuesOrder_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("leftPart");
+    QTest::addColumn<QString>("rightPart");
+    QTest::newRow("date and time") << "13-12-2026 22:49:45" << "13-12" << "22:49";
+    QTest::newRow("negative amount") << "-0.20" << "-" << "0.20";
+    QTest::newRow("Arabic name with a size") << QString::fromUtf8("\u0628\u064a\u0628\u0633\u064a 330") << "330"
+                                             << QString::fromUtf8("\u0628\u064a\u0628");
+}
+
+// In a right-to-left table each value still reads as written: its parts keep
+// their places from left to right as the style lays out the cell's text.
+void SmallWidgetsTest::cellsKeepTheirValuesOrder()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, leftPart);
+    QFETCH(QString, rightPart);
+    QStandardItemModel model(1, 1);
+    model.setItem(0, 0, new QStandardItem(value));
+    QTableView table;
+    table.setLayoutDirection(Qt::RightToLeft);
+    table.setModel(&model);
+    ShownCell delegate(&table);
+    const QStyleOptionViewItem cell = delegate.option(model.index(0, 0));
+    QCOMPARE(cell.direction, Qt::RightToLeft);
+
+    QTextLayout layout(cell.text, cell.font);
+    QTextOption option;
+    option.setTextDirection(cell.direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1000);
+    layout.endLayout();
+    const qreal left = line.cursorToX(cell.text.indexOf(leftPart));
+    const qreal right = line.cursorToX(cell.text.indexOf(rightPart));
+    QVERIFY2(left < right, qPrintable(QStringLiteral("%1 at %2, %3 at %4").arg(leftPart).arg(left).arg(rightPart).arg(right)));
 }
 
 TILLVANE_TEST_MAIN(SmallWidgetsTest)

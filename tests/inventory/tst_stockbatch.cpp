@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
@@ -667,6 +669,9 @@ void StockBatchTest::productFieldsShowTheirTexts()
     QVERIFY2(fits(search, search->placeholderText(), 20), qPrintable(QString::number(search->width())));
     QLineEdit* code = edit(&dialog, "editProductCode");
     QVERIFY2(fits(code, QStringLiteral("4006381333931"), 0), qPrintable(QString::number(code->width())));
+    // ... and the form beside them still shows whole, without a scroll bar.
+    QTest::qWait(50); // the labels take their common width
+    QCOMPARE(child<QScrollArea>(&dialog, "scrollArea")->horizontalScrollBar()->maximum(), 0);
 }
 
 TILLVANE_TEST_MAIN(StockBatchTest)

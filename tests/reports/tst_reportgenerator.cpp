@@ -158,11 +158,12 @@ void ReportGeneratorTest::rangeSummary_data()
     QTest::addColumn<QDate>("end");
     QTest::addColumn<int>("decimals");
     QTest::addColumn<int>("finalPrecision");
-    QTest::addColumn<QStringList>("expected"); // sales, cost, net, discount, tax, sold, returned
+    // sales, cost, net, discount, tax, sold, returned, expenses
+    QTest::addColumn<QStringList>("expected");
     QTest::newRow("3 and 0") << QDate(2024, 3, 10) << QDate(2024, 3, 11) << 3 << 0
-                             << QStringList{"37", "21.000", "16.000", "1.250", "2.700", "6", "1"};
+                             << QStringList{"37", "21.000", "16.000", "1.250", "2.700", "6", "1", "130.000"};
     QTest::newRow("no sales") << QDate(2001, 1, 1) << QDate(2001, 1, 31) << 2 << 2
-                              << QStringList{"0.00", "0.00", "0.00", "0.00", "0.00", "0", "0"};
+                              << QStringList{"0.00", "0.00", "0.00", "0.00", "0.00", "0", "0", "0.00"};
 }
 
 void ReportGeneratorTest::rangeSummary()
@@ -186,7 +187,7 @@ void ReportGeneratorTest::rangeSummary()
              QStringLiteral("START DATE : ") + start.toString(QStringLiteral("yyyy-MM-dd")));
     QStringList shown;
     for (const char* field : {"lineTotalSales", "linePurchaseCost", "lineProfit", "lineDiscount", "lineEditSalesTax",
-                              "lineItemsSold", "lineItemsReturned"})
+                              "lineItemsSold", "lineItemsReturned", "lineEditExpenses"})
         shown << seen.fields.value(QLatin1String(field));
     QCOMPARE(shown, expected);
 }

@@ -1,4 +1,5 @@
 #include "foundation/logic/messagesettings.h"
+#include "pos/logic/salessqltablemodel.h"
 #include "reports/logic/reporthtml.h"
 #include "shell/mainwindow.h"
 #include "shell/programentry.h"
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardItemModel>
@@ -147,6 +149,7 @@ private slots:
     void germanWindowAndSaleScreen();
     void arabicRunsRightToLeft();
     void urduLettersShareOneFont();
+    void salesListWordsInTheLanguage();
 
 private:
     // Messages of a language whose translation differs from the English source.
@@ -337,12 +340,50 @@ void CataloguesTest::urduLettersShareOneFont()
     QTranslator qtTranslator;
     QVERIFY(ProgramEntry::installLanguage(QStringLiteral("Urdu"), translator, qtTranslator));
     const QRawFont urdu = QRawFont::fromFont(QApplication::font(), QFontDatabase::Arabic);
+    QFont shown = QApplication::font();
     QApplication::setFont(before);
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::removeTranslator(&qtTranslator);
     for (const uint letter : {0x0627u, 0x06A9u, 0x06C1u, 0x06BEu, 0x06D2u})
         QVERIFY2(urdu.supportsCharacter(letter), qPrintable(urdu.familyName() + QString::number(letter, 16)));
+    // Amounts take the same font's full stop: one that hangs below the line
+    // as far as it rises reads as a comma on the till ("1,50").
+    shown.setPixelSize(100);
+    const QRawFont figures = QRawFont::fromFont(shown);
+    const QRectF stop = figures.pathForGlyph(figures.glyphIndexesForString(QStringLiteral(".")).value(0)).boundingRect();
+    QVERIFY2(stop.bottom() < 5, qPrintable(figures.familyName() + QStringLiteral(": ") + QString::number(stop.bottom())));
+}
+
+namespace {
+
+// The sales list's cell texts.
+class SalesListCells : public SalesSqlTableModel
+{
+public:
+    SalesListCells()
+        : SalesSqlTableModel(nullptr, QSqlDatabase())
+    {
+    }
+    using SalesSqlTableModel::displayValue;
+};
+
+} // namespace
+
+// A model without its own meta-object translates in the context lupdate
+// files its words under (its class), not in its base class's.
+void CataloguesTest::salesListWordsInTheLanguage()
+{
+    QTranslator translator;
+    QTranslator qtTranslator;
+    QVERIFY(ProgramEntry::installLanguage(QStringLiteral("German"), translator, qtTranslator));
+    const SalesListCells cells;
+    const QString paid = cells.displayValue(2, SalesListColumn::Status).toString();
+    const QString invoice = cells.displayValue(1, SalesListColumn::InvoiceMode).toString();
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&qtTranslator);
+    QCOMPARE(paid, QStringLiteral("BEZAHLT"));
+    QCOMPARE(invoice, QStringLiteral("RECHNUNG"));
 }
 
 TILLVANE_TEST_MAIN(CataloguesTest)

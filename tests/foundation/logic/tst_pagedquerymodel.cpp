@@ -32,6 +32,7 @@ private slots:
     void rowsEqualPlainQuery_data();
     void rowsEqualPlainQuery();
     void failedStatementLeavesModelEmpty();
+    void titlesSetBeforeTheTableExistShowWithIt();
 
 private:
     TestDatabase m_db;
@@ -111,6 +112,21 @@ void PagedQueryModelTest::failedStatementLeavesModelEmpty()
     QVERIFY(model.lastError().isValid());
     QCOMPARE(model.rowCount(), 0);
     QVERIFY(!model.canFetchMore());
+}
+
+// A list screen is built at the first start before its databases exist: its
+// titles show once the table is there and the list is run again.
+void PagedQueryModelTest::titlesSetBeforeTheTableExistShowWithIt()
+{
+    const PagedStatement statement{QStringLiteral("SELECT l.ID, l.NAME FROM later AS l WHERE TRUE"), QStringLiteral("l.ID"), {}};
+    PagedQueryModel model;
+    QVERIFY(!model.setColumns(statement, m_conn));
+    QVERIFY(model.setHeaderData(1, Qt::Horizontal, QStringLiteral("Name")));
+
+    QVERIFY(m_db.exec(QStringLiteral("CREATE TABLE later (ID INT PRIMARY KEY, NAME VARCHAR(20)) ENGINE=InnoDB")));
+    QVERIFY(model.setQuery(statement, m_conn));
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("ID"));
 }
 
 TILLVANE_LOGIC_TEST_MAIN(PagedQueryModelTest)

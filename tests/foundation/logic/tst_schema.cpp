@@ -258,7 +258,8 @@ void SchemaTest::inventoryTables_data()
                                                 "DESCRIPTION varchar(250) null default NULL"}
                                  << QStringList{"fk FK_CATEGORY_ID(CATEGORY_ID) -> tblExpenseCategories(ID) NO "
                                                 "ACTION/NO ACTION",
-                                                "index FK_CATEGORY_ID_idx(CATEGORY_ID)", "unique ID_UNIQUE(ID)",
+                                                "index DATED(DATED)", "index FK_CATEGORY_ID_idx(CATEGORY_ID)",
+                                                "unique ID_UNIQUE(ID)",
                                                 "unique PRIMARY(ID)"};
 }
 
@@ -289,7 +290,7 @@ void SchemaTest::inventorySeedRows()
     QSqlDatabase db = server();
     const QString s = m_inventory;
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, DB_VERSION FROM `%1`.tblTillvane").arg(s)),
-             QStringList{"1|INVENTORY_19.0.0"});
+             QStringList{"1|INVENTORY_20.0.0"});
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, NAME FROM `%1`.tblVendors").arg(s)), QStringList{"1|NONE"});
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, NAME FROM `%1`.tblExpenseCategories ORDER BY ID").arg(s)),
              (QStringList{"1|Wages", "2|Utility Bills", "3|Transport"}));

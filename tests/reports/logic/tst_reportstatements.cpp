@@ -202,16 +202,19 @@ void ReportStatementsTest::salesSummary_data()
     QTest::addColumn<QDate>("end");
     QTest::addColumn<int>("decimals");
     QTest::addColumn<int>("finalPrecision");
-    QTest::addColumn<QStringList>("expected"); // sales, cost, discount, tax, sold, returned, net
+    // sales, cost, discount, tax, sold, returned, net, expenses
+    QTest::addColumn<QStringList>("expected");
     QTest::newRow("2 and 2") << QDate(2024, 3, 10) << QDate(2024, 3, 11) << 2 << 2
-                             << QStringList{"36.70", "21.00", "1.25", "2.70", "6", "1", "15.70"};
+                             << QStringList{"36.70", "21.00", "1.25", "2.70", "6", "1", "15.70", "130.00"};
     // The net is read back from the shown texts: 37 - 21.
     QTest::newRow("3 and 0") << QDate(2024, 3, 10) << QDate(2024, 3, 11) << 3 << 0
-                             << QStringList{"37", "21.000", "1.250", "2.700", "6", "1", "16.000"};
+                             << QStringList{"37", "21.000", "1.250", "2.700", "6", "1", "16.000", "130.000"};
+    QTest::newRow("last day only") << QDate(2024, 3, 11) << QDate(2024, 3, 11) << 2 << 2
+                                   << QStringList{"9.20", "6.00", "0.25", "0.20", "3", "1", "3.20", "9.50"};
     QTest::newRow("no sales") << QDate(2001, 1, 1) << QDate(2001, 1, 31) << 2 << 3
-                              << QStringList{"0.000", "0.00", "0.00", "0.00", "0", "0", "0.00"};
+                              << QStringList{"0.000", "0.00", "0.00", "0.00", "0", "0", "0.00", "0.00"};
     QTest::newRow("start after end") << QDate(2024, 3, 11) << QDate(2024, 3, 10) << 2 << 2
-                                     << QStringList{"0.00", "0.00", "0.00", "0.00", "0", "0", "0.00"};
+                                     << QStringList{"0.00", "0.00", "0.00", "0.00", "0", "0", "0.00", "0.00"};
 }
 
 void ReportStatementsTest::salesSummary()
@@ -222,11 +225,13 @@ void ReportStatementsTest::salesSummary()
     QFETCH(int, finalPrecision);
     QFETCH(QStringList, expected);
     const QLocale& locale = *AppContext::instance()->locale;
+    DatabaseManager* databases = DatabaseManager::instance();
     SalesSummary summary;
-    QVERIFY(summary.read(*DatabaseManager::instance()->salesDatabase(), start, end));
+    QVERIFY(summary.read(*databases->salesDatabase(), *databases->inventoryDatabase(), start, end));
     const SummaryTexts texts = summaryWithDefaults(summary.texts(locale, decimals, finalPrecision));
     QCOMPARE((QStringList{texts.totalSales, texts.purchaseCost, texts.discount, texts.salesTax, texts.itemsSold,
-                          texts.itemsReturned, netSalesText(texts, locale, decimals)}),
+                          texts.itemsReturned, netSalesText(texts, locale, decimals),
+                          summary.expensesText(locale, decimals)}),
              expected);
 }
 
@@ -263,7 +268,8 @@ QStringList values(const QSqlDatabase& db, const BoundStatement& statement)
 } // namespace
 
 // Sales on either side of midnight and of a new year, a returned line and one
-// whose returned flag is unset (counted nowhere); expenses on three days.
+// whose returned flag is unset (counted nowhere); expenses on three days around
+// the new year and on a day without sales.
 bool ReportStatementsTest::addYearEnd()
 {
     return m_shop.sales().exec(
@@ -284,7 +290,7 @@ bool ReportStatementsTest::addYearEnd()
             "(906, 1, 'Zebra', 1, 5, 11, '0', 0, 11, 5, 0, 'Zebras', 0)")
         && m_shop.inventory().exec("INSERT INTO tblExpenses (CATEGORY_ID, DATED, AMOUNT, DESCRIPTION) VALUES "
                                    "(1, '2024-12-31', 7, 'Eve'), (2, '2025-01-01', 13, 'Day'), "
-                                   "(1, '2025-01-02', 17, 'After')");
+                                   "(1, '2025-01-02', 17, 'After'), (3, '2024-06-15', 3, 'No sales')");
 }
 
 void ReportStatementsTest::sameFiguresAsBefore_data()
@@ -298,6 +304,7 @@ void ReportStatementsTest::sameFiguresAsBefore_data()
     // The March sales of the shop too; long periods are read without the time index.
     QTest::newRow("a year") << QDate(2024, 1, 1) << QDate(2024, 12, 31) << 133.95;
     QTest::newRow("two years and a day") << QDate(2023, 12, 31) << QDate(2025, 1, 2) << 231.95;
+    QTest::newRow("expenses without sales") << QDate(2024, 6, 15) << QDate(2024, 6, 15) << 0.0;
     QTest::newRow("end before start") << QDate(2025, 1, 2) << QDate(2025, 1, 1) << 0.0;
 }
 
@@ -320,6 +327,11 @@ void ReportStatementsTest::sameFiguresAsBefore()
     const QString returned =
         values(salesDb, old(QStringLiteral("SELECT SUM(SUB_TOTAL+SUB_TAX), SUM(QUANTITY)") + OLD_LINES + "1")).value(0);
     QCOMPARE(sums, QStringList{sold + QLatin1Char('|') + returned});
+    const QString expenses = values(inventory, old(QStringLiteral("SELECT SUM(AMOUNT) FROM tblExpenses WHERE "
+                                                                  "date(DATED) BETWEEN date(:start) AND date(:end)")))
+                                 .value(0);
+    QCOMPARE(values(salesDb, financialSummaryStatement(start, end, quotedDatabaseName(inventory))),
+             QStringList{sums.value(0) + QLatin1Char('|') + expenses});
 
     const QString soldColumns = QStringLiteral(", SUM(SUB_TOTAL+SUB_TAX), SUM(si.QUANTITY), SUM(DISCOUNT), "
                                                "SUM(PURCHASE_SUB_TOTAL)");

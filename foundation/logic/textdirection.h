@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The value embedded in the direction of its first strong letter (left to
+// right when it has none), so that within a right-to-left line a date and time,
+// an amount or a code reads as written and an Arabic name as written too.
+QString embeddedInOwnDirection(const QString& value);
