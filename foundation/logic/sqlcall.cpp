@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSqlDriver>
+#include <QSqlResult>
 
 #include <mysql.h>
 
@@ -64,6 +65,7 @@ SqlCall& SqlCall::bind(int position, const QVariant& value)
 
 bool SqlCall::exec()
 {
+    m_returnedError = QSqlError();
     // A statement that could not be prepared was logged already.
     if (!m_prepared)
         return false;
@@ -104,10 +106,14 @@ QString SqlCall::failureText() const
 
 bool SqlCall::fail()
 {
-    const QSqlError error = m_query.lastError();
+    remember(m_query.lastError());
+    return false;
+}
+
+void SqlCall::remember(const QSqlError& error)
+{
     failures().insert(m_connection, error);
     qCWarning(m_category).noquote() << sqlErrorText(error) << "|" << m_statement;
-    return false;
 }
 
 QSqlError SqlCall::lastFailure(const QString& connectionName)
@@ -273,13 +279,18 @@ bool DirectCall::exec()
     return true;
 }
 
-bool DirectCall::next()
+namespace {
+
+// The statement's next row into *row: integers, doubles, texts or nulls.
+// False at the end, or with *error set when the server failed the statement
+// while sending its rows.
+bool fetchRow(MYSQL_STMT* stmt, QVariantList* row, QSqlError* error = nullptr)
 {
-    m_row.clear();
-    const unsigned int count = m_stmt ? mysql_stmt_field_count(m_stmt) : 0;
+    row->clear();
+    const unsigned int count = stmt ? mysql_stmt_field_count(stmt) : 0;
     if (count == 0)
         return false;
-    MYSQL_RES* meta = mysql_stmt_result_metadata(m_stmt);
+    MYSQL_RES* meta = mysql_stmt_result_metadata(stmt);
     const MYSQL_FIELD* fields = mysql_fetch_fields(meta);
     std::vector<MYSQL_BIND> binds(count);
     std::vector<FetchedColumn> columns(count);
@@ -296,31 +307,58 @@ bool DirectCall::next()
         bind.is_null = &fetched.null;
         bind.error = &fetched.error;
     }
-    const int fetched = mysql_stmt_bind_result(m_stmt, binds.data()) == 0 ? mysql_stmt_fetch(m_stmt) : 1;
+    const int fetched = mysql_stmt_bind_result(stmt, binds.data()) == 0 ? mysql_stmt_fetch(stmt) : 1;
     const bool hasRow = fetched == 0 || fetched == MYSQL_DATA_TRUNCATED;
     for (unsigned int column = 0; hasRow && column < count; ++column) {
         const FetchedColumn& value = columns[column];
         if (value.null) {
-            m_row << QVariant();
+            *row << QVariant();
         } else if (binds[column].buffer_type == MYSQL_TYPE_LONGLONG) {
-            m_row << QVariant(value.integer);
+            *row << QVariant(value.integer);
         } else if (binds[column].buffer_type == MYSQL_TYPE_DOUBLE) {
-            m_row << QVariant(value.real);
+            *row << QVariant(value.real);
         } else {
             QByteArray text(static_cast<int>(value.length), Qt::Uninitialized);
             binds[column].buffer = text.data();
             binds[column].buffer_length = value.length;
-            mysql_stmt_fetch_column(m_stmt, &binds[column], column, 0);
-            m_row << QVariant(QString::fromUtf8(text));
+            mysql_stmt_fetch_column(stmt, &binds[column], column, 0);
+            *row << QVariant(QString::fromUtf8(text));
         }
     }
     mysql_free_result(meta);
+    // A failure while the rows come may be the connection's rather than the statement's.
+    if (fetched == 1 && error)
+        *error = mysql_stmt_errno(stmt) != 0
+            ? QSqlError(QString(), QString::fromUtf8(mysql_stmt_error(stmt)), QSqlError::StatementError,
+                        QString::number(mysql_stmt_errno(stmt)))
+            : clientError(stmt->mysql, QString());
     return hasRow;
+}
+
+} // namespace
+
+bool DirectCall::next()
+{
+    return fetchRow(m_stmt, &m_row);
 }
 
 bool DirectCall::fail()
 {
     failures().insert(m_db.connectionName(), m_error);
     qCWarning(m_category).noquote() << sqlErrorText(m_error) << "|" << m_statement;
+    return false;
+}
+
+bool SqlCall::nextReturned()
+{
+    const QVariant handle = m_query.result() ? m_query.result()->handle() : QVariant();
+    if (qstrcmp(handle.typeName(), "MYSQL_STMT*") != 0) {
+        m_returned.clear();
+        return false;
+    }
+    if (fetchRow(*static_cast<MYSQL_STMT* const*>(handle.data()), &m_returned, &m_returnedError))
+        return true;
+    if (m_returnedError.isValid())
+        remember(m_returnedError);
     return false;
 }

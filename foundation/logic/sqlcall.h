@@ -38,10 +38,16 @@ public:
     int rowsAffected() const { return m_query.numRowsAffected(); }
     bool matched() const { return rowsAffected() > 0; }
     qint64 insertId() const { return m_query.lastInsertId().toLongLong(); }
+    // The next row an INSERT ... RETURNING sent back. Qt's driver knows a
+    // statement's rows from its preparation, where the server announces none
+    // for these, and leaves them unread. Values as DirectCall gives them. The
+    // server may fail the statement while it sends them: false, and error() says why.
+    bool nextReturned();
+    QVariant returnedValue(int column) const { return m_returned.value(column); }
     // Frees the result so the connection can run the next statement.
     void finish() { m_query.finish(); }
 
-    QSqlError error() const { return m_query.lastError(); }
+    QSqlError error() const { return m_returnedError.isValid() ? m_returnedError : m_query.lastError(); }
     // The server's and the driver's text of the last failure.
     QString failureText() const;
     QSqlQuery& query() { return m_query; }
@@ -54,6 +60,7 @@ public:
 
 private:
     bool fail();
+    void remember(const QSqlError& error);
     static bool isOfOldSession(const QSqlError& error);
     bool prepare();
     bool prepareAgain();
@@ -61,6 +68,8 @@ private:
     unsigned long session() const;
 
     QSqlQuery m_query;
+    QVariantList m_returned;
+    QSqlError m_returnedError;
     QString m_connection;
     QString m_statement;
     bool m_prepared = false;

@@ -233,16 +233,20 @@ public:
         });
     }
 
-    // A product keeps its category, so that the rows read back tell a code of another category's product.
+    // The ID of a stored product (null for a new one), then the columns. A
+    // product keeps its category, so that the rows returned tell a code of
+    // another category's product. The rows come back as productsByCode's, each
+    // as it stands after its insert or update, so that no read-back is needed.
     SqlCall& productUpsert(int rows)
     {
         return statement(m_productUpsert, rows, [](int n) {
             const QStringList columns = productColumnNames();
             QStringList updated = columns;
             updated.removeAll(QStringLiteral("CATEGORY_ID"));
-            return QStringLiteral("INSERT INTO tblProducts (") + columns.join(QStringLiteral(", "))
-                + QStringLiteral(") VALUES ") + placeholderRows(n, int(std::size(PRODUCT_COLUMNS)))
-                + QStringLiteral(" ON DUPLICATE KEY UPDATE ") + fromValues(updated);
+            return QStringLiteral("INSERT INTO tblProducts (ID, ") + columns.join(QStringLiteral(", "))
+                + QStringLiteral(") VALUES ") + placeholderRows(n, int(std::size(PRODUCT_COLUMNS)) + 1)
+                + QStringLiteral(" ON DUPLICATE KEY UPDATE ") + fromValues(updated)
+                + QStringLiteral(" RETURNING ID, PRODUCT_CODE, CATEGORY_ID");
         });
     }
 
@@ -293,6 +297,8 @@ void ImportWriter::settle(bool committed)
 bool ImportWriter::write(std::vector<ImportRecord>& records, ImportLog* log)
 {
     settle(false); // a unit that runs again no longer has what its last run added
+    // A group looks up its stored rows, but after a group of new products only every few groups do.
+    const bool lookUp = !log && m_groupsUntilLookUp-- <= 0;
     for (ImportRecord& record : records) {
         record.product.categoryId = categoryId(record, log);
         record.stock.vendorId = record.product.categoryId ? vendorId(record, log) : 0;
@@ -308,14 +314,14 @@ bool ImportWriter::write(std::vector<ImportRecord>& records, ImportLog* log)
                        + sqlErrorText(SqlCall::lastFailure(m_db.connectionName())));
             return false;
         }
-    } else if (!writeProducts(records, log)) {
+    } else if (!writeProducts(records, log, lookUp)) {
         return false;
     }
     for (ImportRecord& record : records) {
         if (record.stock.code.isEmpty() && !generateStockCode(record, log))
             return false;
     }
-    return writeStock(records, log);
+    return writeStock(records, log, lookUp);
 }
 
 int ImportWriter::categoryId(const ImportRecord& record, ImportLog* log)
@@ -337,13 +343,17 @@ int ImportWriter::vendorId(const ImportRecord& record, ImportLog* log)
 }
 
 // Products match by code and category together: a code that another category's
-// product holds refuses the record. With a log the products are looked up first,
-// so that the report tells an update from an addition; a group without one
-// learns it from the rows read back, and is rolled back and redone line by line.
-bool ImportWriter::writeProducts(std::vector<ImportRecord>& records, ImportLog* log)
+// product holds refuses the record. The stored products are looked up first, so
+// that the upsert meets them by ID (a row met by its unique code instead is
+// inserted and undone first) and, with a log, the report tells an update from
+// an addition; a group without one learns of another category from the rows
+// the upsert returns, and is rolled back and redone line by line. The look-up
+// of codes that are not there costs more than it saves, so a group skips it
+// unless lookUp.
+bool ImportWriter::writeProducts(std::vector<ImportRecord>& records, ImportLog* log, bool lookUp)
 {
-    QHash<QString, int> categories; // by code
-    if (log) {
+    QHash<QString, QPair<int, int>> stored; // ID and category by code
+    if (log || lookUp) {
         SqlCall& lookup = m_statements->productsByCode(int(records.size()));
         for (int i = 0; i < int(records.size()); ++i)
             lookup.bind(i, records[size_t(i)].product.code);
@@ -352,57 +362,62 @@ bool ImportWriter::writeProducts(std::vector<ImportRecord>& records, ImportLog* 
             return false;
         }
         while (lookup.next())
-            categories.insert(codeKey(lookup.value(Statements::ProductCode).toString()),
-                              lookup.value(Statements::CategoryId).toInt());
+            stored.insert(codeKey(lookup.value(Statements::ProductCode).toString()),
+                          {lookup.value(Statements::ProductId).toInt(), lookup.value(Statements::CategoryId).toInt()});
         lookup.finish();
-        for (const ImportRecord& record : records) {
-            const int category = categories.value(codeKey(record.product.code));
-            if (category && category != record.product.categoryId) {
-                reportOtherCategory(log, record);
-                return false;
-            }
+        if (lookUp)
+            m_groupsUntilLookUp = stored.isEmpty() ? GROUPS_BETWEEN_NEW_LOOK_UPS : 0;
+    }
+    for (const ImportRecord& record : records) {
+        const int category = stored.value(codeKey(record.product.code)).second;
+        if (log && category && category != record.product.categoryId) {
+            reportOtherCategory(log, record);
+            return false;
         }
     }
 
     SqlCall& upsert = m_statements->productUpsert(int(records.size()));
     int position = 0;
     for (const ImportRecord& record : records) {
+        const int id = stored.value(codeKey(record.product.code)).first;
+        upsert.bind(position++, id ? QVariant(id) : QVariant(QVariant::Int)); // null: a new ID
         for (const ProductColumn& column : PRODUCT_COLUMNS)
             upsert.bind(position++, column.value(record.product));
     }
+    const QString failure = stored.isEmpty() ? QStringLiteral("Error occurred while adding the product. ")
+                                             : QStringLiteral("Error occurred while updating the product. ");
     if (!upsert.exec()) {
-        report(log, records,
-               (categories.isEmpty() ? QStringLiteral("Error occurred while adding the product. ")
-                                     : QStringLiteral("Error occurred while updating the product. "))
-                   + failureReason(upsert));
+        report(log, records, failure + failureReason(upsert));
         return false;
     }
-    return productIds(records, log);
+    return productIds(upsert, records, log, failure);
 }
 
-// The IDs the server gave the products, read back, each of the record's category.
-bool ImportWriter::productIds(std::vector<ImportRecord>& records, ImportLog* log)
+// The IDs of the products from the rows the upsert returned, each of the
+// record's category. The server may still fail the upsert while it sends them.
+bool ImportWriter::productIds(SqlCall& upserted, std::vector<ImportRecord>& records, ImportLog* log,
+                              const QString& failure)
 {
-    SqlCall& lookup = m_statements->productsByCode(int(records.size()));
-    for (int i = 0; i < int(records.size()); ++i)
-        lookup.bind(i, records[size_t(i)].product.code);
     QHash<QString, QPair<int, int>> rows; // ID and category by code
     QPair<int, int> last;
-    const bool read = lookup.exec();
-    while (read && lookup.next()) {
-        last = {lookup.value(Statements::ProductId).toInt(), lookup.value(Statements::CategoryId).toInt()};
-        rows.insert(codeKey(lookup.value(Statements::ProductCode).toString()), last);
+    while (upserted.nextReturned()) {
+        last = {upserted.returnedValue(Statements::ProductId).toInt(),
+                upserted.returnedValue(Statements::CategoryId).toInt()};
+        rows.insert(codeKey(upserted.returnedValue(Statements::ProductCode).toString()), last);
     }
-    lookup.finish();
+    const QSqlError error = upserted.error();
+    upserted.finish();
+    if (error.isValid()) {
+        report(log, records, failure + serverReason(error));
+        return false;
+    }
     for (ImportRecord& record : records) {
         // A single record takes its row even where the server's comparison of codes is looser than case.
         const QPair<int, int> row = records.size() == 1 && rows.size() == 1 ? last
                                                                             : rows.value(codeKey(record.product.code));
         record.stock.productId = row.first;
         if (!record.stock.productId) {
-            report(log, records,
-                   QStringLiteral("Error occurred while adding the product. ")
-                       + (read ? QStringLiteral("Its row could not be read back.") : failureReason(lookup)));
+            report(log, records, QStringLiteral("Error occurred while adding the product. Its row could not be read back."));
             return false;
         }
         if (row.second != record.product.categoryId) {
@@ -414,13 +429,13 @@ bool ImportWriter::productIds(std::vector<ImportRecord>& records, ImportLog* log
 }
 
 // A batch's counted quantity becomes the file's, in the statement that holds its row.
-bool ImportWriter::writeStock(std::vector<ImportRecord>& records, ImportLog* log)
+bool ImportWriter::writeStock(std::vector<ImportRecord>& records, ImportLog* log, bool lookUp)
 {
     std::vector<const StockFields*> batches;
     batches.reserve(records.size());
     for (const ImportRecord& record : records)
         batches.push_back(&record.stock);
-    if (m_batches.upsert(batches, m_subItems))
+    if (m_batches.upsert(batches, m_subItems, lookUp))
         return true;
     report(log, records, QStringLiteral("Error occurred while writing stock. ") + serverReason(m_batches.error()));
     return false;
@@ -448,7 +463,7 @@ int ImportWriter::addWithGeneratedCode(ProductFields* fields)
     std::vector<ImportRecord> placeholder(1);
     placeholder.front().product = *fields;
     placeholder.front().product.code = placeholderCode();
-    if (!writeProducts(placeholder, nullptr))
+    if (!writeProducts(placeholder, nullptr, false))
         return 0;
     const int id = placeholder.front().stock.productId;
 

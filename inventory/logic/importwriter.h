@@ -81,9 +81,9 @@ private:
 
     int categoryId(const ImportRecord& record, ImportLog* log);
     int vendorId(const ImportRecord& record, ImportLog* log);
-    bool writeProducts(std::vector<ImportRecord>& records, ImportLog* log);
-    bool productIds(std::vector<ImportRecord>& records, ImportLog* log);
-    bool writeStock(std::vector<ImportRecord>& records, ImportLog* log);
+    bool writeProducts(std::vector<ImportRecord>& records, ImportLog* log, bool lookUp);
+    bool productIds(SqlCall& upserted, std::vector<ImportRecord>& records, ImportLog* log, const QString& failure);
+    bool writeStock(std::vector<ImportRecord>& records, ImportLog* log, bool lookUp);
     int addWithGeneratedCode(ProductFields* fields);
     bool generateStockCode(ImportRecord& record, ImportLog* log);
 
@@ -93,6 +93,9 @@ private:
     std::unique_ptr<Statements> m_statements;
     StockBatches m_batches;
     bool m_subItems;
+    // Groups that write their products without looking them up first.
+    static const int GROUPS_BETWEEN_NEW_LOOK_UPS = 9;
+    int m_groupsUntilLookUp = 0;
     SqlCall m_productCodeLookup;
     SqlCall m_productRemove;
     SqlCall m_productSetCode;

@@ -6,10 +6,17 @@
 #include "foundation/logic/transaction.h"
 #include "inventory/logic/generatedcodes.h"
 
+#include <QHash>
 #include <QIODevice>
+#include <QMutex>
 #include <QSet>
 #include <QSettings>
 #include <QTextCodec>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <deque>
+#include <memory>
 
 using namespace InventoryFile;
 
@@ -73,175 +80,104 @@ InventoryImport::InventoryImport(const QSqlDatabase& db, const Options& options)
 {
 }
 
-// One run over a file: reads its records and writes them in groups.
-class InventoryImport::Run
+// Named, as the run holds its reader.
+namespace ImportReading {
+
+// A line as the reading thread hands it to the writing one.
+struct CheckedLine
 {
-public:
-    Run(InventoryImport& import, QIODevice& file, QTextStream* logFile, const Status& status)
-        : m_import(import)
-        , m_file(file)
-        , m_log(logFile)
-        , m_status(status)
-    {
-    }
-
-    Result run()
-    {
-        QString text;
-        bool invalid = false;
-        nextRecord(&text, &invalid); // the header, whatever it holds
-        for (int line = 1; nextRecord(&text, &invalid); ++line) {
-            if (m_status)
-                m_status(QStringLiteral("Processing record %1").arg(line));
-            readLine(line, text, invalid);
-            if (line - m_spanStart + 1 >= GROUP_LINES) {
-                flush();
-                m_spanStart = line + 1;
-            }
-        }
-        flush();
-        m_result.success = m_log.success() && m_result.readError.isEmpty();
-        return m_result;
-    }
-
-private:
-    // Lines read before their group is written; their reports wait as long.
-    static const int GROUP_LINES = 1000;
-
-    // The next record's text without its line end; false at the end of the file
-    // or when it failed. A record goes on past a line break inside quotes.
-    bool nextRecord(QString* text, bool* invalid)
-    {
-        static QTextCodec* utf8 = QTextCodec::codecForName("UTF-8");
-        text->clear();
-        *invalid = false;
-        for (bool first = true;; first = false) {
-            if (m_file.atEnd())
-                return !first;
-            const QByteArray bytes = m_file.readLine();
-            if (bytes.isEmpty()) { // not at its end, yet nothing came: the file failed
-                m_result.readError = m_file.errorString();
-                return false;
-            }
-            QTextCodec::ConverterState state;
-            const QString part = utf8->toUnicode(bytes.constData(), bytes.size(), &state);
-            *invalid = *invalid || state.invalidChars;
-            int end = part.size();
-            while (end > 0 && (part.at(end - 1) == QLatin1Char('\n') || part.at(end - 1) == QLatin1Char('\r')))
-                --end;
-            *text += part.leftRef(end);
-            QStringList fields;
-            if (!text->contains(QLatin1Char('"'))
-                || splitDelimitedRecord(*text, m_import.m_options.format.delimiter, &fields))
-                return true;
-            *text += part.midRef(end); // a line break inside quotes belongs to the value
-        }
-    }
-
-    void readLine(int line, const QString& text, bool invalid)
-    {
-        const Format& format = m_import.m_options.format;
-        int found = 0;
-        bool open = false;
-        const QStringList fields = invalid ? QStringList() : splitLine(text, format, &found, &open);
-        ImportRecord record;
-        record.line = line;
-        if (invalid) {
-            m_log.report(line, QStringLiteral("The line is not UTF-8 text."));
-        } else if (open) {
-            m_log.report(line, QStringLiteral("A quoted value is not closed before the end of the file."));
-        } else if (fields.isEmpty()) {
-            if (m_status)
-                m_status(QStringLiteral("Invalid line at index %1").arg(line));
-            m_log.report(line, QStringLiteral("Expected columns %1, but found %2 column(s).Make sure you "
-                                              "have selected correct data delimiter.")
-                                   .arg(format.columnCount())
-                                   .arg(found));
-        } else if (m_import.readRecord(fields, &record, m_log)) {
-            queue(record);
-        }
-    }
-
-    // A record with a generated code is written alone; a code met again in the
-    // group is written after the group, as the lines come.
-    void queue(const ImportRecord& record)
-    {
-        if (record.product.code.isEmpty()) {
-            flush();
-            count(record, m_import.writeAlone(record, m_log));
-            return;
-        }
-        const QString product = QStringLiteral("p") + record.product.code.toCaseFolded();
-        const QString stock = QStringLiteral("s") + record.stock.code.toCaseFolded();
-        if (m_codes.contains(product) || m_codes.contains(stock))
-            flush();
-        m_codes << product << stock;
-        m_group.push_back(record);
-    }
-
-    void flush()
-    {
-        if (!m_group.empty() && m_import.writeGroup(m_group)) {
-            for (const ImportRecord& record : m_group)
-                count(record, true);
-        } else {
-            for (const ImportRecord& record : m_group)
-                count(record, m_import.writeAlone(record, m_log));
-        }
-        m_group.clear();
-        m_codes.clear();
-        m_log.flush();
-    }
-
-    void count(const ImportRecord& record, bool written)
-    {
-        if (written && record.counted)
-            ++m_result.processed;
-    }
-
-    InventoryImport& m_import;
-    QIODevice& m_file;
-    ImportLog m_log;
-    const Status& m_status;
-    Result m_result;
-    std::vector<ImportRecord> m_group;
-    QSet<QString> m_codes; // product and stock codes of the group, as the server compares them
-    int m_spanStart = 1;
+    int line = 0;
+    bool wrongColumns = false; // told as an invalid line
+    QStringList reports;       // each after "Error at line N. "
+    bool good = false;         // the record is to be written
+    ImportRecord record;
 };
 
-InventoryImport::Result InventoryImport::run(QIODevice& file, QTextStream* logFile, const Status& status)
+using Chunk = std::vector<CheckedLine>;
+
+// Checks a line's text and reads its record.
+class LineCheck
 {
-    return Run(*this, file, logFile, status).run();
+public:
+    explicit LineCheck(const InventoryImport::Options& options)
+        : m_options(options)
+    {
+    }
+
+    void check(const QString& text, bool invalid, CheckedLine* checked);
+
+private:
+    // False (with the reports) when the line is refused.
+    bool readRecord(const QStringList& fields, ImportRecord* record, QStringList* reports);
+    QDate expiryDate(const QString& text);
+
+    InventoryImport::Options m_options;
+    // A file's expiry dates repeat, and reading one costs a look-up of the time zone.
+    QHash<QString, QDate> m_dates;
+};
+
+void LineCheck::check(const QString& text, bool invalid, CheckedLine* checked)
+{
+    const Format& format = m_options.format;
+    int found = 0;
+    bool open = false;
+    const QStringList fields = invalid ? QStringList() : splitLine(text, format, &found, &open);
+    checked->record.line = checked->line;
+    if (invalid) {
+        checked->reports << QStringLiteral("The line is not UTF-8 text.");
+    } else if (open) {
+        checked->reports << QStringLiteral("A quoted value is not closed before the end of the file.");
+    } else if (fields.isEmpty()) {
+        checked->wrongColumns = true;
+        checked->reports << QStringLiteral("Expected columns %1, but found %2 column(s).Make sure you "
+                                           "have selected correct data delimiter.")
+                                .arg(format.columnCount())
+                                .arg(found);
+    } else {
+        checked->good = readRecord(fields, &checked->record, &checked->reports);
+    }
 }
 
-bool InventoryImport::readRecord(const QStringList& fields, ImportRecord* record, ImportLog& log)
+QDate LineCheck::expiryDate(const QString& text)
+{
+    const auto known = m_dates.constFind(text);
+    if (known != m_dates.constEnd())
+        return *known;
+    if (m_dates.size() >= 4096) // a file of ever new dates keeps its memory
+        m_dates.clear();
+    const QDate date = QDate::fromString(QString(text).replace(QLatin1Char('/'), QLatin1Char('-')),
+                                         m_options.format.dateFormat);
+    m_dates.insert(text, date);
+    return date;
+}
+
+bool LineCheck::readRecord(const QStringList& fields, ImportRecord* record, QStringList* reports)
 {
     const Format& format = m_options.format;
     ProductFields* product = &record->product;
     StockFields* stock = &record->stock;
-    const int line = record->line;
-    const int reported = log.pending();
+    const int reported = reports->size();
     record->category = fields.at(Category);
     if (fields.at(Category).isEmpty())
-        log.report(line, QStringLiteral("No Category provided."));
+        reports->append(QStringLiteral("No Category provided."));
     if (fields.at(ProductName).isEmpty())
-        log.report(line, QStringLiteral("No Product name provided."));
+        reports->append(QStringLiteral("No Product name provided."));
     for (const TextLimit& limit : TEXT_LIMITS) {
         if (fields.at(limit.field).size() > limit.length)
-            log.report(line, QStringLiteral("The %1 is longer than %2 characters.")
-                           .arg(fieldName(limit.field, format))
-                           .arg(limit.length));
+            reports->append(QStringLiteral("The %1 is longer than %2 characters.")
+                            .arg(fieldName(limit.field, format))
+                            .arg(limit.length));
     }
 
     auto number = [&](Field field, double* value) {
         if (!readNumber(fields.at(field), format.locale, value))
-            log.report(line, QStringLiteral("The %1 %2 is not a number.")
-                           .arg(fieldName(field, format), quoted(fields.at(field))));
+            reports->append(QStringLiteral("The %1 %2 is not a number.")
+                            .arg(fieldName(field, format), quoted(fields.at(field))));
     };
     auto wholeNumber = [&](Field field, int* value) {
         if (!readWholeNumber(fields.at(field), value))
-            log.report(line, QStringLiteral("The %1 %2 is not a whole number.")
-                           .arg(fieldName(field, format), quoted(fields.at(field))));
+            reports->append(QStringLiteral("The %1 %2 is not a whole number.")
+                            .arg(fieldName(field, format), quoted(fields.at(field))));
     };
 
     product->name = fields.at(ProductName);
@@ -261,11 +197,10 @@ bool InventoryImport::readRecord(const QStringList& fields, ImportRecord* record
     stock->batchNumber = fields.at(BatchNumber);
     const QString expiry = fields.at(ExpiryDate);
     if (!expiry.isEmpty()) {
-        stock->expiryDate = QDate::fromString(QString(expiry).replace(QLatin1Char('/'), QLatin1Char('-')),
-                                              format.dateFormat);
+        stock->expiryDate = expiryDate(expiry);
         if (!stock->expiryDate.isValid())
-            log.report(line, QStringLiteral("The expiry date %1 is not a date in the form %2.")
-                           .arg(quoted(expiry), dateRule(format.dateFormat)));
+            reports->append(QStringLiteral("The expiry date %1 is not a date in the form %2.")
+                            .arg(quoted(expiry), dateRule(format.dateFormat)));
     }
     stock->storageLocation = fields.at(StorageLocation);
 
@@ -294,24 +229,253 @@ bool InventoryImport::readRecord(const QStringList& fields, ImportRecord* record
     wholeNumber(SubQuantity, &stock->subItems);
     for (const Field field : {Quantity, SubQuantity}) {
         if (fields.at(field).toInt() < 0)
-            log.report(line, QStringLiteral("The %1 %2 is below zero.").arg(fieldName(field, format), fields.at(field)));
+            reports->append(QStringLiteral("The %1 %2 is below zero.").arg(fieldName(field, format), fields.at(field)));
     }
     number(Discount, &stock->discount);
     wholeNumber(ReorderLevel, &stock->reorderLevel);
     wholeNumber(ReorderQuantity, &stock->reorderQuantity);
     stock->showOnPos = fields.at(ShowOnPos).isEmpty() || fields.at(ShowOnPos).toLower() == QLatin1String("y");
 
-    const bool refused = log.pending() > reported;
+    const bool refused = reports->size() > reported;
     // A line with both prices of a pair is written all the same (the price with
     // tax for the purchase, without for the sale), but reported and not counted.
     if (purchaseBoth)
-        log.report(line, QStringLiteral("Enter purchase price with or without tax, but not both. One "
-                                  "column should be empty."));
+        reports->append(QStringLiteral("Enter purchase price with or without tax, but not both. One "
+                                       "column should be empty."));
     if (saleBoth)
-        log.report(line, QStringLiteral("Enter sale price with or without tax, but not both. One column "
-                                  "should be empty."));
+        reports->append(QStringLiteral("Enter sale price with or without tax, but not both. One column "
+                                       "should be empty."));
     record->counted = !purchaseBoth && !saleBoth;
     return !refused;
+}
+
+// Reads and checks the file's lines in a thread of its own, a chunk at a time
+// and at most a few chunks ahead of the writer, so that memory stays flat
+// whatever the file's length.
+class LineReader
+{
+public:
+    LineReader(QIODevice& file, const InventoryImport::Options& options)
+        : m_file(file)
+        , m_delimiter(options.format.delimiter)
+        , m_check(options)
+        , m_thread(QThread::create([this] { run(); }))
+    {
+        m_thread->start();
+    }
+
+    ~LineReader()
+    {
+        {
+            QMutexLocker lock(&m_mutex);
+            m_stop = true;
+            m_changed.wakeAll();
+        }
+        m_thread->wait();
+    }
+
+    // The next lines in the file's order; false at the end of the file or when it failed.
+    bool take(Chunk* chunk)
+    {
+        QMutexLocker lock(&m_mutex);
+        while (m_chunks.empty() && !m_done)
+            m_changed.wait(&m_mutex);
+        if (m_chunks.empty())
+            return false;
+        *chunk = std::move(m_chunks.front());
+        m_chunks.pop_front();
+        m_changed.wakeAll();
+        return true;
+    }
+
+    // Why the file could not be read to its end, once take() gave false.
+    QString readError()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_readError;
+    }
+
+private:
+    static const int CHUNK_LINES = 500;
+    static const int CHUNKS_AHEAD = 4;
+
+    void run()
+    {
+        QString text;
+        bool invalid = false;
+        Chunk chunk;
+        bool going = nextRecord(&text, &invalid); // the header, whatever it holds
+        for (int line = 1; going && nextRecord(&text, &invalid); ++line) {
+            chunk.emplace_back();
+            chunk.back().line = line;
+            m_check.check(text, invalid, &chunk.back());
+            if (int(chunk.size()) >= CHUNK_LINES)
+                going = give(&chunk);
+        }
+        if (going && !chunk.empty())
+            give(&chunk);
+        QMutexLocker lock(&m_mutex);
+        m_done = true;
+        m_changed.wakeAll();
+    }
+
+    // False when the reader is to stop.
+    bool give(Chunk* chunk)
+    {
+        QMutexLocker lock(&m_mutex);
+        while (int(m_chunks.size()) >= CHUNKS_AHEAD && !m_stop)
+            m_changed.wait(&m_mutex);
+        if (m_stop)
+            return false;
+        m_chunks.push_back(std::move(*chunk));
+        chunk->clear();
+        m_changed.wakeAll();
+        return true;
+    }
+
+    // The next record's text without its line end; false at the end of the file
+    // or when it failed. A record goes on past a line break inside quotes.
+    bool nextRecord(QString* text, bool* invalid)
+    {
+        static QTextCodec* utf8 = QTextCodec::codecForName("UTF-8");
+        text->clear();
+        *invalid = false;
+        for (bool first = true;; first = false) {
+            if (m_file.atEnd())
+                return !first;
+            const QByteArray bytes = m_file.readLine();
+            if (bytes.isEmpty()) { // not at its end, yet nothing came: the file failed
+                QMutexLocker lock(&m_mutex);
+                m_readError = m_file.errorString();
+                return false;
+            }
+            QTextCodec::ConverterState state;
+            const QString part = utf8->toUnicode(bytes.constData(), bytes.size(), &state);
+            *invalid = *invalid || state.invalidChars;
+            int end = part.size();
+            while (end > 0 && (part.at(end - 1) == QLatin1Char('\n') || part.at(end - 1) == QLatin1Char('\r')))
+                --end;
+            *text += part.leftRef(end);
+            QStringList fields;
+            if (!text->contains(QLatin1Char('"')) || splitDelimitedRecord(*text, m_delimiter, &fields))
+                return true;
+            *text += part.midRef(end); // a line break inside quotes belongs to the value
+        }
+    }
+
+    QIODevice& m_file;
+    QChar m_delimiter;
+    LineCheck m_check;
+    QMutex m_mutex;
+    QWaitCondition m_changed;
+    std::deque<Chunk> m_chunks;
+    QString m_readError;
+    bool m_done = false;
+    bool m_stop = false;
+    std::unique_ptr<QThread> m_thread;
+};
+
+} // namespace ImportReading
+
+using namespace ImportReading;
+
+// One run over a file: takes its checked lines and writes them in groups.
+class InventoryImport::Run
+{
+public:
+    Run(InventoryImport& import, QIODevice& file, QTextStream* logFile, const Status& status)
+        : m_import(import)
+        , m_reader(file, import.m_options)
+        , m_log(logFile)
+        , m_status(status)
+    {
+    }
+
+    Result run()
+    {
+        Chunk chunk;
+        while (m_reader.take(&chunk)) {
+            for (CheckedLine& checked : chunk)
+                take(checked);
+        }
+        flush();
+        m_result.readError = m_reader.readError();
+        m_result.success = m_log.success() && m_result.readError.isEmpty();
+        return m_result;
+    }
+
+private:
+    // Lines taken before their group is written; their reports wait as long.
+    static const int GROUP_LINES = 1000;
+
+    void take(CheckedLine& checked)
+    {
+        const int line = checked.line;
+        if (m_status) {
+            m_status(QStringLiteral("Processing record %1").arg(line));
+            if (checked.wrongColumns)
+                m_status(QStringLiteral("Invalid line at index %1").arg(line));
+        }
+        for (const QString& text : qAsConst(checked.reports))
+            m_log.report(line, text);
+        if (checked.good)
+            queue(std::move(checked.record));
+        if (line - m_spanStart + 1 >= GROUP_LINES) {
+            flush();
+            m_spanStart = line + 1;
+        }
+    }
+
+    // A record with a generated code is written alone; a code met again in the
+    // group is written after the group, as the lines come.
+    void queue(ImportRecord&& record)
+    {
+        if (record.product.code.isEmpty()) {
+            flush();
+            count(record, m_import.writeAlone(record, m_log));
+            return;
+        }
+        const QString product = QStringLiteral("p") + record.product.code.toCaseFolded();
+        const QString stock = QStringLiteral("s") + record.stock.code.toCaseFolded();
+        if (m_codes.contains(product) || m_codes.contains(stock))
+            flush();
+        m_codes << product << stock;
+        m_group.push_back(std::move(record));
+    }
+
+    void flush()
+    {
+        if (!m_group.empty() && m_import.writeGroup(m_group)) {
+            for (const ImportRecord& record : m_group)
+                count(record, true);
+        } else {
+            for (const ImportRecord& record : m_group)
+                count(record, m_import.writeAlone(record, m_log));
+        }
+        m_group.clear();
+        m_codes.clear();
+        m_log.flush();
+    }
+
+    void count(const ImportRecord& record, bool written)
+    {
+        if (written && record.counted)
+            ++m_result.processed;
+    }
+
+    InventoryImport& m_import;
+    LineReader m_reader;
+    ImportLog m_log;
+    const Status& m_status;
+    Result m_result;
+    std::vector<ImportRecord> m_group;
+    QSet<QString> m_codes; // product and stock codes of the group, as the server compares them
+    int m_spanStart = 1;
+};
+
+InventoryImport::Result InventoryImport::run(QIODevice& file, QTextStream* logFile, const Status& status)
+{
+    return Run(*this, file, logFile, status).run();
 }
 
 bool InventoryImport::writeGroup(const std::vector<ImportRecord>& records)

@@ -12,12 +12,14 @@
 class QIODevice;
 class QTextStream;
 
-// Imports an inventory file. Every line is checked in the program first; the
+// Imports an inventory file. Every line is checked in the program first, by a
+// thread of its own that reads ahead while the caller's thread writes; the
 // good ones are written in groups, each group's products and stock batches in
 // multi-row statements in one transaction. A group that fails is written again
 // line by line, each line in a transaction of its own, so that a bad line is
 // reported and rolled back alone and the good ones are stored. Rejected and
-// failed lines go to the import log in line order.
+// failed lines go to the import log in line order. The connection and the
+// status stay in the caller's thread.
 class InventoryImport
 {
 public:
@@ -37,7 +39,8 @@ public:
         QString readError;   // the file could not be read to its end
     };
 
-    // Told "Processing record %1" or "Invalid line at index %1" for every line.
+    // Told "Processing record %1" or "Invalid line at index %1" for every line,
+    // in the caller's thread.
     using Status = std::function<void(const QString& text)>;
 
     InventoryImport(const QSqlDatabase& db, const Options& options);
@@ -48,9 +51,6 @@ public:
 
 private:
     class Run;
-
-    // Reads one record's fields; false (with the reports) when the line is refused.
-    bool readRecord(const QStringList& fields, ImportRecord* record, ImportLog& log);
     // Writes the records in one transaction; false, with nothing written, when anything failed.
     bool writeGroup(const std::vector<ImportRecord>& records);
     // Writes the record in one transaction; false (with the reports) when it failed.

@@ -3,6 +3,7 @@
 #include "foundation/logic/sqlcall.h"
 #include "inventory/logic/generatedcodes.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QUuid>
 #include <QVector>
@@ -54,19 +55,20 @@ void bindBatch(SqlCall& call, int* position, const StockFields& s)
         call.bind((*position)++, column.value(s));
 }
 
-// "(?, ?, ...), (...)": rows rows of a batch's placeholders.
-QString placeholderRows(int rows)
+// "(?, ?, ...), (...)": rows rows of values placeholders.
+QString placeholderRows(int rows, int values)
 {
     const QString row = QLatin1Char('(')
-        + QVector<QString>(int(std::size(COLUMNS)), QStringLiteral("?")).toList().join(QStringLiteral(", "))
-        + QLatin1Char(')');
+        + QVector<QString>(values, QStringLiteral("?")).toList().join(QStringLiteral(", ")) + QLatin1Char(')');
     return QVector<QString>(rows, row).toList().join(QStringLiteral(", "));
 }
 
-QString insertText(int rows)
+// With withId the batches' IDs come first.
+QString insertText(int rows, bool withId = false)
 {
-    return QStringLiteral("INSERT INTO tblInventory (") + columns().join(QStringLiteral(", "))
-        + QStringLiteral(") VALUES ") + placeholderRows(rows);
+    return QStringLiteral("INSERT INTO tblInventory (") + (withId ? QStringLiteral("ID, ") : QString())
+        + columns().join(QStringLiteral(", ")) + QStringLiteral(") VALUES ")
+        + placeholderRows(rows, int(std::size(COLUMNS)) + (withId ? 1 : 0));
 }
 
 // The columns of a copy of the batch :source, with :code, :location and :quantity its own.
@@ -144,17 +146,41 @@ SqlCall& StockBatches::upsertCall(int rows, bool withSubItems)
         if (withSubItems || column != QLatin1String("SUB_ITEMS"))
             assignments << column + QStringLiteral(" = VALUES(") + column + QLatin1Char(')');
     }
-    return call(slot, insertText(rows) + QStringLiteral(" ON DUPLICATE KEY UPDATE ")
+    return call(slot, insertText(rows, true) + QStringLiteral(" ON DUPLICATE KEY UPDATE ")
                           + assignments.join(QStringLiteral(", ")));
 }
 
-bool StockBatches::upsert(const std::vector<const StockFields*>& batches, bool withSubItems)
+bool StockBatches::upsert(const std::vector<const StockFields*>& batches, bool withSubItems, bool lookUp)
 {
+    QHash<QString, int> stored; // IDs by code, as the server compares codes
+    if (lookUp && !storedIds(batches, &stored))
+        return false;
     SqlCall& upsert = upsertCall(int(batches.size()), withSubItems);
     int position = 0;
-    for (const StockFields* batch : batches)
+    for (const StockFields* batch : batches) {
+        const int id = stored.value(batch->code.toCaseFolded());
+        upsert.bind(position++, id ? QVariant(id) : QVariant(QVariant::Int)); // null: a new ID
         bindBatch(upsert, &position, *batch);
+    }
     return run(upsert);
+}
+
+bool StockBatches::storedIds(const std::vector<const StockFields*>& batches, QHash<QString, int>* ids)
+{
+    const int rows = int(batches.size());
+    if (m_idLookups.size() >= 4) // cut groups come in many sizes
+        m_idLookups.clear();
+    std::unique_ptr<SqlCall>& slot = m_idLookups[rows];
+    SqlCall& lookup = call(slot, QStringLiteral("SELECT ID, BAR_CODE FROM tblInventory WHERE BAR_CODE IN (")
+                                     + placeholderRows(1, rows).mid(1).chopped(1) + QStringLiteral(") FOR UPDATE"));
+    for (int i = 0; i < rows; ++i)
+        lookup.bind(i, batches[size_t(i)]->code);
+    if (!run(lookup))
+        return false;
+    while (lookup.next())
+        ids->insert(lookup.value(1).toString().toCaseFolded(), lookup.value(0).toInt());
+    lookup.finish();
+    return true;
 }
 
 bool StockBatches::insertCopy(int sourceId, const QString& code, const QString& location, int quantity)

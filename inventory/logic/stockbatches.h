@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -50,8 +51,11 @@ public:
     bool rewrite(int id, const StockFields& batch);
     // Inserts the batches in one statement. A batch whose code is held rewrites
     // that batch instead: its counted units become the given ones, its sub-units
-    // too when withSubItems.
-    bool upsert(const std::vector<const StockFields*>& batches, bool withSubItems);
+    // too when withSubItems. With lookUp the held codes are looked up first, so
+    // that the statement meets their batches by ID (a row met by its unique code
+    // instead is inserted and undone first); it costs more than it saves when
+    // the codes are new.
+    bool upsert(const std::vector<const StockFields*>& batches, bool withSubItems, bool lookUp);
     // Inserts a copy of the batch with the ID under its own code, location and
     // units, without sub-units.
     bool insertCopy(int sourceId, const QString& code, const QString& location, int quantity);
@@ -82,6 +86,7 @@ public:
 private:
     SqlCall& call(std::unique_ptr<SqlCall>& slot, const QString& statement);
     SqlCall& upsertCall(int rows, bool withSubItems);
+    bool storedIds(const std::vector<const StockFields*>& batches, QHash<QString, int>* ids);
     bool run(SqlCall& call);
     SqlCall& lookup();
     void finishLookup(bool ok);
@@ -98,4 +103,6 @@ private:
     // Multi-row upserts by their number of rows; a few are kept prepared.
     std::map<int, std::unique_ptr<SqlCall>> m_upserts;
     bool m_upsertsWithSubItems = false;
+    // Look-ups of held codes by their number of codes.
+    std::map<int, std::unique_ptr<SqlCall>> m_idLookups;
 };

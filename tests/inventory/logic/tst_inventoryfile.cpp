@@ -7,6 +7,9 @@
 #include <QBuffer>
 #include <QLocale>
 #include <QTextStream>
+#include <QThread>
+
+#include <algorithm>
 
 using namespace InventoryFile;
 
@@ -31,6 +34,7 @@ private slots:
     void importLogsEveryRejectedLine();
     void badLinesInALargeFile_data();
     void badLinesInALargeFile();
+    void linesReadAheadKeepTheirOrder();
     void roundTripKeepsPricesAndFlags_data();
     void roundTripKeepsPricesAndFlags();
     void importedValues_data();
@@ -389,6 +393,62 @@ void InventoryFileTest::badLinesInALargeFile()
                             "CONCAT('Product ', SUBSTRING(i.BAR_CODE, 2))").toInt(), lines - bad.size());
     QCOMPARE(rows(fixture->db.connection(), "SELECT NAME FROM tblProductCategories ORDER BY NAME"),
              (QStringList{"Cat 0", "Cat 1", "Cat 2"}));
+}
+
+// The lines are read and checked ahead of the groups being written: lines
+// refused by the check and lines the server refuses, in several groups (one cut
+// short by a code met again), still come to the log in line order; every line
+// is told in the caller's thread, in order; each line keeps its own expiry date.
+void InventoryFileTest::linesReadAheadKeepTheirOrder()
+{
+    QVERIFY(fixture->exec("CREATE TRIGGER refuse_batch BEFORE INSERT ON tblInventory FOR EACH ROW IF NEW.BAR_CODE "
+                          "LIKE 'B%' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF"));
+    const int lines = 2300;
+    const QList<int> refusedByServer{999, 1002, 1200, 2001};
+    const QList<int> refusedByCheck{1001, 1400, 2300};
+    QStringList file{"header"};
+    for (int number = 1; number <= lines; ++number) {
+        QStringList fields = goodFields();
+        fields[ProductCode] = QStringLiteral("P%1").arg(number == 1100 ? 1050 : number);
+        fields[StockCode] = QStringLiteral("%1%2").arg(refusedByServer.contains(number) ? "B" : "S").arg(number);
+        fields[ExpiryDate] = QStringLiteral("2031/05/%1").arg(number % 28 + 1, 2, 10, QLatin1Char('0'));
+        if (refusedByCheck.contains(number))
+            fields[ExpiryDate] = QStringLiteral("2031/13/45");
+        file << joinLine(fields, Format::fromSettings());
+    }
+    QByteArray bytes = (file.join('\n') + '\n').toUtf8();
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    QString log;
+    QTextStream logStream(&log);
+    QStringList told;
+    bool inCallersThread = true;
+    InventoryImport importer(inventory(), InventoryImport::Options::fromSettings());
+    const InventoryImport::Result result = importer.run(device, &logStream, [&](const QString& text) {
+        told << text;
+        inCallersThread = inCallersThread && QThread::currentThread() == thread();
+    });
+    logStream.flush();
+
+    QStringList expectedLog;
+    QList<int> refused = refusedByServer + refusedByCheck;
+    std::sort(refused.begin(), refused.end());
+    for (int number : refused)
+        expectedLog << QStringLiteral("Error at line %1. ").arg(number)
+                + (refusedByCheck.contains(number)
+                       ? QStringLiteral("The expiry date \"2031/13/45\" is not a date in the form YYYY/MM/DD.")
+                       : QStringLiteral("Error occurred while writing stock. refused"));
+    QCOMPARE(log.split('\n', Qt::SkipEmptyParts), expectedLog);
+    QStringList expectedStatus;
+    for (int number = 1; number <= lines; ++number)
+        expectedStatus << QStringLiteral("Processing record %1").arg(number);
+    QCOMPARE(told, expectedStatus);
+    QVERIFY(inCallersThread);
+    QCOMPARE(result.processed, lines - refused.size());
+    QCOMPARE(fixture->count("tblInventory WHERE BAR_CODE LIKE 'S%' AND DAY(EXPIRY_DATE) = "
+                            "MOD(SUBSTRING(BAR_CODE, 2), 28) + 1 AND MONTH(EXPIRY_DATE) = 5"),
+             lines - refused.size());
+    QCOMPARE(fixture->count("tblInventory"), lines - refused.size());
 }
 
 void InventoryFileTest::roundTripKeepsPricesAndFlags_data()
