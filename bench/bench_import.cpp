@@ -116,18 +116,6 @@ double timeImport(const QString& path, const QSqlDatabase& db)
 
 const int FLOOR_ROWS = 1000;
 
-// "(?, ?, ...), ..." for rows rows of values values.
-QString placeholders(int rows, int values)
-{
-    QStringList marks;
-    for (int value = 0; value < values; ++value)
-        marks << QStringLiteral("?");
-    QStringList all;
-    for (int row = 0; row < rows; ++row)
-        all << QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
-    return all.join(QLatin1Char(','));
-}
-
 // The categories and vendors of the lines, so that the floor stores only products and batches.
 bool addNames(QSqlDatabase db)
 {
@@ -161,14 +149,14 @@ double timeFloor(QSqlDatabase db, bool updates)
     if (!products.prepare(QStringLiteral("INSERT INTO tblProducts (ID, CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, "
                                          "DESCRIPTION, IMAGE_FILE, TAX_RATE, UNIT_NAME, SUB_UNIT_NAME, "
                                          "PRINT_UNIT_NAME, SERVICE_ITEM) VALUES ")
-                          + placeholders(FLOOR_ROWS, 12)
+                          + placeholderRows(FLOOR_ROWS, 12)
                           + update("CATEGORY_ID PRODUCT_CODE NAME ITEMS_PER_UNIT DESCRIPTION IMAGE_FILE TAX_RATE "
                                    "UNIT_NAME SUB_UNIT_NAME PRINT_UNIT_NAME SERVICE_ITEM"))
         || !batches.prepare(
             QStringLiteral("INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, EXPIRY_DATE, "
                            "STORAGE_LOCATION, PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, SHOW_ON_POS, DISCOUNT, "
                            "REORDER_LEVEL, REORDER_QUANTITY) VALUES ")
-            + placeholders(FLOOR_ROWS, 14)
+            + placeholderRows(FLOOR_ROWS, 14)
             + update("PRODUCT_ID VENDOR_ID BAR_CODE BATCH_NUMBER EXPIRY_DATE STORAGE_LOCATION PURCHASE_PRICE "
                      "SALE_PRICE QUANTITY SHOW_ON_POS DISCOUNT REORDER_LEVEL REORDER_QUANTITY"))) {
         out() << "floor: " << products.lastError().text() << batches.lastError().text() << '\n';

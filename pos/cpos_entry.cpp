@@ -3,7 +3,6 @@
 #include "pos/cpos.h"
 
 #include "foundation/logic/appcontext.h"
-#include "foundation/logic/money.h"
 #include "pos/logic/poledisplay.h"
 #include "pos/logic/salesmodel.h"
 #include "ui_cpos.h"
@@ -305,7 +304,7 @@ void CPOS::showLineOnDisplay(double lineTotal)
 
 void CPOS::showSaleTotals(double lineTotal)
 {
-    ui->lineEditTotal->setText(fixedText(grandTotal, finalAmountPrecision, *locale));
+    ui->lineEditTotal->setText(session.payment().format(grandTotal));
     showLineOnDisplay(lineTotal);
     ui->lineEditTax->setText(locale->toString(totalTax, 'f', decimalPlaces));
     on_lineEditPaid_textChanged(ui->lineEditPaid->text());

@@ -174,7 +174,7 @@ void CPOS::takeStoredTotals()
 {
     if (!session.reopened() || !session.readStoredTotals())
         return;
-    ui->lineEditTotal->setText(fixedText(grandTotal, finalAmountPrecision, *locale));
+    ui->lineEditTotal->setText(session.payment().format(grandTotal));
     ui->lineEditTax->setText(locale->toString(totalTax, 'f', decimalPlaces));
     ui->lineEditChange->setText(session.payment().dueText(grandTotal, ui->lineEditPaid->text()));
 }

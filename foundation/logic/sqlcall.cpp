@@ -1,6 +1,8 @@
 #include "foundation/logic/sqlcall.h"
 
 #include <QHash>
+#include <QStringList>
+#include <QVector>
 #include <QSqlDriver>
 #include <QSqlResult>
 
@@ -19,11 +21,31 @@ QHash<QString, QSqlError>& failures()
     return byConnection;
 }
 
+// Logs a failed statement and keeps its error for the connection.
+template<typename Statement>
+void rememberFailure(const QString& connection, const QSqlError& error, const Statement& statement,
+                     const QLoggingCategory& category)
+{
+    failures().insert(connection, error);
+    qCWarning(category).noquote() << sqlErrorText(error) << "|" << statement;
+}
+
 } // namespace
 
 QString quotedDatabaseName(const QSqlDatabase& db)
 {
     return db.driver()->escapeIdentifier(db.databaseName(), QSqlDriver::TableName);
+}
+
+QString placeholderList(int count)
+{
+    return QStringList(QVector<QString>(count, QStringLiteral("?")).toList()).join(QStringLiteral(", "));
+}
+
+QString placeholderRows(int rows, int values)
+{
+    const QString row = QLatin1Char('(') + placeholderList(values) + QLatin1Char(')');
+    return QStringList(QVector<QString>(rows, row).toList()).join(QStringLiteral(", "));
 }
 
 QString sqlErrorText(const QSqlError& error)
@@ -112,8 +134,7 @@ bool SqlCall::fail()
 
 void SqlCall::remember(const QSqlError& error)
 {
-    failures().insert(m_connection, error);
-    qCWarning(m_category).noquote() << sqlErrorText(error) << "|" << m_statement;
+    rememberFailure(m_connection, error, m_statement, m_category);
 }
 
 QSqlError SqlCall::lastFailure(const QString& connectionName)
@@ -205,6 +226,13 @@ struct FetchedColumn
     my_bool error = 0;
 };
 
+// The error the client library holds for the statement.
+QSqlError statementError(MYSQL_STMT* stmt)
+{
+    return QSqlError(QString(), QString::fromUtf8(mysql_stmt_error(stmt)), QSqlError::StatementError,
+                     QString::number(mysql_stmt_errno(stmt)));
+}
+
 enum class ColumnKind { Integer, Real, Text };
 
 ColumnKind kindOf(const MYSQL_FIELD& field)
@@ -272,8 +300,7 @@ bool DirectCall::exec()
     if ((count > 0 && mysql_stmt_bind_param(m_stmt, bound.binds.data()) != 0)
         || mariadb_stmt_execute_direct(m_stmt, m_statement.constData(), static_cast<size_t>(m_statement.size())) != 0
         || mysql_stmt_store_result(m_stmt) != 0) {
-        m_error = QSqlError(QString(), QString::fromUtf8(mysql_stmt_error(m_stmt)), QSqlError::StatementError,
-                            QString::number(mysql_stmt_errno(m_stmt)));
+        m_error = statementError(m_stmt);
         return fail();
     }
     return true;
@@ -328,10 +355,7 @@ bool fetchRow(MYSQL_STMT* stmt, QVariantList* row, QSqlError* error = nullptr)
     mysql_free_result(meta);
     // A failure while the rows come may be the connection's rather than the statement's.
     if (fetched == 1 && error)
-        *error = mysql_stmt_errno(stmt) != 0
-            ? QSqlError(QString(), QString::fromUtf8(mysql_stmt_error(stmt)), QSqlError::StatementError,
-                        QString::number(mysql_stmt_errno(stmt)))
-            : clientError(stmt->mysql, QString());
+        *error = mysql_stmt_errno(stmt) != 0 ? statementError(stmt) : clientError(stmt->mysql, QString());
     return hasRow;
 }
 
@@ -344,8 +368,7 @@ bool DirectCall::next()
 
 bool DirectCall::fail()
 {
-    failures().insert(m_db.connectionName(), m_error);
-    qCWarning(m_category).noquote() << sqlErrorText(m_error) << "|" << m_statement;
+    rememberFailure(m_db.connectionName(), m_error, m_statement, m_category);
     return false;
 }
 

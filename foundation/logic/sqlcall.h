@@ -119,5 +119,10 @@ QSqlError clientError(st_mysql* mysql, const QString& what, QSqlError::ErrorType
 // reads it from a connection to the other database of the pair.
 QString quotedDatabaseName(const QSqlDatabase& db);
 
+// "?, ?, ?": count placeholders, for an IN list.
+QString placeholderList(int count);
+// "(?, ?), (?, ?)": rows rows of values placeholders, for a multi-row INSERT.
+QString placeholderRows(int rows, int values);
+
 // The server's and the driver's text of an error, as the log and boxes show it.
 QString sqlErrorText(const QSqlError& error);

@@ -47,19 +47,6 @@ QString placeholderCode()
     return QString::fromLatin1(ProductCodes::PLACEHOLDER_CODE);
 }
 
-// "(?, ?, ...), (...)": rows groups of values placeholders.
-QString placeholderRows(int rows, int values)
-{
-    QStringList marks;
-    for (int value = 0; value < values; ++value)
-        marks << QStringLiteral("?");
-    const QString row = QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-    QStringList all;
-    for (int i = 0; i < rows; ++i)
-        all << row;
-    return all.join(QStringLiteral(", "));
-}
-
 // "A = VALUES(A), B = VALUES(B)" for the columns, the updated ones of an upsert.
 QString fromValues(const QStringList& columns)
 {
@@ -229,7 +216,7 @@ public:
     {
         return statement(m_productsByCode, codes, [](int n) {
             return QStringLiteral("SELECT ID, PRODUCT_CODE, CATEGORY_ID FROM tblProducts WHERE PRODUCT_CODE IN (")
-                + placeholderRows(1, n).mid(1).chopped(1) + QStringLiteral(") FOR UPDATE");
+                + placeholderList(n) + QStringLiteral(") FOR UPDATE");
         });
     }
 

@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QStringList>
 #include <QUuid>
-#include <QVector>
 
 #include <iterator>
 
@@ -53,14 +52,6 @@ void bindBatch(SqlCall& call, int* position, const StockFields& s)
 {
     for (const WrittenColumn& column : COLUMNS)
         call.bind((*position)++, column.value(s));
-}
-
-// "(?, ?, ...), (...)": rows rows of values placeholders.
-QString placeholderRows(int rows, int values)
-{
-    const QString row = QLatin1Char('(')
-        + QVector<QString>(values, QStringLiteral("?")).toList().join(QStringLiteral(", ")) + QLatin1Char(')');
-    return QVector<QString>(rows, row).toList().join(QStringLiteral(", "));
 }
 
 // With withId the batches' IDs come first.
@@ -172,7 +163,7 @@ bool StockBatches::storedIds(const std::vector<const StockFields*>& batches, QHa
         m_idLookups.clear();
     std::unique_ptr<SqlCall>& slot = m_idLookups[rows];
     SqlCall& lookup = call(slot, QStringLiteral("SELECT ID, BAR_CODE FROM tblInventory WHERE BAR_CODE IN (")
-                                     + placeholderRows(1, rows).mid(1).chopped(1) + QStringLiteral(") FOR UPDATE"));
+                                     + placeholderList(rows) + QStringLiteral(") FOR UPDATE"));
     for (int i = 0; i < rows; ++i)
         lookup.bind(i, batches[size_t(i)]->code);
     if (!run(lookup))

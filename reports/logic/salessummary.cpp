@@ -44,9 +44,19 @@ SummaryTexts SalesSummary::texts(const QLocale& locale, int decimalPlaces, int f
             locale.toString(itemsSold),                              locale.toString(itemsReturned)};
 }
 
+namespace {
+
+// An expense total as the viewer shows it: "0" when none was read.
+QString expenseText(const QVariant& total, const QLocale& locale, int decimalPlaces)
+{
+    return total.isValid() ? locale.toString(total.toDouble(), 'f', decimalPlaces) : QStringLiteral("0");
+}
+
+} // namespace
+
 QString SalesSummary::expensesText(const QLocale& locale, int decimalPlaces) const
 {
-    return expensesRead ? locale.toString(expenses, 'f', decimalPlaces) : QStringLiteral("0");
+    return expenseText(expensesRead ? QVariant(expenses) : QVariant(), locale, decimalPlaces);
 }
 
 SummaryTexts summaryWithDefaults(SummaryTexts texts)
@@ -72,8 +82,5 @@ QString netSalesText(const SummaryTexts& texts, const QLocale& locale, int decim
 QString expenseTotalText(const QSqlDatabase& inventory, const QDate& start, const QDate& end, const QLocale& locale,
                          int decimalPlaces)
 {
-    const QVariant total = firstValue(expenseTotalStatement(start, end), inventory);
-    if (!total.isValid())
-        return QStringLiteral("0");
-    return locale.toString(total.toDouble(), 'f', decimalPlaces);
+    return expenseText(firstValue(expenseTotalStatement(start, end), inventory), locale, decimalPlaces);
 }
