@@ -4,10 +4,14 @@
 #   galera.sh start DIR [PASSWORD] [FIRST_PORT]
 #       starts it (afresh: DIR's earlier nodes are wiped) and prints its parameters
 #       as shell variables: the nodes' and the proxy's ports, and TILLVANE_TEST_DB_*
-#       naming the first node. Without FIRST_PORT it picks 13 free ports itself;
-#       with it, it takes FIRST_PORT and the 12 after it.
+#       naming the first node. A caller names any port in the environment:
+#       GALERA_NODE<n>_PORT (client), GALERA_NODE<n>_GROUP_PORT,
+#       GALERA_NODE<n>_IST_PORT, GALERA_NODE<n>_SST_PORT (n = 1 to 3) and
+#       GALERA_PROXY_PORT; FIRST_PORT names the 13 as FIRST_PORT and the 12 after
+#       it. Every port not named is a free one the script picks.
 #   galera.sh stop DIR
-#       stops the proxy and every node.
+#       stops the proxy and every node; a pid file whose process is not this
+#       folder's node or proxy (a stale file of a crashed node) is only removed.
 # As root the nodes run as the user mysql, so that the rsync daemon of a state
 # transfer, which would otherwise drop to nobody, can write their folders: DIR's
 # parent folders must let mysql pass.
@@ -23,31 +27,42 @@ provider=/usr/lib/galera/libgalera_smm.so
 declare -A node_pids
 nodes=(1 2 3)
 # Per node: client port, group port, incremental transfer port, state transfer port.
-ports_per_node=4
-ports_needed=$((${#nodes[@]} * ports_per_node + 1))
+port_kinds=(PORT GROUP_PORT IST_PORT SST_PORT)
+declare -A ports
 
 port_taken() {
     (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
 }
 
-# The first of ports_needed consecutive ports that nothing listens on.
-free_first_port() {
-    for _ in $(seq 1 50); do
-        local first=$((20000 + RANDOM % 30000)) taken=0
-        for offset in $(seq 0 $((ports_needed - 1))); do
-            if port_taken $((first + offset)); then
-                taken=1
-                break
-            fi
-        done
-        [ "$taken" -eq 0 ] && { echo "$first"; return 0; }
+# A port that nothing listens on and that this cluster does not use yet.
+free_port() {
+    for _ in $(seq 1 200); do
+        local candidate=$((20000 + RANDOM % 30000))
+        case " ${ports[*]} " in *" $candidate "*) continue ;; esac
+        port_taken "$candidate" || { echo "$candidate"; return 0; }
     done
-    echo "galera: no free ports found" >&2
+    echo "galera: no free port found" >&2
     return 1
 }
 
+# Each port as the caller named it (FIRST_PORT, or its variable), else a free one.
+choose_ports() { # choose_ports [FIRST_PORT]
+    local offset=0 name
+    for node in "${nodes[@]}"; do
+        for kind in "${port_kinds[@]}"; do
+            name="GALERA_NODE${node}_$kind"
+            ports[$name]=${!name:-${1:+$(($1 + offset))}}
+            offset=$((offset + 1))
+        done
+    done
+    ports[GALERA_PROXY_PORT]=${GALERA_PROXY_PORT:-${1:+$(($1 + offset))}}
+    for name in "${!ports[@]}"; do
+        [ -n "${ports[$name]}" ] || ports[$name]=$(free_port)
+    done
+}
+
 port() { # port NODE KIND(0 client, 1 group, 2 incremental, 3 state transfer)
-    echo $((first_port + ($1 - 1) * ports_per_node + $2))
+    echo "${ports[GALERA_NODE${1}_${port_kinds[$2]}]}"
 }
 
 client() { # client NODE ARGS...
@@ -131,10 +146,21 @@ write_proxy_config() {
     } >"$dir/haproxy.cfg"
 }
 
-stop_pid_file() {
+# True when PID runs PROGRAM with WORD among its arguments.
+process_is() { # process_is PID PROGRAM WORD
+    local arguments
+    arguments=$(tr '\0' '\n' <"/proc/$1/cmdline" 2>/dev/null) || return 1
+    [ "$(basename "$(head -n1 <<<"$arguments")")" = "$2" ] && grep -qxF -- "$3" <<<"$arguments"
+}
+
+stop_pid_file() { # stop_pid_file FILE PROGRAM WORD
     [ -f "$1" ] || return 0
     local pid
     pid=$(cat "$1")
+    if ! process_is "$pid" "$2" "$3"; then
+        rm -f "$1"
+        return 0
+    fi
     kill "$pid" 2>/dev/null || true
     for _ in $(seq 1 150); do
         kill -0 "$pid" 2>/dev/null || break
@@ -145,18 +171,18 @@ stop_pid_file() {
 }
 
 stop_all() {
-    stop_pid_file "$dir/haproxy.pid"
+    stop_pid_file "$dir/haproxy.pid" haproxy "$dir/haproxy.cfg"
     # The last node down keeps the newest state; the order does not matter for a throw-away cluster.
     for node in 3 2 1; do
-        stop_pid_file "$dir/node$node/mysqld.pid"
+        stop_pid_file "$dir/node$node/mysqld.pid" mariadbd "--datadir=$dir/node$node/data"
     done
 }
 
 case "$command" in
 start)
     password=${3:-tillvane-$RANDOM$RANDOM}
-    first_port=${4:-$(free_first_port)}
-    proxy_port=$((first_port + ports_needed - 1))
+    choose_ports "${4:-}"
+    proxy_port=${ports[GALERA_PROXY_PORT]}
     stop_all
     for node in "${nodes[@]}"; do
         rm -rf "$dir/node$node"

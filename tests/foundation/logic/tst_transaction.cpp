@@ -393,17 +393,18 @@ void TransactionTest::oneTripUnit()
 void TransactionTest::takenMarkerRunsTheUnitAgain()
 {
     QVERIFY(m_db.exec(QStringLiteral("INSERT INTO tblCommitMarkers (ID) VALUES (42)")));
-    // The server gives the next marker the id 42, once: a sequence counts across rollbacks.
-    QVERIFY(m_db.exec(QStringLiteral("CREATE SEQUENCE marker_draws")));
+    // The server gives the till's next marker the id 42, once: a session's
+    // variable counts across rollbacks (a sequence would not do on a cluster).
+    QVERIFY(QSqlQuery(m_till).exec(QStringLiteral("SET @marker_draws = 0")));
     QVERIFY(m_db.exec(QStringLiteral("CREATE TRIGGER taken_marker BEFORE INSERT ON tblCommitMarkers FOR EACH ROW "
-                                     "IF NEXTVAL(marker_draws) = 1 THEN SET NEW.ID = 42; END IF")));
+                                     "BEGIN SET @marker_draws = @marker_draws + 1; "
+                                     "IF @marker_draws = 1 THEN SET NEW.ID = 42; END IF; END")));
     QVariantList selected;
     QSqlError error;
     const bool done = runInOneTrip(m_till, QStringLiteral("INSERT INTO t (V) VALUES (@unit_value_0);"), {7}, &selected,
                                    &error);
-    const QStringList draws = rows(m_db.connection(), QStringLiteral("SELECT NEXTVAL(marker_draws) - 1"));
+    const QStringList draws = rows(m_till, QStringLiteral("SELECT @marker_draws"));
     QVERIFY(m_db.exec(QStringLiteral("DROP TRIGGER taken_marker")));
-    QVERIFY(m_db.exec(QStringLiteral("DROP SEQUENCE marker_draws")));
     QVERIFY(m_db.exec(QStringLiteral("DELETE FROM tblCommitMarkers WHERE ID = 42")));
     QVERIFY2(done, qPrintable(error.text()));
     QCOMPARE(draws, QStringList{QStringLiteral("2")});

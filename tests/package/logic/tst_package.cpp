@@ -7,6 +7,7 @@
 #include "tests/support/testenvironment.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -189,6 +190,10 @@ void PackageTest::installedProgramReachesLogin()
     QProcess xvfb;
     xvfb.start("Xvfb", {QString(":%1").arg(display), "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
     QVERIFY(xvfb.waitForStarted());
+    // A busy machine takes seconds before the server listens; a program started
+    // earlier finds no display and ends.
+    const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(display);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 30000);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", home.path());
     environment.insert("XDG_CONFIG_HOME", home.path() + "/config");
