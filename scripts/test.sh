@@ -59,5 +59,8 @@ export QT_QPA_PLATFORM=offscreen
 
 cd "$build"
 status=0
-ctest -j "$jobs" --output-on-failure --timeout 300 || status=$?
+# A cluster node certifies every commit with the other nodes: its tests take longer.
+timeout=300
+[ "${TILLVANE_TEST_GALERA:-0}" != 1 ] || timeout=600
+ctest -j "$jobs" --output-on-failure --timeout "$timeout" || status=$?
 exit $status
