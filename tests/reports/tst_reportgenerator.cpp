@@ -2,6 +2,7 @@
 #include "foundation/logic/messagesettings.h"
 #include "reports/reportgenerator.h"
 #include "reports/reportsmanagement.h"
+#include "tests/reportengine/reportfixture.h"
 #include "tests/reports/reportsfixture.h"
 #include "tests/support/testsupport.h"
 #include "ui_reportsmanagement.h"
@@ -11,7 +12,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -356,15 +356,6 @@ void ReportGeneratorTest::typedNumberRefused()
 }
 
 namespace {
-
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(20000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // Dates within a year of today as "<today-N>" or "<today+N>"; a date the
 // table's cell broke over two lines too.
