@@ -22,12 +22,11 @@
 #include "foundation/logic/salesperiod.h"
 #include "foundation/logic/sqlcall.h"
 #include "pos/salesmanagement.h"
-#include "reports/logic/reportstatements.h"
+#include "reports/logic/reportdefinition.h"
 #include "reports/reportgenerator.h"
 #include "reports/reportviewer.h"
 #include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
-#include "ui_reportviewer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,6 +34,7 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -122,6 +122,21 @@ QString typed(const BoundStatement& statement)
         text.replace(QRegularExpression(QRegularExpression::escape(value.key()) + QStringLiteral("\\b")), literal);
     }
     return text;
+}
+
+// The grouping's sales of the period, typed.
+QString typedGrouping(const SalesGrouping& grouping, const SalesPeriod& period)
+{
+    return typed(salesGroupingReport(grouping, QString(), period.first, period.last, false, false).statement);
+}
+
+// Checks the viewer's radio of that caption, as a user chooses a grouping.
+void checkRadio(ReportViewer* viewer, const QString& caption)
+{
+    for (QRadioButton* radio : viewer->findChildren<QRadioButton*>()) {
+        if (radio->text() == caption && radio->isVisibleTo(viewer))
+            radio->setChecked(true);
+    }
 }
 
 // Runs the statements in the MariaDB client on the database; the sum of the
@@ -344,7 +359,7 @@ int main(int argc, char** argv)
     const QString inventoryName = quotedDatabaseName(inventory.connection());
     auto financialSales = [&inventoryName](const SalesPeriod& period) {
         return QStringList{typed(financialSummaryStatement(period.first, period.last, inventoryName)),
-                           typed(salesGroupingStatement(SalesGrouping::Category, period.first, period.last, false, false))};
+                           typedGrouping(salesByCategory, period)};
     };
     const SalesPeriod day = SalesPeriod::currentDay(today);
     const SalesPeriod month = SalesPeriod::lastDays(30, today);
@@ -355,8 +370,8 @@ int main(int argc, char** argv)
         {QStringLiteral("year by category"), [](ReportGenerator& g) { g.financialReport(); }, financialSales(year), {},
          {}},
         {QStringLiteral("year by product"), [](ReportGenerator& g) { g.financialReport(); },
-         {typed(salesGroupingStatement(SalesGrouping::Product, year.first, year.last, false, false))}, {},
-         [](ReportViewer* viewer) { viewer->ui->radioProduct->setChecked(true); }},
+         {typedGrouping(salesByProduct, year)}, {},
+         [](ReportViewer* viewer) { checkRadio(viewer, QStringLiteral("Product")); }},
         {QStringLiteral("stock value"), [](ReportGenerator& g) { g.stockValueReport(); }, {},
          {stockValueStatement(Money(2, Money::RoundUp)), typed(stockCountStatement()), typed(stockValueSumStatement()),
           QStringLiteral("SELECT * FROM tblProductCategories ORDER BY NAME")},
@@ -429,8 +444,7 @@ int main(int argc, char** argv)
     QString explain;
     clientMilliseconds(sales.name(),
                        {QStringLiteral("EXPLAIN ") + typed(periodSumsStatement(day.first, day.last)),
-                        QStringLiteral("EXPLAIN ") + typed(salesGroupingStatement(SalesGrouping::Category, day.first,
-                                                                                  day.last, false, false))},
+                        QStringLiteral("EXPLAIN ") + typedGrouping(salesByCategory, day)},
                        &explain);
     benchOut() << Qt::endl << "EXPLAIN of the day's sums and its category grouping:" << Qt::endl << explain << Qt::endl;
     return 0;

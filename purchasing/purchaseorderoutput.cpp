@@ -6,14 +6,13 @@
 #include "foundation/progress.h"
 #include "foundation/reportparameterdialog.h"
 #include "reportengine/reportengine.h"
-#include "reports/logic/reportstatements.h"
+#include "reports/logic/reportdefinition.h"
 #include "reports/reportviewer.h"
 
 #include <QAbstractItemModel>
 #include <QDebug>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 
 PurchaseOrderOutput::PurchaseOrderOutput(const PurchaseOrderPrintout& order, const QAbstractItemModel* items)
     : printout(order)
@@ -96,14 +95,9 @@ bool checkStockLevels(const QString& orderNumber, bool closed)
         return false;
     }
     ReportViewer viewer(mainWindow);
-    viewer.setPurchaseOrderId(orderNumber);
-    viewer.setTitle(lowStockCheckTitle(threshold));
-    viewer.reportQuery = lowStockCheckStatement(threshold);
-    viewer.isFinancialReport = false;
+    viewer.setPurchaseOrderId(orderNumber, !closed);
     viewer.setModal(true);
-    viewer.runStockQuery(false);
-    if (closed)
-        viewer.findChild<QPushButton*>(QStringLiteral("pushAddToPurchaseOrder"))->hide();
+    viewer.runStockQuery(stockListReport(lowStockCheckTitle(threshold), lowStockCheckStatement(threshold)), false);
     viewer.exec();
     return true;
 }

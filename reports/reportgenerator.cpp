@@ -6,10 +6,9 @@
 #include "foundation/logic/salesperiod.h"
 #include "foundation/progress.h"
 #include "foundation/reportparameterdialog.h"
-#include "reports/logic/reportstatements.h"
+#include "reports/logic/reportdefinition.h"
 #include "reports/logic/salessummary.h"
 #include "reports/reportviewer.h"
-#include "ui_reportviewer.h"
 
 #include <QDateEdit>
 #include <QLocale>
@@ -32,15 +31,6 @@ std::unique_ptr<Progress> showBusy(QWidget* parent)
     busy->show();
     processEventsWithoutInput(5);
     return busy;
-}
-
-// The period and the title of a dated report; a chosen period shows its dates.
-void showPeriod(ReportViewer* viewer, const QString& title, const SalesPeriod& period, bool showDates)
-{
-    viewer->setDateRange(period.first, period.last);
-    viewer->ui->labelStarDate->setVisible(showDates);
-    viewer->ui->labelEndDate->setVisible(showDates);
-    viewer->setTitle(title);
 }
 
 // Hides the busy box, if any, and runs the viewer modally.
@@ -93,15 +83,12 @@ void ReportGenerator::runFinancialReport(const QString& title, const SalesPeriod
     SalesSummary summary;
     summary.read(*databases->salesDatabase(), *databases->inventoryDatabase(), period.first, period.last);
     const QLocale& locale = *AppContext::instance()->locale;
-    const SummaryTexts texts = summary.texts(locale, decimalPlaces, finalAmountPrecision);
 
     ReportViewer viewer(AppContext::instance()->mainWindow);
-    viewer.setSummary(texts.totalSales, texts.purchaseCost, texts.discount, texts.salesTax, texts.itemsSold,
-                      texts.itemsReturned);
+    viewer.setSummary(summary.texts(locale, decimalPlaces, finalAmountPrecision));
     viewer.setExpenseTotal(summary.expensesText(locale, decimalPlaces));
-    showPeriod(&viewer, title, period, showDates);
-    viewer.isFinancialReport = true;
-    viewer.runSalesQuery();
+    viewer.setDateRange(period.first, period.last, showDates);
+    viewer.runSalesQuery(title);
     runViewer(&viewer, busy.get());
 }
 
@@ -109,9 +96,8 @@ void ReportGenerator::runExpenseReport(const QString& title, const SalesPeriod& 
 {
     const std::unique_ptr<Progress> busy = showBusy(this);
     ReportViewer viewer(AppContext::instance()->mainWindow);
-    showPeriod(&viewer, title, period, showDates);
-    viewer.isFinancialReport = false;
-    viewer.runExpenseQuery();
+    viewer.setDateRange(period.first, period.last, showDates);
+    viewer.runExpenseQuery(title);
     runViewer(&viewer, busy.get());
 }
 
@@ -180,9 +166,8 @@ void ReportGenerator::stockValueReport()
     const std::unique_ptr<Progress> busy = showBusy(this);
 
     ReportViewer viewer(AppContext::instance()->mainWindow);
-    viewer.setTitle(tr("Stock Count and Value Report"));
-    viewer.reportQuery = stockValueStatement(Money::fromSettings(*AppContext::instance()->settings));
-    viewer.isFinancialReport = false;
-    viewer.runStockQuery(true);
+    viewer.runStockQuery(stockCountAndValueReport(tr("Stock Count and Value Report"),
+                                                  Money::fromSettings(*AppContext::instance()->settings)),
+                         true);
     runViewer(&viewer, busy.get());
 }

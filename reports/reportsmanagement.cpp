@@ -5,7 +5,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/progress.h"
 #include "foundation/reportparameterdialog.h"
-#include "reports/logic/reportstatements.h"
+#include "reports/logic/reportdefinition.h"
 #include "reports/reportgenerator.h"
 #include "reports/reportviewer.h"
 
@@ -131,11 +131,8 @@ void ReportsManagement::on_buttonInventoryView_clicked()
     busy.show();
     processEventsWithoutInput(5);
     ReportViewer viewer(AppContext::instance()->mainWindow);
-    viewer.setTitle(title);
-    viewer.reportQuery = statement;
-    viewer.isFinancialReport = false;
     viewer.setModal(true);
-    viewer.runStockQuery(false);
+    viewer.runStockQuery(stockListReport(title, statement), false);
     processEventsWithoutInput(5);
     busy.hide();
     viewer.exec();

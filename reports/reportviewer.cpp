@@ -13,10 +13,7 @@
 #include "foundation/tableexport.h"
 #include "foundation/valuedirection.h"
 #include "reports/logic/listedstock.h"
-#include "reports/logic/reporthtml.h"
-#include "reports/logic/reportkind.h"
-#include "reports/logic/reportstatements.h"
-#include "reports/logic/reportveiwermodelsubitems.h"
+#include "reports/logic/reportveiwermodel.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -25,6 +22,7 @@
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QScroller>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -89,21 +87,19 @@ ReportViewer::ReportViewer(QWidget* parent)
     QScroller::grabGesture(ui->tableViewItems->viewport(), QScroller::LeftMouseButtonGesture);
 
     subItemsMode = setting("SUB_ITEMS_MODE", QStringLiteral("n")) == QLatin1String("y");
-    taxName = setting("SALES_TAX_NAME", QStringLiteral("Sales Tax"));
+    printed.taxName = setting("SALES_TAX_NAME", QStringLiteral("Sales Tax"));
     decimalPlaces = setting("decimal_places", QStringLiteral("2"));
-    ui->labelTotalSalesTax->setText(tr("Total %1").arg(taxName));
+    ui->labelTotalSalesTax->setText(tr("Total %1").arg(printed.taxName));
 
     loadLogo();
     ui->labelStarDate->hide();
     ui->labelEndDate->hide();
     const AppContext* context = AppContext::instance();
-    ui->labelDate->setText(
-        QDateTime::currentDateTime().toString(context->dateFormat() + QLatin1Char(' ') + context->timeFormat()));
+    printed.dateText =
+        QDateTime::currentDateTime().toString(context->dateFormat() + QLatin1Char(' ') + context->timeFormat());
+    ui->labelDate->setText(printed.dateText);
 
-    if (subItemsMode)
-        model = new ReportVeiwerModelSubItems(this);
-    else
-        model = new ReportVeiwerModel(this);
+    model = new ReportVeiwerModel(this);
     proxy = new SortingProxyModel(this);
     proxy->setDynamicSortFilter(true);
     proxy->setSourceModel(model);
@@ -125,16 +121,17 @@ ReportViewer::~ReportViewer()
 
 void ReportViewer::loadLogo()
 {
-    logoPath = setting("REPORT_COMPANY_LOGO");
-    if (logoPath.isEmpty())
-        logoPath = QStringLiteral(":/resources/images/logos/sample_logo.png");
-    printCompanyInfo = AppContext::instance()->settings->value(QStringLiteral("printCompanyInfoLarge"), true).toBool();
-    printCompanyLogo = AppContext::instance()->settings->value(QStringLiteral("printCompanyLogoLarge"), true).toBool();
-    logoSize = AppContext::instance()->settings->value(QStringLiteral("logoSizeLarge"), 20).toInt();
+    printed.logoPath = setting("REPORT_COMPANY_LOGO");
+    if (printed.logoPath.isEmpty())
+        printed.logoPath = QStringLiteral(":/resources/images/logos/sample_logo.png");
+    const QSettings* settings = AppContext::instance()->settings;
+    printed.printCompanyInfo = settings->value(QStringLiteral("printCompanyInfoLarge"), true).toBool();
+    printed.printLogo = settings->value(QStringLiteral("printCompanyLogoLarge"), true).toBool();
 
-    const QPixmap logo = scaledLogo(logoPath, logoSize);
+    const QPixmap logo = scaledLogo(printed.logoPath, settings->value(QStringLiteral("logoSizeLarge"), 20).toInt());
     logoWidth = logo.width();
     logoHeight = logo.height();
+    printed.logoSize = logo.size();
     if (logo.isNull())
         return;
     ui->labelLogo->resize(logo.size());
@@ -154,88 +151,140 @@ void ReportViewer::showEvent(QShowEvent* event)
 
 // Reports ---------------------------------------------------------------------------
 
-void ReportViewer::setTitle(const QString& title)
+void ReportViewer::showReport(const ReportDefinition& shown)
 {
-    reportTitle = title;
-    ui->labelHeading->setText(title);
+    report = shown;
+    ui->labelHeading->setText(report.title);
+    model->run(report);
+    // Before the first show the columns are sized by showEvent, with the style they show in.
+    if (isVisible())
+        ui->tableViewItems->resizeColumnsToContents();
 }
 
-void ReportViewer::setDateRange(const QDate& start, const QDate& end)
+void ReportViewer::setDateRange(const QDate& start, const QDate& end, bool shown)
 {
     startDate = start;
     endDate = end;
     const QString format = AppContext::instance()->dateFormat();
-    ui->labelStarDate->setText(tr("START DATE : ") + start.toString(format));
-    ui->labelEndDate->setText(tr("END DATE : ") + end.toString(format));
+    printed.startDate = start.toString(format);
+    printed.endDate = end.toString(format);
+    ui->labelStarDate->setText(tr("START DATE : ") + printed.startDate);
+    ui->labelEndDate->setText(tr("END DATE : ") + printed.endDate);
+    ui->labelStarDate->setVisible(shown);
+    ui->labelEndDate->setVisible(shown);
 }
 
-void ReportViewer::setSummary(const QString& totalSales, const QString& purchaseCost, const QString& discount,
-                              const QString& salesTax, const QString& itemsSold, const QString& itemsReturned)
+void ReportViewer::setSummary(const SummaryTexts& texts)
 {
-    const SummaryTexts texts =
-        summaryWithDefaults({totalSales, purchaseCost, discount, salesTax, itemsSold, itemsReturned});
-    ui->lineTotalSales->setText(texts.totalSales);
-    ui->linePurchaseCost->setText(texts.purchaseCost);
-    ui->lineDiscount->setText(texts.discount);
-    ui->lineEditSalesTax->setText(texts.salesTax);
-    ui->lineItemsSold->setText(texts.itemsSold);
-    ui->lineItemsReturned->setText(texts.itemsReturned);
-    ui->lineProfit->setText(netSalesText(texts, *AppContext::instance()->locale, decimalPlaces.toInt()));
+    printed.summary = summaryWithDefaults(texts);
+    printed.netSales = netSalesText(printed.summary, *AppContext::instance()->locale, decimalPlaces.toInt());
+    ui->lineTotalSales->setText(printed.summary.totalSales);
+    ui->linePurchaseCost->setText(printed.summary.purchaseCost);
+    ui->lineDiscount->setText(printed.summary.discount);
+    ui->lineEditSalesTax->setText(printed.summary.salesTax);
+    ui->lineItemsSold->setText(printed.summary.itemsSold);
+    ui->lineItemsReturned->setText(printed.summary.itemsReturned);
+    ui->lineProfit->setText(printed.netSales);
 }
 
 void ReportViewer::setExpenseTotal(const QString& total)
 {
+    printed.expenses = total;
     ui->lineEditExpenses->setText(total);
 }
 
-void ReportViewer::runSalesQuery()
+void ReportViewer::runSalesQuery(const QString& title, const QVector<SalesGrouping>& offered)
 {
+    printed.financialReport = true;
+    report.title = title;
     ui->groupGroupBy->show();
     ui->group_summary->show();
     ui->checkViewReturns->show();
-    showSalesByCategory();
+    offerGroupings(offered);
     ui->groupExpenses->hide();
 }
 
-void ReportViewer::runExpenseQuery()
+void ReportViewer::offerGroupings(const QVector<SalesGrouping>& offered)
 {
-    currentReportKind = ExpenseReport;
+    for (const SalesGrouping& offer : offered) {
+        auto* radio = new QRadioButton(tr(offer.caption), ui->groupGroupBy);
+        ui->groupGroupBy->layout()->addWidget(radio);
+        connect(radio, &QRadioButton::toggled, this, [this, offer](bool checked) {
+            if (!checked)
+                return;
+            grouping = offer;
+            showSales();
+        });
+        if (qstrcmp(offer.groupBy, salesByCategory.groupBy) == 0)
+            radio->setChecked(true);
+    }
+}
+
+void ReportViewer::showSales()
+{
+    showReport(salesGroupingReport(grouping, report.title, startDate, endDate, ui->checkViewReturns->isChecked(),
+                                   subItemsMode));
+}
+
+void ReportViewer::runExpenseQuery(const QString& title)
+{
+    report.title = title;
     ui->groupGroupBy->hide();
     ui->group_summary->hide();
     ui->frameTotalExpenses->show();
     ui->radioIndividualExpenses->setChecked(true);
-    ui->lineTotalExpensesSummary->setText(expenseTotalText(inventoryDatabase(), startDate, endDate,
-                                                           *AppContext::instance()->locale, decimalPlaces.toInt()));
-    isExpenseReport = true;
+    printed.expenseTotal = expenseTotalText(inventoryDatabase(), startDate, endDate, *AppContext::instance()->locale,
+                                            decimalPlaces.toInt());
+    ui->lineTotalExpensesSummary->setText(printed.expenseTotal);
+    printed.expenseReport = true;
 }
 
-void ReportViewer::runStockQuery(bool valueReport)
+void ReportViewer::showExpenses(ExpenseGrouping expenses)
 {
-    runStatement({reportQuery, {}}, false);
+    showReport(expenseGroupingReport(expenses, report.title, startDate, endDate));
+}
+
+void ReportViewer::on_radioIndividualExpenses_toggled(bool checked)
+{
+    if (checked)
+        showExpenses(ExpenseGrouping::Individual);
+}
+
+void ReportViewer::on_radioCategory_toggled(bool checked)
+{
+    if (checked)
+        showExpenses(ExpenseGrouping::Category);
+}
+
+void ReportViewer::on_radioDate_2_toggled(bool checked)
+{
+    if (checked)
+        showExpenses(ExpenseGrouping::Date);
+}
+
+void ReportViewer::on_checkViewReturns_toggled(bool)
+{
+    if (grouping.groupBy)
+        showSales();
+}
+
+void ReportViewer::runStockQuery(const ReportDefinition& stock, bool valueReport)
+{
+    stockList = stock;
+    showReport(stock);
     ui->groupGroupBy->hide();
     ui->group_summary->hide();
     ui->groupExpenses->hide();
     ui->groupVendorFilter->show();
     if (!valueReport) {
-        currentReportKind = StockListReport;
         fillFilterCombo(QStringLiteral("tblVendors"));
         return;
     }
-    isStockValueReport = true;
-    currentReportKind = StockValueReport;
+    printed.stockValueReport = true;
     ui->groupStockCountAndValue->show();
     ui->label_FilterResults->setText(tr("Filter by Category"));
     fillFilterCombo(QStringLiteral("tblProductCategories"));
     updateStockTotals(QVariant());
-}
-
-void ReportViewer::runStatement(const BoundStatement& statement, bool salesDatabase)
-{
-    DatabaseManager* manager = DatabaseManager::instance();
-    runIntoModel(model, statement, salesDatabase ? *manager->salesDatabase() : *manager->inventoryDatabase());
-    // Before the first show the columns are sized by showEvent, with the style they show in.
-    if (isVisible())
-        ui->tableViewItems->resizeColumnsToContents();
 }
 
 void ReportViewer::fillFilterCombo(const QString& table)
@@ -254,143 +303,32 @@ void ReportViewer::fillFilterCombo(const QString& table)
 void ReportViewer::updateStockTotals(const QVariant& categoryId)
 {
     const QSqlDatabase db = inventoryDatabase();
-    ui->lineStockCount->setText(totalText(firstValue(stockCountStatement(categoryId), db), false, 0));
-    ui->lineTotalPurchaseValue->setText(
-        totalText(firstValue(stockValueSumStatement(categoryId), db), true, decimalPlaces.toInt()));
+    printed.stockCount = totalText(firstValue(stockCountStatement(categoryId), db), false, 0);
+    printed.stockValue = totalText(firstValue(stockValueSumStatement(categoryId), db), true, decimalPlaces.toInt());
+    ui->lineStockCount->setText(printed.stockCount);
+    ui->lineTotalPurchaseValue->setText(printed.stockValue);
 }
 
 void ReportViewer::on_comboBoxVendors_currentIndexChanged(int index)
 {
     if (index < 0) {
-        runStatement({reportQuery, {}}, false);
+        printed.category.clear();
+        showReport(stockList);
         return;
     }
-    const QVariant id = filterModel->record(index).value(QStringLiteral("ID"));
-    if (isStockValueReport) {
-        runStatement(stockFilterStatement(reportQuery, true, id), false);
-        updateStockTotals(id);
-    } else if (ui->comboBoxVendors->currentText() == QLatin1String("NONE")) {
-        runStatement({reportQuery, {}}, false);
-    } else {
-        runStatement(stockFilterStatement(reportQuery, false, id), false);
+    const QSqlRecord chosen = filterModel->record(index);
+    const QVariant id = chosen.value(QStringLiteral("ID"));
+    const QString name = chosen.value(QStringLiteral("NAME")).toString();
+    ReportDefinition filtered = stockList;
+    if (printed.stockValueReport) {
+        printed.category = name;
+        filtered.statement = stockFilterStatement(stockList.statement.text, true, id);
+    } else if (name != QLatin1String("NONE")) { // the vendor "NONE" stands for every vendor
+        filtered.statement = stockFilterStatement(stockList.statement.text, false, id);
     }
-}
-
-// Groupings ---------------------------------------------------------------------------
-
-void ReportViewer::showSales(int kind, SalesGrouping grouping)
-{
-    currentReportKind = kind;
-    runStatement(salesGroupingStatement(grouping, startDate, endDate,
-                                        ui->checkViewReturns->isChecked(), subItemsMode),
-                 true);
-}
-
-void ReportViewer::showSalesByProduct()
-{
-    showSales(SalesByProductReport, SalesGrouping::Product);
-}
-
-void ReportViewer::showSalesByCustomer()
-{
-    showSales(SalesByCustomerReport, SalesGrouping::Customer);
-}
-
-void ReportViewer::showSalesByCategory()
-{
-    showSales(SalesByCategoryReport, SalesGrouping::Category);
-}
-
-void ReportViewer::showSalesByUser()
-{
-    showSales(SalesByUserReport, SalesGrouping::User);
-}
-
-void ReportViewer::showSalesByDate()
-{
-    showSales(SalesByDateReport, SalesGrouping::Date);
-}
-
-void ReportViewer::showExpenses(ExpenseGrouping grouping)
-{
-    runStatement(expenseGroupingStatement(grouping, startDate, endDate), false);
-}
-
-void ReportViewer::showIndividualExpenses()
-{
-    showExpenses(ExpenseGrouping::Individual);
-}
-
-void ReportViewer::showExpensesByCategory()
-{
-    showExpenses(ExpenseGrouping::Category);
-}
-
-void ReportViewer::showExpensesByDate()
-{
-    showExpenses(ExpenseGrouping::Date);
-}
-
-void ReportViewer::on_radioProduct_toggled(bool checked)
-{
-    if (checked)
-        showSalesByProduct();
-}
-
-void ReportViewer::on_radioCustomer_toggled(bool checked)
-{
-    if (checked)
-        showSalesByCustomer();
-}
-
-void ReportViewer::on_radioUser_toggled(bool checked)
-{
-    if (checked)
-        showSalesByUser();
-}
-
-void ReportViewer::on_radioDate_toggled(bool checked)
-{
-    if (checked)
-        showSalesByDate();
-}
-
-void ReportViewer::on_radioSalesCategory_toggled(bool checked)
-{
-    if (checked)
-        showSalesByCategory();
-}
-
-void ReportViewer::on_checkViewReturns_toggled(bool)
-{
-    if (ui->radioSalesCategory->isChecked())
-        showSalesByCategory();
-    else if (ui->radioCustomer->isChecked())
-        showSalesByCustomer();
-    else if (ui->radioDate->isChecked())
-        showSalesByDate();
-    else if (ui->radioProduct->isChecked())
-        showSalesByProduct();
-    else if (ui->radioUser->isChecked())
-        showSalesByUser();
-}
-
-void ReportViewer::on_radioIndividualExpenses_toggled(bool checked)
-{
-    if (checked)
-        showIndividualExpenses();
-}
-
-void ReportViewer::on_radioCategory_toggled(bool checked)
-{
-    if (checked)
-        showExpensesByCategory();
-}
-
-void ReportViewer::on_radioDate_2_toggled(bool checked)
-{
-    if (checked)
-        showExpensesByDate();
+    showReport(filtered);
+    if (printed.stockValueReport)
+        updateStockTotals(id);
 }
 
 // Table -------------------------------------------------------------------------------
@@ -452,46 +390,14 @@ void ReportViewer::on_buttonClose_clicked()
 
 ReportHtml ReportViewer::htmlContent() const
 {
-    ReportHtml report;
-    report.title = reportTitle;
-    report.printLogo = printCompanyLogo;
-    report.logoPath = logoPath;
-    report.logoSize = QSize(logoWidth, logoHeight);
-    report.printCompanyInfo = printCompanyInfo;
-    report.companyName = setting("REPORT_COMPANY_NAME");
-    report.companyAddress = setting("REPORT_COMPANY_ADDRESS");
-    report.phoneNumber = setting("REPORT_PHONE_NUMBER");
-    report.dateText = ui->labelDate->text();
-    report.currency = setting("CURRENCY_SYMBOL", QStringLiteral("$"));
-
-    report.stockValueReport = isStockValueReport;
-    report.stockCount = ui->lineStockCount->text();
-    report.stockValue = ui->lineTotalPurchaseValue->text();
-    report.category = ui->comboBoxVendors->currentText();
-
-    report.expenseReport = isExpenseReport;
-    report.expenseTotal = ui->lineTotalExpensesSummary->text();
-
-    report.financialReport = isFinancialReport;
-    const QString format = AppContext::instance()->dateFormat();
-    report.startDate = startDate.toString(format);
-    report.endDate = endDate.toString(format);
-    report.summary = {ui->lineTotalSales->text(), ui->linePurchaseCost->text(), ui->lineDiscount->text(),
-                      ui->lineEditSalesTax->text(), ui->lineItemsSold->text(),  ui->lineItemsReturned->text()};
-    report.netSales = ui->lineProfit->text();
-    report.expenses = ui->lineEditExpenses->text();
-    report.taxName = taxName;
-    if (ui->radioDate->isChecked())
-        report.groupingTitle = tr("RESULTS GROUPED BY DATE");
-    else if (ui->radioCustomer->isChecked())
-        report.groupingTitle = tr("RESULTS GROUPED BY CUSTOMER");
-    else if (ui->radioProduct->isChecked())
-        report.groupingTitle = tr("RESULTS GROUPED BY PRODUCT");
-    else if (ui->radioUser->isChecked())
-        report.groupingTitle = tr("RESULTS GROUPED BY USER");
-    else if (ui->radioSalesCategory->isChecked())
-        report.groupingTitle = tr("RESULTS GROUPED BY CATEGORY");
-    return report;
+    ReportHtml html = printed;
+    html.title = report.title;
+    html.groupingTitle = report.groupingTitle;
+    html.companyName = setting("REPORT_COMPANY_NAME");
+    html.companyAddress = setting("REPORT_COMPANY_ADDRESS");
+    html.phoneNumber = setting("REPORT_PHONE_NUMBER");
+    html.currency = setting("CURRENCY_SYMBOL", QStringLiteral("$"));
+    return html;
 }
 
 void ReportViewer::writeHtml(QTextStream& out)
@@ -555,15 +461,15 @@ void ReportViewer::on_pushPrintToPDF_clicked()
 
 void ReportViewer::on_pushExport_clicked()
 {
-    exportTableToCsv(reportTitle, ui->tableViewItems, this);
+    exportTableToCsv(report.title, ui->tableViewItems, this);
 }
 
 // Purchase order ----------------------------------------------------------------------
 
-void ReportViewer::setPurchaseOrderId(const QString& orderId)
+void ReportViewer::setPurchaseOrderId(const QString& orderId, bool open)
 {
     purchaseOrderId = orderId;
-    ui->pushAddToPurchaseOrder->show();
+    ui->pushAddToPurchaseOrder->setVisible(open);
     ui->pushAddToPurchaseOrder->setEnabled(orderId != QLatin1String("-1"));
 }
 

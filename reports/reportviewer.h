@@ -1,30 +1,31 @@
 #pragma once
 
 #include "foundation/tillvanedialog.h"
+#include "reports/logic/reportdefinition.h"
+#include "reports/logic/reporthtml.h"
 
 #include <QDate>
 #include <QString>
+#include <QVector>
 
-class QSqlQueryModel;
 class QSqlTableModel;
 class QTextStream;
+class ReportVeiwerModel;
 class SortingProxyModel;
-struct BoundStatement;
-enum class ExpenseGrouping;
-enum class SalesGrouping;
-struct ReportHtml;
 
 namespace Ui {
 class ReportViewer;
 }
 
-// The one screen in which every report is shown: a period's sales grouped five
-// ways with their summary, a period's expenses grouped three ways with their
-// total, stock lists with a vendor filter and the stock count and value with a
-// category filter. Prints, saves as PDF and exports what it shows; bound to a
-// purchase order it adds its listed stock to the order.
+// The one screen in which every report is shown: whatever report definition it
+// is handed, in a table formatted by that definition. A financial report offers
+// the period's sales in sales groupings with their summary, an expense report
+// three expense groupings with their total, a stock list a vendor filter, and
+// the stock count and value a category filter with its totals. Prints, saves as
+// PDF and exports what it shows; bound to a purchase order it adds its listed
+// stock to the order.
 //
-// Callers build it on the stack, set the members and call one run operation,
+// Callers build it on the stack, hand it the figures, call one run operation,
 // then run it modally.
 class ReportViewer : public TillvaneDialog
 {
@@ -34,61 +35,34 @@ public:
     explicit ReportViewer(QWidget* parent = nullptr);
     ~ReportViewer() override;
 
-    // Writes reportTitle and shows it in labelHeading.
-    void setTitle(const QString& title);
-    void setDateRange(const QDate& start, const QDate& end);
-    // Texts already formatted by the caller.
-    void setSummary(const QString& totalSales, const QString& purchaseCost, const QString& discount,
-                    const QString& salesTax, const QString& itemsSold, const QString& itemsReturned);
-    // The financial report's expense total, formatted by the caller.
+    // The period of a dated report; its dates show in the viewer when shown.
+    void setDateRange(const QDate& start, const QDate& end, bool shown = false);
+    // The financial report's figures, formatted by the caller.
+    void setSummary(const SummaryTexts& texts);
     void setExpenseTotal(const QString& total);
-    void runSalesQuery();
-    void runExpenseQuery();
-    // Runs reportQuery as a stock list (false) or the stock count and value (true).
-    void runStockQuery(bool valueReport);
+    // The period's sales in the groupings offered, by category first.
+    void runSalesQuery(const QString& title, const QVector<SalesGrouping>& groupings = salesGroupings());
+    void runExpenseQuery(const QString& title);
+    // A stock list (false) or the stock count and value (true); the filters
+    // append to its statement, which ends inside its WHERE clause and names
+    // tblInventory as i and tblProducts as p.
+    void runStockQuery(const ReportDefinition& stock, bool valueReport);
     // "-1" stands for an order without a number yet: the button shows disabled.
-    void setPurchaseOrderId(const QString& orderId);
+    // A closed order shows no button.
+    void setPurchaseOrderId(const QString& orderId, bool open = true);
 
-    void showSalesByProduct();
-    void showSalesByCustomer();
-    void showSalesByCategory();
-    void showSalesByUser();
-    void showSalesByDate();
-    void showIndividualExpenses();
-    void showExpensesByCategory();
-    void showExpensesByDate();
+    // Shows the report in the table, formatted by its columns.
+    void showReport(const ReportDefinition& report);
+    const ReportDefinition& shownReport() const { return report; }
 
     void applyColumnVisibility();
     void writeHtml(QTextStream& out);
 
     Ui::ReportViewer* ui;
-    QString reportTitle;
-    // For runStockQuery: names tblInventory as i and tblProducts as p and ends
-    // inside its WHERE clause, because the filters append to it.
-    QString reportQuery;
-    bool isFinancialReport = false;
-    QDate startDate;
-    QDate endDate;
-    bool isExpenseReport = false;
-    QString purchaseOrderId;
-    QString logoPath;
-    int logoSize = 20;
     int logoWidth = 0;
     int logoHeight = 0;
-    QString taxName;
-    QString decimalPlaces;
-    bool printCompanyInfo = true;
-    bool printCompanyLogo = true;
-    bool subItemsMode = false;
-    bool isStockValueReport = false;
-    QSqlQueryModel* model = nullptr;
 
 public slots:
-    void on_radioProduct_toggled(bool checked);
-    void on_radioCustomer_toggled(bool checked);
-    void on_radioUser_toggled(bool checked);
-    void on_radioDate_toggled(bool checked);
-    void on_radioSalesCategory_toggled(bool checked);
     void on_checkViewReturns_toggled(bool checked);
     void on_radioIndividualExpenses_toggled(bool checked);
     void on_radioCategory_toggled(bool checked);
@@ -109,16 +83,27 @@ protected:
 
 private:
     void loadLogo();
-    void showSales(int kind, SalesGrouping grouping);
+    // One radio per grouping in the group box, salesByCategory checked.
+    void offerGroupings(const QVector<SalesGrouping>& groupings);
+    void showSales();
     void showExpenses(ExpenseGrouping grouping);
-    // Gives the statement with the sales or the inventory database to the model.
-    void runStatement(const BoundStatement& statement, bool salesDatabase);
     void fillFilterCombo(const QString& table);
     void updateStockTotals(const QVariant& categoryId);
     ReportHtml htmlContent() const;
     // Writes the document onto the printer on the print thread.
     void printDocument(class QPrinter* printer, const QString& busyText, bool debug);
 
+    ReportDefinition report;    // the one in the table
+    ReportDefinition stockList; // a stock report unfiltered
+    SalesGrouping grouping{};   // the checked one, none before a financial report
+    QDate startDate;
+    QDate endDate;
+    // What the printout shows around its table, kept as the viewer shows it.
+    ReportHtml printed;
+    QString purchaseOrderId;
+    QString decimalPlaces;
+    bool subItemsMode = false;
+    ReportVeiwerModel* model = nullptr;
     SortingProxyModel* proxy = nullptr;
     QSqlTableModel* filterModel = nullptr;
 };

@@ -52,11 +52,6 @@ bool runWithGeneratedCode(const QSqlDatabase& db, const std::function<bool()>& u
     return false;
 }
 
-QString boundText(const QString& text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
 bool codeFound(SqlCall& lookup, const QString& code, bool* ok)
 {
     *ok = lookup.bind(QStringLiteral(":code"), code).exec();

@@ -19,9 +19,6 @@ class SqlCall;
 // unit stays and *error, when given, holds the reason.
 bool runWithGeneratedCode(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error = nullptr);
 
-// A text to bind: an empty text is stored as empty, not as NULL as a null QString would be.
-QString boundText(const QString& text);
-
 // Whether the look-up (a statement with the placeholder :code) finds a row for the
 // code. A failed statement sets *ok false.
 bool codeFound(SqlCall& lookup, const QString& code, bool* ok);

@@ -1,5 +1,6 @@
 #include "inventory/logic/importwriter.h"
 
+#include "foundation/logic/sqlvalues.h"
 #include "inventory/logic/generatedcodes.h"
 #include "inventory/logic/productcodes.h"
 

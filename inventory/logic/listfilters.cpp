@@ -2,23 +2,7 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/sqlcall.h"
-
-QString likeContainsPattern(const QString& text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
-QString sqlStringLiteral(const QString& text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
-}
+#include "foundation/logic/sqlvalues.h"
 
 PagedStatement productListStatement(const QString& name, const QString& code, const QString& category)
 {

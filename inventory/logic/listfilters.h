@@ -1,21 +1,13 @@
 #pragma once
 
 #include "foundation/logic/pagedquerymodel.h"
+#include "foundation/logic/sqlvalues.h"
 
 #include <QDate>
 #include <QString>
-#include <QVariantList>
 
 // Search conditions of the product and stock lists. Typed texts never become
-// SQL: they are bound values, or, where a model filter must be text, quoted
-// literals with every quote and backslash escaped. LIKE's own wildcards in a
-// typed text are escaped too, so a search matches the text as typed.
-
-// "text" as a LIKE pattern that matches any value containing it.
-QString likeContainsPattern(const QString& text);
-
-// "text" as a quoted SQL string literal.
-QString sqlStringLiteral(const QString& text);
+// SQL: they are bound values (foundation/logic/sqlvalues.h).
 
 // The product list's statement: tblProducts in column order with the category's
 // name in column 1, filtered on the name, code and category that are not empty.
@@ -55,13 +47,7 @@ struct StockSearch
     QDate expiry;
 };
 
-// The stock list's conditions, each preceded by " AND ", with one '?' per bound value.
-struct SqlConditions
-{
-    QString text;
-    QVariantList values;
-};
-
+// The stock list's conditions.
 SqlConditions stockSearchConditions(const StockSearch& search);
 
 // The stock list's statement for a search: every batch with its product,

@@ -1,6 +1,7 @@
 #include "inventory/logic/productwriter.h"
 
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/sqlvalues.h"
 #include "inventory/logic/generatedcodes.h"
 #include "inventory/logic/productcodes.h"
 

@@ -1,6 +1,7 @@
 #include "inventory/logic/stockbatches.h"
 
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/sqlvalues.h"
 #include "inventory/logic/generatedcodes.h"
 
 #include <QHash>

@@ -2,7 +2,7 @@
 
 #include "foundation/logic/delimitedreader.h"
 #include "foundation/logic/sqlcall.h"
-#include "inventory/logic/listfilters.h"
+#include "foundation/logic/sqlvalues.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -9,6 +9,15 @@
 
 class QSqlDatabase;
 
+// The payment types of a sale in the till's order, as the sale stores them
+// (PAYMENT_TYPE): other tills and the reports read these English words. The
+// till lists each in the interface's language.
+inline constexpr const char* kPaymentTypes[] = {
+    QT_TRANSLATE_NOOP("CPOS", "CASH"),          QT_TRANSLATE_NOOP("CPOS", "CREDIT CARD"),
+    QT_TRANSLATE_NOOP("CPOS", "DEBIT CARD"),    QT_TRANSLATE_NOOP("CPOS", "CHECK"),
+    QT_TRANSLATE_NOOP("CPOS", "BANK TRANSFER"), QT_TRANSLATE_NOOP("CPOS", "PayPal"),
+    QT_TRANSLATE_NOOP("CPOS", "OTHER")};
+
 // Status of a sale row (tblSalesTransactions.STATUS); the payment-status combos
 // list 0 to 2 in this order.
 enum SaleStatus { SaleOpen = -1, SaleNotPaid = 0, SalePartiallyPaid = 1, SalePaid = 2 };

@@ -1,7 +1,7 @@
 #include "pos/logic/salessqltablemodel.h"
 
 #include "foundation/logic/appcontext.h"
-#include "inventory/logic/listfilters.h"
+#include "foundation/logic/sqlvalues.h"
 
 #include <QColor>
 #include <QSettings>

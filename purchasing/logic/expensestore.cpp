@@ -1,8 +1,7 @@
 #include "purchasing/logic/expensestore.h"
 
 #include "foundation/logic/sqlcall.h"
-#include "inventory/logic/generatedcodes.h"
-#include "inventory/logic/listfilters.h"
+#include "foundation/logic/sqlvalues.h"
 
 #include <QStringList>
 

@@ -2,6 +2,7 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/sqlvalues.h"
 #include "foundation/logic/transaction.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/logic/pagedquerymodel.h"
-#include "inventory/logic/listfilters.h"
+#include "foundation/logic/sqlvalues.h"
 
 #include <QDate>
 #include <QSqlDatabase>

@@ -2,8 +2,8 @@
 
 #include "foundation/logic/columnwidths.h"
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/sqlvalues.h"
 #include "foundation/logic/transaction.h"
-#include "inventory/logic/generatedcodes.h"
 
 #include <QVector>
 
@@ -84,11 +84,6 @@ void bindItem(SqlCall& call, int orderId, const PurchaseItemFields& f)
 }
 
 } // namespace
-
-QVariant dateOrNull(const QDate& date)
-{
-    return date.isValid() ? QVariant(date.toString(kDateFormat)) : QVariant(QVariant::String);
-}
 
 PurchaseOrderStore::PurchaseOrderStore(const QSqlDatabase& db, const PurchaseOrderMoney& money, bool taxEnabled)
     : m_db(db)

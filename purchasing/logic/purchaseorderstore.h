@@ -95,6 +95,3 @@ private:
     PurchaseOrderMoney m_money;
     bool m_taxEnabled;
 };
-
-// A date as the database stores it, or NULL for no date.
-QVariant dateOrNull(const QDate& date);

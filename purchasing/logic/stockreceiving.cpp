@@ -1,6 +1,7 @@
 #include "purchasing/logic/stockreceiving.h"
 
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/sqlvalues.h"
 #include "foundation/logic/transaction.h"
 #include "inventory/logic/generatedcodes.h"
 #include "inventory/logic/stockbatches.h"

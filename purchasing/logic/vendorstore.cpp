@@ -2,8 +2,7 @@
 
 #include "foundation/logic/columnwidths.h"
 #include "foundation/logic/sqlcall.h"
-#include "inventory/logic/generatedcodes.h"
-#include "inventory/logic/listfilters.h"
+#include "foundation/logic/sqlvalues.h"
 
 #include <QStringList>
 

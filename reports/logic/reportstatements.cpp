@@ -10,12 +10,6 @@
 
 namespace {
 
-const char SALES_AGGREGATES[] = "SUM(SUB_TOTAL+SUB_TAX) AS 'SALES', SUM(si.QUANTITY) AS 'ITEMS SOLD', ";
-const char SUB_ITEMS_SOLD[] = "SUM(si.SUB_ITEMS) AS 'SUB ITEMS SOLD', ";
-const char SALES_COSTS[] = "SUM(DISCOUNT) AS 'DISCOUNT', SUM(PURCHASE_SUB_TOTAL) AS 'PURCHASE COST'";
-const char RETURNS_AGGREGATES[] = "SUM(SUB_TOTAL+SUB_TAX) AS 'RETURNS', SUM(si.QUANTITY) AS 'ITEMS RETURNED'";
-const char SUB_ITEMS_RETURNED[] = ", SUM(si.SUB_ITEMS) AS 'SUB ITEMS RETURNED'";
-
 // Periods are ranges on the bare column, so that its index can serve them.
 const char EXPENSE_PERIOD[] = " FROM tblExpenses as e, tblExpenseCategories as c WHERE DATED >= :start AND "
                               "DATED < :end + INTERVAL 1 DAY AND e.CATEGORY_ID = c.ID";
@@ -73,43 +67,12 @@ QString stockListWithFormattedExpiry(const QString& condition)
 
 } // namespace
 
-BoundStatement salesGroupingStatement(SalesGrouping grouping, const QDate& start, const QDate& end, bool returns,
-                                      bool subItems)
+BoundStatement salesLinesStatement(const QString& select, const QString& groupBy, const QDate& start,
+                                   const QDate& end, bool returns)
 {
-    QString head;
-    QString group;
-    switch (grouping) {
-    case SalesGrouping::Product:
-        head = QStringLiteral("si.PRODUCT_NAME as PRODUCT, ");
-        group = QStringLiteral("si.PRODUCT_NAME");
-        break;
-    case SalesGrouping::Customer:
-        head = QStringLiteral("CUSTOMER as CUSTOMER, ");
-        group = QStringLiteral("CUSTOMER");
-        break;
-    case SalesGrouping::Category:
-        head = QStringLiteral("si.CATEGORY as CATEGORY, ");
-        group = QStringLiteral("si.CATEGORY");
-        break;
-    case SalesGrouping::User:
-        head = QStringLiteral("USER_ID as USER, ");
-        group = QStringLiteral("USER_ID");
-        break;
-    case SalesGrouping::Date:
-        head = dateColumn(QStringLiteral("TIME_STAMP"), QStringLiteral("DATE")) + QStringLiteral(" , ");
-        group = QStringLiteral("date(TIME_STAMP)");
-        break;
-    }
-    QString aggregates;
-    if (returns) {
-        aggregates = QLatin1String(RETURNS_AGGREGATES) + (subItems ? QLatin1String(SUB_ITEMS_RETURNED) : QLatin1String());
-    } else {
-        aggregates = QLatin1String(SALES_AGGREGATES) + (subItems ? QLatin1String(SUB_ITEMS_SOLD) : QLatin1String())
-            + QLatin1String(SALES_COSTS);
-    }
     BoundStatement statement;
-    statement.text = QStringLiteral("SELECT ") + head + aggregates
-        + salesPeriodSource(start, end) + QStringLiteral("AND RETURNED = :returned GROUP BY ") + group
+    statement.text = QStringLiteral("SELECT ") + select + salesPeriodSource(start, end)
+        + QStringLiteral("AND RETURNED = :returned GROUP BY ") + groupBy
         + QStringLiteral(" ORDER BY SUM(SUB_TOTAL+SUB_TAX) DESC");
     statement.values = periodValues(start, end);
     statement.values.insert(QStringLiteral(":returned"), returns ? 1 : 0);

@@ -19,14 +19,13 @@ struct BoundStatement
     QVariantMap values;
 };
 
-enum class SalesGrouping { Product, Customer, Category, User, Date };
 enum class ExpenseGrouping { Individual, Category, Date };
 
-// The sale lines of the period grouped, sales (group, SALES, ITEMS SOLD,
-// [SUB ITEMS SOLD,] DISCOUNT, PURCHASE COST) or returns (group, RETURNS,
-// ITEMS RETURNED[, SUB ITEMS RETURNED]). Lines of every sale status count.
-BoundStatement salesGroupingStatement(SalesGrouping grouping, const QDate& start, const QDate& end, bool returns,
-                                      bool subItems);
+// "SELECT " + select over the period's sale lines, returned ones or the others,
+// grouped by groupBy, the largest amount (net plus tax) first. Lines of every
+// sale status count.
+BoundStatement salesLinesStatement(const QString& select, const QString& groupBy, const QDate& start,
+                                   const QDate& end, bool returns);
 BoundStatement expenseGroupingStatement(ExpenseGrouping grouping, const QDate& start, const QDate& end);
 // One row: the period's sales (net plus tax), discount, purchase cost, tax and
 // items sold, of the lines not returned; then its returns (net plus tax) and

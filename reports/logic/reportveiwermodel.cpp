@@ -1,9 +1,11 @@
 #include "reports/logic/reportveiwermodel.h"
 
 #include "foundation/logic/appcontext.h"
-#include "reports/logic/reportkind.h"
+#include "foundation/logic/databasemanager.h"
+#include "reports/logic/reportdefinition.h"
 
 #include <QSettings>
+#include <QSqlRecord>
 
 ReportVeiwerModel::ReportVeiwerModel(QObject* parent)
     : QSqlQueryModel(parent)
@@ -12,40 +14,17 @@ ReportVeiwerModel::ReportVeiwerModel(QObject* parent)
 {
 }
 
-ReportVeiwerModel::Cell ReportVeiwerModel::salesCell(int column) const
+bool ReportVeiwerModel::run(const ReportDefinition& report)
 {
-    switch (column) {
-    case 1:
-    case 3:
-    case 4:
-        return Cell::Money;
-    case 2:
-        return Cell::Count;
-    default:
-        return Cell::Plain;
-    }
-}
-
-ReportVeiwerModel::Cell ReportVeiwerModel::cellOf(int column) const
-{
-    switch (currentReportKind) {
-    case StockListReport:
-        return column == 2 ? Cell::Count : Cell::Plain;
-    case StockValueReport:
-        if (column == 2)
-            return Cell::Count;
-        return column >= 3 && column <= 5 ? Cell::Money : Cell::Plain;
-    case ExpenseReport:
-        return column == 1 ? Cell::Money : Cell::Plain;
-    case SalesByProductReport:
-    case SalesByCustomerReport:
-    case SalesByCategoryReport:
-    case SalesByUserReport:
-    case SalesByDateReport:
-        return salesCell(column);
-    default:
-        return Cell::Plain;
-    }
+    DatabaseManager* manager = DatabaseManager::instance();
+    const QSqlDatabase db =
+        report.source == ReportSource::Sales ? *manager->salesDatabase() : *manager->inventoryDatabase();
+    formats.clear();
+    const bool ok = runIntoModel(this, report.statement, db);
+    const QSqlRecord columns = record();
+    for (int column = 0; column < columns.count(); ++column)
+        formats.append(report.formatOf(columns.fieldName(column)));
+    return ok;
 }
 
 QVariant ReportVeiwerModel::data(const QModelIndex& index, int role) const
@@ -53,12 +32,12 @@ QVariant ReportVeiwerModel::data(const QModelIndex& index, int role) const
     const QVariant value = QSqlQueryModel::data(index, role);
     if (role != Qt::DisplayRole)
         return value;
-    switch (cellOf(index.column())) {
-    case Cell::Money:
+    switch (formats.value(index.column(), CellFormat::Plain)) {
+    case CellFormat::Money:
         return locale.toString(value.toDouble(), 'f', decimalPlaces);
-    case Cell::Count:
+    case CellFormat::Count:
         return locale.toString(value.toLongLong());
-    case Cell::Plain:
+    case CellFormat::Plain:
         break;
     }
     return value;

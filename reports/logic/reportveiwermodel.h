@@ -2,26 +2,28 @@
 
 #include <QLocale>
 #include <QSqlQueryModel>
+#include <QVector>
 
-// The report viewer's table model. In the display role it formats the cells by
-// the current report kind: money in the locale's fixed notation with
-// "decimal_places" digits, counts as locale integers with group separators.
-// Other roles, and other kinds, give the stored values.
+enum class CellFormat;
+struct ReportDefinition;
+
+// The report viewer's table model. It runs a report's statement and, in the
+// display role, shows each cell in its column's format in that report: money
+// in the locale's fixed notation with "decimal_places" digits, counts as locale
+// integers with group separators. Other roles give the stored values.
 class ReportVeiwerModel : public QSqlQueryModel
 {
 public:
     explicit ReportVeiwerModel(QObject* parent = nullptr);
 
+    // Runs the report's statement on its database. A failed statement is logged
+    // and leaves the model empty; false then.
+    bool run(const ReportDefinition& report);
+
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-protected:
-    enum class Cell { Plain, Money, Count };
-    // The format of a column of the sale groupings.
-    virtual Cell salesCell(int column) const;
-
 private:
-    Cell cellOf(int column) const;
-
+    QVector<CellFormat> formats; // by column of the last run
     int decimalPlaces;
     QLocale locale;
 };

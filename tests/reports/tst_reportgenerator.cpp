@@ -2,13 +2,19 @@
 #include "foundation/logic/messagesettings.h"
 #include "reports/reportgenerator.h"
 #include "reports/reportsmanagement.h"
+#include "tests/reportengine/reportfixture.h"
 #include "tests/reports/reportsfixture.h"
 #include "tests/support/testsupport.h"
 #include "ui_reportsmanagement.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableView>
 
 using Operation = void (ReportGenerator::*)();
@@ -37,6 +43,8 @@ private slots:
     void stockLists();
     void typedNumberRefused_data();
     void typedNumberRefused();
+    void cannedReportPdfs_data();
+    void cannedReportPdfs();
 
 private:
     // What the viewer that opens next shows, read before it is closed.
@@ -50,6 +58,10 @@ private:
     void readViewer(ModalResponder* responder, Seen* seen);
     static void answerDates(ModalResponder* responder, const QDate& start, const QDate& end);
     static void answerValue(ModalResponder* responder, const QString& value);
+    // Chooses the grouping, returns and filter in the viewer and saves it as PDF;
+    // *text is the PDF's text with the opening time and the dates around today masked.
+    static void savePdf(ModalResponder* responder, const QString& grouping, bool returns, const QString& filter,
+                        QString* text);
 
     ReportsFixture m_shop;
 };
@@ -341,6 +353,136 @@ void ReportGeneratorTest::typedNumberRefused()
     QCOMPARE(responder.seen.size(), 2);
     QCOMPARE(responder.seen[1].title, title);
     QCOMPARE(responder.seen[1].text, text);
+}
+
+namespace {
+
+// Dates within a year of today as "<today-N>" or "<today+N>"; a date the
+// table's cell broke over two lines too.
+QString maskedDays(QString text)
+{
+    static const QRegularExpression isoDate(
+        QStringLiteral("(\\d)\\s*(\\d)\\s*(\\d)\\s*(\\d)\\s*-\\s*(\\d)\\s*(\\d)\\s*-\\s*(\\d)\\s*(\\d)"));
+    const QDate today = QDate::currentDate();
+    QVector<QRegularExpressionMatch> dates;
+    for (QRegularExpressionMatchIterator matches = isoDate.globalMatch(text); matches.hasNext();)
+        dates.prepend(matches.next());
+    for (const QRegularExpressionMatch& date : dates) {
+        QString digits;
+        for (int group = 1; group <= 8; ++group)
+            digits += date.captured(group);
+        const qint64 days = today.daysTo(QDate::fromString(digits, QStringLiteral("yyyyMMdd")));
+        if (qAbs(days) <= 366)
+            text.replace(date.capturedStart(), date.capturedLength(),
+                         QStringLiteral("<today%1%2>").arg(days < 0 ? "" : "+").arg(days));
+    }
+    return text;
+}
+
+} // namespace
+
+void ReportGeneratorTest::savePdf(ModalResponder* responder, const QString& grouping, bool returns,
+                                  const QString& filter, QString* text)
+{
+    responder->answerWith([=](QWidget* viewer) {
+        for (QRadioButton* radio : viewer->findChildren<QRadioButton*>()) {
+            if (radio->isVisibleTo(viewer) && radio->text() == grouping)
+                radio->setChecked(true);
+        }
+        viewer->findChild<QCheckBox*>(QStringLiteral("checkViewReturns"))->setChecked(returns);
+        if (!filter.isEmpty()) {
+            auto* combo = viewer->findChild<QComboBox*>(QStringLiteral("comboBoxVendors"));
+            combo->setCurrentIndex(combo->findText(filter));
+        }
+        const QString opened = viewer->findChild<QLabel*>(QStringLiteral("labelDate"))->text();
+        UrlRecorder recorder;
+        viewer->findChild<QPushButton*>(QStringLiteral("pushPrintToPDF"))->click();
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/report.pdf";
+        *text = maskedDays(pdfText(path).replace(opened, QStringLiteral("<opened>")));
+        viewer->close();
+    });
+}
+
+void ReportGeneratorTest::cannedReportPdfs_data()
+{
+    // The file beside this test holding the expected text is pdftexts/<row name>.txt.
+    QTest::addColumn<QString>("open");     // the generator's report, or a radio of the reports page
+    QTest::addColumn<QString>("value");    // typed into the page's prompt
+    QTest::addColumn<QString>("grouping"); // the caption of the radio chosen in the viewer
+    QTest::addColumn<bool>("returns");
+    QTest::addColumn<bool>("subItems");
+    QTest::addColumn<QString>("filter"); // chosen in the vendor or category combo
+    for (const char* grouping : {"Category", "Product", "Customer", "User", "Date"}) {
+        for (const bool returns : {false, true}) {
+            const QByteArray name = QByteArray("financial ") + (returns ? "returns " : "") + "by " + grouping;
+            QTest::newRow(name.toLower().replace(' ', '-')) << "financial" << "" << grouping << returns << false << "";
+        }
+    }
+    QTest::newRow("financial-sub-items-by-category") << "financial" << "" << "Category" << false << true << "";
+    QTest::newRow("financial-sub-items-returns-by-date") << "financial" << "" << "Date" << true << true << "";
+    QTest::newRow("financial-today") << "financialToday" << "" << "Category" << false << false << "";
+    QTest::newRow("expenses-individual") << "expense" << "" << "Individual expenses" << false << false << "";
+    QTest::newRow("expenses-by-category") << "expense" << "" << "Category" << false << false << "";
+    QTest::newRow("expenses-by-date") << "expense" << "" << "Date" << false << false << "";
+    QTest::newRow("stock-value") << "value" << "" << "" << false << false << "";
+    QTest::newRow("stock-value-drinks") << "value" << "" << "" << false << false << "Drinks";
+    QTest::newRow("low-stock") << "radioLowStock" << "5" << "" << false << false << "";
+    QTest::newRow("low-stock-acme") << "radioLowStock" << "5" << "" << false << false << "Acme";
+    QTest::newRow("expiring-in-11-days") << "radioSixMonths" << "11" << "" << false << false << "";
+    QTest::newRow("expiring-in-six-months") << "radioStockExpiringInNextSixMonths" << "" << "" << false << false << "";
+    QTest::newRow("out-of-stock") << "radioOutofStock" << "" << "" << false << false << "";
+}
+
+// Every canned report's printout, its figures included, as the fixture's shop makes it.
+void ReportGeneratorTest::cannedReportPdfs()
+{
+    QFETCH(QString, open);
+    QFETCH(QString, value);
+    QFETCH(QString, grouping);
+    QFETCH(bool, returns);
+    QFETCH(bool, subItems);
+    QFETCH(QString, filter);
+    QSettings* settings = AppContext::instance()->settings;
+    settings->setValue(QStringLiteral("SUB_ITEMS_MODE"), subItems ? "y" : "n");
+    settings->setValue(QStringLiteral("REPORT_COMPANY_NAME"), QStringLiteral("Corner & Co"));
+    QString text;
+    {
+        ModalResponder responder;
+        ReportGenerator generator;
+        ReportsManagement page;
+        if (open == QLatin1String("financial") || open == QLatin1String("expense"))
+            answerDates(&responder, QDate(2024, 3, 10), QDate(2024, 3, 11));
+        else if (!value.isEmpty())
+            answerValue(&responder, value);
+        savePdf(&responder, grouping, returns, filter, &text);
+        if (open == QLatin1String("financial"))
+            generator.financialReport();
+        else if (open == QLatin1String("financialToday"))
+            generator.financialReportToday();
+        else if (open == QLatin1String("expense"))
+            generator.expenseReport();
+        else if (open == QLatin1String("value"))
+            generator.stockValueReport();
+        else {
+            page.findChild<QRadioButton*>(open)->setChecked(true);
+            page.ui->buttonInventoryView->click();
+        }
+        QVERIFY(responder.waitDone(20000));
+    }
+    settings->remove(QStringLiteral("SUB_ITEMS_MODE"));
+    settings->remove(QStringLiteral("REPORT_COMPANY_NAME"));
+
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    // What it printed, beside the build's tests, to compare or take over.
+    const QString got = QDir(QStringLiteral("printed-pdftexts")).filePath(name + QStringLiteral(".txt"));
+    QDir().mkpath(QStringLiteral("printed-pdftexts"));
+    QFile written(got);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.write(text.toUtf8());
+    written.close();
+    QFile expected(QFINDTESTDATA(QStringLiteral("pdftexts/") + name + QStringLiteral(".txt")));
+    QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(QStringLiteral("no expected text; got ") + got));
+    QCOMPARE(text, QString::fromUtf8(expected.readAll()));
 }
 
 TILLVANE_TEST_MAIN(ReportGeneratorTest)

@@ -2,15 +2,16 @@
 #include "foundation/logic/messagesettings.h"
 #include "foundation/logic/money.h"
 #include "foundation/logic/textdirection.h"
-#include "reports/logic/reportstatements.h"
+#include "reports/logic/reportdefinition.h"
 #include "reports/reportviewer.h"
 #include "tests/inventory/inventorytesthelpers.h"
+#include "tests/reportengine/reportfixture.h"
 #include "tests/reports/reportsfixture.h"
 #include "tests/support/testsupport.h"
 #include "ui_reportviewer.h"
 
 #include <QListWidget>
-#include <QProcess>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -25,6 +26,7 @@ private slots:
     void initTestCase();
     void init();
     void salesReportGroupings();
+    void newGroupingOffered();
     void expenseReport();
     void rightToLeftCellsKeepTheirValuesOrder();
     void stockListVendorFilter();
@@ -43,6 +45,7 @@ private:
     static QStringList column0(ReportViewer& viewer);
     static QStringList tableRows(ReportViewer& viewer);
     static void chooseFilter(ReportViewer& viewer, const QString& name);
+    static void chooseGrouping(ReportViewer& viewer, const QString& caption);
     void openSalesReport(ReportViewer& viewer);
     int newOrder();
     QStringList orderItems(int order);
@@ -101,15 +104,23 @@ void ReportViewerTest::chooseFilter(ReportViewer& viewer, const QString& name)
     combo->setCurrentIndex(index);
 }
 
+void ReportViewerTest::chooseGrouping(ReportViewer& viewer, const QString& caption)
+{
+    for (QRadioButton* radio : viewer.ui->groupGroupBy->findChildren<QRadioButton*>()) {
+        if (radio->text() == caption) {
+            radio->setChecked(true);
+            return;
+        }
+    }
+    QFAIL(qPrintable(caption));
+}
+
 void ReportViewerTest::openSalesReport(ReportViewer& viewer)
 {
-    viewer.setSummary(QStringLiteral("36.70"), QStringLiteral("21.00"), QStringLiteral("1.25"), QStringLiteral("2.70"),
-                      QStringLiteral("6"), QStringLiteral("1"));
+    viewer.setSummary({"36.70", "21.00", "1.25", "2.70", "6", "1"});
     viewer.setExpenseTotal(QStringLiteral("130.00"));
     viewer.setDateRange(QDate(2024, 3, 10), QDate(2024, 3, 11));
-    viewer.setTitle(QStringLiteral("FINANCIAL REPORT"));
-    viewer.isFinancialReport = true;
-    viewer.runSalesQuery();
+    viewer.runSalesQuery(QStringLiteral("FINANCIAL REPORT"));
 }
 
 void ReportViewerTest::salesReportGroupings()
@@ -123,9 +134,9 @@ void ReportViewerTest::salesReportGroupings()
             && ui->groupStockCountAndValue->isHidden());
     QCOMPARE(tableRows(viewer), (QStringList{"Drinks|27.50|3|1.00|15.00", "Food|9.20|3|0.25|6.00"}));
 
-    ui->radioUser->setChecked(true);
+    chooseGrouping(viewer, QStringLiteral("User"));
     QCOMPARE(tableRows(viewer), (QStringList{"alice|27.50|3|1.00|15.00", "carol|9.20|3|0.25|6.00"}));
-    ui->radioDate->setChecked(true);
+    chooseGrouping(viewer, QStringLiteral("Date"));
     // The returns of the checked grouping, in their own columns.
     ui->checkViewReturns->setChecked(true);
     QCOMPARE(ui->tableViewItems->model()->columnCount(), 3);
@@ -134,20 +145,47 @@ void ReportViewerTest::salesReportGroupings()
     QCOMPARE(tableRows(viewer), (QStringList{"2024-03-10|27.50|3|1.00|15.00", "2024-03-11|9.20|3|0.25|6.00"}));
 
     // Sorting starts with the first column ascending.
-    ui->radioCustomer->setChecked(true);
+    chooseGrouping(viewer, QStringLiteral("Customer"));
     ui->checkEnableSorting->setChecked(true);
     QCOMPARE(column0(viewer), (QStringList{"Bob", "Dora"}));
     ui->tableViewItems->sortByColumn(0, Qt::DescendingOrder);
     QCOMPARE(column0(viewer), (QStringList{"Dora", "Bob"}));
 }
 
+QString savedPdfText(ReportViewer& viewer)
+{
+    UrlRecorder opened;
+    viewer.on_pushPrintToPDF_clicked();
+    return pdfText(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/report.pdf");
+}
+
+// A grouping the program does not offer, added by its definition alone: the
+// viewer offers it, shows its rows formatted and prints its title.
+void ReportViewerTest::newGroupingOffered()
+{
+    QVERIFY(m_shop.sales().exec("UPDATE tblSalesTransactions SET PAYMENT_TYPE = 'CARD' WHERE ID = 2"));
+    const SalesGrouping byPayment{"Payment", "RESULTS GROUPED BY PAYMENT", "PAYMENT", "st.PAYMENT_TYPE",
+                                  "st.PAYMENT_TYPE"};
+    ReportViewer viewer;
+    viewer.setDateRange(QDate(2024, 3, 10), QDate(2024, 3, 11));
+    viewer.runSalesQuery(QStringLiteral("FINANCIAL REPORT"), salesGroupings() << byPayment);
+    chooseGrouping(viewer, QStringLiteral("Payment"));
+    QCOMPARE(tableRows(viewer), (QStringList{"CARD|9.20|3|0.25|6.00", "CASH|27.50|3|1.00|15.00"}));
+    const QString text = savedPdfText(viewer);
+    QVERIFY(m_shop.sales().exec("UPDATE tblSalesTransactions SET PAYMENT_TYPE = 'CASH' WHERE ID = 2"));
+    QVERIFY2(text.contains(QLatin1String("RESULTS GROUPED BY PAYMENT")), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("CARD +9.20 +3 +0.25 +6.00"))), qPrintable(text));
+    // The returns of the new grouping too.
+    viewer.ui->checkViewReturns->setChecked(true);
+    QCOMPARE(tableRows(viewer), QStringList{"CASH|5.50|1"});
+}
+
 void ReportViewerTest::expenseReport()
 {
     ReportViewer viewer;
     viewer.setDateRange(QDate(2024, 3, 10), QDate(2024, 3, 11));
-    viewer.runExpenseQuery();
+    viewer.runExpenseQuery(QStringLiteral("EXPENSE REPORT"));
     Ui::ReportViewer* ui = viewer.ui;
-    QVERIFY(viewer.isExpenseReport);
     QCOMPARE(ui->lineTotalExpensesSummary->text(), QStringLiteral("130.00"));
     QVERIFY(!ui->groupExpenses->isHidden() && !ui->frameTotalExpenses->isHidden());
     QVERIFY(ui->groupGroupBy->isHidden() && ui->group_summary->isHidden() && ui->checkViewReturns->isHidden());
@@ -183,7 +221,7 @@ void ReportViewerTest::rightToLeftCellsKeepTheirValuesOrder()
     ReportViewer viewer;
     viewer.setLayoutDirection(Qt::RightToLeft);
     viewer.setDateRange(QDate(2024, 3, 10), QDate(2024, 3, 11));
-    viewer.runExpenseQuery();
+    viewer.runExpenseQuery(QStringLiteral("EXPENSE REPORT"));
     viewer.ui->radioDate_2->setChecked(true);
     QTableView* table = viewer.ui->tableViewItems;
     const QModelIndex amount = table->model()->index(0, 1);
@@ -196,8 +234,7 @@ void ReportViewerTest::rightToLeftCellsKeepTheirValuesOrder()
 void ReportViewerTest::stockListVendorFilter()
 {
     ReportViewer viewer;
-    viewer.reportQuery = lowStockStatement(5);
-    viewer.runStockQuery(false);
+    viewer.runStockQuery(stockListReport(QStringLiteral("STOCK LEVEL LESS THAN (5)"), lowStockStatement(5)), false);
     QVERIFY(!viewer.ui->groupVendorFilter->isHidden());
     QVERIFY(viewer.ui->groupStockCountAndValue->isHidden());
     QCOMPARE(viewer.ui->comboBoxVendors->currentIndex(), -1);
@@ -215,8 +252,7 @@ void ReportViewerTest::stockListVendorFilter()
 void ReportViewerTest::valueReportCategoryFilter()
 {
     ReportViewer viewer;
-    viewer.reportQuery = stockValueStatement(Money(2, Money::RoundUp));
-    viewer.runStockQuery(true);
+    viewer.runStockQuery(stockCountAndValueReport(QStringLiteral("VALUE"), Money(2, Money::RoundUp)), true);
     Ui::ReportViewer* ui = viewer.ui;
     QCOMPARE(ui->label_FilterResults->text(), QStringLiteral("Filter by Category"));
     QVERIFY(!ui->groupStockCountAndValue->isHidden());
@@ -258,15 +294,6 @@ void ReportViewerTest::columnMenu()
     QVERIFY(!AppContext::instance()->reportViewerColumns[1].shown);
 }
 
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(20000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 void ReportViewerTest::pdfLeavesOutHiddenColumns()
 {
     QSettings* settings = AppContext::instance()->settings;
@@ -274,7 +301,7 @@ void ReportViewerTest::pdfLeavesOutHiddenColumns()
     settings->setValue(QStringLiteral("REPORT_COMPANY_ADDRESS"), QStringLiteral("1 Main Street\nNorth Town"));
     ReportViewer viewer;
     openSalesReport(viewer);
-    viewer.ui->radioProduct->setChecked(true);
+    chooseGrouping(viewer, QStringLiteral("Product"));
     viewer.ui->tableViewItems->setColumnHidden(3, true); // DISCOUNT
 
     UrlRecorder opened;
@@ -297,9 +324,7 @@ void ReportViewerTest::printGoesToPdfWhenSetSo()
 {
     MessageSettings::instance()->flag(QStringLiteral("err_msg_2")).show = true;
     ReportViewer viewer;
-    viewer.setTitle(QStringLiteral("OUT OF STOCK ITEMS"));
-    viewer.reportQuery = outOfStockStatement();
-    viewer.runStockQuery(false);
+    viewer.runStockQuery(stockListReport(QStringLiteral("OUT OF STOCK ITEMS"), outOfStockStatement()), false);
     UrlRecorder opened;
     ModalResponder responder;
     responder.answerWith([](QWidget* tip) { tip->close(); });
@@ -336,8 +361,8 @@ void ReportViewerTest::addToPurchaseOrder()
     QVERIFY(order > 0);
     ReportViewer viewer;
     viewer.setPurchaseOrderId(QString::number(order));
-    viewer.reportQuery = QString::fromLatin1(ORDER_STOCK_CHECK).arg(QStringLiteral("p.ID"));
-    viewer.runStockQuery(false);
+    viewer.runStockQuery(stockListReport(QString(), QString::fromLatin1(ORDER_STOCK_CHECK).arg(QStringLiteral("p.ID"))),
+                         false);
     QVERIFY(!viewer.ui->pushAddToPurchaseOrder->isHidden());
     QVERIFY(viewer.ui->pushAddToPurchaseOrder->isEnabled());
     // The shown order does not matter: the items follow the statement.
@@ -384,9 +409,10 @@ void ReportViewerTest::addToPurchaseOrderAllOrNothing()
     for (const auto& c : cases) {
         ReportViewer viewer;
         viewer.setPurchaseOrderId(c.orderId);
-        viewer.reportQuery =
-            QString::fromLatin1(ORDER_STOCK_CHECK).arg(QLatin1String(c.productId)) + QLatin1String(c.condition);
-        viewer.runStockQuery(false);
+        viewer.runStockQuery(stockListReport(QString(), QString::fromLatin1(ORDER_STOCK_CHECK)
+                                                            .arg(QLatin1String(c.productId))
+                                                            + QLatin1String(c.condition)),
+                             false);
         ModalResponder responder;
         responder.answer(QMessageBox::Ok);
         viewer.ui->pushAddToPurchaseOrder->click();
@@ -405,6 +431,9 @@ void ReportViewerTest::addButtonDisabledWithoutOrderNumber()
     viewer.setPurchaseOrderId(QStringLiteral("-1"));
     QVERIFY(!viewer.ui->pushAddToPurchaseOrder->isHidden());
     QVERIFY(!viewer.ui->pushAddToPurchaseOrder->isEnabled());
+    ReportViewer closed;
+    closed.setPurchaseOrderId(QStringLiteral("7"), false);
+    QVERIFY(closed.ui->pushAddToPurchaseOrder->isHidden());
 }
 
 void ReportViewerTest::taxNameShowsAsTyped()

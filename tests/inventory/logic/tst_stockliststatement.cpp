@@ -3,6 +3,7 @@
 // the vendors when theirs are few batches), products first when few batches
 // match through their product or category, batches first otherwise. Every way the paged rows equal those of the plain join.
 
+#include "foundation/logic/sqlvalues.h"
 #include "inventory/logic/inventorymodel.h"
 #include "inventory/logic/listfilters.h"
 #include "tests/inventory/inventorydata.h"

@@ -4,6 +4,9 @@
 #include "tests/support/testdatabase.h"
 #include "tests/support/testenvironment.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
+
 class ReceiptTemplateTest : public QObject
 {
     Q_OBJECT
@@ -15,6 +18,7 @@ private slots:
     void conditionalTokens();
     void logo();
     void emailTexts();
+    void templatesAreTheScriptsOutput();
 };
 
 namespace {
@@ -215,6 +219,28 @@ void ReceiptTemplateTest::emailTexts()
     QCOMPARE(invoice.subject, QStringLiteral("Invoice No. 1005"));
     QCOMPARE(invoice.body,
              QStringLiteral("Please find attached the invoice.\r\nATTACHED FILE PATH: /data/Invoice_1005_1767225601.pdf"));
+}
+
+// The shipped templates are what resources/reports/generate.py writes, byte for
+// byte: a hand edit would be lost at the script's next run.
+void ReceiptTemplateTest::templatesAreTheScriptsOutput()
+{
+    const QString script = QFINDTESTDATA("../../../resources/reports/generate.py");
+    QVERIFY(!script.isEmpty());
+    QTemporaryDir written;
+    QProcess python;
+    python.start(QStringLiteral("python3"), {script, written.path()});
+    QVERIFY(python.waitForFinished(30000));
+    QCOMPARE(python.exitCode(), 0);
+    const QDir shipped(QStringLiteral(":/xml/reports"));
+    const QStringList names = QDir(written.path()).entryList(QDir::Files);
+    QCOMPARE(shipped.entryList(QDir::Files), names);
+    for (const QString& name : names) {
+        QFile output(QDir(written.path()).filePath(name));
+        QFile resource(shipped.filePath(name));
+        QVERIFY(output.open(QIODevice::ReadOnly) && resource.open(QIODevice::ReadOnly));
+        QVERIFY2(output.readAll() == resource.readAll(), qPrintable(name));
+    }
 }
 
 TILLVANE_LOGIC_TEST_MAIN(ReceiptTemplateTest)

@@ -4,9 +4,8 @@
 #include "foundation/logic/sqlcall.h"
 #include "purchasing/logic/purchaseorderprintout.h"
 #include "reports/logic/listedstock.h"
-#include "reports/logic/reportkind.h"
-#include "reports/logic/reportstatements.h"
-#include "reports/logic/reportveiwermodelsubitems.h"
+#include "reports/logic/reportdefinition.h"
+#include "reports/logic/reportveiwermodel.h"
 #include "reports/logic/salessummary.h"
 #include "tests/reports/reportsfixture.h"
 #include "tests/support/testdatabase.h"
@@ -16,7 +15,8 @@
 #include <QSettings>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
-#include <memory>
+
+Q_DECLARE_METATYPE(SalesGrouping)
 
 // The report statements and the models' formatting, on the hand-computed shop.
 class ReportStatementsTest : public QObject
@@ -29,6 +29,8 @@ private slots:
     void salesGroupings_data();
     void salesGroupings();
     void subItemsGrouping();
+    void newGrouping();
+    void definitionsNameTheirColumns();
     void moneyDigits_data();
     void moneyDigits();
     void expenseGroupings_data();
@@ -52,7 +54,7 @@ private:
     // The model's rows as display texts joined by '|', sorted (the groupings
     // come in the server's order).
     QStringList shown(ReportVeiwerModel* model, bool sort = true);
-    QStringList run(const BoundStatement& statement, bool sales, int kind, bool subItems = false);
+    QStringList run(const ReportDefinition& report);
     bool addYearEnd();
 
     ReportsFixture m_shop;
@@ -90,61 +92,114 @@ QStringList ReportStatementsTest::shown(ReportVeiwerModel* model, bool sort)
     return QStringList{titles.join(QLatin1Char('|'))} + rows;
 }
 
-QStringList ReportStatementsTest::run(const BoundStatement& statement, bool sales, int kind, bool subItems)
+QStringList ReportStatementsTest::run(const ReportDefinition& report)
 {
-    DatabaseManager* manager = DatabaseManager::instance();
-    std::unique_ptr<ReportVeiwerModel> model(subItems ? new ReportVeiwerModelSubItems : new ReportVeiwerModel);
-    currentReportKind = kind;
-    if (!runIntoModel(model.get(), statement, sales ? *manager->salesDatabase() : *manager->inventoryDatabase()))
+    ReportVeiwerModel model;
+    if (!model.run(report))
         return {QStringLiteral("failed")};
-    return shown(model.get());
+    return shown(&model);
 }
+
+namespace {
+
+ReportDefinition grouped(const SalesGrouping& grouping, const QDate& start, const QDate& end, bool returns,
+                       bool subItems = false)
+{
+    return salesGroupingReport(grouping, QString(), start, end, returns, subItems);
+}
+
+ReportDefinition expensesBy(ExpenseGrouping grouping, const QDate& start, const QDate& end)
+{
+    return expenseGroupingReport(grouping, QString(), start, end);
+}
+
+ReportDefinition stockList(const QString& statement)
+{
+    return stockListReport(QString(), statement);
+}
+
+} // namespace
 
 void ReportStatementsTest::salesGroupings_data()
 {
-    QTest::addColumn<int>("grouping");
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<SalesGrouping>("grouping");
     QTest::addColumn<bool>("returns");
     QTest::addColumn<QStringList>("expected");
     const QString sales = QStringLiteral("|SALES|ITEMS SOLD|DISCOUNT|PURCHASE COST");
     const QString returns = QStringLiteral("|RETURNS|ITEMS RETURNED");
-    QTest::newRow("product") << int(SalesGrouping::Product) << int(SalesByProductReport) << false
+    QTest::newRow("product") << salesByProduct << false
                              << QStringList{"PRODUCT" + sales, "A&B <new>|22.00|2|1.00|12.00", "Bread|9.20|3|0.25|6.00",
                                             "Tea|5.50|1|0.00|3.00"};
-    QTest::newRow("customer") << int(SalesGrouping::Customer) << int(SalesByCustomerReport) << false
+    QTest::newRow("customer") << salesByCustomer << false
                               << QStringList{"CUSTOMER" + sales, "Bob|27.50|3|1.00|15.00", "Dora|9.20|3|0.25|6.00"};
     // The open sale (-1) counts like any other.
-    QTest::newRow("category") << int(SalesGrouping::Category) << int(SalesByCategoryReport) << false
+    QTest::newRow("category") << salesByCategory << false
                               << QStringList{"CATEGORY" + sales, "Drinks|27.50|3|1.00|15.00", "Food|9.20|3|0.25|6.00"};
-    QTest::newRow("user") << int(SalesGrouping::User) << int(SalesByUserReport) << false
+    QTest::newRow("user") << salesByUser << false
                           << QStringList{"USER" + sales, "alice|27.50|3|1.00|15.00", "carol|9.20|3|0.25|6.00"};
-    QTest::newRow("date") << int(SalesGrouping::Date) << int(SalesByDateReport) << false
+    QTest::newRow("date") << salesByDate << false
                           << QStringList{"DATE" + sales, "2024-03-10|27.50|3|1.00|15.00", "2024-03-11|9.20|3|0.25|6.00"};
-    QTest::newRow("category returns") << int(SalesGrouping::Category) << int(SalesByCategoryReport) << true
-                                      << QStringList{"CATEGORY" + returns, "Drinks|5.50|1"};
-    QTest::newRow("date returns") << int(SalesGrouping::Date) << int(SalesByDateReport) << true
-                                  << QStringList{"DATE" + returns, "2024-03-11|5.50|1"};
-    QTest::newRow("product returns") << int(SalesGrouping::Product) << int(SalesByProductReport) << true
-                                     << QStringList{"PRODUCT" + returns, "Tea|5.50|1"};
+    QTest::newRow("category returns") << salesByCategory << true << QStringList{"CATEGORY" + returns, "Drinks|5.50|1"};
+    QTest::newRow("date returns") << salesByDate << true << QStringList{"DATE" + returns, "2024-03-11|5.50|1"};
+    QTest::newRow("product returns") << salesByProduct << true << QStringList{"PRODUCT" + returns, "Tea|5.50|1"};
 }
 
 void ReportStatementsTest::salesGroupings()
 {
-    QFETCH(int, grouping);
-    QFETCH(int, kind);
+    QFETCH(SalesGrouping, grouping);
     QFETCH(bool, returns);
     QFETCH(QStringList, expected);
-    QCOMPARE(run(salesGroupingStatement(SalesGrouping(grouping), m_start, m_end, returns, false), true, kind), expected);
+    QCOMPARE(run(grouped(grouping, m_start, m_end, returns)), expected);
 }
 
 void ReportStatementsTest::subItemsGrouping()
 {
-    QCOMPARE(run(salesGroupingStatement(SalesGrouping::Category, m_start, m_end, false, true), true,
-                 SalesByCategoryReport, true),
+    QCOMPARE(run(grouped(salesByCategory, m_start, m_end, false, true)),
              (QStringList{"CATEGORY|SALES|ITEMS SOLD|SUB ITEMS SOLD|DISCOUNT|PURCHASE COST",
                           "Drinks|27.50|3|1|1.00|15.00", "Food|9.20|3|2|0.25|6.00"}));
-    QCOMPARE(run(salesGroupingStatement(SalesGrouping::User, m_start, m_end, true, true), true, SalesByUserReport, true),
+    QCOMPARE(run(grouped(salesByUser, m_start, m_end, true, true)),
              (QStringList{"USER|RETURNS|ITEMS RETURNED|SUB ITEMS RETURNED", "carol|5.50|1|0"}));
+}
+
+// A grouping the program does not offer, defined here alone: its rows come
+// formatted, and its definition carries its title for the printout.
+void ReportStatementsTest::newGrouping()
+{
+    QVERIFY(m_shop.sales().exec("UPDATE tblSalesTransactions SET PAYMENT_TYPE = 'CARD' WHERE ID = 2"));
+    const SalesGrouping byPayment{"Payment", "RESULTS GROUPED BY PAYMENT", "PAYMENT", "st.PAYMENT_TYPE",
+                                  "st.PAYMENT_TYPE"};
+    const ReportDefinition report = salesGroupingReport(byPayment, QStringLiteral("SALES"), m_start, m_end, false, true);
+    QCOMPARE(report.groupingTitle, QStringLiteral("RESULTS GROUPED BY PAYMENT"));
+    QCOMPARE(run(report), (QStringList{"PAYMENT|SALES|ITEMS SOLD|SUB ITEMS SOLD|DISCOUNT|PURCHASE COST",
+                                       "CARD|9.20|3|2|0.25|6.00", "CASH|27.50|3|1|1.00|15.00"}));
+    QVERIFY(m_shop.sales().exec("UPDATE tblSalesTransactions SET PAYMENT_TYPE = 'CASH' WHERE ID = 2"));
+}
+
+// A column is formatted by its title: a definition whose titles drifted from
+// its statement's would show its figures unformatted.
+void ReportStatementsTest::definitionsNameTheirColumns()
+{
+    QVector<ReportDefinition> reports;
+    for (const SalesGrouping& grouping : ::salesGroupings()) {
+        for (const bool returns : {false, true}) {
+            for (const bool subItems : {false, true})
+                reports << grouped(grouping, m_start, m_end, returns, subItems);
+        }
+    }
+    for (const ExpenseGrouping grouping : {ExpenseGrouping::Individual, ExpenseGrouping::Category, ExpenseGrouping::Date})
+        reports << expensesBy(grouping, m_start, m_end);
+    reports << stockCountAndValueReport(QString(), Money(2, Money::RoundUp));
+    for (const ReportDefinition& report : reports) {
+        ReportVeiwerModel model;
+        QVERIFY2(model.run(report), qPrintable(report.statement.text));
+        QStringList named;
+        for (int column = 0; column < model.columnCount(); ++column)
+            named << model.headerData(column, Qt::Horizontal).toString();
+        QStringList defined;
+        for (const ReportColumn& column : report.columns)
+            defined << column.title;
+        QCOMPARE(named, defined);
+    }
 }
 
 void ReportStatementsTest::moneyDigits_data()
@@ -162,12 +217,8 @@ void ReportStatementsTest::moneyDigits()
     QFETCH(QString, food);
     QFETCH(QString, expense);
     AppContext::instance()->settings->setValue(QStringLiteral("decimal_places"), digits);
-    QCOMPARE(run(salesGroupingStatement(SalesGrouping::Category, m_start, m_end, false, false), true,
-                 SalesByCategoryReport)
-                 .value(2),
-             food);
-    QCOMPARE(run(expenseGroupingStatement(ExpenseGrouping::Category, m_start, m_end), false, ExpenseReport).value(1),
-             expense);
+    QCOMPARE(run(grouped(salesByCategory, m_start, m_end, false)).value(2), food);
+    QCOMPARE(run(expensesBy(ExpenseGrouping::Category, m_start, m_end)).value(1), expense);
 }
 
 void ReportStatementsTest::expenseGroupings_data()
@@ -188,7 +239,7 @@ void ReportStatementsTest::expenseGroupings()
 {
     QFETCH(int, grouping);
     QFETCH(QStringList, expected);
-    QCOMPARE(run(expenseGroupingStatement(ExpenseGrouping(grouping), m_start, m_end), false, ExpenseReport), expected);
+    QCOMPARE(run(expensesBy(ExpenseGrouping(grouping), m_start, m_end)), expected);
     const QLocale& locale = *AppContext::instance()->locale;
     const QSqlDatabase inventory = *DatabaseManager::instance()->inventoryDatabase();
     QCOMPARE(expenseTotalText(inventory, m_start, m_end, locale, 2), QStringLiteral("130.00"));
@@ -336,17 +387,11 @@ void ReportStatementsTest::sameFiguresAsBefore()
     const QString soldColumns = QStringLiteral(", SUM(SUB_TOTAL+SUB_TAX), SUM(si.QUANTITY), SUM(DISCOUNT), "
                                                "SUM(PURCHASE_SUB_TOTAL)");
     const QString returnedColumns = QStringLiteral(", SUM(SUB_TOTAL+SUB_TAX), SUM(si.QUANTITY)");
-    const struct
-    {
-        SalesGrouping grouping;
-        const char* column;
-    } groupings[] = {{SalesGrouping::Category, "si.CATEGORY"}, {SalesGrouping::Customer, "CUSTOMER"},
-                     {SalesGrouping::User, "USER_ID"}, {SalesGrouping::Product, "si.PRODUCT_NAME"}};
-    for (const auto& grouping : groupings) {
-        const QString column = QLatin1String(grouping.column);
-        QCOMPARE(values(salesDb, salesGroupingStatement(grouping.grouping, start, end, false, false)),
+    for (const SalesGrouping& grouping : {salesByCategory, salesByCustomer, salesByUser, salesByProduct}) {
+        const QString column = QLatin1String(grouping.expression);
+        QCOMPARE(values(salesDb, grouped(grouping, start, end, false).statement),
                  values(salesDb, old("SELECT " + column + soldColumns + OLD_LINES + "0 GROUP BY " + column)));
-        QCOMPARE(values(salesDb, salesGroupingStatement(grouping.grouping, start, end, true, false)),
+        QCOMPARE(values(salesDb, grouped(grouping, start, end, true).statement),
                  values(salesDb, old("SELECT " + column + returnedColumns + OLD_LINES + "1 GROUP BY " + column)));
     }
 
@@ -363,11 +408,8 @@ void ReportStatementsTest::groupsBySales()
     // Alphabetical order and the sales' order differ: Zebras sold more.
     const QDate start(2024, 12, 31);
     const QDate end(2025, 1, 1);
-    DatabaseManager* manager = DatabaseManager::instance();
     ReportVeiwerModel model;
-    currentReportKind = SalesByCategoryReport;
-    QVERIFY(runIntoModel(&model, salesGroupingStatement(SalesGrouping::Category, start, end, false, false),
-                         *manager->salesDatabase()));
+    QVERIFY(model.run(grouped(salesByCategory, start, end, false)));
     QCOMPARE(shown(&model, false).mid(1), (QStringList{"Zebras|121.00|11|1.50|55.00", "Apples|5.25|3|0.00|3.00"}));
 }
 
@@ -392,25 +434,28 @@ void ReportStatementsTest::stockLists()
 {
     QFETCH(QString, statement);
     QFETCH(QStringList, codes);
-    QStringList rows = run({statement, {}}, false, StockListReport);
+    QStringList rows = run(stockList(statement));
     QStringList listed;
     for (const QString& row : rows.mid(1))
         listed << row.section(QLatin1Char('|'), 0, 0);
     QCOMPARE(listed, codes);
     // The vendor filter appends to the statement.
-    rows = run(stockFilterStatement(statement, false, 2), false, StockListReport);
+    ReportDefinition filtered = stockList(statement);
+    filtered.statement = stockFilterStatement(statement, false, 2);
+    rows = run(filtered);
     for (const QString& row : rows.mid(1))
         QVERIFY2(row.contains(QLatin1String("|Acme|")), qPrintable(row));
 }
 
 void ReportStatementsTest::stockValue()
 {
-    const QString statement = stockValueStatement(Money(2, Money::RoundUp));
-    QCOMPARE(run({statement, {}}, false, StockValueReport),
+    ReportDefinition report = stockCountAndValueReport(QString(), Money(2, Money::RoundUp));
+    QCOMPARE(run(report),
              (QStringList{"STOCK CODE|PRODUCT|QUANTITY|PURCHASE COST|SALE VALUE|STOCK VALUE",
                           "S1|A&B <new>|10|6.00|11.50|60.00", "S2|Tea|5|2.50|4.00|12.50", "S3|Tea|4|2.00|4.00|8.00",
                           "S4|Bread|0|1.00|2.20|0.00", "S5|Bread|-2|1.50|2.20|-3.00"}));
-    QCOMPARE(run(stockFilterStatement(statement, true, 2), false, StockValueReport).mid(1),
+    report.statement = stockFilterStatement(report.statement.text, true, 2);
+    QCOMPARE(run(report).mid(1),
              (QStringList{"S4|Bread|0|1.00|2.20|0.00", "S5|Bread|-2|1.50|2.20|-3.00"}));
 
     const QSqlDatabase inventory = *DatabaseManager::instance()->inventoryDatabase();

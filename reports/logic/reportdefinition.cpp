@@ -1,0 +1,117 @@
+#include "reports/logic/reportdefinition.h"
+
+#include "foundation/logic/appcontext.h"
+
+#include <QCoreApplication>
+
+CellFormat ReportDefinition::formatOf(const QString& columnTitle) const
+{
+    for (const ReportColumn& column : columns) {
+        if (column.title == columnTitle)
+            return column.format;
+    }
+    return CellFormat::Plain;
+}
+
+QVector<SalesGrouping> salesGroupings()
+{
+    return {salesByDate, salesByUser, salesByCustomer, salesByProduct, salesByCategory};
+}
+
+namespace {
+
+// A summed column of the sale groupings; the sub-items ones only in sub-items mode.
+struct SummedColumn
+{
+    const char* title;
+    const char* expression;
+    CellFormat format;
+    bool subItems;
+};
+
+const QVector<SummedColumn> SALES_SUMS = {
+    {"SALES", "SUM(SUB_TOTAL+SUB_TAX)", CellFormat::Money, false},
+    {"ITEMS SOLD", "SUM(si.QUANTITY)", CellFormat::Count, false},
+    {"SUB ITEMS SOLD", "SUM(si.SUB_ITEMS)", CellFormat::Count, true},
+    {"DISCOUNT", "SUM(DISCOUNT)", CellFormat::Money, false},
+    {"PURCHASE COST", "SUM(PURCHASE_SUB_TOTAL)", CellFormat::Money, false},
+};
+
+const QVector<SummedColumn> RETURNS_SUMS = {
+    {"RETURNS", "SUM(SUB_TOTAL+SUB_TAX)", CellFormat::Money, false},
+    {"ITEMS RETURNED", "SUM(si.QUANTITY)", CellFormat::Count, false},
+    {"SUB ITEMS RETURNED", "SUM(si.SUB_ITEMS)", CellFormat::Count, true},
+};
+
+} // namespace
+
+ReportDefinition salesGroupingReport(const SalesGrouping& grouping, const QString& title, const QDate& start,
+                                     const QDate& end, bool returns, bool subItems)
+{
+    ReportDefinition report;
+    report.title = title;
+    report.groupingTitle = QCoreApplication::translate("ReportViewer", grouping.groupingTitle);
+    report.source = ReportSource::Sales;
+    const QString column = QLatin1String(grouping.column);
+    report.columns = {{column, CellFormat::Plain}};
+    QString select = grouping.dateColumn
+        ? AppContext::instance()->sqlDateFormatExpression(QLatin1String(grouping.expression), column)
+            + QStringLiteral(" , ")
+        : QLatin1String(grouping.expression) + QStringLiteral(" as ") + column + QStringLiteral(", ");
+    QStringList sums;
+    for (const SummedColumn& sum : returns ? RETURNS_SUMS : SALES_SUMS) {
+        if (sum.subItems && !subItems)
+            continue;
+        report.columns.append({QLatin1String(sum.title), sum.format});
+        sums << QStringLiteral("%1 AS '%2'").arg(QLatin1String(sum.expression), QLatin1String(sum.title));
+    }
+    select += sums.join(QStringLiteral(", "));
+    report.statement = salesLinesStatement(select, QLatin1String(grouping.groupBy), start, end, returns);
+    return report;
+}
+
+ReportDefinition expenseGroupingReport(ExpenseGrouping grouping, const QString& title, const QDate& start,
+                                       const QDate& end)
+{
+    ReportDefinition report;
+    report.title = title;
+    report.statement = expenseGroupingStatement(grouping, start, end);
+    switch (grouping) {
+    case ExpenseGrouping::Individual:
+        report.columns = {{QStringLiteral("CATEGORY")},
+                          {QStringLiteral("AMOUNT"), CellFormat::Money},
+                          {QStringLiteral("DESCRIPTION")},
+                          {QStringLiteral("DATE")}};
+        break;
+    case ExpenseGrouping::Category:
+        report.columns = {{QStringLiteral("CATEGORY")}, {QStringLiteral("TOTAL EXPENSES"), CellFormat::Money}};
+        break;
+    case ExpenseGrouping::Date:
+        report.columns = {{QStringLiteral("DATE")}, {QStringLiteral("TOTAL EXPENSES"), CellFormat::Money}};
+        break;
+    }
+    return report;
+}
+
+ReportDefinition stockListReport(const QString& title, const QString& statement)
+{
+    ReportDefinition report;
+    report.title = title;
+    report.statement = {statement, {}};
+    report.columns = {{QStringLiteral("QUANTITY"), CellFormat::Count}};
+    return report;
+}
+
+ReportDefinition stockCountAndValueReport(const QString& title, const Money& money)
+{
+    ReportDefinition report;
+    report.title = title;
+    report.statement = {stockValueStatement(money), {}};
+    report.columns = {{QStringLiteral("STOCK CODE")},
+                      {QStringLiteral("PRODUCT")},
+                      {QStringLiteral("QUANTITY"), CellFormat::Count},
+                      {QStringLiteral("PURCHASE COST"), CellFormat::Money},
+                      {QStringLiteral("SALE VALUE"), CellFormat::Money},
+                      {QStringLiteral("STOCK VALUE"), CellFormat::Money}};
+    return report;
+}

@@ -1,3 +1,0 @@
-#include "reports/logic/reportkind.h"
-
-int currentReportKind = UnformattedReport;
