@@ -108,9 +108,9 @@ int CustomerImport::importFile(QIODevice* file, QChar delimiter,
     int failed = 0;
     while (!reader.atEnd()) {
         const QStringList fields = reader.next();
-        onLine(reader.lineNumber(), fields.size() == kFieldCount);
-        QString problem;
-        const Outcome outcome = importLine(fields, &problem);
+        onLine(reader.lineNumber(), fields.size() == kFieldCount && reader.lineIsText());
+        QString problem = QStringLiteral("The line is not UTF-8 text, or holds a NUL character.");
+        const Outcome outcome = reader.lineIsText() ? importLine(fields, &problem) : Outcome::Invalid;
         if (outcome == Outcome::Invalid || outcome == Outcome::Failed) {
             ++failed;
             qDebug().noquote() << "Customer import line" << reader.lineNumber() << ":" << problem;
