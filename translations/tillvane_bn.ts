@@ -4429,6 +4429,13 @@ MODE</source>
     </message>
 </context>
 <context>
+    <name>ExpenseStore</name>
+    <message>
+        <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
+        <translation>ব্যয় ঋণাত্মক হতে পারে না: খরচ করা পরিমাণ লিখুন, 0 বা তার বেশি।</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Regional Settings</source>

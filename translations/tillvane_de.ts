@@ -4429,6 +4429,13 @@ MODUS</translation>
     </message>
 </context>
 <context>
+    <name>ExpenseStore</name>
+    <message>
+        <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
+        <translation>Eine Ausgabe kann nicht negativ sein: Geben Sie den ausgegebenen Betrag ein, 0 oder mehr.</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Regional Settings</source>

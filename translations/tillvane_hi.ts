@@ -4429,6 +4429,13 @@ MODE</source>
     </message>
 </context>
 <context>
+    <name>ExpenseStore</name>
+    <message>
+        <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
+        <translation>व्यय ऋणात्मक नहीं हो सकता: खर्च की गई राशि दर्ज करें, 0 या अधिक।</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Regional Settings</source>

@@ -4429,6 +4429,13 @@ INVOIS</translation>
     </message>
 </context>
 <context>
+    <name>ExpenseStore</name>
+    <message>
+        <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
+        <translation>Perbelanjaan tidak boleh negatif: masukkan jumlah yang dibelanjakan, 0 atau lebih.</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Regional Settings</source>

@@ -4429,6 +4429,13 @@ MODE</source>
     </message>
 </context>
 <context>
+    <name>ExpenseStore</name>
+    <message>
+        <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
+        <translation>خرچ منفی نہیں ہو سکتا: خرچ کی گئی رقم درج کریں، 0 یا زیادہ۔</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Regional Settings</source>
