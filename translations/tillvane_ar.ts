@@ -2743,6 +2743,18 @@ MODE</source>
         <source>Paid amount is less than due amount</source>
         <translation>المبلغ المدفوع أقل من المبلغ المستحق</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>يحتاج السطر إلى كمية: أدخل عنصرًا واحدًا أو عنصرًا فرعيًا واحدًا على الأقل.</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>يتسع السطر لـ %1 وحدة على الأكثر من %2.</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>يجب أن تكون الأسعار ومبالغ الأسطر أرقامًا أقل من %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2743,6 +2743,18 @@ MODE</source>
         <source>Paid amount is less than due amount</source>
         <translation>পরিশোধিত পরিমাণ প্রাপ্য পরিমাণের চেয়ে কম</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>একটি লাইনের জন্য পরিমাণ দরকার: অন্তত একটি আইটেম বা উপ-আইটেম লিখুন।</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>একটি লাইনে %2-এর সর্বোচ্চ %1 একক রাখা যায়।</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>মূল্য ও লাইনের পরিমাণ %1-এর কম সংখ্যা হতে হবে।</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

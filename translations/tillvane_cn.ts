@@ -2743,6 +2743,18 @@ MODE</source>
         <source>Paid amount is less than due amount</source>
         <translation>已付金额少于应付金额</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>一行需要数量：请至少输入一个商品或子商品。</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>一行最多容纳 %1 个单位的 %2。</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>价格和行金额必须是小于 %1 的数字。</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2743,6 +2743,18 @@ FACTURA</translation>
         <source>Paid amount is less than due amount</source>
         <translation>El importe pagado es menor que el importe adeudado</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>Una línea necesita una cantidad: introduzca al menos un artículo o subartículo.</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>Una línea admite como máximo %1 unidades de %2.</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>Los precios y los importes de línea deben ser números inferiores a %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

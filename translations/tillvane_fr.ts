@@ -2743,6 +2743,18 @@ FACTURE</translation>
         <source>Paid amount is less than due amount</source>
         <translation>Le montant payé est inférieur au montant dû</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>Une ligne a besoin d'une quantité : saisissez au moins un article ou un sous-article.</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>Une ligne contient au plus %1 unités de %2.</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>Les prix et les montants de ligne doivent être des nombres inférieurs à %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2743,6 +2743,18 @@ MODE</source>
         <source>Paid amount is less than due amount</source>
         <translation>भुगतान की गई राशि देय राशि से कम है</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>एक पंक्ति को मात्रा चाहिए: कम से कम एक वस्तु या उप-वस्तु दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>एक पंक्ति में %2 की अधिकतम %1 इकाइयाँ आ सकती हैं।</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>मूल्य और पंक्ति राशियाँ %1 से कम संख्याएँ होनी चाहिए।</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

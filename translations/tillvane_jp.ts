@@ -2743,6 +2743,18 @@ MODE</source>
         <source>Paid amount is less than due amount</source>
         <translation>支払額が請求額より少ないです</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>行には数量が必要です。商品またはサブ商品を 1 つ以上入力してください。</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>1 行に入る %2 は最大 %1 単位です。</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>価格と行の金額は %1 未満の数値である必要があります。</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2743,6 +2743,18 @@ INVOIS</translation>
         <source>Paid amount is less than due amount</source>
         <translation>Jumlah dibayar kurang daripada jumlah perlu dibayar</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>Satu baris memerlukan kuantiti: masukkan sekurang-kurangnya satu item atau sub-item.</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>Satu baris memuatkan paling banyak %1 unit %2.</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>Harga dan jumlah baris mestilah nombor di bawah %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2743,6 +2743,18 @@ FATURA</translation>
         <source>Paid amount is less than due amount</source>
         <translation>O valor pago é inferior ao valor em dívida</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>Uma linha precisa de uma quantidade: introduza pelo menos um artigo ou subartigo.</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>Uma linha comporta no máximo %1 unidades de %2.</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>Os preços e os valores de linha devem ser números inferiores a %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2743,6 +2743,18 @@ MODE</source>
         <source>Paid amount is less than due amount</source>
         <translation>Оплаченная сумма меньше суммы к оплате</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>Строке нужно количество: введите хотя бы одну единицу или подъединицу.</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>Строка вмещает не более %1 единиц товара %2.</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>Цены и суммы строк должны быть числами меньше %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

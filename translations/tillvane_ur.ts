@@ -2743,6 +2743,18 @@ MODE</source>
         <source>Paid amount is less than due amount</source>
         <translation>ادا شدہ رقم واجب الادا رقم سے کم ہے</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>ایک سطر کو مقدار درکار ہے: کم از کم ایک آئٹم یا ذیلی آئٹم درج کریں۔</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>ایک سطر میں %2 کی زیادہ سے زیادہ %1 اکائیاں آ سکتی ہیں۔</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>قیمتیں اور سطر کی رقمیں %1 سے کم اعداد ہونی چاہئیں۔</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
