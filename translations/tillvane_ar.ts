@@ -5864,6 +5864,10 @@ STATUS : ON</source>
         <source>Import/Update</source>
         <translation>استيراد/تحديث</translation>
     </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>الأسطر بعد سطر العناوين: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManageDatabases</name>

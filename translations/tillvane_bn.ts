@@ -5860,6 +5860,10 @@ STATUS : ON</source>
         <source>Import/Update</source>
         <translation>ইমপোর্ট/আপডেট</translation>
     </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>শিরোনামের পরের লাইন: %1।</translation>
+    </message>
 </context>
 <context>
     <name>ManageDatabases</name>

@@ -5859,6 +5859,10 @@ STATUS : ON</source>
         <source>Import/Update</source>
         <translation>导入/更新</translation>
     </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>标题行之后的行：%1。</translation>
+    </message>
 </context>
 <context>
     <name>ManageDatabases</name>

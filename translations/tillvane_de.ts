@@ -5860,6 +5860,10 @@ STATUS : AN</translation>
         <source>Import/Update</source>
         <translation>Import/Aktualisierung</translation>
     </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>Zeilen nach der Kopfzeile: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManageDatabases</name>

@@ -5860,6 +5860,10 @@ ESTADO : ACTIVA</translation>
         <source>Import/Update</source>
         <translation>Importar/actualizar</translation>
     </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>Líneas después del encabezado: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManageDatabases</name>

@@ -2745,7 +2745,7 @@ FACTURE</translation>
     </message>
     <message>
         <source>A line needs a quantity: enter at least one item or sub item.</source>
-        <translation>Une ligne a besoin d'une quantité : saisissez au moins un article ou un sous-article.</translation>
+        <translation>Une ligne a besoin d&apos;une quantité : saisissez au moins un article ou un sous-article.</translation>
     </message>
     <message>
         <source>A line holds at most %1 units of %2.</source>
@@ -5859,6 +5859,10 @@ STATUS : ON</source>
     <message>
         <source>Import/Update</source>
         <translation>Import/Mise à jour</translation>
+    </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>Lignes après l'en-tête : %1.</translation>
     </message>
 </context>
 <context>

@@ -5860,6 +5860,10 @@ STATUS : ON</source>
         <source>Import/Update</source>
         <translation>इम्पोर्ट/अपडेट</translation>
     </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>शीर्षक के बाद की पंक्तियाँ: %1।</translation>
+    </message>
 </context>
 <context>
     <name>ManageDatabases</name>

@@ -5860,6 +5860,10 @@ STATO : ACCESO</translation>
         <source>Import/Update</source>
         <translation>Importa/aggiorna</translation>
     </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>Righe dopo l'intestazione: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManageDatabases</name>

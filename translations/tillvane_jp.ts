@@ -5859,6 +5859,10 @@ STATUS : ON</source>
         <source>Import/Update</source>
         <translation>インポート/更新</translation>
     </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>見出し行の後の行: %1。</translation>
+    </message>
 </context>
 <context>
     <name>ManageDatabases</name>

@@ -5859,6 +5859,10 @@ STATUS : ON</source>
         <source>Import/Update</source>
         <translation>가져오기/업데이트</translation>
     </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>머리글 다음 줄: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManageDatabases</name>

@@ -5859,6 +5859,10 @@ STATUS : HIDUP</translation>
         <source>Import/Update</source>
         <translation>Import/Kemas Kini</translation>
     </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>Baris selepas pengepala: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManageDatabases</name>

@@ -5860,6 +5860,10 @@ ESTADO : LIGADA</translation>
         <source>Import/Update</source>
         <translation>Importar/atualizar</translation>
     </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>Linhas após o cabeçalho: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManageDatabases</name>

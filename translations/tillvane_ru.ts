@@ -5861,6 +5861,10 @@ STATUS : ON</source>
         <source>Import/Update</source>
         <translation>Импорт/обновление</translation>
     </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>Строки после заголовка: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManageDatabases</name>

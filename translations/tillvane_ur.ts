@@ -5860,6 +5860,10 @@ STATUS : ON</source>
         <source>Import/Update</source>
         <translation>امپورٹ/اپ ڈیٹ</translation>
     </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>ہیڈر کے بعد کی سطریں: %1۔</translation>
+    </message>
 </context>
 <context>
     <name>ManageDatabases</name>

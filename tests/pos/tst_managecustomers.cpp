@@ -261,16 +261,19 @@ void ManageCustomersTest::importCountsFailedLines()
     QBuffer file(&text);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList heard;
-    const int failed = CustomerImport(inventory()).importFile(&file, QLatin1Char(';'), [&](int line, bool valid) {
+    const QList<int> failed = CustomerImport(inventory()).importFile(&file, QLatin1Char(';'), [&](int line, bool valid) {
         heard << QStringLiteral("%1%2").arg(line).arg(valid ? "" : "!");
     });
-    QCOMPARE(failed, 1);
+    QCOMPARE(failed, QList<int>{2});
     QCOMPARE(heard, QStringList({"1", "2!", "3"}));
     QCOMPARE(customers().value(0), QStringLiteral("12|Jane|New St||"));
     QCOMPARE(customers().size(), 3);
-    QCOMPARE(CustomerImport::completionText(failed),
-             QStringLiteral("Import/Update operation completed. 1 line(s) could not be imported."));
-    QCOMPARE(CustomerImport::completionText(0), QStringLiteral("Import/Update operation completed."));
+    QCOMPARE(CustomerImport::completionText(failed), QStringLiteral("Import/Update operation completed. 1 line(s) "
+                                                                    "could not be imported. Lines after the header: 2."));
+    QCOMPARE(CustomerImport::completionText({2, 5}),
+             QStringLiteral("Import/Update operation completed. 2 line(s) could not be imported. Lines after the "
+                            "header: 2, 5."));
+    QCOMPARE(CustomerImport::completionText({}), QStringLiteral("Import/Update operation completed."));
 }
 
 void ManageCustomersTest::importRefusesWhatIsNoText_data()
@@ -289,10 +292,10 @@ void ManageCustomersTest::importRefusesWhatIsNoText()
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const int before = customers().size();
     QStringList heard;
-    const int failed = CustomerImport(inventory()).importFile(&file, QLatin1Char(';'), [&](int line, bool valid) {
+    const QList<int> failed = CustomerImport(inventory()).importFile(&file, QLatin1Char(';'), [&](int line, bool valid) {
         heard << QStringLiteral("%1%2").arg(line).arg(valid ? "" : "!");
     });
-    QCOMPARE(failed, 1);
+    QCOMPARE(failed, QList<int>{2});
     QCOMPARE(heard, QStringList({"1", "2!", "3"}));
     QStringList added = customers().mid(before);
     for (QString& customer : added)
