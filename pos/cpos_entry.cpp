@@ -31,6 +31,9 @@ const EntryFault ENTRY_FAULTS[] = {
     {LineOutcome::Result::NegativeSubQuantity,
      QT_TRANSLATE_NOOP("CPOS", "Sub quantity can not be negative. Please use return mode for returned items."),
      &Ui_CPOS::lineEditSubItems},
+    {LineOutcome::Result::NoQuantity,
+     QT_TRANSLATE_NOOP("CPOS", "A line needs a quantity: enter at least one item or sub item."),
+     &Ui_CPOS::lineEditItems},
     {LineOutcome::Result::ReadFailed, QT_TRANSLATE_NOOP("CPOS", "Could not retrieve data from inventory"), nullptr},
     {LineOutcome::Result::NegativePrice, QT_TRANSLATE_NOOP("CPOS", "The sale price can not be below 0."),
      &Ui_CPOS::lineSelectedSalePrice},
@@ -122,6 +125,18 @@ void CPOS::showEntryFault(const LineOutcome& outcome, const QString& code)
         break;
     case LineOutcome::Result::NotAvailable:
         showNotAvailable(outcome.stock);
+        break;
+    case LineOutcome::Result::TooManyUnits:
+        showStatus(tr("A line holds at most %1 units of %2.")
+                       .arg(locale->toString(SaleCalculator::maxUnits(outcome.stock.itemsPerUnit)), outcome.stock.name),
+                   true);
+        ui->lineEditItems->setFocus();
+        break;
+    case LineOutcome::Result::AmountTooLarge:
+        showStatus(tr("Prices and line amounts must be numbers below %1.")
+                       .arg(fixedText(saleCalculator().maxAmount(), decimalPlaces, *locale)),
+                   true);
+        ui->lineSelectedSalePrice->setFocus();
         break;
     default:
         break;

@@ -336,7 +336,7 @@ void ManageCustomers::ImportCustomerData()
 {
     const QChar delimiter =
         exportDelimiter(AppContext::instance()->settings->value(QStringLiteral("delimiter"), 0).toInt());
-    const int failed = CustomerImport(inventory()).importFile(&importFile, delimiter, [this](int line, bool valid) {
+    const QList<int> failed = CustomerImport(inventory()).importFile(&importFile, delimiter, [this](int line, bool valid) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         importProgress->setText(valid ? tr("Processing record %1").arg(line) : tr("Invalid line at index %1").arg(line));
     });

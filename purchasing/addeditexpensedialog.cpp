@@ -10,6 +10,7 @@
 
 #include <QLocale>
 #include <QMessageBox>
+#include <QtNumeric>
 #include <QScroller>
 #include <QSettings>
 #include <QSqlRecord>
@@ -88,48 +89,53 @@ int AddEditExpenseDialog::currentCategoryId() const
     return categoryModel->record(ui->comboCategories->currentIndex()).value(QStringLiteral("ID")).toInt();
 }
 
-bool AddEditExpenseDialog::validateInput()
+bool AddEditExpenseDialog::readInput(ExpenseFields* fields)
 {
-    if (ui->comboCategories->currentText().isEmpty()) {
-        showStatus(tr("Please select expense category"), 0);
-        ui->comboCategories->setFocus();
+    const auto refuse = [this](const QString& text, QWidget* field) {
+        showStatus(text, 0);
+        field->setFocus();
         return false;
-    }
+    };
+    if (ui->comboCategories->currentText().isEmpty())
+        return refuse(tr("Please select expense category"), ui->comboCategories);
     bool ok = false;
-    AppContext::instance()->locale->toDouble(ui->lineAmount->text(), &ok);
-    if (!ok) {
+    fields->amount = AppContext::instance()->locale->toDouble(ui->lineAmount->text(), &ok);
+    if (!ok || !qIsFinite(fields->amount)) {
         const QString cents = AppContext::instance()->locale->decimalPoint() + QStringLiteral("50");
-        showStatus(tr("Amount is not valid. Example 50%1").arg(cents), 0);
-        ui->lineAmount->setFocus();
-        return false;
+        return refuse(tr("Amount is not valid. Example 50%1").arg(cents), ui->lineAmount);
     }
-    if (ui->textDescription->toPlainText().size() > ExpenseStore::kDescriptionLimit) {
-        showStatus(tr("Description is too long: at most %1 characters.").arg(ExpenseStore::kDescriptionLimit), 0);
-        ui->textDescription->setFocus();
-        return false;
-    }
+    const QString refusal = ExpenseStore::refusal(*fields);
+    if (!refusal.isEmpty())
+        return refuse(refusal, ui->lineAmount);
+    fields->description = ui->textDescription->toPlainText();
+    if (fields->description.size() > ExpenseStore::kDescriptionLimit)
+        return refuse(tr("Description is too long: at most %1 characters.").arg(ExpenseStore::kDescriptionLimit),
+                      ui->textDescription);
+    fields->categoryId = currentCategoryId();
+    fields->dated = ui->date->date();
     return true;
 }
 
 void AddEditExpenseDialog::on_pushAdd_clicked()
 {
-    if (!validateInput())
-        return;
     ExpenseFields fields;
-    fields.categoryId = currentCategoryId();
-    fields.dated = ui->date->date();
-    fields.amount = AppContext::instance()->locale->toDouble(ui->lineAmount->text());
-    fields.description = ui->textDescription->toPlainText();
-
+    if (!readInput(&fields))
+        return;
     const ExpenseStore store(inventory());
     const bool saved = editMode ? store.update(expenseId.toInt(), fields) : store.add(fields) != 0;
-    const QString category = ui->comboCategories->currentText();
-    if (saved)
-        showStatus((editMode ? tr("%1%2 updated under %3 category ") : tr("%1%2 added under %3 category "))
-                       .arg(currencySymbol, ui->lineAmount->text(), category),
-                   1);
-    else
+    if (!saved) {
         showStatus(editMode ? tr("Error: Can not update expense record.") : tr("Error: Can not add new expense."), 0);
+        return;
+    }
+    showStatus((editMode ? tr("%1%2 updated under %3 category ") : tr("%1%2 added under %3 category "))
+                   .arg(currencySymbol, ui->lineAmount->text(), ui->comboCategories->currentText()),
+               1);
+    if (editMode)
+        return;
+    // Ready for the next expense: a second Add must not book this one again.
+    ui->lineAmount->clear();
+    ui->textDescription->clear();
+    ui->lineAmount->setFocus();
 }
 
 void AddEditExpenseDialog::on_lineAmount_returnPressed()

@@ -8,11 +8,13 @@
 namespace Ui {
 class AddEditExpenseDialog;
 }
+struct ExpenseFields;
 class QSqlRecord;
 class QSqlTableModel;
 
 // Records one expense in tblExpenses, or changes one (edit mode). It stays open
-// after a save with its fields as they are.
+// after a save: emptied for the next expense after an add, as it is after an
+// update.
 class AddEditExpenseDialog : public TillvaneDialog
 {
     Q_OBJECT
@@ -35,7 +37,8 @@ public slots:
     void on_pushEditCategories_clicked();
 
 private:
-    bool validateInput();
+    // The typed expense; false, after showing why, when it can not be saved.
+    bool readInput(ExpenseFields* fields);
     void showStatus(const QString& text, int state);
     bool selectCategory(int id);
     int currentCategoryId() const;

@@ -1,5 +1,6 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/noticeboxes.h"
+#include "settings/logic/programrestart.h"
 #include "shell/mainwindow.h"
 #include "shell/programentry.h"
 
@@ -33,7 +34,8 @@ int main(int argc, char** argv)
             ProgramEntry::reportMissingCatalogue(&window, language);
         context->mainWindow = &window;
         window.show();
-        result = QApplication::exec();
+        if (!ProgramRestart::requested())
+            result = QApplication::exec();
         context->mainWindow = nullptr;
     }
     delete instanceClaim;

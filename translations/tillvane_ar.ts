@@ -2743,6 +2743,18 @@ MODE</source>
         <source>Paid amount is less than due amount</source>
         <translation>المبلغ المدفوع أقل من المبلغ المستحق</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>يحتاج السطر إلى كمية: أدخل عنصرًا واحدًا أو عنصرًا فرعيًا واحدًا على الأقل.</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>يتسع السطر لـ %1 وحدة على الأكثر من %2.</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>يجب أن تكون الأسعار ومبالغ الأسطر أرقامًا أقل من %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4429,6 +4441,13 @@ MODE</source>
     </message>
 </context>
 <context>
+    <name>ExpenseStore</name>
+    <message>
+        <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
+        <translation>لا يمكن أن يكون المصروف سالبًا: أدخل المبلغ المنفق، 0 أو أكثر.</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Regional Settings</source>
@@ -5844,6 +5863,10 @@ STATUS : ON</source>
     <message>
         <source>Import/Update</source>
         <translation>استيراد/تحديث</translation>
+    </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>الأسطر بعد سطر العناوين: %1.</translation>
     </message>
 </context>
 <context>

@@ -2743,6 +2743,18 @@ MODE</source>
         <source>Paid amount is less than due amount</source>
         <translation>পরিশোধিত পরিমাণ প্রাপ্য পরিমাণের চেয়ে কম</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>একটি লাইনের জন্য পরিমাণ দরকার: অন্তত একটি আইটেম বা উপ-আইটেম লিখুন।</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>একটি লাইনে %2-এর সর্বোচ্চ %1 একক রাখা যায়।</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>মূল্য ও লাইনের পরিমাণ %1-এর কম সংখ্যা হতে হবে।</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4429,6 +4441,13 @@ MODE</source>
     </message>
 </context>
 <context>
+    <name>ExpenseStore</name>
+    <message>
+        <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
+        <translation>ব্যয় ঋণাত্মক হতে পারে না: খরচ করা পরিমাণ লিখুন, 0 বা তার বেশি।</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Regional Settings</source>
@@ -5840,6 +5859,10 @@ STATUS : ON</source>
     <message>
         <source>Import/Update</source>
         <translation>ইমপোর্ট/আপডেট</translation>
+    </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>শিরোনামের পরের লাইন: %1।</translation>
     </message>
 </context>
 <context>

@@ -2743,6 +2743,18 @@ MODE</source>
         <source>Paid amount is less than due amount</source>
         <translation>已付金额少于应付金额</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>一行需要数量：请至少输入一个商品或子商品。</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>一行最多容纳 %1 个单位的 %2。</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>价格和行金额必须是小于 %1 的数字。</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4429,6 +4441,13 @@ MODE</source>
     </message>
 </context>
 <context>
+    <name>ExpenseStore</name>
+    <message>
+        <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
+        <translation>支出不能为负数：请输入花费的金额，0 或更多。</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Regional Settings</source>
@@ -5839,6 +5858,10 @@ STATUS : ON</source>
     <message>
         <source>Import/Update</source>
         <translation>导入/更新</translation>
+    </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>标题行之后的行：%1。</translation>
     </message>
 </context>
 <context>

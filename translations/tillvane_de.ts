@@ -2743,6 +2743,18 @@ MODUS</translation>
         <source>Paid amount is less than due amount</source>
         <translation>Der bezahlte Betrag ist kleiner als der fällige Betrag</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>Eine Zeile braucht eine Menge: Geben Sie mindestens einen Artikel oder Unterartikel ein.</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>Eine Zeile fasst höchstens %1 Einheiten von %2.</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>Preise und Zeilenbeträge müssen Zahlen unter %1 sein.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4429,6 +4441,13 @@ MODUS</translation>
     </message>
 </context>
 <context>
+    <name>ExpenseStore</name>
+    <message>
+        <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
+        <translation>Eine Ausgabe kann nicht negativ sein: Geben Sie den ausgegebenen Betrag ein, 0 oder mehr.</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Regional Settings</source>
@@ -5840,6 +5859,10 @@ STATUS : AN</translation>
     <message>
         <source>Import/Update</source>
         <translation>Import/Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>Zeilen nach der Kopfzeile: %1.</translation>
     </message>
 </context>
 <context>

@@ -2743,6 +2743,18 @@ FACTURA</translation>
         <source>Paid amount is less than due amount</source>
         <translation>El importe pagado es menor que el importe adeudado</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>Una línea necesita una cantidad: introduzca al menos un artículo o subartículo.</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>Una línea admite como máximo %1 unidades de %2.</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>Los precios y los importes de línea deben ser números inferiores a %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4429,6 +4441,13 @@ FACTURA</translation>
     </message>
 </context>
 <context>
+    <name>ExpenseStore</name>
+    <message>
+        <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
+        <translation>Un gasto no puede ser negativo: introduzca el importe gastado, 0 o más.</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Regional Settings</source>
@@ -5840,6 +5859,10 @@ ESTADO : ACTIVA</translation>
     <message>
         <source>Import/Update</source>
         <translation>Importar/actualizar</translation>
+    </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>Líneas después del encabezado: %1.</translation>
     </message>
 </context>
 <context>

@@ -2743,6 +2743,18 @@ FACTURE</translation>
         <source>Paid amount is less than due amount</source>
         <translation>Le montant payé est inférieur au montant dû</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>Une ligne a besoin d&apos;une quantité : saisissez au moins un article ou un sous-article.</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>Une ligne contient au plus %1 unités de %2.</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>Les prix et les montants de ligne doivent être des nombres inférieurs à %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4429,6 +4441,13 @@ FACTURE</translation>
     </message>
 </context>
 <context>
+    <name>ExpenseStore</name>
+    <message>
+        <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
+        <translation>Une dépense ne peut pas être négative : saisissez le montant dépensé, 0 ou plus.</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Regional Settings</source>
@@ -5840,6 +5859,10 @@ STATUS : ON</source>
     <message>
         <source>Import/Update</source>
         <translation>Import/Mise à jour</translation>
+    </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>Lignes après l'en-tête : %1.</translation>
     </message>
 </context>
 <context>

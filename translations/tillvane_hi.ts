@@ -2743,6 +2743,18 @@ MODE</source>
         <source>Paid amount is less than due amount</source>
         <translation>भुगतान की गई राशि देय राशि से कम है</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>एक पंक्ति को मात्रा चाहिए: कम से कम एक वस्तु या उप-वस्तु दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>एक पंक्ति में %2 की अधिकतम %1 इकाइयाँ आ सकती हैं।</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>मूल्य और पंक्ति राशियाँ %1 से कम संख्याएँ होनी चाहिए।</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4429,6 +4441,13 @@ MODE</source>
     </message>
 </context>
 <context>
+    <name>ExpenseStore</name>
+    <message>
+        <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
+        <translation>व्यय ऋणात्मक नहीं हो सकता: खर्च की गई राशि दर्ज करें, 0 या अधिक।</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Regional Settings</source>
@@ -5840,6 +5859,10 @@ STATUS : ON</source>
     <message>
         <source>Import/Update</source>
         <translation>इम्पोर्ट/अपडेट</translation>
+    </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>शीर्षक के बाद की पंक्तियाँ: %1।</translation>
     </message>
 </context>
 <context>

@@ -2743,6 +2743,18 @@ FATTURA</translation>
         <source>Paid amount is less than due amount</source>
         <translation>L&apos;importo pagato è inferiore all&apos;importo dovuto</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>Una riga richiede una quantità: inserire almeno un articolo o un sottoarticolo.</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>Una riga contiene al massimo %1 unità di %2.</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>I prezzi e gli importi di riga devono essere numeri inferiori a %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4429,6 +4441,13 @@ FATTURA</translation>
     </message>
 </context>
 <context>
+    <name>ExpenseStore</name>
+    <message>
+        <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
+        <translation>Una spesa non può essere negativa: inserire l&apos;importo speso, 0 o più.</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Regional Settings</source>
@@ -5840,6 +5859,10 @@ STATO : ACCESO</translation>
     <message>
         <source>Import/Update</source>
         <translation>Importa/aggiorna</translation>
+    </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>Righe dopo l'intestazione: %1.</translation>
     </message>
 </context>
 <context>

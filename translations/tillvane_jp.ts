@@ -2743,6 +2743,18 @@ MODE</source>
         <source>Paid amount is less than due amount</source>
         <translation>支払額が請求額より少ないです</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>行には数量が必要です。商品またはサブ商品を 1 つ以上入力してください。</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>1 行に入る %2 は最大 %1 単位です。</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>価格と行の金額は %1 未満の数値である必要があります。</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4429,6 +4441,13 @@ MODE</source>
     </message>
 </context>
 <context>
+    <name>ExpenseStore</name>
+    <message>
+        <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
+        <translation>経費をマイナスにすることはできません。使った金額を 0 以上で入力してください。</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Regional Settings</source>
@@ -5839,6 +5858,10 @@ STATUS : ON</source>
     <message>
         <source>Import/Update</source>
         <translation>インポート/更新</translation>
+    </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>見出し行の後の行: %1。</translation>
     </message>
 </context>
 <context>

@@ -2743,6 +2743,18 @@ MODE</source>
         <source>Paid amount is less than due amount</source>
         <translation>결제 금액이 청구 금액보다 적습니다</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>줄에는 수량이 필요합니다: 품목 또는 하위 품목을 하나 이상 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>한 줄에는 %2을(를) 최대 %1단위까지 담을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>가격과 줄 금액은 %1 미만의 숫자여야 합니다.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4429,6 +4441,13 @@ MODE</source>
     </message>
 </context>
 <context>
+    <name>ExpenseStore</name>
+    <message>
+        <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
+        <translation>지출은 음수일 수 없습니다: 지출한 금액을 0 이상으로 입력하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Regional Settings</source>
@@ -5839,6 +5858,10 @@ STATUS : ON</source>
     <message>
         <source>Import/Update</source>
         <translation>가져오기/업데이트</translation>
+    </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>머리글 다음 줄: %1.</translation>
     </message>
 </context>
 <context>

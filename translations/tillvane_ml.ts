@@ -2743,6 +2743,18 @@ INVOIS</translation>
         <source>Paid amount is less than due amount</source>
         <translation>Jumlah dibayar kurang daripada jumlah perlu dibayar</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>Satu baris memerlukan kuantiti: masukkan sekurang-kurangnya satu item atau sub-item.</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>Satu baris memuatkan paling banyak %1 unit %2.</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>Harga dan jumlah baris mestilah nombor di bawah %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4429,6 +4441,13 @@ INVOIS</translation>
     </message>
 </context>
 <context>
+    <name>ExpenseStore</name>
+    <message>
+        <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
+        <translation>Perbelanjaan tidak boleh negatif: masukkan jumlah yang dibelanjakan, 0 atau lebih.</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Regional Settings</source>
@@ -5839,6 +5858,10 @@ STATUS : HIDUP</translation>
     <message>
         <source>Import/Update</source>
         <translation>Import/Kemas Kini</translation>
+    </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>Baris selepas pengepala: %1.</translation>
     </message>
 </context>
 <context>

@@ -2743,6 +2743,18 @@ FATURA</translation>
         <source>Paid amount is less than due amount</source>
         <translation>O valor pago é inferior ao valor em dívida</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>Uma linha precisa de uma quantidade: introduza pelo menos um artigo ou subartigo.</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>Uma linha comporta no máximo %1 unidades de %2.</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>Os preços e os valores de linha devem ser números inferiores a %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4429,6 +4441,13 @@ FATURA</translation>
     </message>
 </context>
 <context>
+    <name>ExpenseStore</name>
+    <message>
+        <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
+        <translation>Uma despesa não pode ser negativa: introduza o valor gasto, 0 ou mais.</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Regional Settings</source>
@@ -5840,6 +5859,10 @@ ESTADO : LIGADA</translation>
     <message>
         <source>Import/Update</source>
         <translation>Importar/atualizar</translation>
+    </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>Linhas após o cabeçalho: %1.</translation>
     </message>
 </context>
 <context>

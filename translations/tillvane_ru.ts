@@ -2743,6 +2743,18 @@ MODE</source>
         <source>Paid amount is less than due amount</source>
         <translation>Оплаченная сумма меньше суммы к оплате</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>Строке нужно количество: введите хотя бы одну единицу или подъединицу.</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>Строка вмещает не более %1 единиц товара %2.</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>Цены и суммы строк должны быть числами меньше %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4429,6 +4441,13 @@ MODE</source>
     </message>
 </context>
 <context>
+    <name>ExpenseStore</name>
+    <message>
+        <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
+        <translation>Расход не может быть отрицательным: введите потраченную сумму, 0 или больше.</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Regional Settings</source>
@@ -5841,6 +5860,10 @@ STATUS : ON</source>
     <message>
         <source>Import/Update</source>
         <translation>Импорт/обновление</translation>
+    </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>Строки после заголовка: %1.</translation>
     </message>
 </context>
 <context>

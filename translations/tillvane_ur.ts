@@ -2743,6 +2743,18 @@ MODE</source>
         <source>Paid amount is less than due amount</source>
         <translation>ادا شدہ رقم واجب الادا رقم سے کم ہے</translation>
     </message>
+    <message>
+        <source>A line needs a quantity: enter at least one item or sub item.</source>
+        <translation>ایک سطر کو مقدار درکار ہے: کم از کم ایک آئٹم یا ذیلی آئٹم درج کریں۔</translation>
+    </message>
+    <message>
+        <source>A line holds at most %1 units of %2.</source>
+        <translation>ایک سطر میں %2 کی زیادہ سے زیادہ %1 اکائیاں آ سکتی ہیں۔</translation>
+    </message>
+    <message>
+        <source>Prices and line amounts must be numbers below %1.</source>
+        <translation>قیمتیں اور سطر کی رقمیں %1 سے کم اعداد ہونی چاہئیں۔</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4429,6 +4441,13 @@ MODE</source>
     </message>
 </context>
 <context>
+    <name>ExpenseStore</name>
+    <message>
+        <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
+        <translation>خرچ منفی نہیں ہو سکتا: خرچ کی گئی رقم درج کریں، 0 یا زیادہ۔</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Regional Settings</source>
@@ -5840,6 +5859,10 @@ STATUS : ON</source>
     <message>
         <source>Import/Update</source>
         <translation>امپورٹ/اپ ڈیٹ</translation>
+    </message>
+    <message>
+        <source>Lines after the header: %1.</source>
+        <translation>ہیڈر کے بعد کی سطریں: %1۔</translation>
     </message>
 </context>
 <context>

@@ -1,15 +1,42 @@
 #include "foundation/logic/delimitedreader.h"
 
-DelimitedReader::DelimitedReader(QIODevice* device, QChar delimiter) : m_stream(device), m_delimiter(delimiter)
+#include <QIODevice>
+#include <QTextCodec>
+
+LineTextFault decodeLine(const QByteArray& bytes, QString* text)
 {
-    m_stream.setCodec("UTF-8");
-    m_stream.readLine();
+    static QTextCodec* const utf8 = QTextCodec::codecForName("UTF-8");
+    QTextCodec::ConverterState state;
+    *text = utf8->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars || state.remainingChars)
+        return LineTextFault::NotUtf8;
+    return bytes.contains('\0') ? LineTextFault::HoldsNul : LineTextFault::None;
+}
+
+DelimitedReader::DelimitedReader(QIODevice* device, QChar delimiter) : m_device(device), m_delimiter(delimiter)
+{
+    readLine();
+}
+
+bool DelimitedReader::atEnd() const
+{
+    return m_device->atEnd();
 }
 
 QStringList DelimitedReader::next()
 {
     ++m_lineNumber;
-    return m_stream.readLine().split(m_delimiter);
+    return readLine().split(m_delimiter);
+}
+
+QString DelimitedReader::readLine()
+{
+    QByteArray bytes = m_device->readLine();
+    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        bytes.chop(1);
+    QString text;
+    m_fault = decodeLine(bytes, &text);
+    return text;
 }
 
 QString delimitedField(const QString& text, QChar delimiter)

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <QByteArray>
 #include <QChar>
 #include <QStringList>
-#include <QTextStream>
 
 class QIODevice;
+
+// Why the bytes of an imported line are no text the program stores: not
+// UTF-8 (decoding would put U+FFFD where the bytes were), or holding a NUL
+// (which other programs take for the end of the text).
+enum class LineTextFault { None, NotUtf8, HoldsNul };
+
+// The line's bytes as UTF-8 text, with what keeps them from being stored as written.
+LineTextFault decodeLine(const QByteArray& bytes, QString* text);
 
 // Reads the delimited text files of the imports: a header line that is always
 // skipped, then one record a line, split at the delimiter with empty fields
@@ -15,16 +23,21 @@ class DelimitedReader
 public:
     DelimitedReader(QIODevice* device, QChar delimiter);
 
-    bool atEnd() const { return m_stream.atEnd(); }
+    bool atEnd() const;
     // The fields of the next line, as they stand (not trimmed).
     QStringList next();
     // The number of the line next() read last, counting from 1 after the header.
     int lineNumber() const { return m_lineNumber; }
+    // The line next() read last is text as written: an import refuses it otherwise.
+    bool lineIsText() const { return m_fault == LineTextFault::None; }
 
 private:
-    QTextStream m_stream;
+    QString readLine();
+
+    QIODevice* m_device;
     QChar m_delimiter;
     int m_lineNumber = 0;
+    LineTextFault m_fault = LineTextFault::None;
 };
 
 // RFC 4180 quoting, shared by the writers and readers of delimited files.

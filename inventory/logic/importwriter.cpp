@@ -256,7 +256,7 @@ private:
     Cache m_productUpsert;
 };
 
-ImportWriter::ImportWriter(const QSqlDatabase& db, bool subItems)
+ImportWriter::ImportWriter(const QSqlDatabase& db)
     : m_db(db)
     , m_categories(std::make_unique<Names>(db, QStringLiteral("SELECT ID from tblProductCategories WHERE NAME = :name"),
                                            QStringLiteral("INSERT INTO tblProductCategories ( NAME ) VALUES (:name)")))
@@ -267,7 +267,6 @@ ImportWriter::ImportWriter(const QSqlDatabase& db, bool subItems)
           true))
     , m_statements(std::make_unique<Statements>(db))
     , m_batches(db)
-    , m_subItems(subItems)
     , m_productCodeLookup(db, QStringLiteral("SELECT ID FROM tblProducts WHERE PRODUCT_CODE = :code"))
     , m_productRemove(db, QStringLiteral("DELETE FROM tblProducts WHERE ID = :id"))
     , m_productSetCode(db, QStringLiteral("UPDATE tblProducts SET PRODUCT_CODE = :code WHERE ID = :id"))
@@ -416,17 +415,24 @@ bool ImportWriter::productIds(SqlCall& upserted, std::vector<ImportRecord>& reco
     return true;
 }
 
-// A batch's counted quantity becomes the file's, in the statement that holds its row.
+// A batch's counted quantity becomes the file's, in the statement that holds its
+// row: one statement for the lines of each layout.
 bool ImportWriter::writeStock(std::vector<ImportRecord>& records, ImportLog* log, bool lookUp)
 {
-    std::vector<const StockFields*> batches;
-    batches.reserve(records.size());
-    for (const ImportRecord& record : records)
-        batches.push_back(&record.stock);
-    if (m_batches.upsert(batches, m_subItems, lookUp))
-        return true;
-    report(log, records, QStringLiteral("Error occurred while writing stock. ") + serverReason(m_batches.error()));
-    return false;
+    for (const bool withSubItems : {true, false}) {
+        std::vector<const StockFields*> batches;
+        batches.reserve(records.size());
+        for (const ImportRecord& record : records) {
+            if (record.withSubItems == withSubItems)
+                batches.push_back(&record.stock);
+        }
+        if (!batches.empty() && !m_batches.upsert(batches, withSubItems, lookUp)) {
+            report(log, records,
+                   QStringLiteral("Error occurred while writing stock. ") + serverReason(m_batches.error()));
+            return false;
+        }
+    }
+    return true;
 }
 
 // The product goes in under the placeholder code, which is then replaced by the

@@ -54,6 +54,7 @@ struct ImportRecord
     ProductFields product;
     StockFields stock;
     bool counted = true; // written lines that were reported all the same are not counted
+    bool withSubItems = true; // a line without the sub quantity leaves a stored batch's own
 };
 
 // The database writes of import records: categories and vendors by name (the
@@ -63,9 +64,7 @@ struct ImportRecord
 class ImportWriter
 {
 public:
-    // subItems: whether the file holds the sub quantities; without them an
-    // updated batch keeps its own.
-    ImportWriter(const QSqlDatabase& db, bool subItems);
+    explicit ImportWriter(const QSqlDatabase& db);
     ~ImportWriter();
 
     // Writes the records: products and batches each in one multi-row statement.
@@ -92,7 +91,6 @@ private:
     std::unique_ptr<Names> m_vendors;
     std::unique_ptr<Statements> m_statements;
     StockBatches m_batches;
-    bool m_subItems;
     // Groups that write their products without looking them up first.
     static const int GROUPS_BETWEEN_NEW_LOOK_UPS = 9;
     int m_groupsUntilLookUp = 0;

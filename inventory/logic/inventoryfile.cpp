@@ -118,18 +118,21 @@ QString joinLine(const QStringList& fields, const Format& format)
     return written.join(format.delimiter);
 }
 
-QStringList splitLine(const QString& line, const Format& format, int* found, bool* open)
+QStringList splitLine(const QString& line, const Format& format, int* found, bool* open, bool* subQuantity)
 {
     QStringList parts;
     const bool complete = splitDelimitedRecord(line, format.delimiter, &parts);
     if (open)
         *open = !complete;
     *found = parts.size();
-    if (!complete || parts.size() != format.columnCount())
+    if (!complete || (parts.size() != FieldCount && parts.size() != FieldCount - 1))
         return {};
     for (QString& part : parts)
         part = part.trimmed();
-    if (!format.subItems)
+    const bool withSubQuantity = parts.size() == FieldCount;
+    if (subQuantity)
+        *subQuantity = withSubQuantity;
+    if (!withSubQuantity)
         parts.insert(SubQuantity, QString()); // left as stored
     return parts;
 }

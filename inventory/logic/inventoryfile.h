@@ -68,10 +68,14 @@ QString fieldName(int field, const Format& format);
 // A record of the format from the 26 fields (the sub quantity is left out without sub items).
 QString joinLine(const QStringList& fields, const Format& format);
 
-// The 26 fields of a record, trimmed (an empty sub quantity without sub items);
-// empty with *found set to the number of parts when the count is wrong, and
-// with *open set when a quoted field goes on past the end of the text.
-QStringList splitLine(const QString& line, const Format& format, int* found, bool* open = nullptr);
+// The 26 fields of a record, trimmed, from a line of either layout whatever the
+// format's sub items (a file goes from one till to another); *subQuantity, when
+// given, tells whether the line has the sub quantity (it is left empty when
+// not). Empty with *found set to the number of parts when the count fits
+// neither layout, and with *open set when a quoted field goes on past the end
+// of the text.
+QStringList splitLine(const QString& line, const Format& format, int* found, bool* open = nullptr,
+                      bool* subQuantity = nullptr);
 
 // A price as the file writes it: fixed digits, the locale's decimal mark, no group separators.
 QString priceText(double value, const Format& format);

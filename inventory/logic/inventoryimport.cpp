@@ -11,7 +11,6 @@
 #include <QMutex>
 #include <QSet>
 #include <QSettings>
-#include <QTextCodec>
 #include <QThread>
 #include <QWaitCondition>
 
@@ -76,7 +75,7 @@ InventoryImport::Options InventoryImport::Options::fromSettings()
 InventoryImport::InventoryImport(const QSqlDatabase& db, const Options& options)
     : m_db(db)
     , m_options(options)
-    , m_writer(db, options.format.subItems)
+    , m_writer(db)
 {
 }
 
@@ -104,7 +103,7 @@ public:
     {
     }
 
-    void check(const QString& text, bool invalid, CheckedLine* checked);
+    void check(const QString& text, LineTextFault fault, CheckedLine* checked);
 
 private:
     // False (with the reports) when the line is refused.
@@ -116,15 +115,19 @@ private:
     QHash<QString, QDate> m_dates;
 };
 
-void LineCheck::check(const QString& text, bool invalid, CheckedLine* checked)
+void LineCheck::check(const QString& text, LineTextFault fault, CheckedLine* checked)
 {
     const Format& format = m_options.format;
     int found = 0;
     bool open = false;
-    const QStringList fields = invalid ? QStringList() : splitLine(text, format, &found, &open);
+    const bool isText = fault == LineTextFault::None;
+    const QStringList fields =
+        isText ? splitLine(text, format, &found, &open, &checked->record.withSubItems) : QStringList();
     checked->record.line = checked->line;
-    if (invalid) {
+    if (fault == LineTextFault::NotUtf8) {
         checked->reports << QStringLiteral("The line is not UTF-8 text.");
+    } else if (fault == LineTextFault::HoldsNul) {
+        checked->reports << QStringLiteral("The line holds a NUL character.");
     } else if (open) {
         checked->reports << QStringLiteral("A quoted value is not closed before the end of the file.");
     } else if (fields.isEmpty()) {
@@ -157,6 +160,7 @@ bool LineCheck::readRecord(const QStringList& fields, ImportRecord* record, QStr
     ProductFields* product = &record->product;
     StockFields* stock = &record->stock;
     const int reported = reports->size();
+    QStringList notes; // of a line that is written all the same
     record->category = fields.at(Category);
     if (fields.at(Category).isEmpty())
         reports->append(QStringLiteral("No Category provided."));
@@ -222,7 +226,14 @@ bool LineCheck::readRecord(const QStringList& fields, ImportRecord* record, QStr
         number(SaleWithoutTax, &stock->salePrice);
     } else {
         number(SaleWithTax, &price);
-        stock->salePrice = Money(format.decimals, format.roundingMode).withoutTax(price, rate);
+        const Money money(format.decimals, format.roundingMode);
+        bool reachable = true;
+        stock->salePrice = money.withoutTax(price, rate, &reachable);
+        // Written all the same, at the price the till will charge, but told.
+        if (!reachable)
+            notes.append(QStringLiteral("No price without tax gives %1 with tax at %2 %: %3 will be charged.")
+                             .arg(priceText(price, format), format.locale.toString(rate, 'g', 6),
+                                  priceText(money.withTax(stock->salePrice, rate), format)));
     }
 
     wholeNumber(Quantity, &stock->quantity);
@@ -237,6 +248,8 @@ bool LineCheck::readRecord(const QStringList& fields, ImportRecord* record, QStr
     stock->showOnPos = fields.at(ShowOnPos).isEmpty() || fields.at(ShowOnPos).toLower() == QLatin1String("y");
 
     const bool refused = reports->size() > reported;
+    if (!refused)
+        reports->append(notes);
     // A line with both prices of a pair is written all the same (the price with
     // tax for the purchase, without for the sale), but reported and not counted.
     if (purchaseBoth)
@@ -302,13 +315,13 @@ private:
     void run()
     {
         QString text;
-        bool invalid = false;
+        LineTextFault fault = LineTextFault::None;
         Chunk chunk;
-        bool going = nextRecord(&text, &invalid); // the header, whatever it holds
-        for (int line = 1; going && nextRecord(&text, &invalid); ++line) {
+        bool going = nextRecord(&text, &fault); // the header, whatever it holds
+        for (int line = 1; going && nextRecord(&text, &fault); ++line) {
             chunk.emplace_back();
             chunk.back().line = line;
-            m_check.check(text, invalid, &chunk.back());
+            m_check.check(text, fault, &chunk.back());
             if (int(chunk.size()) >= CHUNK_LINES)
                 going = give(&chunk);
         }
@@ -335,11 +348,10 @@ private:
 
     // The next record's text without its line end; false at the end of the file
     // or when it failed. A record goes on past a line break inside quotes.
-    bool nextRecord(QString* text, bool* invalid)
+    bool nextRecord(QString* text, LineTextFault* fault)
     {
-        static QTextCodec* utf8 = QTextCodec::codecForName("UTF-8");
         text->clear();
-        *invalid = false;
+        *fault = LineTextFault::None;
         for (bool first = true;; first = false) {
             if (m_file.atEnd())
                 return !first;
@@ -349,9 +361,10 @@ private:
                 m_readError = m_file.errorString();
                 return false;
             }
-            QTextCodec::ConverterState state;
-            const QString part = utf8->toUnicode(bytes.constData(), bytes.size(), &state);
-            *invalid = *invalid || state.invalidChars;
+            QString part;
+            const LineTextFault partFault = decodeLine(bytes, &part);
+            if (*fault == LineTextFault::None)
+                *fault = partFault;
             int end = part.size();
             while (end > 0 && (part.at(end - 1) == QLatin1Char('\n') || part.at(end - 1) == QLatin1Char('\r')))
                 --end;

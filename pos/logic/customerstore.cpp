@@ -101,29 +101,36 @@ CustomerImport::Outcome CustomerImport::importLine(const QStringList& fields, QS
     return update ? Outcome::Updated : Outcome::Added;
 }
 
-int CustomerImport::importFile(QIODevice* file, QChar delimiter,
-                               const std::function<void(int line, bool valid)>& onLine)
+QList<int> CustomerImport::importFile(QIODevice* file, QChar delimiter,
+                                      const std::function<void(int line, bool valid)>& onLine)
 {
     DelimitedReader reader(file, delimiter);
-    int failed = 0;
+    QList<int> failed;
     while (!reader.atEnd()) {
         const QStringList fields = reader.next();
-        onLine(reader.lineNumber(), fields.size() == kFieldCount);
-        QString problem;
-        const Outcome outcome = importLine(fields, &problem);
+        onLine(reader.lineNumber(), fields.size() == kFieldCount && reader.lineIsText());
+        QString problem = QStringLiteral("The line is not UTF-8 text, or holds a NUL character.");
+        const Outcome outcome = reader.lineIsText() ? importLine(fields, &problem) : Outcome::Invalid;
         if (outcome == Outcome::Invalid || outcome == Outcome::Failed) {
-            ++failed;
+            failed << reader.lineNumber();
             qDebug().noquote() << "Customer import line" << reader.lineNumber() << ":" << problem;
         }
     }
     return failed;
 }
 
-QString CustomerImport::completionText(int failedLines)
+QString CustomerImport::completionText(const QList<int>& failedLines)
 {
     const QString done = translate("Import/Update operation completed.");
-    if (failedLines == 0)
+    if (failedLines.isEmpty())
         return done;
+    QStringList numbers;
+    for (int line : failedLines)
+        numbers << QString::number(line);
     return done + QLatin1Char(' ')
-        + QCoreApplication::translate("ManageCustomers", "%n line(s) could not be imported.", nullptr, failedLines);
+        + QCoreApplication::translate("ManageCustomers", "%n line(s) could not be imported.", nullptr,
+                                      failedLines.size())
+        + QLatin1Char(' ')
+        + QCoreApplication::translate("ManageCustomers", "Lines after the header: %1.")
+              .arg(numbers.join(QStringLiteral(", ")));
 }

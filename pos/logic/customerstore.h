@@ -3,6 +3,7 @@
 #include "foundation/logic/columnwidths.h"
 
 #include <QChar>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -62,12 +63,12 @@ public:
     Outcome importLine(const QStringList& fields, QString* problem);
 
     // Imports every line of a file after its header; onLine hears each line's
-    // number and whether it has the right field count before it is stored.
-    // Returns how many lines could not be imported.
-    int importFile(QIODevice* file, QChar delimiter, const std::function<void(int line, bool valid)>& onLine);
+    // number and whether it is text with the right field count before it is
+    // stored. Returns the numbers of the lines that could not be imported.
+    QList<int> importFile(QIODevice* file, QChar delimiter, const std::function<void(int line, bool valid)>& onLine);
 
-    // "Import/Update operation completed.", with the failed lines when there were any.
-    static QString completionText(int failedLines);
+    // "Import/Update operation completed.", with the failed lines by number when there were any.
+    static QString completionText(const QList<int>& failedLines);
 
 private:
     bool exists(int id);

@@ -1,5 +1,8 @@
 #include "pos/logic/salecalculator.h"
 
+#include <cmath>
+#include <limits>
+
 SaleCalculator::SaleCalculator(int decimalPlaces, int roundingMode, bool taxEnabled)
     : m_money(decimalPlaces, roundingMode)
     , m_taxEnabled(taxEnabled)
@@ -62,7 +65,31 @@ LineAmounts SaleCalculator::lineAmounts(const StockRecord& stock, const LineRequ
     return amounts;
 }
 
-int SaleCalculator::subUnits(int quantity, int subItems, int itemsPerUnit)
+SaleCalculator::Limit SaleCalculator::limit(const StockRecord& stock, const LineRequest& request) const
+{
+    const qint64 requested = subUnits(request.quantity, request.subQuantity, stock.itemsPerUnit);
+    if (requested == 0)
+        return Limit::NoQuantity;
+    if (requested > std::numeric_limits<int>::max())
+        return Limit::TooManyUnits;
+    const double price = request.customPrice ? request.priceWithTax : stock.salePrice;
+    // Negated, so that NaN fails too.
+    if (!(qAbs(price) < maxAmount() && qAbs(grossAmount(stock, request)) < maxAmount()))
+        return Limit::AmountTooLarge;
+    return Limit::Fits;
+}
+
+int SaleCalculator::maxUnits(int itemsPerUnit)
+{
+    return std::numeric_limits<int>::max() / qMax(1, itemsPerUnit);
+}
+
+double SaleCalculator::maxAmount() const
+{
+    return std::pow(10.0, qMax(0, 15 - m_money.decimalPlaces()));
+}
+
+qint64 SaleCalculator::subUnits(qint64 quantity, qint64 subItems, int itemsPerUnit)
 {
     return quantity * itemsPerUnit + subItems;
 }

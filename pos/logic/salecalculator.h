@@ -84,7 +84,19 @@ public:
     double grossAmount(const StockRecord& stock, const LineRequest& request) const;
     LineAmounts lineAmounts(const StockRecord& stock, const LineRequest& request) const;
 
-    static int subUnits(int quantity, int subItems, int itemsPerUnit);
+    // Why a request can not be a line of the stock: it sells nothing, counts
+    // more sub-units than a stored count holds, or has a price or an amount
+    // that is no number below maxAmount().
+    enum class Limit { Fits, NoQuantity, TooManyUnits, AmountTooLarge };
+    Limit limit(const StockRecord& stock, const LineRequest& request) const;
+    // The most whole units of a stock one line takes.
+    static int maxUnits(int itemsPerUnit);
+    // Prices and amounts stay below this, where a double still holds every
+    // step of the price digits exactly (15 significant digits).
+    double maxAmount() const;
+
+    // In 64 bits: a typed quantity times the items per unit may pass an int.
+    static qint64 subUnits(qint64 quantity, qint64 subItems, int itemsPerUnit);
     // Splits a figure in sub-units into whole units and the remainder; both
     // carry the figure's sign.
     static StockUnits split(int subUnits, int itemsPerUnit);

@@ -37,6 +37,12 @@ const QRegularExpression& stockCodePattern()
 LineOutcome::Result checkResult(SaleSession::LineCheck check)
 {
     switch (check) {
+    case SaleSession::LineCheck::NoQuantity:
+        return LineOutcome::Result::NoQuantity;
+    case SaleSession::LineCheck::TooManyUnits:
+        return LineOutcome::Result::TooManyUnits;
+    case SaleSession::LineCheck::AmountTooLarge:
+        return LineOutcome::Result::AmountTooLarge;
     case SaleSession::LineCheck::NegativePrice:
         return LineOutcome::Result::NegativePrice;
     case SaleSession::LineCheck::PercentOutOfRange:
@@ -208,6 +214,16 @@ SaleSession::LineCheck SaleSession::checkLine(const StockRecord& stock, const Li
     const double gross = calculator.toPlaces(calculator.grossAmount(stock, request));
     if (lineAmount)
         *lineAmount = gross;
+    switch (calculator.limit(stock, request)) {
+    case SaleCalculator::Limit::NoQuantity:
+        return LineCheck::NoQuantity;
+    case SaleCalculator::Limit::TooManyUnits:
+        return LineCheck::TooManyUnits;
+    case SaleCalculator::Limit::AmountTooLarge:
+        return LineCheck::AmountTooLarge;
+    case SaleCalculator::Limit::Fits:
+        break;
+    }
     if (request.customPrice && request.priceWithTax < 0.0)
         return LineCheck::NegativePrice;
     if (request.percentDiscount < 0.0 || request.percentDiscount > 100.0)
@@ -219,8 +235,8 @@ SaleSession::LineCheck SaleSession::checkLine(const StockRecord& stock, const Li
     if (stock.itemsPerUnit == 1 && request.subQuantity != 0)
         return LineCheck::WholeUnitsOnly;
     const bool keepsStock = !stock.serviceItem && !request.isReturn;
-    const int available = SaleCalculator::subUnits(stock.quantity, stock.subItems, stock.itemsPerUnit);
-    const int requested = SaleCalculator::subUnits(request.quantity, request.subQuantity, stock.itemsPerUnit);
+    const qint64 available = SaleCalculator::subUnits(stock.quantity, stock.subItems, stock.itemsPerUnit);
+    const qint64 requested = SaleCalculator::subUnits(request.quantity, request.subQuantity, stock.itemsPerUnit);
     if (keepsStock && !m_settings.forceOutOfStockSale && available < requested)
         return LineCheck::NotAvailable;
     return LineCheck::Fits;

@@ -45,6 +45,9 @@ struct LineOutcome
         ReadFailed,
         NotFound,
         // The request against the batch (SaleSession::LineCheck).
+        NoQuantity,
+        TooManyUnits,
+        AmountTooLarge,
         NegativePrice,
         PercentOutOfRange,
         AmountOutOfRange,
@@ -83,9 +86,10 @@ public:
     // Whether a line may be taken from the batch's stock as requested.
     // A line is refused before it could pay out: a percent discount outside 0
     // to 100, an amount discount below 0 or above the line's amount before
-    // discount, a typed price below 0.
+    // discount, a typed price below 0; and a line that can not be stored
+    // (SaleCalculator::limit).
     enum class LineCheck { Fits, WholeUnitsOnly, NotAvailable, PercentOutOfRange, AmountAboveLine, NegativeAmount,
-                           NegativePrice };
+                           NegativePrice, NoQuantity, TooManyUnits, AmountTooLarge };
     // Conflict: other tills changed the batch at the same moment, attempt after attempt.
     enum class AddResult { Added, LineNotStored, StockNotChanged, Conflict };
     enum class DeleteResult { Deleted, SaleSaved, LineMissing, StockMissing, NotAvailable, Failed };

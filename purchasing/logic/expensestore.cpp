@@ -51,8 +51,15 @@ int ExpenseStore::findOrCreateCategory(const QString& name) const
     return categoryId(name, &ok);
 }
 
+QString ExpenseStore::refusal(const ExpenseFields& fields)
+{
+    return fields.amount < 0.0 ? tr("An expense can not be negative: enter the amount spent, 0 or more.") : QString();
+}
+
 int ExpenseStore::add(const ExpenseFields& fields) const
 {
+    if (!refusal(fields).isEmpty())
+        return 0;
     SqlCall call(m_db, QLatin1String(INSERT));
     bindFields(call, fields);
     return call.exec() ? int(call.insertId()) : 0;
@@ -60,6 +67,8 @@ int ExpenseStore::add(const ExpenseFields& fields) const
 
 bool ExpenseStore::update(int id, const ExpenseFields& fields) const
 {
+    if (!refusal(fields).isEmpty())
+        return false;
     SqlCall call(m_db, QLatin1String(UPDATE));
     bindFields(call, fields);
     call.bind(QStringLiteral(":id"), id);

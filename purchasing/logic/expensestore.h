@@ -2,6 +2,7 @@
 
 #include "foundation/logic/columnwidths.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -34,6 +35,8 @@ struct ExpenseSearch
 // write checked.
 class ExpenseStore
 {
+    Q_DECLARE_TR_FUNCTIONS(ExpenseStore)
+
 public:
     static const int kDescriptionLimit = ColumnWidth::ExpenseDescription;
     static const int kCategoryNameLimit = ColumnWidth::ExpenseCategoryName;
@@ -45,8 +48,13 @@ public:
     // neither found nor created.
     int findOrCreateCategory(const QString& name) const;
 
-    // The new expense's id, 0 when the insert failed.
+    // Why the fields can not be an expense, empty when they can: money spent
+    // is never below zero (a refund is no expense).
+    static QString refusal(const ExpenseFields& fields);
+
+    // The new expense's id, 0 when the insert failed or the fields are refused.
     int add(const ExpenseFields& fields) const;
+    // False too when the fields are refused.
     bool update(int id, const ExpenseFields& fields) const;
     // Deletes the expenses one by one; the ids whose delete failed or found no row.
     QList<int> remove(const QList<int>& ids) const;

@@ -30,7 +30,7 @@ VendorImport::Result VendorImport::run(QIODevice* file, QChar delimiter, const P
             field = field.trimmed();
         ++result.records;
         const int line = reader.lineNumber() + 1; // the header is line 1
-        const bool valid = fields.size() == kFieldCount;
+        const bool valid = fields.size() == kFieldCount && reader.lineIsText();
         if (progress)
             progress(line, valid);
         if (!valid || !importFields(fields, noneId)) {

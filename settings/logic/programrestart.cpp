@@ -14,6 +14,12 @@ std::function<void()>& hook()
     return installed;
 }
 
+bool& restarting()
+{
+    static bool started = false;
+    return started;
+}
+
 } // namespace
 
 void restart()
@@ -26,7 +32,13 @@ void restart()
     const QString program = arguments.value(0);
     arguments << QStringLiteral("restart");
     QProcess::startDetached(program, arguments);
+    restarting() = true;
     QCoreApplication::quit();
+}
+
+bool requested()
+{
+    return restarting();
 }
 
 void setHook(std::function<void()> replacement)

@@ -10,6 +10,11 @@ namespace ProgramRestart {
 
 void restart();
 
+// A restart was started: this copy must end. A quit asked for before the main
+// event loop runs (from the start-up sequence's dialogs) is forgotten once that
+// loop starts, so the program's entry asks here before starting it.
+bool requested();
+
 // Replaces what restart() does; an empty function restores the real restart.
 // Tests count restarts through it.
 void setHook(std::function<void()> hook);

@@ -457,6 +457,14 @@ void CposTest::refusedEntries_data()
     QTest::newRow("amount below 0") << "123" << "lineEditAbsDiscount" << "-5" << amountLimit << "lineEditAbsDiscount";
     QTest::newRow("price below 0") << "123" << "lineSelectedSalePrice" << "-0.01"
                                    << "The sale price can not be below 0." << "lineSelectedSalePrice";
+    // What no stored line can hold.
+    QTest::newRow("2147483647 boxes of 12") << "EGG-12" << "lineEditItems" << "2147483647"
+                                            << "A line holds at most 178,956,970 units of Eggs." << "lineEditItems";
+    QTest::newRow("-0") << "123" << "lineEditItems" << "-0"
+                        << "A line needs a quantity: enter at least one item or sub item." << "lineEditItems";
+    const QString amountBound = QStringLiteral("Prices and line amounts must be numbers below 10,000,000,000,000.00.");
+    for (const char* price : {"nan", "inf", "1e308"})
+        QTest::newRow(price) << "123" << "lineSelectedSalePrice" << price << amountBound << "lineSelectedSalePrice";
 }
 
 void CposTest::refusedEntries()

@@ -33,6 +33,8 @@ private slots:
     void importLines_data();
     void importLines();
     void importCountsFailedLines();
+    void importRefusesWhatIsNoText_data();
+    void importRefusesWhatIsNoText();
 
 private:
     QStringList customers();
@@ -259,16 +261,46 @@ void ManageCustomersTest::importCountsFailedLines()
     QBuffer file(&text);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList heard;
-    const int failed = CustomerImport(inventory()).importFile(&file, QLatin1Char(';'), [&](int line, bool valid) {
+    const QList<int> failed = CustomerImport(inventory()).importFile(&file, QLatin1Char(';'), [&](int line, bool valid) {
         heard << QStringLiteral("%1%2").arg(line).arg(valid ? "" : "!");
     });
-    QCOMPARE(failed, 1);
+    QCOMPARE(failed, QList<int>{2});
     QCOMPARE(heard, QStringList({"1", "2!", "3"}));
     QCOMPARE(customers().value(0), QStringLiteral("12|Jane|New St||"));
     QCOMPARE(customers().size(), 3);
-    QCOMPARE(CustomerImport::completionText(failed),
-             QStringLiteral("Import/Update operation completed. 1 line(s) could not be imported."));
-    QCOMPARE(CustomerImport::completionText(0), QStringLiteral("Import/Update operation completed."));
+    QCOMPARE(CustomerImport::completionText(failed), QStringLiteral("Import/Update operation completed. 1 line(s) "
+                                                                    "could not be imported. Lines after the header: 2."));
+    QCOMPARE(CustomerImport::completionText({2, 5}),
+             QStringLiteral("Import/Update operation completed. 2 line(s) could not be imported. Lines after the "
+                            "header: 2, 5."));
+    QCOMPARE(CustomerImport::completionText({}), QStringLiteral("Import/Update operation completed."));
+}
+
+void ManageCustomersTest::importRefusesWhatIsNoText_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("not UTF-8") << QByteArray("Jo\xffrg");
+    QTest::newRow("NUL") << QByteArray("Jo\0rg", 5);
+}
+
+// Such a line is refused as a whole, by its number, and the lines around it are stored.
+void ManageCustomersTest::importRefusesWhatIsNoText()
+{
+    QFETCH(QByteArray, name);
+    QByteArray text = "Customer ID;Name;Address;Email;Contact Number\n;Ann;;;\n;" + name + ";;;\n;Bob;;;\n";
+    QBuffer file(&text);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const int before = customers().size();
+    QStringList heard;
+    const QList<int> failed = CustomerImport(inventory()).importFile(&file, QLatin1Char(';'), [&](int line, bool valid) {
+        heard << QStringLiteral("%1%2").arg(line).arg(valid ? "" : "!");
+    });
+    QCOMPARE(failed, QList<int>{2});
+    QCOMPARE(heard, QStringList({"1", "2!", "3"}));
+    QStringList added = customers().mid(before);
+    for (QString& customer : added)
+        customer = customer.section(QLatin1Char('|'), 1);
+    QCOMPARE(added, QStringList({"Ann|||", "Bob|||"}));
 }
 
 TILLVANE_TEST_MAIN(ManageCustomersTest)

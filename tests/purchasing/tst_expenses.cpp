@@ -1,5 +1,6 @@
 #include "purchasing/addeditexpensedialog.h"
 #include "purchasing/expensemanagement.h"
+#include "purchasing/logic/expensestore.h"
 #include "tests/purchasing/purchasingfixture.h"
 
 #include <QCheckBox>
@@ -108,6 +109,9 @@ void ExpensesTest::refusesBadInput_data()
     QTest::newRow("no category") << false << "12" << "" << "Please select expense category";
     QTest::newRow("letters") << true << "abc" << "" << "Amount is not valid. Example 50.50";
     QTest::newRow("empty amount") << true << "" << "" << "Amount is not valid. Example 50.50";
+    QTest::newRow("infinite") << true << "inf" << "" << "Amount is not valid. Example 50.50";
+    QTest::newRow("negative") << true << "-5" << ""
+                              << "An expense can not be negative: enter the amount spent, 0 or more.";
     QTest::newRow("long description") << true << "1" << QString(251, QLatin1Char('d'))
                                       << "Description is too long: at most 250 characters.";
 }
@@ -139,10 +143,18 @@ void ExpensesTest::addsAndUpdates()
         fill(dialog, QStringLiteral("12.5"), QStringLiteral("Taxi"));
         QTest::keyClick(child<QLineEdit>(dialog, "lineAmount"), Qt::Key_Return);
         QCOMPARE(status(dialog), QStringLiteral("$12.5 added under Travel category "));
+        // Ready for the next expense of the same category and day; a second Add books nothing.
+        QCOMPARE(child<QLineEdit>(dialog, "lineAmount")->text(), QString());
+        QCOMPARE(child<QTextEdit>(dialog, "textDescription")->toPlainText(), QString());
+        QCOMPARE(dialog.focusWidget(), child<QLineEdit>(dialog, "lineAmount"));
         child<QPushButton>(dialog, "pushAdd")->click();
-        QCOMPARE(child<QLineEdit>(dialog, "lineAmount")->text(), QStringLiteral("12.5"));
+        QCOMPARE(status(dialog), QStringLiteral("Amount is not valid. Example 50.50"));
+        fill(dialog, QStringLiteral("3"), QStringLiteral("Bus"));
+        child<QPushButton>(dialog, "pushAdd")->click();
+        QCOMPARE(child<QComboBox>(dialog, "comboCategories")->currentText(), QStringLiteral("Travel"));
+        QCOMPARE(child<QDateEdit>(dialog, "date")->date(), QDate(2026, 3, 4));
     }
-    QCOMPARE(expenses(), (QStringList{"Travel|2026-03-04|12.5|Taxi", "Travel|2026-03-04|12.5|Taxi"}));
+    QCOMPARE(expenses(), (QStringList{"Travel|2026-03-04|12.5|Taxi", "Travel|2026-03-04|3|Bus"}));
 
     ExpenseManagement screen(nullptr);
     table(screen)->selectRow(0);
@@ -157,7 +169,14 @@ void ExpensesTest::addsAndUpdates()
     fill(dialog, QStringLiteral("7"), QStringLiteral("Pens"));
     child<QPushButton>(dialog, "pushAdd")->click();
     QCOMPARE(status(dialog), QStringLiteral("$7 updated under Office category "));
-    QCOMPARE(expenses(), (QStringList{"Office|2026-03-04|7|Pens", "Travel|2026-03-04|12.5|Taxi"}));
+    QCOMPARE(expenses(), (QStringList{"Office|2026-03-04|7|Pens", "Travel|2026-03-04|3|Bus"}));
+    QCOMPARE(child<QLineEdit>(dialog, "lineAmount")->text(), QStringLiteral("7"));
+    fill(dialog, QStringLiteral("-7"), QStringLiteral("Pens"));
+    child<QPushButton>(dialog, "pushAdd")->click();
+    QCOMPARE(status(dialog), QStringLiteral("An expense can not be negative: enter the amount spent, 0 or more."));
+    QVERIFY(!ExpenseStore(conn).update(record.value(0).toInt(), ExpenseFields{1, QDate(2026, 3, 4), -7, "Pens"}));
+    QCOMPARE(ExpenseStore(conn).add(ExpenseFields{1, QDate(2026, 3, 4), -7, "Pens"}), 0);
+    QCOMPARE(expenses(), (QStringList{"Office|2026-03-04|7|Pens", "Travel|2026-03-04|3|Bus"}));
 }
 
 void ExpensesTest::setExpenseCreatesCategoryOnce()

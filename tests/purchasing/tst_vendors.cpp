@@ -65,6 +65,8 @@ private slots:
     void sortedByNumber();
     void importsLines_data();
     void importsLines();
+    void importRefusesWhatIsNoText_data();
+    void importRefusesWhatIsNoText();
     void importDialogReportsFailedLines();
     void stockBatchEditorOpensVendors();
 
@@ -277,6 +279,26 @@ void VendorsTest::importsLines()
     QCOMPARE(vendors(), (QStringList{"NONE|NULL|NULL|NULL", "New Name|Street 1|mail@x.test|555", "Fresh|Road|f@x.test|1",
                                       "Wordy Id|||"}));
     QVERIFY(rows(conn, QStringLiteral("SELECT ID FROM tblVendors WHERE ID = 99999")).isEmpty());
+}
+
+void VendorsTest::importRefusesWhatIsNoText_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("not UTF-8") << QByteArray("Fr\xe9sh");
+    QTest::newRow("NUL") << QByteArray("Fr\0sh", 5);
+}
+
+// Such a line is refused as a whole, by its number, and the lines around it are stored.
+void VendorsTest::importRefusesWhatIsNoText()
+{
+    QFETCH(QByteArray, name);
+    QBuffer file;
+    file.setData("ID,NAME,ADDRESS,EMAIL,CONTACT\n,Ann,,,\n," + name + ",,,\n,Bob,,,\n");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const VendorImport::Result result = VendorImport(conn).run(&file, QLatin1Char(','));
+    QCOMPARE(result.records, 3);
+    QCOMPARE(result.failedLines, QList<int>{3});
+    QCOMPARE(vendors(), (QStringList{"NONE|NULL|NULL|NULL", "Ann|||", "Bob|||"}));
 }
 
 void VendorsTest::importDialogReportsFailedLines()

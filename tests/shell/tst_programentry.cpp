@@ -2,10 +2,51 @@
 #include "shell/programentry.h"
 #include "tests/support/testsupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
+
+#include <signal.h>
+
+namespace {
+
+// The ids of the running copies of the program whose temporary folder is the
+// one given: the copies one test started, detached ones included.
+QList<qint64> copiesWithTemporaryFolder(const QString& folder)
+{
+    const QString program = QFileInfo(qEnvironmentVariable("TILLVANE_BIN_DIR") + "/TillvaneNetwork").canonicalFilePath();
+    const QByteArray marker = "TMPDIR=" + folder.toUtf8();
+    QList<qint64> copies;
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+        if (pid.toLongLong() <= 0 || QFile::symLinkTarget("/proc/" + pid + "/exe") != program)
+            continue;
+        QFile environment("/proc/" + pid + "/environ");
+        if (environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(marker))
+            copies << pid.toLongLong();
+    }
+    return copies;
+}
+
+// Waits for a visible window of the title, gives it the focus and presses Enter in it.
+bool pressEnterIn(const QString& title, const QProcessEnvironment& environment)
+{
+    for (int attempt = 0; attempt < 80; ++attempt) {
+        QProcess xdotool;
+        xdotool.setProcessEnvironment(environment);
+        xdotool.start("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$", "windowfocus", "--sync",
+                                  "key", "--clearmodifiers", "Return"});
+        if (xdotool.waitForFinished(5000) && xdotool.exitCode() == 0)
+            return true;
+        QTest::qWait(250);
+    }
+    return false;
+}
+
+} // namespace
 
 class ProgramEntryTest : public QObject
 {
@@ -20,6 +61,7 @@ private slots:
     void missingCatalogueResetsLanguage();
     void restartArgument();
     void singleInstance();
+    void restartLeavesOneCopy();
 
 private:
     // Starts the program with a temporary folder of its own: the single-instance
@@ -155,6 +197,58 @@ void ProgramEntryTest::singleInstance()
     QVERIFY(stillRunning(third, 1500));
     third.kill();
     third.waitForFinished();
+}
+
+// The restart asked for in the first start's settings (here: a language no
+// catalogue has turns into English, a change) starts a new copy, and the
+// asking copy ends although its main event loop had not yet run.
+void ProgramEntryTest::restartLeavesOneCopy()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    {
+        QSettings settings(home.path() + "/config/Orbelin/TillvaneNetwork.conf", QSettings::IniFormat);
+        settings.setValue("SHOW_WELCOME", 0);
+        settings.setValue("language", "Latin");
+    }
+    const QString display = QString(":%1").arg(190 + QCoreApplication::applicationPid() % 100);
+    QProcess xvfb;
+    xvfb.start("Xvfb", {display, "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
+    QVERIFY(xvfb.waitForStarted());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    environment.insert("XDG_DATA_HOME", home.path() + "/data");
+    environment.insert("TMPDIR", home.path());
+    environment.insert("DISPLAY", display);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    QProcess first;
+    first.setProcessEnvironment(environment);
+    first.start(qEnvironmentVariable("TILLVANE_BIN_DIR") + "/TillvaneNetwork", QStringList());
+    QVERIFY(first.waitForStarted());
+
+    const bool saved = pressEnterIn("Settings", environment); // Save is the default button
+    const bool confirmed = saved && pressEnterIn("language Change", environment); // Yes is the default answer
+    const bool firstEnded = first.waitForFinished(15000);
+    QList<qint64> copies = copiesWithTemporaryFolder(home.path());
+    for (int wait = 0; wait < 40 && copies.isEmpty(); ++wait) {
+        QTest::qWait(250);
+        copies = copiesWithTemporaryFolder(home.path());
+    }
+    QFile restartedArguments(copies.isEmpty() ? QString() : QString("/proc/%1/cmdline").arg(copies.first()));
+    const bool restarted = restartedArguments.open(QIODevice::ReadOnly)
+        && restartedArguments.readAll().split('\0').contains("restart");
+    for (qint64 pid : copies)
+        ::kill(pid_t(pid), SIGKILL);
+    first.kill();
+    first.waitForFinished();
+    xvfb.terminate();
+    xvfb.waitForFinished();
+    QVERIFY(saved);
+    QVERIFY(confirmed);
+    QVERIFY2(firstEnded, "the copy that asked for the restart still runs");
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(restarted);
 }
 
 TILLVANE_TEST_MAIN(ProgramEntryTest)

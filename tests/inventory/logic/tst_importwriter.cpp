@@ -82,7 +82,9 @@ void ImportWriterTest::cleanup()
 
 bool ImportWriterTest::write(std::vector<ImportRecord> records, bool subItems)
 {
-    ImportWriter writer(db(), subItems);
+    for (ImportRecord& record : records)
+        record.withSubItems = subItems;
+    ImportWriter writer(db());
     const bool written = writer.write(records, log);
     writer.settle(written);
     log->flush();
@@ -232,7 +234,7 @@ void ImportWriterTest::failedLookUpIsNeverAbsent()
         limited.setUserName(QStringLiteral("importer"));
         limited.setPassword(QStringLiteral("secret"));
         QVERIFY2(limited.open(), qPrintable(limited.lastError().text()));
-        ImportWriter writer(limited, true);
+        ImportWriter writer(limited);
         std::vector<ImportRecord> records{record("Drinks", "T1", "S1")};
         QVERIFY(!writer.write(records, log));
         log->flush();
@@ -246,7 +248,7 @@ void ImportWriterTest::failedLookUpIsNeverAbsent()
 // The names the writer keeps must not outlive a rollback of the unit that added them.
 void ImportWriterTest::namesOfAUnitRolledBackAreAddedAgain()
 {
-    ImportWriter writer(db(), true);
+    ImportWriter writer(db());
     {
         Transaction transaction(db());
         std::vector<ImportRecord> records{record("Drinks", "T1", "S1")};

@@ -39,7 +39,9 @@ private slots:
     void roundTripKeepsPricesAndFlags();
     void importedValues_data();
     void importedValues();
-    void subItemsModeWantsTwentySixFields();
+    void eitherLayoutWhateverTheSetting_data();
+    void eitherLayoutWhateverTheSetting();
+    void unreachablePriceWithTaxIsLogged();
     void onlyAHeaderImportsNothing();
     void fileThatFailsWhileReadIsReported();
     void secondImportUpdatesEveryRow();
@@ -288,13 +290,15 @@ void InventoryFileTest::importLogsEveryRejectedLine()
                       line({{StockCode, "S3"}, {SaleWithTax, "abc"}}),
                       line({{StockCode, "S4"}, {ExpiryDate, "2031-13-45"}}),
                       line({{StockCode, "S5"}, {ProductName, longName}}),
-                      line({{StockCode, "S6"}}) + ",extra",
+                      line({{StockCode, "S6"}}) + ",extra,extra",
                       line({{StockCode, "S7"}, {Category, "Broken"}}),
                       line({{StockCode, "S8"}, {Quantity, "1.5"}}),
                       line({{StockCode, "S9"}, {ItemsPerUnit, "0"}, {ProductCode, "T9"}}),
-                      line({{StockCode, "S10"}, {Quantity, "-2"}})};
+                      line({{StockCode, "S10"}, {Quantity, "-2"}}),
+                      line({{StockCode, "S11"}})};
     QByteArray bytes = lines.join('\n').toUtf8() + '\n';
     bytes.replace("S8", "S\xff"); // that line is no UTF-8 text
+    bytes.replace("S11", QByteArray("S\0" "11", 4));
     QString log;
     InventoryImport importer(inventory(), InventoryImport::Options::fromSettings());
     QBuffer file(&bytes);
@@ -311,10 +315,11 @@ void InventoryFileTest::importLogsEveryRejectedLine()
         "Error at line 5. The sale price (with Sales Tax) \"abc\" is not a number.",
         "Error at line 6. The expiry date \"2031-13-45\" is not a date in the form YYYY/MM/DD.",
         "Error at line 7. The product name is longer than 150 characters.",
-        "Error at line 8. Expected columns 25, but found 26 column(s).Make sure you have selected correct data delimiter.",
+        "Error at line 8. Expected columns 25, but found 27 column(s).Make sure you have selected correct data delimiter.",
         "Error at line 9. Error occurred while adding category. refused",
         "Error at line 10. The line is not UTF-8 text.",
         "Error at line 12. The quantity -2 is below zero.",
+        "Error at line 13. The line holds a NUL character.",
         ""}));
     QCOMPARE(result.processed, 2); // lines 1 and 11; line 4 is written but not counted
     QVERIFY(!result.success);
@@ -545,15 +550,61 @@ void InventoryFileTest::importedValues()
              QStringList{stored});
 }
 
-void InventoryFileTest::subItemsModeWantsTwentySixFields()
+void InventoryFileTest::eitherLayoutWhateverTheSetting_data()
 {
-    const QString defaultLine = line(); // 25 fields
-    setSetting("SUB_ITEMS_MODE", "y");
+    QTest::addColumn<QString>("subItemsMode");
+    QTest::addColumn<bool>("fileWithSubQuantity"); // the exporting till's setting
+    QTest::addColumn<QStringList>("stored");       // stock code, quantity, sub items
+    QTest::newRow("26 columns, sub items off") << "n" << true << QStringList{"S1|5|1", "S2|5|1"};
+    QTest::newRow("25 columns, sub items on: stored sub items kept")
+        << "y" << false << QStringList{"S1|5|3", "S2|5|0"};
+}
+
+// A file exported by a till of the other setting loads; a line of neither
+// layout is refused, named by the setting's layout.
+void InventoryFileTest::eitherLayoutWhateverTheSetting()
+{
+    QFETCH(QString, subItemsMode);
+    QFETCH(bool, fileWithSubQuantity);
+    QFETCH(QStringList, stored);
+    addBatch(11, 10, 10); // S1: 4 units and 3 sub items
+    setSetting("SUB_ITEMS_MODE", subItemsMode);
+    Format file = Format::fromSettings();
+    file.subItems = fileWithSubQuantity;
+    QStringList fields = goodFields();
+    fields[Quantity] = "5";
+    fields[SubQuantity] = "1";
+    const QString first = joinLine(fields, file);
+    fields[StockCode] = "S2";
+    const QString second = joinLine(fields, file);
+    fields[StockCode] = "S3";
+    file.subItems = true;
+    const QString tooWide = joinLine(fields, file) + ",x";
     QString log;
-    QCOMPARE(import("header\n" + defaultLine + "\n" + line({{SubQuantity, "3"}}) + "\n", &log).processed, 1);
-    QCOMPARE(log, QStringLiteral("Error at line 1. Expected columns 26, but found 25 column(s).Make sure you have "
-                                 "selected correct data delimiter.\n"));
-    QCOMPARE(fixture->value("SELECT SUB_ITEMS FROM tblInventory").toInt(), 3);
+    QCOMPARE(import("header\n" + first + "\n" + second + "\n" + tooWide + "\n", &log).processed, 2);
+    QCOMPARE(log, QStringLiteral("Error at line 3. Expected columns %1, but found 27 column(s).Make sure you have "
+                                 "selected correct data delimiter.\n")
+                      .arg(subItemsMode == "y" ? 26 : 25));
+    QCOMPARE(rows(fixture->db.connection(), "SELECT BAR_CODE, QUANTITY, SUB_ITEMS FROM tblInventory ORDER BY BAR_CODE"),
+             stored);
+}
+
+// The till charges a price with tax that a price without tax at the price
+// digits reaches; a file's price that none reaches is stored as the nearest
+// and told with the price that will be charged.
+void InventoryFileTest::unreachablePriceWithTaxIsLogged()
+{
+    setSetting("tax_rounding_off", "half_away");
+    QString log;
+    const QString file = "header\n" + line({{TaxRate, "20"}, {SaleWithTax, "0.75"}}) + "\n"
+        + line({{TaxRate, "20"}, {SaleWithTax, "3.99"}, {StockCode, "S2"}}) + "\n"
+        + line({{TaxRate, "20"}, {SaleWithTax, "3.96"}, {StockCode, "S3"}}) + "\n";
+    QCOMPARE(import(file, &log).processed, 3);
+    QCOMPARE(log.split('\n', Qt::SkipEmptyParts),
+             (QStringList{"Error at line 1. No price without tax gives 0.75 with tax at 20 %: 0.76 will be charged.",
+                          "Error at line 2. No price without tax gives 3.99 with tax at 20 %: 4.00 will be charged."}));
+    QCOMPARE(rows(fixture->db.connection(), "SELECT BAR_CODE, SALE_PRICE FROM tblInventory ORDER BY BAR_CODE"),
+             (QStringList{"S1|0.63", "S2|3.33", "S3|3.3"}));
 }
 
 void InventoryFileTest::onlyAHeaderImportsNothing()

@@ -17,6 +17,8 @@ private slots:
     void init();
     void outcomes_data();
     void outcomes();
+    void linesThatCannotBeStored_data();
+    void linesThatCannotBeStored();
     void totalsFollowTheStoredLines();
     void saleThatCannotOpenTakesNoLine();
 
@@ -155,6 +157,52 @@ void EnterLineTest::outcomes()
         QCOMPARE(outcome.lineAmount, 10.0);
     if (result == LineOutcome::Result::OutOfStock || result == LineOutcome::Result::NotAvailable)
         QCOMPARE(outcome.stock.name, QStringLiteral("Cola 0.5"));
+}
+
+void EnterLineTest::linesThatCannotBeStored_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("quantity"); // as typed
+    QTest::addColumn<QString>("price");    // as typed, with tax; empty: the batch's
+    QTest::addColumn<LineOutcome::Result>("result");
+    using R = LineOutcome::Result;
+    // A box holds 12 eggs: 178956970 boxes are 2147483640 eggs, the most an int counts.
+    QTest::newRow("the most boxes a line counts") << "EGG-12" << "178956970" << "" << R::NotAvailable;
+    QTest::newRow("one box more") << "EGG-12" << "178956971" << "" << R::TooManyUnits;
+    QTest::newRow("2147483647 boxes") << "EGG-12" << "2147483647" << "" << R::TooManyUnits;
+    QTest::newRow("-0") << "123" << "-0" << "" << R::NoQuantity;
+    QTest::newRow("nan") << "123" << "1" << "nan" << R::AmountTooLarge;
+    QTest::newRow("inf") << "123" << "1" << "inf" << R::AmountTooLarge;
+    QTest::newRow("1e308") << "123" << "1" << "1e308" << R::AmountTooLarge;
+    QTest::newRow("a price below the limit, its line above") << "123" << "3" << "9e12" << R::AmountTooLarge;
+}
+
+// Typed figures are read as the sale screen reads them; what can not be a
+// stored line is refused before anything is stored or any stock moves.
+void EnterLineTest::linesThatCannotBeStored()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, quantity);
+    QFETCH(QString, price);
+    QFETCH(LineOutcome::Result, result);
+    SaleSettings settings;
+    settings.forceOutOfStockSale = false;
+    auto session = newSession(settings);
+    session->setUserName(QStringLiteral("anna"));
+    const QString stockBefore = m_fixture->stock(code);
+    bool ok = false;
+    LineRequest request;
+    request.quantity = QLocale::c().toInt(quantity, &ok);
+    QVERIFY(ok);
+    request.customPrice = !price.isEmpty();
+    if (request.customPrice) {
+        request.priceWithTax = QLocale::c().toDouble(price, &ok);
+        QVERIFY(ok);
+    }
+    QCOMPARE(session->enterLine(code, request).result, result);
+    QCOMPARE(m_fixture->lines(QStringLiteral("QUANTITY")), QStringList());
+    QCOMPARE(m_fixture->stock(code), stockBefore);
+    QCOMPARE(session->grandTotal(), 0.0);
 }
 
 // Lines of one sale go into one row, and each outcome carries the sale's
