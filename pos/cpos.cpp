@@ -219,9 +219,9 @@ void CPOS::readSettings()
     companyName = textSetting(REPORT_COMPANY_NAME, QStringLiteral("My Company"));
     if (companyName.isEmpty())
         companyName = QStringLiteral("My Company");
+    // An address the shop left empty prints nothing: an English placeholder on
+    // a customer's receipt reads as part of the address.
     companyAddress = textSetting(REPORT_COMPANY_ADDRESS, QStringLiteral("Company Address"));
-    if (companyAddress.isEmpty())
-        companyAddress = QStringLiteral("Company Address");
     companyPhone = textSetting(REPORT_PHONE_NUMBER, QStringLiteral("Ph: 1111-8888-3333"));
 
     companyLogoPath = textSetting(REPORT_COMPANY_LOGO);
