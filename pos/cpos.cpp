@@ -6,6 +6,7 @@
 #include "foundation/errordialog.h"
 #include "foundation/framecachestyle.h"
 #include "foundation/valuedirection.h"
+#include "pos/logic/payment.h"
 #include "pos/logic/poledisplay.h"
 #include "pos/logic/salesmodel.h"
 #include "settings/settingsdialog.h"
@@ -301,11 +302,8 @@ void CPOS::pointPageArrows()
 void CPOS::setupTexts()
 {
     ui->lineRefNumber->setPlaceholderText(tr("Reference Number"));
-    // The sale stores the English word (other tills and the reports read it), the
-    // list shows it in the interface's language.
-    for (const char* type : {QT_TR_NOOP("CASH"), QT_TR_NOOP("CREDIT CARD"), QT_TR_NOOP("DEBIT CARD"), QT_TR_NOOP("CHECK"),
-                             QT_TR_NOOP("BANK TRANSFER"), QT_TR_NOOP("PayPal"), QT_TR_NOOP("OTHER")})
-        ui->comboPaymentType->addItem(tr(type), QString::fromLatin1(type));
+    for (const QString& type : PaymentTypes::stored())
+        ui->comboPaymentType->addItem(PaymentTypes::shown(type), type);
     if (taxName.isEmpty())
         taxName = tr("SALES TAX");
     if (taxEnabled) {

@@ -50,6 +50,18 @@ private:
     int precision;
 };
 
+// The payment types a sale stores: in English, as other tills and the reports
+// read them; screens show them in the interface's language.
+class PaymentTypes
+{
+    Q_DECLARE_TR_FUNCTIONS(PaymentTypes)
+
+public:
+    static QStringList stored();
+    // A stored type in the interface's language; one of no known type as stored.
+    static QString shown(const QString& stored);
+};
+
 // What a receipt's payment, or an invoice's save, writes into the sale's
 // tblSalesTransactions row. The defaults are a receipt's.
 struct ReceiptPayment
