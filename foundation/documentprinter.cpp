@@ -22,7 +22,8 @@ namespace {
 void embedFigures(QTextDocument* document)
 {
     static const QRegularExpression figure(
-        QStringLiteral("(?<![^\\s])[-+]?\\d[\\d.,:/-]*(?:\\s\\d[\\d.,:/-]*)*(?![^\\s])"));
+        QStringLiteral("(?<![^\\s])[-+]?\\d[\\d.,:/-]*(?:\\s\\d[\\d.,:/-]*)*(?![^\\s])"),
+        QRegularExpression::UseUnicodePropertiesOption); // a line break or a no-break space ends a word too
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         const QString text = block.text();
         const QString mark = text.isRightToLeft() ? QString(QChar(0x200F)) : QString();
