@@ -22,6 +22,9 @@ public:
     QTextDocument* document = nullptr; // created by run(), deleted by the caller
     QString* html = nullptr;
     QPrinter* printer = nullptr;
+    // A right-to-left document is mirrored: its paragraphs and tables run from
+    // the right, its figures and dates still read as written.
+    Qt::LayoutDirection direction = Qt::LeftToRight;
 
 protected:
     void run() override;
@@ -29,4 +32,5 @@ protected:
 
 // Prints the HTML onto the printer on a DocumentPrinter thread while the GUI
 // thread keeps painting (user input waits), and returns when the job is done.
+// The page takes the program's layout direction.
 void printHtmlInBackground(QString* html, QPrinter* printer, bool debug);

@@ -1,6 +1,7 @@
 #include "foundation/valuedirection.h"
 
 #include "foundation/logic/textdirection.h"
+#include "foundation/typeddate.h"
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
@@ -14,6 +15,7 @@ void setDateDisplayFormat(QDateTimeEdit* edit, const QString& format)
             edit->calendarWidget()->setLayoutDirection(Qt::RightToLeft);
     }
     edit->setDisplayFormat(format);
+    TypedDateEntry::install(edit);
 }
 
 void ValueDirectionDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const

@@ -9,7 +9,8 @@ class QDateTimeEdit;
 // Sets the edit's display format with its parts in their written order. Qt
 // lays a right-to-left edit's sections out the other way round (2026-12-13 for
 // 13-12-2026), so such an edit runs left to right, its text at the right as
-// the screen's other fields have it and its calendar still right to left.
+// the screen's other fields have it and its calendar still right to left. A
+// whole date typed in the format becomes the edit's date (TypedDateEntry).
 void setDateDisplayFormat(QDateTimeEdit* edit, const QString& format);
 
 // A table's delegate that shows each cell's text in its own direction: in a

@@ -220,9 +220,9 @@ void CPOS::readSettings()
     companyName = textSetting(REPORT_COMPANY_NAME, QStringLiteral("My Company"));
     if (companyName.isEmpty())
         companyName = QStringLiteral("My Company");
+    // An address the shop left empty prints nothing: an English placeholder on
+    // a customer's receipt reads as part of the address.
     companyAddress = textSetting(REPORT_COMPANY_ADDRESS, QStringLiteral("Company Address"));
-    if (companyAddress.isEmpty())
-        companyAddress = QStringLiteral("Company Address");
     companyPhone = textSetting(REPORT_PHONE_NUMBER, QStringLiteral("Ph: 1111-8888-3333"));
 
     companyLogoPath = textSetting(REPORT_COMPANY_LOGO);
@@ -302,8 +302,8 @@ void CPOS::pointPageArrows()
 void CPOS::setupTexts()
 {
     ui->lineRefNumber->setPlaceholderText(tr("Reference Number"));
-    for (const char* type : kPaymentTypes)
-        ui->comboPaymentType->addItem(tr(type), QString::fromLatin1(type));
+    for (const QString& type : PaymentTypes::stored())
+        ui->comboPaymentType->addItem(PaymentTypes::shown(type), type);
     if (taxName.isEmpty())
         taxName = tr("SALES TAX");
     if (taxEnabled) {

@@ -140,6 +140,7 @@ void SalesManagement::setUpDetailsTable()
     detailsProxy->setDynamicSortFilter(true);
     detailsProxy->setSourceModel(detailsModel);
     table->setModel(detailsProxy);
+    table->setItemDelegate(new ValueDirectionDelegate(table));
     table->setSortingEnabled(true);
     using namespace SaleLineColumn;
     table->setColumnHidden(Id, true);

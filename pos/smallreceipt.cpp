@@ -167,15 +167,17 @@ void SmallReceipt::paint(QPrinter* printer) const
     const int nameSpace = W - 30 - layout.marginLeft - layout.marginRight - 30;
     const int precision = document.finalAmountPrecision;
     for (const SaleDocumentLine& line : document.lines) {
-        const QString quantity = QStringLiteral("%1 %2").arg(document.quantityText(line),
-                                                             line.printUnitName ? line.unitName : QString());
+        const QString quantity = document.quantityText(line);
         const QString unitPrice = document.money(document.unitPriceWithTax(line), precision);
         const QString lineTotal = document.money(line.subTotal + line.subTax, precision);
         const int P = amountMetrics.horizontalAdvance(unitPrice);
         const int T = amountMetrics.horizontalAdvance(lineTotal);
-        receipt.text(0, W, quantity);
-        const QString name = painter.fontMetrics().elidedText(line.productName, Qt::ElideRight, nameSpace - T - P);
-        receipt.text(30, 2 * W - 178, name);
+        receipt.text(0, W, receipt.embedded(quantity));
+        // Units with sub-units ("1 Box 6 Egg") push the name to the right.
+        const int shift = qMax(0, painter.fontMetrics().horizontalAdvance(quantity) + 4 - 30);
+        const QString name =
+            painter.fontMetrics().elidedText(line.productName, Qt::ElideRight, nameSpace - T - P - shift);
+        receipt.text(30 + shift, 2 * W - 178 - shift, name);
         receipt.text(W - 88, 83 - P, unitPrice);
         painter.setFont(receipt.amountFont);
         receipt.rightAligned(lineTotal);

@@ -2,6 +2,7 @@
 #include "ui_welcomedialog.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/textdirection.h"
 
 #include <QDesktopServices>
 #include <QMainWindow>
@@ -13,6 +14,7 @@ WelcomeDialog::WelcomeDialog(QMainWindow* parent)
     , ui(new Ui::WelcomeDialog)
 {
     ui->setupUi(this);
+    ui->labelYouTube->setText(paragraphsInDirection(ui->labelYouTube->text(), layoutDirection()));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     connect(ui->labelYouTube, &QLabel::linkActivated, this, &WelcomeDialog::on_HyperLink_clicked);
     setStyleSheet(QStringLiteral("QDialog {border-image:url(:/resources/images/welcom.png);} "

@@ -2204,34 +2204,6 @@ MODE</source>
         <translation>الرقم المرجعي</translation>
     </message>
     <message>
-        <source>CASH</source>
-        <translation>CASH</translation>
-    </message>
-    <message>
-        <source>CREDIT CARD</source>
-        <translation>CREDIT CARD</translation>
-    </message>
-    <message>
-        <source>DEBIT CARD</source>
-        <translation>DEBIT CARD</translation>
-    </message>
-    <message>
-        <source>CHECK</source>
-        <translation>CHECK</translation>
-    </message>
-    <message>
-        <source>BANK TRANSFER</source>
-        <translation>BANK TRANSFER</translation>
-    </message>
-    <message>
-        <source>PayPal</source>
-        <translation>PayPal</translation>
-    </message>
-    <message>
-        <source>OTHER</source>
-        <translation>OTHER</translation>
-    </message>
-    <message>
         <source>SALES TAX</source>
         <translation>ضريبة المبيعات</translation>
     </message>
@@ -5343,7 +5315,7 @@ background-color: red;
     </message>
     <message>
         <source>Navigator</source>
-        <translation>المتصفح</translation>
+        <translation>لوحة التنقل</translation>
     </message>
     <message>
         <source>#pushInvDBStatus, #pushSalesDBStatus
@@ -5921,7 +5893,7 @@ STATUS : ON</source>
     </message>
     <message>
         <source>MySqlServer...</source>
-        <translation>MySqlServer...</translation>
+        <translation>خادم MySQL...</translation>
     </message>
     <message>
         <source>A database name may hold only the letters A to Z and a to z, the digits 0 to 9 and the underscore, and at most 64 characters.</source>
@@ -6848,6 +6820,37 @@ answers for this user.</source>
     <message>
         <source>Paid amount is not valid. Example 50%175</source>
         <translation>المبلغ المدفوع غير صالح. مثال: 50%175</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentTypes</name>
+    <message>
+        <source>CASH</source>
+        <translation>نقدًا</translation>
+    </message>
+    <message>
+        <source>CREDIT CARD</source>
+        <translation>بطاقة ائتمان</translation>
+    </message>
+    <message>
+        <source>DEBIT CARD</source>
+        <translation>بطاقة خصم</translation>
+    </message>
+    <message>
+        <source>CHECK</source>
+        <translation>شيك</translation>
+    </message>
+    <message>
+        <source>BANK TRANSFER</source>
+        <translation>تحويل بنكي</translation>
+    </message>
+    <message>
+        <source>PayPal</source>
+        <translation>PayPal</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>أخرى</translation>
     </message>
 </context>
 <context>
@@ -8705,6 +8708,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>NO</source>
         <translation>لا</translation>
+    </message>
+    <message>
+        <source>NOT SELECTED</source>
+        <translation>غير محدد</translation>
     </message>
 </context>
 <context>

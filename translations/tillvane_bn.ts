@@ -2204,34 +2204,6 @@ MODE</source>
         <translation>রেফারেন্স নম্বর</translation>
     </message>
     <message>
-        <source>CASH</source>
-        <translation>CASH</translation>
-    </message>
-    <message>
-        <source>CREDIT CARD</source>
-        <translation>CREDIT CARD</translation>
-    </message>
-    <message>
-        <source>DEBIT CARD</source>
-        <translation>DEBIT CARD</translation>
-    </message>
-    <message>
-        <source>CHECK</source>
-        <translation>CHECK</translation>
-    </message>
-    <message>
-        <source>BANK TRANSFER</source>
-        <translation>BANK TRANSFER</translation>
-    </message>
-    <message>
-        <source>PayPal</source>
-        <translation>PayPal</translation>
-    </message>
-    <message>
-        <source>OTHER</source>
-        <translation>OTHER</translation>
-    </message>
-    <message>
         <source>SALES TAX</source>
         <translation>বিক্রয় কর</translation>
     </message>
@@ -6847,6 +6819,37 @@ answers for this user.</source>
     </message>
 </context>
 <context>
+    <name>PaymentTypes</name>
+    <message>
+        <source>CASH</source>
+        <translation>নগদ</translation>
+    </message>
+    <message>
+        <source>CREDIT CARD</source>
+        <translation>ক্রেডিট কার্ড</translation>
+    </message>
+    <message>
+        <source>DEBIT CARD</source>
+        <translation>ডেবিট কার্ড</translation>
+    </message>
+    <message>
+        <source>CHECK</source>
+        <translation>চেক</translation>
+    </message>
+    <message>
+        <source>BANK TRANSFER</source>
+        <translation>ব্যাংক ট্রান্সফার</translation>
+    </message>
+    <message>
+        <source>PayPal</source>
+        <translation>PayPal</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>অন্যান্য</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8701,6 +8704,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>NO</source>
         <translation>না</translation>
+    </message>
+    <message>
+        <source>NOT SELECTED</source>
+        <translation>নির্বাচিত নয়</translation>
     </message>
 </context>
 <context>

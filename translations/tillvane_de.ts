@@ -2204,34 +2204,6 @@ MODUS</translation>
         <translation>Referenznummer</translation>
     </message>
     <message>
-        <source>CASH</source>
-        <translation>CASH</translation>
-    </message>
-    <message>
-        <source>CREDIT CARD</source>
-        <translation>CREDIT CARD</translation>
-    </message>
-    <message>
-        <source>DEBIT CARD</source>
-        <translation>DEBIT CARD</translation>
-    </message>
-    <message>
-        <source>CHECK</source>
-        <translation>CHECK</translation>
-    </message>
-    <message>
-        <source>BANK TRANSFER</source>
-        <translation>BANK TRANSFER</translation>
-    </message>
-    <message>
-        <source>PayPal</source>
-        <translation>PayPal</translation>
-    </message>
-    <message>
-        <source>OTHER</source>
-        <translation>OTHER</translation>
-    </message>
-    <message>
         <source>SALES TAX</source>
         <translation>UMSATZSTEUER</translation>
     </message>
@@ -6847,6 +6819,37 @@ Passwort-Wiederherstellung für diesen Benutzer fest.</translation>
     </message>
 </context>
 <context>
+    <name>PaymentTypes</name>
+    <message>
+        <source>CASH</source>
+        <translation>BAR</translation>
+    </message>
+    <message>
+        <source>CREDIT CARD</source>
+        <translation>KREDITKARTE</translation>
+    </message>
+    <message>
+        <source>DEBIT CARD</source>
+        <translation>DEBITKARTE</translation>
+    </message>
+    <message>
+        <source>CHECK</source>
+        <translation>SCHECK</translation>
+    </message>
+    <message>
+        <source>BANK TRANSFER</source>
+        <translation>ÜBERWEISUNG</translation>
+    </message>
+    <message>
+        <source>PayPal</source>
+        <translation>PayPal</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>SONSTIGE</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8701,6 +8704,10 @@ Scanner-Suffix : Wagenrücklauf, Enter oder Zeilenvorschub am Ende des Codes. Bi
     <message>
         <source>NO</source>
         <translation>NEIN</translation>
+    </message>
+    <message>
+        <source>NOT SELECTED</source>
+        <translation>NICHT AUSGEWÄHLT</translation>
     </message>
 </context>
 <context>

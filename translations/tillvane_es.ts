@@ -2204,34 +2204,6 @@ TICKET</translation>
         <translation>Número de referencia</translation>
     </message>
     <message>
-        <source>CASH</source>
-        <translation>CASH</translation>
-    </message>
-    <message>
-        <source>CREDIT CARD</source>
-        <translation>CREDIT CARD</translation>
-    </message>
-    <message>
-        <source>DEBIT CARD</source>
-        <translation>DEBIT CARD</translation>
-    </message>
-    <message>
-        <source>CHECK</source>
-        <translation>CHECK</translation>
-    </message>
-    <message>
-        <source>BANK TRANSFER</source>
-        <translation>BANK TRANSFER</translation>
-    </message>
-    <message>
-        <source>PayPal</source>
-        <translation>PayPal</translation>
-    </message>
-    <message>
-        <source>OTHER</source>
-        <translation>OTHER</translation>
-    </message>
-    <message>
         <source>SALES TAX</source>
         <translation>IMPUESTO SOBRE VENTAS</translation>
     </message>
@@ -5343,7 +5315,7 @@ background-color: red;
     </message>
     <message>
         <source>Navigator</source>
-        <translation>Navegador</translation>
+        <translation>Panel de navegación</translation>
     </message>
     <message>
         <source>#pushInvDBStatus, #pushSalesDBStatus
@@ -6844,6 +6816,37 @@ respuestas de recuperación de contraseña para este usuario.</translation>
     <message>
         <source>Paid amount is not valid. Example 50%175</source>
         <translation>El importe pagado no es válido. Ejemplo: 50%175</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentTypes</name>
+    <message>
+        <source>CASH</source>
+        <translation>EFECTIVO</translation>
+    </message>
+    <message>
+        <source>CREDIT CARD</source>
+        <translation>TARJETA DE CRÉDITO</translation>
+    </message>
+    <message>
+        <source>DEBIT CARD</source>
+        <translation>TARJETA DE DÉBITO</translation>
+    </message>
+    <message>
+        <source>CHECK</source>
+        <translation>CHEQUE</translation>
+    </message>
+    <message>
+        <source>BANK TRANSFER</source>
+        <translation>TRANSFERENCIA BANCARIA</translation>
+    </message>
+    <message>
+        <source>PayPal</source>
+        <translation>PayPal</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>OTRO</translation>
     </message>
 </context>
 <context>
@@ -8701,6 +8704,10 @@ Sufijo del lector : retorno de carro, Enter o salto de línea al final del códi
     <message>
         <source>NO</source>
         <translation>NO</translation>
+    </message>
+    <message>
+        <source>NOT SELECTED</source>
+        <translation>NO SELECCIONADO</translation>
     </message>
 </context>
 <context>

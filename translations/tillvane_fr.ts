@@ -2204,34 +2204,6 @@ TICKET</translation>
         <translation>Numéro de référence</translation>
     </message>
     <message>
-        <source>CASH</source>
-        <translation>CASH</translation>
-    </message>
-    <message>
-        <source>CREDIT CARD</source>
-        <translation>CREDIT CARD</translation>
-    </message>
-    <message>
-        <source>DEBIT CARD</source>
-        <translation>DEBIT CARD</translation>
-    </message>
-    <message>
-        <source>CHECK</source>
-        <translation>CHECK</translation>
-    </message>
-    <message>
-        <source>BANK TRANSFER</source>
-        <translation>BANK TRANSFER</translation>
-    </message>
-    <message>
-        <source>PayPal</source>
-        <translation>PayPal</translation>
-    </message>
-    <message>
-        <source>OTHER</source>
-        <translation>OTHER</translation>
-    </message>
-    <message>
         <source>SALES TAX</source>
         <translation>TAXE SUR LES VENTES</translation>
     </message>
@@ -5343,7 +5315,7 @@ background-color: red;
     </message>
     <message>
         <source>Navigator</source>
-        <translation>Navigateur</translation>
+        <translation>Panneau de navigation</translation>
     </message>
     <message>
         <source>#pushInvDBStatus, #pushSalesDBStatus
@@ -6844,6 +6816,37 @@ réponses de récupération du mot de passe pour cet utilisateur.</translation>
     <message>
         <source>Paid amount is not valid. Example 50%175</source>
         <translation>Montant payé non valide. Exemple : 50%175</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentTypes</name>
+    <message>
+        <source>CASH</source>
+        <translation>ESPÈCES</translation>
+    </message>
+    <message>
+        <source>CREDIT CARD</source>
+        <translation>CARTE DE CRÉDIT</translation>
+    </message>
+    <message>
+        <source>DEBIT CARD</source>
+        <translation>CARTE DE DÉBIT</translation>
+    </message>
+    <message>
+        <source>CHECK</source>
+        <translation>CHÈQUE</translation>
+    </message>
+    <message>
+        <source>BANK TRANSFER</source>
+        <translation>VIREMENT BANCAIRE</translation>
+    </message>
+    <message>
+        <source>PayPal</source>
+        <translation>PayPal</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>AUTRE</translation>
     </message>
 </context>
 <context>
@@ -8701,6 +8704,10 @@ Suffixe du lecteur : retour chariot, Entrée ou saut de ligne à la fin du code.
     <message>
         <source>NO</source>
         <translation>NON</translation>
+    </message>
+    <message>
+        <source>NOT SELECTED</source>
+        <translation>NON SÉLECTIONNÉ</translation>
     </message>
 </context>
 <context>

@@ -2204,34 +2204,6 @@ MODE</source>
         <translation>संदर्भ नंबर</translation>
     </message>
     <message>
-        <source>CASH</source>
-        <translation>CASH</translation>
-    </message>
-    <message>
-        <source>CREDIT CARD</source>
-        <translation>CREDIT CARD</translation>
-    </message>
-    <message>
-        <source>DEBIT CARD</source>
-        <translation>DEBIT CARD</translation>
-    </message>
-    <message>
-        <source>CHECK</source>
-        <translation>CHECK</translation>
-    </message>
-    <message>
-        <source>BANK TRANSFER</source>
-        <translation>BANK TRANSFER</translation>
-    </message>
-    <message>
-        <source>PayPal</source>
-        <translation>PayPal</translation>
-    </message>
-    <message>
-        <source>OTHER</source>
-        <translation>OTHER</translation>
-    </message>
-    <message>
         <source>SALES TAX</source>
         <translation>बिक्री टैक्स</translation>
     </message>
@@ -6847,6 +6819,37 @@ answers for this user.</source>
     </message>
 </context>
 <context>
+    <name>PaymentTypes</name>
+    <message>
+        <source>CASH</source>
+        <translation>नकद</translation>
+    </message>
+    <message>
+        <source>CREDIT CARD</source>
+        <translation>क्रेडिट कार्ड</translation>
+    </message>
+    <message>
+        <source>DEBIT CARD</source>
+        <translation>डेबिट कार्ड</translation>
+    </message>
+    <message>
+        <source>CHECK</source>
+        <translation>चेक</translation>
+    </message>
+    <message>
+        <source>BANK TRANSFER</source>
+        <translation>बैंक ट्रांसफर</translation>
+    </message>
+    <message>
+        <source>PayPal</source>
+        <translation>PayPal</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>अन्य</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8701,6 +8704,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>NO</source>
         <translation>नहीं</translation>
+    </message>
+    <message>
+        <source>NOT SELECTED</source>
+        <translation>चयनित नहीं</translation>
     </message>
 </context>
 <context>

@@ -2204,34 +2204,6 @@ SCONTRINO</translation>
         <translation>Numero di riferimento</translation>
     </message>
     <message>
-        <source>CASH</source>
-        <translation>CASH</translation>
-    </message>
-    <message>
-        <source>CREDIT CARD</source>
-        <translation>CREDIT CARD</translation>
-    </message>
-    <message>
-        <source>DEBIT CARD</source>
-        <translation>DEBIT CARD</translation>
-    </message>
-    <message>
-        <source>CHECK</source>
-        <translation>CHECK</translation>
-    </message>
-    <message>
-        <source>BANK TRANSFER</source>
-        <translation>BANK TRANSFER</translation>
-    </message>
-    <message>
-        <source>PayPal</source>
-        <translation>PayPal</translation>
-    </message>
-    <message>
-        <source>OTHER</source>
-        <translation>OTHER</translation>
-    </message>
-    <message>
         <source>SALES TAX</source>
         <translation>IMPOSTA SULLE VENDITE</translation>
     </message>
@@ -6847,6 +6819,37 @@ risposte di recupero password per questo utente.</translation>
     </message>
 </context>
 <context>
+    <name>PaymentTypes</name>
+    <message>
+        <source>CASH</source>
+        <translation>CONTANTI</translation>
+    </message>
+    <message>
+        <source>CREDIT CARD</source>
+        <translation>CARTA DI CREDITO</translation>
+    </message>
+    <message>
+        <source>DEBIT CARD</source>
+        <translation>CARTA DI DEBITO</translation>
+    </message>
+    <message>
+        <source>CHECK</source>
+        <translation>ASSEGNO</translation>
+    </message>
+    <message>
+        <source>BANK TRANSFER</source>
+        <translation>BONIFICO BANCARIO</translation>
+    </message>
+    <message>
+        <source>PayPal</source>
+        <translation>PayPal</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>ALTRO</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8701,6 +8704,10 @@ Suffisso scanner : ritorno a capo, Invio o avanzamento riga alla fine del codice
     <message>
         <source>NO</source>
         <translation>NO</translation>
+    </message>
+    <message>
+        <source>NOT SELECTED</source>
+        <translation>NON SELEZIONATO</translation>
     </message>
 </context>
 <context>

@@ -2204,34 +2204,6 @@ MODE</source>
         <translation>参照番号</translation>
     </message>
     <message>
-        <source>CASH</source>
-        <translation>CASH</translation>
-    </message>
-    <message>
-        <source>CREDIT CARD</source>
-        <translation>CREDIT CARD</translation>
-    </message>
-    <message>
-        <source>DEBIT CARD</source>
-        <translation>DEBIT CARD</translation>
-    </message>
-    <message>
-        <source>CHECK</source>
-        <translation>CHECK</translation>
-    </message>
-    <message>
-        <source>BANK TRANSFER</source>
-        <translation>BANK TRANSFER</translation>
-    </message>
-    <message>
-        <source>PayPal</source>
-        <translation>PayPal</translation>
-    </message>
-    <message>
-        <source>OTHER</source>
-        <translation>OTHER</translation>
-    </message>
-    <message>
         <source>SALES TAX</source>
         <translation>消費税</translation>
     </message>
@@ -6846,6 +6818,37 @@ answers for this user.</source>
     </message>
 </context>
 <context>
+    <name>PaymentTypes</name>
+    <message>
+        <source>CASH</source>
+        <translation>現金</translation>
+    </message>
+    <message>
+        <source>CREDIT CARD</source>
+        <translation>クレジットカード</translation>
+    </message>
+    <message>
+        <source>DEBIT CARD</source>
+        <translation>デビットカード</translation>
+    </message>
+    <message>
+        <source>CHECK</source>
+        <translation>小切手</translation>
+    </message>
+    <message>
+        <source>BANK TRANSFER</source>
+        <translation>銀行振込</translation>
+    </message>
+    <message>
+        <source>PayPal</source>
+        <translation>PayPal</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>その他</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8700,6 +8703,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>NO</source>
         <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>NOT SELECTED</source>
+        <translation>未選択</translation>
     </message>
 </context>
 <context>

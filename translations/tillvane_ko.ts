@@ -2204,34 +2204,6 @@ MODE</source>
         <translation>참조 번호</translation>
     </message>
     <message>
-        <source>CASH</source>
-        <translation>CASH</translation>
-    </message>
-    <message>
-        <source>CREDIT CARD</source>
-        <translation>CREDIT CARD</translation>
-    </message>
-    <message>
-        <source>DEBIT CARD</source>
-        <translation>DEBIT CARD</translation>
-    </message>
-    <message>
-        <source>CHECK</source>
-        <translation>CHECK</translation>
-    </message>
-    <message>
-        <source>BANK TRANSFER</source>
-        <translation>BANK TRANSFER</translation>
-    </message>
-    <message>
-        <source>PayPal</source>
-        <translation>PayPal</translation>
-    </message>
-    <message>
-        <source>OTHER</source>
-        <translation>OTHER</translation>
-    </message>
-    <message>
         <source>SALES TAX</source>
         <translation>판매세</translation>
     </message>
@@ -6846,6 +6818,37 @@ answers for this user.</source>
     </message>
 </context>
 <context>
+    <name>PaymentTypes</name>
+    <message>
+        <source>CASH</source>
+        <translation>현금</translation>
+    </message>
+    <message>
+        <source>CREDIT CARD</source>
+        <translation>신용카드</translation>
+    </message>
+    <message>
+        <source>DEBIT CARD</source>
+        <translation>직불카드</translation>
+    </message>
+    <message>
+        <source>CHECK</source>
+        <translation>수표</translation>
+    </message>
+    <message>
+        <source>BANK TRANSFER</source>
+        <translation>계좌이체</translation>
+    </message>
+    <message>
+        <source>PayPal</source>
+        <translation>PayPal</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>기타</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8700,6 +8703,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>NO</source>
         <translation>아니요</translation>
+    </message>
+    <message>
+        <source>NOT SELECTED</source>
+        <translation>선택 안 됨</translation>
     </message>
 </context>
 <context>

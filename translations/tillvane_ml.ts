@@ -2204,34 +2204,6 @@ RESIT</translation>
         <translation>Nombor Rujukan</translation>
     </message>
     <message>
-        <source>CASH</source>
-        <translation>CASH</translation>
-    </message>
-    <message>
-        <source>CREDIT CARD</source>
-        <translation>CREDIT CARD</translation>
-    </message>
-    <message>
-        <source>DEBIT CARD</source>
-        <translation>DEBIT CARD</translation>
-    </message>
-    <message>
-        <source>CHECK</source>
-        <translation>CHECK</translation>
-    </message>
-    <message>
-        <source>BANK TRANSFER</source>
-        <translation>BANK TRANSFER</translation>
-    </message>
-    <message>
-        <source>PayPal</source>
-        <translation>PayPal</translation>
-    </message>
-    <message>
-        <source>OTHER</source>
-        <translation>OTHER</translation>
-    </message>
-    <message>
         <source>SALES TAX</source>
         <translation>CUKAI JUALAN</translation>
     </message>
@@ -6846,6 +6818,37 @@ jawapan pemulihan kata laluan untuk pengguna ini.</translation>
     </message>
 </context>
 <context>
+    <name>PaymentTypes</name>
+    <message>
+        <source>CASH</source>
+        <translation>TUNAI</translation>
+    </message>
+    <message>
+        <source>CREDIT CARD</source>
+        <translation>KAD KREDIT</translation>
+    </message>
+    <message>
+        <source>DEBIT CARD</source>
+        <translation>KAD DEBIT</translation>
+    </message>
+    <message>
+        <source>CHECK</source>
+        <translation>CEK</translation>
+    </message>
+    <message>
+        <source>BANK TRANSFER</source>
+        <translation>PINDAHAN BANK</translation>
+    </message>
+    <message>
+        <source>PayPal</source>
+        <translation>PayPal</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>LAIN-LAIN</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8700,6 +8703,10 @@ Akhiran Pengimbas : Carriage Return, Enter, atau aksara Line Feed di hujung kod.
     <message>
         <source>NO</source>
         <translation>TIDAK</translation>
+    </message>
+    <message>
+        <source>NOT SELECTED</source>
+        <translation>TIDAK DIPILIH</translation>
     </message>
 </context>
 <context>

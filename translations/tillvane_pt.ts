@@ -2204,34 +2204,6 @@ TALÃO</translation>
         <translation>Número de referência</translation>
     </message>
     <message>
-        <source>CASH</source>
-        <translation>CASH</translation>
-    </message>
-    <message>
-        <source>CREDIT CARD</source>
-        <translation>CREDIT CARD</translation>
-    </message>
-    <message>
-        <source>DEBIT CARD</source>
-        <translation>DEBIT CARD</translation>
-    </message>
-    <message>
-        <source>CHECK</source>
-        <translation>CHECK</translation>
-    </message>
-    <message>
-        <source>BANK TRANSFER</source>
-        <translation>BANK TRANSFER</translation>
-    </message>
-    <message>
-        <source>PayPal</source>
-        <translation>PayPal</translation>
-    </message>
-    <message>
-        <source>OTHER</source>
-        <translation>OTHER</translation>
-    </message>
-    <message>
         <source>SALES TAX</source>
         <translation>IMPOSTO SOBRE VENDAS</translation>
     </message>
@@ -5343,7 +5315,7 @@ background-color: red;
     </message>
     <message>
         <source>Navigator</source>
-        <translation>Navegador</translation>
+        <translation>Painel de navegação</translation>
     </message>
     <message>
         <source>#pushInvDBStatus, #pushSalesDBStatus
@@ -6844,6 +6816,37 @@ respostas de recuperação da palavra-passe para este utilizador.</translation>
     <message>
         <source>Paid amount is not valid. Example 50%175</source>
         <translation>O montante pago não é válido. Exemplo: 50%175</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentTypes</name>
+    <message>
+        <source>CASH</source>
+        <translation>DINHEIRO</translation>
+    </message>
+    <message>
+        <source>CREDIT CARD</source>
+        <translation>CARTÃO DE CRÉDITO</translation>
+    </message>
+    <message>
+        <source>DEBIT CARD</source>
+        <translation>CARTÃO DE DÉBITO</translation>
+    </message>
+    <message>
+        <source>CHECK</source>
+        <translation>CHEQUE</translation>
+    </message>
+    <message>
+        <source>BANK TRANSFER</source>
+        <translation>TRANSFERÊNCIA BANCÁRIA</translation>
+    </message>
+    <message>
+        <source>PayPal</source>
+        <translation>PayPal</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>OUTRO</translation>
     </message>
 </context>
 <context>
@@ -8701,6 +8704,10 @@ Sufixo do leitor : retorno de carro, Enter ou avanço de linha no fim do código
     <message>
         <source>NO</source>
         <translation>NÃO</translation>
+    </message>
+    <message>
+        <source>NOT SELECTED</source>
+        <translation>NÃO SELECIONADO</translation>
     </message>
 </context>
 <context>

@@ -2204,34 +2204,6 @@ MODE</source>
         <translation>Номер операции</translation>
     </message>
     <message>
-        <source>CASH</source>
-        <translation>CASH</translation>
-    </message>
-    <message>
-        <source>CREDIT CARD</source>
-        <translation>CREDIT CARD</translation>
-    </message>
-    <message>
-        <source>DEBIT CARD</source>
-        <translation>DEBIT CARD</translation>
-    </message>
-    <message>
-        <source>CHECK</source>
-        <translation>CHECK</translation>
-    </message>
-    <message>
-        <source>BANK TRANSFER</source>
-        <translation>BANK TRANSFER</translation>
-    </message>
-    <message>
-        <source>PayPal</source>
-        <translation>PayPal</translation>
-    </message>
-    <message>
-        <source>OTHER</source>
-        <translation>OTHER</translation>
-    </message>
-    <message>
         <source>SALES TAX</source>
         <translation>НАЛОГ С ПРОДАЖ</translation>
     </message>
@@ -6848,6 +6820,37 @@ answers for this user.</source>
     </message>
 </context>
 <context>
+    <name>PaymentTypes</name>
+    <message>
+        <source>CASH</source>
+        <translation>НАЛИЧНЫЕ</translation>
+    </message>
+    <message>
+        <source>CREDIT CARD</source>
+        <translation>КРЕДИТНАЯ КАРТА</translation>
+    </message>
+    <message>
+        <source>DEBIT CARD</source>
+        <translation>ДЕБЕТОВАЯ КАРТА</translation>
+    </message>
+    <message>
+        <source>CHECK</source>
+        <translation>ЧЕК</translation>
+    </message>
+    <message>
+        <source>BANK TRANSFER</source>
+        <translation>БАНКОВСКИЙ ПЕРЕВОД</translation>
+    </message>
+    <message>
+        <source>PayPal</source>
+        <translation>PayPal</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>ДРУГОЕ</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8702,6 +8705,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>NO</source>
         <translation>НЕТ</translation>
+    </message>
+    <message>
+        <source>NOT SELECTED</source>
+        <translation>НЕ ВЫБРАН</translation>
     </message>
 </context>
 <context>

@@ -2204,34 +2204,6 @@ MODE</source>
         <translation>حوالہ نمبر</translation>
     </message>
     <message>
-        <source>CASH</source>
-        <translation>CASH</translation>
-    </message>
-    <message>
-        <source>CREDIT CARD</source>
-        <translation>CREDIT CARD</translation>
-    </message>
-    <message>
-        <source>DEBIT CARD</source>
-        <translation>DEBIT CARD</translation>
-    </message>
-    <message>
-        <source>CHECK</source>
-        <translation>CHECK</translation>
-    </message>
-    <message>
-        <source>BANK TRANSFER</source>
-        <translation>BANK TRANSFER</translation>
-    </message>
-    <message>
-        <source>PayPal</source>
-        <translation>PayPal</translation>
-    </message>
-    <message>
-        <source>OTHER</source>
-        <translation>OTHER</translation>
-    </message>
-    <message>
         <source>SALES TAX</source>
         <translation>سیلز ٹیکس</translation>
     </message>
@@ -5917,7 +5889,7 @@ STATUS : ON</source>
     </message>
     <message>
         <source>MySqlServer...</source>
-        <translation>MySqlServer...</translation>
+        <translation>MySQL سرور...</translation>
     </message>
     <message>
         <source>A database name may hold only the letters A to Z and a to z, the digits 0 to 9 and the underscore, and at most 64 characters.</source>
@@ -6844,6 +6816,37 @@ answers for this user.</source>
     <message>
         <source>Paid amount is not valid. Example 50%175</source>
         <translation>ادا شدہ رقم درست نہیں۔ مثال 50%175</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentTypes</name>
+    <message>
+        <source>CASH</source>
+        <translation>نقد</translation>
+    </message>
+    <message>
+        <source>CREDIT CARD</source>
+        <translation>کریڈٹ کارڈ</translation>
+    </message>
+    <message>
+        <source>DEBIT CARD</source>
+        <translation>ڈیبٹ کارڈ</translation>
+    </message>
+    <message>
+        <source>CHECK</source>
+        <translation>چیک</translation>
+    </message>
+    <message>
+        <source>BANK TRANSFER</source>
+        <translation>بینک ٹرانسفر</translation>
+    </message>
+    <message>
+        <source>PayPal</source>
+        <translation>PayPal</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>دیگر</translation>
     </message>
 </context>
 <context>
@@ -8701,6 +8704,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>NO</source>
         <translation>نہیں</translation>
+    </message>
+    <message>
+        <source>NOT SELECTED</source>
+        <translation>منتخب نہیں</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,17 @@
 #include "foundation/logic/textdirection.h"
 
+#include <QRegularExpression>
+
 QString embeddedInOwnDirection(const QString& value)
 {
     const QChar embedding = value.isRightToLeft() ? QChar(0x202B) : QChar(0x202A);
     return embedding + value + QChar(0x202C);
+}
+
+QString paragraphsInDirection(const QString& html, Qt::LayoutDirection direction)
+{
+    if (direction != Qt::RightToLeft)
+        return html;
+    static const QRegularExpression paragraph(QStringLiteral("<p(?=[ >])"));
+    return QString(html).replace(paragraph, QStringLiteral("<p dir=\"rtl\""));
 }

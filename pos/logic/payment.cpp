@@ -4,6 +4,35 @@
 #include "foundation/logic/sqlcall.h"
 #include "pos/logic/saleentry.h"
 
+namespace {
+
+const char* const kPaymentTypes[] = {QT_TRANSLATE_NOOP("PaymentTypes", "CASH"),
+                                     QT_TRANSLATE_NOOP("PaymentTypes", "CREDIT CARD"),
+                                     QT_TRANSLATE_NOOP("PaymentTypes", "DEBIT CARD"),
+                                     QT_TRANSLATE_NOOP("PaymentTypes", "CHECK"),
+                                     QT_TRANSLATE_NOOP("PaymentTypes", "BANK TRANSFER"),
+                                     QT_TRANSLATE_NOOP("PaymentTypes", "PayPal"),
+                                     QT_TRANSLATE_NOOP("PaymentTypes", "OTHER")};
+
+} // namespace
+
+QStringList PaymentTypes::stored()
+{
+    QStringList types;
+    for (const char* type : kPaymentTypes)
+        types << QString::fromLatin1(type);
+    return types;
+}
+
+QString PaymentTypes::shown(const QString& stored)
+{
+    for (const char* type : kPaymentTypes) {
+        if (stored == QLatin1String(type))
+            return tr(type);
+    }
+    return stored;
+}
+
 Payment::Payment(const QLocale& locale, int finalAmountPrecision)
     : locale(locale)
     , precision(finalAmountPrecision)

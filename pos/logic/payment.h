@@ -9,15 +9,6 @@
 
 class QSqlDatabase;
 
-// The payment types of a sale in the till's order, as the sale stores them
-// (PAYMENT_TYPE): other tills and the reports read these English words. The
-// till lists each in the interface's language.
-inline constexpr const char* kPaymentTypes[] = {
-    QT_TRANSLATE_NOOP("CPOS", "CASH"),          QT_TRANSLATE_NOOP("CPOS", "CREDIT CARD"),
-    QT_TRANSLATE_NOOP("CPOS", "DEBIT CARD"),    QT_TRANSLATE_NOOP("CPOS", "CHECK"),
-    QT_TRANSLATE_NOOP("CPOS", "BANK TRANSFER"), QT_TRANSLATE_NOOP("CPOS", "PayPal"),
-    QT_TRANSLATE_NOOP("CPOS", "OTHER")};
-
 // Status of a sale row (tblSalesTransactions.STATUS); the payment-status combos
 // list 0 to 2 in this order.
 enum SaleStatus { SaleOpen = -1, SaleNotPaid = 0, SalePartiallyPaid = 1, SalePaid = 2 };
@@ -57,6 +48,18 @@ public:
 private:
     QLocale locale;
     int precision;
+};
+
+// The payment types a sale stores: in English, as other tills and the reports
+// read them; screens show them in the interface's language.
+class PaymentTypes
+{
+    Q_DECLARE_TR_FUNCTIONS(PaymentTypes)
+
+public:
+    static QStringList stored();
+    // A stored type in the interface's language; one of no known type as stored.
+    static QString shown(const QString& stored);
 };
 
 // What a receipt's payment, or an invoice's save, writes into the sale's

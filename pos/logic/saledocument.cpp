@@ -26,6 +26,7 @@ QList<SaleDocumentLine> SaleDocument::linesOf(const SalesModel& model)
         line.subItems = number(record, "SUB_ITEMS");
         line.itemsPerUnit = number(record, "ITEMS_PER_UNIT");
         line.unitName = record.value(QStringLiteral("UNIT_NAME")).toString();
+        line.subUnitName = record.value(QStringLiteral("SUB_UNIT_NAME")).toString();
         line.printUnitName = record.value(QStringLiteral("PRINT_UNIT_NAME")).toInt() == 1;
         line.salePrice = number(record, "SALE_PRICE");
         line.discount = number(record, "DISCOUNT");
@@ -39,10 +40,24 @@ QList<SaleDocumentLine> SaleDocument::linesOf(const SalesModel& model)
 
 QString SaleDocument::quantityText(const SaleDocumentLine& line) const
 {
-    // No stored product has fewer than one item per unit; such a line prints
-    // its whole units rather than an infinite fraction.
-    const double fraction = line.itemsPerUnit > 0 ? line.subItems / line.itemsPerUnit : 0.0;
-    return locale.toString(line.quantity + fraction, 'g', 6);
+    const auto named = [&line](const QString& count, const QString& name) {
+        return line.printUnitName && !name.isEmpty() ? count + QLatin1Char(' ') + name : count;
+    };
+    const QString units = locale.toString(int(line.quantity));
+    if (line.subItems == 0)
+        return named(units, line.unitName);
+    const QString subUnits = locale.toString(int(line.subItems));
+    // A fraction of 0.333333 boxes tells a customer nothing; the sub-units
+    // counted as sold do.
+    QString text;
+    if (line.printUnitName && !line.subUnitName.isEmpty()) {
+        text = named(subUnits, line.subUnitName);
+        return line.quantity == 0 ? text : named(units, line.unitName) + QLatin1Char(' ') + text;
+    }
+    text = subUnits + QLatin1Char('/') + locale.toString(int(line.itemsPerUnit));
+    if (line.quantity != 0)
+        text = units + QLatin1Char(' ') + text;
+    return named(text, line.unitName);
 }
 
 double SaleDocument::totalBeforeTax() const

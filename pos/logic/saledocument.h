@@ -18,6 +18,7 @@ struct SaleDocumentLine
     double subItems = 0.0;
     double itemsPerUnit = 1.0;
     QString unitName;
+    QString subUnitName;
     bool printUnitName = false;
     double salePrice = 0.0; // without tax
     double discount = 0.0;
@@ -76,8 +77,10 @@ struct SaleDocument
     // The lines of a model over all columns of tblSalesInvoice, in model order.
     static QList<SaleDocumentLine> linesOf(const SalesModel& model);
 
-    // Units plus sub-units as a fraction of a unit, in the locale's general
-    // format with 6 significant digits: 2 units and 3 of 12 give 2.25.
+    // The whole units and the sub-units as the sale screen counts them, with
+    // the unit names when the line prints them: 2 units and 3 of 12 read
+    // "2 3/12", "2 Box 3 Egg" with the names, and 2 of 6 alone "2/6" or "2 Egg";
+    // without sub-units the units alone, "2" or "2 Box".
     QString quantityText(const SaleDocumentLine& line) const;
     // The total less the tax, as the two fields read.
     double totalBeforeTax() const;

@@ -2,6 +2,7 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/sqlvalues.h"
+#include "pos/logic/payment.h"
 
 #include <QColor>
 #include <QSettings>
@@ -124,6 +125,11 @@ QVariant SalesSqlTableModel::displayValue(const QVariant& value, int column) con
         return value.toDate().toString(dateFormat);
     case ShipToCustomerAddress:
         return value.toInt() == 1 ? tr("YES") : tr("NO");
+    case Customer:
+        // What a sale without a customer stores, shown in the interface's language.
+        return value.toString() == QLatin1String("NOT SELECTED") ? tr("NOT SELECTED") : value;
+    case PaymentType:
+        return PaymentTypes::shown(value.toString());
     default:
         return value;
     }

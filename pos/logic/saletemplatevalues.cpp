@@ -97,10 +97,8 @@ QVariant SaleTemplateValues::lineValue(const SaleDocumentLine& line, const QStri
         return line.itemIndex;
     if (token == QLatin1String("Product"))
         return line.productName;
-    if (token == QLatin1String("Items")) {
-        const QString quantity = document.quantityText(line);
-        return line.printUnitName ? quantity + QLatin1Char(' ') + line.unitName : quantity;
-    }
+    if (token == QLatin1String("Items"))
+        return document.quantityText(line);
     if (token == QLatin1String("SubItems"))
         return document.locale.toString(int(line.subItems));
     if (token == QLatin1String("Price/Item"))

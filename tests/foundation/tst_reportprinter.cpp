@@ -3,6 +3,7 @@
 #include "foundation/reportprinter.h"
 #include "foundation/logic/tablereport.h"
 #include "tests/foundation/listtable.h"
+#include "tests/pos/mirroredprint.h"
 #include "tests/support/testsupport.h"
 
 #include <QListWidget>
@@ -55,6 +56,7 @@ private slots:
     void htmlFromView();
     void emptyTable();
     void pdfToFreshDataFolder();
+    void arabicReportIsMirrored();
     void printToPdfSettingShowsTip();
     void chosenColumns();
     void cancelledChooserPrintsNothing();
@@ -217,6 +219,37 @@ void ReportPrinterTest::pdfToFreshDataFolder()
     // Rows in the view's order.
     QVERIFY(text.indexOf("Fish & Chips") < text.indexOf("Bread Loaf"));
     QVERIFY(text.indexOf("Bread Loaf") < text.indexOf("Apple Pie"));
+}
+
+// On a right-to-left screen the report runs from the right: the company lines
+// and the first column on the right, the date on the left; an amount, a date and
+// a tax line's name and amount still read as written.
+void ReportPrinterTest::arabicReportIsMirrored()
+{
+    AppContext::instance()->settings->setValue("REPORT_COMPANY_NAME", "Corner Shop");
+    AppContext::instance()->settings->setValue("DATE_FORMAT", "DD/MM/YYYY");
+    AppContext::instance()->loadDateFormat();
+    ListTable table({"PRODUCT NAME", "PRICE", "NOTE"},
+                    {{"Bread Loaf", "-2.10", QString::fromUtf8("\u0625\u062c\u0645\u0627\u0644\u064a VAT : 3.00")}});
+    {
+        ArabicProgram arabic;
+        QVERIFY(arabic.loaded);
+        UrlRecorder recorder;
+        ReportPrinter(nullptr).printTable("Product List", &table.view, false, true);
+    }
+    QProcess process;
+    process.start("pdftotext", {"-bbox", reportPath(), "-"});
+    QVERIFY(process.waitForFinished(20000));
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    const double width = pageWidth(boxes);
+    QVERIFY(width > 0);
+    QVERIFY2(wordLeft(boxes, "Corner") > width / 2, qPrintable(boxes));
+    const double date = wordLeft(boxes, QDate::currentDate().toString("dd-MM-yyyy"));
+    QVERIFY2(date > 0 && date < width / 2, qPrintable(boxes));
+    QVERIFY2(wordLeft(boxes, "Bread") > wordLeft(boxes, "-2.10"), qPrintable(boxes));
+    QVERIFY2(wordLeft(boxes, "-2.10") > wordLeft(boxes, "VAT"), qPrintable(boxes));
+    // Right to left: the tax's name, then its amount further left.
+    QVERIFY2(wordLeft(boxes, "VAT") > wordLeft(boxes, "3.00"), qPrintable(boxes));
 }
 
 void ReportPrinterTest::printToPdfSettingShowsTip()

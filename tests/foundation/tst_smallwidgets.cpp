@@ -3,6 +3,7 @@
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/tillvanelabel.h"
 #include "foundation/valuedirection.h"
+#include "tests/pos/mirroredprint.h"
 #include "tests/support/testsupport.h"
 
 #include <QCalendarWidget>
@@ -27,6 +28,8 @@ private slots:
     void dateEditsReadAsWritten();
     void cellsKeepTheirValuesOrder_data();
     void cellsKeepTheirValuesOrder();
+    void datesCanBeTyped_data();
+    void datesCanBeTyped();
 };
 
 namespace {
@@ -210,6 +213,75 @@ void SmallWidgetsTest::cellsKeepTheirValuesOrder()
     const qreal left = line.cursorToX(cell.text.indexOf(leftPart));
     const qreal right = line.cursorToX(cell.text.indexOf(rightPart));
     QVERIFY2(left < right, qPrintable(QStringLiteral("%1 at %2, %3 at %4").arg(leftPart).arg(left).arg(rightPart).arg(right)));
+}
+
+// A whole date typed into a date field in its format is the date it shows,
+// whatever the program's language; text that is no whole date still goes to
+// the section under the cursor, as the edit always took it.
+void SmallWidgetsTest::datesCanBeTyped_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("key");   // pressed before typing
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDateTime>("expected");
+    const QDateTime newYear(QDate(2022, 12, 1), QTime(0, 0));
+    const int selectAll = int(Qt::Key_A | Qt::ControlModifier);
+    QTest::newRow("English, day first, over the shown date")
+        << "English" << "dd-MM-yyyy" << selectAll << "01-12-2022" << newYear;
+    QTest::newRow("English, day first, from the start")
+        << "English" << "dd-MM-yyyy" << int(Qt::Key_Home) << "01-12-2022" << newYear;
+    QTest::newRow("German, month first") << "German" << "MM-dd-yyyy" << selectAll << "12-01-2022" << newYear;
+    QTest::newRow("German, year first") << "German" << "yyyy-MM-dd" << selectAll << "2022-12-01" << newYear;
+    QTest::newRow("German, without leading zeros, Enter")
+        << "German" << "dd-MM-yyyy" << selectAll << "1-12-2022\n" << newYear;
+    QTest::newRow("Arabic, day first") << "Arabic" << "dd-MM-yyyy" << selectAll << "01-12-2022" << newYear;
+    QTest::newRow("Arabic, year first") << "Arabic" << "yyyy-MM-dd" << int(Qt::Key_Home) << "2022-12-01" << newYear;
+    QTest::newRow("Arabic, date and time")
+        << "Arabic" << "dd-MM-yyyy hh:mm:ss" << selectAll << "01-12-2022 08:05:09"
+        << QDateTime(QDate(2022, 12, 1), QTime(8, 5, 9));
+    QTest::newRow("a year into its section") << "English" << "dd-MM-yyyy" << int(Qt::Key_End) << "\b\b\b\b2022\n"
+                                             << QDateTime(QDate(2022, 12, 13), QTime(0, 0));
+    QTest::newRow("Escape keeps the shown date") << "German" << "dd-MM-yyyy" << selectAll << "01-12-20\x1b"
+                                                 << QDateTime(QDate(2026, 12, 13), QTime(0, 0));
+}
+
+void SmallWidgetsTest::datesCanBeTyped()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, format);
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    QFETCH(QDateTime, expected);
+    ProgramInLanguage program(language);
+    QVERIFY(program.loaded);
+    QWidget screen;
+    auto* layout = new QVBoxLayout(&screen);
+    const bool withTime = format.contains(QLatin1Char('h'));
+    QDateTimeEdit* edit = withTime ? new QDateTimeEdit(&screen) : new QDateEdit(&screen);
+    layout->addWidget(edit);
+    edit->setCalendarPopup(true);
+    edit->setDateTime(QDateTime(QDate(2026, 12, 13), QTime(0, 0)));
+    setDateDisplayFormat(edit, format);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key & ~Qt::KeyboardModifierMask),
+                    Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+    // "\b" is Backspace, "\n" Enter and "\x1b" Escape.
+    const QHash<QChar, Qt::Key> keys = {
+        {QLatin1Char('\b'), Qt::Key_Backspace}, {QLatin1Char('\n'), Qt::Key_Return}, {QChar(0x1b), Qt::Key_Escape}};
+    for (const QChar character : typed) {
+        if (keys.contains(character))
+            QTest::keyClick(QApplication::focusWidget(), keys.value(character));
+        else
+            QTest::keyClicks(QApplication::focusWidget(), QString(character));
+    }
+    QCOMPARE(edit->dateTime(), expected);
+    QCOMPARE(edit->text(), expected.toString(format));
 }
 
 TILLVANE_TEST_MAIN(SmallWidgetsTest)

@@ -43,6 +43,7 @@ private slots:
     void savedWithTaxKeepsThePrice_data();
     void savedWithTaxKeepsThePrice();
     void updateKeepsFormAndNewCode();
+    void buttonsStayInViewAfterUpdate();
     void updateNeverUndoesAnotherTill_data();
     void updateNeverUndoesAnotherTill();
     void loadStockRecordFromStockList();
@@ -523,6 +524,32 @@ void StockBatchTest::updateKeepsFormAndNewCode()
     QCOMPARE(edit(&dialog, "lineQuantity")->text(), QString());
     QVERIFY(child<QPushButton>(&dialog, "pushButtonAdd")->isEnabled());
     QVERIFY(!child<QPushButton>(&dialog, "pushButtonUpdate")->isEnabled());
+}
+
+// The status an Update writes above the form grows it, and on a 1366 by 768
+// screen the form no longer fits its window: Close and Update stay whole below
+// it, never behind the form's scroll bar.
+void StockBatchTest::buttonsStayInViewAfterUpdate()
+{
+    CAddNewItemsBatch dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(50); // the labels take their common width
+    edit(&dialog, "editProductCode")->setText(QStringLiteral("100"));
+    QVERIFY(dialog.updateMode);
+    dialog.resize(dialog.width(), 500);
+    auto* update = child<QPushButton>(&dialog, "pushButtonUpdate");
+    update->click();
+    QCOMPARE(status(&dialog), QStringLiteral("Stock with code 100 updated successfully"));
+    QTest::qWait(50);
+    // What of the dialog shows: the form only through its scroll area's viewport.
+    const QWidget* viewport = child<QScrollArea>(&dialog, "scrollArea")->viewport();
+    const QRect shownForm(viewport->mapTo(&dialog, QPoint()), viewport->size());
+    for (QPushButton* button : {child<QPushButton>(&dialog, "pushButtonClose"), update}) {
+        const QRect place(button->mapTo(&dialog, QPoint()), button->size());
+        const QRect shown = viewport->isAncestorOf(button) ? shownForm & dialog.rect() : dialog.rect();
+        QVERIFY2(shown.contains(place), qPrintable(button->objectName()));
+    }
 }
 
 void StockBatchTest::updateNeverUndoesAnotherTill_data()

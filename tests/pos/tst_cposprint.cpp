@@ -271,6 +271,7 @@ void CposPrintTest::templatePreview()
     setSetting("POS_MODE", posMode);
     setSetting("enable_tax", taxEnabled);
     setSetting("auto_print_to_secondary_printer", true);
+    setSetting("REPORT_COMPANY_ADDRESS", QString()); // the shop left it empty
     SaleScreen screen;
     screen.enter(QStringLiteral("L33"));
     screen.edit("lineEditPaid")->setText(QStringLiteral("40"));
@@ -282,7 +283,7 @@ void CposPrintTest::templatePreview()
     QVERIFY2(text.contains(screen.saleNumber()), qPrintable(text));
     for (const QString& expected : present)
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in: ") + text));
-    for (const QString& unexpected : absent)
+    for (const QString& unexpected : absent + QStringList{QStringLiteral("Company Address")})
         QVERIFY2(!text.contains(unexpected), qPrintable(unexpected + QStringLiteral(" found in: ") + text));
     QCOMPARE(pdfText(dataFile(QStringLiteral("pdf_print_secondary.pdf"))), text);
 }

@@ -40,6 +40,14 @@ SaleDocument sale(bool invoiceMode, bool taxEnabled)
     document.totalDiscount = 1.5;
     document.lines << saleLine(QStringLiteral("1"), QStringLiteral("Cola"), 2, 10, 0, 20, taxEnabled ? 2 : 0)
                    << saleLine(QStringLiteral("2"), QStringLiteral("Bread"), 1, 10, 0, 10, taxEnabled ? 1 : 0);
+    // 2 eggs of a box of 6.
+    SaleDocumentLine eggs = saleLine(QStringLiteral("3"), QStringLiteral("Eggs"), 0, 3, 0, 1, 0);
+    eggs.subItems = 2;
+    eggs.itemsPerUnit = 6;
+    eggs.unitName = QStringLiteral("box");
+    eggs.subUnitName = QStringLiteral("egg");
+    eggs.printUnitName = true;
+    document.lines << eggs;
     return document;
 }
 
@@ -68,20 +76,22 @@ void ReceiptPdfTest::templates_data()
 
     const QStringList common = {"Corner Shop", "1 Main Street", "Ph: 555", "Cola", "Bread", "20.00", "10.00",
                                 "$ 33.00", "$ 40", "$ -7.00", "Payment Method : CASH",
-                                "YOUR TOTAL SAVINGS: $ 1.50", "Leave at the door", "Come again", "Line Total"};
+                                "YOUR TOTAL SAVINGS: $ 1.50", "Leave at the door", "Come again", "Line Total",
+                                "Eggs 2 egg"};
     const QStringList receipt = {"SALES RECEIPT", "Receipt Number", "1005", "Date and Time", "2026-03-04"};
     const QStringList invoice = {"SALES INVOICE", "Invoice Number", "1005", "Sent Date : 2026-03-04", "2026-04-04",
                                  "Bob's Garage", "Van", "Ship To :"};
     const QStringList taxRows = {"Sub Total", "$ 30.00", "$ 3.00", "Line VAT"};
 
+    const QStringList never = {"0.333333"};
     QTest::newRow("receipt with tax") << false << true << common + receipt + taxRows
-                                      << QStringList{"SALES INVOICE", "Customer:"};
+                                      << never + QStringList{"SALES INVOICE", "Customer:"};
     QTest::newRow("receipt without tax") << false << false << common + receipt
-                                         << QStringList{"Sub Total", "VAT", "SALES INVOICE"};
+                                         << never + QStringList{"Sub Total", "VAT", "SALES INVOICE"};
     QTest::newRow("invoice with tax") << true << true << common + invoice + taxRows
-                                      << QStringList{"SALES RECEIPT", "[empty]"};
+                                      << never + QStringList{"SALES RECEIPT", "[empty]"};
     QTest::newRow("invoice without tax") << true << false << common + invoice
-                                         << QStringList{"Sub Total", "VAT", "SALES RECEIPT"};
+                                         << never + QStringList{"Sub Total", "VAT", "SALES RECEIPT"};
 }
 
 QString ReceiptPdfTest::print(const SaleDocument& document)
@@ -149,7 +159,7 @@ void ReceiptPdfTest::arabicIsMirrored()
     // Figures, dates and codes keep their own order.
     const QString text = pdfText(path);
     for (const QString& expected : {QStringLiteral("12-12-2026 23:37:24"), QStringLiteral("Cola-330"),
-                                    QStringLiteral("$ 33.00"), QStringLiteral("1005")})
+                                    QStringLiteral("$ 33.00"), QStringLiteral("$ -7.00"), QStringLiteral("1005")})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
 }
 

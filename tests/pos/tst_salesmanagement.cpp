@@ -3,6 +3,7 @@
 // POS" through the main window's launcher.
 
 #include "foundation/logic/messagesettings.h"
+#include "foundation/valuedirection.h"
 #include "pos/cpos.h"
 #include "pos/salesmanagement.h"
 #include "shell/mainwindow.h"
@@ -47,6 +48,7 @@ private slots:
     void sortingRule_data();
     void sortingRule();
     void deleteRemovesEachSaleWhole();
+    void bothTablesKeepValuesAsWritten();
     void openInPosLoadsTheSaleAndRestoresTheSearch();
 
 private:
@@ -163,7 +165,11 @@ void SalesManagementTest::searchMatchesTheTextAsTyped()
     list.findChild<QLineEdit*>(QStringLiteral("lineEditCustomerName"))->setText(customer);
     if (!date.isEmpty()) {
         list.findChild<QCheckBox*>(QStringLiteral("checkBoxEnableDate"))->setChecked(true);
-        list.findChild<QDateEdit*>(QStringLiteral("dateEdit"))->setDate(QDate::fromString(date, Qt::ISODate));
+        // Typed over the shown date, as the user types it.
+        auto* dateEdit = list.findChild<QDateEdit*>(QStringLiteral("dateEdit"));
+        QTest::keyClick(dateEdit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dateEdit, date);
+        QCOMPARE(dateEdit->date(), QDate::fromString(date, Qt::ISODate));
     }
     list.findChild<QPushButton*>(QStringLiteral("buttonSearch"))->click();
     QCOMPARE(listedIds(list), listed);
@@ -217,6 +223,18 @@ void SalesManagementTest::sortingRule()
     QCOMPARE(table->model()->rowCount(), sales);
     QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), 0);
     QCOMPARE(listedIds(list).first(), QStringLiteral("1001"));
+}
+
+// On a right-to-left screen a negative amount reads "-1.50" in the sales and in
+// their lines alike, never "1.50-": both tables show values as written.
+void SalesManagementTest::bothTablesKeepValuesAsWritten()
+{
+    SalesManagement list(nullptr, false, false, 0);
+    list.setLayoutDirection(Qt::RightToLeft);
+    for (const char* name : {"tableViewSales", "tableViewDetails"}) {
+        auto* table = list.findChild<QTableView*>(QLatin1String(name));
+        QVERIFY2(qobject_cast<ValueDirectionDelegate*>(table->itemDelegate()), name);
+    }
 }
 
 void SalesManagementTest::deleteRemovesEachSaleWhole()

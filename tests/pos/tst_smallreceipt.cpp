@@ -144,7 +144,7 @@ void SmallReceiptTest::text_data()
                                 "Date : 2026-03-04 10:20:30", "Receipt Nr. : 1005", "Customer : Bob",
                                 "Served By : anna",      "Qty",                 "Unit Price",
                                 "Cola",                "11.00",
-                                "22.00",                 "1.5 Box",             "Eggs",
+                                "22.00",                 "1 6/12 Box",             "Eggs",
                                 "8.00",                  "Grand Total: $ 33.00", "Paid: $ 40",
                                 "Amount Due: $ -7.00",   "Payment Method: CASH", "Deliver Friday"};
     QTest::newRow("with tax") << true << 0.0 << "" << false

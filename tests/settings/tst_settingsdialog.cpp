@@ -1,5 +1,6 @@
 #include "settings/logic/programrestart.h"
 #include "tests/inventory/productfixture.h"
+#include "tests/pos/mirroredprint.h"
 #include "tests/settings/settingsdialogdriver.h"
 
 #include <QCheckBox>
@@ -44,6 +45,7 @@ private slots:
     void currencyDigits_data();
     void currencyDigits();
     void currencySymbolWhenNoneIsStored();
+    void currencyLabelsWholeInGerman();
     void numberLanguageAppliesAtOnce();
     void taxRates_data();
     void taxRates();
@@ -336,6 +338,27 @@ void SettingsDialogTest::currencySymbolWhenNoneIsStored()
     QCOMPARE(field<QLineEdit>(&dialog, "editCurrencySymbol")->text(), expected);
     dialog.on_pushSave_clicked();
     QCOMPARE(stored("CURRENCY_SYMBOL").toString(), expected);
+}
+
+// German's longer words still fit: each label of the currency page shows
+// its whole text, on as many lines as it wraps to.
+void SettingsDialogTest::currencyLabelsWholeInGerman()
+{
+    ProgramInLanguage german(QStringLiteral("German"));
+    QVERIFY(german.loaded);
+    SettingsDialog dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    showPage(dialog, SettingsDialog::CURRENCY);
+    QTest::qWait(50);
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || !dialog.isAncestorOf(label))
+            continue;
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        QVERIFY2(label->height() >= needed, qPrintable(label->text()));
+        if (!label->wordWrap())
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+    }
 }
 
 void SettingsDialogTest::numberLanguageAppliesAtOnce()

@@ -8,6 +8,8 @@
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDockWidget>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QMenuBar>
@@ -276,6 +278,9 @@ void CataloguesTest::germanWindowAndSaleScreen()
     QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), QString("GESAMT $"));
     QCOMPARE(screen.widget<QLabel>("labelCaption_pushButtonPay")->text(), QString("SPEICHERN"));
     QCOMPARE(screen.widget<QPushButton>("pushAddItem")->text(), QString("Artikel hinzufügen"));
+    // The payment types show in German; the sale stores them in English.
+    QCOMPARE(screen.widget<QComboBox>("comboPaymentType")->currentText(), QString("BAR"));
+    QCOMPARE(screen.widget<QComboBox>("comboPaymentType")->currentData().toString(), QString("CASH"));
 
     // No text the two show is left in English where German has its own words.
     const QSet<QString> english = changedSources(QStringLiteral("de"));
@@ -297,6 +302,8 @@ void CataloguesTest::arabicRunsRightToLeft()
     auto window = openAdministratorWindow(*m_fixture);
     QCOMPARE(window->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(window->menuBar()->actions().value(0)->text(), QString("المستخدم(&U)"));
+    // A pane to move between screens, not a web browser ("المتصفح").
+    QCOMPARE(window->findChild<QDockWidget*>("dockNavigator")->windowTitle(), QString("لوحة التنقل"));
     SaleScreen screen;
     QCOMPARE(screen.pos->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), QString("الإجمالي $"));
@@ -380,10 +387,19 @@ void CataloguesTest::salesListWordsInTheLanguage()
     const SalesListCells cells;
     const QString paid = cells.displayValue(2, SalesListColumn::Status).toString();
     const QString invoice = cells.displayValue(1, SalesListColumn::InvoiceMode).toString();
+    // Stored English words show in German; a customer's own name as stored.
+    const QString noCustomer = cells.displayValue(QStringLiteral("NOT SELECTED"), SalesListColumn::Customer).toString();
+    const QString customer = cells.displayValue(QStringLiteral("CASH"), SalesListColumn::Customer).toString();
+    const QString cash = cells.displayValue(QStringLiteral("CASH"), SalesListColumn::PaymentType).toString();
+    const QString other = cells.displayValue(QStringLiteral("Voucher"), SalesListColumn::PaymentType).toString();
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::removeTranslator(&qtTranslator);
     QCOMPARE(paid, QStringLiteral("BEZAHLT"));
     QCOMPARE(invoice, QStringLiteral("RECHNUNG"));
+    QCOMPARE(noCustomer, QStringLiteral("NICHT AUSGEWÄHLT"));
+    QCOMPARE(customer, QStringLiteral("CASH"));
+    QCOMPARE(cash, QStringLiteral("BAR"));
+    QCOMPARE(other, QStringLiteral("Voucher"));
 }
 
 TILLVANE_TEST_MAIN(CataloguesTest)

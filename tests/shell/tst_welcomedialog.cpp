@@ -1,5 +1,6 @@
 #include "foundation/logic/appcontext.h"
 #include "shell/welcomedialog.h"
+#include "tests/pos/mirroredprint.h"
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>
@@ -7,6 +8,9 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSettings>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 class WelcomeDialogTest : public QObject
 {
@@ -17,6 +21,7 @@ private slots:
     void showWelcomeSetting();
     void frameless();
     void tutorialLink();
+    void arabicLinkReadsFromTheRight();
 };
 
 void WelcomeDialogTest::showWelcomeSetting_data()
@@ -74,6 +79,31 @@ void WelcomeDialogTest::tutorialLink()
     UrlRecorder recorder;
     emit label->linkActivated(QStringLiteral("https://www.tillvane.net/tutorials"));
     QCOMPARE(recorder.urls, QList<QUrl>{QUrl(QStringLiteral("https://www.tillvane.net/tutorials"))});
+}
+
+// The Arabic link ends in the program's Latin name: the sentence starts on the
+// right and the name stands at its left end, not the other way round.
+void WelcomeDialogTest::arabicLinkReadsFromTheRight()
+{
+    QString html;
+    {
+        ArabicProgram arabic;
+        QVERIFY(arabic.loaded);
+        QMainWindow window;
+        WelcomeDialog dialog(&window);
+        html = dialog.findChild<QLabel*>(QStringLiteral("labelYouTube"))->text();
+    }
+    QTextDocument document;
+    document.setHtml(html);
+    document.setTextWidth(600);
+    QVERIFY(document.size().height() > 0); // laid out
+    const QTextBlock paragraph = document.begin();
+    QTextLayout* layout = paragraph.layout();
+    QCOMPARE(layout->lineCount(), 1);
+    const int name = paragraph.text().indexOf(QStringLiteral("Tillvane"));
+    QVERIFY2(name > 0, qPrintable(paragraph.text()));
+    const QTextLine line = layout->lineAt(0);
+    QVERIFY2(line.cursorToX(0) > line.cursorToX(name), qPrintable(paragraph.text()));
 }
 
 TILLVANE_TEST_MAIN(WelcomeDialogTest)

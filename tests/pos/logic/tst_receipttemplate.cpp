@@ -16,6 +16,8 @@ private slots:
     void tokens_data();
     void tokens();
     void conditionalTokens();
+    void subUnitsAsCounted_data();
+    void subUnitsAsCounted();
     void logo();
     void emailTexts();
     void templatesAreTheScriptsOutput();
@@ -136,7 +138,7 @@ void ReceiptTemplateTest::tokens_data()
     QTest::newRow("SN") << 1 << "SN" << QVariant("2");
     QTest::newRow("Product") << 0 << "Product" << QVariant("Cola");
     QTest::newRow("Items, whole units") << 0 << "Items" << QVariant("2");
-    QTest::newRow("Items, 2 units and 3 of 12 with the unit") << 1 << "Items" << QVariant("2.25 Box");
+    QTest::newRow("Items, 2 units and 3 of 12 with the unit") << 1 << "Items" << QVariant("2 3/12 Box");
     QTest::newRow("SubItems") << 1 << "SubItems" << QVariant("3");
     QTest::newRow("Price/Item") << 1 << "Price/Item" << QVariant("5.50");
     QTest::newRow("Discount") << 0 << "Discount" << QVariant("0.50");
@@ -177,7 +179,44 @@ void ReceiptTemplateTest::conditionalTokens()
     document.totalText = QStringLiteral("33,00");
     document.taxText = QStringLiteral("2,27");
     QCOMPARE(values(document).value(0, QStringLiteral("sub_total")).toString(), QStringLiteral("$ 30,73"));
-    QCOMPARE(values(document).value(1, QStringLiteral("Items")).toString(), QStringLiteral("2,25 Box"));
+    document.locale = QLocale(QLocale::Arabic, QLocale::Egypt);
+    QCOMPARE(values(document).value(1, QStringLiteral("Items")).toString(),
+             QString::fromUtf8("\u0662 \u0663/\u0661\u0662 Box"));
+}
+
+// A line of sub-units prints them as the sale screen counts them, never as a
+// fraction of a unit (2 eggs of a box of 6 were "0.333333 box").
+void ReceiptTemplateTest::subUnitsAsCounted_data()
+{
+    QTest::addColumn<int>("units");
+    QTest::addColumn<int>("subUnits");
+    QTest::addColumn<QString>("subUnitName");
+    QTest::addColumn<bool>("printUnitName");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("sub-units alone, named") << 0 << 2 << "egg" << true << "2 egg";
+    QTest::newRow("units and sub-units, named") << 1 << 2 << "egg" << true << "1 box 2 egg";
+    QTest::newRow("no sub-unit name") << 0 << 2 << "" << true << "2/6 box";
+    QTest::newRow("units and sub-units, no sub-unit name") << 1 << 2 << "" << true << "1 2/6 box";
+    QTest::newRow("names not printed") << 1 << 2 << "egg" << false << "1 2/6";
+    QTest::newRow("units alone") << 3 << 0 << "egg" << true << "3 box";
+}
+
+void ReceiptTemplateTest::subUnitsAsCounted()
+{
+    QFETCH(int, units);
+    QFETCH(int, subUnits);
+    QFETCH(QString, subUnitName);
+    QFETCH(bool, printUnitName);
+    QFETCH(QString, expected);
+    SaleDocument document = sale();
+    SaleDocumentLine& eggs = document.lines[1];
+    eggs.quantity = units;
+    eggs.subItems = subUnits;
+    eggs.itemsPerUnit = 6;
+    eggs.unitName = QStringLiteral("box");
+    eggs.subUnitName = subUnitName;
+    eggs.printUnitName = printUnitName;
+    QCOMPARE(values(document).value(1, QStringLiteral("Items")).toString(), expected);
 }
 
 void ReceiptTemplateTest::logo()
