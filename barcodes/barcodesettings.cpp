@@ -1,4 +1,5 @@
 #include "barcodes/barcodesettings.h"
+#include "shell/logic/permissionmodule.h"
 #include "ui_barcodesettings.h"
 
 #include "barcodes/barcodeprinter.h"
@@ -51,6 +52,7 @@ BarcodeSettings::BarcodeSettings(QWidget* parent, QTableView* stockView)
     , ui(new Ui::BarcodeSettings)
 {
     ui->setupUi(this);
+    requireModule(BARCODE_GENERATOR);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     ui->labelBarcodeImage->setText(QStringLiteral("      "));
     ui->groupPrinting->hide();

@@ -1,4 +1,5 @@
 #include "inventory/inventoryimporter.h"
+#include "shell/logic/permissionmodule.h"
 
 #include "foundation/errordialog.h"
 #include "foundation/logic/appcontext.h"
@@ -58,6 +59,7 @@ InventoryImporter::InventoryImporter(QWidget* parent)
     , ui(new Ui::InventoryImporter)
 {
     ui->setupUi(this);
+    requireModule(INVENTORY_MANAGEMENT);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     resize(930, 600);
 }

@@ -1,4 +1,5 @@
 #include "inventory/managecategories.h"
+#include "shell/logic/permissionmodule.h"
 
 #include "foundation/logic/columnwidths.h"
 #include "foundation/logic/appcontext.h"
@@ -32,6 +33,7 @@ ManageCategories::ManageCategories(QWidget* parent, bool expenseCategories)
     , model(nullptr)
 {
     ui->setupUi(this);
+    requireModule(CATEGORIES_MANAGEMENT);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);
 

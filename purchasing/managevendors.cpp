@@ -1,4 +1,5 @@
 #include "purchasing/managevendors.h"
+#include "shell/logic/permissionmodule.h"
 #include "foundation/logic/columnwidths.h"
 #include "ui_managevendors.h"
 
@@ -35,6 +36,7 @@ ManageVendors::ManageVendors(QWidget* parent)
     , ui(new Ui::ManageVendors)
 {
     ui->setupUi(this);
+    requireModule(VENDORS_MANAGEMENT);
     QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     ui->lineEdit->setMaxLength(ColumnWidth::VendorName);
