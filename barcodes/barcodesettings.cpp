@@ -1,5 +1,4 @@
 #include "barcodes/barcodesettings.h"
-#include "shell/logic/permissionmodule.h"
 #include "ui_barcodesettings.h"
 
 #include "barcodes/barcodeprinter.h"
@@ -9,6 +8,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/pdfoutput.h"
 #include "foundation/progress.h"
+#include "shell/logic/permissionmodule.h"
 
 #include <QApplication>
 #include <QClipboard>

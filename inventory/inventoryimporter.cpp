@@ -1,5 +1,4 @@
 #include "inventory/inventoryimporter.h"
-#include "shell/logic/permissionmodule.h"
 
 #include "foundation/errordialog.h"
 #include "foundation/logic/appcontext.h"
@@ -7,6 +6,7 @@
 #include "foundation/progress.h"
 #include "inventory/logic/inventoryimport.h"
 #include "inventory/plainmessage.h"
+#include "shell/logic/permissionmodule.h"
 #include "ui_inventoryimporter.h"
 
 #include <QCoreApplication>

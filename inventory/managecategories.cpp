@@ -1,5 +1,4 @@
 #include "inventory/managecategories.h"
-#include "shell/logic/permissionmodule.h"
 
 #include "foundation/logic/columnwidths.h"
 #include "foundation/logic/appcontext.h"
@@ -9,6 +8,7 @@
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/tableexport.h"
 #include "inventory/logic/categorystore.h"
+#include "shell/logic/permissionmodule.h"
 #include "ui_managecategories.h"
 
 #include <QMessageBox>

@@ -1,5 +1,4 @@
 #include "purchasing/managevendors.h"
-#include "shell/logic/permissionmodule.h"
 #include "foundation/logic/columnwidths.h"
 #include "ui_managevendors.h"
 
@@ -14,6 +13,7 @@
 #include "foundation/tableexport.h"
 #include "purchasing/logic/vendorimport.h"
 #include "purchasing/logic/vendorstore.h"
+#include "shell/logic/permissionmodule.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
