@@ -8,6 +8,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/pdfoutput.h"
 #include "foundation/progress.h"
+#include "shell/logic/permissionmodule.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,6 +52,7 @@ BarcodeSettings::BarcodeSettings(QWidget* parent, QTableView* stockView)
     , ui(new Ui::BarcodeSettings)
 {
     ui->setupUi(this);
+    requireModule(BARCODE_GENERATOR);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     ui->labelBarcodeImage->setText(QStringLiteral("      "));
     ui->groupPrinting->hide();

@@ -17,6 +17,29 @@ set(TILLVANE_PROGRAM_DIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/${TILLVANE_PACKAGE})
 set(TILLVANE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${TILLVANE_PACKAGE})
 
 set_target_properties(TillvaneNetwork tillvane tillvane_logic PROPERTIES INSTALL_RPATH "$ORIGIN")
+
+# What the package ships is built with Debian's hardening, as dpkg-buildflags
+# gives it with every feature on: stack protector, format checks, fortified
+# functions, full RELRO with BIND_NOW. The build type still decides
+# optimisation and debug information; without optimisation the fortified
+# functions are left out, since they need it.
+find_program(TILLVANE_DPKG_BUILDFLAGS dpkg-buildflags)
+if(TILLVANE_DPKG_BUILDFLAGS)
+    foreach(_kind CPPFLAGS CXXFLAGS LDFLAGS)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                                ${TILLVANE_DPKG_BUILDFLAGS} --get ${_kind}
+                        OUTPUT_VARIABLE _flags OUTPUT_STRIP_TRAILING_WHITESPACE)
+        separate_arguments(_hardening_${_kind} UNIX_COMMAND "${_flags}")
+    endforeach()
+    list(FILTER _hardening_CXXFLAGS EXCLUDE REGEX "^-(O|g|ffile-prefix-map)")
+    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+        list(FILTER _hardening_CPPFLAGS EXCLUDE REGEX "^-D_FORTIFY_SOURCE")
+    endif()
+    foreach(_target TillvaneNetwork tillvane tillvane_logic)
+        target_compile_options(${_target} PRIVATE ${_hardening_CPPFLAGS} ${_hardening_CXXFLAGS})
+        target_link_options(${_target} PRIVATE ${_hardening_LDFLAGS})
+    endforeach()
+endif()
 install(TARGETS TillvaneNetwork RUNTIME DESTINATION ${TILLVANE_PROGRAM_DIR})
 install(TARGETS tillvane tillvane_logic LIBRARY DESTINATION ${TILLVANE_PROGRAM_DIR} NAMELINK_SKIP)
 install(DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/ DESTINATION ${TILLVANE_PROGRAM_DIR}
@@ -55,13 +78,13 @@ set(CPACK_PACKAGE_NAME ${TILLVANE_PACKAGE})
 set(CPACK_PACKAGE_VENDOR Orbelin)
 set(CPACK_PACKAGE_CONTACT "Orbelin <support@tillvane.net>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "point of sale and back office for shops, restaurants and cafes")
-set(CPACK_PACKAGE_DESCRIPTION
+# One text: pieces joined as a list would lose the semicolon the text holds.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Tillvane Network rings up sales at the till and runs a shop's back office:\n"
     "barcode scanning, product buttons, a customer pole display, parked sales,\n"
     "returns, receipts and invoices; products, stock batches, customers, vendors,\n"
     "purchase orders, expenses, labels, reports, backups, users and roles. The\n"
     "data lives in MariaDB or MySQL databases on a server the tills share.")
-string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -73,9 +96,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.tillvane.net)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/lib)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5sql5-mysql, mariadb-client")
-# Fonts for the Arabic, Indic and East Asian catalogues, and Qt's own catalogues
-# for its standard buttons.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-core, fonts-noto-cjk, qttranslations5-l10n")
+# Fonts for the Arabic, Indic and East Asian catalogues, Qt's own catalogues
+# for its standard buttons, and xdg-open, which opens the PDFs and e-mail drafts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-core, fonts-noto-cjk, qttranslations5-l10n, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "mariadb-server, galera-4")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -21,11 +21,9 @@ QString fixedPdfPath(const QString& fileName)
 
 void clearFixedPdfFile(const QString& path)
 {
+    // A file that will not go is left as it is: never opened to other accounts.
     QFile file(path);
     if (!file.exists() || file.remove())
-        return;
-    file.setPermissions(file.permissions() | QFileDevice::ReadOther | QFileDevice::WriteOther);
-    if (file.remove())
         return;
     QMessageBox::warning(AppContext::instance()->mainWindow, QCoreApplication::translate("ReportPrinter", "PDF Print"),
                          QCoreApplication::translate("ReportPrinter",

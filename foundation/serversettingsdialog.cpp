@@ -54,7 +54,12 @@ ServerLogin ServerSettingsDialog::typedLogin() const
     login.server = ui->lineServerAddress->text();
     login.port = ui->linePort->text();
     login.user = ui->lineUserName->text();
-    login.password = ui->lineUserPassword->isModified() ? ui->lineUserPassword->text() : savedLogin.password;
+    // The saved password belongs to the saved server and user: another address,
+    // port or user gets only what is typed, or a stranger's server would receive it.
+    const bool sameServer = login.server == savedLogin.server && login.portNumber() == savedLogin.portNumber()
+        && login.user == savedLogin.user;
+    login.password = ui->lineUserPassword->isModified() || !sameServer ? ui->lineUserPassword->text()
+                                                                        : savedLogin.password;
     return login;
 }
 

@@ -74,6 +74,8 @@ AddEditProductDialog::AddEditProductDialog(QWidget* parent)
 
     const QString taxName =
         settings()->value(QString::fromLatin1(SALES_TAX_NAME), QStringLiteral("Sales Tax")).toString();
+    // The tax name is typed in the settings: shown as typed, never as markup.
+    ui->labelTaxRate->setTextFormat(Qt::PlainText);
     ui->labelTaxRate->setText(tr("%1 Rate").arg(taxName));
     ui->checkBoxCustomRate->setText(tr("Custom %1 Rate  ").arg(taxName));
     imagesFolder = settings()->value(QStringLiteral("IMAGES_FOLDER"), QString()).toString();

@@ -1,6 +1,7 @@
 #include "inventory/caddnewitemsbatch.h"
 
 #include "foundation/logic/columnwidths.h"
+#include "shell/logic/permissionmodule.h"
 #include "ui_caddnewitemsbatch.h"
 
 #include "foundation/logic/appcontext.h"
@@ -42,6 +43,7 @@ CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
     , ui(new Ui::CAddNewItemsBatch)
 {
     ui->setupUi(this);
+    requireModule(INVENTORY_MANAGEMENT);
     ui->lineEditBarCode->setMaxLength(ColumnWidth::StockCode);
     ui->editBatch->setMaxLength(ColumnWidth::BatchNumber);
     ui->lineStorageLocation->setMaxLength(ColumnWidth::StorageLocation);
@@ -177,6 +179,8 @@ void CAddNewItemsBatch::nameTax()
     ui->radioPurchaseWithoutTax->setText(tr("Without %1").arg(taxName));
     ui->radioButtonSalePriceWithTax->setText(tr("With %1").arg(taxName));
     ui->radioPurchaseWithTax->setText(tr("With %1").arg(taxName));
+    // The tax name is typed in the settings: shown as typed, never as markup.
+    ui->labelTaxRate->setTextFormat(Qt::PlainText);
     ui->labelTaxRate->setText(tr("%1 Rate").arg(taxName));
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/progress.h"
 #include "inventory/logic/inventoryimport.h"
 #include "inventory/plainmessage.h"
+#include "shell/logic/permissionmodule.h"
 #include "ui_inventoryimporter.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,7 @@ InventoryImporter::InventoryImporter(QWidget* parent)
     , ui(new Ui::InventoryImporter)
 {
     ui->setupUi(this);
+    requireModule(INVENTORY_MANAGEMENT);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     resize(930, 600);
 }

@@ -8,6 +8,7 @@
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/tableexport.h"
 #include "inventory/logic/categorystore.h"
+#include "shell/logic/permissionmodule.h"
 #include "ui_managecategories.h"
 
 #include <QMessageBox>
@@ -32,6 +33,7 @@ ManageCategories::ManageCategories(QWidget* parent, bool expenseCategories)
     , model(nullptr)
 {
     ui->setupUi(this);
+    requireModule(CATEGORIES_MANAGEMENT);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);
 

@@ -251,14 +251,13 @@ QString CPOS::pdfPrintFilePath(bool secondary)
     const QString path =
         fixedPdfPath(secondary ? QStringLiteral("pdf_print_secondary.pdf") : QStringLiteral("pdf_print.pdf"));
     QFile file(path);
+    // A file that will not go is left as it is: never opened to other accounts.
     if (!file.exists() || file.remove())
         return path;
-    file.setPermissions(file.permissions() | QFileDevice::ReadOther | QFileDevice::WriteOther);
-    if (!file.remove())
-        QMessageBox::warning(AppContext::instance()->mainWindow, tr("PDF Print"),
-                             tr("File %1 is already opened, or locked. Please close this PDF file and print again.")
-                                 .arg(QFileInfo(path).absoluteFilePath()),
-                             QMessageBox::Ok);
+    QMessageBox::warning(AppContext::instance()->mainWindow, tr("PDF Print"),
+                         tr("File %1 is already opened, or locked. Please close this PDF file and print again.")
+                             .arg(QFileInfo(path).absoluteFilePath()),
+                         QMessageBox::Ok);
     return path;
 }
 

@@ -28,9 +28,10 @@
 namespace {
 
 // The customers module (tblPermissions.MODULE_ID). Opened from the sale screen the
-// dialog picks and adds customers for anyone; changing, removing and carrying the
-// list out of the program need the module.
+// dialog only picks a customer, for anyone who may sell; adding, changing,
+// removing and carrying the list out of the program need the module.
 const int kCustomersModule = 9;
+const int kPointOfSaleModule = 0;
 
 } // namespace
 
@@ -43,10 +44,16 @@ ManageCustomers::ManageCustomers(QWidget* parent, bool selectionMode)
     ui->lineEditContact->setMaxLength(ColumnWidth::CustomerContact);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);
-    if (selectionMode)
+    if (selectionMode) {
         ui->label_message->setText(tr("DOUBLE CLICK ON A ROW OR USE SELECT BUTTON TO SELECT"));
-    else
+        for (QWidget* button : {ui->pushButtonAdd, ui->pushButtonUpdate, ui->pushButtonDelete, ui->pushPrint,
+                                ui->pushSaveAsPDF, ui->pushExport, ui->pushImport})
+            button->hide();
+        requireModule(kPointOfSaleModule);
+    } else {
         ui->pushSelect->hide();
+        requireModule(kCustomersModule);
+    }
 
     model = new QSqlTableModel(this, inventory());
     model->setTable(QStringLiteral("tblCustomers"));
@@ -160,6 +167,8 @@ bool ManageCustomers::IsEmptyText()
 
 void ManageCustomers::on_pushButtonAdd_clicked()
 {
+    if (!checkModulePermission(this, kCustomersModule))
+        return;
     if (IsEmptyText())
         return;
     const CustomerRecord customer = typedCustomer();

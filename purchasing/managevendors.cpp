@@ -13,6 +13,7 @@
 #include "foundation/tableexport.h"
 #include "purchasing/logic/vendorimport.h"
 #include "purchasing/logic/vendorstore.h"
+#include "shell/logic/permissionmodule.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -35,6 +36,7 @@ ManageVendors::ManageVendors(QWidget* parent)
     , ui(new Ui::ManageVendors)
 {
     ui->setupUi(this);
+    requireModule(VENDORS_MANAGEMENT);
     QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     ui->lineEdit->setMaxLength(ColumnWidth::VendorName);

@@ -726,16 +726,12 @@ QString ReportEngine::pdfFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-void ReportEngine::prepareOutputFile(const QString& path, bool widenPermissions)
+void ReportEngine::prepareOutputFile(const QString& path)
 {
+    // A file that will not go is left as it is: never opened to other accounts.
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!QFile::exists(path) || QFile::remove(path))
         return;
-    if (widenPermissions) {
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOther | QFileDevice::WriteOther);
-        if (QFile::remove(path))
-            return;
-    }
     QMessageBox::warning(noticeParent(), tr("PDF Print"),
         tr("File [%1] is already opened, or locked. Please close this PDF file and print again.")
             .arg(QFileInfo(path).absoluteFilePath()),
@@ -775,7 +771,7 @@ void ReportEngine::printToConfiguredPrinter(const PrinterChoice& choice)
 
     const QString path = pdfFolder() + QLatin1String(choice.pdfFileName);
     if (toPdf) {
-        prepareOutputFile(path, false);
+        prepareOutputFile(path);
         printer.setOutputFileName(path);
     }
     if (runLayout(&printer) && toPdf)
@@ -820,7 +816,7 @@ void ReportEngine::printToPdf(const QString& fileName, bool openAfter, bool seco
     else
         path += secondary ? QLatin1String("pdf_print_secondary.pdf") : QLatin1String("pdf_print.pdf");
 
-    prepareOutputFile(path, true);
+    prepareOutputFile(path);
     printer.setOutputFileName(path);
     if (runLayout(&printer) && printer.outputFormat() == QPrinter::PdfFormat && openAfter)
         openPdf(path);

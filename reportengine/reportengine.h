@@ -167,7 +167,7 @@ private:
     int printableHeight() const;
     void printToConfiguredPrinter(const PrinterChoice& choice);
     void showPdfTip(const PrinterChoice& choice);
-    void prepareOutputFile(const QString& path, bool widenPermissions);
+    void prepareOutputFile(const QString& path);
     QWidget* noticeParent() const;
     void openPdf(const QString& path);
 };

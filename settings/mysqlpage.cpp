@@ -26,6 +26,9 @@ MySqlPage::~MySqlPage()
 
 void MySqlPage::on_pushConfigure_clicked()
 {
+    // The server login opens every database: it belongs to database management.
+    if (!checkModulePermission(this, DATABASE_MANAGEMENT_MODULE))
+        return;
     ServerSettingsDialog dialog(AppContext::instance()->mainWindow);
     dialog.setModal(true);
     dialog.exec();

@@ -6,6 +6,7 @@
 #include "foundation/managedatabases.h"
 #include "foundation/reportparameterdialog.h"
 #include "foundation/logic/serverlogin.h"
+#include "foundation/serverloginprompt.h"
 #include "foundation/serversettingsdialog.h"
 #include "shell/logic/loginqueries.h"
 #include "shell/securityquestions.h"
@@ -46,10 +47,17 @@ void LoginDialog::on_buttonLogin_clicked()
         loginFailed(tr("Please enter valid User Name or Password"));
         return;
     }
-    if (LoginQueries::checkPassword(ui->editUserName->text(), ui->editPassword->text(), loginResult))
+    switch (LoginQueries::checkPassword(ui->editUserName->text(), ui->editPassword->text(), loginResult)) {
+    case LoginQueries::Check::Accepted:
         close();
-    else
+        break;
+    case LoginQueries::Check::Refused:
         loginFailed(tr("Login failed. Please try again"));
+        break;
+    case LoginQueries::Check::Unreadable:
+        loginFailed(tr("The users can not be read from the inventory database. Please check the database server"));
+        break;
+    }
 }
 
 void LoginDialog::on_buttonCancel_clicked()
@@ -86,9 +94,19 @@ void LoginDialog::on_pushHelp_clicked()
 
 void LoginDialog::on_pushChangeDB_clicked()
 {
-    ManageDatabases databases(AppContext::instance()->mainWindow, true);
-    databases.setModal(true);
-    databases.exec();
+    // Another inventory database brings other users, and one without an
+    // administrator lets its first one be made: only whoever may log in to the
+    // server chooses it, with that login.
+    ServerLogin typed;
+    if (!askServerLogin(this, &typed))
+        return;
+    typed.useForDatabases();
+    {
+        ManageDatabases databases(AppContext::instance()->mainWindow, true);
+        databases.setModal(true);
+        databases.exec();
+    }
+    ServerLogin::fromSettings().useForDatabases();
     // The main window starts over under whatever databases are active now.
     loginResult->roleName = QStringLiteral("DB_CHANGED");
     loginResult->cancelled = false;

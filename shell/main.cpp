@@ -13,13 +13,11 @@ int main(int argc, char** argv)
 {
     ProgramEntry::applyDisplayScaling();
 
-    QSharedMemory* instanceClaim = new QSharedMemory(QString::fromLatin1(SINGLE_INSTANCE_KEY));
-    if (!ProgramEntry::hasRestartArgument(argc, argv) && !ProgramEntry::claimSingleInstance(*instanceClaim)) {
-        delete instanceClaim;
-        return -1;
-    }
+    QSharedMemory* instanceClaim = new QSharedMemory(ProgramEntry::singleInstanceKey());
+    const bool claimed =
+        ProgramEntry::hasRestartArgument(argc, argv) || ProgramEntry::claimSingleInstance(*instanceClaim);
 
-    int result = 0;
+    int result = -1;
     {
         QApplication app(argc, argv);
         AppContext* context = AppContext::instance();
@@ -27,6 +25,11 @@ int main(int argc, char** argv)
         QTranslator translator;
         QTranslator qtTranslator;
         const bool translated = ProgramEntry::installLanguage(language, translator, qtTranslator);
+        if (!claimed) {
+            ProgramEntry::reportRunningCopy();
+            delete instanceClaim;
+            return result;
+        }
 
         installNoticeBoxes();
         MainWindow window;

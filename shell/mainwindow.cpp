@@ -784,6 +784,22 @@ void MainWindow::unlockWithoutLogin()
     toggleLoginActions();
 }
 
+void MainWindow::createFirstAdministrator()
+{
+    // Whoever reaches a database without an administrator may create one and
+    // nothing else: the window stays locked and the sales database closed, and
+    // the new administrator logs in like anyone.
+    DatabaseManager::instance()->resetSalesConnection();
+    setSalesDbStatus(false);
+    {
+        ManageUsers users(this, ManageUsers::Mode::FirstAdministrator);
+        users.setModal(true);
+        users.exec();
+    }
+    if (LoginQueries::administratorCount() > 0)
+        on_actionLogin_triggered();
+}
+
 void MainWindow::on_actionLogin_triggered()
 {
     const ServerLogin server = ServerLogin::fromSettings();
@@ -810,23 +826,22 @@ void MainWindow::on_actionLogin_triggered()
         return;
     }
 
-    // The sales database is opened on first use, which used to come only after the
-    // login: its button kept the form's "OFF" at the login screen (or without an
-    // administrator) while the database worked. An active one is opened now, and
-    // the button shows the state.
-    if (!AppContext::instance()->settings->value(QLatin1String(ACTIVE_SALES_DB)).toString().isEmpty())
-        databases->salesQuery();
-    setSalesDbStatus(databases->salesOpen);
-
     if (databases->inventoryOpen && LoginQueries::administratorCount() == 0) {
         ErrorDialog tip(QStringLiteral("err_msg_5"), tr("Login/Logout"),
                         tr("<p>Login is disabled at the moment as no <b>'ADMINISTRATOR'</b> user exists. Please add "
                            "<b>'ADMINISTRATOR'</b> user from the <b>Users</b> dialog to enable this function."),
                         this, false, false);
         tip.exec();
-        unlockWithoutLogin();
+        createFirstAdministrator();
         return;
     }
+
+    // The sales database is opened on first use, which used to come only after the
+    // login: its button kept the form's "OFF" at the login screen while the
+    // database worked. An active one is opened now, and the button shows the state.
+    if (!AppContext::instance()->settings->value(QLatin1String(ACTIVE_SALES_DB)).toString().isEmpty())
+        databases->salesQuery();
+    setSalesDbStatus(databases->salesOpen);
 
     LoginResult result;
     LoginDialog dialog(this);
@@ -851,7 +866,13 @@ void MainWindow::on_actionLogin_triggered()
 
 void MainWindow::on_actionLogout_triggered()
 {
-    AppContext::instance()->sessionOpen = false;
+    // The user's name stays on show until the next login, but no role: nothing
+    // stays open to the last user's modules.
+    AppContext* context = AppContext::instance();
+    context->sessionOpen = false;
+    context->roleName.clear();
+    context->roleId = QStringLiteral("-1");
+    context->permittedModules.clear();
     DatabaseManager::instance()->resetInventoryConnection();
     DatabaseManager::instance()->resetSalesConnection();
     startUp();

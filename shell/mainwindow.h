@@ -141,6 +141,7 @@ private:
     void applyThemeFromSettings();
     void lockUi();
     void unlockWithoutLogin();
+    void createFirstAdministrator();
     void runFirstStart();
     QList<QPushButton*> moduleButtons() const;
 };

@@ -19,6 +19,7 @@ ManageRoles::ManageRoles(QWidget* parent)
     , rolesModel(new QSqlTableModel(nullptr, *DatabaseManager::instance()->inventoryDatabase()))
 {
     ui->setupUi(this);
+    requireModule(ROLES_MANAGEMENT);
     ui->lineEdit->setMaxLength(ColumnWidth::RoleName);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);

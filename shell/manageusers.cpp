@@ -5,6 +5,8 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/errordialog.h"
+#include "shell/logic/loginqueries.h"
+#include "shell/logic/permissionmodule.h"
 #include "shell/manageroles.h"
 #include "shell/logic/rolestore.h"
 #include "shell/securityquestions.h"
@@ -22,13 +24,16 @@ enum UserColumn { ColumnId, ColumnFirstName, ColumnLastName, ColumnLoginName, Co
 
 } // namespace
 
-ManageUsers::ManageUsers(QMainWindow* parent)
+ManageUsers::ManageUsers(QMainWindow* parent, Mode mode)
     : TillvaneDialog(parent)
     , ui(new Ui::ManageUsers)
     , usersModel(new QSqlRelationalTableModel(nullptr, *DatabaseManager::instance()->inventoryDatabase()))
     , rolesModel(new QSqlTableModel(this, *DatabaseManager::instance()->inventoryDatabase()))
+    , mode(mode)
 {
     ui->setupUi(this);
+    if (mode == Mode::Users)
+        requireModule(USERS_MANAGEMENT);
     for (QLineEdit* name : {ui->editFirstName, ui->editLastName, ui->editLoginName})
         name->setMaxLength(ColumnWidth::PersonName);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
@@ -37,7 +42,8 @@ ManageUsers::ManageUsers(QMainWindow* parent)
     usersModel->setTable(QStringLiteral("tblUsers"));
     usersModel->setRelation(ColumnRole, QSqlRelation(QStringLiteral("tblRoles"), QStringLiteral("ID"),
                                                      QStringLiteral("NAME")));
-    usersModel->select();
+    if (mode == Mode::Users)
+        usersModel->select();
     ui->tableView->setModel(usersModel);
     ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->tableView->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -64,6 +70,18 @@ ManageUsers::ManageUsers(QMainWindow* parent)
     ui->comboRole->setCurrentIndex(-1);
     rolesModel->select();
     ui->tableView->resizeColumnsToContents();
+    if (mode == Mode::FirstAdministrator)
+        limitToFirstAdministrator();
+}
+
+void ManageUsers::limitToFirstAdministrator()
+{
+    for (QWidget* widget : std::initializer_list<QWidget*>{ui->label, ui->tableView, ui->pushButtonUpdate,
+                                                           ui->pushButtonDelete, ui->pushRolesManagement,
+                                                           ui->pushPasswordRecovery})
+        widget->hide();
+    ui->comboRole->setCurrentIndex(ui->comboRole->findText(QStringLiteral("ADMINISTRATOR")));
+    ui->comboRole->setEnabled(false);
 }
 
 ManageUsers::~ManageUsers()
@@ -158,6 +176,11 @@ void ManageUsers::reload()
 
 void ManageUsers::on_pushButtonAdd_clicked()
 {
+    // Another till may have added the first administrator meanwhile: that one logs in.
+    if (mode == Mode::FirstAdministrator && LoginQueries::administratorCount() != 0) {
+        close();
+        return;
+    }
     if (IsEmptyText(false)) {
         QMessageBox::warning(this, tr("Error"), tr("No data provided. Please enter valid data."));
         return;
@@ -186,7 +209,10 @@ void ManageUsers::on_pushButtonAdd_clicked()
                        "ADMINISTRATOR user can reset their passwords.</p>"),
                     AppContext::instance()->mainWindow, false, true);
     tip.exec();
-    reload();
+    if (mode == Mode::FirstAdministrator)
+        close();
+    else
+        reload();
 }
 
 void ManageUsers::OnPushButtonUpdateClicked()

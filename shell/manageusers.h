@@ -14,12 +14,15 @@ class ManageUsers;
 
 // Lists, adds, updates and deletes the users of the system with their login,
 // password and role; opens the roles dialog and an administrator's recovery questions.
+// For an inventory database without an administrator it does one thing: it
+// adds the first administrator, showing no other user, and closes.
 class ManageUsers : public TillvaneDialog
 {
     Q_OBJECT
 
 public:
-    explicit ManageUsers(QMainWindow* parent);
+    enum class Mode { Users, FirstAdministrator };
+    explicit ManageUsers(QMainWindow* parent, Mode mode = Mode::Users);
     ~ManageUsers() override;
 
     // Focuses the first missing input and returns true when there is one. The
@@ -43,9 +46,11 @@ private:
     void noteAdministratorPassword();
     void clearInput();
     void reload();
+    void limitToFirstAdministrator();
 
     Ui::ManageUsers* ui;
     QSqlRelationalTableModel* usersModel;
     QSqlTableModel* rolesModel;
     QString selectedUserId;
+    Mode mode;
 };

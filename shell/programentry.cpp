@@ -11,6 +11,8 @@
 #include <QSharedMemory>
 #include <QTranslator>
 
+#include <cstdio>
+
 const char SINGLE_INSTANCE_KEY[] = "325f896d-27e8-4182-96ec-41d128df7208";
 
 namespace ProgramEntry {
@@ -42,6 +44,20 @@ bool hasRestartArgument(int argc, char** argv)
             return true;
     }
     return false;
+}
+
+QString singleInstanceKey()
+{
+    const QSettings settings(QString::fromLatin1(ORGANIZATION_NAME), QString::fromLatin1(APPLICATION_NAME));
+    return QString::fromLatin1(SINGLE_INSTANCE_KEY) + QLatin1Char(':') + settings.fileName();
+}
+
+void reportRunningCopy()
+{
+    const QString text = QObject::tr("Tillvane Network is already running for this user. Only one copy runs at a "
+                                     "time: please switch to its window.");
+    fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    QMessageBox::information(nullptr, QString::fromLatin1(PRODUCT_DISPLAY_NAME), text, QMessageBox::Ok);
 }
 
 bool claimSingleInstance(QSharedMemory& memory)

@@ -20,9 +20,17 @@ void applyDisplayScaling();
 
 bool hasRestartArgument(int argc, char** argv);
 
+// The key of the single-instance segment: one per user, as each user's copy
+// keeps its settings store of its own (the key names that store's file).
+QString singleInstanceKey();
+
 // Claims the single-instance segment; false when a live copy holds it. A segment
 // left behind by a crashed copy is released first.
 bool claimSingleInstance(QSharedMemory& memory);
+
+// Tells the user why this start opens nothing: their copy runs already (in a
+// box, and on standard error for a start without a desktop).
+void reportRunningCopy();
 
 struct LanguageCatalogue
 {

@@ -5194,6 +5194,10 @@ MODE</source>
         <source>Login failed. Please try again</source>
         <translation>فشل تسجيل الدخول. يرجى المحاولة مرة أخرى</translation>
     </message>
+    <message>
+        <source>The users can not be read from the inventory database. Please check the database server</source>
+        <translation>تعذّرت قراءة المستخدمين من قاعدة بيانات المخزون. يرجى التحقق من خادم قاعدة البيانات</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -7639,6 +7643,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source> language settings file not found. Please contact support and install desired language settings.</source>
         <translation> لم يتم العثور على ملف إعدادات اللغة. يرجى التواصل مع الدعم وتثبيت إعدادات اللغة المطلوبة.</translation>
     </message>
+    <message>
+        <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
+        <translation>يعمل Tillvane Network بالفعل لهذا المستخدم. تعمل نسخة واحدة فقط في كل مرة: يرجى الانتقال إلى نافذتها.</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -8801,6 +8809,29 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>OK</source>
         <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>ServerLoginPrompt</name>
+    <message>
+        <source>Database Server Login</source>
+        <translation>تسجيل الدخول إلى خادم قاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>Changing the databases needs a login to the database server.</source>
+        <translation>يتطلب تغيير قواعد البيانات تسجيل الدخول إلى خادم قاعدة البيانات.</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>اسم المستخدم</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>The database server refused this login.</source>
+        <translation>رفض خادم قاعدة البيانات تسجيل الدخول هذا.</translation>
     </message>
 </context>
 <context>

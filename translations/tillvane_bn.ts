@@ -5194,6 +5194,10 @@ MODE</source>
         <source>Login failed. Please try again</source>
         <translation>লগইন ব্যর্থ হয়েছে। অনুগ্রহ করে আবার চেষ্টা করুন</translation>
     </message>
+    <message>
+        <source>The users can not be read from the inventory database. Please check the database server</source>
+        <translation>ইনভেন্টরি ডেটাবেস থেকে ব্যবহারকারীদের পড়া যাচ্ছে না। অনুগ্রহ করে ডেটাবেস সার্ভার পরীক্ষা করুন</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -7635,6 +7639,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source> language settings file not found. Please contact support and install desired language settings.</source>
         <translation> ভাষার সেটিংস ফাইল পাওয়া যায়নি। অনুগ্রহ করে সাপোর্টে যোগাযোগ করে কাঙ্ক্ষিত ভাষার সেটিংস ইনস্টল করুন।</translation>
     </message>
+    <message>
+        <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
+        <translation>Tillvane Network এই ব্যবহারকারীর জন্য ইতিমধ্যে চলছে। একসময়ে কেবল একটি কপি চলে: অনুগ্রহ করে তার উইন্ডোতে যান।</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -8797,6 +8805,29 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>OK</source>
         <translation>ঠিক আছে</translation>
+    </message>
+</context>
+<context>
+    <name>ServerLoginPrompt</name>
+    <message>
+        <source>Database Server Login</source>
+        <translation>ডেটাবেস সার্ভার লগইন</translation>
+    </message>
+    <message>
+        <source>Changing the databases needs a login to the database server.</source>
+        <translation>ডেটাবেস পরিবর্তন করতে ডেটাবেস সার্ভারে লগইন প্রয়োজন।</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>ব্যবহারকারীর নাম</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>পাসওয়ার্ড</translation>
+    </message>
+    <message>
+        <source>The database server refused this login.</source>
+        <translation>ডেটাবেস সার্ভার এই লগইন প্রত্যাখ্যান করেছে।</translation>
     </message>
 </context>
 <context>

@@ -5194,6 +5194,10 @@ MODE</source>
         <source>Login failed. Please try again</source>
         <translation>登录失败。请重试</translation>
     </message>
+    <message>
+        <source>The users can not be read from the inventory database. Please check the database server</source>
+        <translation>无法从库存数据库读取用户。请检查数据库服务器</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -7634,6 +7638,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source> language settings file not found. Please contact support and install desired language settings.</source>
         <translation> 未找到语言设置文件。请联系技术支持并安装所需的语言设置。</translation>
     </message>
+    <message>
+        <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
+        <translation>Tillvane Network 已在为此用户运行。同一时间只能运行一个副本：请切换到它的窗口。</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -8796,6 +8804,29 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>ServerLoginPrompt</name>
+    <message>
+        <source>Database Server Login</source>
+        <translation>数据库服务器登录</translation>
+    </message>
+    <message>
+        <source>Changing the databases needs a login to the database server.</source>
+        <translation>更改数据库需要登录数据库服务器。</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>The database server refused this login.</source>
+        <translation>数据库服务器拒绝了此登录。</translation>
     </message>
 </context>
 <context>

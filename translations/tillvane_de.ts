@@ -5194,6 +5194,10 @@ MODUS</translation>
         <source>Login failed. Please try again</source>
         <translation>Anmeldung fehlgeschlagen. Bitte versuchen Sie es erneut</translation>
     </message>
+    <message>
+        <source>The users can not be read from the inventory database. Please check the database server</source>
+        <translation>Die Benutzer können nicht aus der Inventardatenbank gelesen werden. Bitte prüfen Sie den Datenbankserver</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -7635,6 +7639,10 @@ Scanner-Suffix : Wagenrücklauf, Enter oder Zeilenvorschub am Ende des Codes. Bi
         <source> language settings file not found. Please contact support and install desired language settings.</source>
         <translation> Sprachdatei nicht gefunden. Bitte wenden Sie sich an den Support und installieren Sie die gewünschten Spracheinstellungen.</translation>
     </message>
+    <message>
+        <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
+        <translation>Tillvane Network läuft für diesen Benutzer bereits. Es läuft immer nur eine Kopie: Bitte wechseln Sie zu ihrem Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -8797,6 +8805,29 @@ Scanner-Suffix : Wagenrücklauf, Enter oder Zeilenvorschub am Ende des Codes. Bi
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ServerLoginPrompt</name>
+    <message>
+        <source>Database Server Login</source>
+        <translation>Anmeldung am Datenbankserver</translation>
+    </message>
+    <message>
+        <source>Changing the databases needs a login to the database server.</source>
+        <translation>Zum Ändern der Datenbanken ist eine Anmeldung am Datenbankserver nötig.</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>The database server refused this login.</source>
+        <translation>Der Datenbankserver hat diese Anmeldung abgelehnt.</translation>
     </message>
 </context>
 <context>

@@ -5194,6 +5194,10 @@ FACTURA</translation>
         <source>Login failed. Please try again</source>
         <translation>Error al iniciar sesión. Inténtelo de nuevo</translation>
     </message>
+    <message>
+        <source>The users can not be read from the inventory database. Please check the database server</source>
+        <translation>No se pueden leer los usuarios de la base de datos de inventario. Compruebe el servidor de base de datos</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -7635,6 +7639,10 @@ Sufijo del lector : retorno de carro, Enter o salto de línea al final del códi
         <source> language settings file not found. Please contact support and install desired language settings.</source>
         <translation> no se encontró el archivo de idioma. Póngase en contacto con soporte e instale la configuración de idioma deseada.</translation>
     </message>
+    <message>
+        <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
+        <translation>Tillvane Network ya se está ejecutando para este usuario. Solo se ejecuta una copia a la vez: cambie a su ventana.</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -8797,6 +8805,29 @@ Sufijo del lector : retorno de carro, Enter o salto de línea al final del códi
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>ServerLoginPrompt</name>
+    <message>
+        <source>Database Server Login</source>
+        <translation>Inicio de sesión en el servidor de base de datos</translation>
+    </message>
+    <message>
+        <source>Changing the databases needs a login to the database server.</source>
+        <translation>Para cambiar las bases de datos se necesita un inicio de sesión en el servidor de base de datos.</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>The database server refused this login.</source>
+        <translation>El servidor de base de datos rechazó este inicio de sesión.</translation>
     </message>
 </context>
 <context>

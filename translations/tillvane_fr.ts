@@ -5194,6 +5194,10 @@ FACTURE</translation>
         <source>Login failed. Please try again</source>
         <translation>Échec de la connexion. Veuillez réessayer</translation>
     </message>
+    <message>
+        <source>The users can not be read from the inventory database. Please check the database server</source>
+        <translation>Les utilisateurs ne peuvent pas être lus dans la base de données d'inventaire. Veuillez vérifier le serveur de base de données</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -7635,6 +7639,10 @@ Suffixe du lecteur : retour chariot, Entrée ou saut de ligne à la fin du code.
         <source> language settings file not found. Please contact support and install desired language settings.</source>
         <translation> fichier de langue introuvable. Veuillez contacter l&apos;assistance et installer les paramètres de langue souhaités.</translation>
     </message>
+    <message>
+        <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
+        <translation>Tillvane Network est déjà en cours d'exécution pour cet utilisateur. Une seule copie fonctionne à la fois : veuillez passer à sa fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -8797,6 +8805,29 @@ Suffixe du lecteur : retour chariot, Entrée ou saut de ligne à la fin du code.
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ServerLoginPrompt</name>
+    <message>
+        <source>Database Server Login</source>
+        <translation>Connexion au serveur de base de données</translation>
+    </message>
+    <message>
+        <source>Changing the databases needs a login to the database server.</source>
+        <translation>La modification des bases de données nécessite une connexion au serveur de base de données.</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Nom d'utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>The database server refused this login.</source>
+        <translation>Le serveur de base de données a refusé cette connexion.</translation>
     </message>
 </context>
 <context>

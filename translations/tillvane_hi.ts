@@ -5194,6 +5194,10 @@ MODE</source>
         <source>Login failed. Please try again</source>
         <translation>लॉगिन विफल रहा। कृपया फिर से प्रयास करें</translation>
     </message>
+    <message>
+        <source>The users can not be read from the inventory database. Please check the database server</source>
+        <translation>इन्वेंटरी डेटाबेस से उपयोगकर्ताओं को पढ़ा नहीं जा सकता। कृपया डेटाबेस सर्वर जाँचें</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -7635,6 +7639,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source> language settings file not found. Please contact support and install desired language settings.</source>
         <translation> भाषा सेटिंग्स फ़ाइल नहीं मिली। कृपया सहायता से संपर्क करें और वांछित भाषा सेटिंग्स इंस्टॉल करें।</translation>
     </message>
+    <message>
+        <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
+        <translation>Tillvane Network इस उपयोगकर्ता के लिए पहले से चल रहा है। एक समय में केवल एक प्रति चलती है: कृपया उसकी विंडो पर जाएँ।</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -8797,6 +8805,29 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>OK</source>
         <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
+    <name>ServerLoginPrompt</name>
+    <message>
+        <source>Database Server Login</source>
+        <translation>डेटाबेस सर्वर लॉगिन</translation>
+    </message>
+    <message>
+        <source>Changing the databases needs a login to the database server.</source>
+        <translation>डेटाबेस बदलने के लिए डेटाबेस सर्वर में लॉगिन आवश्यक है।</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>उपयोगकर्ता नाम</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>पासवर्ड</translation>
+    </message>
+    <message>
+        <source>The database server refused this login.</source>
+        <translation>डेटाबेस सर्वर ने यह लॉगिन अस्वीकार कर दिया।</translation>
     </message>
 </context>
 <context>

@@ -5194,6 +5194,10 @@ FATTURA</translation>
         <source>Login failed. Please try again</source>
         <translation>Accesso non riuscito. Riprovare</translation>
     </message>
+    <message>
+        <source>The users can not be read from the inventory database. Please check the database server</source>
+        <translation>Impossibile leggere gli utenti dal database dell'inventario. Controllare il server del database</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -7635,6 +7639,10 @@ Suffisso scanner : ritorno a capo, Invio o avanzamento riga alla fine del codice
         <source> language settings file not found. Please contact support and install desired language settings.</source>
         <translation> file delle impostazioni di lingua non trovato. Contatta l&apos;assistenza e installa le impostazioni della lingua desiderata.</translation>
     </message>
+    <message>
+        <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
+        <translation>Tillvane Network è già in esecuzione per questo utente. Può essere in esecuzione una sola copia alla volta: passare alla sua finestra.</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -8797,6 +8805,29 @@ Suffisso scanner : ritorno a capo, Invio o avanzamento riga alla fine del codice
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ServerLoginPrompt</name>
+    <message>
+        <source>Database Server Login</source>
+        <translation>Accesso al server del database</translation>
+    </message>
+    <message>
+        <source>Changing the databases needs a login to the database server.</source>
+        <translation>Per cambiare i database è necessario un accesso al server del database.</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>The database server refused this login.</source>
+        <translation>Il server del database ha rifiutato questo accesso.</translation>
     </message>
 </context>
 <context>

@@ -5194,6 +5194,10 @@ MODE</source>
         <source>Login failed. Please try again</source>
         <translation>ログインに失敗しました。もう一度お試しください</translation>
     </message>
+    <message>
+        <source>The users can not be read from the inventory database. Please check the database server</source>
+        <translation>在庫データベースからユーザーを読み取れません。データベースサーバーを確認してください</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -7634,6 +7638,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source> language settings file not found. Please contact support and install desired language settings.</source>
         <translation> 言語設定ファイルが見つかりません。サポートに連絡して、必要な言語設定をインストールしてください。</translation>
     </message>
+    <message>
+        <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
+        <translation>Tillvane Network はこのユーザーで既に実行中です。同時に実行できるのは 1 つだけです。そのウィンドウに切り替えてください。</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -8796,6 +8804,29 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ServerLoginPrompt</name>
+    <message>
+        <source>Database Server Login</source>
+        <translation>データベースサーバーへのログイン</translation>
+    </message>
+    <message>
+        <source>Changing the databases needs a login to the database server.</source>
+        <translation>データベースを変更するには、データベースサーバーへのログインが必要です。</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>The database server refused this login.</source>
+        <translation>データベースサーバーがこのログインを拒否しました。</translation>
     </message>
 </context>
 <context>

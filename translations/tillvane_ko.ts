@@ -5194,6 +5194,10 @@ MODE</source>
         <source>Login failed. Please try again</source>
         <translation>로그인에 실패했습니다. 다시 시도하십시오</translation>
     </message>
+    <message>
+        <source>The users can not be read from the inventory database. Please check the database server</source>
+        <translation>재고 데이터베이스에서 사용자를 읽을 수 없습니다. 데이터베이스 서버를 확인하십시오</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -7634,6 +7638,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source> language settings file not found. Please contact support and install desired language settings.</source>
         <translation> 언어 설정 파일을 찾을 수 없습니다. 지원팀에 문의하여 원하는 언어 설정을 설치하세요.</translation>
     </message>
+    <message>
+        <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
+        <translation>Tillvane Network가 이 사용자로 이미 실행 중입니다. 한 번에 하나의 사본만 실행됩니다. 해당 창으로 전환하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -8796,6 +8804,29 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>OK</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>ServerLoginPrompt</name>
+    <message>
+        <source>Database Server Login</source>
+        <translation>데이터베이스 서버 로그인</translation>
+    </message>
+    <message>
+        <source>Changing the databases needs a login to the database server.</source>
+        <translation>데이터베이스를 변경하려면 데이터베이스 서버 로그인이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>사용자 이름</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>The database server refused this login.</source>
+        <translation>데이터베이스 서버가 이 로그인을 거부했습니다.</translation>
     </message>
 </context>
 <context>

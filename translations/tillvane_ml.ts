@@ -5194,6 +5194,10 @@ INVOIS</translation>
         <source>Login failed. Please try again</source>
         <translation>Log masuk gagal. Sila cuba lagi</translation>
     </message>
+    <message>
+        <source>The users can not be read from the inventory database. Please check the database server</source>
+        <translation>Pengguna tidak dapat dibaca daripada pangkalan data inventori. Sila semak pelayan pangkalan data</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -7634,6 +7638,10 @@ Akhiran Pengimbas : Carriage Return, Enter, atau aksara Line Feed di hujung kod.
         <source> language settings file not found. Please contact support and install desired language settings.</source>
         <translation> fail tetapan bahasa tidak ditemui. Sila hubungi sokongan dan pasang tetapan bahasa yang dikehendaki.</translation>
     </message>
+    <message>
+        <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
+        <translation>Tillvane Network sudah berjalan untuk pengguna ini. Hanya satu salinan berjalan pada satu masa: sila beralih ke tetingkapnya.</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -8796,6 +8804,29 @@ Akhiran Pengimbas : Carriage Return, Enter, atau aksara Line Feed di hujung kod.
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ServerLoginPrompt</name>
+    <message>
+        <source>Database Server Login</source>
+        <translation>Log Masuk Pelayan Pangkalan Data</translation>
+    </message>
+    <message>
+        <source>Changing the databases needs a login to the database server.</source>
+        <translation>Menukar pangkalan data memerlukan log masuk ke pelayan pangkalan data.</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Nama Pengguna</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kata Laluan</translation>
+    </message>
+    <message>
+        <source>The database server refused this login.</source>
+        <translation>Pelayan pangkalan data menolak log masuk ini.</translation>
     </message>
 </context>
 <context>

@@ -5194,6 +5194,10 @@ FATURA</translation>
         <source>Login failed. Please try again</source>
         <translation>Falha no início de sessão. Tente novamente</translation>
     </message>
+    <message>
+        <source>The users can not be read from the inventory database. Please check the database server</source>
+        <translation>Não é possível ler os usuários do banco de dados de inventário. Verifique o servidor de banco de dados</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -7635,6 +7639,10 @@ Sufixo do leitor : retorno de carro, Enter ou avanço de linha no fim do código
         <source> language settings file not found. Please contact support and install desired language settings.</source>
         <translation> ficheiro de definições de idioma não encontrado. Contacte o suporte e instale as definições de idioma pretendidas.</translation>
     </message>
+    <message>
+        <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
+        <translation>O Tillvane Network já está em execução para este usuário. Apenas uma cópia é executada por vez: mude para a janela dela.</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -8797,6 +8805,29 @@ Sufixo do leitor : retorno de carro, Enter ou avanço de linha no fim do código
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ServerLoginPrompt</name>
+    <message>
+        <source>Database Server Login</source>
+        <translation>Login no servidor de banco de dados</translation>
+    </message>
+    <message>
+        <source>Changing the databases needs a login to the database server.</source>
+        <translation>Para alterar os bancos de dados é necessário um login no servidor de banco de dados.</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Nome de usuário</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>The database server refused this login.</source>
+        <translation>O servidor de banco de dados recusou este login.</translation>
     </message>
 </context>
 <context>

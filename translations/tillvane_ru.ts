@@ -5194,6 +5194,10 @@ MODE</source>
         <source>Login failed. Please try again</source>
         <translation>Не удалось войти. Попробуйте ещё раз</translation>
     </message>
+    <message>
+        <source>The users can not be read from the inventory database. Please check the database server</source>
+        <translation>Не удаётся прочитать пользователей из базы данных склада. Проверьте сервер базы данных</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -7636,6 +7640,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source> language settings file not found. Please contact support and install desired language settings.</source>
         <translation> файл языковых настроек не найден. Обратитесь в поддержку и установите нужные языковые настройки.</translation>
     </message>
+    <message>
+        <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
+        <translation>Tillvane Network уже запущен для этого пользователя. Одновременно работает только одна копия: переключитесь на её окно.</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -8798,6 +8806,29 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>ServerLoginPrompt</name>
+    <message>
+        <source>Database Server Login</source>
+        <translation>Вход на сервер базы данных</translation>
+    </message>
+    <message>
+        <source>Changing the databases needs a login to the database server.</source>
+        <translation>Для смены баз данных нужен вход на сервер базы данных.</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>The database server refused this login.</source>
+        <translation>Сервер базы данных отклонил этот вход.</translation>
     </message>
 </context>
 <context>

@@ -5194,6 +5194,10 @@ MODE</source>
         <source>Login failed. Please try again</source>
         <translation>لاگ ان ناکام ہو گیا۔ براہ کرم دوبارہ کوشش کریں</translation>
     </message>
+    <message>
+        <source>The users can not be read from the inventory database. Please check the database server</source>
+        <translation>انوینٹری ڈیٹا بیس سے صارفین کو پڑھا نہیں جا سکتا۔ براہ کرم ڈیٹا بیس سرور چیک کریں</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -7635,6 +7639,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source> language settings file not found. Please contact support and install desired language settings.</source>
         <translation> زبان کی سیٹنگز فائل نہیں ملی۔ براہ کرم سپورٹ سے رابطہ کریں اور مطلوبہ زبان کی سیٹنگز انسٹال کریں۔</translation>
     </message>
+    <message>
+        <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
+        <translation>Tillvane Network اس صارف کے لیے پہلے سے چل رہا ہے۔ ایک وقت میں صرف ایک نقل چلتی ہے: براہ کرم اس کی ونڈو پر جائیں۔</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -8797,6 +8805,29 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>OK</source>
         <translation>ٹھیک ہے</translation>
+    </message>
+</context>
+<context>
+    <name>ServerLoginPrompt</name>
+    <message>
+        <source>Database Server Login</source>
+        <translation>ڈیٹا بیس سرور لاگ ان</translation>
+    </message>
+    <message>
+        <source>Changing the databases needs a login to the database server.</source>
+        <translation>ڈیٹا بیسز تبدیل کرنے کے لیے ڈیٹا بیس سرور میں لاگ ان درکار ہے۔</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>صارف کا نام</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>پاس ورڈ</translation>
+    </message>
+    <message>
+        <source>The database server refused this login.</source>
+        <translation>ڈیٹا بیس سرور نے یہ لاگ ان مسترد کر دیا۔</translation>
     </message>
 </context>
 <context>

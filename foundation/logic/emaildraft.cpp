@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QUrl>
 
 namespace {
@@ -51,14 +53,52 @@ QByteArray base64Lines(const QByteArray& data)
     return out;
 }
 
+// A header text as it is when ASCII; otherwise UTF-8 encoded words (RFC 2047)
+// of at most 45 bytes each (75 characters encoded), never splitting a character,
+// folded onto lines of their own.
+QByteArray headerText(const QString& text)
+{
+    bool ascii = true;
+    for (const QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii)
+        return text.toLatin1();
+    const int maxBytes = 45;
+    QList<QByteArray> words;
+    QByteArray chunk;
+    for (int i = 0; i < text.size(); ++i) {
+        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QByteArray character = text.mid(i, length).toUtf8();
+        i += length - 1;
+        if (chunk.size() + character.size() > maxBytes) {
+            words << chunk;
+            chunk.clear();
+        }
+        chunk += character;
+    }
+    words << chunk;
+    QByteArray out;
+    for (const QByteArray& word : words) {
+        if (!out.isEmpty())
+            out += "\r\n ";
+        out += "=?UTF-8?B?" + word.toBase64() + "?=";
+    }
+    return out;
+}
+
+bool hasLineBreak(const QString& text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
+
 QByteArray messageHead(const QString& to, const QString& from, const QString& subject, const QString& body)
 {
     QByteArray out;
     out += "Content-Type: multipart/alternative; boundary=\"" + QByteArray(kBoundary) + "\"\r\n";
     out += "X-Unsent: 1\r\n";
-    out += "From: " + from.toLatin1() + "\r\n";
-    out += "To: " + to.toLatin1() + "\r\n";
-    out += "Subject: " + subject.toLatin1() + "\r\n";
+    out += "From: " + headerText(from) + "\r\n";
+    out += "To: " + headerText(to) + "\r\n";
+    out += "Subject: " + headerText(subject) + "\r\n";
     out += "Mime-Version: 1.0 Tillvane Mailer\r\n\r\n";
     out += "--" + QByteArray(kBoundary) + "\r\n";
     out += "Content-Transfer-Encoding: quoted-printable\r\n";
@@ -90,32 +130,57 @@ QByteArray attachmentPart(const QString& fileName, const QByteArray& data)
 
 } // namespace
 
-QString emailDraftPath()
+QString emailDraftFolder()
 {
-    return QDir::tempPath() + QStringLiteral("/TillvaneComposedEmail.eml");
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/drafts");
 }
 
-void composeEmailDraft(const QString& to, const QString& from, const QString& subject, const QString& body,
-                       const QString& attachmentPath)
+namespace {
+
+// The drafts' folder, made the user's alone; false when it is no plain folder
+// (a link planted in its place) or cannot be made private.
+bool preparePrivateFolder(const QString& path)
 {
+    if (!QDir().mkpath(path))
+        return false;
+    const QFileInfo folder(path);
+    return folder.isDir() && !folder.isSymLink()
+        && QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+} // namespace
+
+QString composeEmailDraft(const QString& to, const QString& from, const QString& subject, const QString& body,
+                          const QString& attachmentPath)
+{
+    if (hasLineBreak(to) || hasLineBreak(from) || hasLineBreak(subject)) {
+        qDebug() << "Refused a line break in a header of the email draft.";
+        return QString();
+    }
     QByteArray message = messageHead(to, from, subject, body);
 
     QFile attachment(attachmentPath);
     if (!attachment.open(QIODevice::ReadOnly)) {
         qDebug() << "Failed loading attachment.";
-        return;
+        return QString();
     }
     const QByteArray data = attachment.readAll();
     attachment.close();
     message += attachmentPart(QFileInfo(attachmentPath).fileName(), data);
 
-    const QString draftPath = emailDraftPath();
-    QFile draft(draftPath);
-    if (!draft.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qDebug().noquote() << "Failed opening temp file for email composing:" << draftPath;
-        return;
+    // A new file each time (created exclusively, 0600): nothing planted under
+    // the name is followed, and the mail program may still read the last one.
+    const QString folder = emailDraftFolder();
+    QTemporaryFile draft(folder + QStringLiteral("/TillvaneComposedEmail-XXXXXX.eml"));
+    draft.setAutoRemove(false);
+    if (!preparePrivateFolder(folder) || !draft.open() || draft.write(message) != message.size() || !draft.flush()) {
+        qDebug().noquote() << "Failed opening temp file for email composing:" << folder;
+        if (draft.isOpen())
+            draft.remove();
+        return QString();
     }
-    draft.write(message);
+    const QString draftPath = draft.fileName();
     draft.close();
     QDesktopServices::openUrl(QUrl::fromLocalFile(draftPath));
+    return draftPath;
 }

@@ -2,11 +2,15 @@
 
 #include <QString>
 
-// The draft file: <temporary folder>/TillvaneComposedEmail.eml.
-QString emailDraftPath();
+// The user's own folder for drafts (created 0700 on first use): a draft holds a
+// customer's receipt or invoice and no other account may read it.
+QString emailDraftFolder();
 
-// Writes a MIME message with the PDF at attachmentPath attached to the draft
-// file and opens it with the desktop's mail program. Failures go to the debug
-// log only; a missing attachment writes no draft.
-void composeEmailDraft(const QString& to, const QString& from, const QString& subject, const QString& body,
-                       const QString& attachmentPath);
+// Writes a MIME message with the PDF at attachmentPath attached to a new draft
+// file of its own name in emailDraftFolder() (0600) and opens it with the
+// desktop's mail program. Returns the draft's path, empty when none was
+// written: a missing attachment, an unusable folder, or a line break in a
+// header field (it would add header lines of its own). Failures go to the
+// debug log only. Header texts beyond ASCII are encoded words (RFC 2047).
+QString composeEmailDraft(const QString& to, const QString& from, const QString& subject, const QString& body,
+                          const QString& attachmentPath);

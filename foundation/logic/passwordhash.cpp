@@ -11,6 +11,18 @@ namespace PasswordHash {
 
 namespace {
 
+const int kOldDigestBytes = 16;
+
+// The digest older builds made of a text, whole: before it was cut and decoded.
+QByteArray oldDigest(const QString& text)
+{
+    QByteArray bytes = (text + QString::fromLatin1(PASSWORD_SALT)).toUtf8();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+}
+
 bool sodiumReady()
 {
     // Safe to call again and from several threads; negative only when the library cannot start.
@@ -39,12 +51,17 @@ bool isCurrentForm(const QString& stored)
     return stored.startsWith(QLatin1String(crypto_pwhash_STRPREFIX));
 }
 
+bool isLostOldForm(const QString& stored)
+{
+    if (isCurrentForm(stored))
+        return false;
+    return stored.contains(QChar::ReplacementCharacter) || stored.toUtf8().size() != kOldDigestBytes;
+}
+
 Match verify(const QString& stored, const QString& text)
 {
-    if (stored.isEmpty())
-        return Match::No;
     if (!isCurrentForm(stored))
-        return stored == oldForm(text) ? Match::YesOldForm : Match::No;
+        return !isLostOldForm(stored) && stored.toUtf8() == oldDigest(text) ? Match::YesOldForm : Match::No;
     if (!sodiumReady())
         return Match::No;
     const QByteArray form = stored.toLatin1();
@@ -58,11 +75,7 @@ Match verify(const QString& stored, const QString& text)
 
 QString oldForm(const QString& text)
 {
-    QByteArray bytes = (text + QString::fromLatin1(PASSWORD_SALT)).toUtf8();
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+    QByteArray digest = oldDigest(text);
     const int digestZero = digest.indexOf('\0');
     if (digestZero >= 0)
         digest.truncate(digestZero);

@@ -21,9 +21,15 @@ enum class Match {
 // A new stored form of the text; empty only when libsodium could not work (out of memory).
 QString store(const QString& text);
 
-// Whether the text opens the stored form. An empty stored form opens nothing:
-// the old form of some texts was empty, and each of those opened every such user.
+// Whether the text opens the stored form. An old form opens only with the text
+// whose whole digest it holds; a lost one (see isLostOldForm) opens nothing.
 Match verify(const QString& stored, const QString& text);
+
+// An old form that no longer tells one text from others: empty, cut at a zero
+// byte of its digest, or holding U+FFFD where bytes that were no UTF-8 were
+// dropped. Many texts share such a form (000052 and 000288 do), so its user
+// needs a new password.
+bool isLostOldForm(const QString& stored);
 
 // True when the stored form was written by libsodium (no replacement needed).
 bool isCurrentForm(const QString& stored);

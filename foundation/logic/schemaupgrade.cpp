@@ -370,18 +370,22 @@ bool DatabaseManager::upgradeInventory18To19(QSqlQuery& query, const QString& ve
         || !runAll(query, {"ALTER TABLE tblCustomers ENGINE = INNODB, CONVERT TO CHARACTER SET utf8 COLLATE "
                            "utf8_unicode_ci"}))
         return false;
-    // The old form of about one password in 256 was empty and opened every such
-    // user; an empty form opens nothing now, so its user needs a new password.
-    QMap<QString, QVariant> locked;
-    if (!readMap(query, QStringLiteral("SELECT LOGIN_NAME, ID FROM tblUsers WHERE PASSWORD = '' ORDER BY LOGIN_NAME"),
-                 &locked)
+    // An old form that lost bytes (empty, cut at a zero or holding U+FFFD) is
+    // shared by many passwords and opens nothing now: its user needs a new password.
+    QMap<QString, QVariant> forms;
+    if (!readMap(query, QStringLiteral("SELECT LOGIN_NAME, PASSWORD FROM tblUsers"), &forms)
         || !updateVersion(query, versionId, newVersion))
         return false;
+    QStringList locked;
+    for (auto user = forms.cbegin(); user != forms.cend(); ++user) {
+        if (PasswordHash::isLostOldForm(user.value().toString()))
+            locked << user.key();
+    }
     if (!locked.isEmpty()) {
         showNotice(tr("Main Database Upgrade"),
                    tr("The passwords of these users could not be carried over: %1. They can not log in until an "
                       "ADMINISTRATOR user sets a new password for each of them in the Users dialog.")
-                       .arg(locked.keys().join(QStringLiteral(", "))));
+                       .arg(locked.join(QStringLiteral(", "))));
     }
     return true;
 }

@@ -52,12 +52,12 @@ int administratorCount()
     return query.value(0).toInt();
 }
 
-bool checkPassword(const QString& userName, const QString& password, LoginResult* result)
+Check checkPassword(const QString& userName, const QString& password, LoginResult* result)
 {
     SqlCall query(inventory(), QString::fromLatin1(USER_BY_LOGIN));
     query.bind(QStringLiteral(":login"), userName.toUpper());
     if (!query.exec())
-        return false;
+        return Check::Unreadable;
     while (query.next()) {
         const QString stored = query.value(QStringLiteral("PASSWORD")).toString();
         const PasswordHash::Match match = PasswordHash::verify(stored, password);
@@ -66,9 +66,9 @@ bool checkPassword(const QString& userName, const QString& password, LoginResult
         fill(query, result);
         if (match == PasswordHash::Match::YesOldForm)
             replaceOldForm(query.value(QStringLiteral("ID")).toString(), stored, password);
-        return true;
+        return Check::Accepted;
     }
-    return false;
+    return Check::Refused;
 }
 
 bool findUser(const QString& userName, LoginResult* result)

@@ -12,11 +12,18 @@ namespace LoginQueries {
 // database unreachable or its tables unreadable).
 int administratorCount();
 
+enum class Check {
+    Accepted,
+    Refused,
+    // The users could not be read (the statement failed): nobody was checked.
+    Unreadable,
+};
+
 // The user whose login name matches regardless of case and whose stored password
 // form the typed password opens (see PasswordHash). A form of an older build is
-// replaced by the current one on that login. Fills the result's name, role and
-// role id and clears its cancelled flag.
-bool checkPassword(const QString& userName, const QString& password, LoginResult* result);
+// replaced by the current one on that login. When accepted, fills the result's
+// name, role and role id and clears its cancelled flag.
+Check checkPassword(const QString& userName, const QString& password, LoginResult* result);
 
 // The user with this login name regardless of case, as checkPassword but without
 // a password (after the recovery answers were verified).

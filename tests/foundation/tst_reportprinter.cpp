@@ -307,6 +307,7 @@ void ReportPrinterTest::lockedPdfWarns()
 {
     // A file that cannot be removed, even for the administrator: a folder in its place.
     QVERIFY(QDir().mkpath(reportPath() + "/inside"));
+    const QFileDevice::Permissions mode = QFile::permissions(reportPath());
     ProductTable table;
     UrlRecorder recorder;
     ModalResponder responder;
@@ -317,6 +318,8 @@ void ReportPrinterTest::lockedPdfWarns()
     QCOMPARE(responder.seen.at(0).text,
              QStringLiteral("File [%1] is already opened, or locked. Please close this PDF file and print again.")
                  .arg(QFileInfo(reportPath()).absoluteFilePath()));
+    // Left as it was: not opened to other accounts.
+    QCOMPARE(QFile::permissions(reportPath()), mode);
     QVERIFY(QDir(reportPath()).removeRecursively());
 }
 

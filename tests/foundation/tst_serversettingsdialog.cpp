@@ -2,6 +2,7 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
 #include "foundation/serversettingsdialog.h"
+#include "tests/support/cleartextprobe.h"
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>
@@ -43,6 +44,10 @@ private slots:
     void saveChanged();
     void storedPasswordNeverShown_data();
     void storedPasswordNeverShown();
+    void changedServerGetsNoStoredPassword_data();
+    void changedServerGetsNoStoredPassword();
+    void noPasswordInClearText_data();
+    void noPasswordInClearText();
 
 private:
     void openConnections();
@@ -204,7 +209,8 @@ void ServerSettingsDialogTest::saveChanged()
     QVERIFY(!manager->serverDb);
     QVERIFY(!manager->serverOpen);
     QVERIFY(!manager->inventoryDb && !manager->inventoryOpen);
-    QCOMPARE(manager->password, field == QLatin1String("lineUserPassword") ? text : server.password);
+    // Another address or port does not take the saved password along.
+    QCOMPARE(manager->password, field == QLatin1String("lineUserPassword") ? text : QString());
     // A port that is no number counts as 0.
     QCOMPARE(manager->port, field == QLatin1String("linePort") ? 0 : server.port);
     QCOMPARE(manager->hostName, field == QLatin1String("lineServerAddress") ? text : server.host);
@@ -260,6 +266,91 @@ void ServerSettingsDialogTest::storedPasswordNeverShown()
     dialog.findChild<QPushButton*>(QStringLiteral("pushButtonSave"))->click();
     QVERIFY(dialog.serverChanged);
     QCOMPARE(setting("DB_PASSWORD"), QStringLiteral("typed"));
+}
+
+void ServerSettingsDialogTest::changedServerGetsNoStoredPassword_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("address") << "lineServerAddress";
+    QTest::newRow("port") << "linePort";
+    QTest::newRow("user") << "lineUserName";
+}
+
+// The saved login differs from the probe's in one field, which is typed to the
+// probe's value; the password field stays untouched: Test sends no password
+// the probe could use, neither in clear nor as the native answer.
+void ServerSettingsDialogTest::changedServerGetsNoStoredPassword()
+{
+    QFETCH(QString, field);
+    ClearTextProbe probe(QStringLiteral("127.0.0.2"));
+    QVERIFY(probe.port() > 0);
+    ServerLogin typed;
+    typed.server = probe.host();
+    typed.port = QString::number(probe.port());
+    typed.user = QStringLiteral("clerk");
+    typed.password = QStringLiteral("stored-secret");
+    ServerLogin saved = typed;
+    QString value;
+    if (field == QLatin1String("lineServerAddress"))
+        value = std::exchange(saved.server, QStringLiteral("127.0.0.1"));
+    else if (field == QLatin1String("linePort"))
+        value = std::exchange(saved.port, QString::number(TestDatabase::server().port));
+    else
+        value = std::exchange(saved.user, QStringLiteral("root"));
+    saved.writeSettings();
+
+    ServerSettingsDialog dialog(nullptr);
+    type(dialog, qPrintable(field), value);
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    dialog.findChild<QPushButton*>(QStringLiteral("pushButtonTest"))->click();
+    QVERIFY(responder.waitDone());
+
+    QCOMPARE(probe.logins(), 1);
+    const QByteArray received = probe.received();
+    QVERIFY(received.contains("clerk"));
+    QVERIFY(!received.contains("stored-secret"));
+    QVERIFY(!received.contains(probe.nativeToken(typed.password)));
+}
+
+void ServerSettingsDialogTest::noPasswordInClearText_data()
+{
+    QTest::addColumn<bool>("managerConnection");
+    QTest::newRow("the dialog's test") << false;
+    QTest::newRow("the database manager's connection") << true;
+}
+
+// A server that asks for the clear-text plugin gets the password only in the
+// native plugin's hashed answer, and the connection fails.
+void ServerSettingsDialogTest::noPasswordInClearText()
+{
+    QFETCH(bool, managerConnection);
+    ClearTextProbe probe(QStringLiteral("127.0.0.2"));
+    QVERIFY(probe.port() > 0);
+    const QString password = QStringLiteral("typed-secret");
+    if (managerConnection) {
+        DatabaseManager* manager = DatabaseManager::instance();
+        manager->setServerParameters(QStringLiteral("clerk"), password, probe.port(), probe.host());
+        QVERIFY(!manager->serverDatabase()->isOpen());
+        const ServerParameters server = TestDatabase::server();
+        manager->setServerParameters(server.user, server.password, server.port, server.host);
+    } else {
+        ServerSettingsDialog dialog(nullptr);
+        type(dialog, "lineServerAddress", probe.host());
+        type(dialog, "linePort", QString::number(probe.port()));
+        type(dialog, "lineUserName", QStringLiteral("clerk"));
+        type(dialog, "lineUserPassword", password);
+        ModalResponder responder;
+        responder.answer(QMessageBox::Ok);
+        dialog.findChild<QPushButton*>(QStringLiteral("pushButtonTest"))->click();
+        QVERIFY(responder.waitDone());
+        QCOMPARE(responder.seen.at(0).text,
+                 QStringLiteral("Connection to server FAILED!. Please check all parameters."));
+    }
+    QVERIFY(probe.logins() >= 1);
+    const QByteArray received = probe.received();
+    QVERIFY(received.contains(probe.nativeToken(password)));
+    QVERIFY(!received.contains(password.toUtf8()));
 }
 
 TILLVANE_TEST_MAIN(ServerSettingsDialogTest)

@@ -319,8 +319,11 @@ void UpgradeTest::inventoryFromVersion18()
     QSqlQuery users(db.connection());
     users.prepare(QStringLiteral("INSERT INTO tblUsers (ID, FIRST_NAME, LAST_NAME, LOGIN_NAME, PASSWORD, ROLE_ID) "
                                  "VALUES (1, 'Ann', 'A', 'ann', ?, 1), (2, 'Bo', 'B', 'bo', '', 2), "
-                                 "(3, 'Cy', 'C', 'cy', '', 2)"));
-    users.addBindValue(PasswordHash::oldForm(QStringLiteral("pw10")));
+                                 "(3, 'Cy', 'C', 'cy', '', 2), (4, 'Di', 'D', 'di', ?, 2), (5, 'Ed', 'E', 'ed', ?, 2)"));
+    // Whole; lost bytes as U+FFFD, shared with 000288; cut at a zero byte.
+    users.addBindValue(PasswordHash::oldForm(QStringLiteral("Old pw 7315")));
+    users.addBindValue(PasswordHash::oldForm(QStringLiteral("000052")));
+    users.addBindValue(PasswordHash::oldForm(QStringLiteral("pw17")));
     QVERIFY(users.exec());
 
     const CheckOutcome outcome = checkAnsweringBoxes(db.name(), INVENTORY_DB_VERSION, 1, 2);
@@ -328,13 +331,14 @@ void UpgradeTest::inventoryFromVersion18()
     QCOMPARE(outcome.boxes,
              (QStringList{box("Database Upgrade", kInventoryNotice),
                           box("Main Database Upgrade",
-                              "The passwords of these users could not be carried over: bo, cy. They can not log in "
+                              "The passwords of these users could not be carried over: bo, cy, di, ed. They can not log in "
                               "until an ADMINISTRATOR user sets a new password for each of them in the Users "
                               "dialog.")}));
     QSqlDatabase c = db.connection();
     QCOMPARE(rows(c, "SELECT DB_VERSION FROM tblTillvane"), QStringList{"INVENTORY_20.0.0"});
     // Old forms kept byte for byte, to be replaced at their users' next login.
-    QCOMPARE(rows(c, "SELECT PASSWORD FROM tblUsers WHERE ID = 1"), QStringList{PasswordHash::oldForm(QStringLiteral("pw10"))});
+    QCOMPARE(rows(c, "SELECT PASSWORD FROM tblUsers WHERE ID = 1"),
+             QStringList{PasswordHash::oldForm(QStringLiteral("Old pw 7315"))});
     QCOMPARE(rows(c, "SELECT TABLE_NAME, COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH, COLLATION_NAME FROM "
                      "information_schema.COLUMNS WHERE TABLE_SCHEMA = ? AND COLUMN_NAME IN ('PASSWORD', 'ANSWER') "
                      "ORDER BY TABLE_NAME",

@@ -1,4 +1,6 @@
 #include "inventory/addeditproductdialog.h"
+#include "inventory/caddnewitemsbatch.h"
+#include "shell/logic/permissionmodule.h"
 #include "tests/inventory/childwidget.h"
 #include "tests/inventory/productfixture.h"
 #include "tests/support/serverids.h"
@@ -42,6 +44,9 @@ private slots:
     void searchLoadsProduct();
     void loadedProductCopiedUnderTypedCode();
     void addStockOpensBatchEditor();
+    void managersCheckTheirModule_data();
+    void managersCheckTheirModule();
+    void taxNameShownAsTyped();
 
 private:
     void useLocale(const QLocale& locale) { *AppContext::instance()->locale = locale; }
@@ -572,6 +577,40 @@ void AddEditProductTest::addStockOpensBatchEditor()
     QCOMPARE(product, idOf("Tea"));
     QCOMPARE(stock, idOf("Tea"));
     QCOMPARE(name, QStringLiteral("Tea"));
+}
+
+void AddEditProductTest::managersCheckTheirModule_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("categories") << "pushCategories";
+    QTest::newRow("add stock") << "pushAddInventory";
+}
+
+// A role with products alone reaches neither the categories nor the stock batches.
+void AddEditProductTest::managersCheckTheirModule()
+{
+    QFETCH(QString, button);
+    AddEditProductDialog dialog;
+    dialog.show();
+    child<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Tea"));
+    child<QPushButton>(&dialog, "buttonAdd")->click();
+    const TestSupport::OneModuleRole role(PRODUCT_MANAGEMENT);
+    QCOMPARE(TestSupport::firstWindowOfClick(child<QPushButton>(&dialog, qPrintable(button))),
+             QStringLiteral("Module Permission"));
+}
+
+// Markup in the tax name typed in the settings stays text.
+void AddEditProductTest::taxNameShownAsTyped()
+{
+    AppContext::instance()->settings->setValue(QStringLiteral("SALES_TAX_NAME"), QStringLiteral("<b>VAT</b>"));
+    AddEditProductDialog product;
+    auto* label = child<QLabel>(&product, "labelTaxRate");
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), QStringLiteral("<b>VAT</b> Rate"));
+    CAddNewItemsBatch batch(nullptr);
+    label = child<QLabel>(&batch, "labelTaxRate");
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), QStringLiteral("<b>VAT</b> Rate"));
 }
 
 TILLVANE_TEST_MAIN(AddEditProductTest)

@@ -2,6 +2,7 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/tillvanedialog.h"
 #include "inventory/inventorymanagement.h"
+#include "shell/logic/permissionmodule.h"
 #include "inventory/pickers.h"
 #include "tests/inventory/childwidget.h"
 #include "tests/inventory/inventorytesthelpers.h"
@@ -63,6 +64,7 @@ private slots:
     void pickerClosedWithoutPickReturnsNothing();
     void hiddenColumnStaysHiddenInNextScreen();
     void missingPictureTextDoesNotStick();
+    void barcodesCheckItsModule();
 
 private:
     TestDatabase db{QStringLiteral("lists")};
@@ -388,6 +390,15 @@ void InventoryManagementTest::missingPictureTextDoesNotStick()
 
     table(screen)->setCurrentIndex(rowOf(screen, QStringLiteral("S-none")));
     QCOMPARE(label->styleSheet(), QStringLiteral("QLabel {border-image:url(:/resources/images/NoImageAvailable.jpg); }"));
+}
+
+// The label generator is a module of its own, not part of the stock list.
+void InventoryManagementTest::barcodesCheckItsModule()
+{
+    InventoryManagement screen(nullptr, false);
+    const TestSupport::OneModuleRole role(INVENTORY_MANAGEMENT);
+    QCOMPARE(TestSupport::firstWindowOfClick(screen.findChild<QPushButton*>(QStringLiteral("pushBarcodes"))),
+             QStringLiteral("Module Permission"));
 }
 
 TILLVANE_TEST_MAIN(InventoryManagementTest)

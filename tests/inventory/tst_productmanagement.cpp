@@ -2,6 +2,7 @@
 #include "foundation/tillvanedialog.h"
 #include "inventory/pickers.h"
 #include "inventory/productmanagement.h"
+#include "shell/logic/permissionmodule.h"
 #include "tests/inventory/childwidget.h"
 #include "tests/inventory/inventorytesthelpers.h"
 #include "tests/support/testsupport.h"
@@ -61,6 +62,7 @@ private slots:
     void hiddenColumnStaysHiddenInNextScreen();
     void columnsAndDisplayTexts();
     void missingImageNameFitsThePictureBox();
+    void importChecksItsModule();
 
 private:
     TestDatabase db{QStringLiteral("lists")};
@@ -483,6 +485,15 @@ void ProductManagementTest::missingImageNameFitsThePictureBox()
     // Word wrap breaks at blanks; no piece between blanks and breaks may be wider than the box.
     for (const QString& piece : note->text().split(QRegularExpression(QStringLiteral("[ \n]"))))
         QVERIFY2(note->fontMetrics().horizontalAdvance(piece) <= note->contentsRect().width(), qPrintable(piece));
+}
+
+// The importer writes stock batches: a role with products alone does not reach it.
+void ProductManagementTest::importChecksItsModule()
+{
+    ProductManagement screen(nullptr, false);
+    const TestSupport::OneModuleRole role(PRODUCT_MANAGEMENT);
+    QCOMPARE(TestSupport::firstWindowOfClick(screen.findChild<QPushButton*>(QStringLiteral("pushImport"))),
+             QStringLiteral("Module Permission"));
 }
 
 TILLVANE_TEST_MAIN(ProductManagementTest)

@@ -1,4 +1,5 @@
 #include "inventory/caddnewitemsbatch.h"
+#include "shell/logic/permissionmodule.h"
 #include "pos/logic/salesession.h"
 #include "tests/inventory/childwidget.h"
 #include "tests/inventory/productfixture.h"
@@ -50,6 +51,7 @@ private slots:
     void productByNameOrPartialCode();
     void missingPictureTextDoesNotStick();
     void productFieldsShowTheirTexts();
+    void vendorsCheckTheirModule();
 
 private:
     ProductFixture* fixture = nullptr;
@@ -699,6 +701,15 @@ void StockBatchTest::productFieldsShowTheirTexts()
     // ... and the form beside them still shows whole, without a scroll bar.
     QTest::qWait(50); // the labels take their common width
     QCOMPARE(child<QScrollArea>(&dialog, "scrollArea")->horizontalScrollBar()->maximum(), 0);
+}
+
+// The vendor manager deletes vendors: a role with stock alone does not reach it.
+void StockBatchTest::vendorsCheckTheirModule()
+{
+    CAddNewItemsBatch dialog;
+    const TestSupport::OneModuleRole role(INVENTORY_MANAGEMENT);
+    QCOMPARE(TestSupport::firstWindowOfClick(dialog.findChild<QPushButton*>(QStringLiteral("pushVendors"))),
+             QStringLiteral("Module Permission"));
 }
 
 TILLVANE_TEST_MAIN(StockBatchTest)

@@ -68,6 +68,7 @@ private slots:
     void pickingACustomerFillsTheModesFields_data();
     void pickingACustomerFillsTheModesFields();
     void closingThePickerWithoutAPickDeselects();
+    void customerPickerOnlyPicks();
     void timeStampUpdateNeedsSalesManagement();
     void receiptEmailGoesToThePickedCustomer();
 
@@ -385,6 +386,32 @@ void CposInvoiceTest::closingThePickerWithoutAPickDeselects()
     QCOMPARE(screen.status(), QStringLiteral("Paid successfully and saved."));
 }
 
+// The customers button (F10) gives a cashier the customers to pick from, and
+// nothing that changes or carries out the list.
+void CposInvoiceTest::customerPickerOnlyPicks()
+{
+    AppContext::instance()->roleName = QStringLiteral("CASHIER");
+    AppContext::instance()->setPermissions({0});
+    SaleScreen screen;
+    screen.enter(QStringLiteral("L33"));
+    ModalResponder responder;
+    QStringList shown;
+    responder.answerWith([&shown](QWidget* dialog) {
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->isVisible())
+                shown << button->objectName();
+        auto* view = dialog->findChild<QTableView*>(QStringLiteral("tableView"));
+        view->setCurrentIndex(view->model()->index(0, 0));
+        dialog->findChild<QPushButton*>(QStringLiteral("pushSelect"))->click();
+    });
+    screen.widget<QPushButton>("pushCustomers")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).className, QStringLiteral("ManageCustomers"));
+    shown.sort();
+    QCOMPARE(shown, (QStringList{"pushButtonClose", "pushFilter", "pushSelect"}));
+    QCOMPARE(screen.status(), QStringLiteral("Selected customer : Jane"));
+}
+
 void CposInvoiceTest::timeStampUpdateNeedsSalesManagement()
 {
     SaleScreen screen;
@@ -431,11 +458,10 @@ void CposInvoiceTest::receiptEmailGoesToThePickedCustomer()
     screen.widget<QPushButton>("pushCustomers")->click();
     QVERIFY(responder.waitDone());
 
-    QFile::remove(emailDraftPath());
     UrlRecorder recorder;
     screen.widget<QPushButton>("pushEmailReceiptToCustomer")->click();
-    QCOMPARE(recorder.urls, QList<QUrl>({QUrl::fromLocalFile(emailDraftPath())}));
-    QFile draft(emailDraftPath());
+    QCOMPARE(recorder.urls.size(), 1);
+    QFile draft(recorder.urls.value(0).toLocalFile());
     QVERIFY(draft.open(QIODevice::ReadOnly));
     const QByteArray message = draft.readAll();
     QVERIFY(message.contains("To: jane@example.org\r\n"));

@@ -385,7 +385,7 @@ void CposPrintTest::emailNeedsACustomer()
              qPrintable(tipText));
     QCOMPARE(screen.status(), QStringLiteral("No customer selected."));
     QVERIFY(recorder.urls.isEmpty());
-    QVERIFY(!QFile::exists(emailDraftPath()));
+    QCOMPARE(QDir(emailDraftFolder()).entryList(QDir::Files), QStringList());
 }
 
 void CposPrintTest::emailDraftCarriesTheReceipt()
@@ -405,9 +405,10 @@ void CposPrintTest::emailDraftCarriesTheReceipt()
     const QByteArray pdfData = pdf.readAll();
     QVERIFY(pdfText(email.attachmentPath).contains(QStringLiteral("Lamp")));
 
-    composeEmailDraft(QStringLiteral("bob@example.com"), QString(), email.subject, email.body, email.attachmentPath);
-    QCOMPARE(recorder.urls, QList<QUrl>({QUrl::fromLocalFile(emailDraftPath())}));
-    QFile draft(emailDraftPath());
+    const QString written = composeEmailDraft(QStringLiteral("bob@example.com"), QString(), email.subject, email.body,
+                                              email.attachmentPath);
+    QCOMPARE(recorder.urls, QList<QUrl>({QUrl::fromLocalFile(written)}));
+    QFile draft(written);
     QVERIFY(draft.open(QIODevice::ReadOnly));
     const QByteArray message = draft.readAll();
     QVERIFY(message.contains("To: bob@example.com\r\n"));

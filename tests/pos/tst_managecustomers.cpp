@@ -169,7 +169,7 @@ void ManageCustomersTest::saleScreenPickerHoldsTheRole_data()
     QTest::newRow("with the customers module") << QList<int>{0, 9} << false;
 }
 
-// From the sale screen anyone picks and adds customers; changing, deleting,
+// From the sale screen anyone picks customers; adding, changing, deleting,
 // importing and exporting them need the customers module.
 void ManageCustomersTest::saleScreenPickerHoldsTheRole()
 {
@@ -179,8 +179,15 @@ void ManageCustomersTest::saleScreenPickerHoldsTheRole()
     AppContext::instance()->setPermissions(modules);
     ManageCustomers dialog(nullptr, true);
     field(dialog, "lineEdit")->setText(QStringLiteral("Walk-in"));
-    dialog.on_pushButtonAdd_clicked();
-    QCOMPARE(customers().size(), 3);
+    {
+        ModalResponder responder;
+        if (refused)
+            responder.answer(QMessageBox::Ok);
+        dialog.on_pushButtonAdd_clicked();
+        QVERIFY(responder.waitDone());
+        QCOMPARE(responder.seen.size(), refused ? 1 : 0);
+        QCOMPARE(customers().size(), refused ? 2 : 3);
+    }
 
     // Granted, Update and Delete write at once; the others open file and print dialogs.
     const QStringList buttons = refused ? QStringList{"pushButtonUpdate", "pushButtonDelete", "pushImport",

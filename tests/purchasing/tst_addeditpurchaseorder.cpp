@@ -2,6 +2,7 @@
 #include "purchasing/addeditpurchaseorder.h"
 #include "pos/logic/salesession.h"
 #include "purchasing/logic/purchaseorderstore.h"
+#include "shell/logic/permissionmodule.h"
 #include "tests/purchasing/purchasingfixture.h"
 #include "tests/support/markingtranslator.h"
 
@@ -71,6 +72,7 @@ private slots:
     void addItemNumbersTheOrderAndDeleteKeepsTotals();
     void productSearchTakesTheMatch();
     void failedTaxModeChangePutsTheComboBack();
+    void vendorSearchChecksItsModule();
 
 private:
     int savedOrder();
@@ -645,6 +647,16 @@ void AddEditPurchaseOrderTest::productSearchTakesTheMatch()
     QCOMPARE(child<QLineEdit>(dialog, "lineProductCode")->text(), QStringLiteral("P1"));
     QCOMPARE(child<QLineEdit>(dialog, "lineItemName")->text(), QStringLiteral("Tea"));
     QCOMPARE(search->currentText(), QString());
+}
+
+// The vendor search opens the vendor manager, delete included: a role with
+// purchases alone does not reach it.
+void AddEditPurchaseOrderTest::vendorSearchChecksItsModule()
+{
+    const TestSupport::OneModuleRole role(PURCHASE_MANAGEMENT);
+    AddEditPurchaseOrder editor(nullptr, nullptr);
+    QCOMPARE(TestSupport::firstWindowOfClick(child<QPushButton>(editor, "pushSearchVendor")),
+             QStringLiteral("Module Permission"));
 }
 
 TILLVANE_TEST_MAIN(AddEditPurchaseOrderTest)

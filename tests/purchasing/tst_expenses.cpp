@@ -1,6 +1,7 @@
 #include "purchasing/addeditexpensedialog.h"
 #include "purchasing/expensemanagement.h"
 #include "purchasing/logic/expensestore.h"
+#include "shell/logic/permissionmodule.h"
 #include "tests/purchasing/purchasingfixture.h"
 
 #include <QCheckBox>
@@ -72,6 +73,7 @@ private slots:
     void sortsByStoredValues();
     void deletesAfterOneQuestion();
     void failedDeleteIsReported();
+    void editCategoriesChecksItsModule();
 
 private:
     QStringList expenses()
@@ -356,6 +358,15 @@ void ExpensesTest::failedDeleteIsReported()
     left.sort();
     QCOMPARE(left, (QStringList{"Desk", "Paper 100%", "Taxi, it's late"}));
     QVERIFY(query.exec(QStringLiteral("DROP TRIGGER refuse_expense")));
+}
+
+// The categories dialog is a module of its own, not part of the expenses.
+void ExpensesTest::editCategoriesChecksItsModule()
+{
+    const TestSupport::OneModuleRole role(EXPENSE_MANAGEMENT);
+    AddEditExpenseDialog dialog(nullptr);
+    QCOMPARE(TestSupport::firstWindowOfClick(dialog.findChild<QPushButton*>(QStringLiteral("pushEditCategories"))),
+             QStringLiteral("Module Permission"));
 }
 
 TILLVANE_TEST_MAIN(ExpensesTest)

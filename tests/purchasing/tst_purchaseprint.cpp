@@ -230,14 +230,13 @@ void PurchasePrintTest::emailDraft_data()
 void PurchasePrintTest::emailDraft()
 {
     QFETCH(QString, number);
-    QFile::remove(emailDraftPath());
     PurchaseOrderPrintout printout = order(false);
     printout.orderNumber = number;
     const qint64 before = QDateTime::currentSecsSinceEpoch();
     UrlRecorder recorder;
     PurchaseOrderOutput(printout, &items).sendEmail(nullptr);
-    QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(emailDraftPath())});
-    QFile file(emailDraftPath());
+    QCOMPARE(recorder.urls.size(), 1);
+    QFile file(recorder.urls.value(0).toLocalFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString draft = QString::fromLatin1(file.readAll());
     QVERIFY(draft.contains(QLatin1String("To: orders@paper.example\r\n")));
@@ -354,7 +353,6 @@ void PurchasePrintTest::editorOutputs()
 void PurchasePrintTest::editorEmailsNewOrderSavedFirst()
 {
     addVendor(conn, QStringLiteral("Paper Co"), QStringLiteral("orders@paper.example"));
-    QFile::remove(emailDraftPath());
     AddEditPurchaseOrder editor(nullptr, nullptr);
     child<QComboBox>(editor, "comboVendors")->setCurrentText(QStringLiteral("Paper Co"));
     UrlRecorder recorder;
@@ -362,7 +360,8 @@ void PurchasePrintTest::editorEmailsNewOrderSavedFirst()
     const QString number = child<QLineEdit>(editor, "linePoNumber")->text();
     QVERIFY(number.toInt() > 0);
     QCOMPARE(rows(conn, QStringLiteral("SELECT ID FROM tblPOrders")), QStringList{number});
-    QFile file(emailDraftPath());
+    QCOMPARE(recorder.urls.size(), 1);
+    QFile file(recorder.urls.value(0).toLocalFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString draft = QString::fromLatin1(file.readAll());
     QVERIFY(draft.contains(QLatin1String("To: orders@paper.example\r\n")));

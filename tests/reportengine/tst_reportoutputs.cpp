@@ -192,12 +192,13 @@ void ReportOutputsTest::createsTheDataFolder()
     QCOMPARE(pdfPages(dataPdfPath()), 1);
 }
 
-// A fixed file that cannot be removed, even with wider permissions: the
-// warning names it, and the run goes on to open it.
+// A fixed file that cannot be removed: the warning names it, its permissions
+// stay (not opened to other accounts), and the run goes on to open it.
 void ReportOutputsTest::lockedFixedFileWarns()
 {
     const QString path = dataPdfPath();
     lockFile(path);
+    const QFileDevice::Permissions mode = QFile::permissions(path);
 
     ModalResponder responder;
     responder.answer(QMessageBox::Ok);
@@ -210,6 +211,7 @@ void ReportOutputsTest::lockedFixedFileWarns()
     QCOMPARE(responder.seen.first().text,
         QStringLiteral("File [%1] is already opened, or locked. Please close this PDF file and print again.")
             .arg(QFileInfo(path).absoluteFilePath()));
+    QCOMPARE(QFile::permissions(path), mode);
     QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
 }
 

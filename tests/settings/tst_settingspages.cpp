@@ -413,13 +413,16 @@ void SettingsPagesTest::settingsModuleAloneIsRefused()
     SecurityPage::setRolesDialog([&rolesDialogs](QWidget*) { ++rolesDialogs; });
     SettingsDialog dialog(nullptr);
     ModalResponder responder;
-    responder.answer(QMessageBox::Ok);
-    responder.answer(QMessageBox::Ok);
+    for (int i = 0; i < 3; ++i)
+        responder.answer(QMessageBox::Ok);
     showPage(dialog, SettingsDialog::SECURITY);
     click(&dialog, "pushUserRoles");
     showPage(dialog, SettingsDialog::MYSQL_SERVER);
     click(&dialog, "pushDatabases");
+    // The server login opens every database as well.
+    click(&dialog, "pushConfigure");
     QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.size(), 3);
     for (const ModalResponder::Seen& seen : responder.seen) {
         QCOMPARE(seen.title, QStringLiteral("Module Permission"));
         QCOMPARE(seen.text, QStringLiteral("You are not allowed to access this function. Please contact ADMINISTRATOR "

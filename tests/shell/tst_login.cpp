@@ -13,11 +13,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTimer>
 
 namespace {
@@ -32,12 +34,27 @@ std::function<void(QWidget*)> typeLogin(const QString& user, const QString& pass
     };
 }
 
+// Fills the server login prompt and presses OK.
+std::function<void(QWidget*)> typeServerLogin(const QString& user, const QString& password)
+{
+    return [user, password](QWidget* prompt) {
+        prompt->findChild<QLineEdit*>(QStringLiteral("lineUserName"))->setText(user);
+        prompt->findChild<QLineEdit*>(QStringLiteral("lineUserPassword"))->setText(password);
+        prompt->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    };
+}
+
 QStringList titles(const ModalResponder& responder)
 {
     QStringList result;
     for (const ModalResponder::Seen& seen : responder.seen)
         result << seen.title;
     return result;
+}
+
+bool opens(const QString& user, const QString& password, LoginResult* result)
+{
+    return LoginQueries::checkPassword(user, password, result) == LoginQueries::Check::Accepted;
 }
 
 bool unlocked(MainWindow& window)
@@ -67,10 +84,13 @@ private slots:
     void initTestCase();
     void init();
     void startUpOnFreshSettings();
-    void noAdministratorUnlocksWithoutLogin();
+    void noAdministratorOnlyCreatesOne_data();
+    void noAdministratorOnlyCreatesOne();
     void cancelKeepsLockedThenLogin();
     void logoutStartsOver();
     void changeDatabaseStartsOver();
+    void changeDatabaseNeedsServerLogin_data();
+    void changeDatabaseNeedsServerLogin();
     void settingsDatabaseChangeStartsOver();
     void attemptCounts();
     void passwords_data();
@@ -116,6 +136,7 @@ void LoginTest::init()
     DatabaseManager::instance()->resetSalesConnection();
     AppContext::instance()->loginName.clear();
     AppContext::instance()->roleName.clear();
+    AppContext::instance()->sessionOpen = false;
 }
 
 void LoginTest::activate(ShopDatabases& shop)
@@ -175,22 +196,86 @@ void LoginTest::startUpOnFreshSettings()
     }
 }
 
-void LoginTest::noAdministratorUnlocksWithoutLogin()
+void LoginTest::noAdministratorOnlyCreatesOne_data()
 {
-    activate(m_noAdmin);
+    QTest::addColumn<bool>("create");
+    QTest::newRow("administrator created") << true;
+    QTest::newRow("closed without one") << false;
+}
+
+// An inventory database without an administrator, beside the shop's sales: the
+// one thing open is creating that administrator, who then logs in like anyone.
+void LoginTest::noAdministratorOnlyCreatesOne()
+{
+    QFETCH(bool, create);
+    ShopDatabases shop(QStringLiteral("first"));
+    QString error;
+    QVERIFY2(shop.create(&error), qPrintable(error));
+    QVERIFY(shop.addUser(QStringLiteral("sam"), QStringLiteral("pw"), 2));
+    activate(shop);
     ModalResponder responder;
-    responder.answer(QMessageBox::Ok);
+    responder.answer(QMessageBox::Ok); // the tip: no administrator
+    bool lockedMeanwhile = false;
+    bool anyModule = true;
+    bool salesClosed = false;
+    QStringList visibleUsers;
+    responder.answerWith([&](QWidget* users) {
+        // The window under construction: its start-up runs this.
+        lockedMeanwhile = locked(*qobject_cast<MainWindow*>(AppContext::instance()->mainWindow));
+        anyModule = false;
+        for (int module = 0; module <= 17; ++module)
+            anyModule = anyModule || AppContext::instance()->hasPermission(module);
+        salesClosed = !DatabaseManager::instance()->salesOpen;
+        auto* table = users->findChild<QTableView*>(QStringLiteral("tableView"));
+        if (table->isVisible())
+            visibleUsers << QStringLiteral("table");
+        for (const char* button :
+             {"pushButtonUpdate", "pushButtonDelete", "pushRolesManagement", "pushPasswordRecovery"}) {
+            if (users->findChild<QPushButton*>(QLatin1String(button))->isVisible())
+                visibleUsers << QLatin1String(button);
+        }
+        auto* role = users->findChild<QComboBox*>(QStringLiteral("comboRole"));
+        QCOMPARE(role->currentText(), QStringLiteral("ADMINISTRATOR"));
+        QVERIFY(!role->isEnabled());
+        if (!create) {
+            users->close();
+            return;
+        }
+        for (const auto& field : {std::make_pair("editFirstName", "Ada"), std::make_pair("editLastName", "Boss"),
+                                  std::make_pair("editLoginName", "boss"), std::make_pair("editPassword", "n3w pw"),
+                                  std::make_pair("editRepeastPassword", "n3w pw")})
+            users->findChild<QLineEdit*>(QLatin1String(field.first))->setText(QLatin1String(field.second));
+        QTimer::singleShot(0, users->findChild<QPushButton*>(QStringLiteral("pushButtonAdd")), &QPushButton::click);
+    });
+    if (create) {
+        responder.answer(QMessageBox::Ok); // make a note of the password
+        responder.answerWith([](QWidget* tip) { tip->close(); });
+        responder.answerWith(typeLogin(QStringLiteral("boss"), QStringLiteral("n3w pw")));
+    }
     MainWindow window;
     QVERIFY(responder.waitDone());
-    QCOMPARE(responder.seen[0].className, QStringLiteral("ErrorDialog"));
     QCOMPARE(responder.seen[0].title, QStringLiteral("Login/Logout"));
-    QCOMPARE(responder.seen.size(), 1);
-    QCOMPARE(AppContext::instance()->loginName, QStringLiteral("NO LOGGED IN USER"));
-    QCOMPARE(AppContext::instance()->roleName, QStringLiteral("ADMINISTRATOR"));
+    QCOMPARE(responder.seen[1].className, QStringLiteral("ManageUsers"));
+    QVERIFY(lockedMeanwhile);
+    QVERIFY(!anyModule);
+    QVERIFY(salesClosed);
+    QCOMPARE(visibleUsers, QStringList());
+    if (!create) {
+        QCOMPARE(responder.seen.size(), 2);
+        QVERIFY(locked(window));
+        QVERIFY(!AppContext::instance()->sessionOpen);
+        QVERIFY(!DatabaseManager::instance()->salesOpen);
+        return;
+    }
+    QCOMPARE(responder.seen.last().className, QStringLiteral("LoginDialog"));
     QVERIFY(unlocked(window));
-    // Both databases work, and the buttons say so before any sale is made.
-    for (const char* button : {"pushInvDBStatus", "pushSalesDBStatus"})
-        QVERIFY2(window.findChild<QPushButton*>(QLatin1String(button))->text().endsWith(QStringLiteral("ON")), button);
+    QCOMPARE(AppContext::instance()->loginName, QStringLiteral("boss"));
+    QCOMPARE(AppContext::instance()->roleName, QStringLiteral("ADMINISTRATOR"));
+    QVERIFY(DatabaseManager::instance()->salesOpen);
+    // The one user added is that administrator; sam was not touched.
+    QCOMPARE(rows(shop.inventory.connection(), "SELECT u.LOGIN_NAME, r.NAME FROM tblUsers u JOIN tblRoles r ON "
+                                              "u.ROLE_ID = r.ID ORDER BY u.ID"),
+             (QStringList{"sam|SALES PERSON", "boss|ADMINISTRATOR"}));
 }
 
 void LoginTest::cancelKeepsLockedThenLogin()
@@ -241,8 +326,12 @@ void LoginTest::logoutStartsOver()
     QVERIFY(locked(window));
     // The last user stays in the context until the next login.
     QCOMPARE(AppContext::instance()->loginName, QStringLiteral("admin"));
-    // but no longer counts as logged in (the server dialog hides the password).
+    // but no longer counts as logged in (the server dialog hides the password),
+    // and keeps no role: no module is open.
     QVERIFY(!AppContext::instance()->sessionOpen);
+    QCOMPARE(AppContext::instance()->roleName, QString());
+    QCOMPARE(AppContext::instance()->permittedModules, QList<int>());
+    QVERIFY(!AppContext::instance()->hasPermission(0));
 }
 
 void LoginTest::changeDatabaseStartsOver()
@@ -254,21 +343,65 @@ void LoginTest::changeDatabaseStartsOver()
     responder.answerWith([](QWidget* dialog) {
         QTimer::singleShot(0, dialog->findChild<QPushButton*>(QStringLiteral("pushChangeDB")), &QPushButton::click);
     });
+    const ServerParameters server = TestDatabase::server();
+    responder.answerWith(typeServerLogin(server.user, server.password));
     responder.answer(QMessageBox::Cancel); // the databases dialog, closed without a change
     responder.answerText(QStringLiteral("Cancel"));
     MainWindow window;
     QVERIFY(responder.waitDone());
-    QCOMPARE(responder.seen.size(), 3);
-    QCOMPARE(responder.seen[1].className, QStringLiteral("ManageDatabases"));
-    QCOMPARE(responder.seen[2].className, QStringLiteral("LoginDialog"));
+    QCOMPARE(responder.seen.size(), 4);
+    QCOMPARE(responder.seen[1].title, QStringLiteral("Database Server Login"));
+    QCOMPARE(responder.seen[2].className, QStringLiteral("ManageDatabases"));
+    QCOMPARE(responder.seen[3].className, QStringLiteral("LoginDialog"));
     QVERIFY(locked(window));
+    // The stored login is the database manager's again.
+    QCOMPARE(DatabaseManager::instance()->password, server.password);
+}
+
+void LoginTest::changeDatabaseNeedsServerLogin_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("cancelled") << QString() << QString();
+    QTest::newRow("empty password") << TestDatabase::server().user << QString();
+    QTest::newRow("wrong password") << TestDatabase::server().user << "wrong";
+}
+
+// Without a server login typed, the login screen changes no database.
+void LoginTest::changeDatabaseNeedsServerLogin()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    activate(m_shop);
+    ServerLogin::fromSettings().useForDatabases();
+    LoginResult result;
+    LoginDialog dialog(nullptr);
+    dialog.loginResult = &result;
+    dialog.show();
+    ModalResponder responder;
+    if (user.isEmpty()) {
+        responder.answer(QMessageBox::Cancel);
+    } else {
+        responder.answerWith(typeServerLogin(user, password));
+        responder.answer(QMessageBox::Ok);
+    }
+    dialog.findChild<QPushButton*>(QStringLiteral("pushChangeDB"))->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen[0].title, QStringLiteral("Database Server Login"));
+    if (!user.isEmpty()) {
+        QCOMPARE(responder.seen.size(), 2);
+        QCOMPARE(responder.seen[1].text, QStringLiteral("The database server refused this login."));
+    }
+    QVERIFY(result.cancelled);
+    QVERIFY(result.roleName.isEmpty());
+    QVERIFY(dialog.isVisible());
 }
 
 void LoginTest::settingsDatabaseChangeStartsOver()
 {
-    activate(m_noAdmin);
+    activate(m_shop);
     ModalResponder responder;
-    responder.answer(QMessageBox::Ok); // no administrator: unlocked without login
+    responder.answerWith(typeLogin(QStringLiteral("admin"), QStringLiteral("Secret")));
     MainWindow window;
     QVERIFY(responder.waitDone());
     QVERIFY(unlocked(window));
@@ -281,17 +414,20 @@ void LoginTest::settingsDatabaseChangeStartsOver()
     });
     responder.answerWith([this, &window](QWidget* databases) {
         auto* combo = databases->findChild<QComboBox*>(QStringLiteral("comboInventoryDatabases"));
-        combo->setCurrentIndex(combo->findText(m_shop.inventory.name()));
+        combo->setCurrentIndex(combo->findText(m_noAdmin.inventory.name()));
         databases->close();
         QTimer::singleShot(0, window.findChild<SettingsDialog*>(), &QDialog::close);
     });
-    responder.answerText(QStringLiteral("Cancel"));
+    responder.answer(QMessageBox::Ok); // no administrator there
+    responder.answerWith([](QWidget* users) { users->close(); });
     window.on_actionSettings_triggered();
     QVERIFY(responder.waitDone());
-    QCOMPARE(responder.seen.size(), 4);
+    QCOMPARE(responder.seen.size(), 5);
     QCOMPARE(responder.seen[2].className, QStringLiteral("ManageDatabases"));
-    // The window logged out and asks for a login on the new database.
-    QCOMPARE(responder.seen[3].className, QStringLiteral("LoginDialog"));
+    // The window logged out and starts over on the new database, which has no
+    // administrator yet: only the first one can be created.
+    QCOMPARE(responder.seen[3].title, QStringLiteral("Login/Logout"));
+    QCOMPARE(responder.seen[4].className, QStringLiteral("ManageUsers"));
     QVERIFY(locked(window));
 }
 
@@ -354,7 +490,7 @@ void LoginTest::passwords()
     activate(m_shop);
     ServerLogin::fromSettings().useForDatabases();
     LoginResult result;
-    QCOMPARE(LoginQueries::checkPassword(user, password, &result), accepted);
+    QCOMPARE(opens(user, password, &result), accepted);
     QCOMPARE(result.cancelled, !accepted);
 }
 
@@ -375,36 +511,44 @@ void LoginTest::hashComparedExactly()
     activate(m_shop);
     ServerLogin::fromSettings().useForDatabases();
     LoginResult result;
-    QVERIFY(!LoginQueries::checkPassword(QStringLiteral("casey"), password, &result));
+    QVERIFY(!opens(QStringLiteral("casey"), password, &result));
     QVERIFY(result.cancelled);
 }
 
 // A password stored by an older build opens its user once and is then kept in
-// the current form; an empty old form (about one in 256) opens nobody.
+// the current form; an old form that lost bytes (empty, or holding U+FFFD) opens
+// nobody and stays as it is.
 void LoginTest::oldFormAcceptedOnceAndReplaced()
 {
-    const QString oldForm = PasswordHash::oldForm(QStringLiteral("Old pw"));
+    const QString oldForm = PasswordHash::oldForm(QStringLiteral("Old pw 7315"));
     QVERIFY(m_shop.addUserWithHash(QStringLiteral("legacy"), oldForm, 2));
     QVERIFY(m_shop.addUserWithHash(QStringLiteral("blank"), QStringLiteral(""), 2));
+    // 000052 and 000288 share this form.
+    const QString sharedForm = PasswordHash::oldForm(QStringLiteral("000052"));
+    QVERIFY(m_shop.addUserWithHash(QStringLiteral("shared"), sharedForm, 2));
     activate(m_shop);
     ServerLogin::fromSettings().useForDatabases();
-    const auto stored = [this] {
-        return rows(m_shop.inventory.connection(), "SELECT PASSWORD FROM tblUsers WHERE LOGIN_NAME = 'legacy'").value(0);
+    const auto stored = [this](const QString& login) {
+        return rows(m_shop.inventory.connection(), "SELECT PASSWORD FROM tblUsers WHERE LOGIN_NAME = ?", {login})
+            .value(0);
     };
 
     LoginResult result;
-    QVERIFY(!LoginQueries::checkPassword(QStringLiteral("legacy"), QStringLiteral("old pw"), &result));
-    QCOMPARE(stored(), oldForm);
-    QVERIFY(LoginQueries::checkPassword(QStringLiteral("legacy"), QStringLiteral("Old pw"), &result));
+    QVERIFY(!opens(QStringLiteral("legacy"), QStringLiteral("old pw 7315"), &result));
+    QCOMPARE(stored(QStringLiteral("legacy")), oldForm);
+    QVERIFY(opens(QStringLiteral("legacy"), QStringLiteral("Old pw 7315"), &result));
     QCOMPARE(result.loginName, QStringLiteral("legacy"));
-    const QString replaced = stored();
+    const QString replaced = stored(QStringLiteral("legacy"));
     QVERIFY(PasswordHash::isCurrentForm(replaced));
-    QCOMPARE(PasswordHash::verify(replaced, QStringLiteral("Old pw")), PasswordHash::Match::Yes);
-    QVERIFY(LoginQueries::checkPassword(QStringLiteral("legacy"), QStringLiteral("Old pw"), &result));
-    QCOMPARE(stored(), replaced);
+    QCOMPARE(PasswordHash::verify(replaced, QStringLiteral("Old pw 7315")), PasswordHash::Match::Yes);
+    QVERIFY(opens(QStringLiteral("legacy"), QStringLiteral("Old pw 7315"), &result));
+    QCOMPARE(stored(QStringLiteral("legacy")), replaced);
 
     for (const char* pin : {"000008", "000125", ""})
-        QVERIFY2(!LoginQueries::checkPassword(QStringLiteral("blank"), QLatin1String(pin), &result), pin);
+        QVERIFY2(!opens(QStringLiteral("blank"), QLatin1String(pin), &result), pin);
+    for (const char* pin : {"000288", "000052"})
+        QVERIFY2(!opens(QStringLiteral("shared"), QLatin1String(pin), &result), pin);
+    QCOMPARE(stored(QStringLiteral("shared")), sharedForm);
 }
 
 void LoginTest::unusableDatabaseOpensNoSession_data()
@@ -434,10 +578,12 @@ void LoginTest::unusableDatabaseOpensNoSession()
 
     ModalResponder responder;
     bool loginShown = false;
+    QString status;
     std::function<void(QWidget*)> answer = [&](QWidget* window) {
         if (qobject_cast<LoginDialog*>(window)) {
             loginShown = true;
             typeLogin(QStringLiteral("admin"), QStringLiteral("Secret"))(window);
+            status = window->findChild<QLabel*>(QStringLiteral("labelStatus"))->text();
             // A login that got through closed the dialog: no cancel then.
             if (window->isVisible())
                 window->findChild<QPushButton*>(QStringLiteral("buttonCancel"))->click();
@@ -450,6 +596,9 @@ void LoginTest::unusableDatabaseOpensNoSession()
     MainWindow window;
     QVERIFY(responder.waitDone(10000));
     QVERIFY(loginShown);
+    // Said as it is: not a wrong password.
+    QCOMPARE(status, QStringLiteral("The users can not be read from the inventory database. Please check the database "
+                                    "server (1)"));
     QVERIFY(locked(window));
     QVERIFY(!AppContext::instance()->sessionOpen);
     QVERIFY(AppContext::instance()->roleName.isEmpty());

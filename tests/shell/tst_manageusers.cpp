@@ -1,6 +1,7 @@
 #include "foundation/logic/passwordhash.h"
 #include "foundation/logic/databasemanager.h"
 #include "shell/manageusers.h"
+#include "shell/logic/permissionmodule.h"
 #include "shell/logic/recoveryanswers.h"
 #include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
@@ -46,6 +47,7 @@ private slots:
     void deleteFailureReported();
     void recoveryQuestions();
     void buttonIconsLoad();
+    void rolesCheckTheirModule();
 
 private:
     void fill(ManageUsers& dialog, const TypedUser& user);
@@ -416,6 +418,16 @@ void ManageUsersTest::buttonIconsLoad()
         const QIcon icon = dialog.findChild<QPushButton*>(QLatin1String(name))->icon();
         QVERIFY2(!icon.pixmap(32, 32).isNull(), name);
     }
+}
+
+// Roles and their modules are a module of their own: the users module alone
+// does not grant them.
+void ManageUsersTest::rolesCheckTheirModule()
+{
+    const TestSupport::OneModuleRole role(USERS_MANAGEMENT);
+    ManageUsers dialog(&m_window);
+    QCOMPARE(TestSupport::firstWindowOfClick(dialog.findChild<QPushButton*>(QStringLiteral("pushRolesManagement"))),
+             QStringLiteral("Module Permission"));
 }
 
 TILLVANE_TEST_MAIN(ManageUsersTest)

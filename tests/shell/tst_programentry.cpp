@@ -66,7 +66,8 @@ private slots:
 private:
     // Starts the program with a temporary folder of its own: the single-instance
     // claim is keyed by a file there, which another test's program would share.
-    void start(QProcess& process, const QStringList& arguments);
+    // Starts the program; with a home, as another user whose settings live there.
+    void start(QProcess& process, const QStringList& arguments, const QString& home = QString());
     static bool stillRunning(QProcess& process, int ms);
 
     QTemporaryDir m_claimFolder;
@@ -156,10 +157,14 @@ void ProgramEntryTest::restartArgument()
     QVERIFY(!ProgramEntry::hasRestartArgument(2, without));
 }
 
-void ProgramEntryTest::start(QProcess& process, const QStringList& arguments)
+void ProgramEntryTest::start(QProcess& process, const QStringList& arguments, const QString& home)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TMPDIR", m_claimFolder.path());
+    if (!home.isEmpty()) {
+        environment.insert("HOME", home);
+        environment.insert("XDG_CONFIG_HOME", home + "/config");
+    }
     process.setProcessEnvironment(environment);
     process.start(qEnvironmentVariable("TILLVANE_BIN_DIR") + "/TillvaneNetwork", arguments);
 }
@@ -177,11 +182,30 @@ void ProgramEntryTest::singleInstance()
     QVERIFY(first.waitForStarted());
     QVERIFY(stillRunning(first, 1500));
 
-    // A second plain start gives up at once with -1; a restart copy does not.
+    // A second plain start of the same user says why it opens nothing; a
+    // restart copy runs.
     QProcess second;
     start(second, {});
-    QVERIFY(second.waitForFinished(5000));
-    QCOMPARE(second.exitCode(), 255);
+    QVERIFY(second.waitForStarted());
+    QByteArray said;
+    for (int i = 0; i < 50 && !said.contains('\n'); ++i) {
+        second.waitForReadyRead(100);
+        said += second.readAllStandardError();
+    }
+    QVERIFY2(said.contains("Tillvane Network is already running for this user. Only one copy runs at a time: please "
+                           "switch to its window."),
+             said.constData());
+    QVERIFY(stillRunning(second, 500)); // the box waits for its OK
+    second.kill();
+    second.waitForFinished();
+
+    // Another user's copy, with settings of its own, runs beside the first.
+    QTemporaryDir otherHome;
+    QProcess other;
+    start(other, {}, otherHome.path());
+    QVERIFY(stillRunning(other, 1500));
+    other.kill();
+    other.waitForFinished();
 
     QProcess restarted;
     start(restarted, {"restart"});

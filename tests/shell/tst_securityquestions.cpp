@@ -210,12 +210,13 @@ void SecurityQuestionsTest::verify()
     QCOMPARE(storedAnswers().size(), stored ? 3 : 0);
 }
 
-// Answers stored by an older build open once and are then stored in the current form.
+// Answers stored by an older build open once and are then stored in the current
+// form. These answers' old forms kept their whole digests (no U+FFFD, no zero).
 void SecurityQuestionsTest::oldAnswersOpenOnceAndAreReplaced()
 {
     QSqlQuery insert(m_db.connection());
     insert.prepare(QStringLiteral("INSERT INTO tblQuestions (USER_ID, QUESTION_ID, ANSWER) VALUES (?, ?, ?)"));
-    const QStringList upper = {QStringLiteral("ROME"), QStringLiteral("REX"), QStringLiteral("BLUE")};
+    const QStringList upper = {QStringLiteral("ROME 4299"), QStringLiteral("REX 31527"), QStringLiteral("BLUE 15403")};
     for (int i = 0; i < upper.size(); ++i) {
         insert.addBindValue(m_userId);
         insert.addBindValue(i);
@@ -223,9 +224,9 @@ void SecurityQuestionsTest::oldAnswersOpenOnceAndAreReplaced()
         QVERIFY(insert.exec());
     }
     const RecoveryAnswers answers(m_userId);
-    QVERIFY(!answers.verify({QStringLiteral("rome"), QStringLiteral("rex"), QStringLiteral("red")}));
+    QVERIFY(!answers.verify({QStringLiteral("rome 4299"), QStringLiteral("rex 31527"), QStringLiteral("red")}));
     QCOMPARE(storedAnswers().at(0), PasswordHash::oldForm(upper.at(0)));
-    QVERIFY(answers.verify({QStringLiteral("Rome"), QStringLiteral("rex"), QStringLiteral("Blue")}));
+    QVERIFY(answers.verify({QStringLiteral("Rome 4299"), QStringLiteral("rex 31527"), QStringLiteral("Blue 15403")}));
     QVERIFY(opens(storedAnswers(), upper));
     QVERIFY(answers.verify(upper));
 }

@@ -1,5 +1,8 @@
 #include "tests/support/modalresponder.h"
 
+#include "foundation/logic/appcontext.h"
+#include "tests/support/testsupport.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -129,3 +132,29 @@ void ModalResponder::give(QWidget* window, const std::function<void(QWidget*)>& 
     action(window);
     m_lastHidden = !guard || !guard->isVisible();
 }
+
+namespace TestSupport {
+
+OneModuleRole::OneModuleRole(int module)
+{
+    AppContext::instance()->roleName = QStringLiteral("ONE MODULE");
+    AppContext::instance()->setPermissions({module});
+}
+
+OneModuleRole::~OneModuleRole()
+{
+    AppContext::instance()->setPermissions({});
+    actAsAdministrator();
+}
+
+QString firstWindowOfClick(QAbstractButton* button)
+{
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    button->click();
+    if (!responder.waitDone())
+        return QString();
+    return responder.seen.value(0).title;
+}
+
+} // namespace TestSupport

@@ -32,6 +32,11 @@ void prepareEnvironment()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+void actAsAdministrator()
+{
+    AppContext::instance()->roleName = QStringLiteral("ADMINISTRATOR");
+}
+
 void clearSettings()
 {
     AppContext::instance()->settings->clear();

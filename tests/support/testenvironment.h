@@ -13,6 +13,11 @@ void prepareEnvironment();
 // Empties the application context's settings store.
 void clearSettings();
 
+// Gives the application context the role that passes every module check:
+// dialogs check the role when they open, and a test of a screen uses it as an
+// administrator does unless it sets another role.
+void actAsAdministrator();
+
 } // namespace TestSupport
 
 // The main of a test of the code without widgets: no widget library is loaded.

@@ -7,8 +7,28 @@
 #include "tests/support/testenvironment.h"
 #include "tests/support/urlrecorder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QtTest>
+
+namespace TestSupport {
+
+// For its lifetime the application context holds a role with this one module
+// (a PermissionModule id); then the administrator's again.
+class OneModuleRole
+{
+public:
+    explicit OneModuleRole(int module);
+    ~OneModuleRole();
+    OneModuleRole(const OneModuleRole&) = delete;
+    OneModuleRole& operator=(const OneModuleRole&) = delete;
+};
+
+// Clicks a button of a screen and answers with OK whatever window it opens: the
+// title of the first one, empty when none came.
+QString firstWindowOfClick(QAbstractButton* button);
+
+} // namespace TestSupport
 
 // The main of a test of screens.
 #define TILLVANE_TEST_MAIN(TestObject)                                                                                 \
@@ -18,6 +38,7 @@
         QApplication app(argc, argv);                                                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
         installNoticeBoxes();                                                                                          \
+        TestSupport::actAsAdministrator();                                                                             \
         TestObject testObject;                                                                                         \
         return QTest::qExec(&testObject, argc, argv);                                                                  \
     }

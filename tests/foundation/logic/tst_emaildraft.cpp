@@ -8,12 +8,15 @@ class EmailDraftTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
     void draftWithAttachment();
     void emptyAttachment();
     void bodyLinesAndLatin1();
+    void longHeaderFoldsIntoWords();
     void missingAttachmentWritesNoDraft();
-    void laterDraftReplacesEarlier();
+    void eachDraftAFileOfItsOwn();
+    void lineBreakInHeaderRefused_data();
+    void lineBreakInHeaderRefused();
+    void linkedFolderRefused();
 
 private:
     QTemporaryDir m_dir;
@@ -25,11 +28,12 @@ private:
         file.write(data);
         return path;
     }
-    static QByteArray draft()
+    static QByteArray draft(const QString& path)
     {
-        QFile file(emailDraftPath());
+        QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    static QStringList drafts() { return QDir(emailDraftFolder()).entryList(QDir::Files); }
 };
 
 namespace {
@@ -54,25 +58,26 @@ const QByteArray kClosing = "--TillvaneMailerAttachmentBoundary--\r\n\r\n--Tillv
 
 } // namespace
 
-void EmailDraftTest::init()
-{
-    QFile::remove(emailDraftPath());
-}
-
 void EmailDraftTest::draftWithAttachment()
 {
-    QCOMPARE(emailDraftPath(), QDir::tempPath() + "/TillvaneComposedEmail.eml");
     QByteArray pdf = "%PDF-1.4\n";
     for (int i = 0; i < 300; ++i)
         pdf += char(i % 256);
     const QString path = writeAttachment("Receipt_1042.pdf", pdf);
 
     UrlRecorder recorder;
-    composeEmailDraft("customer@example.com", "shop@example.com", "Receipt No. 1042",
-                      "Please find attached the receipt.\r\nATTACHED FILE PATH: " + path, path);
-    QCOMPARE(recorder.urls, QList<QUrl>({QUrl::fromLocalFile(emailDraftPath())}));
+    const QString written = composeEmailDraft("customer@example.com", "shop@example.com", "Receipt No. 1042",
+                                              "Please find attached the receipt.\r\nATTACHED FILE PATH: " + path, path);
+    QCOMPARE(recorder.urls, QList<QUrl>({QUrl::fromLocalFile(written)}));
+    // The user's own folder and file, under a name of its own.
+    QCOMPARE(QFileInfo(written).absolutePath(), QFileInfo(emailDraftFolder()).absoluteFilePath());
+    const QRegularExpression name("^TillvaneComposedEmail-[A-Za-z0-9]{6}\\.eml$");
+    QVERIFY2(name.match(QFileInfo(written).fileName()).hasMatch(), qPrintable(written));
+    QCOMPARE(QFile::permissions(emailDraftFolder()) & 0x0777,
+             QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    QCOMPARE(QFile::permissions(written) & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser);
 
-    const QByteArray message = draft();
+    const QByteArray message = draft(written);
     const QByteArray expectedStart = kHead
         + "From: shop@example.com\r\n"
           "To: customer@example.com\r\n"
@@ -101,8 +106,7 @@ void EmailDraftTest::emptyAttachment()
 {
     const QString path = writeAttachment("empty.pdf", QByteArray());
     UrlRecorder recorder;
-    composeEmailDraft("a@b.c", "", "POrder No. 7", "Body", path);
-    const QByteArray message = draft();
+    const QByteArray message = draft(composeEmailDraft("a@b.c", "", "POrder No. 7", "Body", path));
     QVERIFY(message.contains("\r\nFrom: \r\nTo: a@b.c\r\n"));
     QVERIFY(message.endsWith("Body\r\n\r\n" + attachmentHeaders("empty.pdf") + kClosing));
 }
@@ -112,41 +116,104 @@ void EmailDraftTest::bodyLinesAndLatin1()
     const QString path = writeAttachment("PO_9.pdf", "%PDF");
     UrlRecorder recorder;
     const QString longLine = QString(80, QLatin1Char('x'));
-    composeEmailDraft(QString::fromUtf8("ren\u00e9@caf\u00e9.fr"), "", QString::fromUtf8("Receipt \u2116 5 \u2013 Caf\u00e9"),
-                      QString::fromUtf8("Line one\r\nLine two\nTotal = 5 \u20ac \r\n") + longLine, path);
-    const QByteArray message = draft();
-    // Headers are Latin-1: characters outside it become "?".
-    QVERIFY(message.contains("To: ren\xe9@caf\xe9.fr\r\n"));
-    QVERIFY(message.contains("Subject: Receipt ? 5 ? Caf\xe9\r\n"));
+    const QString to = QString::fromUtf8("ren\u00e9@caf\u00e9.fr");
+    const QString subject = QString::fromUtf8("Receipt \u2116 5 \u2013 Caf\u00e9");
+    const QByteArray message = draft(composeEmailDraft(
+        to, "", subject, QString::fromUtf8("Line one\r\nLine two\nTotal = 5 \u20ac \r\n") + longLine, path));
+    // Headers beyond ASCII are encoded words of their UTF-8.
+    QVERIFY(message.contains("To: =?UTF-8?B?" + to.toUtf8().toBase64() + "?=\r\n"));
+    QVERIFY(message.contains("Subject: =?UTF-8?B?" + subject.toUtf8().toBase64() + "?=\r\n"));
     // The body keeps its line breaks, in quoted-printable.
     QVERIFY(message.contains("charset=iso-8859-1\r\n\r\nLine one\r\nLine two\r\nTotal =3D 5 ?=20\r\n"
                              + QByteArray(75, 'x') + "=\r\nxxxxx\r\n\r\n"));
 }
 
-void EmailDraftTest::missingAttachmentWritesNoDraft()
+// A long subject beyond ASCII: words of at most 75 characters on lines of their
+// own, no character split, the whole read back.
+void EmailDraftTest::longHeaderFoldsIntoWords()
 {
-    const QString older = writeAttachment("older.pdf", "%PDF");
     UrlRecorder recorder;
-    composeEmailDraft("a@b.c", "", "First", "Body", older);
-    const QByteArray before = draft();
-    QVERIFY(!before.isEmpty());
-
-    QTest::ignoreMessage(QtDebugMsg, "Failed loading attachment.");
-    composeEmailDraft("a@b.c", "", "Second", "Body", m_dir.filePath("missing.pdf"));
-    QCOMPARE(draft(), before);
-    QCOMPARE(recorder.urls.size(), 1);
+    const QString subject = QString::fromUtf8("Quittung f\u00fcr B\u00e4ckerei \u00c4rger \U0001F600 ").repeated(4);
+    const QByteArray message =
+        draft(composeEmailDraft("a@b.c", "", subject, "Body", writeAttachment("long.pdf", "%PDF")));
+    const int start = message.indexOf("Subject: ") + 9;
+    const QByteArray folded = message.mid(start, message.indexOf("\r\nMime-Version") - start);
+    QByteArray decoded;
+    const QList<QByteArray> words = folded.split('\n');
+    QVERIFY(words.size() > 1);
+    for (QByteArray word : words) {
+        word = word.trimmed();
+        QVERIFY2(word.size() <= 75, word.constData());
+        QVERIFY(word.startsWith("=?UTF-8?B?") && word.endsWith("?="));
+        const QByteArray bytes = QByteArray::fromBase64(word.mid(10, word.size() - 12));
+        QCOMPARE(QString::fromUtf8(bytes).toUtf8(), bytes); // whole characters
+        decoded += bytes;
+    }
+    QCOMPARE(QString::fromUtf8(decoded), subject);
 }
 
-void EmailDraftTest::laterDraftReplacesEarlier()
+void EmailDraftTest::missingAttachmentWritesNoDraft()
 {
     UrlRecorder recorder;
-    composeEmailDraft("a@b.c", "", "First subject with a long tail", "First body", writeAttachment("one.pdf", QByteArray(500, 'a')));
-    composeEmailDraft("a@b.c", "", "Second", "Second body", writeAttachment("two.pdf", "%PDF"));
-    const QByteArray message = draft();
+    const QStringList before = drafts();
+    QTest::ignoreMessage(QtDebugMsg, "Failed loading attachment.");
+    QCOMPARE(composeEmailDraft("a@b.c", "", "Second", "Body", m_dir.filePath("missing.pdf")), QString());
+    QCOMPARE(drafts(), before);
+    QVERIFY(recorder.urls.isEmpty());
+}
+
+void EmailDraftTest::eachDraftAFileOfItsOwn()
+{
+    UrlRecorder recorder;
+    const QString first = composeEmailDraft("a@b.c", "", "First subject with a long tail", "First body",
+                                            writeAttachment("one.pdf", QByteArray(500, 'a')));
+    const QString second = composeEmailDraft("a@b.c", "", "Second", "Second body", writeAttachment("two.pdf", "%PDF"));
+    QVERIFY(first != second);
+    QVERIFY(draft(first).contains("Subject: First subject with a long tail\r\n"));
+    const QByteArray message = draft(second);
     QVERIFY(message.contains("Subject: Second\r\n"));
     QVERIFY(!message.contains("First"));
     QVERIFY(message.endsWith(attachmentHeaders("two.pdf") + QByteArray("%PDF").toBase64() + "\r\n" + kClosing));
     QCOMPARE(recorder.urls.size(), 2);
+}
+
+void EmailDraftTest::lineBreakInHeaderRefused_data()
+{
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("subject");
+    QTest::newRow("recipient") << "a@b.c\r\nBcc: spy@evil.example" << "" << "Receipt";
+    QTest::newRow("sender") << "a@b.c" << "shop@b.c\nBcc: spy@evil.example" << "Receipt";
+    QTest::newRow("subject") << "a@b.c" << "" << "Receipt\rBcc: spy@evil.example";
+}
+
+// A line break would add header lines of the sender's choosing: no draft.
+void EmailDraftTest::lineBreakInHeaderRefused()
+{
+    QFETCH(QString, to);
+    QFETCH(QString, from);
+    QFETCH(QString, subject);
+    UrlRecorder recorder;
+    const QStringList before = drafts();
+    QTest::ignoreMessage(QtDebugMsg, "Refused a line break in a header of the email draft.");
+    QCOMPARE(composeEmailDraft(to, from, subject, "Body", writeAttachment("r.pdf", "%PDF")), QString());
+    QCOMPARE(drafts(), before);
+    QVERIFY(recorder.urls.isEmpty());
+}
+
+// A link planted where the drafts' folder belongs is not written through.
+void EmailDraftTest::linkedFolderRefused()
+{
+    const QString folder = emailDraftFolder();
+    QVERIFY(QDir(folder).removeRecursively());
+    QTemporaryDir elsewhere;
+    QVERIFY(QFile::link(elsewhere.path(), folder));
+    const auto removeLink = qScopeGuard([&folder] { QFile::remove(folder); });
+    UrlRecorder recorder;
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Failed opening temp file for email composing:"));
+    QCOMPARE(composeEmailDraft("a@b.c", "", "Receipt", "Body", writeAttachment("r.pdf", "%PDF")), QString());
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList());
+    QVERIFY(recorder.urls.isEmpty());
 }
 
 TILLVANE_LOGIC_TEST_MAIN(EmailDraftTest)

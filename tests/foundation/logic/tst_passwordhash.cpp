@@ -78,8 +78,18 @@ void PasswordHashTest::oldFormOpensOnceFlagged_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<PasswordHash::Match>("match");
-    QTest::newRow("its text") << PasswordHash::oldForm(QStringLiteral("pw10")) << "pw10" << PasswordHash::Match::YesOldForm;
-    QTest::newRow("another text") << PasswordHash::oldForm(QStringLiteral("pw10")) << "pw11" << PasswordHash::Match::No;
+    // Digest 687b462adb8f124f1d50743c4554184b: valid UTF-8 without a zero, kept whole.
+    const QString whole = PasswordHash::oldForm(QStringLiteral("Old pw 7315"));
+    QTest::newRow("its text") << whole << "Old pw 7315" << PasswordHash::Match::YesOldForm;
+    QTest::newRow("another text") << whole << "Old pw 7316" << PasswordHash::Match::No;
+    // Digests fd00... and f800...: both forms are one U+FFFD.
+    const QString shared = PasswordHash::oldForm(QStringLiteral("000052"));
+    QTest::newRow("lost form, its own PIN") << shared << "000052" << PasswordHash::Match::No;
+    QTest::newRow("lost form, another PIN sharing it") << shared << "000288" << PasswordHash::Match::No;
+    QTest::newRow("form with U+FFFD, its own text") << PasswordHash::oldForm(QStringLiteral("pw10")) << "pw10"
+                                                     << PasswordHash::Match::No;
+    QTest::newRow("form cut at a zero, its own text") << PasswordHash::oldForm(QStringLiteral("pw17")) << "pw17"
+                                                       << PasswordHash::Match::No;
     QTest::newRow("empty old form, its own PIN") << QString() << "000008" << PasswordHash::Match::No;
     QTest::newRow("empty old form, another PIN") << QString() << "000125" << PasswordHash::Match::No;
     QTest::newRow("a current form is no old form")

@@ -50,6 +50,7 @@ private slots:
     void runtimeFiles();
     void catalogues();
     void librariesResolve();
+    void hardened();
     void desktopEntryAndMetainfo();
     void installedProgramReachesLogin();
     void lintian();
@@ -107,7 +108,9 @@ void PackageTest::nameAndRelations()
     QVERIFY(!dependsOn("mariadb-server"));
     QVERIFY(!dependsOn("galera-4"));
     QCOMPARE(field("Suggests"), QString("mariadb-server, galera-4"));
-    QCOMPARE(field("Recommends"), QString("fonts-noto-core, fonts-noto-cjk, qttranslations5-l10n"));
+    QCOMPARE(field("Recommends"), QString("fonts-noto-core, fonts-noto-cjk, qttranslations5-l10n, xdg-utils"));
+    // The description keeps its text whole, punctuation included.
+    QVERIFY2(field("Description").contains("receipts and invoices; products"), qPrintable(field("Description")));
 }
 
 void PackageTest::runtimeFiles_data()
@@ -156,6 +159,21 @@ void PackageTest::librariesResolve()
             if (line.trimmed().startsWith("libtillvane"))
                 QVERIFY2(line.contains(inRoot(programDir())), qPrintable(line));
         }
+    }
+}
+
+// Built with Debian's hardening: symbols bound at load (full RELRO) and the
+// stack protector in each shipped file.
+void PackageTest::hardened()
+{
+    for (const QString& file : {"TillvaneNetwork", "libtillvane.so", "libtillvane_logic.so"}) {
+        const QString path = inRoot(programDir() + '/' + file);
+        const Run dynamic = run("readelf", {"--dynamic", path});
+        QVERIFY2(dynamic.output.contains(QRegularExpression("FLAGS.*\\bNOW\\b")), qPrintable(file + dynamic.output));
+        const Run segments = run("readelf", {"--segments", "--wide", path});
+        QVERIFY2(segments.output.contains("GNU_RELRO"), qPrintable(file));
+        const Run symbols = run("readelf", {"--dyn-syms", "--wide", path});
+        QVERIFY2(symbols.output.contains("__stack_chk_fail"), qPrintable(file));
     }
 }
 
