@@ -8,7 +8,7 @@
 
 namespace {
 
-const char ITEM_INSERT[] =
+const char LISTED_ITEM_INSERT[] =
     "INSERT INTO tblPODetails (PORDER_ID, PRODUCT_ID, QUANTITY, UNIT_PRICE, LINE_TOTAL,  SALE_PRICE, BATCH_NUMBER, "
     "EXPIRY_DATE, STORAGE_LOCATION, STOCK_ID) VALUES (:p, :prod_id, :q, :u, :l, :s, :b, :e, :sl, :sid)";
 
@@ -40,7 +40,7 @@ bool addListedStockToOrder(const QSqlDatabase& inventory, const QString& orderId
     return runInTransaction(
         inventory,
         [&]() {
-            SqlCall insert(inventory, QLatin1String(ITEM_INSERT));
+            SqlCall insert(inventory, QLatin1String(LISTED_ITEM_INSERT));
             for (const ListedStock& row : rows) {
                 insert.bind(QStringLiteral(":p"), order)
                     .bind(QStringLiteral(":prod_id"), row.productId)
