@@ -5,6 +5,7 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
+#include "foundation/logic/transaction.h"
 #include "foundation/errordialog.h"
 #include "foundation/valuedirection.h"
 #include "inventory/editorsupport.h"
@@ -595,6 +596,9 @@ bool CAddNewItemsBatch::updateStock(StockFields& fields)
         return false;
     case StockWriter::StockGone:
         showStatus(tr("Error: Stock with code %1 no longer exists. Nothing was saved.").arg(loadedStockCode), 0);
+        return false;
+    case StockWriter::OutcomeUnknown:
+        showStatus(unknownOutcomeText(), 0);
         return false;
     case StockWriter::UpdateFailed:
         break;

@@ -511,6 +511,14 @@ Les autres images du programme ont été dessinées pour lui et partagent sa lic
         <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
         <translation>La quantité reçue passerait ainsi à %1, plus que les %2 commandés. Voulez-vous la réceptionner ?</translation>
     </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 est trop long : %2 caractères au maximum.</translation>
+    </message>
+    <message>
+        <source>New stock code</source>
+        <translation>Nouveau code de stock</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -2742,6 +2750,10 @@ FACTURE</translation>
     <message>
         <source>Paid amount is less than due amount</source>
         <translation>Le montant payé est inférieur au montant dû</translation>
+    </message>
+    <message>
+        <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
+        <translation>Les lignes enregistrées de cette vente font %1, et non le total qui devait être enregistré. Les lignes enregistrées sont maintenant affichées : veuillez les vérifier et enregistrer à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -9089,6 +9101,17 @@ Suffixe du lecteur : retour chariot, Entrée ou saut de ligne à la fin du code.
     <message>
         <source>&lt;p&gt;In many cases sale tax rounding up is required by some states and local laws, then select the round up option. Following example will illustrate the difference.&lt;/p&gt;&lt;p&gt;Consider the tax rate for a product is set to 7.25%, and the price of the product without tax is 10. After applying the sales tax the price of the product would become 10.725. If your currency is USD, then you would have to round off this figure. If the first option &lt;b&gt;Nearest Value&lt;/b&gt; is selected then the rounded off figure would become 10.72, and if the second option &lt;b&gt;Round Up&lt;/b&gt; is selected, then the rounded off figure would become 10.73. This is a minor difference, but required by some countries and states to round up the last significant digit after decimal.&lt;/p&gt; &lt;p&gt;Consider another example, where the amount before rounding off is 10.726. Then in both cases after rounding off the figure will become 10.73. If the amount before rounding off is say 10.724, then in both cases after rounding off the final amount will become 10.72. So the difference is only when the digit at third decimal place is 5. &lt;/p&gt;</source>
         <translation>&lt;p&gt;Dans de nombreux cas, certaines lois locales imposent d&apos;arrondir la taxe au supérieur ; choisissez alors l&apos;option Arrondir au supérieur. L&apos;exemple suivant illustre la différence.&lt;/p&gt;&lt;p&gt;Supposons que le taux de taxe d&apos;un produit soit de 7.25% et que son prix hors taxe soit de 10. Après application de la taxe, le prix devient 10.725. Si votre devise est l&apos;USD, vous devez arrondir ce montant. Avec la première option &lt;b&gt;Valeur la plus proche&lt;/b&gt;, le montant arrondi devient 10.72 ; avec la deuxième option &lt;b&gt;Arrondir au supérieur&lt;/b&gt;, il devient 10.73. La différence est minime, mais certains pays et États exigent d&apos;arrondir au supérieur le dernier chiffre significatif après la virgule.&lt;/p&gt; &lt;p&gt;Autre exemple : le montant avant arrondi est de 10.726. Dans les deux cas, après arrondi, il devient 10.73. Si le montant avant arrondi est par exemple de 10.724, il devient 10.72 dans les deux cas. La différence n&apos;existe donc que lorsque le troisième chiffre après la virgule est 5. &lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Transaction</name>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
+        <translation>La connexion au serveur de base de données a été perdue pendant l'enregistrement de la modification, et le serveur n'a pas répondu à temps pour dire si elle a été enregistrée : elle l'est peut-être. Dès que le serveur répond, refaites la même chose : elle sera d'abord vérifiée et jamais enregistrée deux fois.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
+        <translation>La connexion au serveur de base de données a été perdue pendant l'enregistrement d'une modification. Attente de la réponse du serveur indiquant si elle a été enregistrée...</translation>
     </message>
 </context>
 <context>

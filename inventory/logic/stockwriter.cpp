@@ -87,9 +87,15 @@ StockWriter::UpdateResult StockWriter::update(const StockFields& fields, int id,
         result = Updated;
         return true;
     };
-    if (!runInTransaction(m_db, unit) && result == Updated)
-        result = UpdateFailed; // the commit failed
-    return result;
+    // Saved again after an unknown outcome, the same values are looked up first.
+    UnitKey key(QStringLiteral("update stock"),
+                {id, loaded.quantity, loaded.subItems, fields.quantity, fields.subItems, fields.code});
+    QSqlError error;
+    if (runInTransaction(m_db, unit, &error, &key))
+        return Updated;
+    if (isOutcomeUnknown(error))
+        return OutcomeUnknown;
+    return result == Updated ? UpdateFailed : result; // the commit failed
 }
 
 int StockWriter::remove(const QVariantList& ids)

@@ -48,11 +48,13 @@ public:
         StockChanged, // another till changed the quantity since it was loaded; nothing was written
         StockGone,    // the batch was deleted meanwhile; nothing was written
         UpdateFailed, // a statement failed; nothing was written
+        OutcomeUnknown, // the server did not tell in time whether it was written (unknownOutcomeText)
     };
     // Writes the batch only while its stored quantity is still loaded, read
     // under a row lock in the same transaction, so that a sale another till
     // made meanwhile is never undone. On StockChanged *stored holds the
-    // quantity now stored.
+    // quantity now stored. The same update saved again after an unknown outcome
+    // is looked up first, never written twice.
     UpdateResult update(const StockFields& fields, int id, const StockCount& loaded, StockCount* stored);
 
     // Deletes the batches with these IDs, each on its own; how many failed (a

@@ -1,3 +1,4 @@
+#include "foundation/logic/transaction.h"
 #include "inventory/inventorymanagement.h"
 #include "inventory/logic/stockmove.h"
 #include "inventory/movestock.h"
@@ -26,6 +27,8 @@ private slots:
     void moveIntoExistingBatch();
     void lostCommitOfAMove_data();
     void lostCommitOfAMove();
+    void lostCommitOfAMoveWithTheServerAway_data();
+    void lostCommitOfAMoveWithTheServerAway();
     void refusedMoves_data();
     void refusedMoves();
     void moveIntoNewBatch_data();
@@ -122,6 +125,53 @@ void MoveStockTest::lostCommitOfAMove()
     const QStringList expected =
         stored ? QStringList{"SRC|6", "DST|12", "COF|10"} : QStringList{"SRC|8", "DST|10", "COF|10"};
     QCOMPARE(quantities(), expected);
+}
+
+void MoveStockTest::lostCommitOfAMoveWithTheServerAway_data()
+{
+    QTest::addColumn<bool>("toNew");
+    QTest::addColumn<bool>("awayLonger");
+    QTest::newRow("to a batch, server back within the wait") << false << false;
+    QTest::newRow("to a batch, server away longer") << false << true;
+    QTest::newRow("to a new batch, server away longer") << true << true;
+}
+
+// The answer to the move's COMMIT is lost on the program's own connection and
+// the server refuses connections for a while. Back within the look-up's wait
+// the move is reported made; away longer, its outcome is said to be unknown
+// and the user moves again, which looks the first move up: one move either way.
+void MoveStockTest::lostCommitOfAMoveWithTheServerAway()
+{
+    QFETCH(bool, toNew);
+    QFETCH(bool, awayLonger);
+    SqlRelay relay;
+    QString code;
+    {
+        ManagerThroughRelay through(relay);
+        StockMove move(db());
+        const auto perform = [&] {
+            return toNew ? move.toNew("SRC", QString(), "Shelf", 2, &code) : move.toExisting("SRC", "DST", 2);
+        };
+        setOutcomeWait(awayLonger ? 1000 : 15000);
+        relay.loseCommitAnswerWhileAway(awayLonger ? -1 : 5000);
+        const StockMove::Result first = perform();
+        setOutcomeWait(15000);
+        QVERIFY(relay.struck());
+        if (awayLonger) {
+            QCOMPARE(first, StockMove::OutcomeUnknown);
+            relay.setRefusing(false);
+            QCOMPARE(perform(), StockMove::Moved);
+        } else {
+            QCOMPARE(first, StockMove::Moved);
+        }
+        if (toNew)
+            QCOMPARE(rows(fixture->db.connection(), "SELECT QUANTITY FROM tblInventory WHERE BAR_CODE = ?", {code}),
+                     QStringList{"2"});
+    }
+    QStringList once{"SRC|6", toNew ? "DST|10" : "DST|12", "COF|10"};
+    if (toNew)
+        once << code + "|2";
+    QCOMPARE(quantities(), once);
 }
 
 void MoveStockTest::refusedMoves_data()
