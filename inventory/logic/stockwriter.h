@@ -36,6 +36,11 @@ public:
     // The ID of the vendor with this name, 0 when there is none.
     int vendorId(const QString& name) const;
 
+    // Counts a batch may be stored with: never below 0.
+    enum CountFault { CountsFit, NegativeQuantity, NegativeSubItems };
+    static CountFault checkCount(const StockFields& fields);
+
+    // Adding or updating a batch whose counts do not fit stores nothing.
     bool add(const StockFields& fields);
 
     // Inserts the batch under preferredCode when no batch uses it, otherwise under
@@ -49,6 +54,7 @@ public:
         StockGone,    // the batch was deleted meanwhile; nothing was written
         UpdateFailed, // a statement failed; nothing was written
         OutcomeUnknown, // the server did not tell in time whether it was written (unknownOutcomeText)
+        CountRefused,   // checkCount refused the counts; nothing was written
     };
     // Writes the batch only while its stored quantity is still loaded, read
     // under a row lock in the same transaction, so that a sale another till
