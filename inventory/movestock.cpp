@@ -189,6 +189,11 @@ bool MoveStock::accepted(int result)
     case StockMove::OutcomeUnknown:
         warn(unknownOutcomeText());
         break;
+    case StockMove::TextTooLong:
+        warn(tr("Error: A stock code can hold at most %1 characters, a storage location %2.")
+                 .arg(ColumnWidth::StockCode)
+                 .arg(ColumnWidth::StorageLocation));
+        break;
     default:
         warn(tr("Error: The stock could not be moved. Nothing was changed."));
     }

@@ -6745,6 +6745,10 @@ answers for this user.</source>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>خطأ: لا يوجد مخزون لمنتج المصدر بالرمز %1. يرجى اختيار مخزون وجهة آخر أو كتابته.</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>خطأ: يمكن أن يحتوي رمز المخزون على %1 حرفًا على الأكثر، وموقع التخزين على %2.</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>

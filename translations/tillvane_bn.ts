@@ -6741,6 +6741,10 @@ answers for this user.</source>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>ত্রুটি: উৎস পণ্যের কোনো স্টকের কোড %1 নয়। অনুগ্রহ করে অন্য একটি গন্তব্য স্টক নির্বাচন বা টাইপ করুন।</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>ত্রুটি: একটি স্টক কোডে সর্বোচ্চ %1টি অক্ষর এবং সংরক্ষণের স্থানে %2টি অক্ষর থাকতে পারে।</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>

@@ -6740,6 +6740,10 @@ answers for this user.</source>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>错误：源商品没有编码为 %1 的库存。请选择或输入其他目标库存。</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>错误：库存代码最多 %1 个字符，存放位置最多 %2 个字符。</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>

@@ -6741,6 +6741,10 @@ Passwort-Wiederherstellung für diesen Benutzer fest.</translation>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>Fehler: Kein Bestand des Quellprodukts hat den Code %1. Bitte einen anderen Zielbestand auswählen oder eingeben.</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>Fehler: Ein Bestandscode kann höchstens %1 Zeichen enthalten, ein Lagerort %2.</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>

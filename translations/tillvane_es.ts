@@ -6741,6 +6741,10 @@ respuestas de recuperación de contraseña para este usuario.</translation>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>Error: ningún stock del producto de origen tiene el código %1. Seleccione o escriba otro stock de destino.</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>Error: un código de existencias puede tener como máximo %1 caracteres; una ubicación de almacenamiento, %2.</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>

@@ -6741,6 +6741,10 @@ réponses de récupération du mot de passe pour cet utilisateur.</translation>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>Erreur : aucun stock du produit source n&apos;a le code %1. Veuillez sélectionner ou saisir un autre stock de destination.</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>Erreur : un code de stock peut contenir au plus %1 caractères, un emplacement de stockage %2.</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>
@@ -9107,11 +9111,11 @@ Suffixe du lecteur : retour chariot, Entrée ou saut de ligne à la fin du code.
     <name>Transaction</name>
     <message>
         <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
-        <translation>La connexion au serveur de base de données a été perdue pendant l'enregistrement de la modification, et le serveur n'a pas répondu à temps pour dire si elle a été enregistrée : elle l'est peut-être. Dès que le serveur répond, refaites la même chose : elle sera d'abord vérifiée et jamais enregistrée deux fois.</translation>
+        <translation>La connexion au serveur de base de données a été perdue pendant l&apos;enregistrement de la modification, et le serveur n&apos;a pas répondu à temps pour dire si elle a été enregistrée : elle l&apos;est peut-être. Dès que le serveur répond, refaites la même chose : elle sera d&apos;abord vérifiée et jamais enregistrée deux fois.</translation>
     </message>
     <message>
         <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
-        <translation>La connexion au serveur de base de données a été perdue pendant l'enregistrement d'une modification. Attente de la réponse du serveur indiquant si elle a été enregistrée...</translation>
+        <translation>La connexion au serveur de base de données a été perdue pendant l&apos;enregistrement d&apos;une modification. Attente de la réponse du serveur indiquant si elle a été enregistrée...</translation>
     </message>
 </context>
 <context>

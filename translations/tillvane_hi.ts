@@ -6741,6 +6741,10 @@ answers for this user.</source>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>त्रुटि: स्रोत प्रोडक्ट के किसी भी स्टॉक का कोड %1 नहीं है। कृपया कोई दूसरा गंतव्य स्टॉक चुनें या टाइप करें।</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>त्रुटि: स्टॉक कोड में अधिकतम %1 वर्ण और भंडारण स्थान में %2 वर्ण हो सकते हैं।</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>

@@ -6741,6 +6741,10 @@ risposte di recupero password per questo utente.</translation>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>Errore: nessuna giacenza del prodotto di origine ha il codice %1. Seleziona o digita un&apos;altra giacenza di destinazione.</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>Errore: un codice di magazzino può contenere al massimo %1 caratteri, un'ubicazione %2.</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>

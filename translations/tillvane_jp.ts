@@ -6740,6 +6740,10 @@ answers for this user.</source>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>エラー: 移動元の商品にコード %1 の在庫はありません。別の移動先の在庫を選択または入力してください。</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>エラー: 在庫コードは最大 %1 文字、保管場所は最大 %2 文字です。</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>

@@ -6740,6 +6740,10 @@ answers for this user.</source>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>오류: 원본 상품의 재고 중 코드가 %1인 재고가 없습니다. 다른 대상 재고를 선택하거나 입력하세요.</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>오류: 재고 코드는 최대 %1자, 보관 위치는 최대 %2자까지 입력할 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>

@@ -6740,6 +6740,10 @@ jawapan pemulihan kata laluan untuk pengguna ini.</translation>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>Ralat: Tiada stok bagi produk sumber yang mempunyai kod %1. Sila pilih atau taip stok destinasi yang lain.</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>പിശക്: ഒരു സ്റ്റോക്ക് കോഡിൽ പരമാവധി %1 അക്ഷരങ്ങളും സംഭരണ സ്ഥലത്തിൽ %2 അക്ഷരങ്ങളും മാത്രം.</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>

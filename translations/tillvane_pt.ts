@@ -6741,6 +6741,10 @@ respostas de recuperação da palavra-passe para este utilizador.</translation>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>Erro: nenhum stock do produto de origem tem o código %1. Selecione ou escreva outro stock de destino.</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>Erro: um código de estoque pode ter no máximo %1 caracteres; um local de armazenamento, %2.</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>

@@ -6742,6 +6742,10 @@ answers for this user.</source>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>Ошибка: ни один запас товара-источника не имеет кода %1. Выберите или введите другой целевой запас.</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>Ошибка: код запаса может содержать не более %1 символов, место хранения — не более %2.</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>

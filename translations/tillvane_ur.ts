@@ -6741,6 +6741,10 @@ answers for this user.</source>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>خرابی: سورس پروڈکٹ کے کسی اسٹاک کا کوڈ %1 نہیں ہے۔ براہ کرم کوئی دوسرا منزل اسٹاک منتخب یا ٹائپ کریں۔</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>خرابی: اسٹاک کوڈ میں زیادہ سے زیادہ %1 حروف اور ذخیرہ کی جگہ میں %2 حروف ہو سکتے ہیں۔</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>

@@ -1,5 +1,6 @@
 #include "inventory/logic/stockmove.h"
 
+#include "foundation/logic/columnwidths.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 #include "inventory/logic/generatedcodes.h"
@@ -59,6 +60,8 @@ StockMove::Result StockMove::toNew(const QString& sourceCode, const QString& cod
 {
     if (quantity <= 0)
         return InvalidQuantity;
+    if (code.size() > ColumnWidth::StockCode || location.size() > ColumnWidth::StorageLocation)
+        return TextTooLong;
     Result result = Failed;
     QString chosen = code;
     UnitKey key(QStringLiteral("move to a new batch"), {quantity, sourceCode, code, location});

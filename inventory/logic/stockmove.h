@@ -19,6 +19,7 @@ public:
         SourceMissing,         // no batch has the source code
         DestinationRefused,    // no batch of the source's product (other than the source) has the code
         CodeTaken,             // a batch already has the typed new code
+        TextTooLong,           // the new code or location is longer than its column
         Failed,                // a statement failed; nothing was changed
         OutcomeUnknown,        // the server did not tell in time whether the move was stored (unknownOutcomeText)
     };
@@ -28,7 +29,8 @@ public:
     Result toExisting(const QString& sourceCode, const QString& destinationCode, int quantity);
 
     // An empty code is generated: the largest stock ID plus one, or the next
-    // number no batch uses. On success *newCode holds the code.
+    // number no batch uses. On success *newCode holds the code. A code or
+    // location longer than its column is refused before anything is read.
     Result toNew(const QString& sourceCode, const QString& code, const QString& location, int quantity,
                  QString* newCode);
 

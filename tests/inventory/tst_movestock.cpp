@@ -31,6 +31,8 @@ private slots:
     void lostCommitOfAMoveWithTheServerAway();
     void refusedMoves_data();
     void refusedMoves();
+    void newBatchTextLongerThanItsColumnIsRefused_data();
+    void newBatchTextLongerThanItsColumnIsRefused();
     void moveIntoNewBatch_data();
     void moveIntoNewBatch();
     void typedNewCodeThatIsTakenIsRefused();
@@ -201,6 +203,26 @@ void MoveStockTest::refusedMoves()
     if (destination == "DST")
         QCOMPARE(int(StockMove(db()).toNew(source, QString(), "Cellar", quantity, &code)), result);
     QCOMPARE(quantities(), before);
+}
+
+void MoveStockTest::newBatchTextLongerThanItsColumnIsRefused_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("location");
+    QTest::newRow("code of 101 characters") << QString(101, 'C') << "Cellar";
+    QTest::newRow("location of 51 characters") << "NEW-1" << QString(51, 'L');
+}
+
+void MoveStockTest::newBatchTextLongerThanItsColumnIsRefused()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, location);
+    const QStringList before = quantities();
+    QString stored;
+    QCOMPARE(StockMove(db()).toNew("SRC", code, location, 1, &stored), StockMove::TextTooLong);
+    QCOMPARE(quantities(), before);
+    // At the limits the move is made.
+    QCOMPARE(StockMove(db()).toNew("SRC", code.left(100), location.left(50), 1, &stored), StockMove::Moved);
 }
 
 void MoveStockTest::moveIntoNewBatch_data()
