@@ -6,6 +6,7 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
+#include "foundation/logic/transaction.h"
 #include "foundation/errordialog.h"
 #include "foundation/valuedirection.h"
 #include "inventory/editorsupport.h"
@@ -489,14 +490,15 @@ bool CAddNewItemsBatch::validateInputs()
         || !checkNumber(isDouble(ui->lineEditSalePrice), tr("Error: Please enter valid value for sale price."),
                         ui->lineEditSalePrice))
         return false;
+    const StockWriter::CountFault countFault = StockWriter::checkCount(formFields());
     if (!serviceItem
         && (!checkNumber(isInt(ui->lineQuantity), tr("Error: Please enter numeric value for quantity."),
                          ui->lineQuantity)
-            || !checkNumber(appLocale().toInt(ui->lineQuantity->text()) >= 0,
-                            tr("Error: Quantity can not be negative."), ui->lineQuantity)
+            || !checkNumber(countFault != StockWriter::NegativeQuantity, tr("Error: Quantity can not be negative."),
+                            ui->lineQuantity)
             || !checkNumber(isInt(ui->editSubItems), tr("Please enter numeric value for sub items."), ui->editSubItems)
-            || !checkNumber(appLocale().toInt(ui->editSubItems->text()) >= 0,
-                            tr("Error: Sub quantity can not be negative."), ui->editSubItems)
+            || !checkNumber(countFault != StockWriter::NegativeSubItems, tr("Error: Sub quantity can not be negative."),
+                            ui->editSubItems)
             || !checkNumber(isInt(ui->lineReoderLevel), tr("Please enter numeric value for reorder level."),
                             ui->lineReoderLevel)
             || !checkNumber(isInt(ui->lineReoderQuantity), tr("Error: Please enter numeric value for reorder quantity."),
@@ -600,7 +602,11 @@ bool CAddNewItemsBatch::updateStock(StockFields& fields)
     case StockWriter::StockGone:
         showStatus(tr("Error: Stock with code %1 no longer exists. Nothing was saved.").arg(loadedStockCode), 0);
         return false;
+    case StockWriter::OutcomeUnknown:
+        showStatus(unknownOutcomeText(), 0);
+        return false;
     case StockWriter::UpdateFailed:
+    case StockWriter::CountRefused: // the form's check comes first
         break;
     }
     showStatus(tr("Error occurred while adding or updating the stock"), 0);

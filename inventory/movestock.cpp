@@ -3,6 +3,7 @@
 #include "foundation/logic/columnwidths.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/transaction.h"
 #include "inventory/logic/stockmove.h"
 #include "inventory/pickers.h"
 #include "ui_movestock.h"
@@ -184,6 +185,14 @@ bool MoveStock::accepted(int result)
         break;
     case StockMove::SourceMissing:
         warn(tr("Error: The source stock no longer exists."));
+        break;
+    case StockMove::OutcomeUnknown:
+        warn(unknownOutcomeText());
+        break;
+    case StockMove::TextTooLong:
+        warn(tr("Error: A stock code can hold at most %1 characters, a storage location %2.")
+                 .arg(ColumnWidth::StockCode)
+                 .arg(ColumnWidth::StorageLocation));
         break;
     default:
         warn(tr("Error: The stock could not be moved. Nothing was changed."));

@@ -363,6 +363,10 @@ private:
     // A reopened sale is saved with the totals of its stored lines (another
     // till may have added some).
     void takeStoredTotals();
+    // The session's totals, read from the stored lines, in the total fields.
+    void showStoredTotals();
+    // Why a payment, an invoice or a parked sale was not saved; failed is the text of a plain failure.
+    void showSaveFault(SaleSession::SaveResult result, const QString& failed);
 
     // Pending (parked) payments.
     // The parked sales of the mode, with their buttons.

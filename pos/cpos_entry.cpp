@@ -3,6 +3,7 @@
 #include "pos/cpos.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/transaction.h"
 #include "pos/logic/poledisplay.h"
 #include "pos/logic/salesmodel.h"
 #include "ui_cpos.h"
@@ -83,6 +84,8 @@ void CPOS::enterCode(const QString& code)
         outcome = session.enterLine(code, request, true);
     }
     if (outcome.result != LineOutcome::Result::Added) {
+        if (outcome.storeFailed)
+            showStoredTotals();
         showEntryFault(outcome, code);
         return;
     }
@@ -106,6 +109,9 @@ void CPOS::showEntryFault(const LineOutcome& outcome, const QString& code)
         return;
     }
     switch (outcome.result) {
+    case LineOutcome::Result::OutcomeUnknown:
+        showStatus(unknownOutcomeText(), true);
+        break;
     case LineOutcome::Result::InvalidCode:
         showStatus(tr("Stock code %1 is invalid.").arg(code), true);
         ui->lineEditBarCode->clear();

@@ -74,8 +74,9 @@ bool CPOS::saveInvoice()
         return true;
     }
     takeStoredTotals();
-    if (!session.saveInvoice(invoiceRecord())) {
-        showStatus(tr("Error occurred. Invoice not saved."), true);
+    const SaleSession::SaveResult saved = session.saveInvoice(invoiceRecord());
+    if (saved != SaleSession::SaveResult::Saved) {
+        showSaveFault(saved, tr("Error occurred. Invoice not saved."));
         return false;
     }
     showStatus(tr("Invoice saved."), false);

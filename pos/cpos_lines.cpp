@@ -3,6 +3,7 @@
 #include "pos/cpos.h"
 
 #include "foundation/errordialog.h"
+#include "foundation/logic/transaction.h"
 #include "pos/logic/salesmodel.h"
 #include "ui_cpos.h"
 
@@ -48,7 +49,12 @@ void CPOS::on_pushDeleteItem_clicked()
         showNotAvailable(stock);
         return;
     case SaleSession::DeleteResult::Failed:
+        showStoredTotals();
         showStatus(tr("Error occurred while deleting item"), true);
+        return;
+    case SaleSession::DeleteResult::OutcomeUnknown:
+        showStoredTotals();
+        showStatus(unknownOutcomeText(), true);
         return;
     }
 

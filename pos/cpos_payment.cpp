@@ -3,6 +3,7 @@
 #include "pos/cpos.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/transaction.h"
 #include "pos/logic/payment.h"
 #include "pos/logic/poledisplay.h"
 #include "ui_cpos.h"
@@ -59,8 +60,9 @@ int CPOS::on_pushButtonPay_clicked()
     }
     ui->lineEditChange->setText(rules.format(rules.shown(grandTotal) - paid));
 
-    if (!session.savePayment(receiptPayment())) {
-        showStatus(tr("Error occurred while logging payment information"), true);
+    const SaleSession::SaveResult saved = session.savePayment(receiptPayment());
+    if (saved != SaleSession::SaveResult::Saved) {
+        showSaveFault(saved, tr("Error occurred while logging payment information"));
         return 4;
     }
     showStatus(pendingPaymentInProgress ? tr("Added to Pending Payments") : tr("Paid successfully and saved."),
@@ -70,6 +72,25 @@ int CPOS::on_pushButtonPay_clicked()
         poleDisplay->showDue(ui->lineEditChange->text());
     }
     return 0;
+}
+
+void CPOS::showSaveFault(SaleSession::SaveResult result, const QString& failed)
+{
+    // The session holds the sale as stored now.
+    showStoredTotals();
+    switch (result) {
+    case SaleSession::SaveResult::OutcomeUnknown:
+        showStatus(unknownOutcomeText(), true);
+        break;
+    case SaleSession::SaveResult::TotalDiffers:
+        showStatus(tr("The stored lines of this sale come to %1, not to the total that was to be saved. The stored "
+                      "lines are shown now: please check them and save again.")
+                       .arg(session.payment().format(grandTotal)),
+                   true);
+        break;
+    default:
+        showStatus(failed, true);
+    }
 }
 
 ReceiptPayment CPOS::receiptPayment()

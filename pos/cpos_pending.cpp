@@ -6,6 +6,7 @@
 #include "foundation/errordialog.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/transaction.h"
 #include "foundation/reportparameterdialog.h"
 #include "pos/cposbutton.h"
 #include "pos/logic/pendingpayments.h"
@@ -122,8 +123,9 @@ void CPOS::on_pushPayLater_clicked()
 
     const PendingPaymentEntry entry{buttonIndex, transactionId, name};
     takeStoredTotals();
-    if (!session.park(entry, parkingRecord())) {
-        showStatus(tr("Error occurred while creating pending payment."), true);
+    const SaleSession::SaveResult parked = session.park(entry, parkingRecord());
+    if (parked != SaleSession::SaveResult::Saved) {
+        showSaveFault(parked, tr("Error occurred while creating pending payment."));
         return;
     }
     pendingPaymentEntries.append(entry);
@@ -208,6 +210,10 @@ bool CPOS::takePendingPayment(const QString& id)
     case PendingClaim::Gone:
         reloadPendingPayments();
         showStatus(tr("This sale is no longer pending: another till has taken it."), true);
+        return false;
+    case PendingClaim::OutcomeUnknown:
+        reloadPendingPayments();
+        showStatus(unknownOutcomeText(), true);
         return false;
     case PendingClaim::Failed:
         reloadPendingPayments();

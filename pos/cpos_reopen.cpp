@@ -172,8 +172,12 @@ void CPOS::showStoredCustomer(const QVariant& customerId, bool invoice)
 
 void CPOS::takeStoredTotals()
 {
-    if (!session.reopened() || !session.readStoredTotals())
-        return;
+    if (session.reopened() && session.readStoredTotals())
+        showStoredTotals();
+}
+
+void CPOS::showStoredTotals()
+{
     ui->lineEditTotal->setText(session.payment().format(grandTotal));
     ui->lineEditTax->setText(locale->toString(totalTax, 'f', decimalPlaces));
     ui->lineEditChange->setText(session.payment().dueText(grandTotal, ui->lineEditPaid->text()));

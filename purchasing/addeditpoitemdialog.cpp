@@ -4,6 +4,7 @@
 #include "foundation/errordialog.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
+#include "foundation/logic/transaction.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/valuedirection.h"
 #include "inventory/editorsupport.h"
@@ -637,11 +638,6 @@ bool AddEditPOItemDialog::validateStockInput()
         ui->lineRSReceivedQty->setFocus();
         return false;
     }
-    if (received < 0) {
-        showStatus(tr("A delivery can not be negative. Please enter the quantity received."), 0);
-        ui->lineRSReceivedQty->setFocus();
-        return false;
-    }
     if (ui->checkAddToExistingStock->isChecked())
         return true;
     const bool typedCode = ui->checkCreateNewStock->isChecked() && !ui->checkAutoGenerateNewStockCode->isChecked();
@@ -686,6 +682,40 @@ bool AddEditPOItemDialog::confirmBeyondOrder(int received)
     return question.exec() == QMessageBox::Yes;
 }
 
+bool AddEditPOItemDialog::receiptAccepted(int result, const StockReceipt& receipt, const QString& field, int limit)
+{
+    switch (result) {
+    case StockReceiving::Received:
+        return true;
+    case StockReceiving::InvalidQuantity:
+        showStatus(tr("Enter valid numeric value for received quantity"), 0);
+        ui->lineRSReceivedQty->setFocus();
+        break;
+    case StockReceiving::NegativeQuantity:
+        showStatus(tr("A delivery can not be negative. Please enter the quantity received."), 0);
+        ui->lineRSReceivedQty->setFocus();
+        break;
+    case StockReceiving::TextTooLong:
+        showStatus(tr("%1 is too long: at most %2 characters.").arg(tr(qPrintable(field))).arg(limit), 0);
+        break;
+    case StockReceiving::CodeTaken:
+        showStatus(tr("Error: stock code %1 already exists. Please choose some other.").arg(receipt.newCode), 0);
+        break;
+    case StockReceiving::BatchGone:
+        showStatus(tr("Error: stock %1 no longer exists. Nothing was received.").arg(receipt.existingCode), 0);
+        break;
+    case StockReceiving::ItemGone:
+        showStatus(tr("Error: this purchase order item no longer exists. Nothing was received."), 0);
+        break;
+    case StockReceiving::OutcomeUnknown:
+        showStatus(unknownOutcomeText(), 0);
+        break;
+    default:
+        showStatus(tr("Error occurred while updating the stock."), 0);
+    }
+    return false;
+}
+
 // Asks first; then the item's received quantity and the stock change are
 // written together, or nothing is.
 void AddEditPOItemDialog::on_pushUpdateStock_clicked()
@@ -714,6 +744,11 @@ void AddEditPOItemDialog::on_pushUpdateStock_clicked()
     receipt.reorderLevel = integer(ui->lineRSReorderLevel);
     receipt.reorderQuantity = integer(ui->lineRSReorderQty);
 
+    QString field;
+    int limit = 0;
+    if (!receiptAccepted(StockReceiving::check(receipt, &field, &limit), receipt, field, limit))
+        return;
+
     QMessageBox question(QMessageBox::Question, tr("Stock Update"),
                          tr("Stock will be adjusted according to details provided. Do you want to proceed"),
                          QMessageBox::Yes | QMessageBox::No, this);
@@ -723,22 +758,8 @@ void AddEditPOItemDialog::on_pushUpdateStock_clicked()
 
     QString code;
     int total = 0;
-    switch (StockReceiving(inventory()).receive(receipt, &code, &total)) {
-    case StockReceiving::Received:
-        break;
-    case StockReceiving::CodeTaken:
-        showStatus(tr("Error: stock code %1 already exists. Please choose some other.").arg(receipt.newCode), 0);
+    if (!receiptAccepted(StockReceiving(inventory()).receive(receipt, &code, &total), receipt))
         return;
-    case StockReceiving::BatchGone:
-        showStatus(tr("Error: stock %1 no longer exists. Nothing was received.").arg(receipt.existingCode), 0);
-        return;
-    case StockReceiving::ItemGone:
-        showStatus(tr("Error: this purchase order item no longer exists. Nothing was received."), 0);
-        return;
-    default:
-        showStatus(tr("Error occurred while updating the stock."), 0);
-        return;
-    }
     ui->lineRSTotalReceived->setText(locale.toString(total));
     // A second click must not receive the same delivery again.
     ui->lineRSReceivedQty->clear();

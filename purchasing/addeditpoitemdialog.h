@@ -10,6 +10,7 @@ namespace Ui {
 class AddEditPOItemDialog;
 }
 class QLineEdit;
+struct StockReceipt;
 class QSqlQueryModel;
 class QSqlRecord;
 class QTimer;
@@ -81,6 +82,8 @@ private:
     bool validateStockInput();
     // Asks before a receipt takes the item beyond its ordered quantity.
     bool confirmBeyondOrder(int received);
+    // Says why the receipt was refused or not received; false unless result is Received.
+    bool receiptAccepted(int result, const StockReceipt& receipt, const QString& field = QString(), int limit = 0);
     bool itemFields(PurchaseItemFields* fields);
     void saveVisible();
     void storeRadioChoices();

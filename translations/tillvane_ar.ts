@@ -511,6 +511,14 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
         <translation>بهذا تصبح الكمية المستلمة %1، وهي أكثر من الكمية المطلوبة %2. هل تريد استلامها؟</translation>
     </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 طويل جدًا: %2 حرفًا كحد أقصى.</translation>
+    </message>
+    <message>
+        <source>New stock code</source>
+        <translation>رمز مخزون جديد</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -2726,6 +2734,10 @@ MODE</source>
     <message>
         <source>Prices and line amounts must be numbers below %1.</source>
         <translation>يجب أن تكون الأسعار ومبالغ الأسطر أرقامًا أقل من %1.</translation>
+    </message>
+    <message>
+        <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
+        <translation>مجموع البنود المحفوظة لهذا البيع هو %1، وليس المجموع الذي كان سيُحفظ. تُعرض البنود المحفوظة الآن: يرجى مراجعتها والحفظ مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -6732,6 +6744,10 @@ answers for this user.</source>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>خطأ: لا يوجد مخزون لمنتج المصدر بالرمز %1. يرجى اختيار مخزون وجهة آخر أو كتابته.</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>خطأ: يمكن أن يحتوي رمز المخزون على %1 حرفًا على الأكثر، وموقع التخزين على %2.</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>
@@ -9154,6 +9170,17 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>&lt;p&gt;In many cases sale tax rounding up is required by some states and local laws, then select the round up option. Following example will illustrate the difference.&lt;/p&gt;&lt;p&gt;Consider the tax rate for a product is set to 7.25%, and the price of the product without tax is 10. After applying the sales tax the price of the product would become 10.725. If your currency is USD, then you would have to round off this figure. If the first option &lt;b&gt;Nearest Value&lt;/b&gt; is selected then the rounded off figure would become 10.72, and if the second option &lt;b&gt;Round Up&lt;/b&gt; is selected, then the rounded off figure would become 10.73. This is a minor difference, but required by some countries and states to round up the last significant digit after decimal.&lt;/p&gt; &lt;p&gt;Consider another example, where the amount before rounding off is 10.726. Then in both cases after rounding off the figure will become 10.73. If the amount before rounding off is say 10.724, then in both cases after rounding off the final amount will become 10.72. So the difference is only when the digit at third decimal place is 5. &lt;/p&gt;</source>
         <translation>&lt;p&gt;في كثير من الحالات تشترط بعض الولايات والقوانين المحلية تقريب ضريبة المبيعات إلى الأعلى، وعندها اختر خيار التقريب إلى الأعلى. المثال التالي يوضح الفرق.&lt;/p&gt;&lt;p&gt;لنفترض أن معدل الضريبة لمنتج هو 7.25%، وسعر المنتج بدون ضريبة هو 10. بعد تطبيق ضريبة المبيعات يصبح سعر المنتج 10.725. إذا كانت عملتك USD فيجب تقريب هذا الرقم. إذا اخترت الخيار الأول &lt;b&gt;أقرب قيمة&lt;/b&gt; فسيصبح الرقم المقرب 10.72، وإذا اخترت الخيار الثاني &lt;b&gt;تقريب للأعلى&lt;/b&gt; فسيصبح 10.73. هذا فرق بسيط، لكن بعض البلدان والولايات تشترط تقريب آخر خانة معنوية بعد الفاصلة العشرية إلى الأعلى.&lt;/p&gt; &lt;p&gt;مثال آخر: إذا كان المبلغ قبل التقريب 10.726 فسيصبح في الحالتين 10.73 بعد التقريب. وإذا كان المبلغ قبل التقريب 10.724 مثلًا فسيصبح المبلغ النهائي في الحالتين 10.72. إذن الفرق يظهر فقط عندما تكون الخانة العشرية الثالثة 5. &lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Transaction</name>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
+        <translation>انقطع الاتصال بخادم قاعدة البيانات أثناء حفظ التغيير، ولم يُجب الخادم في الوقت المناسب ليبيّن هل حُفظ: ربما يكون محفوظًا. عندما يستجيب الخادم، كرّر العملية نفسها: سيُتحقق منها أولًا ولن تُحفظ مرتين أبدًا.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
+        <translation>انقطع الاتصال بخادم قاعدة البيانات أثناء حفظ تغيير. في انتظار أن يبيّن الخادم هل حُفظ...</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,14 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
         <translation>এতে গৃহীত পরিমাণ %1 হবে, যা অর্ডার করা %2-এর চেয়ে বেশি। আপনি কি এটি গ্রহণ করতে চান?</translation>
     </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 খুব দীর্ঘ: সর্বোচ্চ %2 অক্ষর।</translation>
+    </message>
+    <message>
+        <source>New stock code</source>
+        <translation>নতুন স্টক কোড</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -2726,6 +2734,10 @@ MODE</source>
     <message>
         <source>Prices and line amounts must be numbers below %1.</source>
         <translation>মূল্য ও লাইনের পরিমাণ %1-এর কম সংখ্যা হতে হবে।</translation>
+    </message>
+    <message>
+        <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
+        <translation>এই বিক্রয়ের সংরক্ষিত লাইনগুলোর মোট %1, যে মোট সংরক্ষণ করার কথা ছিল তা নয়। সংরক্ষিত লাইনগুলো এখন দেখানো হচ্ছে: অনুগ্রহ করে সেগুলো যাচাই করে আবার সংরক্ষণ করুন।</translation>
     </message>
 </context>
 <context>
@@ -6728,6 +6740,10 @@ answers for this user.</source>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>ত্রুটি: উৎস পণ্যের কোনো স্টকের কোড %1 নয়। অনুগ্রহ করে অন্য একটি গন্তব্য স্টক নির্বাচন বা টাইপ করুন।</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>ত্রুটি: একটি স্টক কোডে সর্বোচ্চ %1টি অক্ষর এবং সংরক্ষণের স্থানে %2টি অক্ষর থাকতে পারে।</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>
@@ -9150,6 +9166,17 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>&lt;p&gt;In many cases sale tax rounding up is required by some states and local laws, then select the round up option. Following example will illustrate the difference.&lt;/p&gt;&lt;p&gt;Consider the tax rate for a product is set to 7.25%, and the price of the product without tax is 10. After applying the sales tax the price of the product would become 10.725. If your currency is USD, then you would have to round off this figure. If the first option &lt;b&gt;Nearest Value&lt;/b&gt; is selected then the rounded off figure would become 10.72, and if the second option &lt;b&gt;Round Up&lt;/b&gt; is selected, then the rounded off figure would become 10.73. This is a minor difference, but required by some countries and states to round up the last significant digit after decimal.&lt;/p&gt; &lt;p&gt;Consider another example, where the amount before rounding off is 10.726. Then in both cases after rounding off the figure will become 10.73. If the amount before rounding off is say 10.724, then in both cases after rounding off the final amount will become 10.72. So the difference is only when the digit at third decimal place is 5. &lt;/p&gt;</source>
         <translation>&lt;p&gt;অনেক ক্ষেত্রে কিছু রাজ্য ও স্থানীয় আইনে বিক্রয় কর উপরের দিকে রাউন্ড করা আবশ্যক, তখন উপরে রাউন্ড বিকল্প নির্বাচন করুন। নিচের উদাহরণ পার্থক্যটি দেখাবে।&lt;/p&gt;&lt;p&gt;ধরুন একটি পণ্যের কর হার 7.25%, এবং কর ছাড়া পণ্যের মূল্য 10। বিক্রয় কর যোগের পর পণ্যের মূল্য হবে 10.725। আপনার মুদ্রা USD হলে এই সংখ্যাটি রাউন্ড করতে হবে। প্রথম বিকল্প &lt;b&gt;নিকটতম মান&lt;/b&gt; নির্বাচিত হলে রাউন্ড করা সংখ্যা হবে 10.72, আর দ্বিতীয় বিকল্প &lt;b&gt;উপরে রাউন্ড&lt;/b&gt; নির্বাচিত হলে হবে 10.73। এটি সামান্য পার্থক্য, তবে কিছু দেশ ও রাজ্যে দশমিকের পরের শেষ গুরুত্বপূর্ণ অঙ্ক উপরে রাউন্ড করা আবশ্যক।&lt;/p&gt; &lt;p&gt;আরেকটি উদাহরণ ধরুন, যেখানে রাউন্ডের আগে অঙ্ক 10.726। তখন দুই ক্ষেত্রেই রাউন্ডের পর 10.73 হবে। রাউন্ডের আগে অঙ্ক ধরুন 10.724 হলে দুই ক্ষেত্রেই চূড়ান্ত অঙ্ক হবে 10.72। অর্থাৎ পার্থক্য শুধু তখনই, যখন দশমিকের পরের তৃতীয় অঙ্ক 5। &lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Transaction</name>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
+        <translation>পরিবর্তনটি সংরক্ষণের সময় ডেটাবেস সার্ভারের সাথে সংযোগ বিচ্ছিন্ন হয়েছে, এবং সার্ভার সময়মতো জানায়নি এটি সংরক্ষিত হয়েছে কি না: এটি সংরক্ষিত হয়ে থাকতে পারে। সার্ভার উত্তর দিলে একই কাজ আবার করুন: তখন আগে যাচাই করা হবে এবং কখনো দুবার সংরক্ষিত হবে না।</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
+        <translation>একটি পরিবর্তন সংরক্ষণের সময় ডেটাবেস সার্ভারের সাথে সংযোগ বিচ্ছিন্ন হয়েছে। এটি সংরক্ষিত হয়েছে কি না তা সার্ভারের জানানোর অপেক্ষায়...</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,14 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
         <translation>这会使收货数量达到 %1，超过订购的 %2。是否仍要接收？</translation>
     </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 过长：最多 %2 个字符。</translation>
+    </message>
+    <message>
+        <source>New stock code</source>
+        <translation>新库存代码</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -2726,6 +2734,10 @@ MODE</source>
     <message>
         <source>Prices and line amounts must be numbers below %1.</source>
         <translation>价格和行金额必须是小于 %1 的数字。</translation>
+    </message>
+    <message>
+        <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
+        <translation>此销售已保存的明细合计为 %1，而不是要保存的总额。现在显示已保存的明细：请检查后重新保存。</translation>
     </message>
 </context>
 <context>
@@ -6727,6 +6739,10 @@ answers for this user.</source>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>错误：源商品没有编码为 %1 的库存。请选择或输入其他目标库存。</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>错误：库存代码最多 %1 个字符，存放位置最多 %2 个字符。</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>
@@ -9149,6 +9165,17 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>&lt;p&gt;In many cases sale tax rounding up is required by some states and local laws, then select the round up option. Following example will illustrate the difference.&lt;/p&gt;&lt;p&gt;Consider the tax rate for a product is set to 7.25%, and the price of the product without tax is 10. After applying the sales tax the price of the product would become 10.725. If your currency is USD, then you would have to round off this figure. If the first option &lt;b&gt;Nearest Value&lt;/b&gt; is selected then the rounded off figure would become 10.72, and if the second option &lt;b&gt;Round Up&lt;/b&gt; is selected, then the rounded off figure would become 10.73. This is a minor difference, but required by some countries and states to round up the last significant digit after decimal.&lt;/p&gt; &lt;p&gt;Consider another example, where the amount before rounding off is 10.726. Then in both cases after rounding off the figure will become 10.73. If the amount before rounding off is say 10.724, then in both cases after rounding off the final amount will become 10.72. So the difference is only when the digit at third decimal place is 5. &lt;/p&gt;</source>
         <translation>&lt;p&gt;许多情况下，某些州和当地法律要求销售税向上舍入，此时请选择“向上舍入”选项。以下示例说明其区别。&lt;/p&gt;&lt;p&gt;假设某商品的税率设为 7.25%，不含税价格为 10。计算销售税后，商品价格变为 10.725。如果您的货币为 USD，则必须对此数字进行舍入。如果选择第一个选项&lt;b&gt;最接近值&lt;/b&gt;，舍入后为 10.72；如果选择第二个选项&lt;b&gt;向上舍入&lt;/b&gt;，舍入后为 10.73。这是一个很小的差别，但某些国家和州要求将小数点后最后一位有效数字向上舍入。&lt;/p&gt; &lt;p&gt;再看另一个例子，舍入前金额为 10.726，则两种情况下舍入后都为 10.73。如果舍入前金额为 10.724，则两种情况下最终金额都为 10.72。所以只有当第三位小数为 5 时才有区别。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Transaction</name>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
+        <translation>保存更改时与数据库服务器的连接中断，服务器未能及时告知是否已保存：它可能已保存。服务器恢复响应后，请再次执行相同操作：系统会先查询，绝不会保存两次。</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
+        <translation>保存更改时与数据库服务器的连接中断。正在等待服务器告知是否已保存...</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,14 @@ Die übrigen Bilder des Programms wurden eigens dafür gezeichnet und stehen unt
         <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
         <translation>Damit steigt die erhaltene Menge auf %1, mehr als die bestellten %2. Möchten Sie sie einbuchen?</translation>
     </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 ist zu lang: höchstens %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>New stock code</source>
+        <translation>Neuer Bestandscode</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -2726,6 +2734,10 @@ MODUS</translation>
     <message>
         <source>Prices and line amounts must be numbers below %1.</source>
         <translation>Preise und Zeilenbeträge müssen Zahlen unter %1 sein.</translation>
+    </message>
+    <message>
+        <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
+        <translation>Die gespeicherten Positionen dieses Verkaufs ergeben %1, nicht die zu speichernde Summe. Die gespeicherten Positionen werden jetzt angezeigt: bitte prüfen Sie sie und speichern Sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -6728,6 +6740,10 @@ Passwort-Wiederherstellung für diesen Benutzer fest.</translation>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>Fehler: Kein Bestand des Quellprodukts hat den Code %1. Bitte einen anderen Zielbestand auswählen oder eingeben.</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>Fehler: Ein Bestandscode kann höchstens %1 Zeichen enthalten, ein Lagerort %2.</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>
@@ -9150,6 +9166,17 @@ Scanner-Suffix : Wagenrücklauf, Enter oder Zeilenvorschub am Ende des Codes. Bi
     <message>
         <source>&lt;p&gt;In many cases sale tax rounding up is required by some states and local laws, then select the round up option. Following example will illustrate the difference.&lt;/p&gt;&lt;p&gt;Consider the tax rate for a product is set to 7.25%, and the price of the product without tax is 10. After applying the sales tax the price of the product would become 10.725. If your currency is USD, then you would have to round off this figure. If the first option &lt;b&gt;Nearest Value&lt;/b&gt; is selected then the rounded off figure would become 10.72, and if the second option &lt;b&gt;Round Up&lt;/b&gt; is selected, then the rounded off figure would become 10.73. This is a minor difference, but required by some countries and states to round up the last significant digit after decimal.&lt;/p&gt; &lt;p&gt;Consider another example, where the amount before rounding off is 10.726. Then in both cases after rounding off the figure will become 10.73. If the amount before rounding off is say 10.724, then in both cases after rounding off the final amount will become 10.72. So the difference is only when the digit at third decimal place is 5. &lt;/p&gt;</source>
         <translation>&lt;p&gt;In vielen Fällen schreiben Bundesstaaten oder örtliche Gesetze das Aufrunden der Umsatzsteuer vor; wählen Sie dann die Option Aufrunden. Das folgende Beispiel zeigt den Unterschied.&lt;/p&gt;&lt;p&gt;Angenommen, der Steuersatz eines Produkts ist 7.25% und der Preis ohne Steuer beträgt 10. Nach Anwendung der Umsatzsteuer ergibt sich ein Preis von 10.725. Ist Ihre Währung USD, müssen Sie diesen Betrag runden. Ist die erste Option &lt;b&gt;Nächster Wert&lt;/b&gt; gewählt, ergibt sich 10.72, bei der zweiten Option &lt;b&gt;Aufrunden&lt;/b&gt; ergibt sich 10.73. Der Unterschied ist gering, wird aber in manchen Ländern und Bundesstaaten verlangt, um die letzte signifikante Nachkommastelle aufzurunden.&lt;/p&gt; &lt;p&gt;Ein weiteres Beispiel: Der Betrag vor dem Runden ist 10.726. Dann ergibt sich in beiden Fällen nach dem Runden 10.73. Ist der Betrag vor dem Runden etwa 10.724, ergibt sich in beiden Fällen 10.72. Der Unterschied besteht also nur, wenn die dritte Nachkommastelle 5 ist. &lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Transaction</name>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
+        <translation>Die Verbindung zum Datenbankserver ging verloren, während die Änderung gespeichert wurde, und der Server hat nicht rechtzeitig geantwortet, ob sie gespeichert wurde: Sie ist möglicherweise gespeichert. Sobald der Server antwortet, führen Sie dasselbe erneut aus: Es wird dann zuerst nachgesehen und nie doppelt gespeichert.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
+        <translation>Die Verbindung zum Datenbankserver ging verloren, während eine Änderung gespeichert wurde. Es wird gewartet, bis der Server mitteilt, ob sie gespeichert wurde...</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,14 @@ Las demás imágenes del programa se dibujaron para él y comparten su licencia.
         <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
         <translation>Esto eleva la cantidad recibida a %1, más que los %2 pedidos. ¿Desea recibirla?</translation>
     </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 es demasiado largo: como máximo %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>New stock code</source>
+        <translation>Nuevo código de existencias</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -2726,6 +2734,10 @@ FACTURA</translation>
     <message>
         <source>Prices and line amounts must be numbers below %1.</source>
         <translation>Los precios y los importes de línea deben ser números inferiores a %1.</translation>
+    </message>
+    <message>
+        <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
+        <translation>Las líneas guardadas de esta venta suman %1, no el total que se iba a guardar. Ahora se muestran las líneas guardadas: revíselas y guarde de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -6728,6 +6740,10 @@ respuestas de recuperación de contraseña para este usuario.</translation>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>Error: ningún stock del producto de origen tiene el código %1. Seleccione o escriba otro stock de destino.</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>Error: un código de existencias puede tener como máximo %1 caracteres; una ubicación de almacenamiento, %2.</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>
@@ -9150,6 +9166,17 @@ Sufijo del lector : retorno de carro, Enter o salto de línea al final del códi
     <message>
         <source>&lt;p&gt;In many cases sale tax rounding up is required by some states and local laws, then select the round up option. Following example will illustrate the difference.&lt;/p&gt;&lt;p&gt;Consider the tax rate for a product is set to 7.25%, and the price of the product without tax is 10. After applying the sales tax the price of the product would become 10.725. If your currency is USD, then you would have to round off this figure. If the first option &lt;b&gt;Nearest Value&lt;/b&gt; is selected then the rounded off figure would become 10.72, and if the second option &lt;b&gt;Round Up&lt;/b&gt; is selected, then the rounded off figure would become 10.73. This is a minor difference, but required by some countries and states to round up the last significant digit after decimal.&lt;/p&gt; &lt;p&gt;Consider another example, where the amount before rounding off is 10.726. Then in both cases after rounding off the figure will become 10.73. If the amount before rounding off is say 10.724, then in both cases after rounding off the final amount will become 10.72. So the difference is only when the digit at third decimal place is 5. &lt;/p&gt;</source>
         <translation>&lt;p&gt;En muchos casos, algunas leyes estatales y locales exigen redondear el impuesto al alza; en ese caso, elija la opción Redondear al alza. El siguiente ejemplo ilustra la diferencia.&lt;/p&gt;&lt;p&gt;Suponga que el tipo impositivo de un producto es 7.25% y el precio del producto sin impuesto es 10. Tras aplicar el impuesto, el precio sería 10.725. Si su moneda es el USD, tendría que redondear esta cifra. Si se elige la primera opción &lt;b&gt;Valor más cercano&lt;/b&gt;, la cifra redondeada sería 10.72, y si se elige la segunda opción &lt;b&gt;Redondear al alza&lt;/b&gt;, sería 10.73. Es una diferencia mínima, pero algunos países y estados exigen redondear al alza el último dígito significativo tras el decimal.&lt;/p&gt; &lt;p&gt;Otro ejemplo: el importe antes de redondear es 10.726. En ambos casos, tras redondear, la cifra será 10.73. Si el importe antes de redondear es, por ejemplo, 10.724, en ambos casos el importe final será 10.72. Por tanto, la diferencia solo se da cuando el tercer decimal es 5. &lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Transaction</name>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
+        <translation>Se perdió la conexión con el servidor de base de datos mientras se guardaba el cambio, y el servidor no respondió a tiempo para decir si se guardó: puede que esté guardado. Cuando el servidor responda, haga lo mismo de nuevo: primero se comprobará y nunca se guardará dos veces.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
+        <translation>Se perdió la conexión con el servidor de base de datos mientras se guardaba un cambio. Esperando a que el servidor indique si se guardó...</translation>
     </message>
 </context>
 <context>

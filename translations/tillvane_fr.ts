@@ -511,6 +511,14 @@ Les autres images du programme ont été dessinées pour lui et partagent sa lic
         <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
         <translation>La quantité reçue passerait ainsi à %1, plus que les %2 commandés. Voulez-vous la réceptionner ?</translation>
     </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 est trop long : %2 caractères au maximum.</translation>
+    </message>
+    <message>
+        <source>New stock code</source>
+        <translation>Nouveau code de stock</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -2726,6 +2734,10 @@ FACTURE</translation>
     <message>
         <source>Prices and line amounts must be numbers below %1.</source>
         <translation>Les prix et les montants de ligne doivent être des nombres inférieurs à %1.</translation>
+    </message>
+    <message>
+        <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
+        <translation>Les lignes enregistrées de cette vente font %1, et non le total qui devait être enregistré. Les lignes enregistrées sont maintenant affichées : veuillez les vérifier et enregistrer à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -5196,7 +5208,7 @@ FACTURE</translation>
     </message>
     <message>
         <source>The users can not be read from the inventory database. Please check the database server</source>
-        <translation>Les utilisateurs ne peuvent pas être lus dans la base de données d'inventaire. Veuillez vérifier le serveur de base de données</translation>
+        <translation>Les utilisateurs ne peuvent pas être lus dans la base de données d&apos;inventaire. Veuillez vérifier le serveur de base de données</translation>
     </message>
 </context>
 <context>
@@ -5838,7 +5850,7 @@ STATUS : ON</source>
     </message>
     <message>
         <source>Lines after the header: %1.</source>
-        <translation>Lignes après l'en-tête : %1.</translation>
+        <translation>Lignes après l&apos;en-tête : %1.</translation>
     </message>
 </context>
 <context>
@@ -6727,6 +6739,10 @@ réponses de récupération du mot de passe pour cet utilisateur.</translation>
     <message>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>Erreur : aucun stock du produit source n&apos;a le code %1. Veuillez sélectionner ou saisir un autre stock de destination.</translation>
+    </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>Erreur : un code de stock peut contenir au plus %1 caractères, un emplacement de stockage %2.</translation>
     </message>
 </context>
 <context>
@@ -7641,7 +7657,7 @@ Suffixe du lecteur : retour chariot, Entrée ou saut de ligne à la fin du code.
     </message>
     <message>
         <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
-        <translation>Tillvane Network est déjà en cours d'exécution pour cet utilisateur. Une seule copie fonctionne à la fois : veuillez passer à sa fenêtre.</translation>
+        <translation>Tillvane Network est déjà en cours d&apos;exécution pour cet utilisateur. Une seule copie fonctionne à la fois : veuillez passer à sa fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -8819,7 +8835,7 @@ Suffixe du lecteur : retour chariot, Entrée ou saut de ligne à la fin du code.
     </message>
     <message>
         <source>User Name</source>
-        <translation>Nom d'utilisateur</translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
@@ -9150,6 +9166,17 @@ Suffixe du lecteur : retour chariot, Entrée ou saut de ligne à la fin du code.
     <message>
         <source>&lt;p&gt;In many cases sale tax rounding up is required by some states and local laws, then select the round up option. Following example will illustrate the difference.&lt;/p&gt;&lt;p&gt;Consider the tax rate for a product is set to 7.25%, and the price of the product without tax is 10. After applying the sales tax the price of the product would become 10.725. If your currency is USD, then you would have to round off this figure. If the first option &lt;b&gt;Nearest Value&lt;/b&gt; is selected then the rounded off figure would become 10.72, and if the second option &lt;b&gt;Round Up&lt;/b&gt; is selected, then the rounded off figure would become 10.73. This is a minor difference, but required by some countries and states to round up the last significant digit after decimal.&lt;/p&gt; &lt;p&gt;Consider another example, where the amount before rounding off is 10.726. Then in both cases after rounding off the figure will become 10.73. If the amount before rounding off is say 10.724, then in both cases after rounding off the final amount will become 10.72. So the difference is only when the digit at third decimal place is 5. &lt;/p&gt;</source>
         <translation>&lt;p&gt;Dans de nombreux cas, certaines lois locales imposent d&apos;arrondir la taxe au supérieur ; choisissez alors l&apos;option Arrondir au supérieur. L&apos;exemple suivant illustre la différence.&lt;/p&gt;&lt;p&gt;Supposons que le taux de taxe d&apos;un produit soit de 7.25% et que son prix hors taxe soit de 10. Après application de la taxe, le prix devient 10.725. Si votre devise est l&apos;USD, vous devez arrondir ce montant. Avec la première option &lt;b&gt;Valeur la plus proche&lt;/b&gt;, le montant arrondi devient 10.72 ; avec la deuxième option &lt;b&gt;Arrondir au supérieur&lt;/b&gt;, il devient 10.73. La différence est minime, mais certains pays et États exigent d&apos;arrondir au supérieur le dernier chiffre significatif après la virgule.&lt;/p&gt; &lt;p&gt;Autre exemple : le montant avant arrondi est de 10.726. Dans les deux cas, après arrondi, il devient 10.73. Si le montant avant arrondi est par exemple de 10.724, il devient 10.72 dans les deux cas. La différence n&apos;existe donc que lorsque le troisième chiffre après la virgule est 5. &lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Transaction</name>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
+        <translation>La connexion au serveur de base de données a été perdue pendant l&apos;enregistrement de la modification, et le serveur n&apos;a pas répondu à temps pour dire si elle a été enregistrée : elle l&apos;est peut-être. Dès que le serveur répond, refaites la même chose : elle sera d&apos;abord vérifiée et jamais enregistrée deux fois.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
+        <translation>La connexion au serveur de base de données a été perdue pendant l&apos;enregistrement d&apos;une modification. Attente de la réponse du serveur indiquant si elle a été enregistrée...</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,14 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
         <translation>इससे प्राप्त मात्रा %1 हो जाएगी, जो ऑर्डर की गई %2 से अधिक है। क्या आप इसे प्राप्त करना चाहते हैं?</translation>
     </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 बहुत लंबा है: अधिकतम %2 अक्षर।</translation>
+    </message>
+    <message>
+        <source>New stock code</source>
+        <translation>नया स्टॉक कोड</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -2726,6 +2734,10 @@ MODE</source>
     <message>
         <source>Prices and line amounts must be numbers below %1.</source>
         <translation>मूल्य और पंक्ति राशियाँ %1 से कम संख्याएँ होनी चाहिए।</translation>
+    </message>
+    <message>
+        <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
+        <translation>इस बिक्री की सहेजी गई पंक्तियों का योग %1 है, न कि वह योग जिसे सहेजा जाना था। सहेजी गई पंक्तियाँ अब दिखाई जा रही हैं: कृपया उन्हें जाँचें और फिर से सहेजें।</translation>
     </message>
 </context>
 <context>
@@ -6728,6 +6740,10 @@ answers for this user.</source>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>त्रुटि: स्रोत प्रोडक्ट के किसी भी स्टॉक का कोड %1 नहीं है। कृपया कोई दूसरा गंतव्य स्टॉक चुनें या टाइप करें।</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>त्रुटि: स्टॉक कोड में अधिकतम %1 वर्ण और भंडारण स्थान में %2 वर्ण हो सकते हैं।</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>
@@ -9150,6 +9166,17 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>&lt;p&gt;In many cases sale tax rounding up is required by some states and local laws, then select the round up option. Following example will illustrate the difference.&lt;/p&gt;&lt;p&gt;Consider the tax rate for a product is set to 7.25%, and the price of the product without tax is 10. After applying the sales tax the price of the product would become 10.725. If your currency is USD, then you would have to round off this figure. If the first option &lt;b&gt;Nearest Value&lt;/b&gt; is selected then the rounded off figure would become 10.72, and if the second option &lt;b&gt;Round Up&lt;/b&gt; is selected, then the rounded off figure would become 10.73. This is a minor difference, but required by some countries and states to round up the last significant digit after decimal.&lt;/p&gt; &lt;p&gt;Consider another example, where the amount before rounding off is 10.726. Then in both cases after rounding off the figure will become 10.73. If the amount before rounding off is say 10.724, then in both cases after rounding off the final amount will become 10.72. So the difference is only when the digit at third decimal place is 5. &lt;/p&gt;</source>
         <translation>&lt;p&gt;कई मामलों में कुछ राज्यों और स्थानीय कानूनों के तहत बिक्री टैक्स को ऊपर की ओर राउंड करना आवश्यक होता है, तब ऊपर राउंड विकल्प चुनें। निम्न उदाहरण अंतर स्पष्ट करेगा।&lt;/p&gt;&lt;p&gt;मान लीजिए किसी प्रोडक्ट की टैक्स दर 7.25% है, और टैक्स के बिना प्रोडक्ट का मूल्य 10 है। बिक्री टैक्स लगाने के बाद प्रोडक्ट का मूल्य 10.725 हो जाएगा। यदि आपकी मुद्रा USD है तो आपको यह संख्या राउंड करनी होगी। यदि पहला विकल्प &lt;b&gt;निकटतम मान&lt;/b&gt; चुना गया हो तो राउंड की गई संख्या 10.72 होगी, और यदि दूसरा विकल्प &lt;b&gt;ऊपर राउंड&lt;/b&gt; चुना गया हो तो 10.73 होगी। यह मामूली अंतर है, लेकिन कुछ देशों और राज्यों में दशमलव के बाद अंतिम सार्थक अंक को ऊपर राउंड करना आवश्यक है।&lt;/p&gt; &lt;p&gt;एक और उदाहरण लें जहाँ राउंड करने से पहले राशि 10.726 है। तब दोनों मामलों में राउंड करने के बाद 10.73 होगा। यदि राउंड करने से पहले राशि मान लीजिए 10.724 है, तो दोनों मामलों में अंतिम राशि 10.72 होगी। यानी अंतर केवल तब है जब दशमलव के बाद तीसरा अंक 5 हो। &lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Transaction</name>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
+        <translation>परिवर्तन सहेजते समय डेटाबेस सर्वर से कनेक्शन टूट गया, और सर्वर ने समय पर नहीं बताया कि वह सहेजा गया या नहीं: वह सहेजा गया हो सकता है। सर्वर के उत्तर देने पर वही काम फिर से करें: पहले उसकी जाँच होगी और वह कभी दो बार नहीं सहेजा जाएगा।</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
+        <translation>एक परिवर्तन सहेजते समय डेटाबेस सर्वर से कनेक्शन टूट गया। सर्वर के यह बताने की प्रतीक्षा है कि वह सहेजा गया या नहीं...</translation>
     </message>
 </context>
 <context>

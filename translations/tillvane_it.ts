@@ -511,6 +511,14 @@ Le altre immagini del programma sono state disegnate appositamente e ne condivid
         <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
         <translation>In questo modo la quantità ricevuta sale a %1, più dei %2 ordinati. Vuoi riceverla?</translation>
     </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 è troppo lungo: al massimo %2 caratteri.</translation>
+    </message>
+    <message>
+        <source>New stock code</source>
+        <translation>Nuovo codice di magazzino</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -2726,6 +2734,10 @@ FATTURA</translation>
     <message>
         <source>Prices and line amounts must be numbers below %1.</source>
         <translation>I prezzi e gli importi di riga devono essere numeri inferiori a %1.</translation>
+    </message>
+    <message>
+        <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
+        <translation>Le righe salvate di questa vendita ammontano a %1, non al totale da salvare. Ora sono mostrate le righe salvate: controllatele e salvate di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -5196,7 +5208,7 @@ FATTURA</translation>
     </message>
     <message>
         <source>The users can not be read from the inventory database. Please check the database server</source>
-        <translation>Impossibile leggere gli utenti dal database dell'inventario. Controllare il server del database</translation>
+        <translation>Impossibile leggere gli utenti dal database dell&apos;inventario. Controllare il server del database</translation>
     </message>
 </context>
 <context>
@@ -5838,7 +5850,7 @@ STATO : ACCESO</translation>
     </message>
     <message>
         <source>Lines after the header: %1.</source>
-        <translation>Righe dopo l'intestazione: %1.</translation>
+        <translation>Righe dopo l&apos;intestazione: %1.</translation>
     </message>
 </context>
 <context>
@@ -6727,6 +6739,10 @@ risposte di recupero password per questo utente.</translation>
     <message>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>Errore: nessuna giacenza del prodotto di origine ha il codice %1. Seleziona o digita un&apos;altra giacenza di destinazione.</translation>
+    </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>Errore: un codice di magazzino può contenere al massimo %1 caratteri, un&apos;ubicazione %2.</translation>
     </message>
 </context>
 <context>
@@ -9150,6 +9166,17 @@ Suffisso scanner : ritorno a capo, Invio o avanzamento riga alla fine del codice
     <message>
         <source>&lt;p&gt;In many cases sale tax rounding up is required by some states and local laws, then select the round up option. Following example will illustrate the difference.&lt;/p&gt;&lt;p&gt;Consider the tax rate for a product is set to 7.25%, and the price of the product without tax is 10. After applying the sales tax the price of the product would become 10.725. If your currency is USD, then you would have to round off this figure. If the first option &lt;b&gt;Nearest Value&lt;/b&gt; is selected then the rounded off figure would become 10.72, and if the second option &lt;b&gt;Round Up&lt;/b&gt; is selected, then the rounded off figure would become 10.73. This is a minor difference, but required by some countries and states to round up the last significant digit after decimal.&lt;/p&gt; &lt;p&gt;Consider another example, where the amount before rounding off is 10.726. Then in both cases after rounding off the figure will become 10.73. If the amount before rounding off is say 10.724, then in both cases after rounding off the final amount will become 10.72. So the difference is only when the digit at third decimal place is 5. &lt;/p&gt;</source>
         <translation>&lt;p&gt;In molti casi leggi statali e locali richiedono l&apos;arrotondamento per eccesso dell&apos;imposta; in tal caso seleziona l&apos;opzione Arrotonda per eccesso. L&apos;esempio seguente illustra la differenza.&lt;/p&gt;&lt;p&gt;Supponiamo che l&apos;aliquota di un prodotto sia 7.25% e che il prezzo del prodotto senza imposta sia 10. Dopo l&apos;applicazione dell&apos;imposta, il prezzo diventa 10.725. Se la valuta è USD, occorre arrotondare questa cifra. Con la prima opzione &lt;b&gt;Valore più vicino&lt;/b&gt; la cifra arrotondata diventa 10.72, con la seconda opzione &lt;b&gt;Arrotonda per eccesso&lt;/b&gt; diventa 10.73. La differenza è minima, ma alcuni paesi e stati richiedono di arrotondare per eccesso l&apos;ultima cifra significativa dopo la virgola.&lt;/p&gt; &lt;p&gt;Un altro esempio: l&apos;importo prima dell&apos;arrotondamento è 10.726. In entrambi i casi, dopo l&apos;arrotondamento, diventa 10.73. Se l&apos;importo prima dell&apos;arrotondamento è ad esempio 10.724, in entrambi i casi l&apos;importo finale diventa 10.72. La differenza si ha quindi solo quando la terza cifra decimale è 5. &lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Transaction</name>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
+        <translation>La connessione al server del database si è interrotta durante il salvataggio della modifica, e il server non ha risposto in tempo per dire se è stata salvata: potrebbe esserlo. Quando il server risponde, ripetete la stessa operazione: verrà prima verificata e mai salvata due volte.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
+        <translation>La connessione al server del database si è interrotta durante il salvataggio di una modifica. In attesa che il server dica se è stata salvata...</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,14 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
         <translation>これにより入荷数量が %1 になり、発注数 %2 を超えます。入荷しますか?</translation>
     </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 が長すぎます: 最大 %2 文字です。</translation>
+    </message>
+    <message>
+        <source>New stock code</source>
+        <translation>新しい在庫コード</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -2726,6 +2734,10 @@ MODE</source>
     <message>
         <source>Prices and line amounts must be numbers below %1.</source>
         <translation>価格と行の金額は %1 未満の数値である必要があります。</translation>
+    </message>
+    <message>
+        <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
+        <translation>この販売の保存済み明細の合計は %1 で、保存しようとした合計ではありません。保存済みの明細を表示しました。確認してからもう一度保存してください。</translation>
     </message>
 </context>
 <context>
@@ -6727,6 +6739,10 @@ answers for this user.</source>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>エラー: 移動元の商品にコード %1 の在庫はありません。別の移動先の在庫を選択または入力してください。</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>エラー: 在庫コードは最大 %1 文字、保管場所は最大 %2 文字です。</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>
@@ -9149,6 +9165,17 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>&lt;p&gt;In many cases sale tax rounding up is required by some states and local laws, then select the round up option. Following example will illustrate the difference.&lt;/p&gt;&lt;p&gt;Consider the tax rate for a product is set to 7.25%, and the price of the product without tax is 10. After applying the sales tax the price of the product would become 10.725. If your currency is USD, then you would have to round off this figure. If the first option &lt;b&gt;Nearest Value&lt;/b&gt; is selected then the rounded off figure would become 10.72, and if the second option &lt;b&gt;Round Up&lt;/b&gt; is selected, then the rounded off figure would become 10.73. This is a minor difference, but required by some countries and states to round up the last significant digit after decimal.&lt;/p&gt; &lt;p&gt;Consider another example, where the amount before rounding off is 10.726. Then in both cases after rounding off the figure will become 10.73. If the amount before rounding off is say 10.724, then in both cases after rounding off the final amount will become 10.72. So the difference is only when the digit at third decimal place is 5. &lt;/p&gt;</source>
         <translation>&lt;p&gt;州や地域の法律で消費税の切り上げが求められる場合は、切り上げオプションを選択してください。次の例で違いを説明します。&lt;/p&gt;&lt;p&gt;ある商品の税率が 7.25% に設定され、税抜価格が 10 だとします。消費税を適用すると商品の価格は 10.725 になります。通貨が USD の場合、この数値を端数処理する必要があります。最初のオプション&lt;b&gt;四捨五入&lt;/b&gt;を選択すると 10.72 に、2 番目のオプション&lt;b&gt;切り上げ&lt;/b&gt;を選択すると 10.73 になります。わずかな差ですが、一部の国や州では小数点以下の最後の有効桁を切り上げることが求められます。&lt;/p&gt; &lt;p&gt;別の例として、端数処理前の金額が 10.726 の場合、どちらの場合も端数処理後は 10.73 になります。端数処理前の金額が 10.724 の場合は、どちらの場合も最終金額は 10.72 になります。つまり、違いが出るのは小数第 3 位が 5 の場合だけです。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Transaction</name>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
+        <translation>変更の保存中にデータベースサーバーとの接続が切れ、保存されたかどうかをサーバーが時間内に返答しませんでした。保存されている可能性があります。サーバーが応答したら、同じ操作をもう一度行ってください。まず確認され、二重に保存されることはありません。</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
+        <translation>変更の保存中にデータベースサーバーとの接続が切れました。保存されたかどうかのサーバーの応答を待っています...</translation>
     </message>
 </context>
 <context>

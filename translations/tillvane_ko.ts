@@ -511,6 +511,14 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
         <translation>이렇게 하면 입고 수량이 %1이(가) 되어 발주 수량 %2보다 많아집니다. 입고하시겠습니까?</translation>
     </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1이(가) 너무 깁니다: 최대 %2자입니다.</translation>
+    </message>
+    <message>
+        <source>New stock code</source>
+        <translation>새 재고 코드</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -2726,6 +2734,10 @@ MODE</source>
     <message>
         <source>Prices and line amounts must be numbers below %1.</source>
         <translation>가격과 줄 금액은 %1 미만의 숫자여야 합니다.</translation>
+    </message>
+    <message>
+        <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
+        <translation>이 판매의 저장된 항목 합계는 %1이며, 저장하려던 합계가 아닙니다. 저장된 항목을 지금 표시합니다. 확인한 후 다시 저장하십시오.</translation>
     </message>
 </context>
 <context>
@@ -6727,6 +6739,10 @@ answers for this user.</source>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>오류: 원본 상품의 재고 중 코드가 %1인 재고가 없습니다. 다른 대상 재고를 선택하거나 입력하세요.</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>오류: 재고 코드는 최대 %1자, 보관 위치는 최대 %2자까지 입력할 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>
@@ -9149,6 +9165,17 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>&lt;p&gt;In many cases sale tax rounding up is required by some states and local laws, then select the round up option. Following example will illustrate the difference.&lt;/p&gt;&lt;p&gt;Consider the tax rate for a product is set to 7.25%, and the price of the product without tax is 10. After applying the sales tax the price of the product would become 10.725. If your currency is USD, then you would have to round off this figure. If the first option &lt;b&gt;Nearest Value&lt;/b&gt; is selected then the rounded off figure would become 10.72, and if the second option &lt;b&gt;Round Up&lt;/b&gt; is selected, then the rounded off figure would become 10.73. This is a minor difference, but required by some countries and states to round up the last significant digit after decimal.&lt;/p&gt; &lt;p&gt;Consider another example, where the amount before rounding off is 10.726. Then in both cases after rounding off the figure will become 10.73. If the amount before rounding off is say 10.724, then in both cases after rounding off the final amount will become 10.72. So the difference is only when the digit at third decimal place is 5. &lt;/p&gt;</source>
         <translation>&lt;p&gt;일부 주나 지역 법률에서 판매세 올림을 요구하는 경우가 많은데, 이 경우 올림 옵션을 선택하세요. 다음 예가 차이를 보여 줍니다.&lt;/p&gt;&lt;p&gt;어떤 상품의 세율이 7.25%이고 세금 미포함 가격이 10이라고 가정합니다. 판매세를 적용하면 상품 가격은 10.725가 됩니다. 통화가 USD라면 이 숫자를 반올림해야 합니다. 첫 번째 옵션 &lt;b&gt;가장 가까운 값&lt;/b&gt;을 선택하면 10.72가 되고, 두 번째 옵션 &lt;b&gt;올림&lt;/b&gt;을 선택하면 10.73이 됩니다. 작은 차이지만 일부 국가와 주에서는 소수점 이하 마지막 유효 자릿수를 올림하도록 요구합니다.&lt;/p&gt; &lt;p&gt;또 다른 예로, 반올림 전 금액이 10.726이면 두 경우 모두 반올림 후 10.73이 됩니다. 반올림 전 금액이 10.724라면 두 경우 모두 최종 금액은 10.72가 됩니다. 즉, 소수점 셋째 자리가 5일 때만 차이가 납니다. &lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Transaction</name>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
+        <translation>변경 사항을 저장하는 동안 데이터베이스 서버와의 연결이 끊어졌고, 서버가 저장 여부를 제때 알려 주지 않았습니다. 저장되었을 수 있습니다. 서버가 응답하면 같은 작업을 다시 하십시오. 먼저 확인하며 두 번 저장하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
+        <translation>변경 사항을 저장하는 동안 데이터베이스 서버와의 연결이 끊어졌습니다. 저장 여부를 서버가 알려 주기를 기다리는 중...</translation>
     </message>
 </context>
 <context>

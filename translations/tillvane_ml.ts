@@ -511,6 +511,14 @@ Gambar lain dalam program ini dilukis khas untuknya dan berkongsi lesennya.</tra
         <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
         <translation>Ini menjadikan kuantiti diterima %1, lebih daripada %2 yang dipesan. Adakah anda mahu menerimanya?</translation>
     </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 terlalu panjang: paling banyak %2 aksara.</translation>
+    </message>
+    <message>
+        <source>New stock code</source>
+        <translation>പുതിയ സ്റ്റോക്ക് കോഡ്</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -2726,6 +2734,10 @@ INVOIS</translation>
     <message>
         <source>Prices and line amounts must be numbers below %1.</source>
         <translation>Harga dan jumlah baris mestilah nombor di bawah %1.</translation>
+    </message>
+    <message>
+        <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
+        <translation>ഈ വിൽപ്പനയുടെ സംഭരിച്ച വരികളുടെ ആകെ %1 ആണ്, സംഭരിക്കാനിരുന്ന ആകെ തുകയല്ല. സംഭരിച്ച വരികൾ ഇപ്പോൾ കാണിക്കുന്നു: ദയവായി അവ പരിശോധിച്ച് വീണ്ടും സംഭരിക്കുക.</translation>
     </message>
 </context>
 <context>
@@ -6727,6 +6739,10 @@ jawapan pemulihan kata laluan untuk pengguna ini.</translation>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>Ralat: Tiada stok bagi produk sumber yang mempunyai kod %1. Sila pilih atau taip stok destinasi yang lain.</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>പിശക്: ഒരു സ്റ്റോക്ക് കോഡിൽ പരമാവധി %1 അക്ഷരങ്ങളും സംഭരണ സ്ഥലത്തിൽ %2 അക്ഷരങ്ങളും മാത്രം.</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>
@@ -9149,6 +9165,17 @@ Akhiran Pengimbas : Carriage Return, Enter, atau aksara Line Feed di hujung kod.
     <message>
         <source>&lt;p&gt;In many cases sale tax rounding up is required by some states and local laws, then select the round up option. Following example will illustrate the difference.&lt;/p&gt;&lt;p&gt;Consider the tax rate for a product is set to 7.25%, and the price of the product without tax is 10. After applying the sales tax the price of the product would become 10.725. If your currency is USD, then you would have to round off this figure. If the first option &lt;b&gt;Nearest Value&lt;/b&gt; is selected then the rounded off figure would become 10.72, and if the second option &lt;b&gt;Round Up&lt;/b&gt; is selected, then the rounded off figure would become 10.73. This is a minor difference, but required by some countries and states to round up the last significant digit after decimal.&lt;/p&gt; &lt;p&gt;Consider another example, where the amount before rounding off is 10.726. Then in both cases after rounding off the figure will become 10.73. If the amount before rounding off is say 10.724, then in both cases after rounding off the final amount will become 10.72. So the difference is only when the digit at third decimal place is 5. &lt;/p&gt;</source>
         <translation>&lt;p&gt;Dalam banyak kes, pembundaran ke atas cukai jualan diwajibkan oleh sesetengah negeri dan undang-undang tempatan; dalam keadaan itu pilih pilihan bundar ke atas. Contoh berikut menggambarkan perbezaannya.&lt;/p&gt;&lt;p&gt;Katakan kadar cukai bagi sesuatu produk ditetapkan pada 7.25%, dan harga produk tanpa cukai ialah 10. Selepas cukai jualan dikenakan, harga produk menjadi 10.725. Jika mata wang anda USD, maka anda perlu membundarkan angka ini. Jika pilihan pertama &lt;b&gt;Nilai Terdekat&lt;/b&gt; dipilih, angka yang dibundarkan menjadi 10.72, dan jika pilihan kedua &lt;b&gt;Bundar Ke Atas&lt;/b&gt; dipilih, angka yang dibundarkan menjadi 10.73. Ini perbezaan kecil, tetapi diwajibkan oleh sesetengah negara dan negeri untuk membundarkan ke atas digit bererti terakhir selepas perpuluhan.&lt;/p&gt; &lt;p&gt;Pertimbangkan contoh lain, di mana amaun sebelum pembundaran ialah 10.726. Maka dalam kedua-dua kes selepas pembundaran angka akan menjadi 10.73. Jika amaun sebelum pembundaran ialah, katakan, 10.724, maka dalam kedua-dua kes selepas pembundaran amaun akhir akan menjadi 10.72. Jadi perbezaan hanya berlaku apabila digit di tempat perpuluhan ketiga ialah 5. &lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Transaction</name>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
+        <translation>മാറ്റം സംഭരിക്കുന്നതിനിടെ ഡാറ്റാബേസ് സെർവറുമായുള്ള ബന്ധം നഷ്ടപ്പെട്ടു, അത് സംഭരിച്ചോ എന്ന് സെർവർ സമയത്ത് മറുപടി നൽകിയില്ല: അത് സംഭരിച്ചിരിക്കാം. സെർവർ മറുപടി നൽകുമ്പോൾ അതുതന്നെ വീണ്ടും ചെയ്യുക: അപ്പോൾ ആദ്യം പരിശോധിക്കും, ഒരിക്കലും രണ്ടുതവണ സംഭരിക്കില്ല.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
+        <translation>ഒരു മാറ്റം സംഭരിക്കുന്നതിനിടെ ഡാറ്റാബേസ് സെർവറുമായുള്ള ബന്ധം നഷ്ടപ്പെട്ടു. അത് സംഭരിച്ചോ എന്ന് സെർവർ പറയുന്നതിനായി കാത്തിരിക്കുന്നു...</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,14 @@ As restantes imagens do programa foram desenhadas para ele e partilham a sua lic
         <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
         <translation>Isto eleva a quantidade recebida para %1, mais do que as %2 encomendadas. Pretende recebê-la?</translation>
     </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 é demasiado longo: no máximo %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>New stock code</source>
+        <translation>Novo código de estoque</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -2726,6 +2734,10 @@ FATURA</translation>
     <message>
         <source>Prices and line amounts must be numbers below %1.</source>
         <translation>Os preços e os valores de linha devem ser números inferiores a %1.</translation>
+    </message>
+    <message>
+        <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
+        <translation>As linhas gravadas desta venda somam %1, não o total que seria gravado. As linhas gravadas são mostradas agora: verifique-as e grave novamente.</translation>
     </message>
 </context>
 <context>
@@ -6728,6 +6740,10 @@ respostas de recuperação da palavra-passe para este utilizador.</translation>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>Erro: nenhum stock do produto de origem tem o código %1. Selecione ou escreva outro stock de destino.</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>Erro: um código de estoque pode ter no máximo %1 caracteres; um local de armazenamento, %2.</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>
@@ -9150,6 +9166,17 @@ Sufixo do leitor : retorno de carro, Enter ou avanço de linha no fim do código
     <message>
         <source>&lt;p&gt;In many cases sale tax rounding up is required by some states and local laws, then select the round up option. Following example will illustrate the difference.&lt;/p&gt;&lt;p&gt;Consider the tax rate for a product is set to 7.25%, and the price of the product without tax is 10. After applying the sales tax the price of the product would become 10.725. If your currency is USD, then you would have to round off this figure. If the first option &lt;b&gt;Nearest Value&lt;/b&gt; is selected then the rounded off figure would become 10.72, and if the second option &lt;b&gt;Round Up&lt;/b&gt; is selected, then the rounded off figure would become 10.73. This is a minor difference, but required by some countries and states to round up the last significant digit after decimal.&lt;/p&gt; &lt;p&gt;Consider another example, where the amount before rounding off is 10.726. Then in both cases after rounding off the figure will become 10.73. If the amount before rounding off is say 10.724, then in both cases after rounding off the final amount will become 10.72. So the difference is only when the digit at third decimal place is 5. &lt;/p&gt;</source>
         <translation>&lt;p&gt;Em muitos casos, algumas leis estaduais e locais exigem o arredondamento do imposto por excesso; nesse caso, selecione a opção Arredondar por excesso. O exemplo seguinte ilustra a diferença.&lt;/p&gt;&lt;p&gt;Suponha que a taxa de imposto de um produto é 7.25% e que o preço do produto sem imposto é 10. Depois de aplicar o imposto, o preço passa a 10.725. Se a sua moeda for o USD, terá de arredondar este valor. Se for selecionada a primeira opção &lt;b&gt;Valor mais próximo&lt;/b&gt;, o valor arredondado será 10.72; se for selecionada a segunda opção &lt;b&gt;Arredondar por excesso&lt;/b&gt;, será 10.73. É uma diferença mínima, mas alguns países e estados exigem o arredondamento por excesso do último dígito significativo após a vírgula.&lt;/p&gt; &lt;p&gt;Outro exemplo: o montante antes do arredondamento é 10.726. Em ambos os casos, após o arredondamento, o valor será 10.73. Se o montante antes do arredondamento for, por exemplo, 10.724, em ambos os casos o montante final será 10.72. Assim, a diferença só existe quando o terceiro dígito decimal é 5. &lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Transaction</name>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
+        <translation>A conexão com o servidor de banco de dados foi perdida enquanto a alteração era gravada, e o servidor não respondeu a tempo para dizer se ela foi gravada: ela pode estar gravada. Quando o servidor responder, faça o mesmo novamente: primeiro será verificado e nunca será gravado duas vezes.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
+        <translation>A conexão com o servidor de banco de dados foi perdida enquanto uma alteração era gravada. Aguardando o servidor informar se ela foi gravada...</translation>
     </message>
 </context>
 <context>

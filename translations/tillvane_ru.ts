@@ -511,6 +511,14 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
         <translation>Тогда полученное количество составит %1, больше заказанного (%2). Принять его?</translation>
     </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 слишком длинное: не более %2 символов.</translation>
+    </message>
+    <message>
+        <source>New stock code</source>
+        <translation>Новый код запаса</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -2726,6 +2734,10 @@ MODE</source>
     <message>
         <source>Prices and line amounts must be numbers below %1.</source>
         <translation>Цены и суммы строк должны быть числами меньше %1.</translation>
+    </message>
+    <message>
+        <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
+        <translation>Сохранённые строки этой продажи составляют %1, а не сумму, которую нужно было сохранить. Сейчас показаны сохранённые строки: проверьте их и сохраните снова.</translation>
     </message>
 </context>
 <context>
@@ -6729,6 +6741,10 @@ answers for this user.</source>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>Ошибка: ни один запас товара-источника не имеет кода %1. Выберите или введите другой целевой запас.</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>Ошибка: код запаса может содержать не более %1 символов, место хранения — не более %2.</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>
@@ -9151,6 +9167,17 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>&lt;p&gt;In many cases sale tax rounding up is required by some states and local laws, then select the round up option. Following example will illustrate the difference.&lt;/p&gt;&lt;p&gt;Consider the tax rate for a product is set to 7.25%, and the price of the product without tax is 10. After applying the sales tax the price of the product would become 10.725. If your currency is USD, then you would have to round off this figure. If the first option &lt;b&gt;Nearest Value&lt;/b&gt; is selected then the rounded off figure would become 10.72, and if the second option &lt;b&gt;Round Up&lt;/b&gt; is selected, then the rounded off figure would become 10.73. This is a minor difference, but required by some countries and states to round up the last significant digit after decimal.&lt;/p&gt; &lt;p&gt;Consider another example, where the amount before rounding off is 10.726. Then in both cases after rounding off the figure will become 10.73. If the amount before rounding off is say 10.724, then in both cases after rounding off the final amount will become 10.72. So the difference is only when the digit at third decimal place is 5. &lt;/p&gt;</source>
         <translation>&lt;p&gt;Во многих случаях законы отдельных штатов или местные законы требуют округлять налог с продаж в большую сторону; тогда выберите вариант «Округление вверх». Разницу показывает следующий пример.&lt;/p&gt;&lt;p&gt;Пусть ставка налога для товара составляет 7.25%, а цена товара без налога — 10. После начисления налога цена составит 10.725. Если ваша валюта — USD, эту сумму нужно округлить. При первом варианте &lt;b&gt;Ближайшее значение&lt;/b&gt; округлённая сумма будет 10.72, а при втором варианте &lt;b&gt;Округление вверх&lt;/b&gt; — 10.73. Разница невелика, но в некоторых странах и штатах требуется округлять последний значащий знак после запятой в большую сторону.&lt;/p&gt; &lt;p&gt;Другой пример: сумма до округления — 10.726. Тогда в обоих случаях после округления получится 10.73. Если сумма до округления, скажем, 10.724, то в обоих случаях итог составит 10.72. Таким образом, разница есть только тогда, когда третий знак после запятой равен 5. &lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Transaction</name>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
+        <translation>Соединение с сервером базы данных было потеряно во время сохранения изменения, и сервер не ответил вовремя, сохранено ли оно: возможно, оно сохранено. Когда сервер ответит, повторите то же действие: сначала будет проверено, и оно никогда не сохранится дважды.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
+        <translation>Соединение с сервером базы данных было потеряно во время сохранения изменения. Ожидание ответа сервера о том, сохранено ли оно...</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,14 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>This brings the quantity received to %1, more than the %2 ordered. Do you want to receive it?</source>
         <translation>اس سے وصول شدہ مقدار %1 ہو جائے گی، جو آرڈر کردہ %2 سے زیادہ ہے۔ کیا آپ اسے وصول کرنا چاہتے ہیں؟</translation>
     </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 بہت لمبا ہے: زیادہ سے زیادہ %2 حروف۔</translation>
+    </message>
+    <message>
+        <source>New stock code</source>
+        <translation>نیا اسٹاک کوڈ</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -2726,6 +2734,10 @@ MODE</source>
     <message>
         <source>Prices and line amounts must be numbers below %1.</source>
         <translation>قیمتیں اور سطر کی رقمیں %1 سے کم اعداد ہونی چاہئیں۔</translation>
+    </message>
+    <message>
+        <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
+        <translation>اس فروخت کی محفوظ سطروں کا مجموعہ %1 ہے، وہ مجموعہ نہیں جو محفوظ ہونا تھا۔ محفوظ سطریں اب دکھائی جا رہی ہیں: براہ کرم انہیں جانچیں اور دوبارہ محفوظ کریں۔</translation>
     </message>
 </context>
 <context>
@@ -6728,6 +6740,10 @@ answers for this user.</source>
         <source>Error: No stock of the source&apos;s product has the code %1. Please select or type another destination stock.</source>
         <translation>خرابی: سورس پروڈکٹ کے کسی اسٹاک کا کوڈ %1 نہیں ہے۔ براہ کرم کوئی دوسرا منزل اسٹاک منتخب یا ٹائپ کریں۔</translation>
     </message>
+    <message>
+        <source>Error: A stock code can hold at most %1 characters, a storage location %2.</source>
+        <translation>خرابی: اسٹاک کوڈ میں زیادہ سے زیادہ %1 حروف اور ذخیرہ کی جگہ میں %2 حروف ہو سکتے ہیں۔</translation>
+    </message>
 </context>
 <context>
     <name>MySqlPage</name>
@@ -9150,6 +9166,17 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>&lt;p&gt;In many cases sale tax rounding up is required by some states and local laws, then select the round up option. Following example will illustrate the difference.&lt;/p&gt;&lt;p&gt;Consider the tax rate for a product is set to 7.25%, and the price of the product without tax is 10. After applying the sales tax the price of the product would become 10.725. If your currency is USD, then you would have to round off this figure. If the first option &lt;b&gt;Nearest Value&lt;/b&gt; is selected then the rounded off figure would become 10.72, and if the second option &lt;b&gt;Round Up&lt;/b&gt; is selected, then the rounded off figure would become 10.73. This is a minor difference, but required by some countries and states to round up the last significant digit after decimal.&lt;/p&gt; &lt;p&gt;Consider another example, where the amount before rounding off is 10.726. Then in both cases after rounding off the figure will become 10.73. If the amount before rounding off is say 10.724, then in both cases after rounding off the final amount will become 10.72. So the difference is only when the digit at third decimal place is 5. &lt;/p&gt;</source>
         <translation>&lt;p&gt;کئی صورتوں میں کچھ ریاستوں اور مقامی قوانین کے تحت سیلز ٹیکس کو اوپر کی طرف راؤنڈ کرنا ضروری ہوتا ہے، تب اوپر راؤنڈ کا آپشن منتخب کریں۔ درج ذیل مثال فرق واضح کرے گی۔&lt;/p&gt;&lt;p&gt;فرض کریں کسی پروڈکٹ کی ٹیکس شرح 7.25% ہے، اور ٹیکس کے بغیر پروڈکٹ کی قیمت 10 ہے۔ سیلز ٹیکس لگانے کے بعد پروڈکٹ کی قیمت 10.725 ہو جائے گی۔ اگر آپ کی کرنسی USD ہے تو آپ کو یہ عدد راؤنڈ کرنا ہوگا۔ اگر پہلا آپشن &lt;b&gt;قریب ترین قدر&lt;/b&gt; منتخب ہو تو راؤنڈ شدہ عدد 10.72 ہوگا، اور اگر دوسرا آپشن &lt;b&gt;اوپر راؤنڈ&lt;/b&gt; منتخب ہو تو 10.73 ہوگا۔ یہ معمولی فرق ہے، لیکن کچھ ممالک اور ریاستوں میں اعشاریہ کے بعد آخری اہم ہندسے کو اوپر راؤنڈ کرنا ضروری ہے۔&lt;/p&gt; &lt;p&gt;ایک اور مثال لیں جہاں راؤنڈ کرنے سے پہلے رقم 10.726 ہے۔ تب دونوں صورتوں میں راؤنڈ کرنے کے بعد 10.73 ہوگا۔ اگر راؤنڈ کرنے سے پہلے رقم مثلاً 10.724 ہو تو دونوں صورتوں میں حتمی رقم 10.72 ہوگی۔ یعنی فرق صرف تب ہے جب اعشاریہ کے بعد تیسرا ہندسہ 5 ہو۔ &lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Transaction</name>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
+        <translation>تبدیلی محفوظ کرتے وقت ڈیٹا بیس سرور سے رابطہ ٹوٹ گیا، اور سرور نے وقت پر نہیں بتایا کہ آیا یہ محفوظ ہوئی: ممکن ہے یہ محفوظ ہو۔ سرور جواب دے تو یہی کام دوبارہ کریں: پہلے اسے دیکھا جائے گا اور کبھی دو بار محفوظ نہیں ہوگا۔</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
+        <translation>ایک تبدیلی محفوظ کرتے وقت ڈیٹا بیس سرور سے رابطہ ٹوٹ گیا۔ سرور کے بتانے کا انتظار ہے کہ آیا یہ محفوظ ہوئی...</translation>
     </message>
 </context>
 <context>

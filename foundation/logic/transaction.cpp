@@ -1,8 +1,11 @@
 #include "foundation/logic/transaction.h"
 
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/usernotice.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSqlDriver>
 #include <QThread>
@@ -11,6 +14,8 @@
 #include <mysql.h>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 
 namespace {
 
@@ -22,7 +27,19 @@ const int kDeadlockAttempts = 30;
 // Pauses stop growing here, so that a till in a long run of conflicts is
 // not kept waiting for seconds between attempts.
 const unsigned kLongestPauseAttempt = 10;
-const int kOutcomeAttempts = 3;
+// A server's restart takes 2 to 10 s; a lost answer is looked into that long.
+std::atomic<int> outcomeWaitMs{15000};
+const int kOutcomePauseMs = 500;
+// Not a server's code: a unit whose outcome could not be learnt.
+const char UNKNOWN_OUTCOME[] = "unknown outcome";
+const char UNKNOWN_OUTCOME_TEXT[] = QT_TRANSLATE_NOOP(
+    "Transaction", "The connection to the database server was lost while the change was being saved, and the server "
+                   "did not answer in time to tell whether it was saved: it may be stored. Once the server answers, "
+                   "do the same again: it is then looked up first and never saved twice.");
+const char WAITING_FOR_OUTCOME[] = QT_TRANSLATE_NOOP(
+    "Transaction", "The connection to the database server was lost while a change was being saved. Waiting for the "
+                   "server to tell whether it was saved...");
+
 
 void setReconnect(MYSQL* mysql, bool on)
 {
@@ -43,21 +60,42 @@ void pauseBeforeAttempt(int attempt)
 
 QSqlError unknownOutcomeError(const QSqlError& error)
 {
-    return QSqlError(
-        translate("The connection to the database server was lost while the change was saved, and whether it "
-                  "was saved could not be found out. Please look at the stored records before entering it again."),
-        error.databaseText(), QSqlError::TransactionError, error.nativeErrorCode());
+    return QSqlError(unknownOutcomeText(), error.databaseText(), QSqlError::TransactionError,
+                     QLatin1String(UNKNOWN_OUTCOME));
+}
+
+// The unit's own id, never 0: chosen here, a lost answer can be looked into
+// without any answer from the server, and no id the server hands out again
+// after a crash can be mistaken for it.
+qulonglong newMarker()
+{
+    return (QRandomGenerator::system()->generate64() >> 1) | 1u;
+}
+
+// A busy box while the server is waited for; none off the GUI thread.
+std::shared_ptr<void> showWaiting()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return nullptr;
+    return UserNotice::busy(nullptr, translate(WAITING_FOR_OUTCOME));
 }
 
 // After the answer to a unit's COMMIT was lost: whether its marker row was
-// stored; *result, when given, receives the id the row keeps.
+// stored; *result, when given, receives the id the row keeps. Pings until the
+// server answers or the wait is over.
 Outcome lookIntoMarker(QSqlDriver* driver, qulonglong marker, QVariant* result = nullptr)
 {
     MYSQL* mysql = clientHandle(driver);
     setReconnect(mysql, true);
-    for (int attempt = 0; attempt < kOutcomeAttempts; ++attempt) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    std::shared_ptr<void> busy;
+    for (int attempt = 0; attempt == 0 || elapsed.elapsed() < outcomeWaitMs; ++attempt) {
+        if (attempt == 1)
+            busy = showWaiting();
         if (attempt > 0)
-            QThread::msleep(500);
+            QThread::msleep(kOutcomePauseMs);
         if (mysql_ping(mysql) != 0)
             continue;
         // The locking read waits while the old session still holds the row;
@@ -79,7 +117,67 @@ Outcome lookIntoMarker(QSqlDriver* driver, qulonglong marker, QVariant* result =
         if (read.lastError().nativeErrorCode() == QLatin1String("1047"))
             mariadb_reconnect(mysql);
     }
+    qCWarning(lcSql) << "The outcome of a unit could not be learnt in" << elapsed.elapsed() << "ms";
     return Outcome::Unknown;
+}
+
+// Units whose outcome could not be learnt, by database and key text.
+struct KeptUnit
+{
+    qulonglong marker = 0;
+    QVariant note;
+};
+
+std::mutex keptMutex;
+
+QHash<QString, KeptUnit>& keptUnits()
+{
+    static QHash<QString, KeptUnit> units;
+    return units;
+}
+
+QString keptName(const QSqlDatabase& db, const UnitKey& key)
+{
+    return db.databaseName() + QLatin1Char('/') + key.text;
+}
+
+void keepUnit(const QSqlDatabase& db, const UnitKey& key, qulonglong marker)
+{
+    const std::lock_guard<std::mutex> lock(keptMutex);
+    keptUnits().insert(keptName(db, key), {marker, key.note});
+}
+
+// Before a keyed unit runs: Committed when an earlier attempt stored it
+// (*result then holds the id its marker keeps), Unknown when that still can
+// not be told (*failure says so), Open when the unit is to run.
+Outcome earlierAttempt(const QSqlDatabase& db, UnitKey* key, QVariant* result, QSqlError* failure)
+{
+    if (!key)
+        return Outcome::Open;
+    const QString name = keptName(db, *key);
+    KeptUnit kept;
+    {
+        const std::lock_guard<std::mutex> lock(keptMutex);
+        const auto found = keptUnits().constFind(name);
+        if (found == keptUnits().constEnd())
+            return Outcome::Open;
+        kept = *found;
+    }
+    const Outcome outcome = lookIntoMarker(db.driver(), kept.marker, result);
+    if (outcome == Outcome::Unknown) {
+        *failure = unknownOutcomeError(QSqlError());
+        return outcome;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(keptMutex);
+        keptUnits().remove(name);
+    }
+    if (outcome != Outcome::Committed)
+        return Outcome::Open;
+    qCInfo(lcSql) << "An earlier attempt stored the unit; it does not run again";
+    key->note = kept.note;
+    key->storedBefore = true;
+    return outcome;
 }
 
 // A table of an earlier build lacks the column a unit's result is kept in. It
@@ -181,18 +279,22 @@ void Transaction::fail(const QString& what)
 
 bool Transaction::insertMarker()
 {
-    MYSQL* mysql = clientHandle(m_driver);
-    static const char insert[] = "INSERT INTO tblCommitMarkers () VALUES ()";
-    if (mysql_real_query(mysql, insert, sizeof insert - 1) == 0) {
-        m_marker = mysql_insert_id(mysql);
-        return true;
+    const qulonglong marker = newMarker();
+    QSqlQuery insert(m_driver->createResult());
+    if (insert.prepare(QStringLiteral("INSERT INTO tblCommitMarkers (ID) VALUES (?)"))) {
+        insert.addBindValue(marker);
+        if (insert.exec()) {
+            m_marker = marker;
+            return true;
+        }
     }
     // A database without the table still works; a lost answer then stays unknown.
-    if (mysql_errno(mysql) == 1146) {
+    if (insert.lastError().nativeErrorCode() == QLatin1String("1146")) {
         qCWarning(lcSql) << "No table tblCommitMarkers: a lost commit answer cannot be looked into";
         return true;
     }
-    fail(QStringLiteral("The unit's marker could not be written:"));
+    m_error = insert.lastError();
+    qCWarning(lcSql).noquote() << "The unit's marker could not be written:" << sqlErrorText(m_error);
     return false;
 }
 
@@ -284,6 +386,27 @@ Transaction::Outcome Transaction::findOutcome()
     return lookIntoMarker(m_driver, m_marker);
 }
 
+UnitKey::UnitKey(const QString& what, const QVariantList& values) : text(what)
+{
+    for (const QVariant& value : values)
+        text += QLatin1Char('|') + value.toString();
+}
+
+bool isOutcomeUnknown(const QSqlError& error)
+{
+    return error.nativeErrorCode() == QLatin1String(UNKNOWN_OUTCOME);
+}
+
+QString unknownOutcomeText()
+{
+    return translate(UNKNOWN_OUTCOME_TEXT);
+}
+
+void setOutcomeWait(int milliseconds)
+{
+    outcomeWaitMs = milliseconds;
+}
+
 bool isDeadlock(const QSqlError& error)
 {
     return error.nativeErrorCode() == QLatin1String("1213");
@@ -372,13 +495,6 @@ QByteArray valueSetting(int count)
     return setting;
 }
 
-// The unit's own id, never 0: chosen here, a lost answer can be looked into
-// without any answer from the server.
-qulonglong newMarker()
-{
-    return (QRandomGenerator::system()->generate64() >> 1) | 1u;
-}
-
 // Runs the compound statement; the first column of each row its SELECTs
 // return goes to *selected, also the rows before a failure.
 bool runUnit(MYSQL* mysql, const QByteArray& unit, QVariantList* selected)
@@ -396,9 +512,10 @@ bool runUnit(MYSQL* mysql, const QByteArray& unit, QVariantList* selected)
 }
 
 Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVariantList& values,
-                       QVariantList* selected, QSqlError* failure)
+                       QVariantList* selected, QSqlError* failure, qulonglong* unitMarker)
 {
     const qulonglong marker = newMarker();
+    *unitMarker = marker;
     DirectCall setting(db, valueSetting(values.size()));
     setting.bind(marker);
     for (const QVariant& value : values)
@@ -428,13 +545,42 @@ Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVa
     return outcome;
 }
 
+// Runs a unit's attempts, a keyed one after looking into its earlier attempt;
+// a unit whose outcome stays unknown keeps the marker of its last attempt.
+bool runKept(const QSqlDatabase& db, UnitKey* key, QVariant* earlierResult,
+             const std::function<Outcome(QSqlError*, qulonglong*)>& attempt, QSqlError* error)
+{
+    QSqlError failure;
+    switch (earlierAttempt(db, key, earlierResult, &failure)) {
+    case Outcome::Committed:
+        return true;
+    case Outcome::Unknown:
+        if (error)
+            *error = failure;
+        return false;
+    case Outcome::Open:
+    case Outcome::Failed:
+        break;
+    }
+    qulonglong marker = 0;
+    if (runAttempts([&](QSqlError* attemptFailure) { return attempt(attemptFailure, &marker); }, &failure))
+        return true;
+    if (key && isOutcomeUnknown(failure) && marker != 0)
+        keepUnit(db, *key, marker);
+    if (error)
+        *error = failure;
+    return false;
+}
+
 } // namespace
 
-bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error)
+bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error, UnitKey* key)
 {
-    return runAttempts(
-        [&](QSqlError* failure) {
+    return runKept(
+        db, key, nullptr,
+        [&](QSqlError* failure, qulonglong* marker) {
             Transaction transaction(db);
+            *marker = transaction.marker();
             if (transaction.begun()) {
                 if (unit()) {
                     if (transaction.commit())
@@ -454,9 +600,17 @@ bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit,
 }
 
 bool runInOneTrip(const QSqlDatabase& db, const QString& body, const QVariantList& values, QVariantList* selected,
-                  QSqlError* error)
+                  QSqlError* error, UnitKey* key)
 {
     const QByteArray unit = oneTripUnit(body);
-    return runAttempts([&](QSqlError* failure) { return attemptOneTrip(db, unit, values, selected, failure); },
-                       error);
+    QVariant earlier;
+    const bool done = runKept(
+        db, key, &earlier,
+        [&](QSqlError* failure, qulonglong* marker) {
+            return attemptOneTrip(db, unit, values, selected, failure, marker);
+        },
+        error);
+    if (key && key->storedBefore)
+        *selected = {earlier};
+    return done;
 }

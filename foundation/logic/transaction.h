@@ -42,6 +42,8 @@ public:
     // true when the unit is stored, also when only the answer to COMMIT was lost.
     bool commit();
     Outcome outcome() const { return m_outcome; }
+    // The unit's marker row, 0 when it has none.
+    qulonglong marker() const { return m_marker; }
     // The unit gave up. When the server had ended it unseen (its later
     // statements then matched nothing), error() becomes that conflict (1213).
     void gaveUp();
@@ -68,14 +70,35 @@ private:
     QSqlError m_error;
 };
 
+// A unit the user may do again. When its outcome could not be learnt its
+// marker is kept under the key's text (what the unit does, in the caller's
+// terms) for the connection's database; the next run under the same text
+// first reads that marker, so that a stored unit is never run a second time
+// and one whose outcome still can not be told is not run either.
+struct UnitKey
+{
+    explicit UnitKey(const QString& text) : text(text) {}
+    // What the unit does and the values it does it with.
+    UnitKey(const QString& what, const QVariantList& values);
+
+    QString text;
+    // What the caller noted while the unit ran (a generated code): kept with
+    // the marker and given back when the earlier attempt proves stored.
+    QVariant note;
+    // Set by the run: an earlier attempt stored the unit, which did not run again.
+    bool storedBefore = false;
+};
+
 // Runs unit in one transaction and commits when it returns true. A deadlock
 // (two tills meeting on one row, or a write conflict between cluster nodes)
 // rolls the unit back and runs it again after a short random pause, several
 // times, before it counts as failed. A unit whose COMMIT answer was lost is
 // never run again: true when it was stored. On failure nothing of the unit
-// stays (or, when the outcome could not be learnt, *error says so) and
-// *error, when given, holds the reason in words.
-bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error = nullptr);
+// stays (or, when the outcome could not be learnt, *error says so, see
+// isOutcomeUnknown) and *error, when given, holds the reason in words. With a
+// key, an earlier attempt whose outcome was unknown is looked into first.
+bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error = nullptr,
+                      UnitKey* key = nullptr);
 
 // The same for a unit a till waits for, in two round trips: the values go to
 // the session's variables @unit_value_0, @unit_value_1, ... (in their order)
@@ -87,9 +110,21 @@ bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit,
 // statement failed. An id the body leaves in @unit_result is kept in the
 // unit's marker row: when the answer was lost and the marker shows the unit
 // stored, *selected holds that id alone. A marker id that another unit holds
-// runs the unit again with a new one.
+// runs the unit again with a new one. A key works as for runInTransaction;
+// an earlier attempt that proves stored gives its kept id as *selected.
 bool runInOneTrip(const QSqlDatabase& db, const QString& body, const QVariantList& values, QVariantList* selected,
-                  QSqlError* error = nullptr);
+                  QSqlError* error = nullptr, UnitKey* key = nullptr);
+
+// The unit's COMMIT went out and its outcome could not be learnt: it may be
+// stored. The error's text says so in words.
+bool isOutcomeUnknown(const QSqlError& error);
+// The words a screen shows for such a unit.
+QString unknownOutcomeText();
+
+// How long a lost answer to COMMIT is looked into, about what a server's
+// restart takes (15 s unless set). While the server is away a busy box shows
+// (UserNotice::busy).
+void setOutcomeWait(int milliseconds);
 
 // Server and client error codes a unit may meet.
 bool isDeadlock(const QSqlError& error);

@@ -28,7 +28,7 @@ void pauseBeforeAttempt(int attempt)
 
 } // namespace
 
-bool runWithGeneratedCode(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error)
+bool runWithGeneratedCode(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error, UnitKey* key)
 {
     QSqlError failure;
     for (int attempt = 0; attempt < kCodeAttempts; ++attempt) {
@@ -42,7 +42,7 @@ bool runWithGeneratedCode(const QSqlDatabase& db, const std::function<bool()>& u
             failure = level.error();
             break;
         }
-        if (runInTransaction(db, unit, &failure))
+        if (runInTransaction(db, unit, &failure, key))
             return true;
         if (!isCodeClash(failure))
             break;

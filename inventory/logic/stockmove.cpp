@@ -1,5 +1,6 @@
 #include "inventory/logic/stockmove.h"
 
+#include "foundation/logic/columnwidths.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 #include "inventory/logic/generatedcodes.h"
@@ -24,11 +25,20 @@ StockMove::Result StockMove::lockSource(const QString& sourceCode, int quantity)
     return source.value(QStringLiteral("QUANTITY")).toInt() < quantity ? NotEnough : Moved;
 }
 
+StockMove::Result StockMove::ended(bool moved, Result result, const QSqlError& error)
+{
+    if (moved)
+        return Moved;
+    return isOutcomeUnknown(error) ? OutcomeUnknown : result;
+}
+
 StockMove::Result StockMove::toExisting(const QString& sourceCode, const QString& destinationCode, int quantity)
 {
     if (quantity <= 0)
         return InvalidQuantity;
     Result result = Failed;
+    QSqlError error;
+    UnitKey key(QStringLiteral("move"), {quantity, sourceCode, destinationCode});
     const bool moved = runInTransaction(m_db, [&] {
         result = lockSource(sourceCode, quantity);
         if (result != Moved)
@@ -41,8 +51,8 @@ StockMove::Result StockMove::toExisting(const QString& sourceCode, const QString
             return false;
         }
         return batches.takeUnits(sourceCode, quantity) == StockBatches::Changed;
-    });
-    return moved ? Moved : result;
+    }, &error, &key);
+    return ended(moved, result, error);
 }
 
 StockMove::Result StockMove::toNew(const QString& sourceCode, const QString& code, const QString& location,
@@ -50,8 +60,11 @@ StockMove::Result StockMove::toNew(const QString& sourceCode, const QString& cod
 {
     if (quantity <= 0)
         return InvalidQuantity;
+    if (code.size() > ColumnWidth::StockCode || location.size() > ColumnWidth::StorageLocation)
+        return TextTooLong;
     Result result = Failed;
     QString chosen = code;
+    UnitKey key(QStringLiteral("move to a new batch"), {quantity, sourceCode, code, location});
     auto unit = [&] {
         result = lockSource(sourceCode, quantity);
         if (result != Moved)
@@ -68,14 +81,18 @@ StockMove::Result StockMove::toNew(const QString& sourceCode, const QString& cod
             result = ok ? CodeTaken : Failed;
             return false;
         }
+        key.note = chosen;
         return ok && batches.insertCopy(m_sourceId, chosen, location, quantity)
             && batches.takeUnits(sourceCode, quantity) == StockBatches::Changed;
     };
 
-    const bool moved = code.isEmpty() ? runWithGeneratedCode(m_db, unit) : runInTransaction(m_db, unit);
+    QSqlError error;
+    const bool moved = code.isEmpty() ? runWithGeneratedCode(m_db, unit, &error, &key)
+                                      : runInTransaction(m_db, unit, &error, &key);
     if (!moved)
-        return result;
-    *newCode = chosen;
+        return ended(moved, result, error);
+    // A move an earlier attempt stored chose its code then.
+    *newCode = key.note.toString();
     return Moved;
 }
 

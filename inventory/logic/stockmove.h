@@ -7,6 +7,8 @@
 // same product or into a new batch that copies the source. Both batches change
 // from their stored figures in one transaction that locks the source first, so
 // a sale on another till meanwhile is kept and the source never goes below 0.
+// A move whose outcome could not be learnt is looked up when the same move is
+// made again, and never made twice.
 class StockMove
 {
 public:
@@ -17,7 +19,9 @@ public:
         SourceMissing,         // no batch has the source code
         DestinationRefused,    // no batch of the source's product (other than the source) has the code
         CodeTaken,             // a batch already has the typed new code
+        TextTooLong,           // the new code or location is longer than its column
         Failed,                // a statement failed; nothing was changed
+        OutcomeUnknown,        // the server did not tell in time whether the move was stored (unknownOutcomeText)
     };
 
     explicit StockMove(const QSqlDatabase& db);
@@ -25,7 +29,8 @@ public:
     Result toExisting(const QString& sourceCode, const QString& destinationCode, int quantity);
 
     // An empty code is generated: the largest stock ID plus one, or the next
-    // number no batch uses. On success *newCode holds the code.
+    // number no batch uses. On success *newCode holds the code. A code or
+    // location longer than its column is refused before anything is read.
     Result toNew(const QString& sourceCode, const QString& code, const QString& location, int quantity,
                  QString* newCode);
 
@@ -41,6 +46,8 @@ public:
 private:
     // Locks the source and checks it holds the quantity; sets m_sourceId and m_productId.
     Result lockSource(const QString& sourceCode, int quantity);
+    // The move's result once its unit ran.
+    static Result ended(bool moved, Result result, const QSqlError& error);
 
     QSqlDatabase m_db;
     int m_sourceId = 0;

@@ -31,15 +31,24 @@ int StockWriter::vendorId(const QString& name) const
     return query.exec() && query.next() ? query.value(0).toInt() : 0;
 }
 
+StockWriter::CountFault StockWriter::checkCount(const StockFields& fields)
+{
+    if (fields.quantity < 0)
+        return NegativeQuantity;
+    return fields.subItems < 0 ? NegativeSubItems : CountsFit;
+}
+
 bool StockWriter::add(const StockFields& fields)
 {
     int id = 0;
-    return StockBatches(m_db).insert(fields, &id);
+    return checkCount(fields) == CountsFit && StockBatches(m_db).insert(fields, &id);
 }
 
 bool StockWriter::addWithGeneratedCode(const StockFields& fields, const QString& preferredCode, NumberStart start,
                                        QString* code)
 {
+    if (checkCount(fields) != CountsFit)
+        return false;
     QString generated;
     auto unit = [&] {
         StockBatches batches(m_db);
@@ -67,6 +76,8 @@ bool StockWriter::addWithGeneratedCode(const StockFields& fields, const QString&
 StockWriter::UpdateResult StockWriter::update(const StockFields& fields, int id, const StockCount& loaded,
                                               StockCount* stored)
 {
+    if (checkCount(fields) != CountsFit)
+        return CountRefused;
     UpdateResult result = UpdateFailed;
     const auto unit = [&] {
         result = UpdateFailed;
@@ -87,9 +98,15 @@ StockWriter::UpdateResult StockWriter::update(const StockFields& fields, int id,
         result = Updated;
         return true;
     };
-    if (!runInTransaction(m_db, unit) && result == Updated)
-        result = UpdateFailed; // the commit failed
-    return result;
+    // Saved again after an unknown outcome, the same values are looked up first.
+    UnitKey key(QStringLiteral("update stock"),
+                {id, loaded.quantity, loaded.subItems, fields.quantity, fields.subItems, fields.code});
+    QSqlError error;
+    if (runInTransaction(m_db, unit, &error, &key))
+        return Updated;
+    if (isOutcomeUnknown(error))
+        return OutcomeUnknown;
+    return result == Updated ? UpdateFailed : result; // the commit failed
 }
 
 int StockWriter::remove(const QVariantList& ids)

@@ -36,6 +36,11 @@ public:
     // The ID of the vendor with this name, 0 when there is none.
     int vendorId(const QString& name) const;
 
+    // Counts a batch may be stored with: never below 0.
+    enum CountFault { CountsFit, NegativeQuantity, NegativeSubItems };
+    static CountFault checkCount(const StockFields& fields);
+
+    // Adding or updating a batch whose counts do not fit stores nothing.
     bool add(const StockFields& fields);
 
     // Inserts the batch under preferredCode when no batch uses it, otherwise under
@@ -48,11 +53,14 @@ public:
         StockChanged, // another till changed the quantity since it was loaded; nothing was written
         StockGone,    // the batch was deleted meanwhile; nothing was written
         UpdateFailed, // a statement failed; nothing was written
+        OutcomeUnknown, // the server did not tell in time whether it was written (unknownOutcomeText)
+        CountRefused,   // checkCount refused the counts; nothing was written
     };
     // Writes the batch only while its stored quantity is still loaded, read
     // under a row lock in the same transaction, so that a sale another till
     // made meanwhile is never undone. On StockChanged *stored holds the
-    // quantity now stored.
+    // quantity now stored. The same update saved again after an unknown outcome
+    // is looked up first, never written twice.
     UpdateResult update(const StockFields& fields, int id, const StockCount& loaded, StockCount* stored);
 
     // Deletes the batches with these IDs, each on its own; how many failed (a

@@ -32,8 +32,10 @@ bool readPendingPayments(const QSqlDatabase& sales, bool invoiceMode, QList<Pend
     return true;
 }
 
-bool parkSale(const QSqlDatabase& sales, const PendingPaymentEntry& entry, const ReceiptPayment& values)
+bool parkSale(const QSqlDatabase& sales, const PendingPaymentEntry& entry, const ReceiptPayment& values,
+              QSqlError* error)
 {
+    UnitKey key(QStringLiteral("park"), {entry.transactionId});
     return runInTransaction(sales, [&] {
         SqlCall insert(sales,
                        QStringLiteral("INSERT INTO tblPendingPayments (TRANSACTION_ID, BUTTON_INDEX, PAYMENT_NAME) "
@@ -43,26 +45,41 @@ bool parkSale(const QSqlDatabase& sales, const PendingPaymentEntry& entry, const
             .bind(QStringLiteral(":bi"), entry.buttonIndex)
             .bind(QStringLiteral(":pn"), entry.paymentName);
         return insert.exec() && saveReceiptPayment(sales, entry.transactionId, values);
-    });
+    }, error, &key);
 }
 
 PendingClaim claimPendingPayment(const QSqlDatabase& sales, const QString& transactionId,
                                  const std::function<bool()>& load)
 {
-    Transaction transaction(sales);
-    if (!transaction.begun())
-        return PendingClaim::Failed;
-    SqlCall lock(sales, QStringLiteral("SELECT ID FROM tblPendingPayments WHERE TRANSACTION_ID = :id FOR UPDATE"),
-                 lcSale());
-    if (!lock.bind(QStringLiteral(":id"), transactionId).exec())
-        return PendingClaim::Failed;
-    if (!lock.next())
-        return PendingClaim::Gone;
-    lock.finish();
-    if (!load())
-        return PendingClaim::LoadFailed;
-    SqlCall remove(sales, QStringLiteral("DELETE FROM tblPendingPayments WHERE TRANSACTION_ID = :id"), lcSale());
-    if (!remove.bind(QStringLiteral(":id"), transactionId).exec() || !remove.matched() || !transaction.commit())
-        return PendingClaim::Failed;
-    return PendingClaim::Loaded;
+    PendingClaim claim = PendingClaim::Failed;
+    UnitKey key(QStringLiteral("claim"), {transactionId});
+    QSqlError error;
+    const bool claimed = runInTransaction(
+        sales,
+        [&] {
+            claim = PendingClaim::Failed;
+            SqlCall lock(sales,
+                         QStringLiteral("SELECT ID FROM tblPendingPayments WHERE TRANSACTION_ID = :id FOR UPDATE"),
+                         lcSale());
+            if (!lock.bind(QStringLiteral(":id"), transactionId).exec())
+                return false;
+            if (!lock.next()) {
+                claim = PendingClaim::Gone;
+                return false;
+            }
+            lock.finish();
+            if (!load()) {
+                claim = PendingClaim::LoadFailed;
+                return false;
+            }
+            SqlCall remove(sales, QStringLiteral("DELETE FROM tblPendingPayments WHERE TRANSACTION_ID = :id"),
+                           lcSale());
+            return remove.bind(QStringLiteral(":id"), transactionId).exec() && remove.matched();
+        },
+        &error, &key);
+    if (key.storedBefore)
+        return load() ? PendingClaim::Loaded : PendingClaim::LoadFailed;
+    if (claimed)
+        return PendingClaim::Loaded;
+    return isOutcomeUnknown(error) ? PendingClaim::OutcomeUnknown : claim;
 }

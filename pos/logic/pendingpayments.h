@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QSqlError;
 struct ReceiptPayment;
 
 // A parked sale (tblPendingPayments row) as the sale screen's pending tab shows it.
@@ -27,18 +28,25 @@ const int kPendingPaymentNameLength = 50;
 bool readPendingPayments(const QSqlDatabase& sales, bool invoiceMode, QList<PendingPaymentEntry>* entries);
 
 // Parks the sale: its pending row and its row's new values together, or
-// neither. False when a step failed or the sale's row is gone.
-bool parkSale(const QSqlDatabase& sales, const PendingPaymentEntry& entry, const ReceiptPayment& values);
+// neither. False when a step failed or the sale's row is gone; *error, when
+// given, says why. The same sale parked again after an unknown outcome
+// (isOutcomeUnknown) is looked up first and never parked twice.
+bool parkSale(const QSqlDatabase& sales, const PendingPaymentEntry& entry, const ReceiptPayment& values,
+              QSqlError* error = nullptr);
 
 enum class PendingClaim {
     Loaded,     // the sale was loaded and is no longer parked
     Gone,       // no longer parked (another till took it); nothing was loaded
     LoadFailed, // the load failed; the sale stays parked
-    Failed      // the claim itself failed; the sale may have been loaded but stays parked
+    Failed,     // the claim itself failed; the sale may have been loaded but stays parked
+    // The server did not tell in time whether the claim was stored; the sale
+    // was loaded. Claimed again, the earlier claim is looked up first.
+    OutcomeUnknown
 };
 
 // Takes a parked sale back: its pending row is locked, load runs, and the row
 // goes only when load succeeded, so that two tills never both take the sale
-// and a failed load leaves it parked.
+// and a failed load leaves it parked. A claim an earlier attempt stored only
+// loads the sale.
 PendingClaim claimPendingPayment(const QSqlDatabase& sales, const QString& transactionId,
                                  const std::function<bool()>& load);

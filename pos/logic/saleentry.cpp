@@ -241,25 +241,32 @@ SaleEntry::Lookup SaleEntry::lookupProduct(const QString& stockCode, ProductPric
 
 QVariant SaleEntry::storeLine(const QString& transactionId, int itemIndex, const QString& stockCode,
                               const StockRecord& stock, const LineRequest& request, const LineAmounts& amounts,
-                              int subUnitChange, QSqlRecord* stored, StoreFailure* failure)
+                              int subUnitChange, QSqlRecord* stored, StoreFailure* failure, bool* storedBefore)
 {
     const QVariantList values = lineValues(transactionId, itemIndex, stockCode, stock, request, amounts);
     const bool changesStock = !stock.serviceItem;
     static const QString units[2] = {lineUnit(false), lineUnit(true)};
     QVariantList selected;
     QSqlError error;
+    // The item index is left out: the lines shown after an unknown outcome are read anew.
+    UnitKey key(QStringLiteral("line"),
+                {transactionId, stockCode, stock.id, request.quantity, request.subQuantity, request.isReturn,
+                 request.customPrice, request.priceWithTax, request.percentDiscount, request.amountDiscount});
     const bool written = runInOneTrip(m_db, qualified(units[changesStock]),
                                       values + QVariantList{subUnitChange, stock.itemsPerUnit, stock.id}, &selected,
-                                      &error);
+                                      &error, &key);
     if (!written) {
         if (failure)
-            *failure = isDeadlock(error) ? StoreFailure::Conflict
-                : selected.isEmpty()     ? StoreFailure::LineNotStored
-                                         : StoreFailure::StockNotChanged;
+            *failure = isOutcomeUnknown(error) ? StoreFailure::OutcomeUnknown
+                : isDeadlock(error)            ? StoreFailure::Conflict
+                : selected.isEmpty()           ? StoreFailure::LineNotStored
+                                               : StoreFailure::StockNotChanged;
         return QVariant();
     }
     const QVariant id = selected.value(0);
-    if (stored) {
+    if (storedBefore)
+        *storedBefore = key.storedBefore;
+    if (stored && !key.storedBefore) {
         stored->setValue(QStringLiteral("ID"), id);
         for (int column = 0; column < values.size(); ++column)
             stored->setValue(storedField(*stored, column), values.at(column));

@@ -22,6 +22,10 @@ const char STORED_TOTALS[] = "SELECT COALESCE(SUM(SUB_TOTAL + SUB_TAX), 0), COAL
                              "COALESCE(SUM(CASE WHEN RETURNED = 1 THEN -DISCOUNT ELSE DISCOUNT END), 0) "
                              "FROM tblSalesInvoice WHERE TRANSACTION_ID = :id";
 
+// The stored lines' total, their rows locked until the payment's unit ends.
+const char LOCKED_LINES_TOTAL[] = "SELECT COALESCE(SUM(SUB_TOTAL + SUB_TAX), 0) FROM tblSalesInvoice "
+                                  "WHERE TRANSACTION_ID = :id FOR UPDATE";
+
 const char PRODUCT_SEARCH[] = "SELECT i.BAR_CODE, CONCAT(p.NAME, ' [STOCK CODE:' , i.BAR_CODE , ']') FROM "
                               "tblInventory as i, tblProducts as p  WHERE i.PRODUCT_ID = p.ID ";
 
@@ -69,6 +73,8 @@ LineOutcome::Result addResult(SaleSession::AddResult added)
         return LineOutcome::Result::StockNotChanged;
     case SaleSession::AddResult::Conflict:
         return LineOutcome::Result::Conflict;
+    case SaleSession::AddResult::OutcomeUnknown:
+        return LineOutcome::Result::OutcomeUnknown;
     case SaleSession::AddResult::Added:
         break;
     }
@@ -82,6 +88,8 @@ SaleSession::AddResult storeResult(SaleEntry::StoreFailure failure)
         return SaleSession::AddResult::StockNotChanged;
     case SaleEntry::StoreFailure::Conflict:
         return SaleSession::AddResult::Conflict;
+    case SaleEntry::StoreFailure::OutcomeUnknown:
+        return SaleSession::AddResult::OutcomeUnknown;
     case SaleEntry::StoreFailure::LineNotStored:
         break;
     }
@@ -187,7 +195,9 @@ LineOutcome SaleSession::enterLine(const QString& stockCode, const LineRequest& 
             return done(LineOutcome::Result::OutOfStock);
         outcome.soldOutOfStock = !m_settings.warnOutOfStock;
     }
-    return done(addResult(addLine(stockCode, outcome.stock, request, &outcome.amounts)));
+    const LineOutcome::Result added = addResult(addLine(stockCode, outcome.stock, request, &outcome.amounts));
+    outcome.storeFailed = added != LineOutcome::Result::Added;
+    return done(added);
 }
 
 SaleEntry::Lookup SaleSession::readStock(const QString& stockCode, StockRecord* stock)
@@ -245,6 +255,8 @@ SaleSession::LineCheck SaleSession::checkLine(const StockRecord& stock, const Li
 SaleSession::AddResult SaleSession::addLine(const QString& stockCode, const StockRecord& stock,
                                             const LineRequest& request, LineAmounts* amounts)
 {
+    if (m_linesUnsure && !readStoredLines())
+        return AddResult::LineNotStored;
     *amounts = saleCalculator().lineAmounts(stock, request);
     const int itemIndex = nextItemIndex();
     const int requested = SaleCalculator::subUnits(request.quantity, request.subQuantity, stock.itemsPerUnit);
@@ -252,19 +264,26 @@ SaleSession::AddResult SaleSession::addLine(const QString& stockCode, const Stoc
     // The line and its stock change commit together or not at all; it counts
     // as added only once the commit is known to have landed.
     SaleEntry::StoreFailure failure = SaleEntry::StoreFailure::LineNotStored;
+    bool storedBefore = false;
     if (!m_entry.storeLine(m_transactionId, itemIndex, stockCode, stock, request, *amounts,
-                           request.isReturn ? requested : -requested, &line, &failure)
-             .isValid())
+                           request.isReturn ? requested : -requested, &line, &failure, &storedBefore)
+             .isValid()) {
+        showStoredSale();
         return storeResult(failure);
-
+    }
+    m_state = Unsaved;
+    m_changed = true;
+    // The line an earlier attempt stored unseen may sit among lines entered since.
+    if (storedBefore) {
+        showStoredSale();
+        return AddResult::Added;
+    }
     m_totalDiscount += request.isReturn ? -amounts->discount : amounts->discount;
     m_totalTax += amounts->tax;
     m_grandTotal += amounts->lineTotal;
     m_itemIndexes.append(itemIndex);
     if (m_lines)
         m_lines->appendLine(line);
-    m_state = Unsaved;
-    m_changed = true;
     return AddResult::Added;
 }
 
@@ -272,7 +291,11 @@ SaleSession::DeleteResult SaleSession::deleteLine(const QVariant& lineId, Stored
 {
     if (m_state == Saved)
         return DeleteResult::SaleSaved;
+    if (m_linesUnsure && !readStoredLines())
+        return DeleteResult::Failed;
     DeleteResult result = DeleteResult::Failed;
+    QSqlError error;
+    UnitKey key(QStringLiteral("delete line"), {m_transactionId, lineId});
     // The row and its stock change commit together or not at all.
     const bool deleted = runInTransaction(m_entry.connection(), [&] {
         result = DeleteResult::Failed;
@@ -291,9 +314,17 @@ SaleSession::DeleteResult SaleSession::deleteLine(const QVariant& lineId, Stored
             return true;
         const int subUnits = SaleCalculator::subUnits(line->quantity, line->subItems, line->itemsPerUnit);
         return m_entry.writeStockChange(stock->id, stock->itemsPerUnit, line->returned ? -subUnits : subUnits);
-    });
-    if (!deleted)
-        return result;
+    }, &error, &key);
+    if (!deleted) {
+        showStoredSale();
+        return isOutcomeUnknown(error) ? DeleteResult::OutcomeUnknown : result;
+    }
+    m_changed = true;
+    if (key.storedBefore) {
+        *line = StoredLine();
+        showStoredSale();
+        return DeleteResult::Deleted;
+    }
 
     m_grandTotal -= line->subTotal + line->tax;
     m_totalTax -= line->tax;
@@ -301,7 +332,6 @@ SaleSession::DeleteResult SaleSession::deleteLine(const QVariant& lineId, Stored
     m_itemIndexes.removeAll(line->itemIndex);
     if (m_lines)
         m_lines->removeLine(line->id);
-    m_changed = true;
     return DeleteResult::Deleted;
 }
 
@@ -327,23 +357,21 @@ bool SaleSession::checkReversal(const StoredLine& line, StockRecord* stock, Dele
     return true;
 }
 
-bool SaleSession::savePayment(const ReceiptPayment& payment)
+SaleSession::SaveResult SaleSession::savePayment(const ReceiptPayment& payment)
 {
-    if (!storePayment(payment)) {
-        m_state = Unsaved;
-        return false;
-    }
-    m_state = Saved;
-    m_changed = false;
-    return true;
+    const SaveResult saved = storePayment(payment);
+    m_state = saved == SaveResult::Saved ? Saved : Unsaved;
+    if (saved == SaveResult::Saved)
+        m_changed = false;
+    return saved;
 }
 
-bool SaleSession::saveInvoice(const ReceiptPayment& invoice)
+SaleSession::SaveResult SaleSession::saveInvoice(const ReceiptPayment& invoice)
 {
-    if (!storePayment(invoice))
-        return false;
-    m_changed = false;
-    return true;
+    const SaveResult saved = storePayment(invoice);
+    if (saved == SaveResult::Saved)
+        m_changed = false;
+    return saved;
 }
 
 void SaleSession::markPaid()
@@ -351,10 +379,50 @@ void SaleSession::markPaid()
     m_state = Saved;
 }
 
-bool SaleSession::storePayment(const ReceiptPayment& payment)
+SaleSession::SaveResult SaleSession::storePayment(const ReceiptPayment& payment)
 {
-    // A unit of its own, so that a lost answer is looked into, never guessed.
-    return runInTransaction(m_sales, [&] { return saveReceiptPayment(m_sales, m_transactionId, payment); });
+    if (m_linesUnsure && !readStoredLines())
+        return SaveResult::Failed;
+    // A unit of its own, so that a lost answer is looked into, never guessed;
+    // the same payment taken again after an unknown outcome is looked up first.
+    UnitKey key(QStringLiteral("payment"),
+                {m_transactionId, payment.grandTotal, payment.paid, payment.amountDue, payment.status,
+                 payment.invoiceMode, payment.customer, payment.paymentType, payment.referenceNumber});
+    QSqlError error;
+    bool differs = false;
+    if (runInTransaction(
+            m_sales,
+            [&] {
+                // The sale's row, written first, stays locked: no line of it
+                // can be stored until the unit ends.
+                return saveReceiptPayment(m_sales, m_transactionId, payment)
+                    && matchesStoredLines(payment, &differs);
+            },
+            &error, &key))
+        return SaveResult::Saved;
+    showStoredSale();
+    if (isOutcomeUnknown(error))
+        return SaveResult::OutcomeUnknown;
+    return differs ? SaveResult::TotalDiffers : SaveResult::Failed;
+}
+
+bool SaleSession::matchesStoredLines(const ReceiptPayment& payment, bool* differs)
+{
+    SqlCall lines(m_sales, QLatin1String(LOCKED_LINES_TOTAL), lcSale());
+    if (!lines.bind(QStringLiteral(":id"), m_transactionId).exec() || !lines.next())
+        return false;
+    const Payment rules = this->payment();
+    *differs = rules.format(lines.value(0).toDouble()) != rules.format(payment.grandTotal);
+    if (*differs)
+        qCWarning(lcSale) << "Payment refused: the sale's stored lines total" << lines.value(0).toDouble()
+                          << "not" << payment.grandTotal;
+    return !*differs;
+}
+
+void SaleSession::showStoredSale()
+{
+    if (!readStoredLines())
+        qCWarning(lcSale) << "The sale's stored lines could not be read; they are read before the next change";
 }
 
 bool SaleSession::saveTimeStamp(const QDateTime& timeStamp)
@@ -383,10 +451,30 @@ bool SaleSession::takeStoredSale(const QSqlRecord& row, bool invoice)
     return true;
 }
 
+bool SaleSession::readStoredLines()
+{
+    if (m_transactionId.isEmpty()) {
+        m_linesUnsure = false;
+        return true;
+    }
+    SqlCall indexes(m_sales, QLatin1String(LINE_INDEXES), lcSale());
+    m_linesUnsure = !indexes.bind(QStringLiteral(":id"), m_transactionId).exec() || !readTotals()
+        || (m_lines && !readLines(m_lines));
+    if (m_linesUnsure)
+        return false;
+    m_itemIndexes.clear();
+    while (indexes.next())
+        m_itemIndexes.append(indexes.value(0).toInt());
+    return true;
+}
+
 bool SaleSession::readStoredTotals()
 {
-    if (!m_reopened)
-        return true;
+    return !m_reopened || readTotals();
+}
+
+bool SaleSession::readTotals()
+{
     SqlCall sums(m_sales, QLatin1String(STORED_TOTALS), lcSale());
     if (!sums.bind(QStringLiteral(":id"), m_transactionId).exec() || !sums.next())
         return false;
@@ -396,15 +484,16 @@ bool SaleSession::readStoredTotals()
     return true;
 }
 
-bool SaleSession::park(const PendingPaymentEntry& entry, const ReceiptPayment& values)
+SaleSession::SaveResult SaleSession::park(const PendingPaymentEntry& entry, const ReceiptPayment& values)
 {
-    if (!parkSale(m_sales, entry, values)) {
+    QSqlError error;
+    if (!parkSale(m_sales, entry, values, &error)) {
         m_state = Unsaved;
-        return false;
+        return isOutcomeUnknown(error) ? SaveResult::OutcomeUnknown : SaveResult::Failed;
     }
     m_state = Saved;
     m_changed = false;
-    return true;
+    return SaveResult::Saved;
 }
 
 void SaleSession::startNew()
@@ -427,10 +516,18 @@ void SaleSession::finish()
 void SaleSession::showLines(SalesModel* model)
 {
     m_lines = model;
+    readLines(model);
+}
+
+bool SaleSession::readLines(SalesModel* model)
+{
     SqlCall lines(m_sales, QLatin1String(SALE_LINES), lcSale());
     lines.query().setForwardOnly(true);
-    lines.bind(QStringLiteral(":id"), m_transactionId.isEmpty() ? QStringLiteral("-1") : m_transactionId).exec();
+    // A failed read keeps the lines shown until one works.
+    if (!lines.bind(QStringLiteral(":id"), m_transactionId.isEmpty() ? QStringLiteral("-1") : m_transactionId).exec())
+        return false;
     model->setLines(&lines.query());
+    return true;
 }
 
 void SaleSession::loadProductSearch(QSqlQueryModel* model) const

@@ -59,6 +59,7 @@ struct LineOutcome
         LineNotStored,
         StockNotChanged,
         Conflict,
+        OutcomeUnknown,
     };
 
     Result result = Result::Added;
@@ -67,6 +68,8 @@ struct LineOutcome
     double lineAmount = 0.0; // before discount: the limit of an amount discount
     // Sold with no stock left, where the cashier is warned without being asked.
     bool soldOutOfStock = false;
+    // Storing the line failed: the session holds the sale's stored lines and totals, read anew.
+    bool storeFailed = false;
     // The entry opened the sale's row, at this time.
     bool saleCreated = false;
     QDateTime createdAt;
@@ -91,8 +94,14 @@ public:
     enum class LineCheck { Fits, WholeUnitsOnly, NotAvailable, PercentOutOfRange, AmountAboveLine, NegativeAmount,
                            NegativePrice, NoQuantity, TooManyUnits, AmountTooLarge };
     // Conflict: other tills changed the batch at the same moment, attempt after attempt.
-    enum class AddResult { Added, LineNotStored, StockNotChanged, Conflict };
-    enum class DeleteResult { Deleted, SaleSaved, LineMissing, StockMissing, NotAvailable, Failed };
+    // OutcomeUnknown: the server did not tell in time whether the change was
+    // stored (unknownOutcomeText); the same change made again is looked up
+    // first and never stored twice.
+    enum class AddResult { Added, LineNotStored, StockNotChanged, Conflict, OutcomeUnknown };
+    enum class DeleteResult { Deleted, SaleSaved, LineMissing, StockMissing, NotAvailable, Failed, OutcomeUnknown };
+    // TotalDiffers: the total to store is not the total of the sale's stored
+    // lines; nothing was stored and the session now holds the stored lines.
+    enum class SaveResult { Saved, Failed, TotalDiffers, OutcomeUnknown };
 
     SaleSession(const QSqlDatabase& inventory, const QSqlDatabase& sales, const SaleSettings& settings,
                 const QLocale& locale);
@@ -139,7 +148,8 @@ public:
     LineCheck checkLine(const StockRecord& stock, const LineRequest& request, double* lineAmount = nullptr) const;
     // Stores the line and takes its stock in one transaction, and adds it to
     // the totals and the shown lines; *amounts receives the line's money.
-    // Nothing stays when a step fails.
+    // Nothing stays when a step fails. After any failure the sale's lines and
+    // totals are read anew from what is stored (see readStoredLines).
     AddResult addLine(const QString& stockCode, const StockRecord& stock, const LineRequest& request,
                       LineAmounts* amounts);
 
@@ -149,12 +159,13 @@ public:
     // keeps its lines. *line receives the line, *stock its batch as read.
     DeleteResult deleteLine(const QVariant& lineId, StoredLine* line, StockRecord* stock);
 
-    // Stores a receipt's payment in the sale's row; false when it failed or
-    // the row is gone. The state follows: 2 saved, 1 not.
-    bool savePayment(const ReceiptPayment& payment);
-    // Stores an invoice in the sale's row; false when it failed or the row is
-    // gone, and the sale keeps its unsaved changes. The state stays.
-    bool saveInvoice(const ReceiptPayment& invoice);
+    // Stores a receipt's payment in the sale's row, refused unless its total
+    // is the total of the sale's stored lines, read under their locks; Failed
+    // also when the row is gone. The state follows: 2 saved, 1 not.
+    SaveResult savePayment(const ReceiptPayment& payment);
+    // Stores an invoice in the sale's row as a payment is stored; the sale
+    // keeps its unsaved changes unless it was saved. The state stays.
+    SaveResult saveInvoice(const ReceiptPayment& invoice);
     // The invoice just saved was paid: the next item starts a new sale.
     void markPaid();
     // Rewrites the stored sale's time stamp; false when it failed or the row is gone.
@@ -171,7 +182,11 @@ public:
     bool readStoredTotals();
     bool reopened() const { return m_reopened; }
     // Parks the sale under the entry; the state follows as for a payment.
-    bool park(const PendingPaymentEntry& entry, const ReceiptPayment& values);
+    SaveResult park(const PendingPaymentEntry& entry, const ReceiptPayment& values);
+    // Takes the sale's lines, their item indexes and the totals from what is
+    // stored, into the shown lines too; false when they could not be read,
+    // which the next entry, deletion or payment tries again first.
+    bool readStoredLines();
 
     // Leaves the current sale and starts with no row, no lines and zero totals.
     void startNew();
@@ -186,7 +201,16 @@ public:
 
 private:
     int nextItemIndex() const;
-    bool storePayment(const ReceiptPayment& payment);
+    SaveResult storePayment(const ReceiptPayment& payment);
+    // Whether the payment's total is the total of the stored lines, read under
+    // their locks in the caller's transaction after the sale's row was
+    // written; false also when the read failed.
+    bool matchesStoredLines(const ReceiptPayment& payment, bool* differs);
+    // After a failed change: the sale as it is stored, shown.
+    void showStoredSale();
+    bool readTotals();
+    // The sale's stored lines into the model; false when the read failed.
+    bool readLines(SalesModel* model);
     // Reads the line's batch; false with *result when the line cannot be reversed.
     bool checkReversal(const StoredLine& line, StockRecord* stock, DeleteResult* result);
     void leaveSale();
@@ -210,6 +234,8 @@ private:
     bool m_changed = false;
     bool m_invoiceMode = false;
     bool m_reopened = false;
+    // The shown lines may differ from the stored ones: a read after a failure failed.
+    bool m_linesUnsure = false;
     // Every sale this session has worked on; those still open and empty at
     // the end are deleted.
     QStringList m_saleIds;

@@ -1,5 +1,6 @@
 #include "purchasing/logic/stockreceiving.h"
 
+#include "foundation/logic/columnwidths.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/sqlvalues.h"
 #include "foundation/logic/transaction.h"
@@ -27,40 +28,78 @@ StockReceiving::StockReceiving(const QSqlDatabase& db)
 
 StockReceiving::Result StockReceiving::receive(const StockReceipt& receipt, QString* code, int* totalReceived) const
 {
-    if (receipt.quantity == 0)
-        return InvalidQuantity;
+    const Result fault = check(receipt);
+    if (fault != Received)
+        return fault;
     Result result = Failed;
     QString received;
     int total = 0;
     const bool toExisting = !receipt.existingCode.isEmpty();
     const bool generated = !toExisting && receipt.newCode.isEmpty();
+    UnitKey key(QStringLiteral("receive"), {receipt.itemId, receipt.quantity, receipt.existingCode, receipt.newCode});
     auto unit = [&] {
         result = Failed;
         int productId = 0;
         double unitPrice = 0;
         if (!recordOnItem(receipt, &productId, &unitPrice, &total, &result))
             return false;
-        if (toExisting) {
-            received = receipt.existingCode;
-            return addToBatch(received, receipt.quantity, &result);
-        }
-        StockBatches batches(m_db);
-        int id = 0;
-        if (!insertBatch(batches, receipt, productId, unitPrice, &id, &result))
+        if (!receiveIntoBatch(receipt, productId, unitPrice, generated, &received, &result))
             return false;
-        if (!generated) {
-            received = receipt.newCode;
-            return true;
-        }
-        return batches.setGeneratedCode(id, id, &received);
+        key.note = QVariantList{received, total};
+        return true;
     };
 
-    const bool done = generated ? runWithGeneratedCode(m_db, unit) : runInTransaction(m_db, unit);
+    QSqlError error;
+    const bool done = generated ? runWithGeneratedCode(m_db, unit, &error, &key)
+                                : runInTransaction(m_db, unit, &error, &key);
     if (!done)
-        return result == Received ? Failed : result;
-    *code = received;
-    *totalReceived = total;
+        return isOutcomeUnknown(error) ? OutcomeUnknown : result == Received ? Failed : result;
+    // A delivery an earlier attempt stored left its code and total then.
+    *code = key.note.toList().value(0).toString();
+    *totalReceived = key.note.toList().value(1).toInt();
     return Received;
+}
+
+bool StockReceiving::receiveIntoBatch(const StockReceipt& receipt, int productId, double unitPrice, bool generated,
+                                      QString* received, Result* result) const
+{
+    if (!receipt.existingCode.isEmpty()) {
+        *received = receipt.existingCode;
+        return addToBatch(*received, receipt.quantity, result);
+    }
+    StockBatches batches(m_db);
+    int id = 0;
+    if (!insertBatch(batches, receipt, productId, unitPrice, &id, result))
+        return false;
+    if (!generated) {
+        *received = receipt.newCode;
+        return true;
+    }
+    return batches.setGeneratedCode(id, id, received);
+}
+
+StockReceiving::Result StockReceiving::check(const StockReceipt& receipt, QString* field, int* limit)
+{
+    if (receipt.quantity == 0)
+        return InvalidQuantity;
+    if (receipt.quantity < 0)
+        return NegativeQuantity;
+    PurchaseItemFields texts;
+    texts.batchNumber = receipt.batchNumber;
+    texts.storageLocation = receipt.storageLocation;
+    int width = 0;
+    QString overlong = PurchaseOrderStore::overlongField(texts, &width);
+    if (overlong.isEmpty() && receipt.newCode.size() > ColumnWidth::StockCode) {
+        overlong = QLatin1String(QT_TRANSLATE_NOOP("AddEditPOItemDialog", "New stock code"));
+        width = ColumnWidth::StockCode;
+    }
+    if (overlong.isEmpty())
+        return Received;
+    if (field)
+        *field = overlong;
+    if (limit)
+        *limit = width;
+    return TextTooLong;
 }
 
 // Adds the delivery to the item's stored running total and keeps the stock

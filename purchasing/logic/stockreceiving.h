@@ -28,28 +28,41 @@ struct StockReceipt
 // stored figures, so that goods are never recorded as received without being in
 // stock, a retry never counts them twice, and a sale or a receipt on another till
 // meanwhile is kept. A generated code is chosen as the stock editors choose one
-// (runWithGeneratedCode).
+// (runWithGeneratedCode). A delivery whose outcome could not be learnt is
+// looked up when the same delivery is received again, and never received twice.
 class StockReceiving
 {
 public:
     enum Result {
         Received,
         InvalidQuantity, // 0 units
+        NegativeQuantity, // a delivery is never negative
+        TextTooLong,     // a text is longer than its column
         ItemGone,        // the order item was deleted meanwhile
         BatchGone,       // the existing batch was deleted meanwhile
         CodeTaken,       // the typed new code is held by a batch
         Failed,
+        OutcomeUnknown,  // the server did not tell in time whether it was stored (unknownOutcomeText)
     };
 
     explicit StockReceiving(const QSqlDatabase& db);
 
+    // The receipt's own faults, found before anything is read: Received when
+    // it may be received. On TextTooLong *field names the field (in the
+    // AddEditPOItemDialog context, for tr()) and *limit its column's width.
+    static Result check(const StockReceipt& receipt, QString* field = nullptr, int* limit = nullptr);
+
     // On Received, *code is the batch's code and *totalReceived the item's
-    // running total. On any other result nothing was written.
+    // running total. On any other result nothing was written; a receipt that
+    // check() refuses is refused the same way.
     Result receive(const StockReceipt& receipt, QString* code, int* totalReceived) const;
 
 private:
     bool recordOnItem(const StockReceipt& receipt, int* productId, double* unitPrice, int* totalReceived,
                       Result* result) const;
+    // The delivery's units into its batch, an existing one or a new one; *received is the batch's code.
+    bool receiveIntoBatch(const StockReceipt& receipt, int productId, double unitPrice, bool generated,
+                          QString* received, Result* result) const;
     bool addToBatch(const QString& code, int quantity, Result* result) const;
     bool insertBatch(StockBatches& batches, const StockReceipt& receipt, int productId, double purchasePrice, int* id,
                      Result* result) const;

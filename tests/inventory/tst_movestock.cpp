@@ -1,3 +1,4 @@
+#include "foundation/logic/transaction.h"
 #include "inventory/inventorymanagement.h"
 #include "inventory/logic/stockmove.h"
 #include "inventory/movestock.h"
@@ -26,8 +27,12 @@ private slots:
     void moveIntoExistingBatch();
     void lostCommitOfAMove_data();
     void lostCommitOfAMove();
+    void lostCommitOfAMoveWithTheServerAway_data();
+    void lostCommitOfAMoveWithTheServerAway();
     void refusedMoves_data();
     void refusedMoves();
+    void newBatchTextLongerThanItsColumnIsRefused_data();
+    void newBatchTextLongerThanItsColumnIsRefused();
     void moveIntoNewBatch_data();
     void moveIntoNewBatch();
     void typedNewCodeThatIsTakenIsRefused();
@@ -124,6 +129,53 @@ void MoveStockTest::lostCommitOfAMove()
     QCOMPARE(quantities(), expected);
 }
 
+void MoveStockTest::lostCommitOfAMoveWithTheServerAway_data()
+{
+    QTest::addColumn<bool>("toNew");
+    QTest::addColumn<bool>("awayLonger");
+    QTest::newRow("to a batch, server back within the wait") << false << false;
+    QTest::newRow("to a batch, server away longer") << false << true;
+    QTest::newRow("to a new batch, server away longer") << true << true;
+}
+
+// The answer to the move's COMMIT is lost on the program's own connection and
+// the server refuses connections for a while. Back within the look-up's wait
+// the move is reported made; away longer, its outcome is said to be unknown
+// and the user moves again, which looks the first move up: one move either way.
+void MoveStockTest::lostCommitOfAMoveWithTheServerAway()
+{
+    QFETCH(bool, toNew);
+    QFETCH(bool, awayLonger);
+    SqlRelay relay;
+    QString code;
+    {
+        ManagerThroughRelay through(relay);
+        StockMove move(db());
+        const auto perform = [&] {
+            return toNew ? move.toNew("SRC", QString(), "Shelf", 2, &code) : move.toExisting("SRC", "DST", 2);
+        };
+        setOutcomeWait(awayLonger ? 1000 : 15000);
+        relay.loseCommitAnswerWhileAway(awayLonger ? -1 : 5000);
+        const StockMove::Result first = perform();
+        setOutcomeWait(15000);
+        QVERIFY(relay.struck());
+        if (awayLonger) {
+            QCOMPARE(first, StockMove::OutcomeUnknown);
+            relay.setRefusing(false);
+            QCOMPARE(perform(), StockMove::Moved);
+        } else {
+            QCOMPARE(first, StockMove::Moved);
+        }
+        if (toNew)
+            QCOMPARE(rows(fixture->db.connection(), "SELECT QUANTITY FROM tblInventory WHERE BAR_CODE = ?", {code}),
+                     QStringList{"2"});
+    }
+    QStringList once{"SRC|6", toNew ? "DST|10" : "DST|12", "COF|10"};
+    if (toNew)
+        once << code + "|2";
+    QCOMPARE(quantities(), once);
+}
+
 void MoveStockTest::refusedMoves_data()
 {
     QTest::addColumn<QString>("source");
@@ -151,6 +203,26 @@ void MoveStockTest::refusedMoves()
     if (destination == "DST")
         QCOMPARE(int(StockMove(db()).toNew(source, QString(), "Cellar", quantity, &code)), result);
     QCOMPARE(quantities(), before);
+}
+
+void MoveStockTest::newBatchTextLongerThanItsColumnIsRefused_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("location");
+    QTest::newRow("code of 101 characters") << QString(101, 'C') << "Cellar";
+    QTest::newRow("location of 51 characters") << "NEW-1" << QString(51, 'L');
+}
+
+void MoveStockTest::newBatchTextLongerThanItsColumnIsRefused()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, location);
+    const QStringList before = quantities();
+    QString stored;
+    QCOMPARE(StockMove(db()).toNew("SRC", code, location, 1, &stored), StockMove::TextTooLong);
+    QCOMPARE(quantities(), before);
+    // At the limits the move is made.
+    QCOMPARE(StockMove(db()).toNew("SRC", code.left(100), location.left(50), 1, &stored), StockMove::Moved);
 }
 
 void MoveStockTest::moveIntoNewBatch_data()

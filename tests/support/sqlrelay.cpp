@@ -1,5 +1,6 @@
 #include "tests/support/sqlrelay.h"
 
+#include "foundation/logic/databasemanager.h"
 #include "tests/support/serverconnection.h"
 #include "tests/support/testdatabase.h"
 
@@ -115,12 +116,26 @@ QSqlDatabase SqlRelay::connection(const QString& name, const QString& database) 
 
 SqlRelay::~SqlRelay()
 {
+    if (m_back.joinable())
+        m_back.join();
     m_stopping = true;
     m_acceptor.join();
     cutAll();
     for (std::thread& thread : m_threads)
         thread.join();
     ::close(m_listener);
+}
+
+void SqlRelay::loseCommitAnswerWhileAway(int milliseconds)
+{
+    setRefusing(true);
+    arm(Failure::LoseCommitAnswer);
+    if (milliseconds < 0)
+        return;
+    m_back = std::thread([this, milliseconds] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        setRefusing(false);
+    });
 }
 
 void SqlRelay::arm(Failure failure, int count)
@@ -281,4 +296,23 @@ void SqlRelay::relay(std::shared_ptr<Pair> pair)
     }
     pair->cut = true;
     pair->closed = true;
+}
+
+ManagerThroughRelay::ManagerThroughRelay(const SqlRelay& relay)
+{
+    reopen(relay.port());
+}
+
+ManagerThroughRelay::~ManagerThroughRelay()
+{
+    reopen(TestDatabase::server().port);
+}
+
+void ManagerThroughRelay::reopen(int port)
+{
+    const ServerParameters server = TestDatabase::server();
+    DatabaseManager* manager = DatabaseManager::instance();
+    manager->setServerParameters(server.user, server.password, port, server.host);
+    manager->closeInventoryDatabase();
+    manager->closeSalesDatabase();
 }

@@ -57,6 +57,10 @@ public:
     void setSilent(bool silent) { m_silent = silent; }
     // A delay added to every piece of data, each way.
     void setLatency(int milliseconds) { m_latencyMs = milliseconds; }
+    // As a server restart meets a unit: the next COMMIT's answer is lost and
+    // new connections are refused from now on, for the milliseconds given or,
+    // without them, until setRefusing(false).
+    void loseCommitAnswerWhileAway(int milliseconds = -1);
 
 private:
     struct Pair;
@@ -82,4 +86,21 @@ private:
     std::vector<std::shared_ptr<Pair>> m_pairs;
     std::vector<std::thread> m_threads;
     std::thread m_acceptor;
+    std::thread m_back;
+};
+
+// While it lives, the database manager's own connections (inventory, sales and
+// server) reach the test server through the relay: each opens, through the
+// relay, when it is next asked for, and again directly once this is gone.
+class ManagerThroughRelay
+{
+public:
+    explicit ManagerThroughRelay(const SqlRelay& relay);
+    ~ManagerThroughRelay();
+
+    ManagerThroughRelay(const ManagerThroughRelay&) = delete;
+    ManagerThroughRelay& operator=(const ManagerThroughRelay&) = delete;
+
+private:
+    static void reopen(int port);
 };

@@ -38,6 +38,10 @@ private slots:
     void unitThatGaveUpAfterAnUnseenEndRunsAgain();
     void lostCommitIsLookedInto_data();
     void lostCommitIsLookedInto();
+    void lostCommitIsLookedIntoWhileTheServerRestarts_data();
+    void lostCommitIsLookedIntoWhileTheServerRestarts();
+    void unknownOutcomeIsLookedUpBeforeTheUnitRunsAgain_data();
+    void unknownOutcomeIsLookedUpBeforeTheUnitRunsAgain();
     void oneTripUnit_data();
     void oneTripUnit();
     void takenMarkerRunsTheUnitAgain();
@@ -50,6 +54,10 @@ private slots:
 private:
     bool insert(int value);
     QStringList values();
+    // Inserts 5 as a unit on the connection, under the key; *runs counts the
+    // runs of a unit of several statements.
+    bool insertFive(const QSqlDatabase& till, bool oneTrip, UnitKey* key, int* runs, QVariantList* selected,
+                    QSqlError* error);
 
     TestDatabase m_db;
     QSqlDatabase m_till;
@@ -342,6 +350,103 @@ void TransactionTest::lostCommitIsLookedInto()
         QVERIFY(runInTransaction(till, [&] { return SqlCall(till, QStringLiteral("INSERT INTO t (V) VALUES (6)")).exec(); }));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("relayed_till"));
+}
+
+bool TransactionTest::insertFive(const QSqlDatabase& till, bool oneTrip, UnitKey* key, int* runs,
+                                 QVariantList* selected, QSqlError* error)
+{
+    if (oneTrip)
+        return runInOneTrip(till,
+                            QStringLiteral("INSERT INTO t (V) VALUES (@unit_value_0); "
+                                           "SET @unit_result = LAST_INSERT_ID();"),
+                            {5}, selected, error, key);
+    return runInTransaction(
+        till,
+        [&] {
+            ++*runs;
+            return SqlCall(till, QStringLiteral("INSERT INTO t (V) VALUES (5)")).exec();
+        },
+        error, key);
+}
+
+void TransactionTest::lostCommitIsLookedIntoWhileTheServerRestarts_data()
+{
+    QTest::addColumn<bool>("oneTrip");
+    QTest::newRow("unit") << false;
+    QTest::newRow("unit in one trip") << true;
+}
+
+// The answer to COMMIT is lost and the server takes new connections only
+// seconds later, as after a restart: the look-up waits for it.
+void TransactionTest::lostCommitIsLookedIntoWhileTheServerRestarts()
+{
+    QFETCH(bool, oneTrip);
+    SqlRelay relay;
+    {
+        QSqlDatabase till = relay.connection(QStringLiteral("restarted_till"), m_db.name());
+        QVERIFY2(till.isOpen(), qPrintable(till.lastError().text()));
+        relay.loseCommitAnswerWhileAway(4000);
+        int runs = 0;
+        QVariantList selected;
+        QSqlError error;
+        const bool done = insertFive(till, oneTrip, nullptr, &runs, &selected, &error);
+        QVERIFY(relay.struck());
+        QVERIFY2(done, qPrintable(error.text()));
+        QCOMPARE(values(), QStringList{QStringLiteral("5")});
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("restarted_till"));
+}
+
+void TransactionTest::unknownOutcomeIsLookedUpBeforeTheUnitRunsAgain_data()
+{
+    lostCommitIsLookedInto_data();
+}
+
+// The server stays away longer than the look-up waits: the unit says its
+// outcome is unknown and keeps its marker. Done again under its key while the
+// server is still away it does not run; once the server answers, a stored unit
+// is not run again and one that was not stored runs once.
+void TransactionTest::unknownOutcomeIsLookedUpBeforeTheUnitRunsAgain()
+{
+    QFETCH(int, failure);
+    QFETCH(bool, stored);
+    QFETCH(bool, oneTrip);
+    SqlRelay relay;
+    setOutcomeWait(1000);
+    {
+        QSqlDatabase till = relay.connection(QStringLiteral("away_till"), m_db.name());
+        QVERIFY2(till.isOpen(), qPrintable(till.lastError().text()));
+        relay.setRefusing(true);
+        relay.arm(SqlRelay::Failure(failure));
+        int runs = 0;
+        QVariantList selected;
+        QSqlError error;
+        const QString text = QStringLiteral("insert 5 %1").arg(QTest::currentDataTag());
+        UnitKey first{text};
+        const bool done = insertFive(till, oneTrip, &first, &runs, &selected, &error);
+        QVERIFY(relay.struck());
+        QVERIFY(!done);
+        QVERIFY2(isOutcomeUnknown(error), qPrintable(error.text()));
+        QVERIFY2(error.text().contains(QLatin1String("may be stored")), qPrintable(error.text()));
+
+        UnitKey stillAway{text};
+        QVERIFY(!insertFive(till, oneTrip, &stillAway, &runs, &selected, &error));
+        QVERIFY2(isOutcomeUnknown(error), qPrintable(error.text()));
+        QCOMPARE(runs, oneTrip ? 0 : 1);
+
+        relay.setRefusing(false);
+        runs = 0;
+        UnitKey again{text};
+        QVERIFY2(insertFive(till, oneTrip, &again, &runs, &selected, &error), qPrintable(error.text()));
+        QCOMPARE(again.storedBefore, stored);
+        QCOMPARE(runs, stored || oneTrip ? 0 : 1);
+        QCOMPARE(values(), QStringList{QStringLiteral("5")});
+        // The id the stored unit left comes from its marker.
+        if (oneTrip && stored)
+            QCOMPARE(selected.value(0).toString(), rows(m_db.connection(), QStringLiteral("SELECT ID FROM t")).value(0));
+    }
+    setOutcomeWait(15000);
+    QSqlDatabase::removeDatabase(QStringLiteral("away_till"));
 }
 
 void TransactionTest::oneTripUnit_data()

@@ -65,6 +65,8 @@ private slots:
     void cleanup();
     void writersFillTheSameColumns_data();
     void writersFillTheSameColumns();
+    void editorRefusesNegativeCounts_data();
+    void editorRefusesNegativeCounts();
 
 private:
     QString byEditor(bool generated);
@@ -79,6 +81,40 @@ private:
 };
 
 Q_DECLARE_METATYPE(StockBatchesTest::Writer)
+
+void StockBatchesTest::editorRefusesNegativeCounts_data()
+{
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<int>("subItems");
+    QTest::addColumn<int>("fault");
+    QTest::newRow("negative quantity") << -5 << 0 << int(StockWriter::NegativeQuantity);
+    QTest::newRow("negative sub-items") << 2 << -1 << int(StockWriter::NegativeSubItems);
+}
+
+// Counts below 0 are refused by every way the editor writes a batch, and nothing is stored.
+void StockBatchesTest::editorRefusesNegativeCounts()
+{
+    QFETCH(int, quantity);
+    QFETCH(int, subItems);
+    StockWriter writer(m_conn);
+    StockFields stored = batch(m_product, m_vendor);
+    QVERIFY(writer.add(stored));
+    const QString before = rows(m_conn, QStringLiteral("SELECT BAR_CODE, QUANTITY, SUB_ITEMS FROM tblInventory")).join(';');
+
+    StockFields refused = batch(m_product, m_vendor);
+    refused.code = QStringLiteral("NEW-2");
+    refused.quantity = quantity;
+    refused.subItems = subItems;
+    QTEST(int(StockWriter::checkCount(refused)), "fault");
+    QVERIFY(!writer.add(refused));
+    QString code;
+    QVERIFY(!writer.addWithGeneratedCode(refused, QStringLiteral("700"), StockWriter::FromPreferredCode, &code));
+    refused.code = stored.code;
+    StockCount now;
+    const int id = rows(m_conn, QStringLiteral("SELECT ID FROM tblInventory")).value(0).toInt();
+    QCOMPARE(writer.update(refused, id, {stored.quantity, stored.subItems}, &now), StockWriter::CountRefused);
+    QCOMPARE(rows(m_conn, QStringLiteral("SELECT BAR_CODE, QUANTITY, SUB_ITEMS FROM tblInventory")).join(';'), before);
+}
 
 void StockBatchesTest::init()
 {

@@ -1,3 +1,5 @@
+#include "foundation/logic/transaction.h"
+#include "pos/logic/pendingpayments.h"
 #include "pos/logic/salesession.h"
 #include "pos/logic/salesmodel.h"
 #include "tests/pos/posfixture.h"
@@ -42,6 +44,9 @@ private slots:
     void lostCommitIsReportedAsStored_data();
     void lostCommitIsReportedAsStored();
     void lineStoredUnseenIsShownOnce();
+    void lostCommitWithTheServerAway_data();
+    void lostCommitWithTheServerAway();
+    void paymentAfterALineStoredUnseenIsRefused();
 
 private:
     std::unique_ptr<SaleSession> newSession(const SaleSettings& settings = SaleSettings()) const;
@@ -385,7 +390,8 @@ void SaleSessionTest::deletionThatCannotBeReversed()
     payment.userId = QStringLiteral("anna");
     payment.timeStamp = QDateTime::currentDateTime();
     payment.paymentDate = QDate::currentDate();
-    QVERIFY(session->savePayment(payment));
+    payment.grandTotal = session->grandTotal();
+    QCOMPARE(session->savePayment(payment), SaleSession::SaveResult::Saved);
     QCOMPARE(session->deleteLine(ids.at(1), &line, &batch), SaleSession::DeleteResult::SaleSaved);
     QCOMPARE(m_fixture->lines(QStringLiteral("ID")), ids);
 }
@@ -425,7 +431,7 @@ void SaleSessionTest::paymentSavesTheSale()
     payment.paid = 20;
     payment.amountDue = payment.grandTotal - payment.paid;
     payment.status = SalePaid;
-    QVERIFY(session->savePayment(payment));
+    QCOMPARE(session->savePayment(payment), SaleSession::SaveResult::Saved);
     QCOMPARE(session->state(), int(SaleSession::Saved));
     QVERIFY(!session->changed());
     QCOMPARE(m_fixture->sales(), QStringList(session->transactionId() + QStringLiteral("|anna|10.75|0|0|2")));
@@ -455,7 +461,7 @@ void SaleSessionTest::paymentOfARemovedSaleFails()
     payment.timeStamp = QDateTime::currentDateTime();
     payment.paymentDate = QDate::currentDate();
     payment.paid = 20;
-    QVERIFY(!session->savePayment(payment));
+    QCOMPARE(session->savePayment(payment), SaleSession::SaveResult::Failed);
     QCOMPARE(session->state(), int(SaleSession::Unsaved));
     QVERIFY(session->changed());
     QVERIFY(m_fixture->sales().isEmpty());
@@ -683,6 +689,136 @@ void SaleSessionTest::lineStoredUnseenIsShownOnce()
     QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("10|0"));
     QCOMPARE(session->grandTotal(), 0.0);
     compareShownWithStored(shown, session->transactionId());
+}
+
+void SaleSessionTest::lostCommitWithTheServerAway_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<bool>("awayLonger");
+    for (const char* unit : {"line", "deletion", "parking"}) {
+        QTest::addRow("%s, server back within the wait", unit) << QString::fromLatin1(unit) << false;
+        QTest::addRow("%s, server away longer than the wait", unit) << QString::fromLatin1(unit) << true;
+    }
+}
+
+// The answer to a unit's COMMIT is lost on the till's own connection and the
+// server then refuses connections for a while, as while it restarts. Back
+// within the look-up's wait, the unit is reported stored; away longer, its
+// outcome is said to be unknown and the cashier does it again, which looks
+// the earlier attempt up: either way it is stored exactly once and shown as stored.
+void SaleSessionTest::lostCommitWithTheServerAway()
+{
+    QFETCH(QString, unit);
+    QFETCH(bool, awayLonger);
+    SqlRelay relay;
+    QString transactionId;
+    {
+        ManagerThroughRelay through(relay);
+        auto session = newSession();
+        SalesModel shown;
+        session->showLines(&shown);
+        QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+        transactionId = session->transactionId();
+        if (unit != QLatin1String("line"))
+            QVERIFY(add(*session, QStringLiteral("123")));
+        const QVariant lineId = shown.record(0).value(0);
+        StockRecord batch;
+        QCOMPARE(session->readStock(QStringLiteral("123"), &batch), SaleEntry::Lookup::Found);
+        ReceiptPayment values;
+        values.userId = QStringLiteral("anna");
+        values.timeStamp = QDateTime::currentDateTime();
+        values.paymentDate = QDate::currentDate();
+        const PendingPaymentEntry entry{1, transactionId, QStringLiteral("Table 4")};
+        // What the session answers, as the screen tells it.
+        const auto perform = [&]() -> QString {
+            if (unit == QLatin1String("line")) {
+                LineAmounts amounts;
+                const SaleSession::AddResult added = session->addLine(QStringLiteral("123"), batch, LineRequest(), &amounts);
+                return added == SaleSession::AddResult::Added ? QStringLiteral("done")
+                    : added == SaleSession::AddResult::OutcomeUnknown ? QStringLiteral("unknown")
+                                                                      : QStringLiteral("failed");
+            }
+            if (unit == QLatin1String("deletion")) {
+                StoredLine line;
+                const SaleSession::DeleteResult deleted = session->deleteLine(lineId, &line, &batch);
+                return deleted == SaleSession::DeleteResult::Deleted ? QStringLiteral("done")
+                    : deleted == SaleSession::DeleteResult::OutcomeUnknown ? QStringLiteral("unknown")
+                                                                           : QStringLiteral("failed");
+            }
+            const SaleSession::SaveResult parked = session->park(entry, values);
+            return parked == SaleSession::SaveResult::Saved ? QStringLiteral("done")
+                : parked == SaleSession::SaveResult::OutcomeUnknown ? QStringLiteral("unknown")
+                                                                    : QStringLiteral("failed");
+        };
+
+        setOutcomeWait(awayLonger ? 1000 : 15000);
+        relay.loseCommitAnswerWhileAway(awayLonger ? -1 : 5000);
+        const QString first = perform();
+        setOutcomeWait(15000);
+        QVERIFY(relay.struck());
+        if (awayLonger) {
+            QCOMPARE(first, QStringLiteral("unknown"));
+            relay.setRefusing(false);
+            QCOMPARE(perform(), QStringLiteral("done"));
+        } else {
+            QCOMPARE(first, QStringLiteral("done"));
+        }
+
+        const bool deleted = unit == QLatin1String("deletion");
+        QCOMPARE(m_fixture->lines().size(), deleted ? 0 : 1);
+        QCOMPARE(m_fixture->stock(QStringLiteral("123")), deleted ? QStringLiteral("10|0") : QStringLiteral("9|0"));
+        QCOMPARE(session->grandTotal(), deleted ? 0.0 : 10.75);
+        compareShownWithStored(shown, transactionId);
+    }
+    const QSqlDatabase sales = *DatabaseManager::instance()->salesDatabase();
+    QCOMPARE(rows(sales, QStringLiteral("SELECT COUNT(*) FROM tblPendingPayments WHERE TRANSACTION_ID = ?"),
+                  {transactionId}),
+             QStringList{unit == QLatin1String("parking") ? QStringLiteral("1") : QStringLiteral("0")});
+    QVERIFY(m_fixture->execSales(QStringLiteral("DELETE FROM tblPendingPayments")));
+}
+
+// A line was stored while the till was told its outcome is unknown, and the
+// cashier takes payment for the lines shown: the payment is refused, the sale
+// shows its stored lines and total, and the payment of that total is saved.
+void SaleSessionTest::paymentAfterALineStoredUnseenIsRefused()
+{
+    SqlRelay relay;
+    ManagerThroughRelay through(relay);
+    auto session = newSession();
+    SalesModel shown;
+    session->showLines(&shown);
+    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+    QVERIFY(add(*session, QStringLiteral("123")));
+    StockRecord batch;
+    QCOMPARE(session->readStock(QStringLiteral("123"), &batch), SaleEntry::Lookup::Found);
+
+    setOutcomeWait(1000);
+    relay.loseCommitAnswerWhileAway();
+    LineAmounts amounts;
+    const SaleSession::AddResult added = session->addLine(QStringLiteral("123"), batch, LineRequest(), &amounts);
+    setOutcomeWait(15000);
+    relay.setRefusing(false);
+    QVERIFY(added != SaleSession::AddResult::Added);
+    QCOMPARE(m_fixture->lines().size(), 2);
+    QCOMPARE(session->grandTotal(), 10.75);
+
+    ReceiptPayment payment;
+    payment.userId = QStringLiteral("anna");
+    payment.timeStamp = QDateTime::currentDateTime();
+    payment.paymentDate = QDate::currentDate();
+    payment.grandTotal = session->grandTotal();
+    payment.paid = payment.grandTotal;
+    payment.status = SalePaid;
+    QCOMPARE(session->savePayment(payment), SaleSession::SaveResult::TotalDiffers);
+    QCOMPARE(session->state(), int(SaleSession::Unsaved));
+    QCOMPARE(m_fixture->sales(), QStringList(session->transactionId() + QStringLiteral("|anna|0|0|0|-1")));
+    QCOMPARE(session->grandTotal(), 21.5);
+    compareShownWithStored(shown, session->transactionId());
+
+    payment.grandTotal = session->grandTotal();
+    payment.paid = payment.grandTotal;
+    QCOMPARE(session->savePayment(payment), SaleSession::SaveResult::Saved);
+    QCOMPARE(m_fixture->sales(), QStringList(session->transactionId() + QStringLiteral("|anna|21.5|0|0|2")));
 }
 
 TILLVANE_LOGIC_TEST_MAIN(SaleSessionTest)

@@ -1,4 +1,5 @@
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/transaction.h"
 #include "purchasing/logic/purchaseordermoney.h"
 #include "purchasing/logic/purchaseorderstore.h"
 #include "purchasing/logic/stockreceiving.h"
@@ -80,6 +81,8 @@ private slots:
     void refusedReceiptsWriteNothing();
     void lostCommitOfAReceipt_data();
     void lostCommitOfAReceipt();
+    void receiptsRefusedBeforeAnythingIsRead_data();
+    void receiptsRefusedBeforeAnythingIsRead();
     void twoTillsReceiveAndSellAtOnce();
 
 private:
@@ -438,40 +441,119 @@ void PurchaseOrdersTest::lostCommitOfAReceipt_data()
     QTest::addColumn<int>("failure");
     QTest::addColumn<bool>("stored");
     QTest::addColumn<QString>("newCode");
-    QTest::newRow("answer lost") << int(SqlRelay::Failure::LoseCommitAnswer) << true << QStringLiteral("TEA-L");
-    QTest::newRow("commit lost") << int(SqlRelay::Failure::DropCommit) << false << QStringLiteral("TEA-L");
-    QTest::newRow("answer lost, generated code") << int(SqlRelay::Failure::LoseCommitAnswer) << true << QString();
+    QTest::addColumn<bool>("awayLonger");
+    const int answerLost = int(SqlRelay::Failure::LoseCommitAnswer);
+    const int commitLost = int(SqlRelay::Failure::DropCommit);
+    QTest::newRow("answer lost") << answerLost << true << QStringLiteral("TEA-L") << false;
+    QTest::newRow("commit lost") << commitLost << false << QStringLiteral("TEA-L") << false;
+    QTest::newRow("answer lost, generated code") << answerLost << true << QString() << false;
+    QTest::newRow("answer lost, server away") << answerLost << true << QStringLiteral("TEA-L") << true;
+    QTest::newRow("commit lost, server away") << commitLost << false << QStringLiteral("TEA-L") << true;
+    QTest::newRow("answer lost, generated code, server away") << answerLost << true << QString() << true;
 }
 
 // The connection drops around the receipt's COMMIT: the delivery is reported
-// as the server holds it, and counted once.
+// as the server holds it, and counted once. With the server away longer than
+// the look-up waits, its outcome is said to be unknown; received again once
+// the server answers, it is counted once and the batch's code comes back.
 void PurchaseOrdersTest::lostCommitOfAReceipt()
 {
     QFETCH(int, failure);
     QFETCH(bool, stored);
     QFETCH(QString, newCode);
+    QFETCH(bool, awayLonger);
     const int order = newOrder(PoTaxOff);
     OrderTotals totals;
     const int tea = storeOn(conn).addItem(order, item(product, 10, 10.0, 100.0), &totals);
     SqlRelay relay;
+    QString code;
+    int total = 0;
     {
         StockReceipt receipt;
         receipt.itemId = tea;
         receipt.vendorId = vendor;
         receipt.quantity = 4;
         receipt.newCode = newCode;
-        QString code;
-        int total = 0;
         StockReceiving receiving(relay.connection(QStringLiteral("relayed_receiving"), db.name()));
+        setOutcomeWait(1000);
+        relay.setRefusing(awayLonger);
         relay.arm(SqlRelay::Failure(failure));
-        QCOMPARE(receiving.receive(receipt, &code, &total) == StockReceiving::Received, stored);
+        const StockReceiving::Result first = receiving.receive(receipt, &code, &total);
+        setOutcomeWait(15000);
         QVERIFY(relay.struck());
+        if (awayLonger) {
+            QCOMPARE(first, StockReceiving::OutcomeUnknown);
+            relay.setRefusing(false);
+            QCOMPARE(receiving.receive(receipt, &code, &total), StockReceiving::Received);
+        } else {
+            QCOMPARE(first == StockReceiving::Received, stored);
+        }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("relayed_receiving"));
+    const bool received = stored || awayLonger;
     QCOMPARE(rows(conn, QStringLiteral("SELECT RECEIVED_QUANTITY FROM tblPODetails WHERE ID = ?"), {tea}),
-             QStringList{stored ? "4" : "0"});
-    QCOMPARE(rows(conn, QStringLiteral("SELECT COUNT(*), COALESCE(SUM(QUANTITY), 0) FROM tblInventory")),
-             QStringList{stored ? "1|4" : "0|0"});
+             QStringList{received ? "4" : "0"});
+    QCOMPARE(rows(conn, QStringLiteral("SELECT BAR_CODE, QUANTITY FROM tblInventory")),
+             received ? QStringList{code + "|4"} : QStringList());
+    if (received) {
+        QCOMPARE(total, 4);
+        QVERIFY(newCode.isEmpty() ? !code.isEmpty() : code == newCode);
+    }
+}
+
+void PurchaseOrdersTest::receiptsRefusedBeforeAnythingIsRead_data()
+{
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<QString>("newCode");
+    QTest::addColumn<QString>("batchNumber");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("limit");
+    const QString fits = QStringLiteral("TEA-9");
+    const int tooLong = int(StockReceiving::TextTooLong);
+    QTest::newRow("no units") << 0 << fits << QString() << QString() << int(StockReceiving::InvalidQuantity)
+                              << QString() << 0;
+    QTest::newRow("negative delivery") << -5 << fits << QString() << QString()
+                                       << int(StockReceiving::NegativeQuantity) << QString() << 0;
+    QTest::newRow("code longer than its column") << 4 << QString(101, QLatin1Char('C')) << QString() << QString()
+                                                 << tooLong << QStringLiteral("New stock code") << 100;
+    QTest::newRow("batch longer than its column") << 4 << fits << QString(101, QLatin1Char('B')) << QString()
+                                                  << tooLong << QStringLiteral("Batch") << 100;
+    QTest::newRow("location longer than its column") << 4 << fits << QString() << QString(51, QLatin1Char('L'))
+                                                     << tooLong << QStringLiteral("Storage Location") << 50;
+}
+
+// A receipt the rules refuse changes nothing, and says which rule.
+void PurchaseOrdersTest::receiptsRefusedBeforeAnythingIsRead()
+{
+    QFETCH(int, quantity);
+    QFETCH(QString, field);
+    QFETCH(int, limit);
+    const int order = newOrder(PoTaxOff);
+    OrderTotals totals;
+    const int tea = storeOn(conn).addItem(order, item(product, 10, 10.0, 100.0), &totals);
+    StockReceipt receipt;
+    receipt.itemId = tea;
+    receipt.vendorId = vendor;
+    receipt.quantity = quantity;
+    QFETCH(QString, newCode);
+    QFETCH(QString, batchNumber);
+    QFETCH(QString, location);
+    receipt.newCode = newCode;
+    receipt.batchNumber = batchNumber;
+    receipt.storageLocation = location;
+    QString named;
+    int width = 0;
+    QTEST(int(StockReceiving::check(receipt, &named, &width)), "result");
+    QCOMPARE(named, field);
+    QCOMPARE(width, limit);
+    QString code;
+    int total = 0;
+    QTEST(int(StockReceiving(conn).receive(receipt, &code, &total)), "result");
+    QCOMPARE(rows(conn, QStringLiteral("SELECT RECEIVED_QUANTITY FROM tblPODetails WHERE ID = ?"), {tea}),
+             QStringList{"0"});
+    QCOMPARE(rows(conn, QStringLiteral("SELECT COUNT(*) FROM tblInventory")), QStringList{"0"});
 }
 
 // Another program left a batch under the temporary code older builds gave a new
