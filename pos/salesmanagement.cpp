@@ -159,7 +159,7 @@ void SalesManagement::setUpDetailsTable()
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setAlternatingRowColors(true);
-    table->resizeColumnsToContents();
+    fitColumns(table);
 }
 
 SalesSearch SalesManagement::typedSearch() const
@@ -180,7 +180,7 @@ void SalesManagement::on_buttonSearch_clicked()
 {
     salesModel->search(typedSearch());
     listReloaded();
-    ui->tableViewSales->resizeColumnsToContents();
+    fitColumns(ui->tableViewSales);
     ui->tableViewSales->show();
 }
 
@@ -200,7 +200,7 @@ void SalesManagement::on_buttonShowAll_clicked()
     ui->dateEdit->setDate(QDate::currentDate());
     salesModel->search(SalesSearch());
     listReloaded();
-    ui->tableViewSales->resizeColumnsToContents();
+    fitColumns(ui->tableViewSales);
 }
 
 QString SalesManagement::saleIdAt(const QModelIndex& proxyIndex) const
@@ -213,7 +213,7 @@ void SalesManagement::showDetails(const QString& transactionId)
 {
     detailsModel->showSale(transactionId.toLongLong());
     ui->tableViewDetails->show();
-    ui->tableViewDetails->resizeColumnsToContents();
+    fitColumns(ui->tableViewDetails);
 }
 
 void SalesManagement::OnItemSelected(QModelIndex index)
@@ -271,8 +271,8 @@ void SalesManagement::on_buttonDelete_clicked()
     salesModel->refresh();
     listReloaded();
     detailsModel->showSale(-1);
-    ui->tableViewSales->resizeColumnsToContents();
-    ui->tableViewDetails->resizeColumnsToContents();
+    fitColumns(ui->tableViewSales);
+    fitColumns(ui->tableViewDetails);
     pickedTransactionId.clear();
     if (!failed.isEmpty())
         QMessageBox::warning(this, tr("Delete Sale"),

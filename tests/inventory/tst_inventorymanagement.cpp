@@ -9,10 +9,12 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -63,6 +65,7 @@ private slots:
     void pickerClosedWithoutPickReturnsNothing();
     void hiddenColumnStaysHiddenInNextScreen();
     void missingPictureTextDoesNotStick();
+    void columnsFitTheRowsOnScreen();
 
 private:
     TestDatabase db{QStringLiteral("lists")};
@@ -388,6 +391,31 @@ void InventoryManagementTest::missingPictureTextDoesNotStick()
 
     table(screen)->setCurrentIndex(rowOf(screen, QStringLiteral("S-none")));
     QCOMPARE(label->styleSheet(), QStringLiteral("QLabel {border-image:url(:/resources/images/NoImageAvailable.jpg); }"));
+}
+
+// A column fits its title and the rows a screen shows, not a long text far
+// down the page of rows read; a search that brings that row up fits it.
+void InventoryManagementTest::columnsFitTheRowsOnScreen()
+{
+    QVERIFY(addManyStock(conn, productId, 1200));
+    const QString farText = QStringLiteral("Far aisle ") + QString(38, QLatin1Char('W'));
+    QSqlQuery update(conn);
+    QVERIFY(update.exec(QStringLiteral("UPDATE tblInventory SET STORAGE_LOCATION = IF(BAR_CODE = 'S1000', '%1', "
+                                       "'Shelf by the door') WHERE BAR_CODE IN ('S1000', 'S1199')")
+                            .arg(farText)));
+    InventoryManagement screen(nullptr, false);
+    QTableView* view = table(screen);
+    const int location = 9;
+    const auto textWidth = [view](const QString& text) { return view->fontMetrics().horizontalAdvance(text); };
+    QCOMPARE(view->model()->index(200, kStockCode).data().toString(), QStringLiteral("S1000"));
+    QVERIFY(view->columnWidth(location) >= view->horizontalHeader()->sectionSizeHint(location));
+    QVERIFY(view->columnWidth(location) >= textWidth(QStringLiteral("Shelf by the door")));
+    QVERIFY2(view->columnWidth(location) < textWidth(farText),
+             qPrintable(QString::number(view->columnWidth(location))));
+
+    child<QLineEdit>(screen, "editCode")->setText(QStringLiteral("S1000"));
+    child<QPushButton>(screen, "buttonSearch")->click();
+    QVERIFY(view->columnWidth(location) >= textWidth(farText));
 }
 
 TILLVANE_TEST_MAIN(InventoryManagementTest)
