@@ -49,6 +49,8 @@ bool growTo(PosFixture& fixture, int from, int batches)
 struct Opening
 {
     qint64 ms;
+    qint64 fastest;
+    qint64 slowest;
     double mib;
 };
 
@@ -74,12 +76,13 @@ Opening open()
             memory << qint64(processStatusMib("VmRSS:") * 10);
         }
     }
-    return {median(times), median(memory) / 10.0};
+    return {median(times), *std::min_element(times.cbegin(), times.cend()),
+            *std::max_element(times.cbegin(), times.cend()), median(memory) / 10.0};
 }
 
 void report(const QString& name, const Opening& opening, qint64 floor)
 {
-    benchOut() << name << ": opens in " << opening.ms << " ms ("
+    benchOut() << name << ": opens in " << opening.ms << " ms (" << opening.fastest << " to " << opening.slowest << "; "
                << QString::number(floor > 0 ? double(opening.ms) / floor : 0, 'f', 2) << " times its opening at the "
                << "first size), " << QString::number(opening.mib, 'f', 1) << " MiB resident" << Qt::endl;
 }
