@@ -81,8 +81,11 @@ QList<int> ExpenseStore::remove(const QList<int>& ids) const
 
 PagedStatement ExpenseStore::listStatement(const ExpenseSearch& search)
 {
-    PagedStatement statement{QStringLiteral("SELECT e.ID, c.NAME AS name, e.DATED, e.AMOUNT, e.DESCRIPTION FROM "
-                                            "tblExpenses AS e, tblExpenseCategories AS c WHERE e.CATEGORY_ID = c.ID"),
+    // Expenses first, along their id, so that a page stops after its rows: the
+    // server would otherwise start from the few categories and sort every expense.
+    PagedStatement statement{QStringLiteral("SELECT STRAIGHT_JOIN e.ID, c.NAME AS name, e.DATED, e.AMOUNT, "
+                                            "e.DESCRIPTION FROM tblExpenses AS e FORCE INDEX (PRIMARY), "
+                                            "tblExpenseCategories AS c FORCE INDEX (PRIMARY) WHERE e.CATEGORY_ID = c.ID"),
                              QStringLiteral("e.ID"), {}};
     if (!search.description.isEmpty()) {
         statement.text += QStringLiteral(" AND e.DESCRIPTION LIKE ?");
