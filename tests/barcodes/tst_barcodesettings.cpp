@@ -457,7 +457,7 @@ void BarcodeSettingsTest::unsortedStockListIsReadInOneStatement_data()
 
     // The list shows its 1,200 batches unsorted, in the order they were stored: S1200 first.
     QTest::newRow("every batch") << "" << 1200 << QStringList({"S1200", "S1199", "S1198"}) << "S0001";
-    QTest::newRow("searched by stock code") << "S11" << 100 << QStringList({"S1199", "S1198", "S1197"}) << "S1100";
+    QTest::newRow("searched by stock code") << "S0" << 999 << QStringList({"S0999", "S0998", "S0997"}) << "S0001";
 }
 
 // A list too long to sort gives the sheet its rows in its own order, read by
