@@ -6,6 +6,8 @@
 #include "barcodes/logic/symbologies.h"
 #include "foundation/errordialog.h"
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/delimitedtable.h"
+#include "foundation/logic/pagedquerymodel.h"
 #include "foundation/pdfoutput.h"
 #include "foundation/progress.h"
 #include "shell/logic/permissionmodule.h"
@@ -18,6 +20,8 @@
 #include <QPixmap>
 #include <QScroller>
 #include <QTableView>
+
+#include <climits>
 
 namespace {
 
@@ -59,6 +63,7 @@ BarcodeSettings::BarcodeSettings(QWidget* parent, QTableView* stockView)
     setDesignMode();
     if (stockView)
         showStockRows(stockView->model());
+    stockRowsView = stockView;
     for (const auto& symbology : barcodeSymbologies()) {
         symbologyNumbers.insert(symbology.first, symbology.second);
         ui->comboTypes->addItem(symbology.first);
@@ -96,26 +101,60 @@ void BarcodeSettings::showStockRows(QAbstractItemModel* model)
     ui->gridPrinting->addWidget(rows, 1, 0, 2, 3);
 }
 
-// Every row of the stock model, fetched to the end, in the order the view shows,
-// one line each.
-SheetLines BarcodeSettings::stockLines() const
+// The sheet takes the stock rows in the order the list shows them. A list that
+// sorts has read all its rows already; otherwise the list's own statement runs
+// once without its page limit, after a count has told whether the sheet is
+// within the labels' limit, and only the three columns of each row are kept.
+bool BarcodeSettings::stockLines(const LabelSettings& settings, SheetLines* lines)
 {
-    while (stockModel->canFetchMore(QModelIndex()))
-        stockModel->fetchMore(QModelIndex());
+    auto* paged = dynamic_cast<PagedQueryModel*>(sourceModelOf(stockModel));
+    if (!paged || stockRowsView->isSortingEnabled()) {
+        *lines = shownStockLines();
+        return true;
+    }
+    const qint64 rows = paged->countAll();
+    const QString refused = rows > 0 ? LabelSheet::refusal(settings, int(qMin<qint64>(rows, INT_MAX))) : QString();
+    if (!refused.isEmpty()) {
+        QMessageBox::warning(this, tr("Barcode Label Generator"), refused, QMessageBox::Ok);
+        return false;
+    }
+    const auto keep = [lines](const QVariantList& shown) {
+        lines->codes << shown.at(0).toString().simplified();
+        lines->names << shown.at(1).toString().simplified();
+        lines->prices << shown.at(2).toString().simplified();
+        return true;
+    };
+    const bool read = rows >= 0 && paged->readEach({kStockCode, kProductName, kSalePrice}, keep);
+    if (!read) {
+        QMessageBox::warning(this, tr("Barcode Label Generator"),
+                             tr("The stock rows could not be read: %1").arg(sqlErrorText(paged->lastError())),
+                             QMessageBox::Ok);
+    }
+    return read;
+}
+
+// Every row the view shows, in its order, fetched to the end.
+SheetLines BarcodeSettings::shownStockLines()
+{
+    fetchAllRows(stockModel);
     SheetLines lines;
-    const QChar newline(QLatin1Char('\n'));
     for (int row = 0; row < stockModel->rowCount(); ++row) {
-        lines.codes += stockModel->index(row, kStockCode).data().toString().simplified() + newline;
-        lines.names += stockModel->index(row, kProductName).data().toString().simplified() + newline;
-        lines.prices += stockModel->index(row, kSalePrice).data().toString().simplified() + newline;
+        lines.codes << stockModel->index(row, kStockCode).data().toString().simplified();
+        lines.names << stockModel->index(row, kProductName).data().toString().simplified();
+        lines.prices << stockModel->index(row, kSalePrice).data().toString().simplified();
     }
     return lines;
 }
 
 SheetLines BarcodeSettings::typedLines() const
 {
-    return {ui->textEditCodeValues->toPlainText(), ui->textProductNames->toPlainText(),
-            ui->textPricesValues->toPlainText()};
+    const QString codes = ui->textEditCodeValues->toPlainText();
+    if (codes.isEmpty())
+        return {};
+    SheetLines lines{LabelSheet::splitLines(codes), {}, {}};
+    lines.names = LabelSheet::padded(LabelSheet::splitLines(ui->textProductNames->toPlainText()), lines.codes.size());
+    lines.prices = LabelSheet::padded(LabelSheet::splitLines(ui->textPricesValues->toPlainText()), lines.codes.size());
+    return lines;
 }
 
 void BarcodeSettings::setDesignMode()
@@ -254,16 +293,20 @@ void BarcodeSettings::generate()
            "cutter for cutting the sheet into individual barcode labels, which you can paste to your inventory or "
            "stock items."),
         false);
-    const SheetLines lines = stockModel ? stockLines() : typedLines();
+    const LabelSettings settings = sheetSettings();
+    SheetLines lines;
+    if (!stockModel)
+        lines = typedLines();
+    else if (!stockLines(settings, &lines))
+        return;
     if (lines.codes.isEmpty()) {
         QMessageBox::information(this, tr("Barcode Label Generator"),
                                  tr("Please enter one or more code values in the box."), QMessageBox::Ok);
         return;
     }
-    const QStringList codes = LabelSheet::splitLines(lines.codes);
-    const QStringList names = LabelSheet::padded(LabelSheet::splitLines(lines.names), codes.size());
-    const QStringList prices = LabelSheet::padded(LabelSheet::splitLines(lines.prices), codes.size());
-    const LabelSettings settings = sheetSettings();
+    const QStringList& codes = lines.codes;
+    const QStringList& names = lines.names;
+    const QStringList& prices = lines.prices;
     const QString refused = LabelSheet::refusal(settings, codes.size());
     if (!refused.isEmpty()) {
         QMessageBox::warning(this, tr("Barcode Label Generator"), refused, QMessageBox::Ok);

@@ -5,16 +5,17 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class QAbstractItemModel;
 class QTableView;
 
-// The sheet's codes, names and prices, one per line.
+// The sheet's codes, with a name and a price (empty when none) for each.
 struct SheetLines
 {
-    QString codes;
-    QString names;
-    QString prices;
+    QStringList codes;
+    QStringList names;
+    QStringList prices;
 };
 
 namespace Ui {
@@ -58,7 +59,10 @@ public slots:
 
 private:
     void showStockRows(QAbstractItemModel* model);
-    SheetLines stockLines() const;
+    // The stock rows' lines; false when they could not be read or the sheet
+    // was refused before (the user was told).
+    bool stockLines(const LabelSettings& settings, SheetLines* lines);
+    SheetLines shownStockLines();
     SheetLines typedLines() const;
     void redrawInDesignMode();
     int currentSymbology() const;
@@ -68,6 +72,7 @@ private:
     void generate();
 
     QAbstractItemModel* stockModel = nullptr;
+    QTableView* stockRowsView = nullptr; // the stock list's own view
 };
 
 // The stock list's Barcodes button: the generator in printing mode over every

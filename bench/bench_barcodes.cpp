@@ -15,6 +15,8 @@
 #include "barcodes/barcodesettings.h"
 #include "bench/benchsupport.h"
 #include "inventory/inventorymanagement.h"
+#include "inventory/logic/inventorymodel.h"
+#include "inventory/logic/listfilters.h"
 #include "tests/inventory/inventorytesthelpers.h"
 #include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
@@ -153,6 +155,60 @@ void benchOpening(QSqlDatabase db, int batches)
         << "; peak memory " << peakMemoryMib() << " MiB" << Qt::endl;
 }
 
+// The stock list's own statement run alone in one go, unpaged and streamed
+// as Generate runs it, its three label columns as text.
+void wholeStatementAlone(QSqlDatabase db)
+{
+    const PagedStatement statement = stockListStatement(db, StockSearch());
+    DirectCall rows(db, (statement.text + QStringLiteral(" ORDER BY ") + statement.key + statement.tail).toUtf8());
+    rows.setStreamed(true);
+    rows.exec();
+    QString texts;
+    while (rows.next()) {
+        texts = rows.value(StockListColumn::StockCode).toString() + rows.value(StockListColumn::ProductName).toString()
+            + rows.value(StockListColumn::SalePrice).toString();
+    }
+}
+
+// What Generate reads over an unsorted stock list: the count, then every row's
+// code, name and shown price kept for the sheet.
+void generateRead(QSqlDatabase db)
+{
+    InventoryModel model;
+    model.setQuery(stockListStatement(db, StockSearch()), db);
+    QStringList codes;
+    QStringList names;
+    QStringList prices;
+    model.countAll();
+    using namespace StockListColumn;
+    model.readEach({StockCode, ProductName, SalePrice}, [&](const QVariantList& shown) {
+        codes << shown.at(0).toString().simplified();
+        names << shown.at(1).toString().simplified();
+        prices << shown.at(2).toString().simplified();
+        return true;
+    });
+}
+
+void benchGenerateRead(int batches)
+{
+    const QSqlDatabase db = *DatabaseManager::instance()->inventoryDatabase();
+    QVector<qint64> reads;
+    QVector<qint64> floors;
+    for (int run = 0; run < 5; ++run) {
+        reads << timed(1, [&] { generateRead(db); });
+        floors << timed(1, [&] { wholeStatementAlone(db); });
+    }
+    const auto spread = [](const QVector<qint64>& runs) {
+        return QStringLiteral("%1 to %2")
+            .arg(*std::min_element(runs.cbegin(), runs.cend()))
+            .arg(*std::max_element(runs.cbegin(), runs.cend()));
+    };
+    benchOut() << "Generate's read of " << batches << " batches: " << median(reads) << " ms (" << spread(reads)
+        << "); the stock list's statement in one go: " << median(floors) << " ms (" << spread(floors) << "); ratio "
+        << QString::number(median(floors) > 0 ? double(median(reads)) / median(floors) : 0, 'f', 2)
+        << "; peak memory " << peakMemoryMib() << " MiB" << Qt::endl;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -176,6 +232,7 @@ int main(int argc, char** argv)
             return 1;
         filled = batches;
         benchOpening(database.connection(), batches);
+        benchGenerateRead(batches);
     }
     return 0;
 }

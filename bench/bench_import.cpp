@@ -42,25 +42,6 @@ QTextStream& out()
     return stream;
 }
 
-// The peak resident memory since the last reset, in MiB.
-double peakMemory()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
-}
-
-void resetPeakMemory()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 QString number(const char* prefix, int value, int width)
 {
     return QLatin1String(prefix) + QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));

@@ -23,6 +23,7 @@
 #include "inventory/logic/listfilters.h"
 #include "inventory/logic/productmodel.h"
 #include "inventory/productmanagement.h"
+#include "purchasing/expensemanagement.h"
 #include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
@@ -34,6 +35,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTextStream>
 #include <QTimer>
@@ -90,6 +92,13 @@ bool fill(QSqlDatabase db, int products, int batches)
                 .arg(batches)
                 .arg(products)
                 .arg(rareBatch))
+        && exec(query, QStringLiteral("TRUNCATE tblExpenses"))
+        && exec(query,
+            QStringLiteral("INSERT INTO tblExpenses (CATEGORY_ID, DATED, AMOUNT, DESCRIPTION) SELECT 1 + seq % 3, "
+                           "'2020-01-01' + INTERVAL seq % 2000 DAY, seq % 500 + 0.25, CONCAT(IF(seq % %2 = 0, "
+                           "'Rare item ', 'Expense '), seq) FROM seq_1_to_%1")
+                .arg(batches / 10)
+                .arg(rareBatch))
         && exec(query, QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"))
         && exec(query, QStringLiteral("ANALYZE TABLE tblInventory, tblProducts, tblProductCategories, tblVendors"));
 }
@@ -137,6 +146,7 @@ private:
 struct Figures
 {
     QVector<double> open;
+    QVector<double> bare;
     QVector<double> search;
     QStringList openStatements;
     QStringList searchStatements;
@@ -150,9 +160,41 @@ double median(QVector<double> values)
     return values.isEmpty() ? -1 : values.at(values.size() / 2);
 }
 
+// A bare table of the texts and titles the list's table holds, from its
+// construction to its first paint: what Qt itself takes to show those rows.
+qint64 bareTableMs(const QAbstractItemModel* shown)
+{
+    QStandardItemModel copy(shown->rowCount(), shown->columnCount());
+    for (int column = 0; column < shown->columnCount(); ++column) {
+        copy.setHeaderData(column, Qt::Horizontal, shown->headerData(column, Qt::Horizontal));
+        for (int row = 0; row < shown->rowCount(); ++row)
+            copy.setItem(row, column, new QStandardItem(shown->index(row, column).data().toString()));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QTableView table;
+    table.setModel(&copy);
+    PaintWatch watch(table.viewport(), clock);
+    table.resize(1280, 800);
+    table.show();
+    return watch.waitForPaint();
+}
+
 // Opens the screen, waits for its first paint, then searches with the text in
 // the named field and waits for the table to paint the result. With a log, the
 // statements of both steps are kept instead of the times.
+template <typename Screen>
+Screen* newScreen()
+{
+    return new Screen(nullptr, false);
+}
+
+template <>
+ExpenseManagement* newScreen<ExpenseManagement>()
+{
+    return new ExpenseManagement(nullptr);
+}
+
 template <typename Screen>
 void measure(Figures& figures, const char* tableName, const char* fieldName, const QString& text, StatementLog* log)
 {
@@ -160,7 +202,7 @@ void measure(Figures& figures, const char* tableName, const char* fieldName, con
         log->start();
     QElapsedTimer clock;
     clock.start();
-    auto* screen = new Screen(nullptr, false);
+    auto* screen = newScreen<Screen>();
     auto* table = screen->template findChild<QTableView*>(QLatin1String(tableName));
     PaintWatch openWatch(table->viewport(), clock);
     screen->resize(1280, 800);
@@ -171,6 +213,8 @@ void measure(Figures& figures, const char* tableName, const char* fieldName, con
         figures.openStatements = log->stop();
     else
         figures.open << opened;
+    if (!log)
+        figures.bare << bareTableMs(table->model());
 
     screen->template findChild<QLineEdit*>(QLatin1String(fieldName))->setText(text);
     PaintWatch searchWatch(table->viewport(), clock);
@@ -214,8 +258,13 @@ QString ms(double value)
 
 void report(QSqlDatabase db, const char* name, const Figures& figures)
 {
-    out << QString::fromLatin1(name).leftJustified(14) << "open to first paint " << ms(median(figures.open))
-        << "  (SQL alone " << ms(floorMs(db, figures.openStatements)) << ", " << figures.openStatements.size()
+    const double open = median(figures.open);
+    const double bare = median(figures.bare);
+    out << QString::fromLatin1(name).leftJustified(14) << "open to first paint " << ms(open) << " (spread "
+        << ms(*std::min_element(figures.open.cbegin(), figures.open.cend())) << " to "
+        << ms(*std::max_element(figures.open.cbegin(), figures.open.cend())) << "; a bare table of its rows "
+        << ms(bare) << ", ratio " << QString::number(bare > 0 ? open / bare : 0, 'f', 1) << ")  (SQL alone "
+        << ms(floorMs(db, figures.openStatements)) << ", " << figures.openStatements.size()
         << " statements)   search of " << figures.rowsFound << " rows " << ms(median(figures.search))
         << "  (SQL alone " << ms(floorMs(db, figures.searchStatements)) << ", " << figures.searchStatements.size()
         << " statements)   rows held after opening: " << figures.rowsAfterOpen << Qt::endl;
@@ -299,6 +348,7 @@ int main(int argc, char** argv)
         Figures stockByProduct;
         Figures stockByVendor;
         Figures productList;
+        Figures expenseList;
         const QString vendor = QStringLiteral("Rare vendor");
         const QString product = QStringLiteral("Rare item");
         for (int run = 0; run < kRuns; ++run) {
@@ -306,15 +356,18 @@ int main(int argc, char** argv)
             measure<InventoryManagement>(stockByProduct, "tableViewItems", "editName", product, nullptr);
             measure<InventoryManagement>(stockByVendor, "tableViewItems", "lineEditVendor", vendor, nullptr);
             measure<ProductManagement>(productList, "tableViewProducts", "editName", product, nullptr);
+            measure<ExpenseManagement>(expenseList, "tableViewExpenses", "editDescription", product, nullptr);
         }
         StatementLog log(db);
         measure<InventoryManagement>(stock, "tableViewItems", "editCode", QStringLiteral("RARE-"), &log);
         measure<InventoryManagement>(stockByProduct, "tableViewItems", "editName", product, &log);
         measure<InventoryManagement>(stockByVendor, "tableViewItems", "lineEditVendor", vendor, &log);
         measure<ProductManagement>(productList, "tableViewProducts", "editName", product, &log);
+        measure<ExpenseManagement>(expenseList, "tableViewExpenses", "editDescription", product, &log);
 
         report(db, "Stock list", stock);
         report(db, "Product list", productList);
+        report(db, "Expense list", expenseList);
         out << "and the stock list's searches by product name (the batches of the 100 rare products) and by vendor:"
             << Qt::endl;
         report(db, "Stock list", stockByProduct);

@@ -262,10 +262,11 @@ void buttonFigures(PosFixture& fixture)
     QVector<double> read;
     for (int run = 0; run < RUNS; ++run) {
         timer.start();
-        readProductButtonEntries(*DatabaseManager::instance()->inventoryDatabase());
+        const QSqlDatabase& inventory = *DatabaseManager::instance()->inventoryDatabase();
+        readProductButtonPage(inventory, kAllCategories, 0, 9, countProductButtons(inventory, kAllCategories));
         read << timer.nsecsElapsed() / 1e6;
     }
-    reportMedian(QStringLiteral("floor: the buttons' read alone"), read);
+    reportMedian(QStringLiteral("floor: the buttons' count and first page alone"), read);
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 // Start-up: from starting the program to the painted login dialog, beside a bare
-// Qt dialog of the same kind (two line edits and buttons) started the same way.
+// Qt dialog of the same kind (two line edits and buttons) started the same way
+// as a program of its own that links Qt alone (baredialog, beside this one).
 //
 // Fills a throw-away inventory and sales database pair on the private test
 // server (TILLVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD) with an administrator,
 // makes it the active pair in settings of this run's own, then starts this
 // program again in turn as the program up to its login dialog and as the bare
-// dialog; each run prints the wall clock at its first paint and ends there.
+// dialog program; each run prints the wall clock at its first paint and ends there.
 // Medians of several runs.
 
 #include "bench/benchsupport.h"
@@ -18,10 +19,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLineEdit>
 #include <QProcess>
 #include <QSettings>
 
@@ -68,27 +65,13 @@ int runProgram(int argc, char** argv)
     return 1;
 }
 
-int runBareDialog(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    FirstPaint watch("QDialog");
-    app.installEventFilter(&watch);
-    QDialog dialog;
-    auto* form = new QFormLayout(&dialog);
-    form->addRow(QStringLiteral("Login name"), new QLineEdit);
-    form->addRow(QStringLiteral("Password"), new QLineEdit);
-    form->addRow(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
-    dialog.exec();
-    return 1;
-}
-
-// Milliseconds from starting this program in the mode to its first paint; -1
-// when it did not paint.
-qint64 startToPaint(const QString& mode)
+// Milliseconds from starting the program with the arguments to its first
+// paint; -1 when it did not paint.
+qint64 startToPaint(const QString& program, const QStringList& arguments)
 {
     QProcess run;
     const qint64 start = QDateTime::currentMSecsSinceEpoch();
-    run.start(QCoreApplication::applicationFilePath(), {mode});
+    run.start(program, arguments);
     if (!run.waitForFinished(60000))
         return -1;
     const QString output = QString::fromLatin1(run.readAllStandardOutput());
@@ -103,8 +86,6 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "program") == 0)
         return runProgram(argc, argv);
-    if (argc > 1 && qstrcmp(argv[1], "bare") == 0)
-        return runBareDialog(argc, argv);
 
     TestSupport::prepareEnvironment(); // the runs inherit its settings folder
     QApplication app(argc, argv);
@@ -124,13 +105,18 @@ int main(int argc, char** argv)
     QVector<qint64> program;
     QVector<qint64> bare;
     for (int run = 0; run < kRuns; ++run) {
-        bare << startToPaint(QStringLiteral("bare"));
-        program << startToPaint(QStringLiteral("program"));
+        bare << startToPaint(QCoreApplication::applicationDirPath() + QStringLiteral("/baredialog"), {});
+        program << startToPaint(QCoreApplication::applicationFilePath(), {QStringLiteral("program")});
     }
     const qint64 programMs = median(program);
     const qint64 bareMs = median(bare);
-    benchOut() << "Start to painted login dialog: " << programMs << " ms; bare Qt dialog: " << bareMs
-        << " ms; ratio " << QString::number(bareMs > 0 ? double(programMs) / bareMs : 0, 'f', 2) << " (medians of "
+    const auto spread = [](const QVector<qint64>& runs) {
+        return QStringLiteral("%1 to %2").arg(*std::min_element(runs.cbegin(), runs.cend()))
+            .arg(*std::max_element(runs.cbegin(), runs.cend()));
+    };
+    benchOut() << "Start to painted login dialog: " << programMs << " ms (" << spread(program)
+        << "); bare Qt dialog process: " << bareMs << " ms (" << spread(bare) << "); ratio "
+        << QString::number(bareMs > 0 ? double(programMs) / bareMs : 0, 'f', 2) << " (medians of "
         << kRuns << ")" << Qt::endl;
     return 0;
 }

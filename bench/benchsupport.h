@@ -5,6 +5,7 @@
 // the floor itself (a statement run and read in full).
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEvent>
 #include <QEventLoop>
 #include <QSqlDatabase>
@@ -85,6 +86,31 @@ private:
     bool m_painted = false;
     qint64 m_paintedAt = 0;
 };
+
+// A figure of the process's /proc status ("VmHWM:", "VmRSS:") in MiB.
+inline double processStatusMib(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
+}
+
+// The peak resident memory since the last resetPeakMemory(), in MiB.
+inline double peakMemory()
+{
+    return processStatusMib("VmHWM:");
+}
+
+inline void resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
 
 inline qint64 median(QVector<qint64> values)
 {

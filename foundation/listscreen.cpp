@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 
 ListScreen::ListScreen(QWidget* parent, bool picker)
@@ -109,7 +110,28 @@ void ListScreen::applyColumnChoice(QTableView* view, const ColumnVisibilityList&
 {
     for (int column = 0; column < columns.size(); ++column)
         view->setColumnHidden(column, !columns.at(column).shown);
-    view->resizeColumnsToContents();
+    fitColumns(view);
+}
+
+// Measuring every cell of the rows read (a page holds 256) spent most of a
+// list's opening on shaping their texts.
+void ListScreen::fitColumns(QTableView* view)
+{
+    const QAbstractItemModel* model = view->model();
+    const int rowHeight = qMax(1, view->verticalHeader()->defaultSectionSize());
+    const int height = view->isVisible() ? view->viewport()->height() : view->screen()->availableGeometry().height();
+    const int first = qMax(0, view->rowAt(0));
+    const int last = qMin(model->rowCount(), first + height / rowHeight + 1);
+    const int grid = view->showGrid() ? 1 : 0;
+    QHeaderView* header = view->horizontalHeader();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (view->isColumnHidden(column))
+            continue;
+        int width = header->sectionSizeHint(column);
+        for (int row = first; row < last; ++row)
+            width = qMax(width, view->sizeHintForIndex(model->index(row, column)).width() + grid);
+        header->resizeSection(column, width);
+    }
 }
 
 void ListScreen::showColumnsFirst(QTableView* view, std::initializer_list<int> columns)

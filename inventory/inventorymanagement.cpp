@@ -134,7 +134,7 @@ void InventoryManagement::reloadCurrentQuery()
 void InventoryManagement::showTable()
 {
     ui->tableViewItems->show();
-    ui->tableViewItems->resizeColumnsToContents();
+    fitColumns(ui->tableViewItems);
 }
 
 void InventoryManagement::on_buttonSearch_clicked()

@@ -137,7 +137,7 @@ void ProductManagement::setUpProductList(const QSqlDatabase& db)
     productView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     productView->horizontalHeader()->setStretchLastSection(true);
     productView->setAlternatingRowColors(true);
-    productView->resizeColumnsToContents();
+    fitColumns(productView);
     connect(productView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         &ProductManagement::OnProductSeleted);
     connect(productView, &QAbstractItemView::doubleClicked, this, &ProductManagement::OnRowDoubleClicked);
@@ -242,7 +242,7 @@ void ProductManagement::OnProductSeleted()
     stockModel()->setFilter(QStringLiteral("PRODUCT_ID = ") + QString::number(productId.toLongLong()));
     if (!stockModel()->select())
         qCWarning(lcSql).noquote() << "Stock of product failed:" << sqlErrorText(stockModel()->lastError());
-    ui->tableViewInventory->resizeColumnsToContents();
+    fitColumns(ui->tableViewInventory);
     ui->tableViewInventory->show();
     showProductImage(image);
 }
@@ -276,7 +276,7 @@ void ProductManagement::listProducts(const PagedStatement& statement)
 {
     productModel()->setQuery(statement, *DatabaseManager::instance()->inventoryDatabase());
     listReloaded();
-    ui->tableViewProducts->resizeColumnsToContents();
+    fitColumns(ui->tableViewProducts);
 }
 
 void ProductManagement::on_buttonAddNew_clicked()
@@ -342,14 +342,14 @@ void ProductManagement::refreshProductsAfterEditor()
 {
     productModel()->refresh();
     listReloaded();
-    ui->tableViewProducts->resizeColumnsToContents();
+    fitColumns(ui->tableViewProducts);
     ui->labelStatus->clear();
 }
 
 void ProductManagement::refreshStockAfterEditor()
 {
     stockModel()->select();
-    ui->tableViewInventory->resizeColumnsToContents();
+    fitColumns(ui->tableViewInventory);
     ui->labelStatus->clear();
 }
 
@@ -390,7 +390,7 @@ void ProductManagement::deleteSelectedProducts()
 
     productModel()->refresh();
     listReloaded();
-    ui->tableViewProducts->resizeColumnsToContents();
+    fitColumns(ui->tableViewProducts);
     ui->labelImage->setStyleSheet(QStringLiteral("QLabel {border-image:url(); }"));
     ui->labelStatus->clear();
 }
@@ -437,7 +437,7 @@ void ProductManagement::deleteSelectedStock()
         ids << stockModel()->record(index.row()).value(BatchColumn::Id);
     const int failed = StockWriter(*DatabaseManager::instance()->inventoryDatabase()).remove(ids);
     stockModel()->select();
-    ui->tableViewInventory->resizeColumnsToContents();
+    fitColumns(ui->tableViewInventory);
     ui->labelStatus->clear();
     if (failed > 0)
         QMessageBox::warning(

@@ -380,7 +380,6 @@ void CPOS::setupCategories()
 void CPOS::setupProductSearch()
 {
     productSearchModel = new QSqlQueryModel(this);
-    session.loadProductSearch(productSearchModel);
     productCompleter = new QCompleter(productSearchModel, this);
     productCompleter->setCaseSensitivity(Qt::CaseInsensitive);
     productCompleter->setCompletionColumn(1);
@@ -392,6 +391,11 @@ void CPOS::setupProductSearch()
     ui->pushSelect->hide();
     ui->comboBoxProducts->lineEdit()->setPlaceholderText(tr("Search product and press Enter to select"));
     ui->comboBoxProducts->lineEdit()->setStyleSheet(searchFieldStyleSheet());
+    // The server offers the matches as the cashier types (the line edit emits this
+    // before its completer looks at the model), never the whole inventory.
+    connect(ui->comboBoxProducts->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
+        session.searchProducts(productSearchModel, typed, !startWithSearchTerm);
+    });
 }
 
 void CPOS::showWelcomeTip()

@@ -283,9 +283,8 @@ private:
 
     // Product buttons.
     void loadProductButtons();
-    // Replaces the page with buttons for the entries [first, last) and fills it with placeholders.
-    void buildProductButtons(QVector<ProductButtonEntry>::const_iterator first,
-                             QVector<ProductButtonEntry>::const_iterator last);
+    // Replaces the page with buttons for the entries and fills it with placeholders.
+    void buildProductButtons(const QVector<ProductButtonEntry>& entries);
     void clearProductButtons();
     void addProductButton(const ProductButtonEntry& entry, int position);
     void addPlaceholderButton(int position);
@@ -418,8 +417,10 @@ private:
     QString companyAddress;
     QString companyPhone;
     QString taxName;
-    QVector<ProductButtonEntry> posButtonEntries;
-    QVector<ProductButtonEntry> categoryButtonEntries;
+    // The marked batches of all categories and of the chosen one (buttonCategory).
+    int buttonCount = 0;
+    int categoryButtonCount = 0;
+    int buttonCategory = kAllCategories;
     int pageCount = 0;
     int currentPage = 0;
     int categoryPageCount = 0;

@@ -35,25 +35,25 @@ void CPOS::loadProductButtons()
     if (!showPosButtons)
         return;
     ui->comboCategory->setCurrentIndex(-1);
-    pageCount = 0;
     currentPage = 0;
     categoryPageCount = 0;
     categoryCurrentPage = 0;
-    posButtonEntries = readProductButtonEntries(*DatabaseManager::instance()->inventoryDatabase());
-    pageCount = pagesFor(posButtonEntries.size(), buttonsPerPage);
+    buttonCount = countProductButtons(*DatabaseManager::instance()->inventoryDatabase(), kAllCategories);
+    pageCount = pagesFor(buttonCount, buttonsPerPage);
     showButtonPage(1);
 }
 
+// Reads only the page shown: the inventory may hold a million marked batches.
 void CPOS::showButtonPage(int page)
 {
-    // Without the tab there is nothing to show, and no entries were read.
+    // Without the tab there is nothing to show.
     if (!showPosButtons)
         return;
     const bool allEntries = ui->comboCategory->currentIndex() < 0;
-    const QVector<ProductButtonEntry>& entries = allEntries ? posButtonEntries : categoryButtonEntries;
-    const int first = qMin((page - 1) * buttonsPerPage, entries.size());
-    const int last = qMin(page * buttonsPerPage, entries.size());
-    buildProductButtons(entries.cbegin() + first, entries.cbegin() + last);
+    const int category = allEntries ? kAllCategories : buttonCategory;
+    buildProductButtons(readProductButtonPage(*DatabaseManager::instance()->inventoryDatabase(), category,
+                                              (page - 1) * buttonsPerPage, buttonsPerPage,
+                                              allEntries ? buttonCount : categoryButtonCount));
     if (allEntries) {
         currentPage = page;
         ui->labelFavPages->setText(tr("Page %1 of %2 ").arg(currentPage).arg(pageCount));
@@ -63,13 +63,12 @@ void CPOS::showButtonPage(int page)
     }
 }
 
-void CPOS::buildProductButtons(QVector<ProductButtonEntry>::const_iterator first,
-                               QVector<ProductButtonEntry>::const_iterator last)
+void CPOS::buildProductButtons(const QVector<ProductButtonEntry>& entries)
 {
     clearProductButtons();
     int position = 0;
-    for (auto entry = first; entry != last; ++entry)
-        addProductButton(*entry, position++);
+    for (const ProductButtonEntry& entry : entries)
+        addProductButton(entry, position++);
     while (position < buttonsPerPage)
         addPlaceholderButton(position++);
     ui->tabWidget->updateGeometry();
@@ -172,9 +171,9 @@ void CPOS::on_comboCategory_currentIndexChanged(const QString& text)
     const int index = ui->comboCategory->currentIndex();
     if (index < 0)
         return;
-    const int categoryId = categoryModel->record(index).value(QStringLiteral("ID")).toString().toInt();
-    categoryButtonEntries = entriesOfCategory(posButtonEntries, categoryId);
-    categoryPageCount = pagesFor(categoryButtonEntries.size(), buttonsPerPage);
+    buttonCategory = categoryModel->record(index).value(QStringLiteral("ID")).toString().toInt();
+    categoryButtonCount = countProductButtons(*DatabaseManager::instance()->inventoryDatabase(), buttonCategory);
+    categoryPageCount = pagesFor(categoryButtonCount, buttonsPerPage);
     showButtonPage(1);
 }
 

@@ -160,7 +160,7 @@ void SalesManagement::setUpDetailsTable()
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setAlternatingRowColors(true);
-    table->resizeColumnsToContents();
+    fitColumns(table);
 }
 
 SalesSearch SalesManagement::typedSearch() const
@@ -181,7 +181,7 @@ void SalesManagement::on_buttonSearch_clicked()
 {
     salesModel->search(typedSearch());
     listReloaded();
-    ui->tableViewSales->resizeColumnsToContents();
+    fitColumns(ui->tableViewSales);
     ui->tableViewSales->show();
 }
 
@@ -201,7 +201,7 @@ void SalesManagement::on_buttonShowAll_clicked()
     ui->dateEdit->setDate(QDate::currentDate());
     salesModel->search(SalesSearch());
     listReloaded();
-    ui->tableViewSales->resizeColumnsToContents();
+    fitColumns(ui->tableViewSales);
 }
 
 QString SalesManagement::saleIdAt(const QModelIndex& proxyIndex) const
@@ -214,7 +214,7 @@ void SalesManagement::showDetails(const QString& transactionId)
 {
     detailsModel->showSale(transactionId.toLongLong());
     ui->tableViewDetails->show();
-    ui->tableViewDetails->resizeColumnsToContents();
+    fitColumns(ui->tableViewDetails);
 }
 
 void SalesManagement::OnItemSelected(QModelIndex index)
@@ -272,8 +272,8 @@ void SalesManagement::on_buttonDelete_clicked()
     salesModel->refresh();
     listReloaded();
     detailsModel->showSale(-1);
-    ui->tableViewSales->resizeColumnsToContents();
-    ui->tableViewDetails->resizeColumnsToContents();
+    fitColumns(ui->tableViewSales);
+    fitColumns(ui->tableViewDetails);
     pickedTransactionId.clear();
     if (!failed.isEmpty())
         QMessageBox::warning(this, tr("Delete Sale"),

@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QScroller>
 #include <QSqlRecord>
-#include <QSqlRelation>
 
 ExpenseManagement::ExpenseManagement(QWidget* parent)
     : ListScreen(parent, false)
@@ -25,11 +24,10 @@ ExpenseManagement::ExpenseManagement(QWidget* parent)
     setDateDisplayFormat(ui->dateEditExpenseDate, AppContext::instance()->dateFormat());
     ui->dateEditExpenseDate->setDate(QDate::currentDate());
 
-    model = new MySqlTableModel(this, inventory());
-    model->setTable(QStringLiteral("tblExpenses"));
+    model = new MySqlTableModel(this);
+    // A statement without rows, so that the columns exist for their titles.
+    model->setColumns(ExpenseStore::listStatement({}), inventory());
     using namespace ExpenseColumn;
-    model->setRelation(Category, QSqlRelation(QStringLiteral("tblExpenseCategories"), QStringLiteral("id"),
-                                       QStringLiteral("name")));
     ListForm form;
     form.table = ui->tableViewExpenses;
     form.enableSorting = ui->checkEnableSorting;
@@ -63,9 +61,16 @@ void ExpenseManagement::on_checkEnableSorting_toggled(bool checked)
 
 void ExpenseManagement::reload()
 {
-    model->select();
+    model->refresh();
     listReloaded();
-    ui->tableViewExpenses->resizeColumnsToContents();
+    fitColumns(ui->tableViewExpenses);
+}
+
+void ExpenseManagement::load(const ExpenseSearch& search)
+{
+    model->setQuery(ExpenseStore::listStatement(search), inventory());
+    listReloaded();
+    fitColumns(ui->tableViewExpenses);
 }
 
 void ExpenseManagement::OnExpenseSeleted()
@@ -81,8 +86,7 @@ void ExpenseManagement::on_buttonSearch_clicked()
     search.category = ui->lineEditCategory->text();
     search.byDate = ui->checkBoxExpenseDate->isChecked();
     search.date = ui->dateEditExpenseDate->date();
-    model->setFilter(ExpenseStore::searchFilter(search));
-    reload();
+    load(search);
 }
 
 void ExpenseManagement::on_lineEditCategory_returnPressed()
@@ -144,8 +148,7 @@ void ExpenseManagement::on_buttonDelete_clicked()
 void ExpenseManagement::on_buttonShowAll_clicked()
 {
     ui->editDescription->clear();
-    model->setFilter(QString());
-    reload();
+    load(ExpenseSearch());
 }
 
 void ExpenseManagement::on_checkBoxExpenseDate_toggled(bool checked)

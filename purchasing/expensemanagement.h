@@ -8,6 +8,7 @@ namespace Ui {
 class ExpenseManagement;
 }
 class MySqlTableModel;
+struct ExpenseSearch;
 
 // The expense list: searches expenses by description, category and date, and
 // starts adding, editing, deleting, printing and exporting them.
@@ -37,6 +38,9 @@ public slots:
     void on_pushPrint_clicked();
 
 private:
+    // Runs the statement of the search from its first page.
+    void load(const ExpenseSearch& search);
+    // Runs the current statement again (after a change).
     void reload();
 
     Ui::ExpenseManagement* ui;

@@ -136,7 +136,7 @@ void PurchaseManagement::reload()
     model->setQuery(currentQuery, inventory());
     listReloaded();
     ui->tableViewItems->show();
-    ui->tableViewItems->resizeColumnsToContents();
+    fitColumns(ui->tableViewItems);
 }
 
 void PurchaseManagement::OnItemSeleted()

@@ -1435,6 +1435,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The label sheet could not be written to %1.</source>
         <translation>লেবেল শিট %1-এ লেখা যায়নি।</translation>
     </message>
+    <message>
+        <source>The stock rows could not be read: %1</source>
+        <translation>স্টকের সারিগুলি পড়া যায়নি: %1</translation>
+    </message>
 </context>
 <context>
     <name>CAddNewItemsBatch</name>

@@ -1435,6 +1435,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The label sheet could not be written to %1.</source>
         <translation>无法将标签页写入 %1。</translation>
     </message>
+    <message>
+        <source>The stock rows could not be read: %1</source>
+        <translation>无法读取库存行：%1</translation>
+    </message>
 </context>
 <context>
     <name>CAddNewItemsBatch</name>

@@ -1435,6 +1435,10 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
         <source>The label sheet could not be written to %1.</source>
         <translation>Der Etikettenbogen konnte nicht nach %1 geschrieben werden.</translation>
     </message>
+    <message>
+        <source>The stock rows could not be read: %1</source>
+        <translation>Die Lagerzeilen konnten nicht gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>CAddNewItemsBatch</name>

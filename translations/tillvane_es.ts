@@ -1435,6 +1435,10 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
         <source>The label sheet could not be written to %1.</source>
         <translation>No se pudo escribir la hoja de etiquetas en %1.</translation>
     </message>
+    <message>
+        <source>The stock rows could not be read: %1</source>
+        <translation>No se pudieron leer las filas de existencias: %1</translation>
+    </message>
 </context>
 <context>
     <name>CAddNewItemsBatch</name>

@@ -1435,6 +1435,10 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
         <source>The label sheet could not be written to %1.</source>
         <translation>La planche d&apos;étiquettes n&apos;a pas pu être écrite dans %1.</translation>
     </message>
+    <message>
+        <source>The stock rows could not be read: %1</source>
+        <translation>Les lignes de stock n&apos;ont pas pu être lues : %1</translation>
+    </message>
 </context>
 <context>
     <name>CAddNewItemsBatch</name>

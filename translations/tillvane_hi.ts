@@ -1435,6 +1435,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The label sheet could not be written to %1.</source>
         <translation>लेबल शीट %1 में नहीं लिखी जा सकी।</translation>
     </message>
+    <message>
+        <source>The stock rows could not be read: %1</source>
+        <translation>स्टॉक की पंक्तियाँ पढ़ी नहीं जा सकीं: %1</translation>
+    </message>
 </context>
 <context>
     <name>CAddNewItemsBatch</name>

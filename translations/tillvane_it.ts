@@ -1435,6 +1435,10 @@ Sono ammessi caratteri alfanumerici e speciali, fino a 50 caratteri. </translati
         <source>The label sheet could not be written to %1.</source>
         <translation>Impossibile scrivere il foglio di etichette in %1.</translation>
     </message>
+    <message>
+        <source>The stock rows could not be read: %1</source>
+        <translation>Impossibile leggere le righe di magazzino: %1</translation>
+    </message>
 </context>
 <context>
     <name>CAddNewItemsBatch</name>

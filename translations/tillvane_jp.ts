@@ -1435,6 +1435,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The label sheet could not be written to %1.</source>
         <translation>ラベルシートを %1 に書き込めませんでした。</translation>
     </message>
+    <message>
+        <source>The stock rows could not be read: %1</source>
+        <translation>在庫の行を読み込めませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>CAddNewItemsBatch</name>

@@ -1435,6 +1435,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The label sheet could not be written to %1.</source>
         <translation>라벨 시트를 %1에 쓸 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The stock rows could not be read: %1</source>
+        <translation>재고 행을 읽을 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>CAddNewItemsBatch</name>

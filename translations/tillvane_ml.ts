@@ -1435,6 +1435,10 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
         <source>The label sheet could not be written to %1.</source>
         <translation>Helaian label tidak dapat ditulis ke %1.</translation>
     </message>
+    <message>
+        <source>The stock rows could not be read: %1</source>
+        <translation>Baris stok tidak dapat dibaca: %1</translation>
+    </message>
 </context>
 <context>
     <name>CAddNewItemsBatch</name>

@@ -1435,6 +1435,10 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
         <source>The label sheet could not be written to %1.</source>
         <translation>Não foi possível escrever a folha de etiquetas em %1.</translation>
     </message>
+    <message>
+        <source>The stock rows could not be read: %1</source>
+        <translation>Não foi possível ler as linhas de estoque: %1</translation>
+    </message>
 </context>
 <context>
     <name>CAddNewItemsBatch</name>

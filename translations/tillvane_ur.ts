@@ -1435,6 +1435,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The label sheet could not be written to %1.</source>
         <translation>لیبل شیٹ %1 میں نہیں لکھی جا سکی۔</translation>
     </message>
+    <message>
+        <source>The stock rows could not be read: %1</source>
+        <translation>اسٹاک کی قطاریں پڑھی نہیں جا سکیں: %1</translation>
+    </message>
 </context>
 <context>
     <name>CAddNewItemsBatch</name>

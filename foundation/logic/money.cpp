@@ -4,7 +4,6 @@
 #include <QSettings>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -25,18 +24,45 @@ double powerOfTen(int digits)
     return result;
 }
 
-// Removes the representation error of a scaled amount: 1.1 * 100 is
-// 110.00000000000001 in doubles and must count as 110, and 1.005 * 100
-// (100.49999999999999) as 100.5. Fifteen significant digits are all a double
-// holds reliably, so the noise lies beyond them.
-double withoutNoise(double scaled)
+// The integer nearest to the exact value hi + lo, where lo is hi's rounding
+// error (or any number of its sign), ties to even as printf rounds them. hi is
+// below 2^53, a multiple of its ulp: lo (at most half an ulp) decides only a
+// hi that ends in exactly one half.
+double nearestInteger(double hi, double lo)
 {
-    if (!std::isfinite(scaled))
-        return scaled;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.15g", scaled);
-    return std::strtod(text, nullptr);
+    const double below = std::floor(hi);
+    if (hi - below != 0.5 || lo == 0.0)
+        return std::nearbyint(hi);
+    return lo > 0.0 ? below + 1.0 : below;
 }
+
+} // namespace
+
+double withoutNoise(double value)
+{
+    if (value == 0.0 || !std::isfinite(value))
+        return value;
+    const double magnitude = std::fabs(value);
+    // The shift that brings 15 significant digits before the point. Near a
+    // power of ten the logarithm may miss by one, where 14 or 16 digits round
+    // to that same power.
+    const int shift = 14 - static_cast<int>(std::floor(std::log10(magnitude)));
+    // Beyond the exact powers of ten lie amounts far below any digit kept or
+    // above any sum of money: the noise there changes no rounding step.
+    if (shift > 22 || shift < -22)
+        return value;
+    const double power = powerOfTen(shift);
+    // The scaled value and the sign of its error, which fma gives exactly.
+    const double scaled = shift >= 0 ? magnitude * power : magnitude / power;
+    const double error = shift >= 0 ? std::fma(magnitude, power, -scaled) : std::fma(-scaled, power, magnitude);
+    const double digits = nearestInteger(scaled, error);
+    // One correctly rounded operation of two exact numbers: the double nearest
+    // to the 15-digit decimal.
+    const double result = shift >= 0 ? digits / power : digits * power;
+    return value < 0.0 ? -result : result;
+}
+
+namespace {
 
 template <typename Step>
 double roundWith(double value, int digits, Step step)

@@ -8,6 +8,11 @@ class QSettings;
 // Rounding of money and tax amounts to a number of decimal digits (negative
 // digits round to tens, hundreds, ...). A value that is exact in decimal rounds as
 // decimal arithmetic would: binary representation noise is removed first.
+// The double nearest to the value written with 15 significant digits, which
+// is all a double holds reliably: 1.1 * 100 (110.00000000000001) is 110 and
+// 1.005 * 100 (100.49999999999999) is 100.5. Computed without text.
+double withoutNoise(double value);
+
 double roundUp(double value, int digits);       // away from zero
 double roundHalfAway(double value, int digits); // half away from zero
 double roundDown(double value, int digits);     // toward zero

@@ -17,6 +17,9 @@ bool PagedQueryModel::setQuery(const PagedStatement& statement, const QSqlDataba
     m_firstPage = std::make_unique<SqlCall>(db, statement.text + order + limit + statement.tail);
     m_nextPage = std::make_unique<SqlCall>(db, after + limit + statement.tail);
     m_restStatement = after + statement.tail;
+    m_wholeStatement = statement.text + order + statement.tail;
+    m_countStatement = QStringLiteral("SELECT COUNT(*) FROM (") + statement.text + statement.tail
+        + QStringLiteral(") AS counted");
     m_firstPage->query().setForwardOnly(true);
     m_nextPage->query().setForwardOnly(true);
     return refresh();
@@ -46,6 +49,42 @@ void PagedQueryModel::fetchAll()
     SqlCall rest(m_database, m_restStatement);
     rest.query().setForwardOnly(true);
     read(rest, true, 0);
+}
+
+qint64 PagedQueryModel::countAll()
+{
+    if (m_countStatement.isEmpty())
+        return 0;
+    SqlCall count(m_database, m_countStatement);
+    int position = 0;
+    for (const QVariant& value : qAsConst(m_values))
+        count.bind(position++, value);
+    if (!count.exec() || !count.next()) {
+        m_error = count.error();
+        return -1;
+    }
+    return count.value(0).toLongLong();
+}
+
+bool PagedQueryModel::readEach(const QVector<int>& columns,
+                               const std::function<bool(const QVariantList& shown)>& take)
+{
+    if (m_wholeStatement.isEmpty())
+        return true;
+    DirectCall rows(m_database, m_wholeStatement.toUtf8());
+    rows.setStreamed(true);
+    for (const QVariant& value : qAsConst(m_values))
+        rows.bind(value);
+    QVariantList shown;
+    bool taking = rows.exec();
+    while (taking && rows.next()) {
+        shown.clear();
+        for (int column : columns)
+            shown << displayValue(rows.value(column), column);
+        taking = take(shown);
+    }
+    m_error = rows.error();
+    return !m_error.isValid();
 }
 
 void PagedQueryModel::fetchMore(const QModelIndex& parent)

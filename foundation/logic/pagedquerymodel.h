@@ -8,6 +8,7 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 // A statement for PagedQueryModel: a SELECT whose text ends in its WHERE clause
@@ -49,6 +50,16 @@ public:
     // Reads every row that is not read yet, in one statement.
     void fetchAll();
 
+    // The rows of the whole statement, counted on the server; -1 when the count
+    // failed (lastError() says why). The statement's columns have distinct names.
+    qint64 countAll();
+    // Runs the whole statement in its order, one statement with no page limit,
+    // and gives the shown values (displayValue()) of these columns of each row,
+    // in this order, to take as the row arrives, keeping none: memory stays
+    // that of one row. take returns false to stop. False when the statement
+    // failed (lastError() says why).
+    bool readEach(const QVector<int>& columns, const std::function<bool(const QVariantList& shown)>& take);
+
     QSqlRecord record(int row) const;
     QSqlError lastError() const { return m_error; }
 
@@ -76,6 +87,8 @@ private:
     std::unique_ptr<SqlCall> m_firstPage; // the first page
     std::unique_ptr<SqlCall> m_nextPage;  // the page after a key
     QString m_restStatement;              // every row after a key, prepared when needed
+    QString m_wholeStatement;             // every row, in order
+    QString m_countStatement;             // the number of every row
     QSqlRecord m_fields;
     QVector<QVector<QVariant>> m_rows;
     bool m_atEnd = true;

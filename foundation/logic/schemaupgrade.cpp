@@ -42,6 +42,7 @@ const LadderRung kLadder[] = {
     {"INVENTORY_17.0.0", &DatabaseManager::upgradeInventory17To18, "INVENTORY_18.0.0"},
     {"INVENTORY_18.0.0", &DatabaseManager::upgradeInventory18To19, "INVENTORY_19.0.0"},
     {"INVENTORY_19.0.0", &DatabaseManager::upgradeInventory19To20, "INVENTORY_20.0.0"},
+    {"INVENTORY_20.0.0", &DatabaseManager::upgradeInventory20To21, "INVENTORY_21.0.0"},
     {"SALES_11.0.0", &DatabaseManager::upgradeSales11To12, "SALES_12.0.0"},
     {"SALES_12.0.0", &DatabaseManager::upgradeSales12To13, "SALES_13.0.0"},
     {"SALES_13.0.0", &DatabaseManager::upgradeSales13To14, "SALES_14.0.0"},
@@ -394,6 +395,16 @@ bool DatabaseManager::upgradeInventory19To20(QSqlQuery& query, const QString& ve
 {
     // A period's expense total reads its days through an index, not every expense ever booked.
     return run(query, QStringLiteral("ALTER TABLE tblExpenses ADD INDEX IF NOT EXISTS DATED (DATED)"))
+        && updateVersion(query, versionId, newVersion);
+}
+
+bool DatabaseManager::upgradeInventory20To21(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    // The sale screen reads one page of product buttons, and its product search
+    // the names typed, through indexes instead of every batch.
+    return runAll(query, {"ALTER TABLE tblInventory ADD INDEX IF NOT EXISTS SHOW_ON_POS (SHOW_ON_POS, PRODUCT_ID)",
+                          "ALTER TABLE tblProducts ADD INDEX IF NOT EXISTS BY_NAME (NAME), ADD INDEX IF NOT EXISTS "
+                          "CATEGORY_NAME (CATEGORY_ID, NAME)"})
         && updateVersion(query, versionId, newVersion);
 }
 

@@ -299,7 +299,7 @@ bool DirectCall::exec()
     mysql_stmt_attr_set(m_stmt, STMT_ATTR_PREBIND_PARAMS, &count);
     if ((count > 0 && mysql_stmt_bind_param(m_stmt, bound.binds.data()) != 0)
         || mariadb_stmt_execute_direct(m_stmt, m_statement.constData(), static_cast<size_t>(m_statement.size())) != 0
-        || mysql_stmt_store_result(m_stmt) != 0) {
+        || (!m_streamed && mysql_stmt_store_result(m_stmt) != 0)) {
         m_error = statementError(m_stmt);
         return fail();
     }
@@ -363,7 +363,11 @@ bool fetchRow(MYSQL_STMT* stmt, QVariantList* row, QSqlError* error = nullptr)
 
 bool DirectCall::next()
 {
-    return fetchRow(m_stmt, &m_row);
+    if (fetchRow(m_stmt, &m_row, &m_error))
+        return true;
+    if (m_error.isValid())
+        fail();
+    return false;
 }
 
 bool DirectCall::fail()

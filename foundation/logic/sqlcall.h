@@ -91,8 +91,13 @@ public:
     DirectCall& operator=(const DirectCall&) = delete;
 
     DirectCall& bind(const QVariant& value);
+    // Rows come from the server as next() asks for them rather than all at
+    // exec(): a reader of a million rows holds one at a time. The connection
+    // runs no other statement until the last row is read.
+    void setStreamed(bool streamed) { m_streamed = streamed; }
     bool exec();
-    // The next row of the result; its values are integers, doubles, texts or null.
+    // The next row of the result; its values are integers, doubles, texts or
+    // null. False at the end, or when the rows broke off (error() says why).
     bool next();
     QVariant value(int column) const { return m_row.value(column); }
     QSqlError error() const { return m_error; }
@@ -106,6 +111,7 @@ private:
     QVariantList m_values;
     QVariantList m_row;
     st_mysql_stmt* m_stmt = nullptr;
+    bool m_streamed = false;
     QSqlError m_error;
     const QLoggingCategory& m_category;
 };

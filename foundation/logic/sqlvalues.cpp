@@ -1,12 +1,26 @@
 #include "foundation/logic/sqlvalues.h"
 
-QString likeContainsPattern(const QString& text)
+namespace {
+
+QString likeEscaped(const QString& text)
 {
     QString escaped = text;
     escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
     escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
+    return escaped;
+}
+
+} // namespace
+
+QString likeContainsPattern(const QString& text)
+{
+    return QLatin1Char('%') + likeEscaped(text) + QLatin1Char('%');
+}
+
+QString likeStartsPattern(const QString& text)
+{
+    return likeEscaped(text) + QLatin1Char('%');
 }
 
 QString sqlStringLiteral(const QString& text)

@@ -13,6 +13,8 @@
 
 // "text" as a LIKE pattern that matches any value containing it.
 QString likeContainsPattern(const QString& text);
+// "text" as a LIKE pattern that matches any value starting with it.
+QString likeStartsPattern(const QString& text);
 
 // "text" as a quoted SQL string literal.
 QString sqlStringLiteral(const QString& text);

@@ -59,7 +59,7 @@ QString yesNo(bool value)
 }
 
 // The 26 fields of the current row.
-QStringList rowFields(const SqlCall& row, const Format& format, bool saleWithTax, bool purchaseWithTax)
+QStringList rowFields(const DirectCall& row, const Format& format, bool saleWithTax, bool purchaseWithTax)
 {
     QStringList fields;
     for (int column = C_CATEGORY; column <= C_LOCATION; ++column)
@@ -94,16 +94,18 @@ InventoryExportResult writeInventoryCsv(QTextStream& out, bool saleWithTax, bool
     out << headerLine(format) << '\n';
 
     InventoryExportResult result;
-    SqlCall rows(inventory(), statement());
-    if (!rows.exec()) {
-        result.complete = false;
-        result.error = rows.failureText();
-        return result;
+    // Each row is written as it arrives: the file's size, not the memory, grows with the inventory.
+    DirectCall rows(inventory(), statement().toUtf8());
+    rows.setStreamed(true);
+    if (rows.exec()) {
+        while (rows.next()) {
+            out << joinLine(rowFields(rows, format, saleWithTax, purchaseWithTax), format) << '\n';
+            ++result.lines;
+        }
     }
-    while (rows.next()) {
-        const QStringList fields = rowFields(rows, format, saleWithTax, purchaseWithTax);
-        out << joinLine(fields, format) << '\n';
-        ++result.lines;
+    if (rows.error().isValid()) {
+        result.complete = false;
+        result.error = sqlErrorText(rows.error());
     }
     return result;
 }

@@ -13,14 +13,20 @@ struct ProductButtonEntry
     int categoryId = 0;
 };
 
-// Every batch marked for the sale screen (SHOW_ON_POS = 1), ordered by product
-// name; a product with several such batches has one entry for each. Read once;
-// paging and the category choice then work on the list. Empty when the read
-// failed (it is logged).
-QVector<ProductButtonEntry> readProductButtonEntries(const QSqlDatabase& inventory);
+// The buttons of every category (category ids start at 1).
+constexpr int kAllCategories = 0;
 
-// The entries of one category, in order.
-QVector<ProductButtonEntry> entriesOfCategory(const QVector<ProductButtonEntry>& entries, int categoryId);
+// The batches marked for the sale screen (SHOW_ON_POS = 1) of one category, or
+// of all; 0 when the count failed (it is logged).
+int countProductButtons(const QSqlDatabase& inventory, int categoryId);
+
+// One page of those batches: at most count entries from the first-th (from 0),
+// ordered by product name, a product's batches by their id. marked is their
+// number (countProductButtons), which chooses how the server reads the page:
+// only the page's rows are sent, whatever the inventory's size. Empty when the
+// read failed (it is logged).
+QVector<ProductButtonEntry> readProductButtonPage(const QSqlDatabase& inventory, int categoryId, int first, int count,
+                                                  int marked);
 
 // Pages of perPage entries that count entries fill (0 for none).
 int pagesFor(int count, int perPage);

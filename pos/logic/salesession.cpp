@@ -2,6 +2,7 @@
 
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
+#include "foundation/logic/sqlvalues.h"
 #include "pos/logic/pendingpayments.h"
 #include "pos/logic/salesmodel.h"
 
@@ -26,8 +27,25 @@ const char STORED_TOTALS[] = "SELECT COALESCE(SUM(SUB_TOTAL + SUB_TAX), 0), COAL
 const char LOCKED_LINES_TOTAL[] = "SELECT COALESCE(SUM(SUB_TOTAL + SUB_TAX), 0) FROM tblSalesInvoice "
                                   "WHERE TRANSACTION_ID = :id FOR UPDATE";
 
-const char PRODUCT_SEARCH[] = "SELECT i.BAR_CODE, CONCAT(p.NAME, ' [STOCK CODE:' , i.BAR_CODE , ']') FROM "
-                              "tblInventory as i, tblProducts as p  WHERE i.PRODUCT_ID = p.ID ";
+// The product search's offers: the stock code, and the product name followed by the code.
+const char PRODUCT_OFFER[] =
+    "SELECT STRAIGHT_JOIN i.BAR_CODE, CONCAT(p.NAME, ' [STOCK CODE:' , i.BAR_CODE , ']') AS OFFER FROM ";
+// Names that start with the typed text, along the name index.
+const char OFFERS_BY_NAME_START[] = "tblProducts AS p FORCE INDEX (BY_NAME), tblInventory AS i WHERE p.NAME LIKE ? AND "
+                                    "i.PRODUCT_ID = p.ID ORDER BY p.NAME LIMIT ?";
+// Names or stock codes that hold the typed text anywhere.
+const char OFFERS_BY_NAME[] = "tblProducts AS p, tblInventory AS i WHERE p.NAME LIKE ? AND i.PRODUCT_ID = p.ID LIMIT ?";
+const char OFFERS_BY_CODE[] = "tblInventory AS i, tblProducts AS p FORCE INDEX (PRIMARY) WHERE i.BAR_CODE LIKE ? AND "
+                              "i.PRODUCT_ID = p.ID LIMIT ?";
+
+QString productSearch(bool anywhere)
+{
+    const QString offer = QLatin1String(PRODUCT_OFFER);
+    if (!anywhere)
+        return offer + QLatin1String(OFFERS_BY_NAME_START);
+    return QLatin1Char('(') + offer + QLatin1String(OFFERS_BY_NAME) + QStringLiteral(") UNION (") + offer
+        + QLatin1String(OFFERS_BY_CODE) + QStringLiteral(") ORDER BY OFFER LIMIT ?");
+}
 
 // Letters, digits, the blank and 31 punctuation characters, 1 to 50 of them.
 const QRegularExpression& stockCodePattern()
@@ -530,12 +548,24 @@ bool SaleSession::readLines(SalesModel* model)
     return true;
 }
 
-void SaleSession::loadProductSearch(QSqlQueryModel* model) const
+void SaleSession::searchProducts(QSqlQueryModel* model, const QString& typed, bool anywhere) const
 {
-    model->setQuery(QLatin1String(PRODUCT_SEARCH), m_inventory);
-    // The completer searches only the rows the model holds.
-    while (model->canFetchMore())
-        model->fetchMore();
+    if (typed.isEmpty()) {
+        model->clear();
+        return;
+    }
+    SqlCall search(m_inventory, productSearch(anywhere), lcSale());
+    if (anywhere) {
+        const QString pattern = likeContainsPattern(typed);
+        search.bind(0, pattern).bind(1, kProductOffers).bind(2, pattern).bind(3, kProductOffers);
+        search.bind(4, kProductOffers);
+    } else {
+        search.bind(0, likeStartsPattern(typed)).bind(1, kProductOffers);
+    }
+    if (search.exec())
+        model->setQuery(search.query());
+    else
+        model->clear();
 }
 
 int SaleSession::nextItemIndex() const

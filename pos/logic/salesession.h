@@ -196,8 +196,13 @@ public:
     // The current sale's lines, into the screen's model, which from then on
     // gains and loses the lines this session adds and deletes.
     void showLines(SalesModel* model);
-    // Every stock code with its product name, for the product search.
-    void loadProductSearch(QSqlQueryModel* model) const;
+    // The product search's offers for the typed text (none for an empty one),
+    // into model: column 0 the stock code, column 1 the product name followed by
+    // " [STOCK CODE:", the code and "]". Batches whose product name starts with
+    // the text, or, anywhere, whose name or stock code holds it; at most
+    // kProductOffers of them, by name, read as the cashier types.
+    void searchProducts(QSqlQueryModel* model, const QString& typed, bool anywhere) const;
+    static constexpr int kProductOffers = 50;
 
 private:
     int nextItemIndex() const;

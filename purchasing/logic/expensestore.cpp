@@ -87,15 +87,25 @@ QList<int> ExpenseStore::remove(const QList<int>& ids) const
     return failed;
 }
 
-QString ExpenseStore::searchFilter(const ExpenseSearch& search)
+PagedStatement ExpenseStore::listStatement(const ExpenseSearch& search)
 {
-    QStringList conditions;
-    if (!search.description.isEmpty())
-        conditions << QStringLiteral(" DESCRIPTION LIKE ") + sqlStringLiteral(likeContainsPattern(search.description));
-    if (!search.category.isEmpty())
-        conditions << QStringLiteral(" NAME LIKE ") + sqlStringLiteral(likeContainsPattern(search.category));
-    if (search.byDate)
-        conditions << QStringLiteral(" date(DATED) = date(")
-                + sqlStringLiteral(search.date.toString(QStringLiteral("yyyy-MM-dd"))) + QLatin1Char(')');
-    return conditions.join(QLatin1String(" AND "));
+    // Expenses first, along their id, so that a page stops after its rows: the
+    // server would otherwise start from the few categories and sort every expense.
+    PagedStatement statement{QStringLiteral("SELECT STRAIGHT_JOIN e.ID, c.NAME AS name, e.DATED, e.AMOUNT, "
+                                            "e.DESCRIPTION FROM tblExpenses AS e FORCE INDEX (PRIMARY), "
+                                            "tblExpenseCategories AS c FORCE INDEX (PRIMARY) WHERE e.CATEGORY_ID = c.ID"),
+                             QStringLiteral("e.ID"), {}};
+    if (!search.description.isEmpty()) {
+        statement.text += QStringLiteral(" AND e.DESCRIPTION LIKE ?");
+        statement.values << likeContainsPattern(search.description);
+    }
+    if (!search.category.isEmpty()) {
+        statement.text += QStringLiteral(" AND c.NAME LIKE ?");
+        statement.values << likeContainsPattern(search.category);
+    }
+    if (search.byDate) {
+        statement.text += QStringLiteral(" AND e.DATED = ?");
+        statement.values << search.date.toString(QStringLiteral("yyyy-MM-dd"));
+    }
+    return statement;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/logic/columnwidths.h"
+#include "foundation/logic/pagedquerymodel.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -59,9 +60,10 @@ public:
     // Deletes the expenses one by one; the ids whose delete failed or found no row.
     QList<int> remove(const QList<int>& ids) const;
 
-    // The expense list's filter (a model filter over tblExpenses joined to its
-    // category), empty when no field is used. Typed texts match as typed.
-    static QString searchFilter(const ExpenseSearch& search);
+    // The expense list's statement: the expenses the fields choose (all when
+    // none is used), in ExpenseColumn's columns with the category's name.
+    // Typed texts match as typed.
+    static PagedStatement listStatement(const ExpenseSearch& search);
 
 private:
     int categoryId(const QString& name, bool* ok) const;

@@ -6,23 +6,18 @@
 #include <QDate>
 #include <QSettings>
 
-MySqlTableModel::MySqlTableModel(QObject* parent, const QSqlDatabase& db)
-    : QSqlRelationalTableModel(parent, db)
+MySqlTableModel::MySqlTableModel(QObject* parent)
+    : PagedQueryModel(parent)
     , decimalPlaces(AppContext::instance()->settings->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toInt())
     , locale(*AppContext::instance()->locale)
 {
 }
 
-QVariant MySqlTableModel::data(const QModelIndex& index, int role) const
+QVariant MySqlTableModel::displayValue(const QVariant& value, int column) const
 {
-    if (index.row() < 0 || index.column() < 0 || !index.model())
-        return QVariant();
-    const QVariant value = QSqlRelationalTableModel::data(index, role);
-    if (role != Qt::DisplayRole)
-        return value;
-    if (index.column() == ExpenseColumn::Dated)
+    if (column == ExpenseColumn::Dated)
         return value.toDate().toString(AppContext::instance()->dateFormat());
-    if (index.column() == ExpenseColumn::Amount)
+    if (column == ExpenseColumn::Amount)
         return locale.toString(value.toDouble(), 'f', decimalPlaces);
     return value;
 }

@@ -1,4 +1,4 @@
--- Inventory database of Tillvane Network, schema version INVENTORY_20.0.0.
+-- Inventory database of Tillvane Network, schema version INVENTORY_21.0.0.
 -- `TillvaneInventory` stands for the name of the database being created.
 -- Each statement ends with ';' at the end of its line.
 
@@ -32,6 +32,8 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblProducts` (
   UNIQUE INDEX (`PRODUCT_CODE` ASC),
   PRIMARY KEY (`ID`),
   INDEX `fk_{A0642C07-12A6-4F15-A81C-AF1FE644790B}` (`CATEGORY_ID` ASC),
+  INDEX `BY_NAME` (`NAME` ASC),
+  INDEX `CATEGORY_NAME` (`CATEGORY_ID` ASC, `NAME` ASC),
   CONSTRAINT `fk_{A0642C07-12A6-4F15-A81C-AF1FE644790B}`
     FOREIGN KEY (`CATEGORY_ID`)
     REFERENCES `TillvaneInventory`.`tblProductCategories` (`ID`)
@@ -68,6 +70,7 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblInventory` (
   PRIMARY KEY (`ID`),
   INDEX `fk_{EFEE3CBC-864C-45F3-BF85-9C09515AA4F6}` (`PRODUCT_ID` ASC),
   INDEX `fk_{6334EB7F-14F1-4C90-8923-8FA836660088}` (`VENDOR_ID` ASC),
+  INDEX `SHOW_ON_POS` (`SHOW_ON_POS` ASC, `PRODUCT_ID` ASC),
   CONSTRAINT `fk_{EFEE3CBC-864C-45F3-BF85-9C09515AA4F6}`
     FOREIGN KEY (`PRODUCT_ID`)
     REFERENCES `TillvaneInventory`.`tblProducts` (`ID`),
@@ -252,7 +255,7 @@ SET UNIQUE_CHECKS=@OLD_UNIQUE_CHECKS;
 SET @TILLVANE_NEW_DATABASE = NOT EXISTS (SELECT 1 FROM `TillvaneInventory`.`tblTillvane`);
 
 INSERT INTO `TillvaneInventory`.`tblTillvane` (`ID`, `DB_VERSION`)
-  SELECT 1, 'INVENTORY_20.0.0' FROM DUAL
+  SELECT 1, 'INVENTORY_21.0.0' FROM DUAL
   WHERE @TILLVANE_NEW_DATABASE;
 
 INSERT INTO `TillvaneInventory`.`tblVendors` (`ID`, `NAME`)

@@ -94,6 +94,8 @@ private slots:
     void unwritableSheetIsReportedNotOpened();
     void stockListPrintsEveryRow();
     void stockListButtonPrintsSixLabelsInRowOrder();
+    void unsortedStockListIsReadInOneStatement_data();
+    void unsortedStockListIsReadInOneStatement();
 
 private:
     TestDatabase db{QStringLiteral("labels")};
@@ -444,6 +446,70 @@ void BarcodeSettingsTest::stockListButtonPrintsSixLabelsInRowOrder()
     QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
     QCOMPARE(decodeLabels(pdf, 1, 7, generatorDefaults()), QStringList({"A-1", "A-1", "B-2", "B-2", "C-3", "C-3", ""}));
     QCOMPARE(textIn(pdf, 1, QRect(0, 10, 215, 45)), QStringLiteral("Organic Oat M.. $2.25"));
+}
+
+void BarcodeSettingsTest::unsortedStockListIsReadInOneStatement_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<int>("labels");
+    QTest::addColumn<QStringList>("firstCodes");
+    QTest::addColumn<QString>("lastCode");
+
+    // The list shows its 1,200 batches unsorted, in the order they were stored: S1200 first.
+    QTest::newRow("every batch") << "" << 1200 << QStringList({"S1200", "S1199", "S1198"}) << "S0001";
+    QTest::newRow("searched by stock code") << "S0" << 999 << QStringList({"S0999", "S0998", "S0997"}) << "S0001";
+}
+
+// A list too long to sort gives the sheet its rows in its own order, read by
+// its statement; a sheet beyond the labels' limit is refused after a count,
+// before a row is read.
+void BarcodeSettingsTest::unsortedStockListIsReadInOneStatement()
+{
+    QFETCH(QString, search);
+    QFETCH(int, labels);
+    QFETCH(QStringList, firstCodes);
+    QFETCH(QString, lastCode);
+    QVERIFY(addManyStock(conn, productId, 1200));
+    InventoryManagement screen(nullptr, false);
+    auto* view = child<QTableView>(screen, "tableViewItems");
+    QVERIFY(!view->isSortingEnabled());
+    if (!search.isEmpty()) {
+        child<QLineEdit>(screen, "editCode")->setText(search);
+        child<QPushButton>(screen, "buttonSearch")->click();
+    }
+    const QSqlDatabase program = *DatabaseManager::instance()->inventoryDatabase();
+    UrlRecorder opened;
+    BarcodeSettings dialog(nullptr, view);
+    child<QRadioButton>(dialog, "radioPrintingMode")->setChecked(true);
+
+    const int quantity = 1000000 / labels + 1;
+    setField(dialog, "lineQuantity", QString::number(quantity));
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    qint64 sent = rowsSent(program);
+    child<QPushButton>(dialog, "pushOk")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(boxesSeen(responder),
+             QStringList(QLatin1String(kGenerator)
+                         + QStringLiteral(": %1 codes of %2 labels each make %3 labels; at most 1000000 can be printed "
+                                          "at once.")
+                               .arg(labels)
+                               .arg(quantity)
+                               .arg(qint64(labels) * quantity)));
+    // The count's row and the status questions' own, not a stock row.
+    QVERIFY2(rowsSent(program) - sent <= 3, qPrintable(QString::number(rowsSent(program) - sent)));
+    QVERIFY(opened.urls.isEmpty());
+
+    setField(dialog, "lineQuantity", QStringLiteral("1"));
+    sent = rowsSent(program);
+    child<QPushButton>(dialog, "pushOk")->click();
+    QVERIFY2(rowsSent(program) - sent <= labels + 2, qPrintable(QString::number(rowsSent(program) - sent)));
+    QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+    const int pages = (labels + 39) / 40;
+    QCOMPARE(pageCount(pdf), pages);
+    QCOMPARE(decodeLabels(pdf, 1, 3, generatorDefaults()), firstCodes);
+    const int onLastPage = labels - (pages - 1) * 40;
+    QCOMPARE(decodeLabels(pdf, pages, onLastPage, generatorDefaults()).constLast(), lastCode);
 }
 
 TILLVANE_TEST_MAIN(BarcodeSettingsTest)

@@ -132,9 +132,9 @@ void DatabaseManagerTest::opensActiveDatabaseAndSharesQueries()
 
 void DatabaseManagerTest::wrongVersionIsRefused()
 {
-    TestDatabase db(QStringLiteral("v21"));
+    TestDatabase db(QStringLiteral("v22"));
     QVERIFY(createActiveInventory(db));
-    QVERIFY(db.exec("UPDATE tblTillvane SET DB_VERSION = 'INVENTORY_21.0.0'"));
+    QVERIFY(db.exec("UPDATE tblTillvane SET DB_VERSION = 'INVENTORY_22.0.0'"));
     ModalResponder responder;
     answerBoxes(responder, 2);
     QVERIFY(!DatabaseManager::instance()->inventoryDatabase()->isOpen());

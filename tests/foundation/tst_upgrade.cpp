@@ -138,7 +138,7 @@ void UpgradeTest::refused_data()
     QTest::newRow("sales checked as inventory") << "sales" << "" << 1 << QStringList();
     QTest::newRow("inventory checked as sales") << "inventory" << "" << 2 << QStringList();
     QTest::newRow("inventory 9") << "inventory" << "INVENTORY_9.0.0" << 1 << QStringList{upgrade + kInventoryNotice};
-    QTest::newRow("inventory 21") << "inventory" << "INVENTORY_21.0.0" << 1
+    QTest::newRow("inventory 22") << "inventory" << "INVENTORY_22.0.0" << 1
                                   << QStringList{upgrade + kInventoryNotice};
     QTest::newRow("sales 10") << "sales" << "SALES_10.0.0" << 2 << QStringList{upgrade + kSalesNotice};
     QTest::newRow("sales 20") << "sales" << "SALES_20.0.0" << 2 << QStringList{upgrade + kSalesNotice};
@@ -182,7 +182,7 @@ void UpgradeTest::inventoryFromVersion10()
              (QStringList{box("Database Upgrade", kInventoryNotice), box("Main Database Upgrade", kQuestionsNotice),
                           box("Main Database Upgrade", kPaymentStatusNotice)}));
     QSqlDatabase c = db.connection();
-    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|INVENTORY_20.0.0"});
+    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|INVENTORY_21.0.0"});
 
     // 10 to 11: expense tables, categories in the step's order.
     QCOMPARE(rows(c, "SELECT NAME FROM tblExpenseCategories ORDER BY ID"),
@@ -193,6 +193,14 @@ void UpgradeTest::inventoryFromVersion10()
                      "AND TABLE_NAME = 'tblExpenses' AND COLUMN_NAME = 'DATED'",
                   {db.name()}),
              QStringList{"DATED"});
+    // 20 to 21: the sale screen's buttons and product search read through indexes.
+    QCOMPARE(rows(c, "SELECT CONCAT(TABLE_NAME, '.', INDEX_NAME, '.', SEQ_IN_INDEX, '.', COLUMN_NAME) FROM "
+                     "information_schema.STATISTICS WHERE TABLE_SCHEMA = ? AND INDEX_NAME IN ('SHOW_ON_POS', "
+                     "'BY_NAME', 'CATEGORY_NAME') ORDER BY 1",
+                  {db.name()}),
+             (QStringList{"tblInventory.SHOW_ON_POS.1.SHOW_ON_POS", "tblInventory.SHOW_ON_POS.2.PRODUCT_ID",
+                          "tblProducts.BY_NAME.1.NAME", "tblProducts.CATEGORY_NAME.1.CATEGORY_ID",
+                          "tblProducts.CATEGORY_NAME.2.NAME"}));
     // 11 to 12, 12 to 13, 15 to 16: new columns with their defaults on the old rows.
     QCOMPARE(rows(c, "SELECT ID, STOCK_ID, RECEIVED_QUANTITY, DISCOUNT, REORDER_LEVEL, REORDER_QUANTITY, STOCK_CODE "
                      "FROM tblPODetails ORDER BY ID"),
@@ -335,7 +343,7 @@ void UpgradeTest::inventoryFromVersion18()
                               "until an ADMINISTRATOR user sets a new password for each of them in the Users "
                               "dialog.")}));
     QSqlDatabase c = db.connection();
-    QCOMPARE(rows(c, "SELECT DB_VERSION FROM tblTillvane"), QStringList{"INVENTORY_20.0.0"});
+    QCOMPARE(rows(c, "SELECT DB_VERSION FROM tblTillvane"), QStringList{"INVENTORY_21.0.0"});
     // Old forms kept byte for byte, to be replaced at their users' next login.
     QCOMPARE(rows(c, "SELECT PASSWORD FROM tblUsers WHERE ID = 1"),
              QStringList{PasswordHash::oldForm(QStringLiteral("Old pw 7315"))});

@@ -10,10 +10,12 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -65,6 +67,7 @@ private slots:
     void hiddenColumnStaysHiddenInNextScreen();
     void missingPictureTextDoesNotStick();
     void barcodesCheckItsModule();
+    void columnsFitTheRowsOnScreen();
 
 private:
     TestDatabase db{QStringLiteral("lists")};
@@ -399,6 +402,31 @@ void InventoryManagementTest::barcodesCheckItsModule()
     const TestSupport::OneModuleRole role(INVENTORY_MANAGEMENT);
     QCOMPARE(TestSupport::firstWindowOfClick(screen.findChild<QPushButton*>(QStringLiteral("pushBarcodes"))),
              QStringLiteral("Module Permission"));
+}
+
+// A column fits its title and the rows a screen shows, not a long text far
+// down the page of rows read; a search that brings that row up fits it.
+void InventoryManagementTest::columnsFitTheRowsOnScreen()
+{
+    QVERIFY(addManyStock(conn, productId, 1200));
+    const QString farText = QStringLiteral("Far aisle ") + QString(38, QLatin1Char('W'));
+    QSqlQuery update(conn);
+    QVERIFY(update.exec(QStringLiteral("UPDATE tblInventory SET STORAGE_LOCATION = IF(BAR_CODE = 'S1000', '%1', "
+                                       "'Shelf by the door') WHERE BAR_CODE IN ('S1000', 'S1199')")
+                            .arg(farText)));
+    InventoryManagement screen(nullptr, false);
+    QTableView* view = table(screen);
+    const int location = 9;
+    const auto textWidth = [view](const QString& text) { return view->fontMetrics().horizontalAdvance(text); };
+    QCOMPARE(view->model()->index(200, kStockCode).data().toString(), QStringLiteral("S1000"));
+    QVERIFY(view->columnWidth(location) >= view->horizontalHeader()->sectionSizeHint(location));
+    QVERIFY(view->columnWidth(location) >= textWidth(QStringLiteral("Shelf by the door")));
+    QVERIFY2(view->columnWidth(location) < textWidth(farText),
+             qPrintable(QString::number(view->columnWidth(location))));
+
+    child<QLineEdit>(screen, "editCode")->setText(QStringLiteral("S1000"));
+    child<QPushButton>(screen, "buttonSearch")->click();
+    QVERIFY(view->columnWidth(location) >= textWidth(farText));
 }
 
 TILLVANE_TEST_MAIN(InventoryManagementTest)

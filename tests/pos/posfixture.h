@@ -63,6 +63,22 @@ public:
         return true;
     }
 
+    // count more products "Bulk 00001".. in "Drinks", each with one batch
+    // "BK00001".. marked for the buttons, ids from 100 on.
+    bool addBulkBatches(int count)
+    {
+        const QString numbers = QStringLiteral("FROM seq_1_to_%1").arg(count);
+        return execInventory(QStringLiteral("INSERT INTO tblProducts (ID, CATEGORY_ID, PRODUCT_CODE, NAME, "
+                                            "ITEMS_PER_UNIT, TAX_RATE, PRINT_UNIT_NAME, SERVICE_ITEM) SELECT 99 + seq, "
+                                            "1, CONCAT('PB', LPAD(seq, 5, '0')), CONCAT('Bulk ', LPAD(seq, 5, '0')), 1, "
+                                            "0, 0, 0 ")
+                             + numbers)
+            && execInventory(QStringLiteral("INSERT INTO tblInventory (ID, PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, "
+                                            "PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, DISCOUNT) SELECT 99 + seq, "
+                                            "99 + seq, 1, CONCAT('BK', LPAD(seq, 5, '0')), 'B', 1, 2, 5, 0, 0 ")
+                             + numbers);
+    }
+
     bool execInventory(const QString& statement)
     {
         return m_inventory.exec(statement) || fail(m_inventory.lastError());

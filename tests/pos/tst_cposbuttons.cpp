@@ -1,3 +1,4 @@
+#include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
 #include "pos/cposbutton.h"
 #include "tests/pos/salescreen.h"
@@ -58,6 +59,21 @@ QString caption(const SaleScreen& screen)
     return screen.widget<QLabel>("labelFavPages")->text();
 }
 
+// Rows the server sent so far on the program's own connections to both databases.
+qint64 programRowsSent()
+{
+    return rowsSent(*DatabaseManager::instance()->inventoryDatabase())
+        + rowsSent(*DatabaseManager::instance()->salesDatabase());
+}
+
+QStringList bulkCodes(int first, int last)
+{
+    QStringList found;
+    for (int i = first; i <= last; ++i)
+        found << QStringLiteral("BK%1").arg(i, 5, 10, QLatin1Char('0'));
+    return found;
+}
+
 QStringList placeholders(int count)
 {
     return QStringList(QVector<QString>(count, QStringLiteral("NOCODE")).toList());
@@ -80,6 +96,7 @@ private slots:
     void clickRingsUp();
     void captionsAndPictures();
     void noMarkedBatches();
+    void openingReadsOnePageWhateverTheInventory();
     void withoutTheTabNoButtons();
     void rowsSetting_data();
     void rowsSetting();
@@ -235,6 +252,26 @@ void CposButtonsTest::noMarkedBatches()
     screen.pos->on_previousButton_clicked();
     QCOMPARE(caption(screen), QStringLiteral("Page 1 of 0 "));
     QCOMPARE(codes(screen), placeholders(9));
+}
+
+// The rows the server sends when the screen opens, and the page it shows, at a
+// few marked batches (sorted on the server) and at many (read along the names).
+void CposButtonsTest::openingReadsOnePageWhateverTheInventory()
+{
+    QList<qint64> sent;
+    for (int bulk : {200, 20000}) {
+        QVERIFY(m_fixture->restock());
+        QVERIFY2(m_fixture->addBulkBatches(bulk), qPrintable(m_fixture->error()));
+        const qint64 before = programRowsSent();
+        SaleScreen screen;
+        sent << programRowsSent() - before;
+        QCOMPARE(codes(screen), bulkCodes(1, 9));
+        QCOMPARE(caption(screen), QStringLiteral("Page 1 of %1 ").arg((bulk + 4 + 8) / 9));
+        screen.pos->on_nextButton_clicked();
+        QCOMPARE(codes(screen), bulkCodes(10, 18));
+    }
+    QVERIFY2(sent.first() < 100, qPrintable(QString::number(sent.first())));
+    QCOMPARE(sent.last(), sent.first());
 }
 
 void CposButtonsTest::withoutTheTabNoButtons()

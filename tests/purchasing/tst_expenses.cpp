@@ -1,4 +1,6 @@
 #include "purchasing/addeditexpensedialog.h"
+#include "foundation/logic/databasemanager.h"
+#include "foundation/logic/pagedquerymodel.h"
 #include "purchasing/expensemanagement.h"
 #include "purchasing/logic/expensestore.h"
 #include "shell/logic/permissionmodule.h"
@@ -11,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlRecord>
-#include <QSqlTableModel>
+#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTextEdit>
 
@@ -74,6 +76,7 @@ private slots:
     void deletesAfterOneQuestion();
     void failedDeleteIsReported();
     void editCategoriesChecksItsModule();
+    void listReadsAPageAtATime();
 
 private:
     QStringList expenses()
@@ -160,9 +163,9 @@ void ExpensesTest::addsAndUpdates()
 
     ExpenseManagement screen(nullptr);
     table(screen)->selectRow(0);
-    const QSqlRecord record = static_cast<QSqlTableModel*>(
-                                  static_cast<QSortFilterProxyModel*>(table(screen)->model())->sourceModel())
-                                  ->record(0);
+    const QSqlRecord record =
+        static_cast<PagedQueryModel*>(static_cast<QSortFilterProxyModel*>(table(screen)->model())->sourceModel())
+            ->record(0);
     AddEditExpenseDialog dialog(nullptr);
     dialog.setEditMode(record);
     QCOMPARE(child<QPushButton>(dialog, "pushAdd")->text(), QStringLiteral("Update"));
@@ -367,6 +370,37 @@ void ExpensesTest::editCategoriesChecksItsModule()
     AddEditExpenseDialog dialog(nullptr);
     QCOMPARE(TestSupport::firstWindowOfClick(dialog.findChild<QPushButton*>(QStringLiteral("pushEditCategories"))),
              QStringLiteral("Module Permission"));
+}
+
+// Too many expenses to sort: the list reads a page at a time, as the other
+// lists do, and a search reads only what it finds.
+void ExpensesTest::listReadsAPageAtATime()
+{
+    const int office = addExpenseCategory(conn, QStringLiteral("Office"));
+    QSqlQuery fill(conn);
+    QVERIFY(fill.exec(QStringLiteral("INSERT INTO tblExpenses (CATEGORY_ID, DATED, AMOUNT, DESCRIPTION) SELECT %1, "
+                                     "'2026-01-01' + INTERVAL seq % 30 DAY, seq, CONCAT('Item ', LPAD(seq, 4, '0')) "
+                                     "FROM seq_1_to_1200")
+                          .arg(office)));
+    const QSqlDatabase program = *DatabaseManager::instance()->inventoryDatabase();
+    const qint64 before = rowsSent(program);
+    ExpenseManagement screen(nullptr);
+    QVERIFY2(rowsSent(program) - before < PagedQueryModel::pageSize + 10,
+             qPrintable(QString::number(rowsSent(program) - before)));
+    QVERIFY(!table(screen)->isSortingEnabled());
+    QAbstractItemModel* model = table(screen)->model();
+    QCOMPARE(model->rowCount(), PagedQueryModel::pageSize);
+    QCOMPARE(model->index(0, 4).data().toString(), QStringLiteral("Item 0001"));
+    QVERIFY(model->canFetchMore(QModelIndex()));
+    model->fetchMore(QModelIndex());
+    QCOMPARE(model->rowCount(), 2 * PagedQueryModel::pageSize);
+
+    child<QLineEdit>(screen, "editDescription")->setText(QStringLiteral("item 11"));
+    child<QCheckBox>(screen, "checkBoxExpenseDate")->setChecked(true);
+    child<QDateEdit>(screen, "dateEditExpenseDate")->setDate(QDate(2026, 1, 11));
+    child<QPushButton>(screen, "buttonSearch")->click();
+    QCOMPARE(descriptions(screen), QStringList({"Item 1120", "Item 1150", "Item 1180"}));
+    QVERIFY(!model->canFetchMore(QModelIndex()));
 }
 
 TILLVANE_TEST_MAIN(ExpensesTest)

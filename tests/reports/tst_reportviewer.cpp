@@ -243,7 +243,10 @@ void ReportViewerTest::stockListVendorFilter()
                                             .arg(QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"))));
 
     chooseFilter(viewer, QStringLiteral("Acme"));
-    QCOMPARE(column0(viewer), (QStringList{"S3", "S5"}));
+    // The statement has no order: the server reads the vendor's batches as its plan goes.
+    QStringList acme = column0(viewer);
+    acme.sort();
+    QCOMPARE(acme, (QStringList{"S3", "S5"}));
     // The vendor "NONE" stands for every vendor.
     chooseFilter(viewer, QStringLiteral("NONE"));
     QCOMPARE(column0(viewer), (QStringList{"S3", "S4", "S5"}));

@@ -190,6 +190,14 @@ QStringList rows(QSqlDatabase db, const QString& sql, const QVariantList& values
     return result;
 }
 
+qint64 rowsSent(QSqlDatabase db)
+{
+    QSqlQuery status(db);
+    if (!status.exec(QStringLiteral("SHOW SESSION STATUS LIKE 'Rows_sent'")) || !status.next())
+        qFatal("Rows_sent could not be read: %s", qPrintable(status.lastError().text()));
+    return status.value(1).toLongLong();
+}
+
 qint64 nextInsertId(QSqlDatabase db, const QString& table)
 {
     QSqlQuery query(db);

@@ -53,3 +53,7 @@ private:
 // Every row of a statement with its columns joined by '|' (NULL shows as "NULL");
 // a failed statement gives one row with its error.
 QStringList rows(QSqlDatabase db, const QString& sql, const QVariantList& values = {});
+
+// The rows the server has sent on the connection's session so far (each call
+// adds the one row of its own question).
+qint64 rowsSent(QSqlDatabase db);

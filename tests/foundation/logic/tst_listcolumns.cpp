@@ -25,7 +25,6 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
-#include <QSqlRelation>
 
 #include <functional>
 
@@ -192,12 +191,9 @@ void ListColumnsTest::columnsByName_data()
     {
         using namespace ExpenseColumn;
         QTest::newRow("expense list") << ReadColumns([inventory] {
-            MySqlTableModel model(nullptr, inventory);
-            model.setTable(QStringLiteral("tblExpenses"));
-            model.setRelation(Category, QSqlRelation(QStringLiteral("tblExpenseCategories"), QStringLiteral("id"),
-                                                     QStringLiteral("name")));
-            model.select();
-            return model.record();
+            MySqlTableModel model(nullptr);
+            model.setQuery(ExpenseStore::listStatement(ExpenseSearch()), inventory);
+            return model.record(0);
         }) << Columns{{Id, "ID"}, {Category, "name"}, {Dated, "DATED"}, {Amount, "AMOUNT"},
                    {Description, "DESCRIPTION"}}
            << int(Count);

@@ -4,6 +4,57 @@
 
 #include <QLocale>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+namespace {
+
+// How the rounding removed a double's noise before: through its 15-digit text.
+double noiseFreeThroughText(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return std::strtod(text, nullptr);
+}
+
+template <typename Step>
+double roundThroughText(double value, int digits, Step step)
+{
+    const bool negative = value < 0.0;
+    const double magnitude = negative ? -value : value;
+    const double power = std::pow(10.0, std::abs(digits));
+    const double scaled = noiseFreeThroughText(digits >= 0 ? magnitude * power : magnitude / power);
+    const double rounded = noiseFreeThroughText(digits >= 0 ? step(scaled) / power : step(scaled) * power);
+    return negative ? -rounded : rounded;
+}
+
+// Money::withTax as it was computed through text.
+double withTaxThroughText(double price, double rate, int digits, int mode)
+{
+    const auto halfAway = [](double x) { return std::floor(x + 0.5); };
+    const auto byMode = [&](double value) {
+        if (mode == Money::RoundUp)
+            return roundThroughText(value, digits, [](double x) { return std::ceil(x); });
+        if (mode == Money::RoundDown)
+            return roundThroughText(value, digits, [](double x) { return std::floor(x); });
+        return roundThroughText(value, digits, halfAway);
+    };
+    const double unit = roundThroughText(price, digits, halfAway);
+    return roundThroughText(unit + byMode(unit * rate / 100.0), digits, halfAway);
+}
+
+bool sameDouble(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+} // namespace
+
 // Conversions between sale prices with and without tax.
 class MoneyTest : public QObject
 {
@@ -22,6 +73,11 @@ private slots:
     void priceWithoutTaxForAFile();
     void fixedText_data();
     void fixedText();
+    void noiseGoesAsThroughText_data();
+    void noiseGoesAsThroughText();
+    void roundingAsThroughText_data();
+    void roundingAsThroughText();
+    void withTaxAsThroughText();
 };
 
 void MoneyTest::roundingModeFromSetting_data()
@@ -203,6 +259,101 @@ void MoneyTest::fixedText()
     QFETCH(QString, localeName);
     QFETCH(QString, text);
     QCOMPARE(::fixedText(amount, digits, QLocale(localeName)), text);
+}
+
+void MoneyTest::noiseGoesAsThroughText_data()
+{
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+
+    QTest::newRow("below a cent") << 1e-8 << 1e-2;
+    QTest::newRow("prices") << 1e-2 << 1e4;
+    QTest::newRow("scaled prices") << 1e4 << 1e12;
+    QTest::newRow("15 digits and beyond") << 1e12 << 1e17;
+}
+
+// Random doubles (log-uniform between low and high, of either sign; many end
+// in an exact half at 15 digits) and decimals of few digits with their noise.
+void MoneyTest::noiseGoesAsThroughText()
+{
+    QFETCH(double, low);
+    QFETCH(double, high);
+    std::mt19937_64 random(20261213);
+    std::uniform_real_distribution<double> exponent(std::log10(low), std::log10(high));
+    for (int i = 0; i < 300000; ++i) {
+        const double value = (i % 2 ? -1.0 : 1.0) * std::pow(10.0, exponent(random));
+        const double decimal = std::round(value * 1000.0) / 1000.0 * 1.1;
+        for (double x : {value, decimal, std::nextafter(decimal, 0.0)}) {
+            if (!sameDouble(withoutNoise(x), noiseFreeThroughText(x)))
+                QFAIL(qPrintable(QStringLiteral("%1: %2 against %3")
+                                     .arg(x, 0, 'g', 17)
+                                     .arg(withoutNoise(x), 0, 'g', 17)
+                                     .arg(noiseFreeThroughText(x), 0, 'g', 17)));
+        }
+    }
+    for (double tie : {100000000000000.5, 100000000000001.5, 999999999999999.5, 0.0, -0.0, 1e-30, 1e30})
+        QVERIFY(sameDouble(withoutNoise(tie), noiseFreeThroughText(tie)));
+}
+
+void MoneyTest::roundingAsThroughText_data()
+{
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+
+    // Below 1e-8 the noise stays (no exact power of ten scales it), and no step changes.
+    QTest::newRow("far below a cent") << 1e-15 << 1e-8;
+    QTest::newRow("cents to millions") << 1e-3 << 1e7;
+    QTest::newRow("large sums") << 1e7 << 1e16;
+}
+
+// The three roundings at digits from -2 to 12 of random values of either sign.
+void MoneyTest::roundingAsThroughText()
+{
+    QFETCH(double, low);
+    QFETCH(double, high);
+    std::mt19937_64 random(1213);
+    std::uniform_real_distribution<double> exponent(std::log10(low), std::log10(high));
+    const auto halfAway = [](double x) { return std::floor(x + 0.5); };
+    const auto up = [](double x) { return std::ceil(x); };
+    const auto down = [](double x) { return std::floor(x); };
+    for (int i = 0; i < 20000; ++i) {
+        const double value = (i % 2 ? -1.0 : 1.0) * std::pow(10.0, exponent(random));
+        for (int digits : {-2, 0, 2, 3, 6, 9, 12}) {
+            const bool same = sameDouble(roundHalfAway(value, digits), roundThroughText(value, digits, halfAway))
+                && sameDouble(roundUp(value, digits), roundThroughText(value, digits, up))
+                && sameDouble(roundDown(value, digits), roundThroughText(value, digits, down));
+            if (!same)
+                QFAIL(qPrintable(QStringLiteral("%1 at %2 digits").arg(value, 0, 'g', 17).arg(digits)));
+        }
+    }
+}
+
+// Every cent up to 200.00 and random prices, at common and odd rates, each
+// rounding mode and 0, 2 and 3 digits.
+void MoneyTest::withTaxAsThroughText()
+{
+    std::mt19937_64 random(56);
+    std::uniform_real_distribution<double> prices(0.0, 100000.0);
+    QVector<double> tested;
+    for (int cents = 0; cents <= 20000; ++cents)
+        tested << cents / 100.0;
+    for (int i = 0; i < 5000; ++i)
+        tested << prices(random);
+    for (double rate : {0.0, 5.0, 7.5, 8.875, 10.0, 12.5, 17.5, 19.0, 20.0, 33.333}) {
+        for (int mode : {Money::RoundHalfAway, Money::RoundDown, Money::RoundUp}) {
+            for (int digits : {0, 2, 3}) {
+                const Money money(digits, mode);
+                for (double price : tested) {
+                    if (!sameDouble(money.withTax(price, rate), withTaxThroughText(price, rate, digits, mode)))
+                        QFAIL(qPrintable(QStringLiteral("%1 at %2 %, mode %3, %4 digits")
+                                             .arg(price, 0, 'g', 17)
+                                             .arg(rate)
+                                             .arg(mode)
+                                             .arg(digits)));
+                }
+            }
+        }
+    }
 }
 
 TILLVANE_LOGIC_TEST_MAIN(MoneyTest)

@@ -155,6 +155,8 @@ void SchemaTest::inventoryTables_data()
                                                 "SERVICE_ITEM int(11) not null default 0"}
                                  << QStringList{"fk fk_{A0642C07-12A6-4F15-A81C-AF1FE644790B}(CATEGORY_ID) -> "
                                                 "tblProductCategories(ID) RESTRICT/RESTRICT",
+                                                "index BY_NAME(NAME)", "index CATEGORY_NAME(CATEGORY_ID)",
+                                                "index CATEGORY_NAME(NAME)",
                                                 "index fk_{A0642C07-12A6-4F15-A81C-AF1FE644790B}(CATEGORY_ID)",
                                                 "unique PRIMARY(ID)", "unique PRODUCT_CODE(PRODUCT_CODE)"};
     QTest::newRow("tblVendors") << QStringList{"ID int(11) not null auto_increment", "NAME varchar(50) not null",
@@ -180,6 +182,7 @@ void SchemaTest::inventoryTables_data()
                        "REORDER_QUANTITY int(11) not null default 0"}
         << QStringList{"fk fk_{6334EB7F-14F1-4C90-8923-8FA836660088}(VENDOR_ID) -> tblVendors(ID) RESTRICT/RESTRICT",
                        "fk fk_{EFEE3CBC-864C-45F3-BF85-9C09515AA4F6}(PRODUCT_ID) -> tblProducts(ID) RESTRICT/RESTRICT",
+                       "index SHOW_ON_POS(PRODUCT_ID)", "index SHOW_ON_POS(SHOW_ON_POS)",
                        "index fk_{6334EB7F-14F1-4C90-8923-8FA836660088}(VENDOR_ID)",
                        "index fk_{EFEE3CBC-864C-45F3-BF85-9C09515AA4F6}(PRODUCT_ID)", "unique BAR_CODE(BAR_CODE)",
                        "unique PRIMARY(ID)"};
@@ -290,7 +293,7 @@ void SchemaTest::inventorySeedRows()
     QSqlDatabase db = server();
     const QString s = m_inventory;
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, DB_VERSION FROM `%1`.tblTillvane").arg(s)),
-             QStringList{"1|INVENTORY_20.0.0"});
+             QStringList{"1|INVENTORY_21.0.0"});
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, NAME FROM `%1`.tblVendors").arg(s)), QStringList{"1|NONE"});
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, NAME FROM `%1`.tblExpenseCategories ORDER BY ID").arg(s)),
              (QStringList{"1|Wages", "2|Utility Bills", "3|Transport"}));

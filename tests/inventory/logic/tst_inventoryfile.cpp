@@ -5,6 +5,7 @@
 #include "tests/inventory/productfixture.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QLocale>
 #include <QTextStream>
 #include <QThread>
@@ -29,6 +30,8 @@ private slots:
     void exportQuotesWhatNeedsIt_data();
     void exportQuotesWhatNeedsIt();
     void exportOfAFailedReadSaysSo();
+    void exportAsWrittenBefore_data();
+    void exportAsWrittenBefore();
     void roundTripGivesTheSameLines_data();
     void roundTripGivesTheSameLines();
     void importLogsEveryRejectedLine();
@@ -226,6 +229,51 @@ void InventoryFileTest::exportOfAFailedReadSaysSo()
     exported(true, true, &result);
     QVERIFY(!result.complete);
     QVERIFY2(result.error.contains("tblInventory"), qPrintable(result.error));
+}
+
+void InventoryFileTest::exportAsWrittenBefore_data()
+{
+    QTest::addColumn<bool>("saleWithTax");
+    QTest::addColumn<bool>("purchaseWithTax");
+    for (bool sale : {true, false}) {
+        for (bool purchase : {true, false})
+            QTest::newRow(qPrintable(QStringLiteral("export_%1_%2.csv").arg(sale).arg(purchase))) << sale << purchase;
+    }
+}
+
+// 120 batches of every kind of value, each in a category of its own (the file's
+// order is the categories'), written as the export wrote them when it held the
+// whole result before writing: the file is the same byte for byte.
+void InventoryFileTest::exportAsWrittenBefore()
+{
+    QFETCH(bool, saleWithTax);
+    QFETCH(bool, purchaseWithTax);
+    QVERIFY(fixture->exec("INSERT INTO tblProductCategories (NAME) SELECT CONCAT('Group ', LPAD(seq, 3, '0')) "
+                          "FROM seq_1_to_120"));
+    QVERIFY(fixture->exec(
+        "INSERT INTO tblProducts (CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, DESCRIPTION, IMAGE_FILE, TAX_RATE, "
+        "UNIT_NAME, SUB_UNIT_NAME, PRINT_UNIT_NAME, SERVICE_ITEM) SELECT c.ID, CONCAT('P', seq), CASE seq % 4 "
+        "WHEN 0 THEN CONCAT('Tea \"', seq, '\", loose') WHEN 1 THEN CONCAT('K\u00e4se ', seq, ' \u00fc') ELSE "
+        "CONCAT('Item ', seq) END, 1 + seq % 12, IF(seq % 3 = 0, NULL, CONCAT('desc; ', seq)), IF(seq % 5 = 0, "
+        "'x.png', NULL), ELT(1 + seq % 5, 0, 7.5, 17.5, 8.875, 20), IF(seq % 2, 'box', NULL), IF(seq % 4, 'bag', "
+        "NULL), seq % 2, IF(seq % 7 = 0, 1, 0) FROM seq_1_to_120 JOIN tblProductCategories AS c ON c.NAME = "
+        "CONCAT('Group ', LPAD(seq, 3, '0'))"));
+    QVERIFY(fixture->exec(
+        "INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, EXPIRY_DATE, STORAGE_LOCATION, "
+        "PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, SHOW_ON_POS, DISCOUNT, REORDER_LEVEL, REORDER_QUANTITY) "
+        "SELECT p.ID, (SELECT ID FROM tblVendors WHERE NAME = 'NONE'), CONCAT('S', seq), CONCAT('B', seq % 9), "
+        "IF(seq % 3 = 0, NULL, DATE('2030-01-01') + INTERVAL seq DAY), IF(seq % 2, CONCAT('Shelf ', seq % 5), NULL), "
+        "ROUND(seq * 1.37 + seq % 3 * 0.005, 3), ROUND(seq * 2.113, 3), seq * 3 % 50, seq % 12, seq % 2, "
+        "(seq % 4) * 2.5, seq % 10, seq % 20 FROM seq_1_to_120 JOIN tblProducts AS p ON p.PRODUCT_CODE = "
+        "CONCAT('P', seq)"));
+
+    InventoryExportResult result;
+    const QString text = exported(saleWithTax, purchaseWithTax, &result);
+    QVERIFY(result.complete);
+    QCOMPARE(result.lines, 120);
+    QFile before(QFINDTESTDATA(QStringLiteral("fixtures/") + QLatin1String(QTest::currentDataTag())));
+    QVERIFY2(before.open(QIODevice::ReadOnly), qPrintable(before.fileName()));
+    QCOMPARE(text.toUtf8(), before.readAll());
 }
 
 void InventoryFileTest::roundTripGivesTheSameLines_data()
