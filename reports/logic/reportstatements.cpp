@@ -121,7 +121,9 @@ BoundStatement financialSummaryStatement(const QDate& start, const QDate& end, c
 BoundStatement stockFilterStatement(const QString& reportQuery, bool valueReport, const QVariant& id)
 {
     const QString column = valueReport ? QStringLiteral("p.CATEGORY_ID") : QStringLiteral("i.VENDOR_ID");
-    return {reportQuery + QStringLiteral(" AND %1 = :filter_id").arg(column), {{QStringLiteral(":filter_id"), id}}};
+    // In the batches' own order: without it the server's plan decides, and an index on a filtered column changes it.
+    return {reportQuery + QStringLiteral(" AND %1 = :filter_id ORDER BY i.ID").arg(column),
+            {{QStringLiteral(":filter_id"), id}}};
 }
 
 namespace {
