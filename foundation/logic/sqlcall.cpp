@@ -1,5 +1,7 @@
 #include "foundation/logic/sqlcall.h"
 
+#include "foundation/logic/transaction.h"
+
 #include <QHash>
 #include <QStringList>
 #include <QVector>
@@ -147,6 +149,19 @@ void SqlCall::clearLastFailure(const QString& connectionName)
     failures().remove(connectionName);
 }
 
+bool reconnectsItself(MYSQL* mysql)
+{
+    my_bool on = 0;
+    mysql_get_optionv(mysql, MYSQL_OPT_RECONNECT, &on);
+    return on != 0;
+}
+
+void setReconnect(MYSQL* mysql, bool on)
+{
+    my_bool value = on ? 1 : 0;
+    mysql_optionsv(mysql, MYSQL_OPT_RECONNECT, &value);
+}
+
 MYSQL* clientHandle(const QSqlDriver* driver)
 {
     const QVariant handle = driver ? driver->handle() : QVariant();
@@ -267,9 +282,18 @@ DirectCall::~DirectCall()
 
 void DirectCall::close()
 {
-    if (m_stmt)
-        mysql_stmt_close(m_stmt);
+    if (!m_stmt)
+        return;
+    // Closing tells the server, and the client library would reconnect a
+    // dropped connection in the middle of that.
+    MYSQL* mysql = m_stmt->mysql;
+    const bool reconnects = mysql && reconnectsItself(mysql);
+    if (mysql)
+        setReconnect(mysql, false);
+    mysql_stmt_close(m_stmt);
     m_stmt = nullptr;
+    if (reconnects)
+        setReconnect(mysql, true);
 }
 
 DirectCall& DirectCall::bind(const QVariant& value)
@@ -288,10 +312,34 @@ bool DirectCall::exec()
                             QStringLiteral("2006"));
         return fail();
     }
+    // The statement is prepared and run by one message: the client library's
+    // own reconnect would start a new session between the two and leave the
+    // connection in disorder. The call reconnects itself instead, outside a
+    // unit only (a unit turns the reconnect off), and runs once more.
+    const bool reconnects = reconnectsItself(mysql);
+    setReconnect(mysql, false);
+    bool done = run(mysql);
+    if (!done && reconnects && isConnectionLost(m_error)) {
+        qCInfo(m_category).noquote() << "The connection was lost:" << sqlErrorText(m_error) << "; it is opened again";
+        setReconnect(mysql, true);
+        // The statement of the old session moves to the new one unprepared, and closes without a word to either.
+        const bool reconnected = mariadb_reconnect(mysql) == 0;
+        setReconnect(mysql, false);
+        if (!reconnected)
+            m_error = clientError(mysql, QString(), QSqlError::ConnectionError);
+        close();
+        done = reconnected && run(mysql);
+    }
+    setReconnect(mysql, reconnects);
+    return done || fail();
+}
+
+bool DirectCall::run(MYSQL* mysql)
+{
     m_stmt = mysql_stmt_init(mysql);
     if (!m_stmt) {
         m_error = clientError(mysql, QString());
-        return fail();
+        return false;
     }
     BoundValues bound(m_values);
     // The statement is prepared and run by one message: the values are bound before the statement is known.
@@ -301,7 +349,7 @@ bool DirectCall::exec()
         || mariadb_stmt_execute_direct(m_stmt, m_statement.constData(), static_cast<size_t>(m_statement.size())) != 0
         || mysql_stmt_store_result(m_stmt) != 0) {
         m_error = statementError(m_stmt);
-        return fail();
+        return false;
     }
     return true;
 }

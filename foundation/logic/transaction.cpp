@@ -24,12 +24,6 @@ const int kDeadlockAttempts = 30;
 const unsigned kLongestPauseAttempt = 10;
 const int kOutcomeAttempts = 3;
 
-void setReconnect(MYSQL* mysql, bool on)
-{
-    my_bool value = on ? 1 : 0;
-    mysql_optionsv(mysql, MYSQL_OPT_RECONNECT, &value);
-}
-
 QString translate(const char* text)
 {
     return QCoreApplication::translate("Transaction", text);
@@ -294,10 +288,26 @@ bool isConnectionLost(unsigned int code)
     switch (code) {
     case 1047: // a cluster node that is not ready
     case 1053: // server shutdown
+    case 1158: // the server's reading or writing failed
+    case 1159:
+    case 1160:
+    case 1161:
     case 1927: // connection killed
+    case 2002: // no connection could be made
+    case 2003:
     case 2006: // server gone
     case 2013: // lost during a statement
     case 2055: // lost at reading
+    case 5013: // the socket failed at reading
+    case 5014: // or at writing
+    // A connection the client library reconnected in the middle of a call
+    // answers out of turn: its statement is of the old session, its packets
+    // out of order.
+    case 1243: // unknown statement id
+    case 2014: // commands out of sync
+    case 2027: // malformed packet
+    case 2034: // invalid parameter number
+    case 2056: // statement closed by a reconnect
         return true;
     default:
         return false;
@@ -403,8 +413,7 @@ Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVa
     setting.bind(marker);
     for (const QVariant& value : values)
         setting.bind(value);
-    // A connection dropped while idle fails its next statement and reconnects on the one after.
-    if (!setting.exec() && !(isConnectionLost(setting.error()) && setting.exec())) {
+    if (!setting.exec()) {
         *failure = setting.error();
         return Outcome::Failed;
     }

@@ -46,6 +46,8 @@ private slots:
     void statementRunsAfterAReconnect();
     void deadNetworkFailsTheConnection_data();
     void deadNetworkFailsTheConnection();
+    void directCallAfterAKill_data();
+    void directCallAfterAKill();
 
 private:
     bool insert(int value);
@@ -496,6 +498,48 @@ void TransactionTest::deadNetworkFailsTheConnection()
     till->wait();
     QVERIFY2(returned, "the connection waited on a silent network");
     QCOMPARE(result.load(), 0);
+}
+
+void TransactionTest::directCallAfterAKill_data()
+{
+    QTest::addColumn<bool>("killedBeforeTheCall");
+    QTest::newRow("killed while idle") << true;
+    QTest::newRow("killed after the call ran") << false;
+}
+
+// A call on a connection killed before it, or while the call still holds its
+// statement: the call after the kill reads at once on a new session, and a
+// call whose session is gone closes without harm.
+void TransactionTest::directCallAfterAKill()
+{
+    QFETCH(bool, killedBeforeTheCall);
+    const QString name = QStringLiteral("killed_till");
+    {
+        QSqlDatabase till = QSqlDatabase::cloneDatabase(m_till, name);
+        QVERIFY(till.open());
+        QSqlQuery killer(TestDatabase::serverConnection());
+        for (int round = 0; round < 5; ++round) {
+            const QString session = rows(till, QStringLiteral("SELECT CONNECTION_ID()")).value(0);
+            auto held = std::make_unique<DirectCall>(till, QByteArrayLiteral("SELECT ID FROM many WHERE ID <= ?"));
+            held->bind(3);
+            if (killedBeforeTheCall) {
+                QVERIFY(killer.exec(QStringLiteral("KILL CONNECTION %1").arg(session)));
+                QVERIFY2(held->exec(), qPrintable(sqlErrorText(held->error())));
+            } else {
+                QVERIFY(held->exec());
+                QVERIFY(killer.exec(QStringLiteral("KILL CONNECTION %1").arg(session)));
+            }
+            // Other statements meet the dead connection and open a new one
+            // while the call still holds its statement.
+            DirectCall next(till, QByteArrayLiteral("SELECT COUNT(*) FROM many WHERE ID <= ?"));
+            QVERIFY2(next.bind(3).exec(), qPrintable(sqlErrorText(next.error())));
+            QVERIFY(next.next());
+            QCOMPARE(next.value(0).toInt(), 3);
+            held.reset();
+            QCOMPARE(rows(till, QStringLiteral("SELECT 2")), QStringList{QStringLiteral("2")});
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 TILLVANE_LOGIC_TEST_MAIN(TransactionTest)

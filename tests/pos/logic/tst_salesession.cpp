@@ -6,6 +6,7 @@
 #include "tests/support/testenvironment.h"
 
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <atomic>
@@ -42,6 +43,8 @@ private slots:
     void lostCommitIsReportedAsStored_data();
     void lostCommitIsReportedAsStored();
     void lineStoredUnseenIsShownOnce();
+    void tillScansAgainAfterItsConnectionsDropped_data();
+    void tillScansAgainAfterItsConnectionsDropped();
 
 private:
     std::unique_ptr<SaleSession> newSession(const SaleSettings& settings = SaleSettings()) const;
@@ -109,6 +112,39 @@ QThread* killAtUpdate(qint64 tillConnection, std::atomic<bool>* killed)
         }
         QSqlDatabase::removeDatabase(QStringLiteral("killer"));
     });
+}
+
+// The database manager's connections, opened anew to the server at the port.
+void connectManagerTo(int port)
+{
+    const ServerParameters server = TestDatabase::server();
+    DatabaseManager* manager = DatabaseManager::instance();
+    manager->setServerParameters(server.user, server.password, port, server.host);
+    manager->resetInventoryConnection();
+    manager->resetSalesConnection();
+}
+
+// The server sessions of the database manager's two connections.
+QStringList managerSessions()
+{
+    DatabaseManager* manager = DatabaseManager::instance();
+    return rows(*manager->inventoryDatabase(), QStringLiteral("SELECT CONNECTION_ID()"))
+        + rows(*manager->salesDatabase(), QStringLiteral("SELECT CONNECTION_ID()"));
+}
+
+// Whether the server ended the sessions within a few seconds.
+bool sessionsEnd(const QStringList& sessions)
+{
+    const QSqlDatabase watcher = TestDatabase::serverConnection();
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        if (rows(watcher, QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID IN (?, ?)"),
+                 {sessions.value(0), sessions.value(1)})
+            == QStringList(QStringLiteral("0")))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
 }
 
 } // namespace
@@ -682,6 +718,65 @@ void SaleSessionTest::lineStoredUnseenIsShownOnce()
     QCOMPARE(m_fixture->lines(), QStringList());
     QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("10|0"));
     QCOMPARE(session->grandTotal(), 0.0);
+    compareShownWithStored(shown, session->transactionId());
+}
+
+void SaleSessionTest::tillScansAgainAfterItsConnectionsDropped_data()
+{
+    QTest::addColumn<QString>("drop");
+    QTest::addColumn<bool>("afterDeletion");
+    QTest::newRow("idle past the server's timeout") << QStringLiteral("timeout") << false;
+    QTest::newRow("killed while idle") << QStringLiteral("kill") << false;
+    QTest::newRow("killed while idle after a deletion") << QStringLiteral("kill") << true;
+    QTest::newRow("server restarted") << QStringLiteral("restart") << false;
+    QTest::newRow("server restarted after a deletion") << QStringLiteral("restart") << true;
+}
+
+// The server drops the till's own connections under an open sale: the next
+// scans are read and stored at once, each on its first attempt.
+void SaleSessionTest::tillScansAgainAfterItsConnectionsDropped()
+{
+    QFETCH(QString, drop);
+    QFETCH(bool, afterDeletion);
+    // Through a relay, which can drop every connection as a restart does.
+    SqlRelay relay;
+    connectManagerTo(relay.port());
+    const auto reconnect = qScopeGuard([] { connectManagerTo(TestDatabase::server().port); });
+    SalesModel shown;
+    auto session = newSession();
+    session->setUserName(QStringLiteral("anna"));
+    session->showLines(&shown);
+    QCOMPARE(session->enterLine(QStringLiteral("123"), LineRequest()).result, LineOutcome::Result::Added);
+    if (afterDeletion) {
+        StoredLine line;
+        StockRecord batch;
+        QCOMPARE(session->deleteLine(shown.record(0).value(0), &line, &batch), SaleSession::DeleteResult::Deleted);
+    }
+    const int kept = afterDeletion ? 0 : 1;
+
+    const QStringList sessions = managerSessions();
+    QCOMPARE(sessions.size(), 2);
+    if (drop == QLatin1String("timeout")) {
+        DatabaseManager* manager = DatabaseManager::instance();
+        for (QSqlDatabase* db : {manager->inventoryDatabase(), manager->salesDatabase()})
+            QVERIFY(QSqlQuery(*db).exec(QStringLiteral("SET SESSION wait_timeout = 1")));
+    } else if (drop == QLatin1String("kill")) {
+        QSqlQuery killer(TestDatabase::serverConnection());
+        for (const QString& id : sessions)
+            QVERIFY(killer.exec(QStringLiteral("KILL CONNECTION %1").arg(id)));
+    } else {
+        relay.setRefusing(true);
+        relay.cutAll();
+        // While the server is away a scan fails, and stores nothing.
+        QCOMPARE(session->enterLine(QStringLiteral("123"), LineRequest()).result, LineOutcome::Result::ReadFailed);
+        relay.setRefusing(false);
+    }
+    QVERIFY(sessionsEnd(sessions));
+
+    for (int scan = 0; scan < 3; ++scan)
+        QCOMPARE(session->enterLine(QStringLiteral("123"), LineRequest()).result, LineOutcome::Result::Added);
+    QCOMPARE(m_fixture->lines().size(), kept + 3);
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("%1|0").arg(7 - kept));
     compareShownWithStored(shown, session->transactionId());
 }
 
