@@ -4,6 +4,7 @@
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databaseadministration.h"
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/transaction.h"
 #include "foundation/logic/usernotice.h"
 
 #include <QDebug>
@@ -13,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <limits>
 
@@ -22,6 +24,7 @@ const char kDriver[] = "QMYSQL";
 const char kInventoryConnection[] = "INVENTORY_DB";
 const char kSalesConnection[] = "SALES_DB";
 const char kServerConnection[] = "MYSQL_SERVER";
+const int kCheckAttempts = 3;
 
 QString errorText(const QSqlError& error)
 {
@@ -132,12 +135,12 @@ DatabaseManager::~DatabaseManager()
 
 QSqlDatabase* DatabaseManager::inventoryDatabase()
 {
-    if (inventoryOpen && !inventoryDb->isOpen())
+    if ((inventoryOpen && !inventoryDb->isOpen()) || inventoryRetry)
         resetInventoryConnection();
     if (!inventoryDb) {
         openDatabase(QString::fromLatin1(kInventoryConnection), QString::fromLatin1(ACTIVE_INVENTORY_DB),
                      QStringLiteral("No Active Inventory Database"), QString::fromLatin1(INVENTORY_DB_VERSION), 1,
-                     &inventoryDb, &inventoryOpen);
+                     &inventoryDb, &inventoryOpen, &inventoryRetry);
         emit inventoryStatusChanged(inventoryOpen);
     }
     return inventoryDb;
@@ -145,12 +148,12 @@ QSqlDatabase* DatabaseManager::inventoryDatabase()
 
 QSqlDatabase* DatabaseManager::salesDatabase()
 {
-    if (salesOpen && !salesDb->isOpen())
+    if ((salesOpen && !salesDb->isOpen()) || salesRetry)
         resetSalesConnection();
     if (!salesDb) {
         openDatabase(QString::fromLatin1(kSalesConnection), QString::fromLatin1(ACTIVE_SALES_DB),
                      QStringLiteral("No Active Sales Database"), QString::fromLatin1(SALES_DB_VERSION), 2, &salesDb,
-                     &salesOpen);
+                     &salesOpen, &salesRetry);
         emit salesStatusChanged(salesOpen);
     }
     return salesDb;
@@ -158,12 +161,21 @@ QSqlDatabase* DatabaseManager::salesDatabase()
 
 void DatabaseManager::openDatabase(const QString& connectionName, const QString& settingsKey,
                                    const QString& fallbackName, const QString& version, int kind,
-                                   QSqlDatabase** handle, bool* opened)
+                                   QSqlDatabase** handle, bool* opened, bool* retry)
 {
     QString name = AppContext::instance()->settings->value(settingsKey).toString();
     if (name.isEmpty())
         name = fallbackName;
-    const bool usable = checkAndUpgrade(name, version, kind);
+    // A check that met a dropped connection or a conflict with another till's
+    // writes runs again before the database counts as unusable.
+    bool usable = false;
+    for (int attempt = 0; attempt < kCheckAttempts && !usable; ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(500);
+        usable = checkAndUpgrade(name, version, kind);
+        if (!usable && !isConnectionLost(checkFailure) && !isDeadlock(checkFailure))
+            break;
+    }
     // Timers run while the check's busy box shows; one of them may have asked for
     // this database and opened it meanwhile.
     if (*handle)
@@ -176,17 +188,21 @@ void DatabaseManager::openDatabase(const QString& connectionName, const QString&
     *handle = db;
     db->setDatabaseName(name);
     applyLogin(*db);
-    if (!usable) {
-        *opened = false;
+    *opened = usable && db->open();
+    if (*opened)
+        return;
+    const QSqlError failure = usable ? db->lastError() : checkFailure;
+    if (failure.isValid())
+        logError(failure);
+    if (!usable)
         UserNotice::inform(nullptr, tr("Error"),
                            tr("Can not connect to '%1'").arg(name)
                                + tr(" Please make sure MySql server is running. Select a valid database for "
                                     "this version, or create a new."));
-        return;
-    }
-    *opened = db->open();
-    if (!*opened)
-        logError(db->lastError());
+    // A server that could not be reached is tried again on the next request
+    // (after the box: requests while it shows get the closed handle); a
+    // database it refused is handed out closed until a close or reset.
+    *retry = isConnectionLost(failure) || isDeadlock(failure);
 }
 
 QSqlDatabase* DatabaseManager::serverDatabase()
@@ -243,12 +259,14 @@ void DatabaseManager::resetInventoryConnection()
 {
     dropHandle(inventoryDb, sharedInventoryQuery);
     inventoryOpen = false;
+    inventoryRetry = false;
 }
 
 void DatabaseManager::resetSalesConnection()
 {
     dropHandle(salesDb, sharedSalesQuery);
     salesOpen = false;
+    salesRetry = false;
 }
 
 void DatabaseManager::applyLogin(QSqlDatabase& db) const

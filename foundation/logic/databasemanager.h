@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 class QSqlQuery;
@@ -34,7 +35,8 @@ public:
     static DatabaseManager* instance();
 
     // Handles, opened on first use and again after a lost connection. A database
-    // whose check or open failed is handed out closed until a close or reset.
+    // whose check or open failed is handed out closed until a close or reset,
+    // unless the server could not be reached: the next request tries again.
     QSqlDatabase* inventoryDatabase();
     QSqlDatabase* salesDatabase();
     // The server-level connection; retried on every request until it opens.
@@ -59,7 +61,8 @@ public:
     void createSalesDatabase(const QString& databaseName, QString* error, const QString& firstReceiptNumber);
 
     // True when the database is of the kind (1 inventory, 2 sales) and at the
-    // current version, after upgrading it in place when it is older.
+    // current version, after upgrading it in place when it is older; otherwise
+    // checkFailure holds the failed statement's or connection's error, if any.
     bool checkAndUpgrade(const QString& databaseName, const QString& currentVersion, int kind);
 
     // Upgrade steps run by checkAndUpgrade on the database being checked; each moves
@@ -93,6 +96,7 @@ public:
     bool inventoryOpen = false;
     bool salesOpen = false;
     bool serverOpen = false;
+    QSqlError checkFailure;
     QSqlQuery* sharedInventoryQuery = nullptr;
     QSqlQuery* sharedSalesQuery = nullptr;
 
@@ -108,12 +112,16 @@ private:
     DatabaseManager() = default;
     ~DatabaseManager();
 
+    bool inventoryRetry = false;
+    bool salesRetry = false;
+
     // Gives a connection the manager's user name, password, host name and port.
     void applyLogin(QSqlDatabase& db) const;
     // Checks the database named by the settings key, then adds its connection
-    // and opens it when the check passed.
+    // and opens it when the check passed. *retry: it failed for want of the
+    // server, and the next request tries again.
     void openDatabase(const QString& connectionName, const QString& settingsKey, const QString& fallbackName,
-                      const QString& version, int kind, QSqlDatabase** handle, bool* opened);
+                      const QString& version, int kind, QSqlDatabase** handle, bool* opened, bool* retry);
     // Reads the version row on the check's connection, tests the kind and runs
     // the upgrade steps from the stored version on.
     bool checkVersion(QSqlQuery& query, const QString& currentVersion, int kind);

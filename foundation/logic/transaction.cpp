@@ -23,6 +23,7 @@ const int kDeadlockAttempts = 30;
 // not kept waiting for seconds between attempts.
 const unsigned kLongestPauseAttempt = 10;
 const int kOutcomeAttempts = 3;
+const int kCleanUpAttempts = 3;
 
 QString translate(const char* text)
 {
@@ -76,20 +77,62 @@ Outcome lookIntoMarker(QSqlDriver* driver, qulonglong marker, QVariant* result =
     return Outcome::Unknown;
 }
 
+// How many rows of the information_schema table name the marker table's
+// column or index; -1 when they could not be counted.
+int markerTableParts(const QSqlDatabase& db, const QString& schemaTable, const QString& nameColumn,
+                     const QString& name)
+{
+    SqlCall count(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.%1 WHERE TABLE_SCHEMA = DATABASE() "
+                                     "AND TABLE_NAME = :table AND %2 = :name")
+                          .arg(schemaTable, nameColumn));
+    if (!count.bind(QStringLiteral(":table"), QStringLiteral("tblCommitMarkers"))
+             .bind(QStringLiteral(":name"), name)
+             .exec()
+        || !count.next())
+        return -1;
+    return count.value(0).toInt();
+}
+
 // A table of an earlier build lacks the column a unit's result is kept in. It
 // is looked for first: an ALTER, even one that changes nothing, waits for
 // every unit in progress and runs on every node of a cluster.
 bool addResultColumn(const QSqlDatabase& db)
 {
-    SqlCall column(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
-                                      "AND TABLE_NAME = :table AND COLUMN_NAME = :column"));
-    if (!column.bind(QStringLiteral(":table"), QStringLiteral("tblCommitMarkers"))
-             .bind(QStringLiteral(":column"), QStringLiteral("RESULT_ID"))
-             .exec()
-        || !column.next())
-        return false;
-    return column.value(0).toInt() > 0
-        || SqlCall(db, QStringLiteral("ALTER TABLE tblCommitMarkers ADD COLUMN RESULT_ID BIGINT UNSIGNED NULL")).exec();
+    const int found = markerTableParts(db, QStringLiteral("COLUMNS"), QStringLiteral("COLUMN_NAME"),
+                                       QStringLiteral("RESULT_ID"));
+    return found > 0
+        || (found == 0
+            && SqlCall(db, QStringLiteral("ALTER TABLE tblCommitMarkers ADD COLUMN RESULT_ID BIGINT UNSIGNED NULL"))
+                   .exec());
+}
+
+// The clean-up reads markers by age; a table of an earlier build has no index
+// for it. Added once, while no unit holds the table for long: otherwise later.
+bool addWrittenIndex(const QSqlDatabase& db)
+{
+    const int found = markerTableParts(db, QStringLiteral("STATISTICS"), QStringLiteral("INDEX_NAME"),
+                                       QStringLiteral("WRITTEN_INDEX"));
+    return found > 0
+        || (found == 0
+            && SqlCall(db, QStringLiteral("SET STATEMENT lock_wait_timeout = 2 FOR ALTER TABLE tblCommitMarkers "
+                                          "ADD INDEX WRITTEN_INDEX (WRITTEN)"))
+                   .exec());
+}
+
+// Markers older than a day are of no use. Tills write markers all the time
+// (on a cluster, from other nodes too) and may meet the clean-up on a lock:
+// it gives up soon, and runs again a few times.
+bool dropOldMarkers(const QSqlDatabase& db)
+{
+    for (int attempt = 0; attempt < kCleanUpAttempts; ++attempt) {
+        if (attempt > 0)
+            pauseBeforeAttempt(attempt);
+        if (SqlCall(db, QStringLiteral("SET STATEMENT innodb_lock_wait_timeout = 1 FOR DELETE FROM tblCommitMarkers "
+                                       "WHERE WRITTEN < NOW() - INTERVAL 1 DAY"))
+                .exec())
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -97,13 +140,17 @@ bool addResultColumn(const QSqlDatabase& db)
 bool prepareCommitMarkers(const QSqlDatabase& db)
 {
     // As the creation scripts make it.
-    return SqlCall(db, QStringLiteral("CREATE TABLE IF NOT EXISTS tblCommitMarkers (ID BIGINT UNSIGNED NOT NULL "
-                                      "AUTO_INCREMENT, WRITTEN TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP, "
-                                      "RESULT_ID BIGINT UNSIGNED NULL, PRIMARY KEY (ID)) ENGINE = INNODB "
-                                      "CHARACTER SET utf8 COLLATE utf8_unicode_ci"))
-               .exec()
-        && addResultColumn(db)
-        && SqlCall(db, QStringLiteral("DELETE FROM tblCommitMarkers WHERE WRITTEN < NOW() - INTERVAL 1 DAY")).exec();
+    if (!SqlCall(db, QStringLiteral("CREATE TABLE IF NOT EXISTS tblCommitMarkers (ID BIGINT UNSIGNED NOT NULL "
+                                    "AUTO_INCREMENT, WRITTEN TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP, "
+                                    "RESULT_ID BIGINT UNSIGNED NULL, PRIMARY KEY (ID), INDEX WRITTEN_INDEX (WRITTEN)) "
+                                    "ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci"))
+             .exec()
+        || !addResultColumn(db))
+        return false;
+    // Housekeeping never refuses a database: what fails now is done at a later opening.
+    if (!addWrittenIndex(db) || !dropOldMarkers(db))
+        SqlCall::clearLastFailure(db.connectionName());
+    return true;
 }
 
 Transaction::Transaction(const QSqlDatabase& db) : m_driver(db.driver()), m_connection(db.connectionName())

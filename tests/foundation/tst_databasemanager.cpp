@@ -2,6 +2,7 @@
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
 #include "tests/foundation/databasetesthelpers.h"
+#include "tests/support/sqlrelay.h"
 #include "tests/support/testsupport.h"
 
 #include <QSettings>
@@ -60,6 +61,7 @@ private slots:
     void opensActiveDatabaseAndSharesQueries();
     void wrongVersionIsRefused();
     void lostConnectionIsReopened();
+    void unreachedServerIsTriedAgain();
     void closeAndResetRegistration();
     void serverConnection_data();
     void serverConnection();
@@ -167,6 +169,36 @@ void DatabaseManagerTest::lostConnectionIsReopened()
     QVERIFY(reopened->isOpen());
     QVERIFY(manager->inventoryOpen);
     QVERIFY(connectionId(manager->inventoryQuery()) > 0);
+}
+
+// The connection drops during the check: the check runs again and the
+// database opens without a word. A server that cannot be reached at all is
+// reported, and the next request tries again.
+void DatabaseManagerTest::unreachedServerIsTriedAgain()
+{
+    TestDatabase db(QStringLiteral("reach"));
+    QVERIFY(createActiveInventory(db));
+    const ServerParameters server = TestDatabase::server();
+    DatabaseManager* manager = DatabaseManager::instance();
+    SqlRelay relay;
+    manager->setServerParameters(server.user, server.password, relay.port(), server.host);
+    manager->resetInventoryConnection();
+    ModalResponder responder;
+    answerBoxes(responder, 1);
+
+    relay.arm(SqlRelay::Failure::CutAtStatement, 2);
+    QVERIFY(manager->inventoryDatabase()->isOpen());
+    QVERIFY(relay.struck());
+    QCOMPARE(boxesSeen(responder), QStringList());
+
+    manager->resetInventoryConnection();
+    relay.setRefusing(true);
+    QVERIFY(!manager->inventoryDatabase()->isOpen());
+    QCOMPARE(boxesSeen(responder), QStringList{cannotConnect(db.name())});
+    relay.setRefusing(false);
+    QVERIFY(manager->inventoryDatabase()->isOpen());
+    QVERIFY(manager->inventoryOpen);
+    QCOMPARE(responder.seen.size(), 1);
 }
 
 void DatabaseManagerTest::closeAndResetRegistration()

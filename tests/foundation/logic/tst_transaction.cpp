@@ -42,6 +42,8 @@ private slots:
     void oneTripUnit();
     void takenMarkerRunsTheUnitAgain();
     void markerTableOfAnEarlierBuildGainsItsResultColumn();
+    void markerCleanUpNeverRefusesTheDatabase_data();
+    void markerCleanUpNeverRefusesTheDatabase();
     void statementRunsAfterAReconnect_data();
     void statementRunsAfterAReconnect();
     void deadNetworkFailsTheConnection_data();
@@ -428,6 +430,54 @@ void TransactionTest::markerTableOfAnEarlierBuildGainsItsResultColumn()
                   {QStringLiteral("tblCommitMarkers")}),
              (QStringList{QStringLiteral("ID|bigint(20) unsigned|NO"), QStringLiteral("WRITTEN|timestamp|NO"),
                           QStringLiteral("RESULT_ID|bigint(20) unsigned|YES")}));
+}
+
+void TransactionTest::markerCleanUpNeverRefusesTheDatabase_data()
+{
+    QTest::addColumn<bool>("tillHoldsAnOldMarker");
+    QTest::newRow("nothing in the way") << false;
+    QTest::newRow("a till holds an old marker") << true;
+}
+
+// Old markers go, read through an index on their age that a table of an
+// earlier build gains; a clean-up that cannot run now is left for later and
+// the database is still prepared.
+void TransactionTest::markerCleanUpNeverRefusesTheDatabase()
+{
+    QFETCH(bool, tillHoldsAnOldMarker);
+    TestDatabase earlier;
+    QVERIFY2(earlier.create(), qPrintable(earlier.lastError()));
+    QVERIFY(earlier.exec(QStringLiteral("CREATE TABLE tblCommitMarkers (ID BIGINT UNSIGNED NOT NULL AUTO_INCREMENT, "
+                                        "WRITTEN TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP, RESULT_ID BIGINT "
+                                        "UNSIGNED NULL, PRIMARY KEY (ID)) ENGINE = INNODB CHARACTER SET utf8 COLLATE "
+                                        "utf8_unicode_ci")));
+    QVERIFY(earlier.exec(QStringLiteral("INSERT INTO tblCommitMarkers (ID, WRITTEN) VALUES "
+                                        "(1, NOW() - INTERVAL 3 DAY), (2, NOW() - INTERVAL 2 DAY), (3, NOW())")));
+    const QString index = QStringLiteral("SELECT COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = "
+                                         "DATABASE() AND TABLE_NAME = 'tblCommitMarkers' AND INDEX_NAME <> 'PRIMARY'");
+    const QString markers = QStringLiteral("SELECT ID FROM tblCommitMarkers ORDER BY ID");
+    {
+        QSqlDatabase till = earlier.connection();
+        QSqlQuery holding(till);
+        if (tillHoldsAnOldMarker) {
+            QVERIFY(holding.exec(QStringLiteral("START TRANSACTION")));
+            QVERIFY(holding.exec(QStringLiteral("SELECT ID FROM tblCommitMarkers WHERE ID = 2 FOR UPDATE")));
+        }
+        QSqlDatabase check = QSqlDatabase::cloneDatabase(till, QStringLiteral("check"));
+        QVERIFY(check.open());
+        QVERIFY(prepareCommitMarkers(check));
+        check.close();
+        if (tillHoldsAnOldMarker) {
+            QCOMPARE(rows(till, markers), (QStringList{"1", "2", "3"}));
+            QVERIFY(holding.exec(QStringLiteral("ROLLBACK")));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    // The next opening does what was left.
+    if (tillHoldsAnOldMarker)
+        QVERIFY(prepareCommitMarkers(earlier.connection()));
+    QCOMPARE(rows(earlier.connection(), index), QStringList{QStringLiteral("WRITTEN")});
+    QCOMPARE(rows(earlier.connection(), markers), QStringList{QStringLiteral("3")});
 }
 
 void TransactionTest::statementRunsAfterAReconnect_data()
