@@ -18,6 +18,8 @@
 
 #include <limits>
 
+#include <mysql.h>
+
 namespace {
 
 const char kDriver[] = "QMYSQL";
@@ -45,6 +47,19 @@ void dropHandle(QSqlDatabase*& db, QSqlQuery*& query)
         db->close();
     delete db;
     db = nullptr;
+}
+
+// A row lock stays with a session whose till went away until the server
+// notices, which may take hours: a unit waits for one a few seconds, within
+// the wait of a statement a cashier waits for (ShortWait), and then fails.
+// Every session of the connection, a reconnected one too.
+void limitLockWaits(const QSqlDatabase& db)
+{
+    static const char setting[] = "SET SESSION innodb_lock_wait_timeout = 3";
+    MYSQL* mysql = clientHandle(db.driver());
+    mysql_optionsv(mysql, MYSQL_INIT_COMMAND, setting);
+    if (mysql_real_query(mysql, setting, sizeof setting - 1) != 0)
+        logError(clientError(mysql, QStringLiteral("The lock wait could not be set")));
 }
 
 QString readScript(const QString& path)
@@ -189,8 +204,10 @@ void DatabaseManager::openDatabase(const QString& connectionName, const QString&
     db->setDatabaseName(name);
     applyLogin(*db);
     *opened = usable && db->open();
-    if (*opened)
+    if (*opened) {
+        limitLockWaits(*db);
         return;
+    }
     const QSqlError failure = usable ? db->lastError() : checkFailure;
     if (failure.isValid())
         logError(failure);

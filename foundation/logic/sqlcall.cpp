@@ -9,6 +9,8 @@
 #include <QSqlResult>
 
 #include <mysql.h>
+// After mysql.h, whose types it uses.
+#include <ma_pvio.h>
 
 #include <vector>
 
@@ -147,6 +149,33 @@ QSqlError SqlCall::lastFailure(const QString& connectionName)
 void SqlCall::clearLastFailure(const QString& connectionName)
 {
     failures().remove(connectionName);
+}
+
+ShortWait::ShortWait(const QSqlDatabase& db) : m_mysql(clientHandle(db.driver()))
+{
+    if (!m_mysql)
+        return;
+    mysql_get_optionv(m_mysql, MYSQL_OPT_READ_TIMEOUT, &m_readSeconds);
+    mysql_get_optionv(m_mysql, MYSQL_OPT_WRITE_TIMEOUT, &m_writeSeconds);
+    apply(kSeconds, kSeconds);
+}
+
+ShortWait::~ShortWait()
+{
+    if (m_mysql)
+        apply(m_readSeconds, m_writeSeconds);
+}
+
+void ShortWait::apply(unsigned int readSeconds, unsigned int writeSeconds)
+{
+    // The options serve a session opened from now on; the open one keeps the
+    // timeouts it was opened with unless they are set on its socket.
+    mysql_optionsv(m_mysql, MYSQL_OPT_READ_TIMEOUT, &readSeconds);
+    mysql_optionsv(m_mysql, MYSQL_OPT_WRITE_TIMEOUT, &writeSeconds);
+    if (MARIADB_PVIO* socket = m_mysql->net.pvio) {
+        socket->methods->set_timeout(socket, PVIO_READ_TIMEOUT, static_cast<int>(readSeconds));
+        socket->methods->set_timeout(socket, PVIO_WRITE_TIMEOUT, static_cast<int>(writeSeconds));
+    }
 }
 
 bool reconnectsItself(MYSQL* mysql)
@@ -322,6 +351,10 @@ bool DirectCall::exec()
     if (!done && reconnects && isConnectionLost(m_error)) {
         qCInfo(m_category).noquote() << "The connection was lost:" << sqlErrorText(m_error) << "; it is opened again";
         setReconnect(mysql, true);
+        // A unit that failed on the server leaves its last "in a transaction"
+        // behind (an error carries no status), and the client library refuses
+        // to reconnect from within a transaction: none is open outside a unit.
+        mysql->server_status &= ~SERVER_STATUS_IN_TRANS;
         // The statement of the old session moves to the new one unprepared, and closes without a word to either.
         const bool reconnected = mariadb_reconnect(mysql) == 0;
         setReconnect(mysql, false);

@@ -113,6 +113,27 @@ private:
     const QLoggingCategory& m_category;
 };
 
+// While it lives, statements on the connection that a cashier waits for give
+// up on a server that does not answer after a few seconds, rather than after
+// the connection's own read timeout; on a session opened again meanwhile too.
+class ShortWait
+{
+public:
+    explicit ShortWait(const QSqlDatabase& db);
+    ~ShortWait();
+    ShortWait(const ShortWait&) = delete;
+    ShortWait& operator=(const ShortWait&) = delete;
+
+    static const unsigned int kSeconds = 5;
+
+private:
+    void apply(unsigned int readSeconds, unsigned int writeSeconds);
+
+    st_mysql* m_mysql;
+    unsigned int m_readSeconds = 0;
+    unsigned int m_writeSeconds = 0;
+};
+
 // The client library's handle of an open QMYSQL connection; null for another driver.
 st_mysql* clientHandle(const QSqlDriver* driver);
 // Whether the client library reconnects a dropped connection by itself on its

@@ -257,6 +257,7 @@ SaleSession::DeleteResult SaleSession::deleteLine(const QVariant& lineId, Stored
     if (m_state == Saved)
         return DeleteResult::SaleSaved;
     DeleteResult result = DeleteResult::Failed;
+    const ShortWait wait(m_sales);
     // The row and its stock change commit together or not at all.
     const bool deleted = runInTransaction(m_entry.connection(), [&] {
         result = DeleteResult::Failed;
@@ -338,6 +339,7 @@ void SaleSession::markPaid()
 bool SaleSession::storePayment(const ReceiptPayment& payment)
 {
     // A unit of its own, so that a lost answer is looked into, never guessed.
+    const ShortWait wait(m_sales);
     return runInTransaction(m_sales, [&] { return saveReceiptPayment(m_sales, m_transactionId, payment); });
 }
 
@@ -382,6 +384,7 @@ bool SaleSession::readStoredTotals()
 
 bool SaleSession::park(const PendingPaymentEntry& entry, const ReceiptPayment& values)
 {
+    const ShortWait wait(m_sales);
     if (!parkSale(m_sales, entry, values)) {
         m_state = Unsaved;
         return false;

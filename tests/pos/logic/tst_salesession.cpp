@@ -6,6 +6,7 @@
 #include "tests/support/testenvironment.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QThread>
 
@@ -45,6 +46,8 @@ private slots:
     void lineStoredUnseenIsShownOnce();
     void tillScansAgainAfterItsConnectionsDropped_data();
     void tillScansAgainAfterItsConnectionsDropped();
+    void stalledServerIsAnsweredSoon_data();
+    void stalledServerIsAnsweredSoon();
 
 private:
     std::unique_ptr<SaleSession> newSession(const SaleSettings& settings = SaleSettings()) const;
@@ -778,6 +781,66 @@ void SaleSessionTest::tillScansAgainAfterItsConnectionsDropped()
     QCOMPARE(m_fixture->lines().size(), kept + 3);
     QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("%1|0").arg(7 - kept));
     compareShownWithStored(shown, session->transactionId());
+}
+
+void SaleSessionTest::stalledServerIsAnsweredSoon_data()
+{
+    QTest::addColumn<QString>("stall");
+    QTest::addColumn<int>("result");
+    QTest::newRow("server stopped at the batch's read") << QStringLiteral("read")
+                                                        << int(LineOutcome::Result::ReadFailed);
+    QTest::newRow("connection stopped at the line's unit") << QStringLiteral("unit")
+                                                           << int(LineOutcome::Result::LineNotStored);
+    QTest::newRow("the batch locked by a till gone silent") << QStringLiteral("lock")
+                                                            << int(LineOutcome::Result::StockNotChanged);
+}
+
+// A server or connection that stops answering, or a lock that a till gone
+// silent still holds, fails the scan after a few seconds rather than holding
+// the till for a minute; the bound below only tells those apart. Nothing of
+// the line stays, and the next scan works.
+void SaleSessionTest::stalledServerIsAnsweredSoon()
+{
+    QFETCH(QString, stall);
+    QFETCH(int, result);
+    SqlRelay relay;
+    connectManagerTo(relay.port());
+    const auto reconnect = qScopeGuard([] { connectManagerTo(TestDatabase::server().port); });
+    auto session = newSession();
+    session->setUserName(QStringLiteral("anna"));
+    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+
+    const bool locked = stall == QLatin1String("lock");
+    if (locked) {
+        QVERIFY(m_fixture->execInventory(QStringLiteral("START TRANSACTION")));
+        QVERIFY(m_fixture->execInventory(QStringLiteral("SELECT * FROM tblInventory WHERE BAR_CODE = '123' FOR UPDATE")));
+    } else if (stall == QLatin1String("read")) {
+        relay.arm(SqlRelay::Failure::StallAtStatement);
+        // New connections are accepted and never answered, as by a stopped server.
+        relay.setSilent(true);
+    } else {
+        // The connection stops after the read and the unit's values; new ones work.
+        relay.arm(SqlRelay::Failure::StallAtStatement, 3);
+    }
+    const auto free = [&] {
+        relay.setSilent(false);
+        relay.cutAll();
+        if (locked)
+            m_fixture->execInventory(QStringLiteral("ROLLBACK"));
+    };
+    auto release = qScopeGuard(free);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(int(session->enterLine(QStringLiteral("123"), LineRequest()).result), result);
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QStringLiteral("answered after %1 ms").arg(clock.elapsed())));
+    QVERIFY(locked || relay.struck());
+    release.dismiss();
+    free();
+
+    QCOMPARE(m_fixture->lines(), QStringList());
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("10|0"));
+    QCOMPARE(int(session->enterLine(QStringLiteral("123"), LineRequest()).result), int(LineOutcome::Result::Added));
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("9|0"));
 }
 
 TILLVANE_LOGIC_TEST_MAIN(SaleSessionTest)
