@@ -150,12 +150,14 @@ DatabaseManager::~DatabaseManager()
 
 QSqlDatabase* DatabaseManager::inventoryDatabase()
 {
-    if ((inventoryOpen && !inventoryDb->isOpen()) || inventoryRetry)
+    // A server that could not be reached is asked again after a pause, without a second box.
+    const bool retrying = inventoryRetry.hasExpired();
+    if ((inventoryOpen && !inventoryDb->isOpen()) || retrying)
         resetInventoryConnection();
     if (!inventoryDb) {
         openDatabase(QString::fromLatin1(kInventoryConnection), QString::fromLatin1(ACTIVE_INVENTORY_DB),
                      QStringLiteral("No Active Inventory Database"), QString::fromLatin1(INVENTORY_DB_VERSION), 1,
-                     &inventoryDb, &inventoryOpen, &inventoryRetry);
+                     &inventoryDb, &inventoryOpen, &inventoryRetry, retrying);
         emit inventoryStatusChanged(inventoryOpen);
     }
     return inventoryDb;
@@ -163,12 +165,14 @@ QSqlDatabase* DatabaseManager::inventoryDatabase()
 
 QSqlDatabase* DatabaseManager::salesDatabase()
 {
-    if ((salesOpen && !salesDb->isOpen()) || salesRetry)
+    // A server that could not be reached is asked again after a pause, without a second box.
+    const bool retrying = salesRetry.hasExpired();
+    if ((salesOpen && !salesDb->isOpen()) || retrying)
         resetSalesConnection();
     if (!salesDb) {
         openDatabase(QString::fromLatin1(kSalesConnection), QString::fromLatin1(ACTIVE_SALES_DB),
                      QStringLiteral("No Active Sales Database"), QString::fromLatin1(SALES_DB_VERSION), 2, &salesDb,
-                     &salesOpen, &salesRetry);
+                     &salesOpen, &salesRetry, retrying);
         emit salesStatusChanged(salesOpen);
     }
     return salesDb;
@@ -176,7 +180,8 @@ QSqlDatabase* DatabaseManager::salesDatabase()
 
 void DatabaseManager::openDatabase(const QString& connectionName, const QString& settingsKey,
                                    const QString& fallbackName, const QString& version, int kind,
-                                   QSqlDatabase** handle, bool* opened, bool* retry)
+                                   QSqlDatabase** handle, bool* opened, QDeadlineTimer* retry,
+                                   bool quiet)
 {
     QString name = AppContext::instance()->settings->value(settingsKey).toString();
     if (name.isEmpty())
@@ -211,15 +216,16 @@ void DatabaseManager::openDatabase(const QString& connectionName, const QString&
     const QSqlError failure = usable ? db->lastError() : checkFailure;
     if (failure.isValid())
         logError(failure);
-    if (!usable)
+    if (!usable && !quiet)
         UserNotice::inform(nullptr, tr("Error"),
                            tr("Can not connect to '%1'").arg(name)
                                + tr(" Please make sure MySql server is running. Select a valid database for "
                                     "this version, or create a new."));
-    // A server that could not be reached is tried again on the next request
-    // (after the box: requests while it shows get the closed handle); a
-    // database it refused is handed out closed until a close or reset.
-    *retry = isConnectionLost(failure) || isDeadlock(failure);
+    // A server that could not be reached is tried again by a request after a
+    // pause (set after the box: requests while it shows get the closed
+    // handle); a database it refused is handed out closed until a close or reset.
+    if (isConnectionLost(failure) || isDeadlock(failure))
+        *retry = QDeadlineTimer(retryPauseMs);
 }
 
 QSqlDatabase* DatabaseManager::serverDatabase()
@@ -276,14 +282,14 @@ void DatabaseManager::resetInventoryConnection()
 {
     dropHandle(inventoryDb, sharedInventoryQuery);
     inventoryOpen = false;
-    inventoryRetry = false;
+    inventoryRetry = QDeadlineTimer(QDeadlineTimer::Forever);
 }
 
 void DatabaseManager::resetSalesConnection()
 {
     dropHandle(salesDb, sharedSalesQuery);
     salesOpen = false;
-    salesRetry = false;
+    salesRetry = QDeadlineTimer(QDeadlineTimer::Forever);
 }
 
 void DatabaseManager::applyLogin(QSqlDatabase& db) const

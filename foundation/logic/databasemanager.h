@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -36,7 +37,8 @@ public:
 
     // Handles, opened on first use and again after a lost connection. A database
     // whose check or open failed is handed out closed until a close or reset,
-    // unless the server could not be reached: the next request tries again.
+    // unless the server could not be reached: a request after retryPauseMs
+    // tries again, and tells nothing when that fails too.
     QSqlDatabase* inventoryDatabase();
     QSqlDatabase* salesDatabase();
     // The server-level connection; retried on every request until it opens.
@@ -97,6 +99,8 @@ public:
     bool salesOpen = false;
     bool serverOpen = false;
     QSqlError checkFailure;
+    // The pause before a database the server could not be reached for is asked for again.
+    int retryPauseMs = 5000;
     QSqlQuery* sharedInventoryQuery = nullptr;
     QSqlQuery* sharedSalesQuery = nullptr;
 
@@ -112,16 +116,17 @@ private:
     DatabaseManager() = default;
     ~DatabaseManager();
 
-    bool inventoryRetry = false;
-    bool salesRetry = false;
+    QDeadlineTimer inventoryRetry{QDeadlineTimer::Forever};
+    QDeadlineTimer salesRetry{QDeadlineTimer::Forever};
 
     // Gives a connection the manager's user name, password, host name and port.
     void applyLogin(QSqlDatabase& db) const;
     // Checks the database named by the settings key, then adds its connection
-    // and opens it when the check passed. *retry: it failed for want of the
-    // server, and the next request tries again.
+    // and opens it when the check passed. When that failed for want of the
+    // server, *retry expires once a request may try again; quiet: no box then.
     void openDatabase(const QString& connectionName, const QString& settingsKey, const QString& fallbackName,
-                      const QString& version, int kind, QSqlDatabase** handle, bool* opened, bool* retry);
+                      const QString& version, int kind, QSqlDatabase** handle, bool* opened, QDeadlineTimer* retry,
+                      bool quiet);
     // Reads the version row on the check's connection, tests the kind and runs
     // the upgrade steps from the stored version on.
     bool checkVersion(QSqlQuery& query, const QString& currentVersion, int kind);

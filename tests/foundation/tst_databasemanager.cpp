@@ -5,6 +5,7 @@
 #include "tests/support/sqlrelay.h"
 #include "tests/support/testsupport.h"
 
+#include <QScopeGuard>
 #include <QSettings>
 
 
@@ -173,7 +174,7 @@ void DatabaseManagerTest::lostConnectionIsReopened()
 
 // The connection drops during the check: the check runs again and the
 // database opens without a word. A server that cannot be reached at all is
-// reported, and the next request tries again.
+// reported once, and a request after a pause tries again.
 void DatabaseManagerTest::unreachedServerIsTriedAgain()
 {
     TestDatabase db(QStringLiteral("reach"));
@@ -192,9 +193,13 @@ void DatabaseManagerTest::unreachedServerIsTriedAgain()
     QCOMPARE(boxesSeen(responder), QStringList());
 
     manager->resetInventoryConnection();
+    manager->retryPauseMs = 0;
+    const auto pause = qScopeGuard([manager] { manager->retryPauseMs = 5000; });
     relay.setRefusing(true);
     QVERIFY(!manager->inventoryDatabase()->isOpen());
     QCOMPARE(boxesSeen(responder), QStringList{cannotConnect(db.name())});
+    // Asked again while the server is still away: no second box.
+    QVERIFY(!manager->inventoryDatabase()->isOpen());
     relay.setRefusing(false);
     QVERIFY(manager->inventoryDatabase()->isOpen());
     QVERIFY(manager->inventoryOpen);
