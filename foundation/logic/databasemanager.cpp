@@ -4,6 +4,7 @@
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databaseadministration.h"
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/transaction.h"
 #include "foundation/logic/usernotice.h"
 
 #include <QDebug>
@@ -13,8 +14,11 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <limits>
+
+#include <mysql.h>
 
 namespace {
 
@@ -22,6 +26,7 @@ const char kDriver[] = "QMYSQL";
 const char kInventoryConnection[] = "INVENTORY_DB";
 const char kSalesConnection[] = "SALES_DB";
 const char kServerConnection[] = "MYSQL_SERVER";
+const int kCheckAttempts = 3;
 
 QString errorText(const QSqlError& error)
 {
@@ -42,6 +47,19 @@ void dropHandle(QSqlDatabase*& db, QSqlQuery*& query)
         db->close();
     delete db;
     db = nullptr;
+}
+
+// A row lock stays with a session whose till went away until the server
+// notices, which may take hours: a unit waits for one a few seconds, within
+// the wait of a statement a cashier waits for (ShortWait), and then fails.
+// Every session of the connection, a reconnected one too.
+void limitLockWaits(const QSqlDatabase& db)
+{
+    static const char setting[] = "SET SESSION innodb_lock_wait_timeout = 3";
+    MYSQL* mysql = clientHandle(db.driver());
+    mysql_optionsv(mysql, MYSQL_INIT_COMMAND, setting);
+    if (mysql_real_query(mysql, setting, sizeof setting - 1) != 0)
+        logError(clientError(mysql, QStringLiteral("The lock wait could not be set")));
 }
 
 QString readScript(const QString& path)
@@ -132,12 +150,14 @@ DatabaseManager::~DatabaseManager()
 
 QSqlDatabase* DatabaseManager::inventoryDatabase()
 {
-    if (inventoryOpen && !inventoryDb->isOpen())
+    // A server that could not be reached is asked again after a pause, without a second box.
+    const bool retrying = inventoryRetry.hasExpired();
+    if ((inventoryOpen && !inventoryDb->isOpen()) || retrying)
         resetInventoryConnection();
     if (!inventoryDb) {
         openDatabase(QString::fromLatin1(kInventoryConnection), QString::fromLatin1(ACTIVE_INVENTORY_DB),
                      QStringLiteral("No Active Inventory Database"), QString::fromLatin1(INVENTORY_DB_VERSION), 1,
-                     &inventoryDb, &inventoryOpen);
+                     &inventoryDb, &inventoryOpen, &inventoryRetry, retrying);
         emit inventoryStatusChanged(inventoryOpen);
     }
     return inventoryDb;
@@ -145,12 +165,14 @@ QSqlDatabase* DatabaseManager::inventoryDatabase()
 
 QSqlDatabase* DatabaseManager::salesDatabase()
 {
-    if (salesOpen && !salesDb->isOpen())
+    // A server that could not be reached is asked again after a pause, without a second box.
+    const bool retrying = salesRetry.hasExpired();
+    if ((salesOpen && !salesDb->isOpen()) || retrying)
         resetSalesConnection();
     if (!salesDb) {
         openDatabase(QString::fromLatin1(kSalesConnection), QString::fromLatin1(ACTIVE_SALES_DB),
                      QStringLiteral("No Active Sales Database"), QString::fromLatin1(SALES_DB_VERSION), 2, &salesDb,
-                     &salesOpen);
+                     &salesOpen, &salesRetry, retrying);
         emit salesStatusChanged(salesOpen);
     }
     return salesDb;
@@ -158,12 +180,22 @@ QSqlDatabase* DatabaseManager::salesDatabase()
 
 void DatabaseManager::openDatabase(const QString& connectionName, const QString& settingsKey,
                                    const QString& fallbackName, const QString& version, int kind,
-                                   QSqlDatabase** handle, bool* opened)
+                                   QSqlDatabase** handle, bool* opened, QDeadlineTimer* retry,
+                                   bool quiet)
 {
     QString name = AppContext::instance()->settings->value(settingsKey).toString();
     if (name.isEmpty())
         name = fallbackName;
-    const bool usable = checkAndUpgrade(name, version, kind);
+    // A check that met a dropped connection or a conflict with another till's
+    // writes runs again before the database counts as unusable.
+    bool usable = false;
+    for (int attempt = 0; attempt < kCheckAttempts && !usable; ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(500);
+        usable = checkAndUpgrade(name, version, kind);
+        if (!usable && !isConnectionLost(checkFailure) && !isDeadlock(checkFailure))
+            break;
+    }
     // Timers run while the check's busy box shows; one of them may have asked for
     // this database and opened it meanwhile.
     if (*handle)
@@ -176,17 +208,24 @@ void DatabaseManager::openDatabase(const QString& connectionName, const QString&
     *handle = db;
     db->setDatabaseName(name);
     applyLogin(*db);
-    if (!usable) {
-        *opened = false;
+    *opened = usable && db->open();
+    if (*opened) {
+        limitLockWaits(*db);
+        return;
+    }
+    const QSqlError failure = usable ? db->lastError() : checkFailure;
+    if (failure.isValid())
+        logError(failure);
+    if (!usable && !quiet)
         UserNotice::inform(nullptr, tr("Error"),
                            tr("Can not connect to '%1'").arg(name)
                                + tr(" Please make sure MySql server is running. Select a valid database for "
                                     "this version, or create a new."));
-        return;
-    }
-    *opened = db->open();
-    if (!*opened)
-        logError(db->lastError());
+    // A server that could not be reached is tried again by a request after a
+    // pause (set after the box: requests while it shows get the closed
+    // handle); a database it refused is handed out closed until a close or reset.
+    if (isConnectionLost(failure) || isDeadlock(failure))
+        *retry = QDeadlineTimer(retryPauseMs);
 }
 
 QSqlDatabase* DatabaseManager::serverDatabase()
@@ -243,12 +282,14 @@ void DatabaseManager::resetInventoryConnection()
 {
     dropHandle(inventoryDb, sharedInventoryQuery);
     inventoryOpen = false;
+    inventoryRetry = QDeadlineTimer(QDeadlineTimer::Forever);
 }
 
 void DatabaseManager::resetSalesConnection()
 {
     dropHandle(salesDb, sharedSalesQuery);
     salesOpen = false;
+    salesRetry = QDeadlineTimer(QDeadlineTimer::Forever);
 }
 
 void DatabaseManager::applyLogin(QSqlDatabase& db) const

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 class QSqlQuery;
@@ -34,7 +36,9 @@ public:
     static DatabaseManager* instance();
 
     // Handles, opened on first use and again after a lost connection. A database
-    // whose check or open failed is handed out closed until a close or reset.
+    // whose check or open failed is handed out closed until a close or reset,
+    // unless the server could not be reached: a request after retryPauseMs
+    // tries again, and tells nothing when that fails too.
     QSqlDatabase* inventoryDatabase();
     QSqlDatabase* salesDatabase();
     // The server-level connection; retried on every request until it opens.
@@ -59,7 +63,8 @@ public:
     void createSalesDatabase(const QString& databaseName, QString* error, const QString& firstReceiptNumber);
 
     // True when the database is of the kind (1 inventory, 2 sales) and at the
-    // current version, after upgrading it in place when it is older.
+    // current version, after upgrading it in place when it is older; otherwise
+    // checkFailure holds the failed statement's or connection's error, if any.
     bool checkAndUpgrade(const QString& databaseName, const QString& currentVersion, int kind);
 
     // Upgrade steps run by checkAndUpgrade on the database being checked; each moves
@@ -94,6 +99,9 @@ public:
     bool inventoryOpen = false;
     bool salesOpen = false;
     bool serverOpen = false;
+    QSqlError checkFailure;
+    // The pause before a database the server could not be reached for is asked for again.
+    int retryPauseMs = 5000;
     QSqlQuery* sharedInventoryQuery = nullptr;
     QSqlQuery* sharedSalesQuery = nullptr;
 
@@ -109,12 +117,17 @@ private:
     DatabaseManager() = default;
     ~DatabaseManager();
 
+    QDeadlineTimer inventoryRetry{QDeadlineTimer::Forever};
+    QDeadlineTimer salesRetry{QDeadlineTimer::Forever};
+
     // Gives a connection the manager's user name, password, host name and port.
     void applyLogin(QSqlDatabase& db) const;
     // Checks the database named by the settings key, then adds its connection
-    // and opens it when the check passed.
+    // and opens it when the check passed. When that failed for want of the
+    // server, *retry expires once a request may try again; quiet: no box then.
     void openDatabase(const QString& connectionName, const QString& settingsKey, const QString& fallbackName,
-                      const QString& version, int kind, QSqlDatabase** handle, bool* opened);
+                      const QString& version, int kind, QSqlDatabase** handle, bool* opened, QDeadlineTimer* retry,
+                      bool quiet);
     // Reads the version row on the check's connection, tests the kind and runs
     // the upgrade steps from the stored version on.
     bool checkVersion(QSqlQuery& query, const QString& currentVersion, int kind);

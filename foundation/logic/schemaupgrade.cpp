@@ -157,9 +157,13 @@ bool DatabaseManager::checkAndUpgrade(const QString& databaseName, const QString
         db.setConnectOptions(connectOptions(true));
         db.setDatabaseName(databaseName);
         // No busy box: the check takes milliseconds, less than building and painting one.
+        SqlCall::clearLastFailure(connectionName);
         if (db.open()) {
             QSqlQuery query(db);
             usable = checkVersion(query, currentVersion, kind) && prepareCommitMarkers(db);
+            checkFailure = query.lastError().isValid() ? query.lastError() : SqlCall::lastFailure(connectionName);
+        } else {
+            checkFailure = db.lastError();
         }
         db.close();
     }

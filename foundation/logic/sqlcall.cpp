@@ -1,5 +1,7 @@
 #include "foundation/logic/sqlcall.h"
 
+#include "foundation/logic/transaction.h"
+
 #include <QHash>
 #include <QStringList>
 #include <QVector>
@@ -7,6 +9,8 @@
 #include <QSqlResult>
 
 #include <mysql.h>
+// After mysql.h, whose types it uses.
+#include <ma_pvio.h>
 
 #include <vector>
 
@@ -147,6 +151,46 @@ void SqlCall::clearLastFailure(const QString& connectionName)
     failures().remove(connectionName);
 }
 
+ShortWait::ShortWait(const QSqlDatabase& db) : m_mysql(clientHandle(db.driver()))
+{
+    if (!m_mysql)
+        return;
+    mysql_get_optionv(m_mysql, MYSQL_OPT_READ_TIMEOUT, &m_readSeconds);
+    mysql_get_optionv(m_mysql, MYSQL_OPT_WRITE_TIMEOUT, &m_writeSeconds);
+    apply(kSeconds, kSeconds);
+}
+
+ShortWait::~ShortWait()
+{
+    if (m_mysql)
+        apply(m_readSeconds, m_writeSeconds);
+}
+
+void ShortWait::apply(unsigned int readSeconds, unsigned int writeSeconds)
+{
+    // The options serve a session opened from now on; the open one keeps the
+    // timeouts it was opened with unless they are set on its socket.
+    mysql_optionsv(m_mysql, MYSQL_OPT_READ_TIMEOUT, &readSeconds);
+    mysql_optionsv(m_mysql, MYSQL_OPT_WRITE_TIMEOUT, &writeSeconds);
+    if (MARIADB_PVIO* socket = m_mysql->net.pvio) {
+        socket->methods->set_timeout(socket, PVIO_READ_TIMEOUT, static_cast<int>(readSeconds));
+        socket->methods->set_timeout(socket, PVIO_WRITE_TIMEOUT, static_cast<int>(writeSeconds));
+    }
+}
+
+bool reconnectsItself(MYSQL* mysql)
+{
+    my_bool on = 0;
+    mysql_get_optionv(mysql, MYSQL_OPT_RECONNECT, &on);
+    return on != 0;
+}
+
+void setReconnect(MYSQL* mysql, bool on)
+{
+    my_bool value = on ? 1 : 0;
+    mysql_optionsv(mysql, MYSQL_OPT_RECONNECT, &value);
+}
+
 MYSQL* clientHandle(const QSqlDriver* driver)
 {
     const QVariant handle = driver ? driver->handle() : QVariant();
@@ -267,9 +311,18 @@ DirectCall::~DirectCall()
 
 void DirectCall::close()
 {
-    if (m_stmt)
-        mysql_stmt_close(m_stmt);
+    if (!m_stmt)
+        return;
+    // Closing tells the server, and the client library would reconnect a
+    // dropped connection in the middle of that.
+    MYSQL* mysql = m_stmt->mysql;
+    const bool reconnects = mysql && reconnectsItself(mysql);
+    if (mysql)
+        setReconnect(mysql, false);
+    mysql_stmt_close(m_stmt);
     m_stmt = nullptr;
+    if (reconnects)
+        setReconnect(mysql, true);
 }
 
 DirectCall& DirectCall::bind(const QVariant& value)
@@ -288,10 +341,38 @@ bool DirectCall::exec()
                             QStringLiteral("2006"));
         return fail();
     }
+    // The statement is prepared and run by one message: the client library's
+    // own reconnect would start a new session between the two and leave the
+    // connection in disorder. The call reconnects itself instead, outside a
+    // unit only (a unit turns the reconnect off), and runs once more.
+    const bool reconnects = reconnectsItself(mysql);
+    setReconnect(mysql, false);
+    bool done = run(mysql);
+    if (!done && reconnects && isConnectionLost(m_error)) {
+        qCInfo(m_category).noquote() << "The connection was lost:" << sqlErrorText(m_error) << "; it is opened again";
+        setReconnect(mysql, true);
+        // A unit that failed on the server leaves its last "in a transaction"
+        // behind (an error carries no status), and the client library refuses
+        // to reconnect from within a transaction: none is open outside a unit.
+        mysql->server_status &= ~SERVER_STATUS_IN_TRANS;
+        // The statement of the old session moves to the new one unprepared, and closes without a word to either.
+        const bool reconnected = mariadb_reconnect(mysql) == 0;
+        setReconnect(mysql, false);
+        if (!reconnected)
+            m_error = clientError(mysql, QString(), QSqlError::ConnectionError);
+        close();
+        done = reconnected && run(mysql);
+    }
+    setReconnect(mysql, reconnects);
+    return done || fail();
+}
+
+bool DirectCall::run(MYSQL* mysql)
+{
     m_stmt = mysql_stmt_init(mysql);
     if (!m_stmt) {
         m_error = clientError(mysql, QString());
-        return fail();
+        return false;
     }
     BoundValues bound(m_values);
     // The statement is prepared and run by one message: the values are bound before the statement is known.
@@ -301,7 +382,7 @@ bool DirectCall::exec()
         || mariadb_stmt_execute_direct(m_stmt, m_statement.constData(), static_cast<size_t>(m_statement.size())) != 0
         || (!m_streamed && mysql_stmt_store_result(m_stmt) != 0)) {
         m_error = statementError(m_stmt);
-        return fail();
+        return false;
     }
     return true;
 }

@@ -81,7 +81,9 @@ private:
 // library: Qt's driver resets a prepared statement on the server before each
 // run, a round trip of its own, which a till far from its server waits for on
 // every scan. Values are bound in the order of the statement's '?'; a failure
-// is logged and remembered for the connection as SqlCall's are.
+// is logged and remembered for the connection as SqlCall's are. Outside a
+// unit, a call that finds its connection lost opens it again and runs once
+// more: for reads and the session's own values, which may run twice.
 class DirectCall
 {
 public:
@@ -103,6 +105,7 @@ public:
     QSqlError error() const { return m_error; }
 
 private:
+    bool run(st_mysql* mysql);
     bool fail();
     void close();
 
@@ -116,8 +119,33 @@ private:
     const QLoggingCategory& m_category;
 };
 
+// While it lives, statements on the connection that a cashier waits for give
+// up on a server that does not answer after a few seconds, rather than after
+// the connection's own read timeout; on a session opened again meanwhile too.
+class ShortWait
+{
+public:
+    explicit ShortWait(const QSqlDatabase& db);
+    ~ShortWait();
+    ShortWait(const ShortWait&) = delete;
+    ShortWait& operator=(const ShortWait&) = delete;
+
+    static const unsigned int kSeconds = 5;
+
+private:
+    void apply(unsigned int readSeconds, unsigned int writeSeconds);
+
+    st_mysql* m_mysql;
+    unsigned int m_readSeconds = 0;
+    unsigned int m_writeSeconds = 0;
+};
+
 // The client library's handle of an open QMYSQL connection; null for another driver.
 st_mysql* clientHandle(const QSqlDriver* driver);
+// Whether the client library reconnects a dropped connection by itself on its
+// next statement; on for the program's connections except during a unit.
+bool reconnectsItself(st_mysql* mysql);
+void setReconnect(st_mysql* mysql, bool on);
 // The error the client library holds for the connection, as Qt's driver reports one.
 QSqlError clientError(st_mysql* mysql, const QString& what, QSqlError::ErrorType type = QSqlError::StatementError);
 

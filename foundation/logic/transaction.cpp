@@ -40,12 +40,7 @@ const char WAITING_FOR_OUTCOME[] = QT_TRANSLATE_NOOP(
     "Transaction", "The connection to the database server was lost while a change was being saved. Waiting for the "
                    "server to tell whether it was saved...");
 
-
-void setReconnect(MYSQL* mysql, bool on)
-{
-    my_bool value = on ? 1 : 0;
-    mysql_optionsv(mysql, MYSQL_OPT_RECONNECT, &value);
-}
+const int kCleanUpAttempts = 3;
 
 QString translate(const char* text)
 {
@@ -180,20 +175,62 @@ Outcome earlierAttempt(const QSqlDatabase& db, UnitKey* key, QVariant* result, Q
     return outcome;
 }
 
+// How many rows of the information_schema table name the marker table's
+// column or index; -1 when they could not be counted.
+int markerTableParts(const QSqlDatabase& db, const QString& schemaTable, const QString& nameColumn,
+                     const QString& name)
+{
+    SqlCall count(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.%1 WHERE TABLE_SCHEMA = DATABASE() "
+                                     "AND TABLE_NAME = :table AND %2 = :name")
+                          .arg(schemaTable, nameColumn));
+    if (!count.bind(QStringLiteral(":table"), QStringLiteral("tblCommitMarkers"))
+             .bind(QStringLiteral(":name"), name)
+             .exec()
+        || !count.next())
+        return -1;
+    return count.value(0).toInt();
+}
+
 // A table of an earlier build lacks the column a unit's result is kept in. It
 // is looked for first: an ALTER, even one that changes nothing, waits for
 // every unit in progress and runs on every node of a cluster.
 bool addResultColumn(const QSqlDatabase& db)
 {
-    SqlCall column(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
-                                      "AND TABLE_NAME = :table AND COLUMN_NAME = :column"));
-    if (!column.bind(QStringLiteral(":table"), QStringLiteral("tblCommitMarkers"))
-             .bind(QStringLiteral(":column"), QStringLiteral("RESULT_ID"))
-             .exec()
-        || !column.next())
-        return false;
-    return column.value(0).toInt() > 0
-        || SqlCall(db, QStringLiteral("ALTER TABLE tblCommitMarkers ADD COLUMN RESULT_ID BIGINT UNSIGNED NULL")).exec();
+    const int found = markerTableParts(db, QStringLiteral("COLUMNS"), QStringLiteral("COLUMN_NAME"),
+                                       QStringLiteral("RESULT_ID"));
+    return found > 0
+        || (found == 0
+            && SqlCall(db, QStringLiteral("ALTER TABLE tblCommitMarkers ADD COLUMN RESULT_ID BIGINT UNSIGNED NULL"))
+                   .exec());
+}
+
+// The clean-up reads markers by age; a table of an earlier build has no index
+// for it. Added once, while no unit holds the table for long: otherwise later.
+bool addWrittenIndex(const QSqlDatabase& db)
+{
+    const int found = markerTableParts(db, QStringLiteral("STATISTICS"), QStringLiteral("INDEX_NAME"),
+                                       QStringLiteral("WRITTEN_INDEX"));
+    return found > 0
+        || (found == 0
+            && SqlCall(db, QStringLiteral("SET STATEMENT lock_wait_timeout = 2 FOR ALTER TABLE tblCommitMarkers "
+                                          "ADD INDEX WRITTEN_INDEX (WRITTEN)"))
+                   .exec());
+}
+
+// Markers older than a day are of no use. Tills write markers all the time
+// (on a cluster, from other nodes too) and may meet the clean-up on a lock:
+// it gives up soon, and runs again a few times.
+bool dropOldMarkers(const QSqlDatabase& db)
+{
+    for (int attempt = 0; attempt < kCleanUpAttempts; ++attempt) {
+        if (attempt > 0)
+            pauseBeforeAttempt(attempt);
+        if (SqlCall(db, QStringLiteral("SET STATEMENT innodb_lock_wait_timeout = 1 FOR DELETE FROM tblCommitMarkers "
+                                       "WHERE WRITTEN < NOW() - INTERVAL 1 DAY"))
+                .exec())
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -201,13 +238,17 @@ bool addResultColumn(const QSqlDatabase& db)
 bool prepareCommitMarkers(const QSqlDatabase& db)
 {
     // As the creation scripts make it.
-    return SqlCall(db, QStringLiteral("CREATE TABLE IF NOT EXISTS tblCommitMarkers (ID BIGINT UNSIGNED NOT NULL "
-                                      "AUTO_INCREMENT, WRITTEN TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP, "
-                                      "RESULT_ID BIGINT UNSIGNED NULL, PRIMARY KEY (ID)) ENGINE = INNODB "
-                                      "CHARACTER SET utf8 COLLATE utf8_unicode_ci"))
-               .exec()
-        && addResultColumn(db)
-        && SqlCall(db, QStringLiteral("DELETE FROM tblCommitMarkers WHERE WRITTEN < NOW() - INTERVAL 1 DAY")).exec();
+    if (!SqlCall(db, QStringLiteral("CREATE TABLE IF NOT EXISTS tblCommitMarkers (ID BIGINT UNSIGNED NOT NULL "
+                                    "AUTO_INCREMENT, WRITTEN TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP, "
+                                    "RESULT_ID BIGINT UNSIGNED NULL, PRIMARY KEY (ID), INDEX WRITTEN_INDEX (WRITTEN)) "
+                                    "ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci"))
+             .exec()
+        || !addResultColumn(db))
+        return false;
+    // Housekeeping never refuses a database: what fails now is done at a later opening.
+    if (!addWrittenIndex(db) || !dropOldMarkers(db))
+        SqlCall::clearLastFailure(db.connectionName());
+    return true;
 }
 
 Transaction::Transaction(const QSqlDatabase& db) : m_driver(db.driver()), m_connection(db.connectionName())
@@ -417,10 +458,26 @@ bool isConnectionLost(unsigned int code)
     switch (code) {
     case 1047: // a cluster node that is not ready
     case 1053: // server shutdown
+    case 1158: // the server's reading or writing failed
+    case 1159:
+    case 1160:
+    case 1161:
     case 1927: // connection killed
+    case 2002: // no connection could be made
+    case 2003:
     case 2006: // server gone
     case 2013: // lost during a statement
     case 2055: // lost at reading
+    case 5013: // the socket failed at reading
+    case 5014: // or at writing
+    // A connection the client library reconnected in the middle of a call
+    // answers out of turn: its statement is of the old session, its packets
+    // out of order.
+    case 1243: // unknown statement id
+    case 2014: // commands out of sync
+    case 2027: // malformed packet
+    case 2034: // invalid parameter number
+    case 2056: // statement closed by a reconnect
         return true;
     default:
         return false;
@@ -520,8 +577,7 @@ Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVa
     setting.bind(marker);
     for (const QVariant& value : values)
         setting.bind(value);
-    // A connection dropped while idle fails its next statement and reconnects on the one after.
-    if (!setting.exec() && !(isConnectionLost(setting.error()) && setting.exec())) {
+    if (!setting.exec()) {
         *failure = setting.error();
         return Outcome::Failed;
     }

@@ -133,6 +133,7 @@ bool isConnectionLost(const QSqlError& error);
 bool isConnectionLost(unsigned int errorCode);
 
 // Creates the marker table in the connection's database when it is missing
-// (or its result column, in a table of an earlier build) and drops markers
-// older than a day; false when that failed.
+// (or its result column, in a table of an earlier build); false when that
+// failed. Then, as far as it can at the moment, adds the index on WRITTEN to
+// a table of an earlier build and drops markers older than a day.
 bool prepareCommitMarkers(const QSqlDatabase& db);

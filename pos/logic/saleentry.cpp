@@ -199,11 +199,10 @@ SaleEntry::Lookup SaleEntry::readStock(const QString& stockCode, StockRecord* st
 {
     // The read a scan waits for, in one round trip.
     static const QString text = QLatin1String(STOCK_READ);
+    const ShortWait wait(m_db);
     DirectCall call(m_db, qualified(text).toUtf8(), lcSale());
-    // A connection dropped while the till was idle fails the read and
-    // reconnects on the next statement: the read runs once more on the new one.
     call.bind(stockCode);
-    if (!call.exec() && !(isConnectionLost(call.error()) && call.exec()))
+    if (!call.exec())
         return Lookup::Failed;
     if (!call.next())
         return Lookup::NotFound;
@@ -248,6 +247,7 @@ QVariant SaleEntry::storeLine(const QString& transactionId, int itemIndex, const
     static const QString units[2] = {lineUnit(false), lineUnit(true)};
     QVariantList selected;
     QSqlError error;
+    const ShortWait wait(m_db);
     // The item index is left out: the lines shown after an unknown outcome are read anew.
     UnitKey key(QStringLiteral("line"),
                 {transactionId, stockCode, stock.id, request.quantity, request.subQuantity, request.isReturn,

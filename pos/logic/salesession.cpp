@@ -312,6 +312,7 @@ SaleSession::DeleteResult SaleSession::deleteLine(const QVariant& lineId, Stored
     if (m_linesUnsure && !readStoredLines())
         return DeleteResult::Failed;
     DeleteResult result = DeleteResult::Failed;
+    const ShortWait wait(m_sales);
     QSqlError error;
     UnitKey key(QStringLiteral("delete line"), {m_transactionId, lineId});
     // The row and its stock change commit together or not at all.
@@ -399,6 +400,7 @@ void SaleSession::markPaid()
 
 SaleSession::SaveResult SaleSession::storePayment(const ReceiptPayment& payment)
 {
+    const ShortWait wait(m_sales);
     if (m_linesUnsure && !readStoredLines())
         return SaveResult::Failed;
     // A unit of its own, so that a lost answer is looked into, never guessed;
@@ -504,6 +506,7 @@ bool SaleSession::readTotals()
 
 SaleSession::SaveResult SaleSession::park(const PendingPaymentEntry& entry, const ReceiptPayment& values)
 {
+    const ShortWait wait(m_sales);
     QSqlError error;
     if (!parkSale(m_sales, entry, values, &error)) {
         m_state = Unsaved;

@@ -2,8 +2,10 @@
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
 #include "tests/foundation/databasetesthelpers.h"
+#include "tests/support/sqlrelay.h"
 #include "tests/support/testsupport.h"
 
+#include <QScopeGuard>
 #include <QSettings>
 
 
@@ -60,6 +62,7 @@ private slots:
     void opensActiveDatabaseAndSharesQueries();
     void wrongVersionIsRefused();
     void lostConnectionIsReopened();
+    void unreachedServerIsTriedAgain();
     void closeAndResetRegistration();
     void serverConnection_data();
     void serverConnection();
@@ -167,6 +170,40 @@ void DatabaseManagerTest::lostConnectionIsReopened()
     QVERIFY(reopened->isOpen());
     QVERIFY(manager->inventoryOpen);
     QVERIFY(connectionId(manager->inventoryQuery()) > 0);
+}
+
+// The connection drops during the check: the check runs again and the
+// database opens without a word. A server that cannot be reached at all is
+// reported once, and a request after a pause tries again.
+void DatabaseManagerTest::unreachedServerIsTriedAgain()
+{
+    TestDatabase db(QStringLiteral("reach"));
+    QVERIFY(createActiveInventory(db));
+    const ServerParameters server = TestDatabase::server();
+    DatabaseManager* manager = DatabaseManager::instance();
+    SqlRelay relay;
+    manager->setServerParameters(server.user, server.password, relay.port(), server.host);
+    manager->resetInventoryConnection();
+    ModalResponder responder;
+    answerBoxes(responder, 1);
+
+    relay.arm(SqlRelay::Failure::CutAtStatement, 2);
+    QVERIFY(manager->inventoryDatabase()->isOpen());
+    QVERIFY(relay.struck());
+    QCOMPARE(boxesSeen(responder), QStringList());
+
+    manager->resetInventoryConnection();
+    manager->retryPauseMs = 0;
+    const auto pause = qScopeGuard([manager] { manager->retryPauseMs = 5000; });
+    relay.setRefusing(true);
+    QVERIFY(!manager->inventoryDatabase()->isOpen());
+    QCOMPARE(boxesSeen(responder), QStringList{cannotConnect(db.name())});
+    // Asked again while the server is still away: no second box.
+    QVERIFY(!manager->inventoryDatabase()->isOpen());
+    relay.setRefusing(false);
+    QVERIFY(manager->inventoryDatabase()->isOpen());
+    QVERIFY(manager->inventoryOpen);
+    QCOMPARE(responder.seen.size(), 1);
 }
 
 void DatabaseManagerTest::closeAndResetRegistration()

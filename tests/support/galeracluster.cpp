@@ -259,7 +259,8 @@ int runTill(const QStringList& args)
     QSqlDatabase sales = openOn(QStringLiteral("sales"), port, args.value(2), args.value(4));
     const int count = args.value(5).toInt();
     const QStringList own = args.mid(6);
-    QSqlQuery node(inventory);
+    // The node of the connection the steps run on: a sale's statements run on the sales one.
+    QSqlQuery node(mode == QLatin1String("scan") ? sales : inventory);
     if (node.exec(QStringLiteral("SELECT @@port")) && node.next())
         tillOut() << "port " << node.value(0).toInt() << Qt::endl;
 

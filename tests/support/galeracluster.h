@@ -51,7 +51,8 @@ private:
 bool catchUpNode(const QSqlDatabase& server);
 
 // What a till does, one line of output per step: "ok TEXT" or "fail TEXT", and
-// first "port N", the node's port it was served by, then "ready" (it then waits for
+// first "port N", the port of the node that serves the connection its steps
+// run on (a sale's: the sales one), then "ready" (it then waits for
 // a line on its input before its steps). Arguments: MODE PORT PASSWORD
 // INVENTORY SALES COUNT and the mode's own:
 //   scan CODE                      COUNT sale lines of the batch; TEXT "sale-id item-index"

@@ -46,10 +46,14 @@ private slots:
     void oneTripUnit();
     void takenMarkerRunsTheUnitAgain();
     void markerTableOfAnEarlierBuildGainsItsResultColumn();
+    void markerCleanUpNeverRefusesTheDatabase_data();
+    void markerCleanUpNeverRefusesTheDatabase();
     void statementRunsAfterAReconnect_data();
     void statementRunsAfterAReconnect();
     void deadNetworkFailsTheConnection_data();
     void deadNetworkFailsTheConnection();
+    void directCallAfterAKill_data();
+    void directCallAfterAKill();
 
 private:
     bool insert(int value);
@@ -534,6 +538,54 @@ void TransactionTest::markerTableOfAnEarlierBuildGainsItsResultColumn()
                           QStringLiteral("RESULT_ID|bigint(20) unsigned|YES")}));
 }
 
+void TransactionTest::markerCleanUpNeverRefusesTheDatabase_data()
+{
+    QTest::addColumn<bool>("tillHoldsAnOldMarker");
+    QTest::newRow("nothing in the way") << false;
+    QTest::newRow("a till holds an old marker") << true;
+}
+
+// Old markers go, read through an index on their age that a table of an
+// earlier build gains; a clean-up that cannot run now is left for later and
+// the database is still prepared.
+void TransactionTest::markerCleanUpNeverRefusesTheDatabase()
+{
+    QFETCH(bool, tillHoldsAnOldMarker);
+    TestDatabase earlier;
+    QVERIFY2(earlier.create(), qPrintable(earlier.lastError()));
+    QVERIFY(earlier.exec(QStringLiteral("CREATE TABLE tblCommitMarkers (ID BIGINT UNSIGNED NOT NULL AUTO_INCREMENT, "
+                                        "WRITTEN TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP, RESULT_ID BIGINT "
+                                        "UNSIGNED NULL, PRIMARY KEY (ID)) ENGINE = INNODB CHARACTER SET utf8 COLLATE "
+                                        "utf8_unicode_ci")));
+    QVERIFY(earlier.exec(QStringLiteral("INSERT INTO tblCommitMarkers (ID, WRITTEN) VALUES "
+                                        "(1, NOW() - INTERVAL 3 DAY), (2, NOW() - INTERVAL 2 DAY), (3, NOW())")));
+    const QString index = QStringLiteral("SELECT COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = "
+                                         "DATABASE() AND TABLE_NAME = 'tblCommitMarkers' AND INDEX_NAME <> 'PRIMARY'");
+    const QString markers = QStringLiteral("SELECT ID FROM tblCommitMarkers ORDER BY ID");
+    {
+        QSqlDatabase till = earlier.connection();
+        QSqlQuery holding(till);
+        if (tillHoldsAnOldMarker) {
+            QVERIFY(holding.exec(QStringLiteral("START TRANSACTION")));
+            QVERIFY(holding.exec(QStringLiteral("SELECT ID FROM tblCommitMarkers WHERE ID = 2 FOR UPDATE")));
+        }
+        QSqlDatabase check = QSqlDatabase::cloneDatabase(till, QStringLiteral("check"));
+        QVERIFY(check.open());
+        QVERIFY(prepareCommitMarkers(check));
+        check.close();
+        if (tillHoldsAnOldMarker) {
+            QCOMPARE(rows(till, markers), (QStringList{"1", "2", "3"}));
+            QVERIFY(holding.exec(QStringLiteral("ROLLBACK")));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    // The next opening does what was left.
+    if (tillHoldsAnOldMarker)
+        QVERIFY(prepareCommitMarkers(earlier.connection()));
+    QCOMPARE(rows(earlier.connection(), index), QStringList{QStringLiteral("WRITTEN")});
+    QCOMPARE(rows(earlier.connection(), markers), QStringList{QStringLiteral("3")});
+}
+
 void TransactionTest::statementRunsAfterAReconnect_data()
 {
     QTest::addColumn<bool>("reopened");
@@ -602,6 +654,48 @@ void TransactionTest::deadNetworkFailsTheConnection()
     till->wait();
     QVERIFY2(returned, "the connection waited on a silent network");
     QCOMPARE(result.load(), 0);
+}
+
+void TransactionTest::directCallAfterAKill_data()
+{
+    QTest::addColumn<bool>("killedBeforeTheCall");
+    QTest::newRow("killed while idle") << true;
+    QTest::newRow("killed after the call ran") << false;
+}
+
+// A call on a connection killed before it, or while the call still holds its
+// statement: the call after the kill reads at once on a new session, and a
+// call whose session is gone closes without harm.
+void TransactionTest::directCallAfterAKill()
+{
+    QFETCH(bool, killedBeforeTheCall);
+    const QString name = QStringLiteral("killed_till");
+    {
+        QSqlDatabase till = QSqlDatabase::cloneDatabase(m_till, name);
+        QVERIFY(till.open());
+        QSqlQuery killer(TestDatabase::serverConnection());
+        for (int round = 0; round < 5; ++round) {
+            const QString session = rows(till, QStringLiteral("SELECT CONNECTION_ID()")).value(0);
+            auto held = std::make_unique<DirectCall>(till, QByteArrayLiteral("SELECT ID FROM many WHERE ID <= ?"));
+            held->bind(3);
+            if (killedBeforeTheCall) {
+                QVERIFY(killer.exec(QStringLiteral("KILL CONNECTION %1").arg(session)));
+                QVERIFY2(held->exec(), qPrintable(sqlErrorText(held->error())));
+            } else {
+                QVERIFY(held->exec());
+                QVERIFY(killer.exec(QStringLiteral("KILL CONNECTION %1").arg(session)));
+            }
+            // Other statements meet the dead connection and open a new one
+            // while the call still holds its statement.
+            DirectCall next(till, QByteArrayLiteral("SELECT COUNT(*) FROM many WHERE ID <= ?"));
+            QVERIFY2(next.bind(3).exec(), qPrintable(sqlErrorText(next.error())));
+            QVERIFY(next.next());
+            QCOMPARE(next.value(0).toInt(), 3);
+            held.reset();
+            QCOMPARE(rows(till, QStringLiteral("SELECT 2")), QStringList{QStringLiteral("2")});
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 TILLVANE_LOGIC_TEST_MAIN(TransactionTest)

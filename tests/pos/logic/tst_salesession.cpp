@@ -8,6 +8,8 @@
 #include "tests/support/testenvironment.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <atomic>
@@ -47,6 +49,10 @@ private slots:
     void lostCommitWithTheServerAway_data();
     void lostCommitWithTheServerAway();
     void paymentAfterALineStoredUnseenIsRefused();
+    void tillScansAgainAfterItsConnectionsDropped_data();
+    void tillScansAgainAfterItsConnectionsDropped();
+    void stalledServerIsAnsweredSoon_data();
+    void stalledServerIsAnsweredSoon();
 
 private:
     std::unique_ptr<SaleSession> newSession(const SaleSettings& settings = SaleSettings()) const;
@@ -114,6 +120,39 @@ QThread* killAtUpdate(qint64 tillConnection, std::atomic<bool>* killed)
         }
         QSqlDatabase::removeDatabase(QStringLiteral("killer"));
     });
+}
+
+// The database manager's connections, opened anew to the server at the port.
+void connectManagerTo(int port)
+{
+    const ServerParameters server = TestDatabase::server();
+    DatabaseManager* manager = DatabaseManager::instance();
+    manager->setServerParameters(server.user, server.password, port, server.host);
+    manager->resetInventoryConnection();
+    manager->resetSalesConnection();
+}
+
+// The server sessions of the database manager's two connections.
+QStringList managerSessions()
+{
+    DatabaseManager* manager = DatabaseManager::instance();
+    return rows(*manager->inventoryDatabase(), QStringLiteral("SELECT CONNECTION_ID()"))
+        + rows(*manager->salesDatabase(), QStringLiteral("SELECT CONNECTION_ID()"));
+}
+
+// Whether the server ended the sessions within a few seconds.
+bool sessionsEnd(const QStringList& sessions)
+{
+    const QSqlDatabase watcher = TestDatabase::serverConnection();
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        if (rows(watcher, QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID IN (?, ?)"),
+                 {sessions.value(0), sessions.value(1)})
+            == QStringList(QStringLiteral("0")))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
 }
 
 } // namespace
@@ -819,6 +858,125 @@ void SaleSessionTest::paymentAfterALineStoredUnseenIsRefused()
     payment.paid = payment.grandTotal;
     QCOMPARE(session->savePayment(payment), SaleSession::SaveResult::Saved);
     QCOMPARE(m_fixture->sales(), QStringList(session->transactionId() + QStringLiteral("|anna|21.5|0|0|2")));
+}
+
+void SaleSessionTest::tillScansAgainAfterItsConnectionsDropped_data()
+{
+    QTest::addColumn<QString>("drop");
+    QTest::addColumn<bool>("afterDeletion");
+    QTest::newRow("idle past the server's timeout") << QStringLiteral("timeout") << false;
+    QTest::newRow("killed while idle") << QStringLiteral("kill") << false;
+    QTest::newRow("killed while idle after a deletion") << QStringLiteral("kill") << true;
+    QTest::newRow("server restarted") << QStringLiteral("restart") << false;
+    QTest::newRow("server restarted after a deletion") << QStringLiteral("restart") << true;
+}
+
+// The server drops the till's own connections under an open sale: the next
+// scans are read and stored at once, each on its first attempt.
+void SaleSessionTest::tillScansAgainAfterItsConnectionsDropped()
+{
+    QFETCH(QString, drop);
+    QFETCH(bool, afterDeletion);
+    // Through a relay, which can drop every connection as a restart does.
+    SqlRelay relay;
+    connectManagerTo(relay.port());
+    const auto reconnect = qScopeGuard([] { connectManagerTo(TestDatabase::server().port); });
+    SalesModel shown;
+    auto session = newSession();
+    session->setUserName(QStringLiteral("anna"));
+    session->showLines(&shown);
+    QCOMPARE(session->enterLine(QStringLiteral("123"), LineRequest()).result, LineOutcome::Result::Added);
+    if (afterDeletion) {
+        StoredLine line;
+        StockRecord batch;
+        QCOMPARE(session->deleteLine(shown.record(0).value(0), &line, &batch), SaleSession::DeleteResult::Deleted);
+    }
+    const int kept = afterDeletion ? 0 : 1;
+
+    const QStringList sessions = managerSessions();
+    QCOMPARE(sessions.size(), 2);
+    if (drop == QLatin1String("timeout")) {
+        DatabaseManager* manager = DatabaseManager::instance();
+        for (QSqlDatabase* db : {manager->inventoryDatabase(), manager->salesDatabase()})
+            QVERIFY(QSqlQuery(*db).exec(QStringLiteral("SET SESSION wait_timeout = 1")));
+    } else if (drop == QLatin1String("kill")) {
+        QSqlQuery killer(TestDatabase::serverConnection());
+        for (const QString& id : sessions)
+            QVERIFY(killer.exec(QStringLiteral("KILL CONNECTION %1").arg(id)));
+    } else {
+        relay.setRefusing(true);
+        relay.cutAll();
+        // While the server is away a scan fails, and stores nothing.
+        QCOMPARE(session->enterLine(QStringLiteral("123"), LineRequest()).result, LineOutcome::Result::ReadFailed);
+        relay.setRefusing(false);
+    }
+    QVERIFY(sessionsEnd(sessions));
+
+    for (int scan = 0; scan < 3; ++scan)
+        QCOMPARE(session->enterLine(QStringLiteral("123"), LineRequest()).result, LineOutcome::Result::Added);
+    QCOMPARE(m_fixture->lines().size(), kept + 3);
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("%1|0").arg(7 - kept));
+    compareShownWithStored(shown, session->transactionId());
+}
+
+void SaleSessionTest::stalledServerIsAnsweredSoon_data()
+{
+    QTest::addColumn<QString>("stall");
+    QTest::addColumn<int>("result");
+    QTest::newRow("server stopped at the batch's read") << QStringLiteral("read")
+                                                        << int(LineOutcome::Result::ReadFailed);
+    QTest::newRow("connection stopped at the line's unit") << QStringLiteral("unit")
+                                                           << int(LineOutcome::Result::LineNotStored);
+    QTest::newRow("the batch locked by a till gone silent") << QStringLiteral("lock")
+                                                            << int(LineOutcome::Result::StockNotChanged);
+}
+
+// A server or connection that stops answering, or a lock that a till gone
+// silent still holds, fails the scan after a few seconds rather than holding
+// the till for a minute; the bound below only tells those apart. Nothing of
+// the line stays, and the next scan works.
+void SaleSessionTest::stalledServerIsAnsweredSoon()
+{
+    QFETCH(QString, stall);
+    QFETCH(int, result);
+    SqlRelay relay;
+    connectManagerTo(relay.port());
+    const auto reconnect = qScopeGuard([] { connectManagerTo(TestDatabase::server().port); });
+    auto session = newSession();
+    session->setUserName(QStringLiteral("anna"));
+    QVERIFY(session->createSale(QStringLiteral("anna"), QDateTime::currentDateTime()));
+
+    const bool locked = stall == QLatin1String("lock");
+    if (locked) {
+        QVERIFY(m_fixture->execInventory(QStringLiteral("START TRANSACTION")));
+        QVERIFY(m_fixture->execInventory(QStringLiteral("SELECT * FROM tblInventory WHERE BAR_CODE = '123' FOR UPDATE")));
+    } else if (stall == QLatin1String("read")) {
+        relay.arm(SqlRelay::Failure::StallAtStatement);
+        // New connections are accepted and never answered, as by a stopped server.
+        relay.setSilent(true);
+    } else {
+        // The connection stops after the read and the unit's values; new ones work.
+        relay.arm(SqlRelay::Failure::StallAtStatement, 3);
+    }
+    const auto free = [&] {
+        relay.setSilent(false);
+        relay.cutAll();
+        if (locked)
+            m_fixture->execInventory(QStringLiteral("ROLLBACK"));
+    };
+    auto release = qScopeGuard(free);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(int(session->enterLine(QStringLiteral("123"), LineRequest()).result), result);
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QStringLiteral("answered after %1 ms").arg(clock.elapsed())));
+    QVERIFY(locked || relay.struck());
+    release.dismiss();
+    free();
+
+    QCOMPARE(m_fixture->lines(), QStringList());
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("10|0"));
+    QCOMPARE(int(session->enterLine(QStringLiteral("123"), LineRequest()).result), int(LineOutcome::Result::Added));
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("9|0"));
 }
 
 TILLVANE_LOGIC_TEST_MAIN(SaleSessionTest)
