@@ -2704,10 +2704,6 @@ MODE</source>
         <translation>وضع الإرجاع: الأصناف المدخلة الآن هي مبالغ مستردة. اضغط F7 لإنهائه.</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>إجمالي الإرجاع %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>وضع الإرجاع متوقف: الأصناف المدخلة الآن تُباع.</translation>
     </message>
@@ -2742,6 +2738,10 @@ MODE</source>
     <message>
         <source>Paid amount is less than due amount</source>
         <translation>المبلغ المدفوع أقل من المبلغ المستحق</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>استرداد %1</translation>
     </message>
 </context>
 <context>

@@ -2704,10 +2704,6 @@ MODE</source>
         <translation>ফেরত মোড: এখন লেখা আইটেমগুলোর টাকা ফেরত দেওয়া হবে। এটি শেষ করতে F7 চাপুন।</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>মোট ফেরত %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>ফেরত মোড বন্ধ: এখন লেখা আইটেমগুলো বিক্রি হবে।</translation>
     </message>
@@ -2742,6 +2738,10 @@ MODE</source>
     <message>
         <source>Paid amount is less than due amount</source>
         <translation>পরিশোধিত পরিমাণ প্রাপ্য পরিমাণের চেয়ে কম</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>ফেরত %1</translation>
     </message>
 </context>
 <context>

@@ -2704,10 +2704,6 @@ MODE</source>
         <translation>退货模式：现在输入的商品将作为退款处理。按 F7 结束。</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>退货合计 %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>退货模式已关闭：现在输入的商品将作为销售处理。</translation>
     </message>
@@ -2742,6 +2738,10 @@ MODE</source>
     <message>
         <source>Paid amount is less than due amount</source>
         <translation>已付金额少于应付金额</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>退款 %1</translation>
     </message>
 </context>
 <context>

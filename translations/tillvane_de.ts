@@ -2704,10 +2704,6 @@ MODUS</translation>
         <translation>RÜCKGABEMODUS: Jetzt erfasste Artikel werden erstattet. Zum Beenden F7 drücken.</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>RÜCKGABE GESAMT %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>Rückgabemodus ist aus: Jetzt erfasste Artikel werden verkauft.</translation>
     </message>
@@ -2742,6 +2738,10 @@ MODUS</translation>
     <message>
         <source>Paid amount is less than due amount</source>
         <translation>Der bezahlte Betrag ist kleiner als der fällige Betrag</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>ERSTATTUNG %1</translation>
     </message>
 </context>
 <context>

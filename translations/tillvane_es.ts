@@ -2704,10 +2704,6 @@ FACTURA</translation>
         <translation>MODO DEVOLUCIÓN: los artículos introducidos ahora son reembolsos. Pulse F7 para terminarlo.</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>TOTAL DEVOLUCIÓN %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>El modo devolución está desactivado: los artículos introducidos ahora se venden.</translation>
     </message>
@@ -2742,6 +2738,10 @@ FACTURA</translation>
     <message>
         <source>Paid amount is less than due amount</source>
         <translation>El importe pagado es menor que el importe adeudado</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>REEMBOLSO %1</translation>
     </message>
 </context>
 <context>

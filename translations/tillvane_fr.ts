@@ -2704,10 +2704,6 @@ FACTURE</translation>
         <translation>MODE RETOUR : les articles saisis maintenant sont remboursés. Appuyez sur F7 pour le terminer.</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>TOTAL RETOUR %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>Le mode retour est désactivé : les articles saisis maintenant sont vendus.</translation>
     </message>
@@ -2742,6 +2738,10 @@ FACTURE</translation>
     <message>
         <source>Paid amount is less than due amount</source>
         <translation>Le montant payé est inférieur au montant dû</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>REMBOURSEMENT %1</translation>
     </message>
 </context>
 <context>

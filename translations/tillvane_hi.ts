@@ -2704,10 +2704,6 @@ MODE</source>
         <translation>रिटर्न मोड: अब दर्ज किए गए आइटम रिफ़ंड हैं। इसे समाप्त करने के लिए F7 दबाएँ।</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>कुल रिटर्न %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>रिटर्न मोड बंद है: अब दर्ज किए गए आइटम बेचे जाएँगे।</translation>
     </message>
@@ -2742,6 +2738,10 @@ MODE</source>
     <message>
         <source>Paid amount is less than due amount</source>
         <translation>भुगतान की गई राशि देय राशि से कम है</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>धनवापसी %1</translation>
     </message>
 </context>
 <context>

@@ -2704,10 +2704,6 @@ FATTURA</translation>
         <translation>MODALITÀ RESO: gli articoli inseriti ora sono rimborsi. Premi F7 per terminarla.</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>TOTALE RESO %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>La modalità reso è disattivata: gli articoli inseriti ora vengono venduti.</translation>
     </message>
@@ -2742,6 +2738,10 @@ FATTURA</translation>
     <message>
         <source>Paid amount is less than due amount</source>
         <translation>L&apos;importo pagato è inferiore all&apos;importo dovuto</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>RIMBORSO %1</translation>
     </message>
 </context>
 <context>

@@ -2704,10 +2704,6 @@ MODE</source>
         <translation>返品モード: 今入力する品目は返金になります。終了するには F7 を押してください。</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>返品合計 %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>返品モードはオフです: 今入力する品目は販売されます。</translation>
     </message>
@@ -2742,6 +2738,10 @@ MODE</source>
     <message>
         <source>Paid amount is less than due amount</source>
         <translation>支払額が請求額より少ないです</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>返金 %1</translation>
     </message>
 </context>
 <context>

@@ -2704,10 +2704,6 @@ MODE</source>
         <translation>반품 모드: 지금 입력하는 품목은 환불됩니다. 종료하려면 F7을 누르세요.</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>반품 합계 %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>반품 모드 꺼짐: 지금 입력하는 품목은 판매됩니다.</translation>
     </message>
@@ -2742,6 +2738,10 @@ MODE</source>
     <message>
         <source>Paid amount is less than due amount</source>
         <translation>결제 금액이 청구 금액보다 적습니다</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>환불 %1</translation>
     </message>
 </context>
 <context>

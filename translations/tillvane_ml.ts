@@ -2704,10 +2704,6 @@ INVOIS</translation>
         <translation>MOD PULANGAN: item yang dimasukkan sekarang ialah bayaran balik. Tekan F7 untuk menamatkannya.</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>JUMLAH PULANGAN %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>Mod pulangan dimatikan: item yang dimasukkan sekarang akan dijual.</translation>
     </message>
@@ -2742,6 +2738,10 @@ INVOIS</translation>
     <message>
         <source>Paid amount is less than due amount</source>
         <translation>Jumlah dibayar kurang daripada jumlah perlu dibayar</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>റീഫണ്ട് %1</translation>
     </message>
 </context>
 <context>

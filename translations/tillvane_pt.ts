@@ -2704,10 +2704,6 @@ FATURA</translation>
         <translation>MODO DE DEVOLUÇÃO: os artigos introduzidos agora são reembolsos. Prima F7 para o terminar.</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>TOTAL DA DEVOLUÇÃO %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>O modo de devolução está desligado: os artigos introduzidos agora são vendidos.</translation>
     </message>
@@ -2742,6 +2738,10 @@ FATURA</translation>
     <message>
         <source>Paid amount is less than due amount</source>
         <translation>O valor pago é inferior ao valor em dívida</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>REEMBOLSO %1</translation>
     </message>
 </context>
 <context>

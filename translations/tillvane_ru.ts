@@ -2704,10 +2704,6 @@ MODE</source>
         <translation>РЕЖИМ ВОЗВРАТА: вводимые сейчас позиции оформляются как возврат денег. Нажмите F7, чтобы завершить его.</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>ИТОГО ВОЗВРАТ %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>Режим возврата выключен: вводимые сейчас позиции продаются.</translation>
     </message>
@@ -2742,6 +2738,10 @@ MODE</source>
     <message>
         <source>Paid amount is less than due amount</source>
         <translation>Оплаченная сумма меньше суммы к оплате</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>ВОЗВРАТ %1</translation>
     </message>
 </context>
 <context>

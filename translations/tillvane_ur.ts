@@ -2704,10 +2704,6 @@ MODE</source>
         <translation>واپسی موڈ: اب درج کیے گئے آئٹمز کی رقم واپس کی جائے گی۔ اسے ختم کرنے کے لیے F7 دبائیں۔</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>واپسی کا کل %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>واپسی موڈ بند ہے: اب درج کیے گئے آئٹمز فروخت ہوں گے۔</translation>
     </message>
@@ -2742,6 +2738,10 @@ MODE</source>
     <message>
         <source>Paid amount is less than due amount</source>
         <translation>ادا شدہ رقم واجب الادا رقم سے کم ہے</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>رقم کی واپسی %1</translation>
     </message>
 </context>
 <context>
