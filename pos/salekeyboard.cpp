@@ -103,9 +103,12 @@ void SaleKeyboard::returnFocus()
         return;
     }
     // The field holds no entered code (each Enter empties it): only what is
-    // being typed, which the next key goes on with.
-    m_scanner->deselect();
-    m_scanner->setFocus();
+    // being typed, which the next key goes on with. Nothing is repainted
+    // where nothing changes.
+    if (m_scanner->hasSelectedText())
+        m_scanner->deselect();
+    if (!m_scanner->hasFocus())
+        m_scanner->setFocus();
 }
 
 int SaleKeyboard::showBox(const std::function<int()>& box)
