@@ -718,8 +718,9 @@ void CposTest::screenShowsWhatItDrawsAfresh()
     SaleScreen screen;
     const QWidget* regions[] = {screen.widget<QTableView>("tableViewItems"), screen.widget<QWidget>("groupBox_7")};
     const auto compareShown = [&] {
-        // Scroll bars shown or hidden by the delayed layout repaint in the next round.
-        QCoreApplication::processEvents();
+        // Scroll bars shown or hidden by the delayed layout repaint in the next
+        // rounds; the view's delayed layout is a timer that may not be due in the first.
+        QTest::qWait(20);
         const QImage shown = screen.host.screen()->grabWindow(screen.host.winId()).toImage();
         const QImage afresh = screen.host.grab().toImage();
         for (const QWidget* region : regions) {
