@@ -210,6 +210,7 @@ private slots:
     void questionsDefaultToChangingNothing();
     void totalSaysWhichWayTheMoneyGoes_data();
     void totalSaysWhichWayTheMoneyGoes();
+    void linesGetTheRoom();
     void fiftyScansAmongEveryAction();
 
     void poleDisplayShowsTheSale();
@@ -1695,6 +1696,24 @@ void CposTest::totalSaysWhichWayTheMoneyGoes()
     QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), label);
     screen.pos->on_pushNew_clicked(true, false);
     QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), QStringLiteral("TOTAL $"));
+}
+
+// On a 1366 x 768 till the table shows a customer's basket, not four or five
+// lines: the scanner field and the product search share a row.
+void CposTest::linesGetTheRoom()
+{
+    SaleScreen screen;
+    screen.host.setGeometry(0, 0, 1366, 768);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto* lines = screen.widget<QTableView>("tableViewItems");
+    QVERIFY2(lines->viewport()->height() >= 6 * lines->verticalHeader()->defaultSectionSize(),
+             qPrintable(QString::number(lines->viewport()->height())));
+    // The totals keep the height their text needs.
+    for (const char* name : {"lineEditTotal", "lineEditPaid", "lineEditChange", "lineEditTax"}) {
+        const QLineEdit* field = screen.edit(name);
+        QVERIFY2(field->height() >= field->sizeHint().height(), name);
+    }
 }
 
 // A till's hour: 50 scans among every action of the screen. Each sale holds
