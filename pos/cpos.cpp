@@ -12,27 +12,22 @@
 #include "settings/settingsdialog.h"
 #include "ui_cpos.h"
 
-#include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QIcon>
 #include <QImage>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScroller>
 #include <QSettings>
-#include <QShortcut>
 #include <QSqlQueryModel>
 #include <QSqlTableModel>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -117,13 +112,12 @@ CPOS::CPOS(QWidget* parent)
     for (QAbstractScrollArea* area : dragScrolled)
         QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
 
-    ui->lineEditPaid->installEventFilter(this);
-
     poleDisplayEnabled = boolSetting("enable_pole_display", false);
     if (poleDisplayEnabled)
         QTimer::singleShot(0, this, &CPOS::OnInitializePoleDisplay);
 
     readSettings();
+    setupKeyboard();
     setupPaymentStatusCombos();
     setupTabs();
     setupDateFields();
@@ -143,8 +137,6 @@ CPOS::CPOS(QWidget* parent)
     ui->lineEditBarCode->setMaximumSize(0, 0);
     ui->groupBox->updateGeometry();
 
-    showWelcomeTip();
-
     // The mode button's toggled handler switches the screen to invoice mode.
     session.setInvoiceMode(posMode == 0);
     if (invoiceMode)
@@ -163,8 +155,7 @@ CPOS::CPOS(QWidget* parent)
                             "ctrl_plus_six", "ctrl_plus_seven", "ctrl_plus_eight", "ctrl_plus_nine"})
         quickPayAmounts << textSetting(key, QStringLiteral("0.00"));
 
-    createShortcuts();
-    QTimer::singleShot(0, this, &CPOS::SetFocusOnBarCode);
+    QTimer::singleShot(0, this, &CPOS::showWelcomeTip);
 }
 
 CPOS::~CPOS()
@@ -316,7 +307,7 @@ void CPOS::setupTexts()
         ui->lineEditSubItems->hide();
         ui->labelSubQty->hide();
     }
-    ui->labelTotal->setText(tr("TOTAL %1").arg(currencySymbol));
+    showTotalLabel();
     ui->labelPaid->setText(tr("PAID %1").arg(currencySymbol));
     ui->labelChange->setText(tr("DUE %1").arg(currencySymbol));
     ui->labelAbsDiscount->setText(tr("Discount %1").arg(currencySymbol));
@@ -416,64 +407,7 @@ void CPOS::showWelcomeTip()
            "settings.</p><p><b>Product Selection: </b>You can use product buttons with images on the screen for "
            "product selection, or type the name of product in product selection box.</p>"),
         AppContext::instance()->mainWindow, false, true);
-    tip.exec();
-}
-
-void CPOS::createShortcuts()
-{
-    struct ShortcutSlot
-    {
-        QKeySequence keys;
-        void (CPOS::*slot)();
-    };
-    const ShortcutSlot shortcuts[] = {
-        {QKeySequence(Qt::CTRL + Qt::Key_0), &CPOS::on_CtrlZero},
-        {QKeySequence(Qt::CTRL + Qt::Key_1), &CPOS::on_CtrlOne},
-        {QKeySequence(Qt::CTRL + Qt::Key_2), &CPOS::on_CtrlTwo},
-        {QKeySequence(Qt::CTRL + Qt::Key_3), &CPOS::on_CtrlThree},
-        {QKeySequence(Qt::CTRL + Qt::Key_4), &CPOS::on_CtrlFour},
-        {QKeySequence(Qt::CTRL + Qt::Key_5), &CPOS::on_CtrlFive},
-        {QKeySequence(Qt::CTRL + Qt::Key_6), &CPOS::on_CtrlSix},
-        {QKeySequence(Qt::CTRL + Qt::Key_7), &CPOS::on_CtrlSeven},
-        {QKeySequence(Qt::CTRL + Qt::Key_8), &CPOS::on_CtrlEight},
-        {QKeySequence(Qt::CTRL + Qt::Key_9), &CPOS::on_CtrlNine},
-        {QKeySequence(Qt::CTRL + Qt::Key_P), &CPOS::on_CtrlP},
-        {QKeySequence(Qt::CTRL + Qt::Key_D), &CPOS::on_CtrlD},
-        {QKeySequence(Qt::CTRL + Qt::Key_Q), &CPOS::on_CtrlQ},
-        {QKeySequence(Qt::CTRL + Qt::Key_G), &CPOS::on_CtrlC},
-        {QKeySequence(Qt::CTRL + Qt::Key_T), &CPOS::on_CtrlT},
-        {QKeySequence(Qt::CTRL + Qt::Key_L), &CPOS::on_CtrlL},
-        {QKeySequence(Qt::CTRL + Qt::Key_S), &CPOS::on_CtrlS},
-        {QKeySequence(Qt::CTRL + Qt::Key_N), &CPOS::on_CtrlN},
-        {QKeySequence(Qt::CTRL + Qt::Key_R), &CPOS::on_CtrlR},
-        {QKeySequence(Qt::CTRL + Qt::Key_X), &CPOS::on_CtrlX},
-        {QKeySequence(Qt::CTRL + Qt::Key_K), &CPOS::on_CtrlK},
-        {QKeySequence(Qt::CTRL + Qt::Key_Plus), &CPOS::on_Plus},
-        {QKeySequence(Qt::CTRL + Qt::Key_Minus), &CPOS::on_Minus},
-        {QKeySequence(Qt::CTRL + Qt::Key_F), &CPOS::on_CtrlF},
-    };
-    for (const ShortcutSlot& entry : shortcuts) {
-        auto* shortcut = new QShortcut(entry.keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, entry.slot);
-        screenKeys << entry.keys;
-    }
-    keepShortcutsFromFields();
-}
-
-void CPOS::keepShortcutsFromFields()
-{
-    for (const QAbstractButton* button : findChildren<QAbstractButton*>()) {
-        if (!button->shortcut().isEmpty())
-            screenKeys << button->shortcut();
-    }
-    // An editable combo box hands the key to its line edit directly, past that edit's filters.
-    for (QWidget* child : findChildren<QWidget*>()) {
-        if (qobject_cast<QLineEdit*>(child) || qobject_cast<QComboBox*>(child)
-            || qobject_cast<QAbstractSpinBox*>(child) || qobject_cast<QTextEdit*>(child)
-            || qobject_cast<QPlainTextEdit*>(child))
-            child->installEventFilter(this);
-    }
+    showBox(&tip);
 }
 
 QString CPOS::plainToolTip(const QString& text)

@@ -8,6 +8,7 @@
 #include "pos/numberpad.h"
 
 #include <QList>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScrollArea>
 #include <QSet>
@@ -33,6 +34,7 @@ class QSqlQueryModel;
 class QSqlRecord;
 class QSqlTableModel;
 class QTimer;
+class SaleKeyboard;
 class SaleTemplateValues;
 class SalesModel;
 class SmallReceipt;
@@ -45,7 +47,8 @@ struct SaleDocument;
 // display. It runs inside the main window's sale dialog. The implementation is
 // split by concern: construction (cpos.cpp), sale entry (cpos_entry.cpp), line
 // deletion and return mode (cpos_lines.cpp), product buttons (cpos_buttons.cpp),
-// item selection (cpos_selection.cpp), keys, focus and status line (cpos_keys.cpp),
+// item selection (cpos_selection.cpp), the screen's keys and status line
+// (cpos_keys.cpp; the focus and scanner rules are SaleKeyboard's),
 // the pole display (cpos_display.cpp), payment and the sale's lifecycle
 // (cpos_payment.cpp), printing and e-mail (cpos_print.cpp), receipt and invoice
 // mode with the sale's customer (cpos_invoice.cpp), reopening stored sales
@@ -108,7 +111,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 public slots:
-    bool eventFilter(QObject* obj, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;
 
     // Sale entry: the stock code in lineEditBarCode becomes a line of the sale.
@@ -140,7 +142,6 @@ public slots:
     void OnInitializePoleDisplay();
 
     // Keys, focus and status line.
-    void SetFocusOnBarCode();
     void OnBlinkingTimeout();
     void OnStatusWatchDogTimeout();
     void OnStatusShowTimeout();
@@ -153,15 +154,6 @@ public slots:
     void on_lineEditAbsDiscount_returnPressed();
     void on_lineEditItems_returnPressed();
     void on_lineEditSubItems_returnPressed();
-    void on_CtrlP();
-    void on_CtrlD();
-    void on_CtrlQ();
-    void on_CtrlC();
-    void on_CtrlR();
-    void on_CtrlL();
-    void on_CtrlS();
-    void on_CtrlF();
-    void on_CtrlZero();
     void on_lineEditPaid_returnPressed();
 
     // Payment and the sale's lifecycle. The payment returns 0 when saved or
@@ -173,15 +165,6 @@ public slots:
     void on_pushNew_clicked();
     void on_pushButtonClose_clicked();
     void on_CtrlX();
-    void on_CtrlOne();
-    void on_CtrlTwo();
-    void on_CtrlThree();
-    void on_CtrlFour();
-    void on_CtrlFive();
-    void on_CtrlSix();
-    void on_CtrlSeven();
-    void on_CtrlEight();
-    void on_CtrlNine();
     void on_lineEditPaid_textChanged(const QString& text);
     void on_comboInvoiceStatus_currentIndexChanged(int index);
     void on_comboReceiptStatus_currentIndexChanged(int index);
@@ -244,10 +227,14 @@ private:
     void setupCategories();
     void setupProductSearch();
     void showWelcomeTip();
-    void createShortcuts();
     // The screen's keys act wherever the focus is: a focused field would take
     // Ctrl+X as cut or Ctrl+K as delete to the end.
-    void keepShortcutsFromFields();
+    void setupKeyboard();
+    // A tip or a question, once no scan is arriving; the scanner field has
+    // the focus after it.
+    int showBox(QDialog* box);
+    // Yes or No to a step that books money or deletes data; Enter answers No.
+    bool confirm(const QString& title, const QString& text, QMessageBox::Icon icon = QMessageBox::Question);
 
     // Sale entry.
     // The stock code becomes a line of the sale, with the quantities, price
@@ -279,6 +266,9 @@ private:
     void showLineOnDisplay(double lineTotal);
     // Total, tax, due and the display after a line came or went.
     void showSaleTotals(double lineTotal);
+    // The session's total and tax in their fields.
+    void showTotals();
+    void showTotalLabel();
     void finishEntry();
 
     // Product buttons.
@@ -301,12 +291,15 @@ private:
     // Fills the chosen product's name and the price one unit is charged; false
     // when the code has no stock.
     bool showSelectedProduct();
+    // The code a prompt or picker gave, shown as the chosen item.
+    void showPickedProduct();
     void enterFromField();
 
     // Status line. With no message current it is hidden, or reminds of return mode while that is on.
     void clearStatus();
     void showIdleStatus();
     static QString returnModeText();
+    void deleteCurrentLine();
     // The RETURN button's state shows on the totals and the status line.
     void showReturnMode();
     // Sets return mode without its tip.
@@ -403,8 +396,7 @@ private:
     const bool& warnOutOfStock;
     const QString& storeId;
     const QString& terminalId;
-    // The keys of the screen's shortcuts and buttons.
-    QList<QKeySequence> screenKeys;
+    SaleKeyboard* keyboard = nullptr;
     QTimer* blinkTimer = nullptr;
     QTimer* statusWatchDogTimer = nullptr;
     QTimer* statusShowTimer = nullptr;

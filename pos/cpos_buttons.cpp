@@ -5,6 +5,7 @@
 #include "foundation/errordialog.h"
 #include "foundation/logic/databasemanager.h"
 #include "pos/cposbutton.h"
+#include "pos/salekeyboard.h"
 #include "ui_cpos.h"
 
 #include <QDateTime>
@@ -149,6 +150,12 @@ void CPOS::PosButtonClicked()
     const auto* button = qobject_cast<CPosButton*>(sender());
     if (!button)
         return;
+    enterCode(button->code());
+    const QDateTime now = QDateTime::currentDateTime();
+    ui->dateTimeInvoiceTimeStamp->setDateTime(now);
+    ui->dateTimeReceiptTimeStamp->setDateTime(now);
+    session.setChanged(true);
+    // After the line: a scan that arrives while the tip is open comes after it too.
     ErrorDialog tip(
         QStringLiteral("err_msg_44"), tr("Buttons Layout"),
         tr("<p><b>Product Buttons Layout and Size</b><br><br>These buttons are fully customizable. You can hide or "
@@ -157,12 +164,9 @@ void CPOS::PosButtonClicked()
            "buttons. You can open POS settings by pressing More button or F1, then by clicking on POS settings "
            "button.</p>"),
         this, false, true);
-    tip.exec();
-    enterCode(button->code());
-    const QDateTime now = QDateTime::currentDateTime();
-    ui->dateTimeInvoiceTimeStamp->setDateTime(now);
-    ui->dateTimeReceiptTimeStamp->setDateTime(now);
-    session.setChanged(true);
+    showBox(&tip);
+    // The next Enter is a scan's, never this button's again.
+    keyboard->returnFocus();
 }
 
 void CPOS::on_comboCategory_currentIndexChanged(const QString& text)

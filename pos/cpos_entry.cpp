@@ -4,6 +4,7 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/transaction.h"
+#include "foundation/logic/money.h"
 #include "pos/logic/poledisplay.h"
 #include "pos/logic/salesmodel.h"
 #include "ui_cpos.h"
@@ -11,7 +12,6 @@
 #include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLocale>
-#include <QMessageBox>
 #include <QTableView>
 
 namespace {
@@ -308,11 +308,10 @@ SaleCalculator CPOS::saleCalculator() const
 
 bool CPOS::confirmOutOfStockSale()
 {
-    return QMessageBox::warning(this, tr("Out of Stock Item"),
-                                tr("This item is out of stock. Do you still want to proceed with the sale? Press Yes "
-                                   "to proceed, and No to cancel."),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
-        == QMessageBox::Yes;
+    return confirm(tr("Out of Stock Item"),
+                   tr("This item is out of stock. Do you still want to proceed with the sale? Press Yes to proceed, "
+                      "and No to cancel."),
+                   QMessageBox::Warning);
 }
 
 void CPOS::showLineOnDisplay(double lineTotal)
@@ -320,15 +319,27 @@ void CPOS::showLineOnDisplay(double lineTotal)
     if (!poleDisplayEnabled || !poleDisplay)
         return;
     poleDisplay->showPrice(locale->toString(lineTotal, 'f', decimalPlaces));
-    poleDisplay->showTotal(ui->lineEditTotal->text());
+    poleDisplay->showTotal(session.payment().format(grandTotal));
 }
 
 void CPOS::showSaleTotals(double lineTotal)
 {
-    ui->lineEditTotal->setText(session.payment().format(grandTotal));
+    showTotals();
     showLineOnDisplay(lineTotal);
-    ui->lineEditTax->setText(locale->toString(totalTax, 'f', decimalPlaces));
     on_lineEditPaid_textChanged(ui->lineEditPaid->text());
+}
+
+void CPOS::showTotals()
+{
+    ui->lineEditTotal->setText(session.payment().format(grandTotal));
+    ui->lineEditTax->setText(fixedText(session.shownTax(), decimalPlaces, *locale));
+    showTotalLabel();
+}
+
+void CPOS::showTotalLabel()
+{
+    // Which way the money goes: a return within a larger sale is still paid for.
+    ui->labelTotal->setText((session.shownTotal() < 0 ? tr("REFUND %1") : tr("TOTAL %1")).arg(currencySymbol));
 }
 
 void CPOS::finishEntry()

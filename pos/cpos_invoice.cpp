@@ -143,7 +143,7 @@ void CPOS::chooseCustomer()
            "(selected state). Please press this button again to deselect existing customer and the button will return "
            "to it's normal state.</p>"),
         this, false, true);
-    tip.exec();
+    showBox(&tip);
     ui->tabWidget->setCurrentIndex(showPosButtons ? 1 : 0);
     showCustomerFields(selectedCustomer);
     if (invoiceMode)

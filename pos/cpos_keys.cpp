@@ -1,11 +1,15 @@
-// Sale screen: keys, focus and the blinking status line.
+// Sale screen: its keys and the blinking status line.
 
 #include "pos/cpos.h"
 
+#include "pos/salekeyboard.h"
 #include "ui_cpos.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -80,25 +84,12 @@ void CPOS::OnStatusShowTimeout()
     showIdleStatus();
 }
 
-bool CPOS::eventFilter(QObject* obj, QEvent* event)
-{
-    if (obj == ui->lineEditPaid && event->type() == QEvent::FocusIn)
-        ui->lineEditPaid->selectAll();
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // Left unaccepted, the key goes on to the screen's shortcut.
-        if (screenKeys.contains(QKeySequence(int(key->modifiers()) | key->key())))
-            return true;
-    }
-    return QScrollArea::eventFilter(obj, event);
-}
-
 void CPOS::showEvent(QShowEvent* event)
 {
     QScrollArea::showEvent(event);
     // A scan typed as soon as the screen shows goes to the scanner field, not to
     // whatever the host dialog would focus first.
-    SetFocusOnBarCode();
+    keyboard->returnFocus();
 }
 
 void CPOS::changeEvent(QEvent* event)
@@ -110,36 +101,63 @@ void CPOS::changeEvent(QEvent* event)
 
 void CPOS::keyPressEvent(QKeyEvent* e)
 {
-    // Every key ends here, so that none (Escape above all) reaches the host dialog.
-    switch (e->key()) {
-    case Qt::Key_F10:
-        ui->comboBoxProducts->setFocus();
-        break;
-    case Qt::Key_F11:
-        on_pushFavPages_clicked();
-        break;
-    case Qt::Key_F12:
-        ui->lineEditPaid->setFocus();
-        break;
-    case Qt::Key_PageUp:
-        on_nextButton_clicked();
-        break;
-    case Qt::Key_PageDown:
-        on_previousButton_clicked();
-        break;
-    default:
-        break;
+    // Every key ends here, so that none (Escape above all) reaches the host
+    // dialog; the screen's keys are the keyboard's (setupKeyboard).
+    e->accept();
+}
+
+void CPOS::setupKeyboard()
+{
+    keyboard = new SaleKeyboard(this, scannerInputEnabled ? ui->lineBarcodeScannerInput : nullptr,
+                                ui->comboBoxProducts);
+    const std::pair<QKeySequence, QWidget*> focusKeys[] = {
+        {Qt::CTRL + Qt::Key_P, ui->lineEditPaid},      {Qt::Key_F12, ui->lineEditPaid},
+        {Qt::CTRL + Qt::Key_D, ui->lineEditDiscount},  {Qt::CTRL + Qt::Key_Q, ui->lineEditItems},
+        {Qt::CTRL + Qt::Key_S, ui->lineSelectedSalePrice}, {Qt::CTRL + Qt::Key_R, ui->lineRefNumber},
+        {Qt::CTRL + Qt::Key_G, ui->comboCategory},     {Qt::CTRL + Qt::Key_L, ui->comboPaymentType},
+        {Qt::CTRL + Qt::Key_F, ui->comboBoxProducts},
+    };
+    for (const auto& key : focusKeys)
+        keyboard->addFocusKey(key.first, key.second);
+    keyboard->selectAllOnFocus(ui->lineEditPaid);
+
+    // Ctrl+0 carries no quick-pay amount; it is only kept from the fields.
+    keyboard->addKey(Qt::CTRL + Qt::Key_0, [] {});
+    const int digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
+                          Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9};
+    for (int amount = 1; amount <= 9; ++amount)
+        keyboard->addKey(Qt::CTRL + digits[amount - 1], [this, amount] { payWith(quickPayAmounts.value(amount)); });
+    const std::pair<QKeySequence, void (CPOS::*)()> actions[] = {
+        {Qt::CTRL + Qt::Key_T, &CPOS::on_CtrlT},   {Qt::CTRL + Qt::Key_N, &CPOS::on_CtrlN},
+        {Qt::CTRL + Qt::Key_X, &CPOS::on_CtrlX},   {Qt::CTRL + Qt::Key_K, &CPOS::on_CtrlK},
+        {Qt::CTRL + Qt::Key_Plus, &CPOS::on_Plus}, {Qt::CTRL + Qt::Key_Minus, &CPOS::on_Minus},
+    };
+    for (const auto& key : actions)
+        keyboard->addKey(key.first, [this, action = key.second] { (this->*action)(); });
+    const std::pair<QKeySequence, void (CPOS::*)()> unclaimed[] = {
+        {Qt::Key_F11, &CPOS::on_pushFavPages_clicked},
+        {Qt::Key_PageUp, &CPOS::on_nextButton_clicked},
+        {Qt::Key_PageDown, &CPOS::on_previousButton_clicked},
+    };
+    for (const auto& key : unclaimed)
+        keyboard->addUnclaimedKey(key.first, [this, action = key.second] { (this->*action)(); });
+
+    for (const QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (!button->shortcut().isEmpty())
+            keyboard->keepFromFields(button->shortcut());
     }
 }
 
-void CPOS::SetFocusOnBarCode()
+int CPOS::showBox(QDialog* box)
 {
-    if (scannerInputEnabled) {
-        ui->lineBarcodeScannerInput->setFocus();
-        ui->lineBarcodeScannerInput->selectAll();
-    } else {
-        ui->comboBoxProducts->setFocus();
-    }
+    return keyboard->showBox([box] { return box->exec(); });
+}
+
+bool CPOS::confirm(const QString& title, const QString& text, QMessageBox::Icon icon)
+{
+    QMessageBox question(icon, title, text, QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    return showBox(&question) == QMessageBox::Yes;
 }
 
 void CPOS::on_SetCheckedScannerReady(bool val)
@@ -192,52 +210,3 @@ void CPOS::on_lineEditSubItems_returnPressed()
     enterFromField();
 }
 
-void CPOS::on_CtrlP()
-{
-    ui->lineEditPaid->setFocus();
-    ui->lineEditPaid->selectAll();
-}
-
-void CPOS::on_CtrlD()
-{
-    ui->lineEditDiscount->setFocus();
-    ui->lineEditDiscount->selectAll();
-}
-
-void CPOS::on_CtrlQ()
-{
-    ui->lineEditItems->setFocus();
-    ui->lineEditItems->selectAll();
-}
-
-void CPOS::on_CtrlC()
-{
-    ui->comboCategory->setFocus();
-}
-
-void CPOS::on_CtrlR()
-{
-    ui->lineRefNumber->setFocus();
-    ui->lineRefNumber->selectAll();
-}
-
-void CPOS::on_CtrlL()
-{
-    ui->comboPaymentType->setFocus();
-}
-
-void CPOS::on_CtrlS()
-{
-    ui->lineSelectedSalePrice->setFocus();
-    ui->lineSelectedSalePrice->selectAll();
-}
-
-void CPOS::on_CtrlF()
-{
-    ui->comboBoxProducts->setFocus();
-}
-
-void CPOS::on_CtrlZero()
-{
-    // Ctrl+0 carries no quick-pay amount; the shortcut only keeps it from the fields.
-}

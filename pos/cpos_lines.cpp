@@ -5,6 +5,7 @@
 #include "foundation/errordialog.h"
 #include "foundation/logic/transaction.h"
 #include "pos/logic/salesmodel.h"
+#include "pos/salekeyboard.h"
 #include "ui_cpos.h"
 
 #include <QDateTime>
@@ -12,6 +13,13 @@
 #include <QSignalBlocker>
 
 void CPOS::on_pushDeleteItem_clicked()
+{
+    deleteCurrentLine();
+    // The next Enter is a scan's, never another deletion.
+    keyboard->returnFocus();
+}
+
+void CPOS::deleteCurrentLine()
 {
     const QModelIndex current = ui->tableViewItems->currentIndex();
     if (!current.isValid()) {
@@ -24,7 +32,7 @@ void CPOS::on_pushDeleteItem_clicked()
                        "inventory.  Tillvane updates the inventory in real time, so all these steps are necessary. "
                        "System executes all these steps automatically in the background. "),
                     this);
-    tip.exec();
+    showBox(&tip);
     ui->checkReturnMode->setChecked(false);
 
     const QVariant lineId = salesModel->index(current.row(), SaleLineColumn::Id).data(Qt::EditRole);
@@ -69,7 +77,7 @@ void CPOS::on_checkReturnMode_toggled(bool checked)
 {
     showReturnMode();
     // The next scan goes to the scanner field, and Enter never turns the mode back off.
-    SetFocusOnBarCode();
+    keyboard->returnFocus();
     if (!checked)
         return;
     ErrorDialog tip(
@@ -81,14 +89,13 @@ void CPOS::on_checkReturnMode_toggled(bool checked)
            "are same which were set at the time of sale. Returned item will be shown as negative transaction in the "
            "system.</p>"),
         this, false, true);
-    tip.exec();
-    SetFocusOnBarCode();
+    showBox(&tip);
+    keyboard->returnFocus();
 }
 
 void CPOS::showReturnMode()
 {
     const bool on = ui->checkReturnMode->isChecked();
-    ui->labelTotal->setText((on ? tr("RETURN TOTAL %1") : tr("TOTAL %1")).arg(currencySymbol));
     showStatus(on ? returnModeText() : tr("Return mode is off: items entered now are sold."), false);
 }
 

@@ -6,9 +6,8 @@
 #include "foundation/logic/transaction.h"
 #include "pos/logic/payment.h"
 #include "pos/logic/poledisplay.h"
+#include "pos/salekeyboard.h"
 #include "ui_cpos.h"
-
-#include <QMessageBox>
 
 namespace {
 
@@ -30,7 +29,7 @@ int CPOS::on_pushButtonPay_clicked()
         ui->lineEditPaid->setText(QStringLiteral("0"));
     const Payment rules = session.payment();
     bool ok = false;
-    const double paid = rules.parse(ui->lineEditPaid->text(), &ok);
+    rules.parse(ui->lineEditPaid->text(), &ok);
     if (!ok) {
         showStatus(rules.invalidAmountText(), true);
         ui->lineEditPaid->setFocus();
@@ -38,6 +37,8 @@ int CPOS::on_pushButtonPay_clicked()
     }
     if (transactionId.isEmpty())
         return 0;
+    // Lines entered in this turn of the event loop are shown before they are paid for.
+    endEntryTurn();
     // An invoice is stored by the invoice save, not as a receipt's payment;
     // once paid, the next item starts a new sale.
     if (invoiceMode) {
@@ -49,16 +50,13 @@ int CPOS::on_pushButtonPay_clicked()
 
     takeStoredTotals();
     clearStatus();
-    if (!pendingPaymentInProgress && rules.isUnderpaid(grandTotal, paid)) {
-        const auto answer = QMessageBox::question(
-            this, tr("Payment"), tr("Paid amount is less than due amount. Do you still want to save in this state?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-        if (answer != QMessageBox::Yes) {
-            showStatus(tr("Paid amount is less than due amount"), true);
-            return 3;
-        }
+    if (!pendingPaymentInProgress && rules.isUnderpaid(grandTotal, session.paid())
+        && !confirm(tr("Payment"), tr("Paid amount is less than due amount. Do you still want to save in this state?"))) {
+        showStatus(tr("Paid amount is less than due amount"), true);
+        keyboard->returnFocus();
+        return 3;
     }
-    ui->lineEditChange->setText(rules.format(rules.shown(grandTotal) - paid));
+    ui->lineEditChange->setText(rules.format(session.amountDue()));
 
     const SaleSession::SaveResult saved = session.savePayment(receiptPayment());
     if (saved != SaleSession::SaveResult::Saved) {
@@ -67,6 +65,7 @@ int CPOS::on_pushButtonPay_clicked()
     }
     showStatus(pendingPaymentInProgress ? tr("Added to Pending Payments") : tr("Paid successfully and saved."),
                false);
+    keyboard->returnFocus();
     if (poleDisplayEnabled && poleDisplay) {
         poleDisplay->showPaid(ui->lineEditPaid->text());
         poleDisplay->showDue(ui->lineEditChange->text());
@@ -123,13 +122,12 @@ void CPOS::takeShipping(ReceiptPayment* record, bool invoiceTab) const
 
 ReceiptPayment CPOS::saleRecord() const
 {
-    const Payment rules = session.payment();
     ReceiptPayment record;
     record.userId = AppContext::instance()->currentUserName();
-    record.grandTotal = rules.shown(grandTotal);
-    record.paid = rules.parse(ui->lineEditPaid->text());
-    record.amountDue = rules.parse(ui->lineEditChange->text());
-    record.totalTax = rules.parse(ui->lineEditTax->text());
+    record.grandTotal = session.shownTotal();
+    record.paid = session.paid();
+    record.amountDue = session.amountDue();
+    record.totalTax = session.shownTax();
     record.customerId = selectedCustomer.id;
     record.totalDiscount = saleCalculator().toPlaces(totalDiscount);
     record.paymentType = ui->comboPaymentType->currentData().toString();
@@ -155,24 +153,24 @@ void CPOS::on_lineEditPaid_returnPressed()
     }
     on_pushPrint_clicked();
     paidEnterCount = 0;
-    ui->comboBoxProducts->setFocus();
+    keyboard->returnFocus();
 }
 
 void CPOS::on_pushButtonPAID_clicked()
 {
-    if (ui->lineEditPaid->text() != QLatin1String("0")) {
-        const auto answer = QMessageBox::warning(
-            this, tr("Pay"),
-            tr("Pay function will replace the current value of paid amount with the due amount, and will complete and "
-               "save the current sale. If you want to save  the current state with current value, press Save button "
-               "instead.")
-                + QStringLiteral("\n\n")
-                + tr("Do you want to proceed with the Pay function? Press Yes to proceed, and No to cancel."),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-        if (answer != QMessageBox::Yes)
-            return;
+    // Asked only when an amount paid would be replaced.
+    if (session.paid() != 0
+        && !confirm(tr("Pay"),
+                    tr("Pay function will replace the current value of paid amount with the due amount, and will "
+                       "complete and save the current sale. If you want to save  the current state with current "
+                       "value, press Save button instead.")
+                        + QStringLiteral("\n\n")
+                        + tr("Do you want to proceed with the Pay function? Press Yes to proceed, and No to cancel."),
+                    QMessageBox::Warning)) {
+        keyboard->returnFocus();
+        return;
     }
-    payWith(ui->lineEditTotal->text());
+    payWith(session.payment().format(grandTotal));
 }
 
 void CPOS::payWith(const QString& paidText)
@@ -182,19 +180,11 @@ void CPOS::payWith(const QString& paidText)
     on_pushButtonPay_clicked();
 }
 
-void CPOS::on_CtrlOne() { payWith(quickPayAmounts.value(1)); }
-void CPOS::on_CtrlTwo() { payWith(quickPayAmounts.value(2)); }
-void CPOS::on_CtrlThree() { payWith(quickPayAmounts.value(3)); }
-void CPOS::on_CtrlFour() { payWith(quickPayAmounts.value(4)); }
-void CPOS::on_CtrlFive() { payWith(quickPayAmounts.value(5)); }
-void CPOS::on_CtrlSix() { payWith(quickPayAmounts.value(6)); }
-void CPOS::on_CtrlSeven() { payWith(quickPayAmounts.value(7)); }
-void CPOS::on_CtrlEight() { payWith(quickPayAmounts.value(8)); }
-void CPOS::on_CtrlNine() { payWith(quickPayAmounts.value(9)); }
-
 void CPOS::on_lineEditPaid_textChanged(const QString& text)
 {
-    ui->lineEditChange->setText(session.payment().dueText(grandTotal, text));
+    // Text that is no amount pays nothing; the payment refuses it.
+    session.setPaid(session.payment().parse(text));
+    ui->lineEditChange->setText(session.payment().format(session.amountDue()));
     updateModeStatus();
 }
 
@@ -296,14 +286,11 @@ void CPOS::on_pushNew_clicked(bool createTransaction, bool saveFirst)
     ui->comboPaymentType->setCurrentIndex(0);
     ui->lineRefNumber->clear();
 
-    if (scannerInputEnabled) {
-        ui->lineBarcodeScannerInput->setFocus();
-        ui->lineBarcodeScannerInput->selectAll();
-    } else {
+    if (!scannerInputEnabled) {
         ui->lineSelectedProduct->clear();
         ui->lineSelectedSalePrice->clear();
-        ui->comboBoxProducts->setFocus();
     }
+    keyboard->returnFocus();
     if (poleDisplayEnabled && poleDisplay)
         poleDisplay->showWelcome(poleWelcomeMessage);
     // The clearing above counts as no change.
@@ -360,6 +347,7 @@ void CPOS::resetTotalsDisplay()
     ui->lineEditPaid->selectAll();
     ui->lineEditChange->setText(QStringLiteral("0"));
     ui->lineEditTax->setText(QStringLiteral("0"));
+    showTotalLabel();
     if (poleDisplayEnabled && poleDisplay) {
         poleDisplay->showPrice(QStringLiteral("0.00"));
         poleDisplay->showTotal(QStringLiteral("0.00"));
@@ -373,9 +361,8 @@ void CPOS::on_CtrlX()
 
 void CPOS::on_pushButtonClose_clicked()
 {
-    const auto answer = QMessageBox::question(parentWidget(), tr("Close POS?"), tr("Do you really want to close POS?"),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-    if (answer != QMessageBox::Yes)
+    // Closing saves the sale's changes.
+    if (!confirm(tr("Close POS?"), tr("Do you really want to close POS?")))
         return;
     // Unsaved changes are saved first; a declined or failed save keeps the screen open.
     if (saleChanged && on_pushButtonPay_clicked() != 0)

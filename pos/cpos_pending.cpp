@@ -9,6 +9,7 @@
 #include "foundation/logic/transaction.h"
 #include "foundation/reportparameterdialog.h"
 #include "pos/cposbutton.h"
+#include "pos/salekeyboard.h"
 #include "pos/logic/pendingpayments.h"
 #include "ui_cpos.h"
 
@@ -111,7 +112,7 @@ void CPOS::on_pushPayLater_clicked()
                        "later. You can add each customer order to pending payment, and open later when the customer is "
                        "ready to pay.</p>"),
                     this, false, true);
-    tip.exec();
+    showBox(&tip);
 
     const auto largest = std::max_element(pendingPaymentEntries.cbegin(), pendingPaymentEntries.cend(),
                                           pendingPaymentIndexLess);
@@ -176,6 +177,7 @@ void CPOS::PendingPaymentButtonClicked()
     const auto* button = qobject_cast<CPosButton*>(sender());
     if (button && saveBeforeLeaving())
         takePendingPayment(button->code());
+    keyboard->returnFocus();
 }
 
 bool CPOS::isParked(const QString& id) const

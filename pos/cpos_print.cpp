@@ -5,6 +5,7 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/emaildraft.h"
+#include "foundation/logic/money.h"
 #include "foundation/errordialog.h"
 #include "foundation/pdfoutput.h"
 #include "foundation/progress.h"
@@ -72,11 +73,12 @@ SaleDocument CPOS::saleDocument() const
     document.currencySymbol = currencySymbol;
     document.taxName = taxName;
     document.taxEnabled = taxEnabled;
-    document.totalText = ui->lineEditTotal->text();
-    document.taxText = ui->lineEditTax->text();
-    // Printed like every other amount, not as typed.
-    document.paidText = session.payment().format(session.payment().parse(ui->lineEditPaid->text()));
-    document.changeText = ui->lineEditChange->text();
+    // The session's figures: the fields may not show the last lines yet.
+    const Payment rules = session.payment();
+    document.totalText = rules.format(grandTotal);
+    document.taxText = fixedText(session.shownTax(), decimalPlaces, *locale);
+    document.paidText = rules.format(session.paid());
+    document.changeText = rules.format(session.amountDue());
     document.totalDiscount = totalDiscount;
     document.decimalPlaces = decimalPlaces;
     document.finalAmountPrecision = finalAmountPrecision;
@@ -197,7 +199,7 @@ void CPOS::setupReceiptPrinter(QPrinter* printer, bool preview, bool secondary)
                            "Please make sure Adobe Reader is installed, which is required to view the PDF receipt. "
                            "You can open Settings dialog by clicking on More button or F1 then on Settings button."),
                         this);
-        tip.exec();
+        showBox(&tip);
     }
     if (secondaryPrintToPdf && !preview && secondary) {
         ErrorDialog tip(QStringLiteral("err_msg_47"), tr("Secondary Print to PDF"),
@@ -210,7 +212,7 @@ void CPOS::setupReceiptPrinter(QPrinter* printer, bool preview, bool secondary)
                            "required to view the PDF receipt. You can open Settings dialog by clicking on More button "
                            "or F1 then on Settings button."),
                         this);
-        tip.exec();
+        showBox(&tip);
     }
 
     bool toPdf = preview || (secondary ? secondaryPrintToPdf : receiptPrintToPdf);
@@ -243,7 +245,7 @@ void CPOS::setupReceiptPrinter(QPrinter* printer, bool preview, bool secondary)
            "Receipt settings from Settings dialog. You can choose <b>Upside Down</b> or <b>Upside Up</b>. Your "
            "selection will effect the printing via receipt printer and the way it comes out of the printer.</p>"),
         this, false, true);
-    tip.exec();
+    showBox(&tip);
 }
 
 QString CPOS::pdfPrintFilePath(bool secondary)
@@ -283,7 +285,7 @@ void CPOS::emailToCustomer(bool invoice)
            "</p>")
             .arg(location.toHtmlEscaped()),
         AppContext::instance()->mainWindow, false, true);
-    tip.exec();
+    showBox(&tip);
 
     if (selectedCustomer.id.isEmpty()) {
         showStatus(tr("No customer selected."), true);

@@ -8,6 +8,7 @@
 #include "foundation/progress.h"
 #include "foundation/tillvanedialog.h"
 #include "pos/logic/salerecords.h"
+#include "pos/salekeyboard.h"
 #include "pos/salesmanagement.h"
 #include "ui_cpos.h"
 
@@ -40,9 +41,9 @@ void CPOS::searchStoredSale(bool invoice)
         id = list->selectedTransactionId();
     }
     // The current sale is saved the way its mode saves; a declined or failed save keeps it.
-    if (id.isEmpty() || !saveBeforeLeaving())
-        return;
-    openPickedSale(id, invoice);
+    if (!id.isEmpty() && saveBeforeLeaving())
+        openPickedSale(id, invoice);
+    keyboard->returnFocus();
 }
 
 bool CPOS::openPickedSale(const QString& id, bool invoice)
@@ -75,6 +76,7 @@ void CPOS::openSale(const QString& id, bool invoice)
         ui->pushInvoiceMode->setChecked(invoice);
     openPickedSale(id, invoice);
     ui->tabWidget->setCurrentIndex(showPosButtons ? 1 : 0);
+    keyboard->returnFocus();
     QTimer::singleShot(100, this, &CPOS::ResizeTableViewColumns);
 }
 
@@ -129,6 +131,7 @@ void CPOS::showStoredSale(const QSqlRecord& row, bool invoice)
     ui->lineEditPaid->setText(money("PAID", finalAmountPrecision));
     ui->lineEditChange->setText(money("AMOUNT_DUE", finalAmountPrecision));
     ui->lineEditTax->setText(money("TOTAL_TAX", decimalPlaces));
+    showTotalLabel();
     // An open sale (-1) shows no status.
     (invoice ? ui->comboInvoiceStatus : ui->comboReceiptStatus)->setCurrentIndex(row.value(QStringLiteral("STATUS")).toInt());
     const QDateTime timeStamp = row.value(QStringLiteral("TIME_STAMP")).toDateTime();
@@ -178,7 +181,6 @@ void CPOS::takeStoredTotals()
 
 void CPOS::showStoredTotals()
 {
-    ui->lineEditTotal->setText(session.payment().format(grandTotal));
-    ui->lineEditTax->setText(locale->toString(totalTax, 'f', decimalPlaces));
-    ui->lineEditChange->setText(session.payment().dueText(grandTotal, ui->lineEditPaid->text()));
+    showTotals();
+    ui->lineEditChange->setText(session.payment().format(session.amountDue()));
 }

@@ -69,8 +69,14 @@ void CPOS::on_pushEnterCode_clicked()
     prompt.setModal(true);
     execWithNumberPad(&prompt);
     ui->lineEditBarCode->setText(prompt.value());
-    if (!ui->lineEditBarCode->text().isEmpty())
-        showSelectedProduct();
+    showPickedProduct();
+}
+
+void CPOS::showPickedProduct()
+{
+    // The cashier goes on with the price or quantity and Enter.
+    if (!ui->lineEditBarCode->text().isEmpty() && showSelectedProduct())
+        ui->lineSelectedSalePrice->setFocus();
 }
 
 void CPOS::on_pushButtonLookUp_clicked()
@@ -90,16 +96,16 @@ void CPOS::on_pushButtonLookUp_clicked()
     execWithNumberPad(host);
     ui->lineEditBarCode->setText(picker->selectedBarcode());
     delete host;
-
-    if (!ui->lineEditBarCode->text().isEmpty())
-        showSelectedProduct();
+    showPickedProduct();
 }
 
 void CPOS::on_lineBarcodeScannerInput_returnPressed()
 {
-    addItem(ui->lineBarcodeScannerInput->text());
-    ui->lineBarcodeScannerInput->setFocus();
-    ui->lineBarcodeScannerInput->selectAll();
+    // The field is empty before anything can ask: a scan arriving meanwhile is a code of its own.
+    const QString code = ui->lineBarcodeScannerInput->text();
+    ui->lineBarcodeScannerInput->clear();
+    addItem(code);
+    keyboard->returnFocus();
 }
 
 void CPOS::on_pushAddItem_clicked()
@@ -124,8 +130,7 @@ void CPOS::on_pushReadyForScanner_toggled(bool checked)
 void CPOS::on_pushReadyForScanner_clicked()
 {
     if (ui->pushReadyForScanner->isChecked()) {
-        ui->lineBarcodeScannerInput->setFocus();
-        ui->lineBarcodeScannerInput->selectAll();
+        keyboard->returnFocus();
     } else {
         ui->comboBoxProducts->setFocus();
     }

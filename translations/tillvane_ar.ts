@@ -2688,10 +2688,6 @@ MODE</source>
         <translation>وضع الإرجاع: الأصناف المدخلة الآن هي مبالغ مستردة. اضغط F7 لإنهائه.</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>إجمالي الإرجاع %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>وضع الإرجاع متوقف: الأصناف المدخلة الآن تُباع.</translation>
     </message>
@@ -2742,6 +2738,10 @@ MODE</source>
     <message>
         <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
         <translation>مجموع البنود المحفوظة لهذا البيع هو %1، وليس المجموع الذي كان سيُحفظ. تُعرض البنود المحفوظة الآن: يرجى مراجعتها والحفظ مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>استرداد %1</translation>
     </message>
 </context>
 <context>

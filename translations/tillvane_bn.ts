@@ -2688,10 +2688,6 @@ MODE</source>
         <translation>ফেরত মোড: এখন লেখা আইটেমগুলোর টাকা ফেরত দেওয়া হবে। এটি শেষ করতে F7 চাপুন।</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>মোট ফেরত %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>ফেরত মোড বন্ধ: এখন লেখা আইটেমগুলো বিক্রি হবে।</translation>
     </message>
@@ -2742,6 +2738,10 @@ MODE</source>
     <message>
         <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
         <translation>এই বিক্রয়ের সংরক্ষিত লাইনগুলোর মোট %1, যে মোট সংরক্ষণ করার কথা ছিল তা নয়। সংরক্ষিত লাইনগুলো এখন দেখানো হচ্ছে: অনুগ্রহ করে সেগুলো যাচাই করে আবার সংরক্ষণ করুন।</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>ফেরত %1</translation>
     </message>
 </context>
 <context>

@@ -2688,10 +2688,6 @@ MODE</source>
         <translation>退货模式：现在输入的商品将作为退款处理。按 F7 结束。</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>退货合计 %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>退货模式已关闭：现在输入的商品将作为销售处理。</translation>
     </message>
@@ -2742,6 +2738,10 @@ MODE</source>
     <message>
         <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
         <translation>此销售已保存的明细合计为 %1，而不是要保存的总额。现在显示已保存的明细：请检查后重新保存。</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>退款 %1</translation>
     </message>
 </context>
 <context>

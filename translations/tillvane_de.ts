@@ -2688,10 +2688,6 @@ MODUS</translation>
         <translation>RÜCKGABEMODUS: Jetzt erfasste Artikel werden erstattet. Zum Beenden F7 drücken.</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>RÜCKGABE GESAMT %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>Rückgabemodus ist aus: Jetzt erfasste Artikel werden verkauft.</translation>
     </message>
@@ -2742,6 +2738,10 @@ MODUS</translation>
     <message>
         <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
         <translation>Die gespeicherten Positionen dieses Verkaufs ergeben %1, nicht die zu speichernde Summe. Die gespeicherten Positionen werden jetzt angezeigt: bitte prüfen Sie sie und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>ERSTATTUNG %1</translation>
     </message>
 </context>
 <context>

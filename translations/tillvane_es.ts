@@ -2688,10 +2688,6 @@ FACTURA</translation>
         <translation>MODO DEVOLUCIÓN: los artículos introducidos ahora son reembolsos. Pulse F7 para terminarlo.</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>TOTAL DEVOLUCIÓN %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>El modo devolución está desactivado: los artículos introducidos ahora se venden.</translation>
     </message>
@@ -2742,6 +2738,10 @@ FACTURA</translation>
     <message>
         <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
         <translation>Las líneas guardadas de esta venta suman %1, no el total que se iba a guardar. Ahora se muestran las líneas guardadas: revíselas y guarde de nuevo.</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>REEMBOLSO %1</translation>
     </message>
 </context>
 <context>

@@ -2688,10 +2688,6 @@ FACTURE</translation>
         <translation>MODE RETOUR : les articles saisis maintenant sont remboursés. Appuyez sur F7 pour le terminer.</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>TOTAL RETOUR %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>Le mode retour est désactivé : les articles saisis maintenant sont vendus.</translation>
     </message>
@@ -2742,6 +2738,10 @@ FACTURE</translation>
     <message>
         <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
         <translation>Les lignes enregistrées de cette vente font %1, et non le total qui devait être enregistré. Les lignes enregistrées sont maintenant affichées : veuillez les vérifier et enregistrer à nouveau.</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>REMBOURSEMENT %1</translation>
     </message>
 </context>
 <context>

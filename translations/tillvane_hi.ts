@@ -2688,10 +2688,6 @@ MODE</source>
         <translation>रिटर्न मोड: अब दर्ज किए गए आइटम रिफ़ंड हैं। इसे समाप्त करने के लिए F7 दबाएँ।</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>कुल रिटर्न %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>रिटर्न मोड बंद है: अब दर्ज किए गए आइटम बेचे जाएँगे।</translation>
     </message>
@@ -2742,6 +2738,10 @@ MODE</source>
     <message>
         <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
         <translation>इस बिक्री की सहेजी गई पंक्तियों का योग %1 है, न कि वह योग जिसे सहेजा जाना था। सहेजी गई पंक्तियाँ अब दिखाई जा रही हैं: कृपया उन्हें जाँचें और फिर से सहेजें।</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>धनवापसी %1</translation>
     </message>
 </context>
 <context>

@@ -2688,10 +2688,6 @@ FATTURA</translation>
         <translation>MODALITÀ RESO: gli articoli inseriti ora sono rimborsi. Premi F7 per terminarla.</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>TOTALE RESO %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>La modalità reso è disattivata: gli articoli inseriti ora vengono venduti.</translation>
     </message>
@@ -2742,6 +2738,10 @@ FATTURA</translation>
     <message>
         <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
         <translation>Le righe salvate di questa vendita ammontano a %1, non al totale da salvare. Ora sono mostrate le righe salvate: controllatele e salvate di nuovo.</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>RIMBORSO %1</translation>
     </message>
 </context>
 <context>

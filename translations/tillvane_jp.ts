@@ -2688,10 +2688,6 @@ MODE</source>
         <translation>返品モード: 今入力する品目は返金になります。終了するには F7 を押してください。</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>返品合計 %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>返品モードはオフです: 今入力する品目は販売されます。</translation>
     </message>
@@ -2742,6 +2738,10 @@ MODE</source>
     <message>
         <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
         <translation>この販売の保存済み明細の合計は %1 で、保存しようとした合計ではありません。保存済みの明細を表示しました。確認してからもう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>返金 %1</translation>
     </message>
 </context>
 <context>

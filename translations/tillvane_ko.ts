@@ -2688,10 +2688,6 @@ MODE</source>
         <translation>반품 모드: 지금 입력하는 품목은 환불됩니다. 종료하려면 F7을 누르세요.</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>반품 합계 %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>반품 모드 꺼짐: 지금 입력하는 품목은 판매됩니다.</translation>
     </message>
@@ -2742,6 +2738,10 @@ MODE</source>
     <message>
         <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
         <translation>이 판매의 저장된 항목 합계는 %1이며, 저장하려던 합계가 아닙니다. 저장된 항목을 지금 표시합니다. 확인한 후 다시 저장하십시오.</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>환불 %1</translation>
     </message>
 </context>
 <context>

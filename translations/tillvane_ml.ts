@@ -2688,10 +2688,6 @@ INVOIS</translation>
         <translation>MOD PULANGAN: item yang dimasukkan sekarang ialah bayaran balik. Tekan F7 untuk menamatkannya.</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>JUMLAH PULANGAN %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>Mod pulangan dimatikan: item yang dimasukkan sekarang akan dijual.</translation>
     </message>
@@ -2742,6 +2738,10 @@ INVOIS</translation>
     <message>
         <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
         <translation>ഈ വിൽപ്പനയുടെ സംഭരിച്ച വരികളുടെ ആകെ %1 ആണ്, സംഭരിക്കാനിരുന്ന ആകെ തുകയല്ല. സംഭരിച്ച വരികൾ ഇപ്പോൾ കാണിക്കുന്നു: ദയവായി അവ പരിശോധിച്ച് വീണ്ടും സംഭരിക്കുക.</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>റീഫണ്ട് %1</translation>
     </message>
 </context>
 <context>

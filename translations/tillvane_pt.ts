@@ -2688,10 +2688,6 @@ FATURA</translation>
         <translation>MODO DE DEVOLUÇÃO: os artigos introduzidos agora são reembolsos. Prima F7 para o terminar.</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>TOTAL DA DEVOLUÇÃO %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>O modo de devolução está desligado: os artigos introduzidos agora são vendidos.</translation>
     </message>
@@ -2742,6 +2738,10 @@ FATURA</translation>
     <message>
         <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
         <translation>As linhas gravadas desta venda somam %1, não o total que seria gravado. As linhas gravadas são mostradas agora: verifique-as e grave novamente.</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>REEMBOLSO %1</translation>
     </message>
 </context>
 <context>

@@ -2688,10 +2688,6 @@ MODE</source>
         <translation>РЕЖИМ ВОЗВРАТА: вводимые сейчас позиции оформляются как возврат денег. Нажмите F7, чтобы завершить его.</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>ИТОГО ВОЗВРАТ %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>Режим возврата выключен: вводимые сейчас позиции продаются.</translation>
     </message>
@@ -2742,6 +2738,10 @@ MODE</source>
     <message>
         <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
         <translation>Сохранённые строки этой продажи составляют %1, а не сумму, которую нужно было сохранить. Сейчас показаны сохранённые строки: проверьте их и сохраните снова.</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>ВОЗВРАТ %1</translation>
     </message>
 </context>
 <context>

@@ -2688,10 +2688,6 @@ MODE</source>
         <translation>واپسی موڈ: اب درج کیے گئے آئٹمز کی رقم واپس کی جائے گی۔ اسے ختم کرنے کے لیے F7 دبائیں۔</translation>
     </message>
     <message>
-        <source>RETURN TOTAL %1</source>
-        <translation>واپسی کا کل %1</translation>
-    </message>
-    <message>
         <source>Return mode is off: items entered now are sold.</source>
         <translation>واپسی موڈ بند ہے: اب درج کیے گئے آئٹمز فروخت ہوں گے۔</translation>
     </message>
@@ -2742,6 +2738,10 @@ MODE</source>
     <message>
         <source>The stored lines of this sale come to %1, not to the total that was to be saved. The stored lines are shown now: please check them and save again.</source>
         <translation>اس فروخت کی محفوظ سطروں کا مجموعہ %1 ہے، وہ مجموعہ نہیں جو محفوظ ہونا تھا۔ محفوظ سطریں اب دکھائی جا رہی ہیں: براہ کرم انہیں جانچیں اور دوبارہ محفوظ کریں۔</translation>
+    </message>
+    <message>
+        <source>REFUND %1</source>
+        <translation>رقم کی واپسی %1</translation>
     </message>
 </context>
 <context>

@@ -524,6 +524,7 @@ void SaleSession::startNew()
     m_grandTotal = 0.0;
     m_totalTax = 0.0;
     m_totalDiscount = 0.0;
+    m_paid = 0.0;
     m_state = Fresh;
     m_changed = false;
 }

@@ -121,6 +121,17 @@ public:
     SaleCalculator saleCalculator() const;
     Payment payment() const;
 
+    // The amount the customer paid, as the cashier gave it.
+    double paid() const { return m_paid; }
+    void setPaid(double paid) { m_paid = paid; }
+    // The figures a payment stores and a receipt prints, from the sale's
+    // totals whatever the screen has shown of them yet: the total at the
+    // total's digits, the tax at the price digits, and the total less paid
+    // (negative for change).
+    double shownTotal() const { return payment().shown(m_grandTotal); }
+    double shownTax() const { return saleCalculator().toPlaces(m_totalTax); }
+    double amountDue() const { return payment().shown(shownTotal() - m_paid); }
+
     void setInvoiceMode(bool invoiceMode) { m_invoiceMode = invoiceMode; }
     // Whether the sale has edits (of its details) that the next save stores.
     void setChanged(bool changed) { m_changed = changed; }
@@ -235,6 +246,7 @@ private:
     double m_grandTotal = 0.0;
     double m_totalTax = 0.0;
     double m_totalDiscount = 0.0;
+    double m_paid = 0.0;
     QList<int> m_itemIndexes;
     bool m_changed = false;
     bool m_invoiceMode = false;

@@ -4,9 +4,11 @@
 // steps the sale-screen tests share.
 
 #include "pos/cpos.h"
+#include "pos/salekeyboard.h"
 #include "tests/pos/posfixture.h"
 #include "tests/support/testsupport.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -80,6 +82,45 @@ public:
     CPOS* pos = nullptr;
     QList<ModalResponder::Seen> questions;
 };
+
+// The keyboard as the scanner and the cashier's hands use it: every key goes
+// to whatever has the focus.
+namespace Keys {
+
+inline QWidget* focused()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        focus = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    if (!focus)
+        qFatal("no widget has the keyboard");
+    return focus;
+}
+
+// A person presses the key: well after the key before it.
+inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::qWait(SaleKeyboard::SCAN_KEY_GAP * 3);
+    QTest::keyClick(focused(), key, modifiers);
+}
+
+inline void type(const QString& text)
+{
+    for (const QChar character : text) {
+        QTest::qWait(SaleKeyboard::SCAN_KEY_GAP * 3);
+        QTest::keyClick(focused(), character.toLatin1());
+    }
+}
+
+// A scanner types the code and Enter, key after key at once.
+inline void scan(const QString& code)
+{
+    for (const QChar character : code)
+        QTest::keyClick(focused(), character.toLatin1());
+    QTest::keyClick(focused(), Qt::Key_Return);
+}
+
+} // namespace Keys
 
 // A lamp of 30.00 at 10 % tax, stock code "L33": one makes a sale of 33.00.
 inline bool addLamp(PosFixture& fixture)

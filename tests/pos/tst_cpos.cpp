@@ -1,6 +1,7 @@
 #include "foundation/logic/messagesettings.h"
 #include "inventory/inventorymanagement.h"
 #include "pos/cpos.h"
+#include "pos/cposbutton.h"
 #include "pos/numberpad.h"
 #include "tests/pos/mirroredprint.h"
 #include "tests/pos/posfixture.h"
@@ -16,6 +17,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -24,6 +29,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTimer>
 #include <QWindow>
 
 #include <memory>
@@ -38,6 +44,94 @@ void setSetting(const char* key, const QVariant& value)
 {
     AppContext::instance()->settings->setValue(QLatin1String(key), value);
 }
+
+void showTip(const char* key, bool show)
+{
+    MessageSettings::instance()->flag(QLatin1String(key)).show = show;
+}
+
+CPosButton* codeButton(const SaleScreen& screen, const QString& code)
+{
+    for (CPosButton* button : screen.pos->findChildren<CPosButton*>()) {
+        if (button->code() == code && button->isVisible())
+            return button;
+    }
+    qFatal("no button for %s", qPrintable(code));
+    return nullptr;
+}
+
+// What a click does (a drag-scrolled area holds an offscreen mouse press back):
+// the button takes the focus and is clicked.
+void click(QAbstractButton* button)
+{
+    button->setFocus(Qt::MouseFocusReason);
+    button->click();
+}
+
+void clickRow(const SaleScreen& screen, int row)
+{
+    auto* lines = screen.widget<QTableView>("tableViewItems");
+    lines->setCurrentIndex(lines->model()->index(row, 1));
+}
+
+// The cashier names the parked sale and presses OK.
+void answerPrompt(ModalResponder& responder, const QString& name)
+{
+    responder.answerWith([name](QWidget* prompt) {
+        prompt->findChild<QLineEdit*>(QStringLiteral("lineEditValue"))->setText(name);
+        prompt->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    });
+}
+
+// Parks the sale under the name and takes it back from the pending tab.
+void parkAndReopen(SaleScreen& screen, const QString& name)
+{
+    const QString sale = screen.saleNumber();
+    ModalResponder responder;
+    answerPrompt(responder, name);
+    click(screen.widget<QPushButton>("pushPayLater"));
+    QVERIFY(responder.waitDone());
+    screen.activate();
+    auto* tabs = screen.widget<QTabWidget>("tabWidget");
+    tabs->setCurrentIndex(tabs->count() - 1);
+    click(codeButton(screen, sale));
+    QCOMPARE(screen.saleNumber(), sale);
+    tabs->setCurrentIndex(0);
+}
+
+// The sale's stored money: total, tax, paid, due, status.
+QString storedPayment(PosFixture& fixture, const QString& sale)
+{
+    return fixture.salesRow(QStringLiteral("SELECT FORMAT(GRAND_TOTAL, 2), FORMAT(TOTAL_TAX, 2), FORMAT(PAID, 2), "
+                                           "FORMAT(AMOUNT_DUE, 2), STATUS FROM tblSalesTransactions WHERE ID = ")
+                            + sale);
+}
+
+// The same figures as the sale's stored lines make them, with what was paid.
+QString linesPayment(PosFixture& fixture, const QString& sale, const QString& paid, int status)
+{
+    const QString sums = fixture.salesRow(
+        QStringLiteral("SELECT ROUND(SUM(SUB_TOTAL + SUB_TAX), 2), ROUND(SUM(SUB_TAX), 2) FROM tblSalesInvoice "
+                       "WHERE TRANSACTION_ID = ")
+        + sale);
+    const double total = sums.section(QLatin1Char('|'), 0, 0).toDouble();
+    const double tax = sums.section(QLatin1Char('|'), 1, 1).toDouble();
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(QString::number(total, 'f', 2), QString::number(tax, 'f', 2), QString::number(paid.toDouble(), 'f', 2),
+             QString::number(total - paid.toDouble(), 'f', 2))
+        .arg(status);
+}
+
+// Each sale's codes in the order they were stored.
+QMap<QString, QStringList> storedSales(PosFixture& fixture)
+{
+    QMap<QString, QStringList> sales;
+    for (const QString& line : fixture.lines(QStringLiteral("TRANSACTION_ID, BAR_CODE")))
+        sales[line.section(QLatin1Char('|'), 0, 0)] << line.section(QLatin1Char('|'), 1, 1);
+    return sales;
+}
+
+enum class Action { PaidInTheField, ProductButton, DeleteItem, PayAll, ParkAndReopen };
 
 } // namespace
 
@@ -106,6 +200,20 @@ private slots:
     void statusLineStates();
     void statusLineTiming();
     void dataShowsAsPlainText();
+
+    void scanAfterAnAction_data();
+    void scanAfterAnAction();
+    void scanWhereverTheFocusIs_data();
+    void scanWhereverTheFocusIs();
+    void tipsLetTheScanThrough_data();
+    void tipsLetTheScanThrough();
+    void tipWaitsForTheScanUnderWay();
+    void questionsDefaultToChangingNothing_data();
+    void questionsDefaultToChangingNothing();
+    void totalSaysWhichWayTheMoneyGoes_data();
+    void totalSaysWhichWayTheMoneyGoes();
+    void linesGetTheRoom();
+    void fiftyScansAmongEveryAction();
 
     void poleDisplayShowsTheSale();
     void poleDisplayThatCannotOpen();
@@ -622,8 +730,9 @@ void CposTest::screenShowsWhatItDrawsAfresh()
     SaleScreen screen;
     const QWidget* regions[] = {screen.widget<QTableView>("tableViewItems"), screen.widget<QWidget>("groupBox_7")};
     const auto compareShown = [&] {
-        // Scroll bars shown or hidden by the delayed layout repaint in the next round.
-        QCoreApplication::processEvents();
+        // Scroll bars shown or hidden by the delayed layout repaint in the next
+        // rounds; the view's delayed layout is a timer that may not be due in the first.
+        QTest::qWait(20);
         const QImage shown = screen.host.screen()->grabWindow(screen.host.winId()).toImage();
         const QImage afresh = screen.host.grab().toImage();
         for (const QWidget* region : regions) {
@@ -696,8 +805,8 @@ void CposTest::returnModeShows_data()
     QTest::newRow("no theme") << "";
 }
 
-// While on, the RETURN button looks pressed in every theme, and the totals and
-// the status line say so until it is turned off.
+// While on, the RETURN button looks pressed in every theme, and the status line
+// says so until it is turned off.
 void CposTest::returnModeShows()
 {
     QFETCH(QString, sheet);
@@ -719,7 +828,8 @@ void CposTest::returnModeShows()
     const QImage on = returnMode->grab().toImage();
     QVERIFY(on != off);
     const QString reminder = QStringLiteral("RETURN MODE: items entered now are refunds. Press F7 to end it.");
-    QCOMPARE(totalLabel->text(), QStringLiteral("RETURN TOTAL $"));
+    // The total says which way the money goes, not the mode.
+    QCOMPARE(totalLabel->text(), normalTotal);
     QCOMPARE(screen.status(), reminder);
 
     // The reminder outlasts the status line's own timers and the messages of entries.
@@ -738,7 +848,7 @@ void CposTest::returnModeShows()
     QVERIFY(!returnMode->isChecked());
     QVERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
     QVERIFY(returnMode->grab().toImage() != on);
-    QCOMPARE(totalLabel->text(), normalTotal);
+    QCOMPARE(totalLabel->text(), QStringLiteral("REFUND $"));
     QCOMPARE(screen.status(), QStringLiteral("Return mode is off: items entered now are sold."));
     screen.pos->OnStatusWatchDogTimeout();
     screen.pos->OnStatusShowTimeout();
@@ -968,10 +1078,10 @@ void CposTest::scannerEntersAtOnce()
     QTest::keyClicks(scanner, QStringLiteral("123"));
     QTest::keyClick(scanner, Qt::Key_Return);
     QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME, QUANTITY")), QStringList("Cola 0.5|1"));
+    // Nothing is left that an Enter would enter again.
     QVERIFY(scanner->hasFocus());
-    QCOMPARE(scanner->selectedText(), QStringLiteral("123"));
+    QCOMPARE(scanner->text(), QString());
 
-    // The next scan replaces the selected code.
     QTest::keyClicks(scanner, QStringLiteral("R1005"));
     QTest::keyClick(scanner, Qt::Key_Return);
     QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME")), QStringList({"Cola 0.5", "Snack"}));
@@ -1395,6 +1505,369 @@ void CposTest::dataShowsAsPlainText()
     QTextDocument tip;
     tip.setHtml(screen.edit("lineSelectedProduct")->toolTip());
     QCOMPARE(tip.toPlainText().trimmed(), markup);
+}
+
+void CposTest::scanAfterAnAction_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::newRow("paid in the field") << int(Action::PaidInTheField);
+    QTest::newRow("product button") << int(Action::ProductButton);
+    QTest::newRow("delete item") << int(Action::DeleteItem);
+    QTest::newRow("pay all with F5") << int(Action::PayAll);
+    QTest::newRow("parked and reopened") << int(Action::ParkAndReopen);
+}
+
+// Whatever the cashier did last, the next scan is a line of the sale and does
+// nothing else: no payment, no button pressed again, no line deleted.
+void CposTest::scanAfterAnAction()
+{
+    QFETCH(int, action);
+    for (const char* tip : {"err_msg_27", "err_msg_41", "err_msg_44"})
+        showTip(tip, false);
+    SaleScreen screen;
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    Keys::scan(QStringLiteral("123"));
+    const QString first = screen.saleNumber();
+    QMap<QString, QStringList> expected{{first, {"123"}}};
+    QString payment;
+    switch (Action(action)) {
+    case Action::PaidInTheField:
+        Keys::press(Qt::Key_F12);
+        Keys::type(QStringLiteral("20"));
+        Keys::press(Qt::Key_Return);
+        payment = linesPayment(*m_fixture, first, QStringLiteral("20"), 2);
+        break;
+    case Action::ProductButton:
+        click(codeButton(screen, QStringLiteral("123")));
+        expected[first] << QStringLiteral("123");
+        break;
+    case Action::DeleteItem:
+        Keys::scan(QStringLiteral("R1005"));
+        clickRow(screen, 0);
+        click(screen.widget<QPushButton>("pushDeleteItem"));
+        expected[first] = QStringList{"R1005"};
+        break;
+    case Action::PayAll:
+        Keys::press(Qt::Key_F5);
+        QTRY_COMPARE(screen.status(), QStringLiteral("Paid successfully and saved."));
+        // A stray Enter enters nothing again.
+        Keys::press(Qt::Key_Return);
+        payment = linesPayment(*m_fixture, first, QStringLiteral("10.75"), 2);
+        break;
+    case Action::ParkAndReopen:
+        parkAndReopen(screen, QStringLiteral("Table 1"));
+        if (QTest::currentTestFailed())
+            return;
+        break;
+    }
+    screen.activate();
+    Keys::scan(QStringLiteral("R1005"));
+    QCOMPARE(screen.edit("lineBarcodeScannerInput")->text(), QString());
+    QVERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    if (payment.isEmpty()) {
+        expected[first] << QStringLiteral("R1005");
+    } else {
+        expected[screen.saleNumber()] << QStringLiteral("R1005");
+        QCOMPARE(storedPayment(*m_fixture, first), payment);
+    }
+    QCOMPARE(storedSales(*m_fixture), expected);
+}
+
+void CposTest::scanWhereverTheFocusIs_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("paid") << int(Qt::Key_F12) << "lineEditPaid";
+    QTest::newRow("quantity") << int(Qt::CTRL + Qt::Key_Q) << "lineEditItems";
+    QTest::newRow("reference") << int(Qt::CTRL + Qt::Key_R) << "lineRefNumber";
+    QTest::newRow("product search") << int(Qt::CTRL + Qt::Key_F) << "comboBoxProducts";
+    QTest::newRow("notes") << int(Qt::CTRL + Qt::Key_N) << "textReceiptNotes";
+}
+
+// The cashier is typing elsewhere when the scanner fires: the code becomes a
+// line and leaves the field as it was; what the cashier types still goes there.
+void CposTest::scanWhereverTheFocusIs()
+{
+    QFETCH(int, key);
+    QFETCH(QString, field);
+    SaleScreen screen;
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    Keys::scan(QStringLiteral("123"));
+    Keys::press(Qt::Key(key & ~Qt::KeyboardModifierMask), Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+    QWidget* target = screen.widget<QWidget>(qPrintable(field));
+    QTRY_VERIFY(target->hasFocus());
+    const auto text = [target] {
+        if (auto* combo = qobject_cast<QComboBox*>(target))
+            return combo->currentText();
+        if (auto* edit = qobject_cast<QLineEdit*>(target))
+            return edit->text();
+        return qobject_cast<QPlainTextEdit*>(target)->toPlainText();
+    };
+    const QString before = text();
+
+    Keys::scan(QStringLiteral("R1005"));
+    QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), QStringList({"123", "R1005"}));
+    QCOMPARE(text(), before);
+    QCOMPARE(storedPayment(*m_fixture, screen.saleNumber()).section(QLatin1Char('|'), 4), QStringLiteral("-1"));
+
+    QVERIFY(target->hasFocus());
+    Keys::type(QStringLiteral("7"));
+    QTRY_VERIFY(text().contains(QLatin1Char('7')));
+    QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")).size(), 2);
+}
+
+void CposTest::tipsLetTheScanThrough_data()
+{
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("sale screen") << "err_msg_13" << "Point of Sale";
+    QTest::newRow("buttons layout") << "err_msg_44" << "Buttons Layout";
+    QTest::newRow("delete item") << "err_msg_27" << "Delete Item";
+}
+
+// A scan that arrives while a tip is open is neither its answer nor lost: the
+// tip stays, and the code becomes a line once it is closed.
+void CposTest::tipsLetTheScanThrough()
+{
+    QFETCH(QString, tip);
+    QFETCH(QString, title);
+    showTip(qPrintable(tip), true);
+    bool openAfterTheScan = false;
+    ModalResponder responder;
+    responder.answerWith([&](QWidget* box) {
+        Keys::scan(QStringLiteral("R1005"));
+        openAfterTheScan = box->isVisible();
+        box->close();
+    });
+    SaleScreen screen;
+    if (tip == QLatin1String("err_msg_44")) {
+        click(codeButton(screen, QStringLiteral("123")));
+    } else if (tip == QLatin1String("err_msg_27")) {
+        screen.enter(QStringLiteral("123"));
+        screen.enter(QStringLiteral("123"));
+        clickRow(screen, 0);
+        click(screen.widget<QPushButton>("pushDeleteItem"));
+    }
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).title, title);
+    QVERIFY(openAfterTheScan);
+    const QStringList before = tip == QLatin1String("err_msg_13") ? QStringList() : QStringList("123");
+    QTRY_COMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), before + QStringList("R1005"));
+    screen.activate();
+    QVERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+}
+
+// A tip about to open while a scan is arriving waits for its end.
+void CposTest::tipWaitsForTheScanUnderWay()
+{
+    showTip("err_msg_44", true);
+    SaleScreen screen;
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    QString scannerWhenShown = QStringLiteral("not shown");
+    ModalResponder responder;
+    responder.answerWith([&](QWidget* box) {
+        scannerWhenShown = screen.edit("lineBarcodeScannerInput")->text();
+        box->close();
+    });
+    QTest::keyClick(Keys::focused(), '1');
+    QTest::keyClick(Keys::focused(), '2');
+    // The rest of the code arrives while the button's line is entered.
+    QTimer::singleShot(0, [] {
+        QTest::keyClick(Keys::focused(), '3');
+        QTest::keyClick(Keys::focused(), Qt::Key_Return);
+    });
+    codeButton(screen, QStringLiteral("R1005"))->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Buttons Layout"));
+    // The whole code had come: none of it went to the tip.
+    QCOMPARE(scannerWhenShown, QString());
+    QTRY_COMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), QStringList({"R1005", "123"}));
+}
+
+void CposTest::questionsDefaultToChangingNothing_data()
+{
+    QTest::addColumn<QString>("paid");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("new sale, underpaid") << "" << int(Qt::Key_F2)
+                                         << "Paid amount is less than due amount. Do you still want to save in this "
+                                            "state?";
+    QTest::newRow("pay all over a typed amount")
+        << "5" << int(Qt::Key_F5)
+        << "Pay function will replace the current value of paid amount with the due amount, and will complete and "
+           "save the current sale. If you want to save  the current state with current value, press Save button "
+           "instead.\n\nDo you want to proceed with the Pay function? Press Yes to proceed, and No to cancel.";
+    QTest::newRow("close") << "" << int(Qt::CTRL + Qt::Key_X) << "Do you really want to close POS?";
+}
+
+// Enter on a question that would book money or close the sale answers No.
+void CposTest::questionsDefaultToChangingNothing()
+{
+    QFETCH(QString, paid);
+    QFETCH(int, key);
+    QFETCH(QString, question);
+    SaleScreen screen;
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    Keys::scan(QStringLiteral("123"));
+    const QString sale = screen.saleNumber();
+    if (!paid.isEmpty()) {
+        Keys::press(Qt::Key_F12);
+        Keys::type(paid);
+    }
+    bool noIsTheDefault = false;
+    ModalResponder responder;
+    responder.answerWith([&](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        noIsTheDefault = box && box->defaultButton() == box->button(QMessageBox::No);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    Keys::press(Qt::Key(key & ~Qt::KeyboardModifierMask), Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).text, question);
+    QVERIFY(noIsTheDefault);
+    QVERIFY(screen.pos->isVisible());
+    QCOMPARE(screen.saleNumber(), sale);
+    QCOMPARE(storedPayment(*m_fixture, sale).section(QLatin1Char('|'), 2), QStringLiteral("0.00|0.00|-1"));
+}
+
+void CposTest::totalSaysWhichWayTheMoneyGoes_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("sale") << QStringList{"123"} << "TOTAL $";
+    QTest::newRow("return") << QStringList{"-123"} << "REFUND $";
+    QTest::newRow("return within a larger sale") << QStringList{"123", "R1005", "-123"} << "TOTAL $";
+    QTest::newRow("return beyond the sale") << QStringList{"R1005", "-123", "-123"} << "REFUND $";
+}
+
+void CposTest::totalSaysWhichWayTheMoneyGoes()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, label);
+    SaleScreen screen;
+    auto* returnMode = screen.widget<QPushButton>("checkReturnMode");
+    for (const QString& entry : entries) {
+        returnMode->setChecked(entry.startsWith(QLatin1Char('-')));
+        screen.enter(entry.startsWith(QLatin1Char('-')) ? entry.mid(1) : entry);
+    }
+    QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), label);
+    screen.pos->on_pushNew_clicked(true, false);
+    QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), QStringLiteral("TOTAL $"));
+}
+
+// On a 1366 x 768 till the table shows a customer's basket, not four or five
+// lines: the scanner field and the product search share a row.
+void CposTest::linesGetTheRoom()
+{
+    SaleScreen screen;
+    screen.host.setGeometry(0, 0, 1366, 768);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto* lines = screen.widget<QTableView>("tableViewItems");
+    QVERIFY2(lines->viewport()->height() >= 6 * lines->verticalHeader()->defaultSectionSize(),
+             qPrintable(QString::number(lines->viewport()->height())));
+    // The totals keep the height their text needs.
+    for (const char* name : {"lineEditTotal", "lineEditPaid", "lineEditChange", "lineEditTax"}) {
+        const QLineEdit* field = screen.edit(name);
+        QVERIFY2(field->height() >= field->sizeHint().height(), name);
+    }
+}
+
+// A till's hour: 50 scans among every action of the screen. Each sale holds
+// exactly what was scanned or pressed for it, and its stored payment is what
+// was paid against the total of those lines.
+void CposTest::fiftyScansAmongEveryAction()
+{
+    for (const char* tip : {"err_msg_27", "err_msg_41"})
+        showTip(tip, false);
+    showTip("err_msg_44", true);
+    setSetting("ctrl_plus_one", "500");
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblInventory SET QUANTITY = 1000")));
+    SaleScreen screen;
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    QMap<QString, QStringList> expected;
+    QMap<QString, QString> paid;
+    int scans = 0;
+    const auto scan = [&](const QString& code) {
+        Keys::scan(code);
+        ++scans;
+        expected[screen.saleNumber()] << code;
+    };
+    // The first tip takes a scan while it is open.
+    ModalResponder tipResponder;
+    tipResponder.answerWith([&](QWidget* tip) {
+        Keys::scan(QStringLiteral("R1005"));
+        ++scans;
+        showTip("err_msg_44", false);
+        tip->close();
+    });
+    for (int i = 0; i < 49; ++i) {
+        scan(i % 3 ? QStringLiteral("123") : QStringLiteral("R1005"));
+        const QString sale = screen.saleNumber();
+        switch (i % 9) {
+        case 1:
+            Keys::press(Qt::Key_F12);
+            Keys::type(QStringLiteral("100"));
+            Keys::press(Qt::Key_Return);
+            paid[sale] = QStringLiteral("100");
+            break;
+        case 3:
+            Keys::press(Qt::Key_1, Qt::ControlModifier);
+            paid[sale] = QStringLiteral("500");
+            break;
+        case 4: {
+            const bool tipOpens = tipResponder.pending() > 0;
+            click(codeButton(screen, QStringLiteral("123")));
+            expected[sale] << QStringLiteral("123");
+            if (tipOpens) {
+                // Its scan is entered once it has closed, after the button's line.
+                QVERIFY(tipResponder.waitDone());
+                expected[sale] << QStringLiteral("R1005");
+                QTRY_COMPARE(storedSales(*m_fixture).value(sale), expected[sale]);
+            }
+            screen.activate();
+            break;
+        }
+        case 5: {
+            clickRow(screen, expected[sale].size() - 1);
+            click(screen.widget<QPushButton>("pushDeleteItem"));
+            expected[sale].removeLast();
+            break;
+        }
+        case 6:
+            parkAndReopen(screen, QStringLiteral("Table %1").arg(i));
+            if (QTest::currentTestFailed())
+                return;
+            break;
+        case 7:
+            Keys::press(Qt::Key_F5);
+            QTRY_COMPARE(screen.status(), QStringLiteral("Paid successfully and saved."));
+            paid[sale] = QString();
+            break;
+        case 8: {
+            ModalResponder responder;
+            responder.answer(QMessageBox::Yes);
+            Keys::press(Qt::Key_F2);
+            QVERIFY(responder.waitDone());
+            screen.activate();
+            paid[sale] = QStringLiteral("0");
+            break;
+        }
+        default:
+            break;
+        }
+        QVERIFY2(screen.edit("lineBarcodeScannerInput")->hasFocus(), qPrintable(QString::number(i)));
+    }
+    QCOMPARE(scans, 50);
+    QCOMPARE(storedSales(*m_fixture), expected);
+    for (auto sale = paid.cbegin(); sale != paid.cend(); ++sale) {
+        const QString total = m_fixture->salesRow(
+            QStringLiteral("SELECT ROUND(SUM(SUB_TOTAL + SUB_TAX), 2) FROM tblSalesInvoice WHERE TRANSACTION_ID = ")
+            + sale.key());
+        const QString amount = sale.value().isNull() ? total : sale.value();
+        const int status = amount.toDouble() == 0 ? 0 : amount.toDouble() < total.toDouble() ? 1 : 2;
+        QCOMPARE(storedPayment(*m_fixture, sale.key()), linesPayment(*m_fixture, sale.key(), amount, status));
+    }
 }
 
 void CposTest::poleDisplayShowsTheSale()

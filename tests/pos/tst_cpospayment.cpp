@@ -361,6 +361,8 @@ void CposPaymentTest::longDetailsFitTheirColumns()
     auto* notes = screen.widget<QPlainTextEdit>("textReceiptNotes");
     notes->setFocus();
     QTest::keyClicks(notes, QString(240, QLatin1Char('a')));
+    // Typed at a scanner's pace, the keys reach the notes once no Enter made them a scan.
+    QTRY_COMPARE(notes->toPlainText().size(), 240);
     notes->insertPlainText(QString(60, QLatin1Char('b')));
     QCOMPARE(notes->toPlainText(), QString(240, QLatin1Char('a')) + QString(10, QLatin1Char('b')));
     screen.widget<QPlainTextEdit>("textCustomerAddress")->setPlainText(QString(300, QLatin1Char('c')));

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QTextEdit>
@@ -75,6 +76,7 @@ private slots:
     void templatePreview();
     void templatePrintToThePdfPrinter();
     void paidEnterPrintsOnlyAStoredPayment();
+    void keysQueuedInOnePassPayAndPrintTheLines();
     void emailNeedsACustomer();
     void emailDraftCarriesTheReceipt();
 
@@ -309,7 +311,7 @@ void CposPrintTest::templatePrintToThePdfPrinter()
     QVERIFY(recorder.urls.isEmpty());
     QTest::keyClick(screen.edit("lineEditPaid"), Qt::Key_Return);
     QCOMPARE(recorder.urls, files({"pdf_print.pdf"}));
-    QVERIFY(screen.widget<QComboBox>("comboBoxProducts")->hasFocus());
+    QVERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
 }
 
 void CposPrintTest::paidEnterPrintsOnlyAStoredPayment()
@@ -355,6 +357,60 @@ void CposPrintTest::paidEnterPrintsOnlyAStoredPayment()
     next.edit("lineEditPaid")->setFocus();
     QTest::keyClick(next.edit("lineEditPaid"), Qt::Key_Return);
     QVERIFY(recorder.urls.isEmpty());
+}
+
+// Keys that pile up while the till is busy are handled in one pass: the second
+// scan's line is then not shown yet when Ctrl+1 pays. What is stored and
+// printed is the sale's lines all the same.
+void CposPrintTest::keysQueuedInOnePassPayAndPrintTheLines()
+{
+    setSetting("SMALL_RECEIPT", 1);
+    setSetting("ctrl_plus_one", "100");
+    SaleScreen screen;
+    QLineEdit* scanner = screen.edit("lineBarcodeScannerInput");
+    QTRY_VERIFY(scanner->hasFocus());
+    const auto post = [](QWidget* receiver, int key, const QString& text,
+                         Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+    };
+    for (const QString code : {QStringLiteral("123"), QStringLiteral("R1005")}) {
+        for (const QChar character : code)
+            post(scanner, QKeySequence(character).operator[](0), character);
+        post(scanner, Qt::Key_Return, QStringLiteral("\r"));
+    }
+    post(scanner, Qt::Key_1, QStringLiteral("1"), Qt::ControlModifier);
+    // F12 and Enter twice in the paid field: the stored payment is printed.
+    post(scanner, Qt::Key_F12, QString());
+    post(screen.edit("lineEditPaid"), Qt::Key_Return, QStringLiteral("\r"));
+    post(screen.edit("lineEditPaid"), Qt::Key_Return, QStringLiteral("\r"));
+    UrlRecorder recorder;
+    QCoreApplication::sendPostedEvents();
+    QTRY_COMPARE(recorder.urls, files({"pdf_print.pdf"}));
+
+    const QStringList lines = m_fixture->lines(QStringLiteral("BAR_CODE, SUB_TOTAL, SUB_TAX"));
+    QCOMPARE(lines.size(), 2);
+    double subTotal = 0;
+    double tax = 0;
+    for (const QString& line : lines) {
+        subTotal += line.section(QLatin1Char('|'), 1, 1).toDouble();
+        tax += line.section(QLatin1Char('|'), 2, 2).toDouble();
+    }
+    const double grandTotal = subTotal + tax;
+    const QString figures = QStringLiteral("%1|%2|100|%3|2")
+                                .arg(QString::number(grandTotal, 'f', 2), QString::number(tax, 'f', 2),
+                                     QString::number(grandTotal - 100, 'f', 2));
+    QCOMPARE(m_fixture->salesRow(QStringLiteral("SELECT FORMAT(GRAND_TOTAL, 2), FORMAT(TOTAL_TAX, 2), PAID, "
+                                                "FORMAT(AMOUNT_DUE, 2), STATUS FROM tblSalesTransactions WHERE ID = ")
+                                 + screen.saleNumber()),
+             figures);
+
+    const QString text = pdfText(dataFile(QStringLiteral("pdf_print.pdf")));
+    const auto money = [](double amount) { return QStringLiteral("$ ") + QString::number(amount, 'f', 2); };
+    for (const QString& expected :
+         {QStringLiteral("Sub Total: ") + money(subTotal), QStringLiteral("Total Sales Tax: ") + money(tax),
+          QStringLiteral("Grand Total: ") + money(grandTotal), QStringLiteral("Paid: $ 100.00"),
+          QStringLiteral("Amount Due: ") + money(grandTotal - 100)})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in: ") + text));
 }
 
 void CposPrintTest::emailNeedsACustomer()

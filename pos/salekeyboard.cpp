@@ -1,0 +1,323 @@
+#include "pos/salekeyboard.h"
+
+#include "foundation/errordialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+bool isEnter(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+bool isModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A character a code is made of: a scanner types no control or Alt keys.
+bool isCodeKey(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return event->text().size() == 1 && event->text().at(0).isPrint() && !(event->modifiers() & commands);
+}
+
+QKeySequence sequenceOf(const QKeyEvent* event)
+{
+    return QKeySequence(int(event->modifiers() & ~Qt::KeypadModifier) | event->key());
+}
+
+} // namespace
+
+SaleKeyboard::SaleKeyboard(QWidget* screen, QLineEdit* scanner, QWidget* productSearch)
+    : QObject(screen)
+    , m_screen(screen)
+    , m_scanner(scanner)
+    , m_productSearch(productSearch)
+{
+    m_clock.start();
+    m_releaseTimer.setSingleShot(true);
+    m_releaseTimer.setInterval(SCAN_KEY_GAP);
+    connect(&m_releaseTimer, &QTimer::timeout, this, &SaleKeyboard::releaseHeld);
+    // Keys go to the focused widget of whichever window is active: only the
+    // application sees them all before their receivers do.
+    qApp->installEventFilter(this);
+}
+
+SaleKeyboard::~SaleKeyboard()
+{
+    qApp->removeEventFilter(this);
+}
+
+void SaleKeyboard::addKey(const QKeySequence& keys, std::function<void()> action)
+{
+    m_keys.insert(keys, std::move(action));
+}
+
+void SaleKeyboard::addUnclaimedKey(const QKeySequence& keys, std::function<void()> action)
+{
+    m_unclaimedKeys.insert(keys, std::move(action));
+}
+
+void SaleKeyboard::addFocusKey(const QKeySequence& keys, QWidget* field)
+{
+    addKey(keys, [field] {
+        field->setFocus(Qt::ShortcutFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            edit->selectAll();
+    });
+}
+
+void SaleKeyboard::keepFromFields(const QKeySequence& keys)
+{
+    m_buttonKeys << keys;
+}
+
+void SaleKeyboard::selectAllOnFocus(QLineEdit* field)
+{
+    m_selectOnFocus << field;
+}
+
+void SaleKeyboard::returnFocus()
+{
+    if (!m_scanner) {
+        m_productSearch->setFocus();
+        return;
+    }
+    // The field holds no entered code (each Enter empties it): only what is
+    // being typed, which the next key goes on with. Nothing is repainted
+    // where nothing changes.
+    if (m_scanner->hasSelectedText())
+        m_scanner->deselect();
+    if (!m_scanner->hasFocus())
+        m_scanner->setFocus();
+}
+
+int SaleKeyboard::showBox(const std::function<int()>& box)
+{
+    ++m_boxesWaiting;
+    if (!m_codeEnded) {
+        // A code begun: keys that came while the screen was busy are its own
+        // as much as those still to come.
+        QCoreApplication::processEvents();
+        QEventLoop wait;
+        while (scanArriving()) {
+            QTimer::singleShot(SCAN_KEY_GAP, &wait, &QEventLoop::quit);
+            wait.exec();
+        }
+    }
+    const int result = box();
+    --m_boxesWaiting;
+    QTimer::singleShot(0, this, &SaleKeyboard::enterWaitingScans);
+    return result;
+}
+
+bool SaleKeyboard::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (m_replaying || !watched->isWidgetType())
+            break;
+        // Passed on by the focused widget, or sent to the screen itself.
+        if (watched == m_screen)
+            return runKey(m_unclaimedKeys, static_cast<QKeyEvent*>(event));
+        if (isOwnKey(static_cast<QWidget*>(watched)))
+            return keyPressed(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
+        break;
+    case QEvent::ShortcutOverride:
+        // Left unaccepted, the key goes on to the button's shortcut.
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_screen->window())
+            return m_buttonKeys.contains(sequenceOf(static_cast<QKeyEvent*>(event)));
+        break;
+    case QEvent::FocusIn:
+        for (QLineEdit* field : qAsConst(m_selectOnFocus)) {
+            if (field == watched)
+                field->selectAll();
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        // A clicked button keeps the focus, and Enter would press it again.
+        if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
+            if (button->window() == m_screen->window()) {
+                QPointer<QAbstractButton> clicked(button);
+                QTimer::singleShot(0, this, [this, clicked] {
+                    if (clicked && clicked->hasFocus())
+                        returnFocus();
+                });
+            }
+        }
+        break;
+    case QEvent::WindowUnblocked:
+        // A box or dialog over the screen closed.
+        if (watched == m_screen->window() || watched == m_screen->window()->windowHandle()) {
+            returnFocus();
+            QTimer::singleShot(0, this, &SaleKeyboard::enterWaitingScans);
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool SaleKeyboard::isOwnKey(QWidget* receiver) const
+{
+    // A key the focused widget leaves passes on to its parents; met again
+    // there, it is neither a table's key nor held, and passes once more.
+    QWidget* window = receiver->window();
+    return window == m_screen->window() || qobject_cast<QMessageBox*>(window) || qobject_cast<ErrorDialog*>(window);
+}
+
+bool SaleKeyboard::keyPressed(QWidget* receiver, QKeyEvent* event)
+{
+    if (isModifierKey(event->key()))
+        return false;
+    // Keys the program sends (the number pad's) are a person's.
+    if (!event->spontaneous())
+        return runScreenKey(receiver, event);
+    const bool codeKey = isCodeKey(event);
+    const bool enter = isEnter(event);
+    const qint64 gap = codeKey || enter ? gapToLastKey(event) : SCAN_KEY_GAP + 1;
+    if (m_scanner && receiver == m_scanner) {
+        if (codeKey || enter)
+            m_codeEnded = enter;
+        if (enter && (m_boxesWaiting > 0 || boxOpen())) {
+            takeScan(m_scanner->text());
+            return true;
+        }
+        return runScreenKey(receiver, event);
+    }
+    if (m_scanner && codeKey) {
+        if (gap > SCAN_KEY_GAP)
+            releaseHeld();
+        hold(receiver, event);
+        return true;
+    }
+    if (m_scanner && enter && gap <= SCAN_KEY_GAP && m_held.size() >= SHORTEST_SCAN) {
+        m_codeEnded = true;
+        m_releaseTimer.stop();
+        // A scan begun in the scanner field before the focus left it ends here.
+        const QString code = m_scanner->text() + heldText();
+        QWidget* typingIn = m_held.first().receiver;
+        m_held.clear();
+        takeScan(code, typingIn);
+        return true;
+    }
+    releaseHeld();
+    m_codeEnded = true;
+    return runScreenKey(receiver, event);
+}
+
+bool SaleKeyboard::runScreenKey(QWidget* receiver, const QKeyEvent* event)
+{
+    return receiver->window() == m_screen->window() && runKey(m_keys, event);
+}
+
+bool SaleKeyboard::runKey(const QHash<QKeySequence, std::function<void()>>& keys, const QKeyEvent* event)
+{
+    auto action = keys.constFind(sequenceOf(event));
+    // Ctrl and + is Ctrl, Shift and = on many keyboards.
+    if (action == keys.constEnd() && (event->modifiers() & Qt::ShiftModifier))
+        action = keys.constFind(QKeySequence(int(event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
+                                             | event->key()));
+    if (action == keys.constEnd())
+        return false;
+    (*action)();
+    return true;
+}
+
+qint64 SaleKeyboard::gapToLastKey(const QKeyEvent* event)
+{
+    const qint64 now = m_clock.elapsed();
+    qint64 gap = m_lastKeyTime < 0 ? SCAN_KEY_GAP + 1 : now - m_lastKeyTime;
+    if (event->timestamp() != 0 && m_lastKeyStamp != 0)
+        gap = qint64(event->timestamp()) - qint64(m_lastKeyStamp);
+    m_lastKeyTime = now;
+    m_lastKeyStamp = event->timestamp();
+    return gap;
+}
+
+void SaleKeyboard::hold(QWidget* receiver, const QKeyEvent* event)
+{
+    m_codeEnded = false;
+    m_held << HeldKey{receiver, event->key(), event->modifiers(), event->text()};
+    m_releaseTimer.start();
+}
+
+void SaleKeyboard::releaseHeld()
+{
+    m_releaseTimer.stop();
+    const QList<HeldKey> held = m_held;
+    m_held.clear();
+    m_replaying = true;
+    for (const HeldKey& key : held) {
+        if (!key.receiver)
+            continue;
+        QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.text);
+        QCoreApplication::sendEvent(key.receiver, &press);
+    }
+    m_replaying = false;
+}
+
+QString SaleKeyboard::heldText() const
+{
+    QString text;
+    for (const HeldKey& key : m_held)
+        text += key.text;
+    return text;
+}
+
+void SaleKeyboard::takeScan(const QString& code, QWidget* typingIn)
+{
+    m_scanner->clear();
+    m_waitingScans << WaitingScan{code, typingIn};
+    enterWaitingScans();
+}
+
+void SaleKeyboard::enterWaitingScans()
+{
+    if (!m_scanner || m_boxesWaiting > 0 || boxOpen())
+        return;
+    while (!m_waitingScans.isEmpty() && !boxOpen()) {
+        const WaitingScan scan = m_waitingScans.takeFirst();
+        m_scanner->setFocus();
+        m_scanner->setText(scan.code);
+        // The field's own Enter, so that the code is entered as any scan is.
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(m_scanner, &enter);
+        // Unless the entry asks for another field, the cashier goes on typing where the scan broke in.
+        QWidget* typingIn = scan.typingIn;
+        if (typingIn && typingIn->isVisible() && typingIn->window() == m_screen->window()
+            && !qobject_cast<QAbstractButton*>(typingIn) && QApplication::focusWidget() == m_scanner)
+            typingIn->setFocus();
+    }
+}
+
+bool SaleKeyboard::boxOpen() const
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != m_screen->window();
+}
+
+bool SaleKeyboard::scanArriving() const
+{
+    return !m_codeEnded && m_lastKeyTime >= 0 && m_clock.elapsed() - m_lastKeyTime <= SCAN_KEY_GAP;
+}

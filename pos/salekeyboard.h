@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+class QKeyEvent;
+class QLineEdit;
+class QWidget;
+
+// The sale screen's keyboard. A barcode scanner is a keyboard that types a
+// code in a few milliseconds a key and ends it with Enter, into whatever has
+// the focus; so the scanner field owns the keyboard whenever the cashier is
+// not deliberately typing elsewhere:
+// - after an action the focus goes back to the scanner field, empty, so that
+//   no Enter enters a code again;
+// - a burst of keys faster than a person types that ends in Enter is a scan
+//   and goes to the scanner field wherever the focus is in the screen or in a
+//   box over it; keys typed elsewhere reach their field once they are known
+//   to be a person's;
+// - a box (tip or question) waits for a scan under way to end, and a scan
+//   completed while one is open is entered once it has closed.
+// The screen's own keys act wherever the focus is in its window.
+class SaleKeyboard : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A key within this many milliseconds of the last one comes from a scanner.
+    static const int SCAN_KEY_GAP = 30;
+    // A burst this long, at least, is a scan.
+    static const int SHORTEST_SCAN = 3;
+
+    // Without a scanner field (scanner input switched off) no key is taken for
+    // a scan, and the focus goes back to the product search.
+    SaleKeyboard(QWidget* screen, QLineEdit* scanner, QWidget* productSearch);
+    ~SaleKeyboard() override;
+
+    void addKey(const QKeySequence& keys, std::function<void()> action);
+    // A key for the screen that the focused widget may take first (Page Up in a table).
+    void addUnclaimedKey(const QKeySequence& keys, std::function<void()> action);
+    // The key moves the focus to the field and selects its text.
+    void addFocusKey(const QKeySequence& keys, QWidget* field);
+    // A button's shortcut: no field takes it (a line edit takes Del as deleting a character).
+    void keepFromFields(const QKeySequence& keys);
+    void selectAllOnFocus(QLineEdit* field);
+
+    // The focus to the scanner field, nothing selected.
+    void returnFocus();
+    // Shows a box once no scan is arriving and returns its result; scans
+    // completed meanwhile are entered after it.
+    int showBox(const std::function<int()>& box);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct HeldKey
+    {
+        QPointer<QWidget> receiver;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+
+    bool keyPressed(QWidget* receiver, QKeyEvent* event);
+    bool isOwnKey(QWidget* receiver) const;
+    bool runScreenKey(QWidget* receiver, const QKeyEvent* event);
+    static bool runKey(const QHash<QKeySequence, std::function<void()>>& keys, const QKeyEvent* event);
+    // Milliseconds since the last key of a code, from the keys' own time stamps
+    // when they carry them (the screen may have been busy in between).
+    qint64 gapToLastKey(const QKeyEvent* event);
+    void hold(QWidget* receiver, const QKeyEvent* event);
+    // The held keys were a person's: they go where they were typed.
+    void releaseHeld();
+    QString heldText() const;
+    // typingIn: the field the cashier was typing in, which has the focus back after the scan.
+    void takeScan(const QString& code, QWidget* typingIn = nullptr);
+    void enterWaitingScans();
+    bool boxOpen() const;
+    bool scanArriving() const;
+
+    QWidget* m_screen;
+    QPointer<QLineEdit> m_scanner;
+    QWidget* m_productSearch;
+    QHash<QKeySequence, std::function<void()>> m_keys;
+    QHash<QKeySequence, std::function<void()>> m_unclaimedKeys;
+    QList<QKeySequence> m_buttonKeys;
+    QList<QLineEdit*> m_selectOnFocus;
+
+    QList<HeldKey> m_held;
+    QTimer m_releaseTimer;
+    QElapsedTimer m_clock;
+    qint64 m_lastKeyTime = -1;
+    ulong m_lastKeyStamp = 0;
+    bool m_codeEnded = true;
+    struct WaitingScan
+    {
+        QString code;
+        QPointer<QWidget> typingIn;
+    };
+    QList<WaitingScan> m_waitingScans;
+    int m_boxesWaiting = 0;
+    bool m_replaying = false;
+};
