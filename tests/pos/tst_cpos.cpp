@@ -932,6 +932,8 @@ void CposTest::productSearchAsksAsTyped()
     auto* search = screen.widget<QComboBox>("comboBoxProducts");
     search->setFocus();
     QTest::keyClicks(QApplication::focusWidget(), typed);
+    // Keys typed faster than a person types are held for a moment, in case they are a scan.
+    QTRY_COMPARE(search->lineEdit()->text(), typed);
 
     const QAbstractItemModel* model = search->completer()->model();
     QCOMPARE(model->rowCount(), offers);
