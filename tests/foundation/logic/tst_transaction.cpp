@@ -574,7 +574,11 @@ void TransactionTest::markerCleanUpNeverRefusesTheDatabase()
         QVERIFY(prepareCommitMarkers(check));
         check.close();
         if (tillHoldsAnOldMarker) {
-            QCOMPARE(rows(till, markers), (QStringList{"1", "2", "3"}));
+            // On a cluster node the index's change aborts the holding unit and
+            // frees its row: there nothing is left for later.
+            const bool cluster = rows(till, QStringLiteral("SELECT @@wsrep_on")) == QStringList{QStringLiteral("1")};
+            const QStringList left = cluster ? QStringList{"3"} : QStringList{"1", "2", "3"};
+            QCOMPARE(rows(till, markers), left);
             QVERIFY(holding.exec(QStringLiteral("ROLLBACK")));
         }
     }
