@@ -457,9 +457,7 @@ bool SaleSession::takeStoredSale(const QSqlRecord& row, bool invoice)
     if (!lines.bind(QStringLiteral(":id"), id).exec())
         return false;
     leaveSale();
-    m_itemIndexes.clear();
-    while (lines.next())
-        m_itemIndexes.append(lines.value(0).toInt());
+    takeItemIndexes(&lines);
     m_transactionId = id;
     m_grandTotal = row.value(QStringLiteral("GRAND_TOTAL")).toDouble();
     m_totalTax = row.value(QStringLiteral("TOTAL_TAX")).toDouble();
@@ -482,10 +480,15 @@ bool SaleSession::readStoredLines()
         || (m_lines && !readLines(m_lines));
     if (m_linesUnsure)
         return false;
-    m_itemIndexes.clear();
-    while (indexes.next())
-        m_itemIndexes.append(indexes.value(0).toInt());
+    takeItemIndexes(&indexes);
     return true;
+}
+
+void SaleSession::takeItemIndexes(SqlCall* lines)
+{
+    m_itemIndexes.clear();
+    while (lines->next())
+        m_itemIndexes.append(lines->value(0).toInt());
 }
 
 bool SaleSession::readStoredTotals()

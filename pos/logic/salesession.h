@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class SqlCall;
 class QSettings;
 class QSqlQueryModel;
 class QSqlRecord;
@@ -198,6 +199,8 @@ public:
     // stored, into the shown lines too; false when they could not be read,
     // which the next entry, deletion or payment tries again first.
     bool readStoredLines();
+    // The sale's item numbers from a read of LINE_INDEXES.
+    void takeItemIndexes(SqlCall* lines);
 
     // Leaves the current sale and starts with no row, no lines and zero totals.
     void startNew();
