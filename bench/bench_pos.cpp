@@ -263,7 +263,7 @@ void buttonFigures(PosFixture& fixture)
     for (int run = 0; run < RUNS; ++run) {
         timer.start();
         const QSqlDatabase& inventory = *DatabaseManager::instance()->inventoryDatabase();
-        readProductButtonPage(inventory, kAllCategories, 0, 9, countProductButtons(inventory, kAllCategories));
+        readProductButtonPage(inventory, countButtonPages(inventory, kAllCategories, 9), 1);
         read << timer.nsecsElapsed() / 1e6;
     }
     reportMedian(QStringLiteral("floor: the buttons' count and first page alone"), read);

@@ -409,13 +409,10 @@ private:
     QString companyAddress;
     QString companyPhone;
     QString taxName;
-    // The marked batches of all categories and of the chosen one (buttonCategory).
-    int buttonCount = 0;
-    int categoryButtonCount = 0;
-    int buttonCategory = kAllCategories;
-    int pageCount = 0;
+    // The pages of the marked batches of all categories and of the chosen one.
+    ButtonPages buttonPages;
+    ButtonPages categoryButtonPages;
     int currentPage = 0;
-    int categoryPageCount = 0;
     int categoryCurrentPage = 0;
     int posRows = 3;
     int posColumns = 3;

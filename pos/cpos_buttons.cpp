@@ -37,10 +37,9 @@ void CPOS::loadProductButtons()
         return;
     ui->comboCategory->setCurrentIndex(-1);
     currentPage = 0;
-    categoryPageCount = 0;
+    categoryButtonPages = ButtonPages();
     categoryCurrentPage = 0;
-    buttonCount = countProductButtons(*DatabaseManager::instance()->inventoryDatabase(), kAllCategories);
-    pageCount = pagesFor(buttonCount, buttonsPerPage);
+    buttonPages = countButtonPages(*DatabaseManager::instance()->inventoryDatabase(), kAllCategories, buttonsPerPage);
     showButtonPage(1);
 }
 
@@ -51,17 +50,14 @@ void CPOS::showButtonPage(int page)
     if (!showPosButtons)
         return;
     const bool allEntries = ui->comboCategory->currentIndex() < 0;
-    const int category = allEntries ? kAllCategories : buttonCategory;
-    buildProductButtons(readProductButtonPage(*DatabaseManager::instance()->inventoryDatabase(), category,
-                                              (page - 1) * buttonsPerPage, buttonsPerPage,
-                                              allEntries ? buttonCount : categoryButtonCount));
-    if (allEntries) {
-        currentPage = page;
-        ui->labelFavPages->setText(tr("Page %1 of %2 ").arg(currentPage).arg(pageCount));
-    } else {
-        categoryCurrentPage = page;
-        ui->labelFavPages->setText(tr("Category Page %1 of %2 ").arg(categoryCurrentPage).arg(categoryPageCount));
-    }
+    const ButtonPages& pages = allEntries ? buttonPages : categoryButtonPages;
+    buildProductButtons(readProductButtonPage(*DatabaseManager::instance()->inventoryDatabase(), pages, page));
+    (allEntries ? currentPage : categoryCurrentPage) = page;
+    // Pages past those counted are not known yet: "of 100+".
+    const QString caption = allEntries
+        ? (pages.more ? tr("Page %1 of %2+ ") : tr("Page %1 of %2 "))
+        : (pages.more ? tr("Category Page %1 of %2+ ") : tr("Category Page %1 of %2 "));
+    ui->labelFavPages->setText(caption.arg(page).arg(pages.pages));
 }
 
 void CPOS::buildProductButtons(const QVector<ProductButtonEntry>& entries)
@@ -175,9 +171,8 @@ void CPOS::on_comboCategory_currentIndexChanged(const QString& text)
     const int index = ui->comboCategory->currentIndex();
     if (index < 0)
         return;
-    buttonCategory = categoryModel->record(index).value(QStringLiteral("ID")).toString().toInt();
-    categoryButtonCount = countProductButtons(*DatabaseManager::instance()->inventoryDatabase(), buttonCategory);
-    categoryPageCount = pagesFor(categoryButtonCount, buttonsPerPage);
+    const int category = categoryModel->record(index).value(QStringLiteral("ID")).toString().toInt();
+    categoryButtonPages = countButtonPages(*DatabaseManager::instance()->inventoryDatabase(), category, buttonsPerPage);
     showButtonPage(1);
 }
 
@@ -190,9 +185,14 @@ void CPOS::on_pushFavPages_clicked()
 void CPOS::on_nextButton_clicked()
 {
     const bool allEntries = ui->comboCategory->currentIndex() < 0;
-    const int current = allEntries ? currentPage : categoryCurrentPage;
-    if (current + 1 <= (allEntries ? pageCount : categoryPageCount))
-        showButtonPage(current + 1);
+    ButtonPages& pages = allEntries ? buttonPages : categoryButtonPages;
+    const int next = (allEntries ? currentPage : categoryCurrentPage) + 1;
+    // The pages after those counted are counted when the cashier reaches them.
+    if (next > pages.pages && pages.more)
+        pages = countButtonPages(*DatabaseManager::instance()->inventoryDatabase(), pages.categoryId, buttonsPerPage,
+                                 next);
+    if (next <= pages.pages)
+        showButtonPage(next);
 }
 
 void CPOS::on_previousButton_clicked()

@@ -2743,6 +2743,14 @@ MODE</source>
         <source>REFUND %1</source>
         <translation>استرداد %1</translation>
     </message>
+    <message>
+        <source>Page %1 of %2+ </source>
+        <translation>صفحة %1 من %2+ </translation>
+    </message>
+    <message>
+        <source>Category Page %1 of %2+ </source>
+        <translation>صفحة الفئات %1 من %2+ </translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

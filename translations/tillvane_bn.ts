@@ -2743,6 +2743,14 @@ MODE</source>
         <source>REFUND %1</source>
         <translation>ফেরত %1</translation>
     </message>
+    <message>
+        <source>Page %1 of %2+ </source>
+        <translation>পৃষ্ঠা %1 / %2+ </translation>
+    </message>
+    <message>
+        <source>Category Page %1 of %2+ </source>
+        <translation>ক্যাটাগরি পৃষ্ঠা %1 / %2+ </translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2743,6 +2743,14 @@ MODE</source>
         <source>REFUND %1</source>
         <translation>退款 %1</translation>
     </message>
+    <message>
+        <source>Page %1 of %2+ </source>
+        <translation>第 %1 页，共 %2+ 页 </translation>
+    </message>
+    <message>
+        <source>Category Page %1 of %2+ </source>
+        <translation>类别第 %1 页，共 %2+ 页 </translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2743,6 +2743,14 @@ MODUS</translation>
         <source>REFUND %1</source>
         <translation>ERSTATTUNG %1</translation>
     </message>
+    <message>
+        <source>Page %1 of %2+ </source>
+        <translation>Seite %1 von %2+ </translation>
+    </message>
+    <message>
+        <source>Category Page %1 of %2+ </source>
+        <translation>Kategorieseite %1 von %2+ </translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

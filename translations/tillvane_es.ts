@@ -2743,6 +2743,14 @@ FACTURA</translation>
         <source>REFUND %1</source>
         <translation>REEMBOLSO %1</translation>
     </message>
+    <message>
+        <source>Page %1 of %2+ </source>
+        <translation>Página %1 de %2+ </translation>
+    </message>
+    <message>
+        <source>Category Page %1 of %2+ </source>
+        <translation>Página de categorías %1 de %2+ </translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

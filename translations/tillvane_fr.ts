@@ -2743,6 +2743,14 @@ FACTURE</translation>
         <source>REFUND %1</source>
         <translation>REMBOURSEMENT %1</translation>
     </message>
+    <message>
+        <source>Page %1 of %2+ </source>
+        <translation>Page %1 sur %2+ </translation>
+    </message>
+    <message>
+        <source>Category Page %1 of %2+ </source>
+        <translation>Page de catégories %1 sur %2+ </translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2743,6 +2743,14 @@ FATTURA</translation>
         <source>REFUND %1</source>
         <translation>RIMBORSO %1</translation>
     </message>
+    <message>
+        <source>Page %1 of %2+ </source>
+        <translation>Pagina %1 di %2+ </translation>
+    </message>
+    <message>
+        <source>Category Page %1 of %2+ </source>
+        <translation>Pagina categorie %1 di %2+ </translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

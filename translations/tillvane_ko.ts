@@ -2743,6 +2743,14 @@ MODE</source>
         <source>REFUND %1</source>
         <translation>환불 %1</translation>
     </message>
+    <message>
+        <source>Page %1 of %2+ </source>
+        <translation>페이지 %1 / %2+ </translation>
+    </message>
+    <message>
+        <source>Category Page %1 of %2+ </source>
+        <translation>분류 페이지 %1 / %2+ </translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

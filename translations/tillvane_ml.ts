@@ -2743,6 +2743,14 @@ INVOIS</translation>
         <source>REFUND %1</source>
         <translation>റീഫണ്ട് %1</translation>
     </message>
+    <message>
+        <source>Page %1 of %2+ </source>
+        <translation>Halaman %1 daripada %2+ </translation>
+    </message>
+    <message>
+        <source>Category Page %1 of %2+ </source>
+        <translation>Halaman Kategori %1 daripada %2+ </translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

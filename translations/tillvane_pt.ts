@@ -2743,6 +2743,14 @@ FATURA</translation>
         <source>REFUND %1</source>
         <translation>REEMBOLSO %1</translation>
     </message>
+    <message>
+        <source>Page %1 of %2+ </source>
+        <translation>Página %1 de %2+ </translation>
+    </message>
+    <message>
+        <source>Category Page %1 of %2+ </source>
+        <translation>Página de categorias %1 de %2+ </translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

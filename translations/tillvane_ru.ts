@@ -2743,6 +2743,14 @@ MODE</source>
         <source>REFUND %1</source>
         <translation>ВОЗВРАТ %1</translation>
     </message>
+    <message>
+        <source>Page %1 of %2+ </source>
+        <translation>Страница %1 из %2+ </translation>
+    </message>
+    <message>
+        <source>Category Page %1 of %2+ </source>
+        <translation>Страница категорий %1 из %2+ </translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2743,6 +2743,14 @@ MODE</source>
         <source>REFUND %1</source>
         <translation>رقم کی واپسی %1</translation>
     </message>
+    <message>
+        <source>Page %1 of %2+ </source>
+        <translation>صفحہ %1 از %2+ </translation>
+    </message>
+    <message>
+        <source>Category Page %1 of %2+ </source>
+        <translation>کیٹیگری صفحہ %1 از %2+ </translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

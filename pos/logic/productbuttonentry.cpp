@@ -25,49 +25,61 @@ const char kButtonSortedOrder[] = " ORDER BY p.NAME, p.ID, i.ID LIMIT ? OFFSET ?
 // Up to this many marked batches of all categories are read and sorted for a page.
 const int kFewButtonCount = 2000;
 
+// Pages of perPage entries that count entries fill (0 for none).
+int pagesFor(int count, int perPage)
+{
+    return count / perPage + (count % perPage != 0 ? 1 : 0);
+}
+
 } // namespace
 
-int countProductButtons(const QSqlDatabase& inventory, int categoryId)
+ButtonPages countButtonPages(const QSqlDatabase& inventory, int categoryId, int perPage, int fromPage)
 {
     // A batch's product and a product's category always exist (foreign keys).
     const bool all = categoryId == kAllCategories;
     SqlCall count(inventory,
-                  all ? QStringLiteral("SELECT COUNT(*) FROM tblInventory FORCE INDEX (SHOW_ON_POS) WHERE "
-                                       "SHOW_ON_POS = 1")
-                      : QStringLiteral("SELECT COUNT(*) FROM tblProducts AS p, tblInventory AS i FORCE INDEX "
-                                       "(SHOW_ON_POS) WHERE p.CATEGORY_ID = ? AND i.SHOW_ON_POS = 1 AND "
-                                       "i.PRODUCT_ID = p.ID"),
+                  QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM ")
+                      + (all ? QStringLiteral("tblInventory FORCE INDEX (SHOW_ON_POS) WHERE SHOW_ON_POS = 1")
+                             : QStringLiteral("tblProducts AS p, tblInventory AS i FORCE INDEX (SHOW_ON_POS) WHERE "
+                                              "p.CATEGORY_ID = ? AND i.SHOW_ON_POS = 1 AND i.PRODUCT_ID = p.ID"))
+                      + QStringLiteral(" LIMIT ?) AS marked"),
                   lcSale());
+    const int throughPage = fromPage + kButtonPagesAhead - 1;
+    const int counted = throughPage * perPage;
+    // Past the pages asked for, far enough to choose how a page is read.
+    const int limit = qMax(counted, kFewButtonCount) + 1;
+    int position = 0;
     if (!all)
-        count.bind(0, categoryId);
-    return count.exec() && count.next() ? count.value(0).toInt() : 0;
+        count.bind(position++, categoryId);
+    count.bind(position, limit);
+    ButtonPages found{categoryId, perPage};
+    if (!count.exec() || !count.next())
+        return found;
+    const int marked = count.value(0).toInt();
+    found.more = marked > counted;
+    found.pages = found.more ? throughPage : pagesFor(marked, perPage);
+    found.few = all && marked <= kFewButtonCount;
+    return found;
 }
 
-QVector<ProductButtonEntry> readProductButtonPage(const QSqlDatabase& inventory, int categoryId, int first, int count,
-                                                  int marked)
+QVector<ProductButtonEntry> readProductButtonPage(const QSqlDatabase& inventory, const ButtonPages& counted, int page)
 {
     QVector<ProductButtonEntry> entries;
-    if (count <= 0 || first >= marked)
+    if (page < 1 || page > counted.pages)
         return entries;
-    const bool all = categoryId == kAllCategories;
-    const bool few = all && marked <= kFewButtonCount;
-    const char* rows = !all ? kCategoryButtonsByName : few ? kFewButtons : kButtonsByName;
-    const char* order = few ? kButtonSortedOrder : kButtonIndexOrder;
+    const bool all = counted.categoryId == kAllCategories;
+    const char* rows = !all ? kCategoryButtonsByName : counted.few ? kFewButtons : kButtonsByName;
+    const char* order = counted.few ? kButtonSortedOrder : kButtonIndexOrder;
     SqlCall call(inventory, QLatin1String(kButtonColumns) + QLatin1String(rows) + QLatin1String(order), lcSale());
     call.query().setForwardOnly(true);
     int position = 0;
     if (!all)
-        call.bind(position++, categoryId);
-    call.bind(position++, count).bind(position, first);
+        call.bind(position++, counted.categoryId);
+    call.bind(position++, counted.perPage).bind(position, (page - 1) * counted.perPage);
     if (!call.exec())
         return entries;
     while (call.next())
         entries.append({call.value(StockCode).toString(), call.value(ProductName).toString(),
                         call.value(ImageFile).toString(), call.value(CategoryId).toInt()});
     return entries;
-}
-
-int pagesFor(int count, int perPage)
-{
-    return count / perPage + (count % perPage != 0 ? 1 : 0);
 }

@@ -93,6 +93,8 @@ private slots:
     void pagesOfTenBatches();
     void everyMarkedBatchIsAButton();
     void categoryHasItsOwnPages();
+    void pagesCountedAhead_data();
+    void pagesCountedAhead();
     void clickRingsUp();
     void captionsAndPictures();
     void noMarkedBatches();
@@ -202,6 +204,64 @@ void CposButtonsTest::categoryHasItsOwnPages()
     QCOMPARE(caption(screen), QStringLiteral("Page 1 of 4 "));
 }
 
+void CposButtonsTest::pagesCountedAhead_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<int>("bulk");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QList<int>>("checkedPages");
+    QTest::addColumn<QStringList>("checkedCaptions");
+    QTest::addColumn<QString>("previousCaption");
+
+    // One button a page; the fixture's own four batches come after the bulk ones, three of them drinks.
+    QTest::newRow("all, as many as counted") << QString() << 96 << 100 << QList<int>{1, 100}
+                                             << QStringList{"Page 1 of 100 ", "Page 100 of 100 "} << "Page 99 of 100 ";
+    QTest::newRow("all, one beyond") << QString() << 97 << 101 << QList<int>{1, 100, 101}
+                                     << QStringList{"Page 1 of 100+ ", "Page 100 of 100+ ", "Page 101 of 101 "}
+                                     << "Page 100 of 101 ";
+    QTest::newRow("all, counted twice") << QString() << 197 << 201 << QList<int>{1, 101, 200, 201}
+                                        << QStringList{"Page 1 of 100+ ", "Page 101 of 200+ ", "Page 200 of 200+ ",
+                                                       "Page 201 of 201 "}
+                                        << "Page 200 of 201 ";
+    QTest::newRow("category, one beyond") << "Drinks" << 98 << 101 << QList<int>{1, 100, 101}
+                                          << QStringList{"Category Page 1 of 100+ ", "Category Page 100 of 100+ ",
+                                                         "Category Page 101 of 101 "}
+                                          << "Category Page 100 of 101 ";
+}
+
+// The screen counts its pages a hundred ahead of the one shown, and further as
+// the cashier goes: every page stays reachable, down to the last button.
+void CposButtonsTest::pagesCountedAhead()
+{
+    QFETCH(QString, category);
+    QFETCH(int, bulk);
+    QFETCH(int, pages);
+    QFETCH(QList<int>, checkedPages);
+    QFETCH(QStringList, checkedCaptions);
+
+    setSetting("POS_ROWS", 1);
+    QVERIFY2(m_fixture->addBulkBatches(bulk), qPrintable(m_fixture->error()));
+    SaleScreen screen;
+    if (!category.isEmpty()) {
+        auto* categories = screen.widget<QComboBox>("comboCategory");
+        categories->setCurrentIndex(categories->findText(category));
+    }
+    QStringList seen{caption(screen)};
+    // One click beyond the last page, which changes nothing.
+    for (int page = 1; page <= pages; ++page) {
+        screen.pos->on_nextButton_clicked();
+        seen << caption(screen);
+    }
+    QCOMPARE(seen.last(), seen.at(pages - 1));
+    for (int i = 0; i < checkedPages.size(); ++i)
+        QCOMPARE(seen.at(checkedPages.at(i) - 1), checkedCaptions.at(i));
+    // Snack's batch is the last of all and of the drinks.
+    QCOMPARE(codes(screen), QStringList("R1005"));
+
+    screen.pos->on_previousButton_clicked();
+    QTEST(caption(screen), "previousCaption");
+}
+
 void CposButtonsTest::clickRingsUp()
 {
     SaleScreen screen;
@@ -266,7 +326,9 @@ void CposButtonsTest::openingReadsOnePageWhateverTheInventory()
         SaleScreen screen;
         sent << programRowsSent() - before;
         QCOMPARE(codes(screen), bulkCodes(1, 9));
-        QCOMPARE(caption(screen), QStringLiteral("Page 1 of %1 ").arg((bulk + 4 + 8) / 9));
+        // Beyond a hundred pages the count stops.
+        QCOMPARE(caption(screen), bulk < 900 ? QStringLiteral("Page 1 of %1 ").arg((bulk + 4 + 8) / 9)
+                                             : QStringLiteral("Page 1 of 100+ "));
         screen.pos->on_nextButton_clicked();
         QCOMPARE(codes(screen), bulkCodes(10, 18));
     }
