@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QScroller>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSqlQueryModel>
 #include <QSqlTableModel>
 #include <QTextCursor>
@@ -363,9 +364,13 @@ void CPOS::setupCategories()
     categoryModel = new QSqlTableModel(this, *DatabaseManager::instance()->inventoryDatabase());
     categoryModel->setTable(QStringLiteral("tblProductCategories"));
     categoryModel->setSort(categoryModel->fieldIndex(QStringLiteral("NAME")), Qt::AscendingOrder);
+    // The box takes the first category as the rows arrive; the screen opens on
+    // all of them, so no category's buttons are counted and read for nothing.
+    const QSignalBlocker quiet(ui->comboCategory);
     ui->comboCategory->setModel(categoryModel);
     ui->comboCategory->setModelColumn(categoryModel->fieldIndex(QStringLiteral("NAME")));
     categoryModel->select();
+    ui->comboCategory->setCurrentIndex(-1);
 }
 
 void CPOS::setupProductSearch()

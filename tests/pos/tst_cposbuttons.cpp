@@ -99,6 +99,7 @@ private slots:
     void captionsAndPictures();
     void noMarkedBatches();
     void openingReadsOnePageWhateverTheInventory();
+    void openingReadsNoCategory();
     void withoutTheTabNoButtons();
     void rowsSetting_data();
     void rowsSetting();
@@ -334,6 +335,20 @@ void CposButtonsTest::openingReadsOnePageWhateverTheInventory()
     }
     QVERIFY2(sent.first() < 100, qPrintable(QString::number(sent.first())));
     QCOMPARE(sent.last(), sent.first());
+}
+
+// The screen opens on all categories: beyond the buttons it shows, what it
+// reads does not depend on which batches are marked, whatever category they are in.
+void CposButtonsTest::openingReadsNoCategory()
+{
+    QList<qint64> besideTheButtons;
+    for (const char* marked : {"1", "BAR_CODE = 'SRV'"}) {
+        QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblInventory SET SHOW_ON_POS = ") + marked));
+        const qint64 before = programRowsSent();
+        SaleScreen screen;
+        besideTheButtons << programRowsSent() - before - codes(screen).count() + codes(screen).count("NOCODE");
+    }
+    QCOMPARE(besideTheButtons.last(), besideTheButtons.first());
 }
 
 void CposButtonsTest::withoutTheTabNoButtons()
