@@ -3,8 +3,10 @@
 // open, at each number of stock batches (default 1,000, 100,000 and
 // 1,000,000; one product for ten batches, every batch marked for the product
 // buttons, as the imports mark them), beside its own opening at the first
-// number. Then the same at the last number with every button turned off.
-// Medians of five openings after one that is not counted.
+// number. Then the same at the last number with every button turned off: just
+// after the update, while the server still holds the index entries it marked
+// deleted, and once it has purged them. Medians of five openings after one
+// that is not counted; the machine's load average beside each.
 //
 // Usage: bench_salescreen [BATCHES ...]
 
@@ -17,6 +19,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGridLayout>
+#include <QSqlQuery>
+#include <QThread>
 
 namespace {
 
@@ -80,11 +84,41 @@ Opening open()
             *std::max_element(times.cbegin(), times.cend()), median(memory) / 10.0};
 }
 
+// The load averages of the last 1, 5 and 15 minutes.
+QString load()
+{
+    QFile average(QStringLiteral("/proc/loadavg"));
+    average.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(average.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
 void report(const QString& name, const Opening& opening, qint64 floor)
 {
     benchOut() << name << ": opens in " << opening.ms << " ms (" << opening.fastest << " to " << opening.slowest << "; "
                << QString::number(floor > 0 ? double(opening.ms) / floor : 0, 'f', 2) << " times its opening at the "
-               << "first size), " << QString::number(opening.mib, 'f', 1) << " MiB resident" << Qt::endl;
+               << "first size), " << QString::number(opening.mib, 'f', 1) << " MiB resident; load " << load()
+               << Qt::endl;
+}
+
+// Committed changes whose old versions the server has not purged yet.
+int purgeBacklog()
+{
+    QSqlQuery history(*DatabaseManager::instance()->inventoryDatabase());
+    return history.exec(QStringLiteral("SELECT COUNT FROM information_schema.INNODB_METRICS WHERE NAME = "
+                                       "'trx_rseg_history_len'"))
+            && history.next()
+        ? history.value(0).toInt()
+        : 0;
+}
+
+// Waits, at most two minutes, until the server has purged every change.
+void waitForPurge()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (purgeBacklog() > 0 && waited.elapsed() < 120000)
+        QThread::msleep(200);
+    benchOut() << "purged after " << waited.elapsed() << " ms" << Qt::endl;
 }
 
 } // namespace
@@ -117,6 +151,8 @@ int main(int argc, char** argv)
         report(QStringLiteral("%1 batches").arg(size), opening, floor);
     }
     fixture.execInventory(QStringLiteral("UPDATE tblInventory SET SHOW_ON_POS = 0"));
-    report(QStringLiteral("%1 batches, every button off").arg(held), open(), floor);
+    report(QStringLiteral("%1 batches, every button off, just after the update").arg(held), open(), floor);
+    waitForPurge();
+    report(QStringLiteral("%1 batches, every button off, purged").arg(held), open(), floor);
     return 0;
 }
