@@ -83,13 +83,6 @@ qint64 clientMs(const QString& database, const QString& path)
     return client.exitCode() == 0 ? clock.elapsed() : -1;
 }
 
-QString spread(const QVector<qint64>& runs)
-{
-    return QStringLiteral("%1 to %2")
-        .arg(*std::min_element(runs.cbegin(), runs.cend()))
-        .arg(*std::max_element(runs.cbegin(), runs.cend()));
-}
-
 } // namespace
 
 int main(int argc, char** argv)

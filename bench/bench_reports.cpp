@@ -316,8 +316,9 @@ void salesListToday(const QString& salesName)
                                        "'%1' + INTERVAL 1 DAY ORDER BY ID")
                             .arg(day)}));
     }
-    benchOut() << search.name << ": " << search.rows << " rows, screen " << median(search.screen)
-        << " ms, SQL alone " << median(search.floor) << " ms" << Qt::endl;
+    benchOut() << search.name << ": " << search.rows << " rows, screen " << median(search.screen) << " ms ("
+        << spread(search.screen) << "), SQL alone " << median(search.floor) << " ms (" << spread(search.floor) << ")"
+        << Qt::endl;
 }
 
 } // namespace
@@ -378,8 +379,8 @@ int main(int argc, char** argv)
          {}},
     };
 
-    benchOut() << Qt::endl << QStringLiteral("report").leftJustified(20) << "program (to painted viewer)   "
-        << "SQL alone in the client   program / SQL" << Qt::endl;
+    benchOut() << Qt::endl << QStringLiteral("report").leftJustified(20) << "program (to painted viewer, spread)  "
+        << "SQL alone in the client (spread)  program / SQL" << Qt::endl;
     for (const Report& report : reports) {
         QVector<double> program;
         QVector<double> floor;
@@ -409,10 +410,11 @@ int main(int argc, char** argv)
         }
         const double programMs = medianOf(program);
         const double floorMs = medianOf(floor);
-        benchOut() << report.name.leftJustified(20) << QString::number(programMs, 'f', 1).rightJustified(8) << " ms"
-            << QString(19, QLatin1Char(' ')) << QString::number(floorMs, 'f', 0).rightJustified(8) << " ms"
-            << QString(15, QLatin1Char(' ')) << QString::number(floorMs > 0 ? programMs / floorMs : 0, 'f', 2)
-            << Qt::endl;
+        benchOut() << report.name.leftJustified(20) << QString::number(programMs, 'f', 1).rightJustified(8) << " ms "
+            << QStringLiteral("(%1)").arg(spread(program, 1)).leftJustified(20)
+            << QString::number(floorMs, 'f', 0).rightJustified(8) << " ms "
+            << QStringLiteral("(%1)").arg(spread(floor)).leftJustified(16)
+            << QString::number(floorMs > 0 ? programMs / floorMs : 0, 'f', 2) << Qt::endl;
     }
 
     const struct
@@ -425,20 +427,22 @@ int main(int argc, char** argv)
         QVector<double> runs;
         for (int run = 0; run < kRuns; ++run)
             runs << clientMilliseconds(sales.name(), {typed(periodSumsStatement(period.period.first, period.period.last))});
-        benchOut() << " " << period.name << " " << QString::number(medianOf(runs), 'f', 1) << " ms";
+        benchOut() << " " << period.name << " " << QString::number(medianOf(runs), 'f', 1) << " ms ("
+            << spread(runs) << ")";
     }
     benchOut() << Qt::endl << "the same in the program (one round trip):";
     for (const auto& period : periods) {
         QVector<double> runs;
         for (int run = 0; run < kRuns; ++run)
             runs << sumsInProgram(sales.connection(), period.period);
-        benchOut() << " " << period.name << " " << QString::number(medianOf(runs), 'f', 2) << " ms";
+        benchOut() << " " << period.name << " " << QString::number(medianOf(runs), 'f', 2) << " ms ("
+            << spread(runs, 2) << ")";
     }
     QVector<double> bare;
     for (int run = 0; run < kRuns; ++run)
         bare << bareDialogMilliseconds(kCategories, 5);
     benchOut() << Qt::endl << "a bare dialog with a table of " << kCategories << " rows, to its first paint: "
-        << QString::number(medianOf(bare), 'f', 2) << " ms" << Qt::endl;
+        << QString::number(medianOf(bare), 'f', 2) << " ms (" << spread(bare, 2) << ")" << Qt::endl;
     salesListToday(sales.name());
 
     QString explain;

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the benchmarks share: their output, filling statements, waiting for a
-// table's first paint, the median of the runs, a figure beside its floor, and
-// the floor itself (a statement run and read in full).
+// table's first paint, the median of the runs and their spread, a figure beside
+// its floor, and the floor itself (a statement run and read in full).
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -116,6 +116,16 @@ inline qint64 median(QVector<qint64> values)
 {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? -1 : values.at(values.size() / 2);
+}
+
+// "fastest to slowest" of the runs, with decimals places.
+template<typename T>
+QString spread(const QVector<T>& runs, int decimals = 0)
+{
+    if (runs.isEmpty())
+        return QStringLiteral("no runs");
+    const auto [fastest, slowest] = std::minmax_element(runs.cbegin(), runs.cend());
+    return QStringLiteral("%1 to %2").arg(double(*fastest), 0, 'f', decimals).arg(double(*slowest), 0, 'f', decimals);
 }
 
 // The time of an action on the list until the table has painted.
