@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTextEdit>
 
@@ -64,6 +65,7 @@ private slots:
     void sentWithoutItsExpenseCategoryStaysDraft();
     void timestampNeedsPermission();
     void itemDialogPricesAndTotals();
+    void itemDialogShowsWholeStockCodes();
     void typedCodeIsLookedUpWhenTypingStops();
     void itemUpdateIsCheckedLikeAnAdd();
     void unchangedUpdateStoresNothingNew_data();
@@ -364,6 +366,25 @@ void AddEditPurchaseOrderTest::itemDialogPricesAndTotals()
     child<QLineEdit>(dialog, "lineProductCode")->setText(QStringLiteral("P1"));
     QCOMPARE(status(dialog), QString());
     QVERIFY(!child<QLabel>(dialog, "labelStatus")->styleSheet().contains(QLatin1String("red")));
+}
+
+// The batch an order's price comes from is told apart by its whole stock code.
+void AddEditPurchaseOrderTest::itemDialogShowsWholeStockCodes()
+{
+    InventoryTest::addStock(conn, product, QStringLiteral("5012345678900"));
+    AddEditPOItemDialog dialog(nullptr, QString::number(savedOrder()), false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    child<QLineEdit>(dialog, "lineProductCode")->setText(QStringLiteral("P1"));
+    auto* stocks = child<QComboBox>(dialog, "comboStockPrices");
+    QCOMPARE(stocks->currentText(), QStringLiteral("5012345678900"));
+    const auto textRoom = [stocks] {
+        QStyleOptionComboBox option;
+        option.initFrom(stocks);
+        return stocks->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, stocks).width();
+    };
+    QTRY_VERIFY2(textRoom() >= stocks->fontMetrics().horizontalAdvance(stocks->currentText()),
+                 qPrintable(QString::number(textRoom())));
 }
 
 // A code typed or scanned key by key is looked up once typing stops, or at once
