@@ -229,7 +229,12 @@ void LoginTest::noAdministratorOnlyCreatesOne()
     bool anyModule = true;
     bool salesClosed = false;
     QStringList visibleUsers;
+    QStringList shownLabels;
     responder.answerWith([&](QWidget* users) {
+        for (const QLabel* label : users->findChildren<QLabel*>()) {
+            if (label->isVisible())
+                shownLabels << label->text();
+        }
         // The window under construction: its start-up runs this.
         lockedMeanwhile = locked(*qobject_cast<MainWindow*>(AppContext::instance()->mainWindow));
         anyModule = false;
@@ -270,6 +275,9 @@ void LoginTest::noAdministratorOnlyCreatesOne()
     QVERIFY(!anyModule);
     QVERIFY(salesClosed);
     QCOMPARE(visibleUsers, QStringList());
+    // Every field the administrator fills in keeps its caption.
+    for (const char* caption : {"First Name", "Last Name", "Login Name", "Password", "Repeat Password", "Role"})
+        QVERIFY2(shownLabels.contains(QLatin1String(caption)), caption);
     if (!create) {
         QCOMPARE(responder.seen.size(), 2);
         QVERIFY(locked(window));
