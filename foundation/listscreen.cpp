@@ -1,6 +1,7 @@
 #include "foundation/listscreen.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/constants.h"
 #include "foundation/logic/delimitedtable.h"
 #include "foundation/logic/listsorting.h"
 #include "foundation/logic/sortingproxymodel.h"
@@ -178,6 +179,8 @@ void ListScreen::closeHost()
 std::unique_ptr<TillvaneDialog> newPickerHost(QWidget* parent, const QSize& size)
 {
     auto host = std::make_unique<TillvaneDialog>(parent);
+    // Untitled, the window manager would show the settings' "TillvaneNetwork".
+    host->setWindowTitle(QString::fromLatin1(PRODUCT_DISPLAY_NAME));
     host->setModal(true);
     new QGridLayout(host.get());
     host->resize(size);

@@ -161,6 +161,9 @@ void ManageDatabases::on_pushButtonNewInventoryDB_clicked()
         return;
     }
     manager->closeInventoryDatabase();
+    // A new database holds no user yet: the session of whoever made it ends
+    // there, and the next one may only create its first administrator.
+    inventoryDatabaseChanged = true;
     QMessageBox::information(this, tr("Database"), tr("New Inventory Database opened successfully"));
     showActiveDatabases();
     manager->inventoryDatabase();

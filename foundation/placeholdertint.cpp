@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace {
 
@@ -11,7 +13,13 @@ QColor halfway(const QColor& from, const QColor& to)
     return QColor((from.red() + to.red()) / 2, (from.green() + to.green()) / 2, (from.blue() + to.blue()) / 2);
 }
 
-void tint(QLineEdit* field)
+// Fields that show a placeholder while empty.
+bool hasPlaceholder(QObject* object)
+{
+    return qobject_cast<QLineEdit*>(object) || qobject_cast<QTextEdit*>(object) || qobject_cast<QPlainTextEdit*>(object);
+}
+
+void tint(QWidget* field)
 {
     QPalette palette = field->palette();
     bool changed = false;
@@ -42,8 +50,8 @@ bool PlaceholderTint::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Polish:
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
-        if (auto* field = qobject_cast<QLineEdit*>(watched))
-            tint(field);
+        if (hasPlaceholder(watched))
+            tint(static_cast<QWidget*>(watched));
         break;
     default:
         break;

@@ -2,9 +2,9 @@
 
 #include <QObject>
 
-// Keeps the placeholder text of every line edit halfway between typed text and
-// the field's background, in every theme: a style sheet's text colour would
-// otherwise paint "Enter user name" exactly like a typed name.
+// Keeps the placeholder text of every line edit and text box halfway between
+// typed text and the field's background, in every theme: a style sheet's text
+// colour would otherwise paint "Enter user name" exactly like a typed name.
 class PlaceholderTint : public QObject
 {
 public:

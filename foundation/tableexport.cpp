@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
@@ -40,6 +41,13 @@ void writeTableToStream(QTextStream& stream, QTableView* view)
     writeDelimitedTable(stream, view->model(), shownColumnsOf(view), delimiter, context->locale->decimalPoint());
 }
 
+QString recentFolder()
+{
+    const QString recent = AppContext::instance()->settings->value(QStringLiteral("RECENT_LOCATION")).toString();
+    const QFileInfo location(recent);
+    return location.isFile() ? location.absolutePath() : recent;
+}
+
 void exportTableToCsv(const QString& baseName, QTableView* view, QWidget* parent)
 {
     QSettings* settings = AppContext::instance()->settings;
@@ -52,7 +60,7 @@ void exportTableToCsv(const QString& baseName, QTableView* view, QWidget* parent
                     mainWindow);
     tip.exec();
 
-    QFileDialog chooser(parent, QString(), settings->value(QStringLiteral("RECENT_LOCATION")).toString(), QString());
+    QFileDialog chooser(parent, QString(), recentFolder(), QString());
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly);
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())

@@ -4,6 +4,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/delimitedtable.h"
 #include "foundation/progress.h"
+#include "foundation/tableexport.h"
 #include "inventory/inventoryexportoptions.h"
 #include "inventory/logic/inventoryexport.h"
 #include "inventory/plainmessage.h"
@@ -68,8 +69,7 @@ void exportInventory(const QString& baseName, QWidget* parent)
                     context->mainWindow);
     tip.exec();
 
-    QFileDialog chooser(parent, QString(), context->settings->value(QStringLiteral("RECENT_LOCATION")).toString(),
-                        QString());
+    QFileDialog chooser(parent, QString(), recentFolder(), QString());
     chooser.setModal(true);
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly);

@@ -4,6 +4,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/progress.h"
+#include "foundation/tableexport.h"
 #include "inventory/logic/inventoryimport.h"
 #include "inventory/plainmessage.h"
 #include "shell/logic/permissionmodule.h"
@@ -43,7 +44,7 @@ QString taxName()
 // A folder the user picks, remembered as the recent location; empty on cancel.
 QString chooseFolder(QWidget* parent)
 {
-    QFileDialog chooser(parent, QString(), appSettings()->value(QStringLiteral("RECENT_LOCATION")).toString(), QString());
+    QFileDialog chooser(parent, QString(), recentFolder(), QString());
     chooser.setModal(true);
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly);

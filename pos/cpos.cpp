@@ -1,5 +1,6 @@
 #include "pos/cpos.h"
 
+#include "foundation/itemcolours.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
@@ -247,6 +248,7 @@ void CPOS::setupPaymentStatusCombos()
             combo->setItemData(index, backgrounds[index], Qt::BackgroundRole);
             combo->setItemData(index, QColor(Qt::white), Qt::ForegroundRole);
         }
+        showItemColours(combo);
     }
 }
 

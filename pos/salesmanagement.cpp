@@ -1,6 +1,7 @@
 #include "pos/salesmanagement.h"
 
 #include "foundation/errordialog.h"
+#include "foundation/itemcolours.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/listsorting.h"
@@ -95,6 +96,7 @@ void SalesManagement::setUpFilters()
         ui->comboInvoiceStatus->setItemData(item, backgrounds[item - 1], Qt::BackgroundRole);
         ui->comboInvoiceStatus->setItemData(item, QColor(Qt::white), Qt::ForegroundRole);
     }
+    showItemColours(ui->comboInvoiceStatus);
     ui->comboFilter->addItems({tr("NONE"), tr("SALES RECEIPTS"), tr("SALES INVOICES")});
 }
 

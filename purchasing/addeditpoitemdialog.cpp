@@ -22,6 +22,7 @@
 #include <QShortcut>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 namespace {
@@ -87,6 +88,14 @@ AddEditPOItemDialog::AddEditPOItemDialog(QWidget* parent, QString orderNumber, b
 
     ui->comboStockPrices->setModel(stockListModel);
     ui->comboSelectStock->setModel(stockListModel);
+    // A batch is told apart by its whole stock code (the 13 digits of an EAN).
+    for (QComboBox* stocks : {ui->comboStockPrices, ui->comboSelectStock}) {
+        QStyleOptionComboBox option;
+        option.initFrom(stocks);
+        const QFontMetrics metrics = stocks->fontMetrics();
+        const QSize code(metrics.horizontalAdvance(QString(13, QLatin1Char('8'))), metrics.height());
+        stocks->setMinimumWidth(stocks->style()->sizeFromContents(QStyle::CT_ComboBox, &option, code, stocks).width());
+    }
     auto* productNames = new QSqlQueryModel(this);
     PurchaseItemLookup(inventory()).selectProductNames(productNames);
     auto* completer = new QCompleter(productNames, this);

@@ -3,6 +3,7 @@
 #include "ui_addeditpurchaseorder.h"
 
 #include "foundation/errordialog.h"
+#include "foundation/itemcolours.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
@@ -55,6 +56,7 @@ template <size_t N> void fillColoured(QComboBox* combo, const char* (*text)(int)
         combo->setItemData(value, colours[value], Qt::BackgroundRole);
         combo->setItemData(value, QColor(Qt::white), Qt::ForegroundRole);
     }
+    showItemColours(combo);
 }
 
 } // namespace

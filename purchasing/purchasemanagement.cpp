@@ -1,6 +1,7 @@
 #include "purchasing/purchasemanagement.h"
 #include "ui_purchasemanagement.h"
 
+#include "foundation/itemcolours.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/listsorting.h"
@@ -49,6 +50,7 @@ void fillStatusCombo(QComboBox* combo, const char* (*text)(int), const QList<QCo
         combo->setItemData(value + 1, colours.at(value), Qt::BackgroundRole);
         combo->setItemData(value + 1, QColor(Qt::white), Qt::ForegroundRole);
     }
+    showItemColours(combo);
 }
 
 } // namespace

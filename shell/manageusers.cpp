@@ -76,9 +76,8 @@ ManageUsers::ManageUsers(QMainWindow* parent, Mode mode)
 
 void ManageUsers::limitToFirstAdministrator()
 {
-    for (QWidget* widget : std::initializer_list<QWidget*>{ui->label, ui->tableView, ui->pushButtonUpdate,
-                                                           ui->pushButtonDelete, ui->pushRolesManagement,
-                                                           ui->pushPasswordRecovery})
+    for (QWidget* widget : std::initializer_list<QWidget*>{ui->tableView, ui->pushButtonUpdate, ui->pushButtonDelete,
+                                                           ui->pushRolesManagement, ui->pushPasswordRecovery})
         widget->hide();
     ui->comboRole->setCurrentIndex(ui->comboRole->findText(QStringLiteral("ADMINISTRATOR")));
     ui->comboRole->setEnabled(false);

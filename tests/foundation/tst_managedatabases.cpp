@@ -308,7 +308,8 @@ void ManageDatabasesTest::createInventory()
     QCOMPARE(responder.seen.at(1).text, QStringLiteral("New Inventory Database opened successfully"));
     QCOMPARE(setting(ACTIVE_INVENTORY_DB), created.name());
     QCOMPARE(lineText(dialog, "lineEditInventoryDB"), created.name());
-    QVERIFY(!dialog.inventoryDatabaseChanged);
+    // Its caller starts over: the database holds no user yet.
+    QVERIFY(dialog.inventoryDatabaseChanged);
     DatabaseManager* manager = DatabaseManager::instance();
     QVERIFY(manager->inventoryOpen);
     QCOMPARE(manager->inventoryDb->databaseName(), created.name());

@@ -32,6 +32,7 @@ private slots:
     void fetchesEveryQueryRow();
     void exportToChosenFolder();
     void cancelledChooserWritesNothing();
+    void chooserAfterAFileStartsInItsFolder();
     void failedWriteClaimsNoSuccess();
 
 private:
@@ -226,6 +227,34 @@ void TableExportTest::exportToChosenFolder()
     QCOMPARE(responder.seen.size(), 1);
     QCOMPARE(startFolder, QDir(folder.path()).absolutePath());
     QVERIFY(recorder.urls.isEmpty());
+}
+
+// After a file chooser (an import file, a logo) the recent location names a
+// file: the folder chooser starts in its folder, and Choose takes that folder.
+void TableExportTest::chooserAfterAFileStartsInItsFolder()
+{
+    QTemporaryDir folder;
+    const QString imported = QDir(folder.path()).absoluteFilePath(QStringLiteral("stock.csv"));
+    QFile file(imported);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    AppContext::instance()->settings->setValue("RECENT_LOCATION", imported);
+    MessageSettings::instance()->flag("err_msg_20").show = false;
+    ListTable table(kHeaders, sampleRows());
+    UrlRecorder recorder;
+    ModalResponder responder;
+    bool chosen = false;
+    responder.answerWith([&chosen](QWidget* window) {
+        auto* chooser = static_cast<QFileDialog*>(window);
+        QMetaObject::invokeMethod(chooser, "accept"); // Choose, as the chooser opened
+        chosen = !chooser->isVisible();
+        chooser->close();
+    });
+    responder.answer(QMessageBox::Ok);
+    exportTableToCsv("Stock (All)", &table.view, nullptr);
+    QVERIFY(responder.waitDone());
+    QVERIFY(chosen);
+    QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*_data_export_*")}, QDir::Files).size(), 1);
 }
 
 void TableExportTest::cancelledChooserWritesNothing()

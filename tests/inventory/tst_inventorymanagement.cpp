@@ -321,6 +321,7 @@ void InventoryManagementTest::pickerReturnsDoubleClickedCode()
     });
     QCOMPARE(pickStockCode(nullptr, &busy), QStringLiteral("S2"));
     QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Tillvane Network"));
 }
 
 void InventoryManagementTest::pickerClosedWithoutPickReturnsNothing()

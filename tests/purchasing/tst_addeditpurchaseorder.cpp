@@ -6,7 +6,9 @@
 #include "tests/purchasing/purchasingfixture.h"
 #include "tests/support/markingtranslator.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <QRadioButton>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTextEdit>
 
@@ -53,6 +56,8 @@ private slots:
     void init();
     void newOrderWritesNothingUntilSaved();
     void newOrderInATranslatedInterface();
+    void statusListsReadableUnderTheLightTheme_data();
+    void statusListsReadableUnderTheLightTheme();
     void paidAmountMustBeANumber();
     void closeQuestion_data();
     void closeQuestion();
@@ -60,6 +65,7 @@ private slots:
     void sentWithoutItsExpenseCategoryStaysDraft();
     void timestampNeedsPermission();
     void itemDialogPricesAndTotals();
+    void itemDialogShowsWholeStockCodes();
     void typedCodeIsLookedUpWhenTypingStops();
     void itemUpdateIsCheckedLikeAnAdd();
     void unchangedUpdateStoresNothingNew_data();
@@ -166,6 +172,46 @@ void AddEditPurchaseOrderTest::newOrderInATranslatedInterface()
     AddEditPurchaseOrder editor(nullptr, nullptr);
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(child<QComboBox>(editor, "comboVendors")->currentText(), QStringLiteral("NONE"));
+}
+
+void AddEditPurchaseOrderTest::statusListsReadableUnderTheLightTheme_data()
+{
+    QTest::addColumn<QString>("combo");
+    QTest::newRow("order status") << "comboStatus";
+    QTest::newRow("payment status") << "comboPaymentStatus";
+}
+
+// Each state of an open list is white on its colour, as the chosen one is:
+// dark text on blue or black cannot be read.
+void AddEditPurchaseOrderTest::statusListsReadableUnderTheLightTheme()
+{
+    QFETCH(QString, combo);
+    QWidget mainWindow;
+    QFile theme(QStringLiteral(":/resources/stylesheets/WindowsStyleSheetLight.txt"));
+    QVERIFY(theme.open(QIODevice::ReadOnly | QIODevice::Text));
+    mainWindow.setStyleSheet(QString::fromUtf8(theme.readAll()));
+    AddEditPurchaseOrder editor(&mainWindow, nullptr);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    auto* list = editor.findChild<QComboBox*>(combo);
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    const QImage shown = view->viewport()->grab().toImage();
+    for (int row = 0; row < list->count(); ++row) {
+        if (row == list->currentIndex())
+            continue; // drawn as the selection
+        const QRect item = view->visualRect(view->model()->index(row, 0)) & shown.rect();
+        int white = 0;
+        for (int y = item.top(); y <= item.bottom(); ++y) {
+            for (int x = item.left(); x <= item.right(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                white += pixel.red() > 200 && pixel.green() > 200 && pixel.blue() > 200;
+            }
+        }
+        QVERIFY2(white > 0, qPrintable(list->itemText(row)));
+    }
+    list->hidePopup();
 }
 
 void AddEditPurchaseOrderTest::paidAmountMustBeANumber()
@@ -320,6 +366,25 @@ void AddEditPurchaseOrderTest::itemDialogPricesAndTotals()
     child<QLineEdit>(dialog, "lineProductCode")->setText(QStringLiteral("P1"));
     QCOMPARE(status(dialog), QString());
     QVERIFY(!child<QLabel>(dialog, "labelStatus")->styleSheet().contains(QLatin1String("red")));
+}
+
+// The batch an order's price comes from is told apart by its whole stock code.
+void AddEditPurchaseOrderTest::itemDialogShowsWholeStockCodes()
+{
+    InventoryTest::addStock(conn, product, QStringLiteral("5012345678900"));
+    AddEditPOItemDialog dialog(nullptr, QString::number(savedOrder()), false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    child<QLineEdit>(dialog, "lineProductCode")->setText(QStringLiteral("P1"));
+    auto* stocks = child<QComboBox>(dialog, "comboStockPrices");
+    QCOMPARE(stocks->currentText(), QStringLiteral("5012345678900"));
+    const auto textRoom = [stocks] {
+        QStyleOptionComboBox option;
+        option.initFrom(stocks);
+        return stocks->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, stocks).width();
+    };
+    QTRY_VERIFY2(textRoom() >= stocks->fontMetrics().horizontalAdvance(stocks->currentText()),
+                 qPrintable(QString::number(textRoom())));
 }
 
 // A code typed or scanned key by key is looked up once typing stops, or at once

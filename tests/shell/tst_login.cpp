@@ -1,5 +1,6 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/messagesettings.h"
 #include "foundation/logic/passwordhash.h"
 #include "foundation/logic/serverlogin.h"
 #include "settings/settingsdialog.h"
@@ -92,6 +93,7 @@ private slots:
     void changeDatabaseNeedsServerLogin_data();
     void changeDatabaseNeedsServerLogin();
     void settingsDatabaseChangeStartsOver();
+    void newInventoryDatabaseStartsOver();
     void attemptCounts();
     void passwords_data();
     void passwords();
@@ -105,6 +107,8 @@ private slots:
 
 private:
     void activate(ShopDatabases& shop);
+    // The shop's databases, and the administrator's login when the window asks.
+    void answerAdminLogin(ModalResponder& responder);
 
     ShopDatabases m_noAdmin;
     ShopDatabases m_shop;
@@ -143,6 +147,12 @@ void LoginTest::activate(ShopDatabases& shop)
 {
     TestDatabase::useServerSettings();
     shop.activate();
+}
+
+void LoginTest::answerAdminLogin(ModalResponder& responder)
+{
+    activate(m_shop);
+    responder.answerWith(typeLogin(QStringLiteral("admin"), QStringLiteral("Secret")));
 }
 
 void LoginTest::startUpOnFreshSettings()
@@ -219,7 +229,12 @@ void LoginTest::noAdministratorOnlyCreatesOne()
     bool anyModule = true;
     bool salesClosed = false;
     QStringList visibleUsers;
+    QStringList shownLabels;
     responder.answerWith([&](QWidget* users) {
+        for (const QLabel* label : users->findChildren<QLabel*>()) {
+            if (label->isVisible())
+                shownLabels << label->text();
+        }
         // The window under construction: its start-up runs this.
         lockedMeanwhile = locked(*qobject_cast<MainWindow*>(AppContext::instance()->mainWindow));
         anyModule = false;
@@ -260,6 +275,9 @@ void LoginTest::noAdministratorOnlyCreatesOne()
     QVERIFY(!anyModule);
     QVERIFY(salesClosed);
     QCOMPARE(visibleUsers, QStringList());
+    // Every field the administrator fills in keeps its caption.
+    for (const char* caption : {"First Name", "Last Name", "Login Name", "Password", "Repeat Password", "Role"})
+        QVERIFY2(shownLabels.contains(QLatin1String(caption)), caption);
     if (!create) {
         QCOMPARE(responder.seen.size(), 2);
         QVERIFY(locked(window));
@@ -310,9 +328,8 @@ void LoginTest::cancelKeepsLockedThenLogin()
 
 void LoginTest::logoutStartsOver()
 {
-    activate(m_shop);
     ModalResponder responder;
-    responder.answerWith(typeLogin(QStringLiteral("admin"), QStringLiteral("Secret")));
+    answerAdminLogin(responder);
     MainWindow window;
     QVERIFY(responder.waitDone());
     QVERIFY(unlocked(window));
@@ -399,9 +416,8 @@ void LoginTest::changeDatabaseNeedsServerLogin()
 
 void LoginTest::settingsDatabaseChangeStartsOver()
 {
-    activate(m_shop);
     ModalResponder responder;
-    responder.answerWith(typeLogin(QStringLiteral("admin"), QStringLiteral("Secret")));
+    answerAdminLogin(responder);
     MainWindow window;
     QVERIFY(responder.waitDone());
     QVERIFY(unlocked(window));
@@ -429,6 +445,45 @@ void LoginTest::settingsDatabaseChangeStartsOver()
     QCOMPARE(responder.seen[3].title, QStringLiteral("Login/Logout"));
     QCOMPARE(responder.seen[4].className, QStringLiteral("ManageUsers"));
     QVERIFY(locked(window));
+}
+
+// A new inventory database holds no user: whoever made it, even before any
+// login, starts over on it and can only create its first administrator.
+void LoginTest::newInventoryDatabaseStartsOver()
+{
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_18")).show = false;
+    TestDatabase created(QStringLiteral("walkinv"));
+    QVERIFY(created.create());
+    ModalResponder responder;
+    answerAdminLogin(responder);
+    MainWindow window;
+    QVERIFY(responder.waitDone());
+    QVERIFY(unlocked(window));
+
+    responder.answerWith([](QWidget* databases) {
+        QTimer::singleShot(0, databases->findChild<QPushButton*>(QStringLiteral("pushButtonNewInventoryDB")),
+                           &QPushButton::click);
+    });
+    responder.answerWith([&created](QWidget* prompt) {
+        prompt->findChild<QLineEdit*>(QStringLiteral("lineEditValue"))->setText(created.name());
+        prompt->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    });
+    responder.answerWith([&window](QWidget* done) {
+        done->close();
+        QTimer::singleShot(0, window.findChild<QDialog*>(QStringLiteral("ManageDatabases")), &QDialog::close);
+    });
+    responder.answer(QMessageBox::Ok); // no administrator there
+    responder.answerWith([](QWidget* users) { users->close(); });
+    window.findChild<QAction*>(QStringLiteral("actionDatabases"))->trigger();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.size(), 6);
+    QCOMPARE(responder.seen[1].className, QStringLiteral("ManageDatabases"));
+    QCOMPARE(responder.seen[3].text, QStringLiteral("New Inventory Database opened successfully"));
+    QCOMPARE(responder.seen[4].title, QStringLiteral("Login/Logout"));
+    QCOMPARE(responder.seen[5].className, QStringLiteral("ManageUsers"));
+    QVERIFY(locked(window));
+    QVERIFY(!AppContext::instance()->sessionOpen);
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_18")).show = true;
 }
 
 void LoginTest::attemptCounts()

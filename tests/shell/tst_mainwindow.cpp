@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextEdit>
 
 namespace {
 
@@ -424,20 +425,34 @@ void MainWindowTest::themes()
 void MainWindowTest::placeholdersFainterThanText_data()
 {
     QTest::addColumn<QString>("themeSlot");
-    QTest::newRow("dark") << "on_action_Dark_Theme_triggered";
-    QTest::newRow("light") << "on_action_Light_Theme_triggered";
-    QTest::newRow("no theme") << "on_action_No_Theme_triggered";
+    QTest::addColumn<bool>("multiLine");
+    for (const bool multiLine : {false, true}) {
+        const char* field = multiLine ? "text box" : "line";
+        QTest::addRow("dark, %s", field) << "on_action_Dark_Theme_triggered" << multiLine;
+        QTest::addRow("light, %s", field) << "on_action_Light_Theme_triggered" << multiLine;
+        QTest::addRow("no theme, %s", field) << "on_action_No_Theme_triggered" << multiLine;
+    }
 }
 
 // A placeholder lies between the field's background and typed text, so that
-// "Enter user name" never passes for a typed name.
+// "Enter user name" never passes for a typed name, nor an expense's example
+// description for one typed.
 void MainWindowTest::placeholdersFainterThanText()
 {
     QFETCH(QString, themeSlot);
+    QFETCH(bool, multiLine);
     std::unique_ptr<MainWindow> window = openWindow();
     // A field shown before the switch follows the new theme.
-    auto* field = new QLineEdit(window->centralWidget());
-    field->setPlaceholderText(QStringLiteral("Enter user name"));
+    QWidget* field = nullptr;
+    if (multiLine) {
+        auto* box = new QTextEdit(window->centralWidget());
+        box->setPlaceholderText(QStringLiteral("Enter here expense description."));
+        field = box;
+    } else {
+        auto* line = new QLineEdit(window->centralWidget());
+        line->setPlaceholderText(QStringLiteral("Enter user name"));
+        field = line;
+    }
     field->show();
     QVERIFY(QMetaObject::invokeMethod(window.get(), qPrintable(themeSlot)));
     field->ensurePolished();
