@@ -15,15 +15,6 @@
 #include <QTableView>
 #include <QTextStream>
 
-namespace {
-
-QString translate(const char* text)
-{
-    return QCoreApplication::translate("AppContext", text);
-}
-
-} // namespace
-
 QVector<bool> shownColumnsOf(const QTableView* view)
 {
     const int columns = view->model()->columnCount();
@@ -44,11 +35,13 @@ void exportTableToCsv(const QString& baseName, QTableView* view, QWidget* parent
 {
     QSettings* settings = AppContext::instance()->settings;
     QWidget* mainWindow = AppContext::instance()->mainWindow;
-    ErrorDialog tip(QStringLiteral("err_msg_20"), translate("Data Export"),
-                    translate("Data will be exported to a text file with CSV extension. Data will be delimited either "
-                              "by comma or tab, depending upon the selection from the settings dialog. After export, "
-                              "you can open this exported file in Excel or some other program of your choice for "
-                              "viewing, printing or other desired functions. "),
+    ErrorDialog tip(QStringLiteral("err_msg_20"), QCoreApplication::translate("AppContext", "Data Export"),
+                    QCoreApplication::translate(
+                        "AppContext",
+                        "Data will be exported to a text file with CSV extension. Data will be delimited either "
+                        "by comma or tab, depending upon the selection from the settings dialog. After export, "
+                        "you can open this exported file in Excel or some other program of your choice for "
+                        "viewing, printing or other desired functions. "),
                     mainWindow);
     tip.exec();
 
@@ -81,6 +74,8 @@ void exportTableToCsv(const QString& baseName, QTableView* view, QWidget* parent
         return;
     }
 
-    QMessageBox::information(mainWindow, translate("Export"), translate("Data exported successfully to file %1").arg(fileName),
-                             QMessageBox::Ok);
+    QMessageBox::information(
+        mainWindow, QCoreApplication::translate("AppContext", "Export"),
+        QCoreApplication::translate("AppContext", "Data exported successfully to file %1").arg(fileName),
+        QMessageBox::Ok);
 }
