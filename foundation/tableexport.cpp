@@ -45,7 +45,7 @@ void exportTableToCsv(const QString& baseName, QTableView* view, QWidget* parent
                     mainWindow);
     tip.exec();
 
-    QFileDialog chooser(parent, QString(), settings->value(QStringLiteral("RECENT_LOCATION")).toString(), QString());
+    QFileDialog chooser(parent, QString(), AppContext::instance()->recentFolder(), QString());
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly);
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())

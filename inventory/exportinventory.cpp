@@ -63,7 +63,7 @@ void exportInventory(const QString& baseName, QWidget* parent)
                     context->mainWindow);
     tip.exec();
 
-    QFileDialog chooser(parent, QString(), context->settings->value(QStringLiteral("RECENT_LOCATION")).toString(),
+    QFileDialog chooser(parent, QString(), context->recentFolder(),
                         QString());
     chooser.setModal(true);
     chooser.setFileMode(QFileDialog::Directory);

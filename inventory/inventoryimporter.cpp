@@ -38,7 +38,7 @@ QString taxName()
 // A folder the user picks, remembered as the recent location; empty on cancel.
 QString chooseFolder(QWidget* parent)
 {
-    QFileDialog chooser(parent, QString(), appSettings()->value(QStringLiteral("RECENT_LOCATION")).toString(), QString());
+    QFileDialog chooser(parent, QString(), AppContext::instance()->recentFolder(), QString());
     chooser.setModal(true);
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly);
