@@ -3,6 +3,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/errordialog.h"
 #include "foundation/progress.h"
+#include "foundation/valuedirection.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -76,6 +77,6 @@ void exportTableToCsv(const QString& baseName, QTableView* view, QWidget* parent
 
     QMessageBox::information(
         mainWindow, QCoreApplication::translate("AppContext", "Export"),
-        QCoreApplication::translate("AppContext", "Data exported successfully to file %1").arg(fileName),
+        QCoreApplication::translate("AppContext", "Data exported successfully to file %1").arg(asWritten(fileName)),
         QMessageBox::Ok);
 }

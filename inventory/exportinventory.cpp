@@ -4,6 +4,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/delimitedtable.h"
 #include "foundation/progress.h"
+#include "foundation/valuedirection.h"
 #include "inventory/inventoryexportoptions.h"
 #include "inventory/logic/inventoryexport.h"
 #include "inventory/plainmessage.h"
@@ -22,7 +23,7 @@ bool writeFile(const QString& fileName, bool saleWithTax, bool purchaseWithTax, 
 {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        *message = QObject::tr("The file %1 could not be created: %2").arg(fileName, file.errorString());
+        *message = QObject::tr("The file %1 could not be created: %2").arg(asWritten(fileName), file.errorString());
         return false;
     }
     QTextStream stream(&file);
@@ -37,10 +38,10 @@ bool writeFile(const QString& fileName, bool saleWithTax, bool purchaseWithTax, 
     }
     // A full disk fails the writes, not the open.
     if (stream.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
-        *message = QObject::tr("The file %1 could not be written completely: %2").arg(fileName, file.errorString());
+        *message = QObject::tr("The file %1 could not be written completely: %2").arg(asWritten(fileName), file.errorString());
         return false;
     }
-    *message = QObject::tr("Data exported successfully to file %1").arg(fileName);
+    *message = QObject::tr("Data exported successfully to file %1").arg(asWritten(fileName));
     return true;
 }
 

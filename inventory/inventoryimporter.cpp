@@ -4,6 +4,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/progress.h"
+#include "foundation/valuedirection.h"
 #include "inventory/logic/inventoryimport.h"
 #include "inventory/plainmessage.h"
 #include "shell/logic/permissionmodule.h"
@@ -140,7 +141,7 @@ void InventoryImporter::writeStarterFile(const QString& fileName, const QStringL
     const QString path = QFileInfo(file).absoluteFilePath();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         plainMessage(mainWindow, QMessageBox::Warning, title,
-                     QObject::tr("The file %1 could not be created: %2").arg(path, file.errorString()));
+                     QObject::tr("The file %1 could not be created: %2").arg(asWritten(path), file.errorString()));
         return;
     }
     QTextStream out(&file);
@@ -152,7 +153,7 @@ void InventoryImporter::writeStarterFile(const QString& fileName, const QStringL
     file.close();
     if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
         plainMessage(mainWindow, QMessageBox::Warning, title,
-                     QObject::tr("The file %1 could not be written completely: %2").arg(path, file.errorString()));
+                     QObject::tr("The file %1 could not be written completely: %2").arg(asWritten(path), file.errorString()));
         return;
     }
     plainMessage(mainWindow, QMessageBox::Information, title, doneText.arg(path));
@@ -247,13 +248,13 @@ void InventoryImporter::showImportResult(int processed, bool success, const QStr
         plainMessage(mainWindow, QMessageBox::Warning, title,
                      QObject::tr("%1 records processed. Some errors occurred during processing. The import log %2 "
                                  "could not be written, so the lines in error are not listed.")
-                         .arg(count, logName));
+                         .arg(count, asWritten(logName)));
         return;
     }
     QString text = QObject::tr("%1 records processed. Some errors occurred during processing. Errors have been logged "
                                "in a log file, so please review the import log file %2.\r\n\r\nDo you want to open the "
                                "log file now?")
-                       .arg(count, logName);
+                       .arg(count, asWritten(logName));
     if (!readError.isEmpty())
         text.prepend(QObject::tr("The file could not be read to its end: %1").arg(readError)
                      + QStringLiteral("\r\n\r\n"));
