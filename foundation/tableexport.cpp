@@ -1,9 +1,9 @@
 #include "foundation/tableexport.h"
 
-#include "foundation/logic/appcontext.h"
 #include "foundation/errordialog.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/textdirection.h"
 #include "foundation/progress.h"
-#include "foundation/valuedirection.h"
 
 #include <QCoreApplication>
 #include <QDebug>

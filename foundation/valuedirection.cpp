@@ -5,12 +5,6 @@
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
-#include <QGuiApplication>
-
-QString asWritten(const QString& value)
-{
-    return QGuiApplication::layoutDirection() == Qt::RightToLeft ? embeddedInOwnDirection(value) : value;
-}
 
 void setDateDisplayFormat(QDateTimeEdit* edit, const QString& format)
 {

@@ -6,10 +6,6 @@ class QDateTimeEdit;
 
 // Dates, times, amounts and codes read as written on a right-to-left screen.
 
-// The value as written within a message of a right-to-left screen: a path or
-// an address would otherwise have its slashes moved to the line's other end.
-QString asWritten(const QString& value);
-
 // Sets the edit's display format with its parts in their written order. Qt
 // lays a right-to-left edit's sections out the other way round (2026-12-13 for
 // 13-12-2026), so such an edit runs left to right, its text at the right as

@@ -1,6 +1,7 @@
 #include "foundation/logic/databasebackup.h"
 
 #include "foundation/logic/databaseadministration.h"
+#include "foundation/logic/textdirection.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -134,7 +135,7 @@ QString backupReport(const QList<DatabaseDump>& dumps)
                    "Backupdialog",
                    "Backup operation completed successfully. All the data has been saved in SQL file. Please "
                    "use MySQL Workbench tool for restoring the backup. This tool is freely available from ")
-            + QLatin1String(kWorkbenchDownload);
+            + asWritten(QLatin1String(kWorkbenchDownload));
     return QCoreApplication::translate("Backupdialog", "Backup FAILED. These databases were not saved:")
         + QStringLiteral("\n\n") + failures.join(QStringLiteral("\n\n"));
 }

@@ -146,6 +146,7 @@ private slots:
     void failedDumpIsReported();
     void slowDumpIsAwaited();
     void reportSpeaksTheShopsLanguage();
+    void addressReadsAsWrittenRightToLeft();
     void cleanupTestCase();
 
 private:
@@ -469,6 +470,19 @@ void BackupDialogTest::reportSpeaksTheShopsLanguage()
                             "Datenbank Lager „%1“: Das Sicherungsprogramm hat keine Sicherungsdatei geschrieben.\n\n"
                             "Datenbank Verkäufe „%2“: Das Sicherungsprogramm hat keine Sicherungsdatei geschrieben.")
                  .arg(m_shop.inventory.name(), m_shop.sales.name()));
+}
+
+// On a right-to-left screen the tool's address keeps its own direction within
+// the report, so that its slashes stay where they are written.
+void BackupDialogTest::addressReadsAsWrittenRightToLeft()
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    auto leftToRight = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    QTemporaryDir folder;
+    const QList<ModalResponder::Seen> seen = backUp(dumpTool(), folder.path());
+    QCOMPARE(seen.size(), 1);
+    const QString address = QStringLiteral("https://dev.mysql.com/downloads/workbench/");
+    QCOMPARE(seen[0].text, QString::fromLatin1(COMPLETED).replace(address, QChar(0x202A) + address + QChar(0x202C)));
 }
 
 TILLVANE_TEST_MAIN(BackupDialogTest)
