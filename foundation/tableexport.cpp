@@ -1,7 +1,8 @@
 #include "foundation/tableexport.h"
 
-#include "foundation/logic/appcontext.h"
 #include "foundation/errordialog.h"
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/textdirection.h"
 #include "foundation/progress.h"
 
 #include <QCoreApplication>
@@ -9,21 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTableView>
 #include <QTextStream>
-
-namespace {
-
-QString translate(const char* text)
-{
-    return QCoreApplication::translate("AppContext", text);
-}
-
-} // namespace
 
 QVector<bool> shownColumnsOf(const QTableView* view)
 {
@@ -41,26 +32,21 @@ void writeTableToStream(QTextStream& stream, QTableView* view)
     writeDelimitedTable(stream, view->model(), shownColumnsOf(view), delimiter, context->locale->decimalPoint());
 }
 
-QString recentFolder()
-{
-    const QString recent = AppContext::instance()->settings->value(QStringLiteral("RECENT_LOCATION")).toString();
-    const QFileInfo location(recent);
-    return location.isFile() ? location.absolutePath() : recent;
-}
-
 void exportTableToCsv(const QString& baseName, QTableView* view, QWidget* parent)
 {
     QSettings* settings = AppContext::instance()->settings;
     QWidget* mainWindow = AppContext::instance()->mainWindow;
-    ErrorDialog tip(QStringLiteral("err_msg_20"), translate("Data Export"),
-                    translate("Data will be exported to a text file with CSV extension. Data will be delimited either "
-                              "by comma or tab, depending upon the selection from the settings dialog. After export, "
-                              "you can open this exported file in Excel or some other program of your choice for "
-                              "viewing, printing or other desired functions. "),
+    ErrorDialog tip(QStringLiteral("err_msg_20"), QCoreApplication::translate("AppContext", "Data Export"),
+                    QCoreApplication::translate(
+                        "AppContext",
+                        "Data will be exported to a text file with CSV extension. Data will be delimited either "
+                        "by comma or tab, depending upon the selection from the settings dialog. After export, "
+                        "you can open this exported file in Excel or some other program of your choice for "
+                        "viewing, printing or other desired functions. "),
                     mainWindow);
     tip.exec();
 
-    QFileDialog chooser(parent, QString(), recentFolder(), QString());
+    QFileDialog chooser(parent, QString(), AppContext::instance()->recentFolder(), QString());
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly);
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
@@ -89,6 +75,8 @@ void exportTableToCsv(const QString& baseName, QTableView* view, QWidget* parent
         return;
     }
 
-    QMessageBox::information(mainWindow, translate("Export"), translate("Data exported successfully to file %1").arg(fileName),
-                             QMessageBox::Ok);
+    QMessageBox::information(
+        mainWindow, QCoreApplication::translate("AppContext", "Export"),
+        QCoreApplication::translate("AppContext", "Data exported successfully to file %1").arg(asWritten(fileName)),
+        QMessageBox::Ok);
 }

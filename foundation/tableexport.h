@@ -15,10 +15,6 @@ QVector<bool> shownColumnsOf(const QTableView* view);
 // by the "delimiter" setting. The view's model is a proxy over the source model.
 void writeTableToStream(QTextStream& stream, QTableView* view);
 
-// The folder a folder chooser starts in: "RECENT_LOCATION" names a folder, or
-// the file a file chooser took last (an import file, a logo), whose folder it is.
-QString recentFolder();
-
 // Exports the table the view shows to a delimited text file in a folder the
 // user picks ("<baseName>_data_export_<time>.csv").
 void exportTableToCsv(const QString& baseName, QTableView* view, QWidget* parent);

@@ -3,8 +3,8 @@
 #include "foundation/errordialog.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/textdirection.h"
 #include "foundation/progress.h"
-#include "foundation/tableexport.h"
 #include "inventory/logic/inventoryimport.h"
 #include "inventory/plainmessage.h"
 #include "shell/logic/permissionmodule.h"
@@ -31,11 +31,6 @@ std::function<void()>& settingsAction()
     return action;
 }
 
-QString translate(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 QString taxName()
 {
     return appSettings()->value(QStringLiteral("SALES_TAX_NAME"), QStringLiteral("Sales Tax")).toString();
@@ -44,7 +39,7 @@ QString taxName()
 // A folder the user picks, remembered as the recent location; empty on cancel.
 QString chooseFolder(QWidget* parent)
 {
-    QFileDialog chooser(parent, QString(), recentFolder(), QString());
+    QFileDialog chooser(parent, QString(), AppContext::instance()->recentFolder(), QString());
     chooser.setModal(true);
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly);
@@ -112,16 +107,16 @@ void InventoryImporter::on_pushHelp_clicked()
 
 void InventoryImporter::on_pushGenerateTemplate_clicked()
 {
-    writeStarterFile(QStringLiteral("import_template"), {}, translate("Import Template"),
-                     translate("Import template generated successfully and saved to file %1"));
+    writeStarterFile(QStringLiteral("import_template"), {}, QObject::tr("Import Template"),
+                     QObject::tr("Import template generated successfully and saved to file %1"));
 }
 
 void InventoryImporter::on_pushGenerateSampleImport_clicked()
 {
     writeStarterFile(QStringLiteral("sample_import_file"),
                      InventoryFile::sampleLines(InventoryFile::Format::fromSettings()),
-                     translate("Sample Import File"),
-                     translate("Sample Import file generated successfully and saved to file %1"));
+                     QObject::tr("Sample Import File"),
+                     QObject::tr("Sample Import file generated successfully and saved to file %1"));
 }
 
 void InventoryImporter::writeStarterFile(const QString& fileName, const QStringList& lines, const QString& title,
@@ -138,15 +133,15 @@ void InventoryImporter::writeStarterFile(const QString& fileName, const QStringL
 
     QFile file(folder + QLatin1Char('/') + fileName + QStringLiteral(".csv"));
     if (file.exists()
-        && plainMessage(this, QMessageBox::Question, translate("File overwrite"),
-                        translate("File already exists. Do you want to overwrite this?"),
+        && plainMessage(this, QMessageBox::Question, QObject::tr("File overwrite"),
+                        QObject::tr("File already exists. Do you want to overwrite this?"),
                         QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
         return;
     const QString path = QFileInfo(file).absoluteFilePath();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         plainMessage(mainWindow, QMessageBox::Warning, title,
-                     translate("The file %1 could not be created: %2").arg(path, file.errorString()));
+                     QObject::tr("The file %1 could not be created: %2").arg(asWritten(path), file.errorString()));
         return;
     }
     QTextStream out(&file);
@@ -158,7 +153,7 @@ void InventoryImporter::writeStarterFile(const QString& fileName, const QStringL
     file.close();
     if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
         plainMessage(mainWindow, QMessageBox::Warning, title,
-                     translate("The file %1 could not be written completely: %2").arg(path, file.errorString()));
+                     QObject::tr("The file %1 could not be written completely: %2").arg(asWritten(path), file.errorString()));
         return;
     }
     plainMessage(mainWindow, QMessageBox::Information, title, doneText.arg(path));
@@ -243,25 +238,26 @@ void InventoryImporter::showImportResult(int processed, bool success, const QStr
 {
     QWidget* mainWindow = AppContext::instance()->mainWindow;
     const QString count = AppContext::instance()->locale->toString(processed);
-    const QString title = translate("Import/Update");
+    const QString title = QObject::tr("Import/Update");
     if (success) {
         plainMessage(mainWindow, QMessageBox::Information, title,
-                     translate("Import/Update operation completed, and %1 records processed.").arg(count));
+                     QObject::tr("Import/Update operation completed, and %1 records processed.").arg(count));
         return;
     }
     if (!logWritten) {
         plainMessage(mainWindow, QMessageBox::Warning, title,
-                     translate("%1 records processed. Some errors occurred during processing. The import log %2 "
-                               "could not be written, so the lines in error are not listed.")
-                         .arg(count, logName));
+                     QObject::tr("%1 records processed. Some errors occurred during processing. The import log %2 "
+                                 "could not be written, so the lines in error are not listed.")
+                         .arg(count, asWritten(logName)));
         return;
     }
-    QString text = translate("%1 records processed. Some errors occurred during processing. Errors have been logged "
-                             "in a log file, so please review the import log file %2.\r\n\r\nDo you want to open the "
-                             "log file now?")
-                       .arg(count, logName);
+    QString text = QObject::tr("%1 records processed. Some errors occurred during processing. Errors have been logged "
+                               "in a log file, so please review the import log file %2.\r\n\r\nDo you want to open the "
+                               "log file now?")
+                       .arg(count, asWritten(logName));
     if (!readError.isEmpty())
-        text.prepend(translate("The file could not be read to its end: %1").arg(readError) + QStringLiteral("\r\n\r\n"));
+        text.prepend(QObject::tr("The file could not be read to its end: %1").arg(readError)
+                     + QStringLiteral("\r\n\r\n"));
     if (plainMessage(mainWindow, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes)
         QDesktopServices::openUrl(QUrl::fromLocalFile(logName));

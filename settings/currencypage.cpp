@@ -113,9 +113,11 @@ void CurrencyPage::on_comboLocalLanugage_currentIndexChanged(int index)
     if (!languageListFilled)
         return;
     // Takes effect at once, whether or not the dialog is saved.
+    const QLocale previous = *AppContext::instance()->locale;
     settings()->setValue(QStringLiteral("locale_lang_index"), index);
     showSample(QLocale(static_cast<QLocale::Language>(index), QLocale::AnyCountry));
     AppContext::instance()->reloadLocale();
+    emit numberLocaleChanged(previous);
 }
 
 void CurrencyPage::showSample(const QLocale& locale)

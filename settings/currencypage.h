@@ -29,6 +29,11 @@ public:
     // list's selection is not a choice of the user.
     bool languageListFilled = false;
 
+signals:
+    // The number format changed from previous; numbers other pages show in
+    // their fields are still written the old way.
+    void numberLocaleChanged(const QLocale& previous);
+
 private slots:
     void on_comboLocalLanugage_currentIndexChanged(int index);
 

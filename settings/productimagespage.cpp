@@ -49,7 +49,7 @@ void ProductImagesPage::on_pushSelectImagesFolder_clicked()
     chooser.setModal(true);
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly, true);
-    chooser.setDirectory(settings()->value(QStringLiteral("RECENT_LOCATION")).toString());
+    chooser.setDirectory(AppContext::instance()->recentFolder());
     if (chooser.exec() != QDialog::Accepted)
         return;
     const QString folder = chooser.directory().absolutePath();

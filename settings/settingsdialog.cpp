@@ -78,9 +78,12 @@ void SettingsDialog::addPages()
     generalPage = new GeneralPage(this);
     auto* mySqlPage = new MySqlPage(this);
     connect(mySqlPage, &MySqlPage::inventoryDatabaseChanged, this, [this] { inventoryDatabaseChanged = true; });
+    auto* currencyPage = new CurrencyPage(this);
+    auto* taxPage = new TaxPage(this);
+    connect(currencyPage, &CurrencyPage::numberLocaleChanged, taxPage, &TaxPage::rewriteRates);
     // In the order of the page list.
-    const QList<SettingsPage*> pages = {generalPage,           new CompanyPage(this),     new CurrencyPage(this),
-                                        new TaxPage(this),     new PrintingPage(this),    new ReceiptPrinterPage(this),
+    const QList<SettingsPage*> pages = {generalPage,           new CompanyPage(this),     currencyPage,
+                                        taxPage,               new PrintingPage(this),    new ReceiptPrinterPage(this),
                                         new PosPage(this),     new PoleDisplayPage(this), new SecurityPage(this),
                                         new ProductImagesPage(this), mySqlPage};
     for (SettingsPage* page : pages)

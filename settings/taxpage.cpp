@@ -76,6 +76,19 @@ void TaxPage::showStoredRates()
             settings()->value(QLatin1String(kRateKeys[i]), 0).toDouble(), 'f', digits));
 }
 
+void TaxPage::rewriteRates(const QLocale& previous)
+{
+    if (!loaded)
+        return;
+    const QString places = ui->lineTaxDecimalPlaces->text();
+    const QChar point = AppContext::instance()->locale->decimalPoint();
+    for (QLineEdit* field : rateFields()) {
+        // Rates hold no group separator, so only the decimal point differs.
+        if (SettingsValues::taxRateValid(field->text(), places, previous.decimalPoint()))
+            field->setText(field->text().replace(previous.decimalPoint(), point));
+    }
+}
+
 void TaxPage::enableTaxFields(bool enabled)
 {
     ui->editTaxName->setEnabled(enabled);

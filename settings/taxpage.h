@@ -3,6 +3,7 @@
 #include "settings/settingspage.h"
 
 class QLineEdit;
+class QLocale;
 
 namespace Ui {
 class TaxPage;
@@ -22,6 +23,10 @@ public:
     bool save() override;
     void load() override;
     bool check() override;
+
+    // Rewrites the rates shown in the previous number format in the current
+    // one, so that a rate left untouched is not refused at Save.
+    void rewriteRates(const QLocale& previous);
 
 private slots:
     void on_checkEnableTax_toggled(bool checked);

@@ -1217,6 +1217,25 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     </message>
 </context>
 <context>
+    <name>AppContext</name>
+    <message>
+        <source>Data Export</source>
+        <translation>تصدير البيانات</translation>
+    </message>
+    <message>
+        <source>Data will be exported to a text file with CSV extension. Data will be delimited either by comma or tab, depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. </source>
+        <translation>سيتم تصدير البيانات إلى ملف نصي بامتداد CSV. ستُفصل البيانات بفاصلة أو بعلامة جدولة، حسب الاختيار في نافذة الإعدادات. بعد التصدير يمكنك فتح هذا الملف في Excel أو في برنامج آخر تختاره للعرض أو الطباعة أو غير ذلك. </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>تم تصدير البيانات بنجاح إلى الملف %1</translation>
+    </message>
+</context>
+<context>
     <name>Backupdialog</name>
     <message>
         <source>Backup</source>
@@ -1269,6 +1288,38 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>أداة التفريغ &quot;%1&quot; ليست برنامجًا يمكن تشغيله. يرجى كتابة مسار mariadb-dump (أو mysqldump) أو اختياره.</translation>
+    </message>
+    <message>
+        <source>The dump tool could not be started: %1</source>
+        <translation>تعذّر تشغيل أداة النسخ: %1</translation>
+    </message>
+    <message>
+        <source>The dump tool stopped unexpectedly.</source>
+        <translation>توقفت أداة النسخ بشكل غير متوقع.</translation>
+    </message>
+    <message>
+        <source>The dump tool ended with exit code %1.</source>
+        <translation>انتهت أداة النسخ برمز الخروج %1.</translation>
+    </message>
+    <message>
+        <source>The dump tool wrote no backup file.</source>
+        <translation>لم تكتب أداة النسخ أي ملف نسخة احتياطية.</translation>
+    </message>
+    <message>
+        <source>No valid database is selected.</source>
+        <translation>لم يتم اختيار قاعدة بيانات صالحة.</translation>
+    </message>
+    <message>
+        <source>%1 database &quot;%2&quot;: %3</source>
+        <translation>قاعدة بيانات %1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Backup operation completed successfully. All the data has been saved in SQL file. Please use MySQL Workbench tool for restoring the backup. This tool is freely available from </source>
+        <translation>اكتمل النسخ الاحتياطي بنجاح. حُفظت جميع البيانات في ملف SQL. يُرجى استخدام أداة MySQL Workbench لاستعادة النسخة. هذه الأداة متاحة مجانًا من </translation>
+    </message>
+    <message>
+        <source>Backup FAILED. These databases were not saved:</source>
+        <translation>فشل النسخ الاحتياطي. لم تُحفظ قواعد البيانات التالية:</translation>
     </message>
 </context>
 <context>
@@ -7675,6 +7726,82 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
         <translation>يعمل Tillvane Network بالفعل لهذا المستخدم. تعمل نسخة واحدة فقط في كل مرة: يرجى الانتقال إلى نافذتها.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be created: %2</source>
+        <translation>تعذّر إنشاء الملف %1: %2</translation>
+    </message>
+    <message>
+        <source>The inventory could not be read, so no file was written: %1</source>
+        <translation>تعذّرت قراءة المخزون، لذا لم يُكتب أي ملف: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written completely: %2</source>
+        <translation>تعذّرت كتابة الملف %1 كاملًا: %2</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>تم تصدير البيانات بنجاح إلى الملف %1</translation>
+    </message>
+    <message>
+        <source>Inventory Export</source>
+        <translation>تصدير المخزون</translation>
+    </message>
+    <message>
+        <source>Complete inventory and products data will be exported to a text file with CSV extension. Data will be delimited either by comma, semicolon, or tab depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. After making changes in the file you can update the inventory again using this file by importing from import inventory tool.</source>
+        <translation>سيتم تصدير المخزون الكامل وبيانات المنتجات إلى ملف نصي بامتداد CSV. ستُفصل البيانات بفاصلة أو فاصلة منقوطة أو علامة جدولة، حسب الاختيار في نافذة الإعدادات. بعد التصدير يمكنك فتح هذا الملف في Excel أو في برنامج آخر تختاره للعرض أو الطباعة أو غير ذلك. بعد تعديل الملف يمكنك تحديث المخزون مرة أخرى باستيراده بأداة استيراد المخزون.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>قالب الاستيراد</translation>
+    </message>
+    <message>
+        <source>Import template generated successfully and saved to file %1</source>
+        <translation>تم إنشاء قالب الاستيراد بنجاح وحفظه في الملف %1</translation>
+    </message>
+    <message>
+        <source>Sample Import File</source>
+        <translation>ملف استيراد نموذجي</translation>
+    </message>
+    <message>
+        <source>Sample Import file generated successfully and saved to file %1</source>
+        <translation>تم إنشاء ملف الاستيراد النموذجي بنجاح وحفظه في الملف %1</translation>
+    </message>
+    <message>
+        <source>File overwrite</source>
+        <translation>استبدال الملف</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to overwrite this?</source>
+        <translation>الملف موجود بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Import/Update</source>
+        <translation>استيراد/تحديث</translation>
+    </message>
+    <message>
+        <source>Import/Update operation completed, and %1 records processed.</source>
+        <translation>اكتمل الاستيراد/التحديث، وعولجت %1 من السجلات.</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. The import log %2 could not be written, so the lines in error are not listed.</source>
+        <translation>عولجت %1 من السجلات. حدثت بعض الأخطاء أثناء المعالجة. تعذّرت كتابة سجل الاستيراد %2، لذا لم تُذكر الأسطر الخاطئة.</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. Errors have been logged in a log file, so please review the import log file %2.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to open the log file now?</source>
+        <translation>عولجت %1 من السجلات. حدثت بعض الأخطاء أثناء المعالجة، وقد سُجّلت في ملف سجل؛ يُرجى مراجعة ملف سجل الاستيراد %2.<byte value="xd"/>
+<byte value="xd"/>
+هل تريد فتح ملف السجل الآن؟</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end: %1</source>
+        <translation>تعذّرت قراءة الملف حتى نهايته: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -9193,6 +9320,18 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
         <translation>انقطع الاتصال بخادم قاعدة البيانات أثناء حفظ تغيير. في انتظار أن يبيّن الخادم هل حُفظ...</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is not open.</source>
+        <translation>الاتصال بخادم قاعدة البيانات غير مفتوح.</translation>
+    </message>
+    <message>
+        <source>The database server ended the unit before it was saved.</source>
+        <translation>أنهى خادم قاعدة البيانات العملية قبل حفظها.</translation>
+    </message>
+    <message>
+        <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
+        <translation>غيّرت صناديق أخرى السجلات نفسها في الوقت نفسه مرارًا؛ لم يُحفظ التغيير. يُرجى المحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>

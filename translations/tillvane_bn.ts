@@ -1217,6 +1217,25 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     </message>
 </context>
 <context>
+    <name>AppContext</name>
+    <message>
+        <source>Data Export</source>
+        <translation>ডেটা রপ্তানি</translation>
+    </message>
+    <message>
+        <source>Data will be exported to a text file with CSV extension. Data will be delimited either by comma or tab, depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. </source>
+        <translation>ডেটা CSV এক্সটেনশনের একটি টেক্সট ফাইলে রপ্তানি হবে। সেটিংস ডায়ালগের নির্বাচন অনুযায়ী ডেটা কমা বা ট্যাব দিয়ে আলাদা থাকবে। রপ্তানির পরে আপনি ফাইলটি Excel বা আপনার পছন্দের অন্য কোনো প্রোগ্রামে দেখা, মুদ্রণ বা অন্য কাজের জন্য খুলতে পারবেন। </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>রপ্তানি</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>ডেটা সফলভাবে ফাইল %1 এ রপ্তানি হয়েছে</translation>
+    </message>
+</context>
+<context>
     <name>Backupdialog</name>
     <message>
         <source>Backup</source>
@@ -1269,6 +1288,38 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>ডাম্প টুল &quot;%1&quot; চালু করা যায় এমন কোনো প্রোগ্রাম নয়। অনুগ্রহ করে mariadb-dump (বা mysqldump)-এর পাথ টাইপ বা নির্বাচন করুন।</translation>
+    </message>
+    <message>
+        <source>The dump tool could not be started: %1</source>
+        <translation>ডাম্প টুল চালু করা যায়নি: %1</translation>
+    </message>
+    <message>
+        <source>The dump tool stopped unexpectedly.</source>
+        <translation>ডাম্প টুল অপ্রত্যাশিতভাবে থেমে গেছে।</translation>
+    </message>
+    <message>
+        <source>The dump tool ended with exit code %1.</source>
+        <translation>ডাম্প টুল এক্সিট কোড %1 দিয়ে শেষ হয়েছে।</translation>
+    </message>
+    <message>
+        <source>The dump tool wrote no backup file.</source>
+        <translation>ডাম্প টুল কোনো ব্যাকআপ ফাইল লেখেনি।</translation>
+    </message>
+    <message>
+        <source>No valid database is selected.</source>
+        <translation>কোনো বৈধ ডেটাবেস নির্বাচিত নেই।</translation>
+    </message>
+    <message>
+        <source>%1 database &quot;%2&quot;: %3</source>
+        <translation>%1 ডেটাবেস &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Backup operation completed successfully. All the data has been saved in SQL file. Please use MySQL Workbench tool for restoring the backup. This tool is freely available from </source>
+        <translation>ব্যাকআপ সফলভাবে সম্পন্ন হয়েছে। সব ডেটা SQL ফাইলে সংরক্ষিত হয়েছে। ব্যাকআপ পুনরুদ্ধারের জন্য MySQL Workbench টুল ব্যবহার করুন। টুলটি এখান থেকে বিনামূল্যে পাওয়া যায়: </translation>
+    </message>
+    <message>
+        <source>Backup FAILED. These databases were not saved:</source>
+        <translation>ব্যাকআপ ব্যর্থ। এই ডেটাবেসগুলো সংরক্ষিত হয়নি:</translation>
     </message>
 </context>
 <context>
@@ -7671,6 +7722,82 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
         <translation>Tillvane Network এই ব্যবহারকারীর জন্য ইতিমধ্যে চলছে। একসময়ে কেবল একটি কপি চলে: অনুগ্রহ করে তার উইন্ডোতে যান।</translation>
     </message>
+    <message>
+        <source>The file %1 could not be created: %2</source>
+        <translation>ফাইল %1 তৈরি করা যায়নি: %2</translation>
+    </message>
+    <message>
+        <source>The inventory could not be read, so no file was written: %1</source>
+        <translation>ইনভেন্টরি পড়া যায়নি, তাই কোনো ফাইল লেখা হয়নি: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written completely: %2</source>
+        <translation>ফাইল %1 সম্পূর্ণ লেখা যায়নি: %2</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>ডেটা সফলভাবে ফাইল %1 এ রপ্তানি হয়েছে</translation>
+    </message>
+    <message>
+        <source>Inventory Export</source>
+        <translation>ইনভেন্টরি রপ্তানি</translation>
+    </message>
+    <message>
+        <source>Complete inventory and products data will be exported to a text file with CSV extension. Data will be delimited either by comma, semicolon, or tab depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. After making changes in the file you can update the inventory again using this file by importing from import inventory tool.</source>
+        <translation>সম্পূর্ণ ইনভেন্টরি ও পণ্যের ডেটা CSV এক্সটেনশনের একটি টেক্সট ফাইলে রপ্তানি হবে। সেটিংস ডায়ালগের নির্বাচন অনুযায়ী ডেটা কমা, সেমিকোলন বা ট্যাব দিয়ে আলাদা থাকবে। রপ্তানির পরে আপনি ফাইলটি Excel বা আপনার পছন্দের অন্য কোনো প্রোগ্রামে দেখা, মুদ্রণ বা অন্য কাজের জন্য খুলতে পারবেন। ফাইলে পরিবর্তনের পরে ইনভেন্টরি আমদানি টুল দিয়ে ফাইলটি আমদানি করে ইনভেন্টরি আবার হালনাগাদ করতে পারবেন।</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>রপ্তানি</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>আমদানি টেমপ্লেট</translation>
+    </message>
+    <message>
+        <source>Import template generated successfully and saved to file %1</source>
+        <translation>আমদানি টেমপ্লেট সফলভাবে তৈরি হয়ে ফাইল %1 এ সংরক্ষিত হয়েছে</translation>
+    </message>
+    <message>
+        <source>Sample Import File</source>
+        <translation>নমুনা আমদানি ফাইল</translation>
+    </message>
+    <message>
+        <source>Sample Import file generated successfully and saved to file %1</source>
+        <translation>নমুনা আমদানি ফাইল সফলভাবে তৈরি হয়ে ফাইল %1 এ সংরক্ষিত হয়েছে</translation>
+    </message>
+    <message>
+        <source>File overwrite</source>
+        <translation>ফাইল প্রতিস্থাপন</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to overwrite this?</source>
+        <translation>ফাইলটি আগে থেকেই আছে। আপনি কি এটি প্রতিস্থাপন করতে চান?</translation>
+    </message>
+    <message>
+        <source>Import/Update</source>
+        <translation>আমদানি/হালনাগাদ</translation>
+    </message>
+    <message>
+        <source>Import/Update operation completed, and %1 records processed.</source>
+        <translation>আমদানি/হালনাগাদ সম্পন্ন, %1টি রেকর্ড প্রক্রিয়া করা হয়েছে।</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. The import log %2 could not be written, so the lines in error are not listed.</source>
+        <translation>%1টি রেকর্ড প্রক্রিয়া করা হয়েছে। প্রক্রিয়াকরণের সময় কিছু ত্রুটি ঘটেছে। আমদানি লগ %2 লেখা যায়নি, তাই ত্রুটিপূর্ণ লাইনগুলোর তালিকা নেই।</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. Errors have been logged in a log file, so please review the import log file %2.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to open the log file now?</source>
+        <translation>%1টি রেকর্ড প্রক্রিয়া করা হয়েছে। প্রক্রিয়াকরণের সময় কিছু ত্রুটি ঘটেছে, যা লগ ফাইলে লেখা হয়েছে; অনুগ্রহ করে আমদানি লগ ফাইল %2 দেখুন।<byte value="xd"/>
+<byte value="xd"/>
+আপনি কি এখনই লগ ফাইলটি খুলতে চান?</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end: %1</source>
+        <translation>ফাইলটি শেষ পর্যন্ত পড়া যায়নি: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -9189,6 +9316,18 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
         <translation>একটি পরিবর্তন সংরক্ষণের সময় ডেটাবেস সার্ভারের সাথে সংযোগ বিচ্ছিন্ন হয়েছে। এটি সংরক্ষিত হয়েছে কি না তা সার্ভারের জানানোর অপেক্ষায়...</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is not open.</source>
+        <translation>ডেটাবেস সার্ভারের সংযোগ খোলা নেই।</translation>
+    </message>
+    <message>
+        <source>The database server ended the unit before it was saved.</source>
+        <translation>ডেটাবেস সার্ভার সংরক্ষণের আগেই কাজটি শেষ করে দিয়েছে।</translation>
+    </message>
+    <message>
+        <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
+        <translation>অন্যান্য কাউন্টার একই সময়ে বারবার একই রেকর্ড পরিবর্তন করেছে; পরিবর্তনটি সংরক্ষিত হয়নি। অনুগ্রহ করে আবার চেষ্টা করুন।</translation>
     </message>
 </context>
 <context>

@@ -1217,6 +1217,25 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     </message>
 </context>
 <context>
+    <name>AppContext</name>
+    <message>
+        <source>Data Export</source>
+        <translation>数据导出</translation>
+    </message>
+    <message>
+        <source>Data will be exported to a text file with CSV extension. Data will be delimited either by comma or tab, depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. </source>
+        <translation>数据将导出到扩展名为 CSV 的文本文件中。数据将按设置对话框中的选择以逗号或制表符分隔。导出后，您可以在 Excel 或您选择的其他程序中打开此文件进行查看、打印或其他操作。 </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>数据已成功导出到文件 %1</translation>
+    </message>
+</context>
+<context>
     <name>Backupdialog</name>
     <message>
         <source>Backup</source>
@@ -1269,6 +1288,38 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>转储工具“%1”不是可启动的程序。请输入或选择 mariadb-dump（或 mysqldump）的路径。</translation>
+    </message>
+    <message>
+        <source>The dump tool could not be started: %1</source>
+        <translation>无法启动转储工具：%1</translation>
+    </message>
+    <message>
+        <source>The dump tool stopped unexpectedly.</source>
+        <translation>转储工具意外停止。</translation>
+    </message>
+    <message>
+        <source>The dump tool ended with exit code %1.</source>
+        <translation>转储工具以退出代码 %1 结束。</translation>
+    </message>
+    <message>
+        <source>The dump tool wrote no backup file.</source>
+        <translation>转储工具没有写入备份文件。</translation>
+    </message>
+    <message>
+        <source>No valid database is selected.</source>
+        <translation>未选择有效的数据库。</translation>
+    </message>
+    <message>
+        <source>%1 database &quot;%2&quot;: %3</source>
+        <translation>%1数据库“%2”：%3</translation>
+    </message>
+    <message>
+        <source>Backup operation completed successfully. All the data has been saved in SQL file. Please use MySQL Workbench tool for restoring the backup. This tool is freely available from </source>
+        <translation>备份操作已成功完成。所有数据已保存到 SQL 文件中。请使用 MySQL Workbench 工具恢复备份。该工具可从以下地址免费获取： </translation>
+    </message>
+    <message>
+        <source>Backup FAILED. These databases were not saved:</source>
+        <translation>备份失败。以下数据库未保存：</translation>
     </message>
 </context>
 <context>
@@ -7670,6 +7721,82 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
         <translation>Tillvane Network 已在为此用户运行。同一时间只能运行一个副本：请切换到它的窗口。</translation>
     </message>
+    <message>
+        <source>The file %1 could not be created: %2</source>
+        <translation>无法创建文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>The inventory could not be read, so no file was written: %1</source>
+        <translation>无法读取库存，因此未写入文件：%1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written completely: %2</source>
+        <translation>无法完整写入文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>数据已成功导出到文件 %1</translation>
+    </message>
+    <message>
+        <source>Inventory Export</source>
+        <translation>库存导出</translation>
+    </message>
+    <message>
+        <source>Complete inventory and products data will be exported to a text file with CSV extension. Data will be delimited either by comma, semicolon, or tab depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. After making changes in the file you can update the inventory again using this file by importing from import inventory tool.</source>
+        <translation>完整的库存和产品数据将导出到扩展名为 CSV 的文本文件中。数据将按设置对话框中的选择以逗号、分号或制表符分隔。导出后，您可以在 Excel 或您选择的其他程序中打开此文件进行查看、打印或其他操作。修改文件后，您可以通过库存导入工具导入此文件，再次更新库存。</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>导入模板</translation>
+    </message>
+    <message>
+        <source>Import template generated successfully and saved to file %1</source>
+        <translation>导入模板已成功生成并保存到文件 %1</translation>
+    </message>
+    <message>
+        <source>Sample Import File</source>
+        <translation>示例导入文件</translation>
+    </message>
+    <message>
+        <source>Sample Import file generated successfully and saved to file %1</source>
+        <translation>示例导入文件已成功生成并保存到文件 %1</translation>
+    </message>
+    <message>
+        <source>File overwrite</source>
+        <translation>覆盖文件</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to overwrite this?</source>
+        <translation>文件已存在。是否覆盖？</translation>
+    </message>
+    <message>
+        <source>Import/Update</source>
+        <translation>导入/更新</translation>
+    </message>
+    <message>
+        <source>Import/Update operation completed, and %1 records processed.</source>
+        <translation>导入/更新操作已完成，已处理 %1 条记录。</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. The import log %2 could not be written, so the lines in error are not listed.</source>
+        <translation>已处理 %1 条记录。处理过程中出现错误。无法写入导入日志 %2，因此未列出出错的行。</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. Errors have been logged in a log file, so please review the import log file %2.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to open the log file now?</source>
+        <translation>已处理 %1 条记录。处理过程中出现错误，错误已记录在日志文件中，请查看导入日志文件 %2。<byte value="xd"/>
+<byte value="xd"/>
+是否现在打开日志文件？</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end: %1</source>
+        <translation>无法将文件读到末尾：%1</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -9188,6 +9315,18 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
         <translation>保存更改时与数据库服务器的连接中断。正在等待服务器告知是否已保存...</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is not open.</source>
+        <translation>与数据库服务器的连接未打开。</translation>
+    </message>
+    <message>
+        <source>The database server ended the unit before it was saved.</source>
+        <translation>数据库服务器在保存之前结束了该操作。</translation>
+    </message>
+    <message>
+        <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
+        <translation>其他收银台反复同时修改了相同的记录；更改未保存。请重试。</translation>
     </message>
 </context>
 <context>

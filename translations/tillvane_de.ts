@@ -1217,6 +1217,25 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
     </message>
 </context>
 <context>
+    <name>AppContext</name>
+    <message>
+        <source>Data Export</source>
+        <translation>Datenexport</translation>
+    </message>
+    <message>
+        <source>Data will be exported to a text file with CSV extension. Data will be delimited either by comma or tab, depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. </source>
+        <translation>Die Daten werden in eine Textdatei mit der Endung CSV exportiert. Sie werden je nach Auswahl im Einstellungsdialog durch Komma oder Tabulator getrennt. Nach dem Export können Sie die Datei in Excel oder einem anderen Programm Ihrer Wahl ansehen, drucken oder weiterverarbeiten. </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>Daten erfolgreich in die Datei %1 exportiert</translation>
+    </message>
+</context>
+<context>
     <name>Backupdialog</name>
     <message>
         <source>Backup</source>
@@ -1269,6 +1288,38 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>Das Dump-Programm „%1“ ist kein startbares Programm. Bitte den Pfad von mariadb-dump (oder mysqldump) eingeben oder auswählen.</translation>
+    </message>
+    <message>
+        <source>The dump tool could not be started: %1</source>
+        <translation>Das Sicherungsprogramm konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>The dump tool stopped unexpectedly.</source>
+        <translation>Das Sicherungsprogramm wurde unerwartet beendet.</translation>
+    </message>
+    <message>
+        <source>The dump tool ended with exit code %1.</source>
+        <translation>Das Sicherungsprogramm endete mit dem Exit-Code %1.</translation>
+    </message>
+    <message>
+        <source>The dump tool wrote no backup file.</source>
+        <translation>Das Sicherungsprogramm hat keine Sicherungsdatei geschrieben.</translation>
+    </message>
+    <message>
+        <source>No valid database is selected.</source>
+        <translation>Es ist keine gültige Datenbank ausgewählt.</translation>
+    </message>
+    <message>
+        <source>%1 database &quot;%2&quot;: %3</source>
+        <translation>Datenbank %1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>Backup operation completed successfully. All the data has been saved in SQL file. Please use MySQL Workbench tool for restoring the backup. This tool is freely available from </source>
+        <translation>Die Datensicherung wurde erfolgreich abgeschlossen. Alle Daten wurden in einer SQL-Datei gespeichert. Verwenden Sie zum Wiederherstellen das Programm MySQL Workbench. Es ist kostenlos erhältlich unter </translation>
+    </message>
+    <message>
+        <source>Backup FAILED. These databases were not saved:</source>
+        <translation>Datensicherung FEHLGESCHLAGEN. Diese Datenbanken wurden nicht gesichert:</translation>
     </message>
 </context>
 <context>
@@ -7671,6 +7722,82 @@ Scanner-Suffix : Wagenrücklauf, Enter oder Zeilenvorschub am Ende des Codes. Bi
         <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
         <translation>Tillvane Network läuft für diesen Benutzer bereits. Es läuft immer nur eine Kopie: Bitte wechseln Sie zu ihrem Fenster.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be created: %2</source>
+        <translation>Die Datei %1 konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The inventory could not be read, so no file was written: %1</source>
+        <translation>Der Bestand konnte nicht gelesen werden, daher wurde keine Datei geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written completely: %2</source>
+        <translation>Die Datei %1 konnte nicht vollständig geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>Daten erfolgreich in die Datei %1 exportiert</translation>
+    </message>
+    <message>
+        <source>Inventory Export</source>
+        <translation>Bestandsexport</translation>
+    </message>
+    <message>
+        <source>Complete inventory and products data will be exported to a text file with CSV extension. Data will be delimited either by comma, semicolon, or tab depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. After making changes in the file you can update the inventory again using this file by importing from import inventory tool.</source>
+        <translation>Der gesamte Bestand und alle Produktdaten werden in eine Textdatei mit der Endung CSV exportiert. Die Daten werden je nach Auswahl im Einstellungsdialog durch Komma, Semikolon oder Tabulator getrennt. Nach dem Export können Sie die Datei in Excel oder einem anderen Programm Ihrer Wahl ansehen, drucken oder weiterverarbeiten. Nach Änderungen in der Datei können Sie den Bestand mit dieser Datei über das Importwerkzeug wieder aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>Importvorlage</translation>
+    </message>
+    <message>
+        <source>Import template generated successfully and saved to file %1</source>
+        <translation>Importvorlage erfolgreich erzeugt und in der Datei %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Sample Import File</source>
+        <translation>Beispiel-Importdatei</translation>
+    </message>
+    <message>
+        <source>Sample Import file generated successfully and saved to file %1</source>
+        <translation>Beispiel-Importdatei erfolgreich erzeugt und in der Datei %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>File overwrite</source>
+        <translation>Datei überschreiben</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to overwrite this?</source>
+        <translation>Die Datei existiert bereits. Möchten Sie sie überschreiben?</translation>
+    </message>
+    <message>
+        <source>Import/Update</source>
+        <translation>Import/Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Import/Update operation completed, and %1 records processed.</source>
+        <translation>Import/Aktualisierung abgeschlossen, %1 Datensätze verarbeitet.</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. The import log %2 could not be written, so the lines in error are not listed.</source>
+        <translation>%1 Datensätze verarbeitet. Dabei sind Fehler aufgetreten. Das Importprotokoll %2 konnte nicht geschrieben werden, daher sind die fehlerhaften Zeilen nicht aufgeführt.</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. Errors have been logged in a log file, so please review the import log file %2.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to open the log file now?</source>
+        <translation>%1 Datensätze verarbeitet. Dabei sind Fehler aufgetreten. Die Fehler wurden in einer Protokolldatei festgehalten; bitte prüfen Sie die Importprotokolldatei %2.<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie die Protokolldatei jetzt öffnen?</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end: %1</source>
+        <translation>Die Datei konnte nicht bis zum Ende gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -9189,6 +9316,18 @@ Scanner-Suffix : Wagenrücklauf, Enter oder Zeilenvorschub am Ende des Codes. Bi
     <message>
         <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
         <translation>Die Verbindung zum Datenbankserver ging verloren, während eine Änderung gespeichert wurde. Es wird gewartet, bis der Server mitteilt, ob sie gespeichert wurde...</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is not open.</source>
+        <translation>Die Verbindung zum Datenbankserver ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The database server ended the unit before it was saved.</source>
+        <translation>Der Datenbankserver hat den Vorgang beendet, bevor er gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
+        <translation>Andere Kassen haben dieselben Datensätze wiederholt gleichzeitig geändert; die Änderung wurde nicht gespeichert. Bitte versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

@@ -1217,6 +1217,25 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
     </message>
 </context>
 <context>
+    <name>AppContext</name>
+    <message>
+        <source>Data Export</source>
+        <translation>Exportación de datos</translation>
+    </message>
+    <message>
+        <source>Data will be exported to a text file with CSV extension. Data will be delimited either by comma or tab, depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. </source>
+        <translation>Los datos se exportarán a un archivo de texto con extensión CSV. Estarán delimitados por coma o tabulador, según lo elegido en el cuadro de configuración. Después de exportar, puede abrir este archivo en Excel u otro programa de su elección para verlo, imprimirlo o usarlo como desee. </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>Datos exportados correctamente al archivo %1</translation>
+    </message>
+</context>
+<context>
     <name>Backupdialog</name>
     <message>
         <source>Backup</source>
@@ -1269,6 +1288,38 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>La herramienta de volcado «%1» no es un programa que se pueda iniciar. Escriba o seleccione la ruta de mariadb-dump (o mysqldump).</translation>
+    </message>
+    <message>
+        <source>The dump tool could not be started: %1</source>
+        <translation>No se pudo iniciar la herramienta de volcado: %1</translation>
+    </message>
+    <message>
+        <source>The dump tool stopped unexpectedly.</source>
+        <translation>La herramienta de volcado se detuvo inesperadamente.</translation>
+    </message>
+    <message>
+        <source>The dump tool ended with exit code %1.</source>
+        <translation>La herramienta de volcado terminó con el código de salida %1.</translation>
+    </message>
+    <message>
+        <source>The dump tool wrote no backup file.</source>
+        <translation>La herramienta de volcado no escribió ningún archivo de copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>No valid database is selected.</source>
+        <translation>No hay ninguna base de datos válida seleccionada.</translation>
+    </message>
+    <message>
+        <source>%1 database &quot;%2&quot;: %3</source>
+        <translation>Base de datos %1 «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Backup operation completed successfully. All the data has been saved in SQL file. Please use MySQL Workbench tool for restoring the backup. This tool is freely available from </source>
+        <translation>La copia de seguridad se completó correctamente. Todos los datos se han guardado en un archivo SQL. Use la herramienta MySQL Workbench para restaurar la copia. Esta herramienta está disponible gratuitamente en </translation>
+    </message>
+    <message>
+        <source>Backup FAILED. These databases were not saved:</source>
+        <translation>La copia de seguridad FALLÓ. Estas bases de datos no se guardaron:</translation>
     </message>
 </context>
 <context>
@@ -7671,6 +7722,82 @@ Sufijo del lector : retorno de carro, Enter o salto de línea al final del códi
         <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
         <translation>Tillvane Network ya se está ejecutando para este usuario. Solo se ejecuta una copia a la vez: cambie a su ventana.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be created: %2</source>
+        <translation>No se pudo crear el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>The inventory could not be read, so no file was written: %1</source>
+        <translation>No se pudo leer el inventario, así que no se escribió ningún archivo: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written completely: %2</source>
+        <translation>No se pudo escribir completo el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>Datos exportados correctamente al archivo %1</translation>
+    </message>
+    <message>
+        <source>Inventory Export</source>
+        <translation>Exportación del inventario</translation>
+    </message>
+    <message>
+        <source>Complete inventory and products data will be exported to a text file with CSV extension. Data will be delimited either by comma, semicolon, or tab depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. After making changes in the file you can update the inventory again using this file by importing from import inventory tool.</source>
+        <translation>El inventario completo y los datos de productos se exportarán a un archivo de texto con extensión CSV. Los datos estarán delimitados por coma, punto y coma o tabulador, según lo elegido en el cuadro de configuración. Después de exportar, puede abrir este archivo en Excel u otro programa de su elección para verlo, imprimirlo o usarlo como desee. Tras modificar el archivo, puede actualizar de nuevo el inventario con él mediante la herramienta de importación.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>Plantilla de importación</translation>
+    </message>
+    <message>
+        <source>Import template generated successfully and saved to file %1</source>
+        <translation>Plantilla de importación generada correctamente y guardada en el archivo %1</translation>
+    </message>
+    <message>
+        <source>Sample Import File</source>
+        <translation>Archivo de importación de ejemplo</translation>
+    </message>
+    <message>
+        <source>Sample Import file generated successfully and saved to file %1</source>
+        <translation>Archivo de importación de ejemplo generado correctamente y guardado en el archivo %1</translation>
+    </message>
+    <message>
+        <source>File overwrite</source>
+        <translation>Sobrescribir archivo</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to overwrite this?</source>
+        <translation>El archivo ya existe. ¿Desea sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>Import/Update</source>
+        <translation>Importación/Actualización</translation>
+    </message>
+    <message>
+        <source>Import/Update operation completed, and %1 records processed.</source>
+        <translation>Importación/actualización completada, %1 registros procesados.</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. The import log %2 could not be written, so the lines in error are not listed.</source>
+        <translation>%1 registros procesados. Se produjeron errores durante el procesamiento. No se pudo escribir el registro de importación %2, así que las líneas con error no se enumeran.</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. Errors have been logged in a log file, so please review the import log file %2.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to open the log file now?</source>
+        <translation>%1 registros procesados. Se produjeron errores durante el procesamiento. Los errores se han anotado en un archivo de registro; revise el registro de importación %2.<byte value="xd"/>
+<byte value="xd"/>
+¿Desea abrir el archivo de registro ahora?</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end: %1</source>
+        <translation>No se pudo leer el archivo hasta el final: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -9189,6 +9316,18 @@ Sufijo del lector : retorno de carro, Enter o salto de línea al final del códi
     <message>
         <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
         <translation>Se perdió la conexión con el servidor de base de datos mientras se guardaba un cambio. Esperando a que el servidor indique si se guardó...</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is not open.</source>
+        <translation>La conexión con el servidor de base de datos no está abierta.</translation>
+    </message>
+    <message>
+        <source>The database server ended the unit before it was saved.</source>
+        <translation>El servidor de base de datos terminó la operación antes de guardarla.</translation>
+    </message>
+    <message>
+        <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
+        <translation>Otras cajas modificaron los mismos registros al mismo tiempo una y otra vez; el cambio no se guardó. Inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -1217,6 +1217,25 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
     </message>
 </context>
 <context>
+    <name>AppContext</name>
+    <message>
+        <source>Data Export</source>
+        <translation>Exportation des données</translation>
+    </message>
+    <message>
+        <source>Data will be exported to a text file with CSV extension. Data will be delimited either by comma or tab, depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. </source>
+        <translation>Les données seront exportées dans un fichier texte d&apos;extension CSV. Elles seront séparées par une virgule ou une tabulation, selon le choix fait dans la boîte de dialogue des paramètres. Après l&apos;exportation, vous pouvez ouvrir ce fichier dans Excel ou un autre programme de votre choix pour le consulter, l&apos;imprimer ou l&apos;utiliser autrement. </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>Données exportées avec succès dans le fichier %1</translation>
+    </message>
+</context>
+<context>
     <name>Backupdialog</name>
     <message>
         <source>Backup</source>
@@ -1269,6 +1288,38 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>L&apos;outil de dump « %1 » n&apos;est pas un programme exécutable. Veuillez saisir ou sélectionner le chemin de mariadb-dump (ou mysqldump).</translation>
+    </message>
+    <message>
+        <source>The dump tool could not be started: %1</source>
+        <translation>L&apos;outil de sauvegarde n&apos;a pas pu être lancé : %1</translation>
+    </message>
+    <message>
+        <source>The dump tool stopped unexpectedly.</source>
+        <translation>L&apos;outil de sauvegarde s&apos;est arrêté de façon inattendue.</translation>
+    </message>
+    <message>
+        <source>The dump tool ended with exit code %1.</source>
+        <translation>L&apos;outil de sauvegarde s&apos;est terminé avec le code de sortie %1.</translation>
+    </message>
+    <message>
+        <source>The dump tool wrote no backup file.</source>
+        <translation>L&apos;outil de sauvegarde n&apos;a écrit aucun fichier de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>No valid database is selected.</source>
+        <translation>Aucune base de données valide n&apos;est sélectionnée.</translation>
+    </message>
+    <message>
+        <source>%1 database &quot;%2&quot;: %3</source>
+        <translation>Base de données %1 « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>Backup operation completed successfully. All the data has been saved in SQL file. Please use MySQL Workbench tool for restoring the backup. This tool is freely available from </source>
+        <translation>La sauvegarde s&apos;est terminée avec succès. Toutes les données ont été enregistrées dans un fichier SQL. Utilisez l&apos;outil MySQL Workbench pour restaurer la sauvegarde. Cet outil est disponible gratuitement à l&apos;adresse </translation>
+    </message>
+    <message>
+        <source>Backup FAILED. These databases were not saved:</source>
+        <translation>ÉCHEC de la sauvegarde. Ces bases de données n&apos;ont pas été enregistrées :</translation>
     </message>
 </context>
 <context>
@@ -7671,6 +7722,82 @@ Suffixe du lecteur : retour chariot, Entrée ou saut de ligne à la fin du code.
         <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
         <translation>Tillvane Network est déjà en cours d&apos;exécution pour cet utilisateur. Une seule copie fonctionne à la fois : veuillez passer à sa fenêtre.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be created: %2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être créé : %2</translation>
+    </message>
+    <message>
+        <source>The inventory could not be read, so no file was written: %1</source>
+        <translation>L&apos;inventaire n&apos;a pas pu être lu, aucun fichier n&apos;a donc été écrit : %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written completely: %2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit entièrement : %2</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>Données exportées avec succès dans le fichier %1</translation>
+    </message>
+    <message>
+        <source>Inventory Export</source>
+        <translation>Exportation de l&apos;inventaire</translation>
+    </message>
+    <message>
+        <source>Complete inventory and products data will be exported to a text file with CSV extension. Data will be delimited either by comma, semicolon, or tab depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. After making changes in the file you can update the inventory again using this file by importing from import inventory tool.</source>
+        <translation>L&apos;inventaire complet et les données des produits seront exportés dans un fichier texte d&apos;extension CSV. Les données seront séparées par une virgule, un point-virgule ou une tabulation, selon le choix fait dans la boîte de dialogue des paramètres. Après l&apos;exportation, vous pouvez ouvrir ce fichier dans Excel ou un autre programme de votre choix pour le consulter, l&apos;imprimer ou l&apos;utiliser autrement. Après avoir modifié le fichier, vous pouvez mettre l&apos;inventaire à jour avec ce fichier grâce à l&apos;outil d&apos;importation.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>Modèle d&apos;importation</translation>
+    </message>
+    <message>
+        <source>Import template generated successfully and saved to file %1</source>
+        <translation>Modèle d&apos;importation créé avec succès et enregistré dans le fichier %1</translation>
+    </message>
+    <message>
+        <source>Sample Import File</source>
+        <translation>Fichier d&apos;importation d&apos;exemple</translation>
+    </message>
+    <message>
+        <source>Sample Import file generated successfully and saved to file %1</source>
+        <translation>Fichier d&apos;importation d&apos;exemple créé avec succès et enregistré dans le fichier %1</translation>
+    </message>
+    <message>
+        <source>File overwrite</source>
+        <translation>Écraser le fichier</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to overwrite this?</source>
+        <translation>Le fichier existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Import/Update</source>
+        <translation>Importation/Mise à jour</translation>
+    </message>
+    <message>
+        <source>Import/Update operation completed, and %1 records processed.</source>
+        <translation>Importation/mise à jour terminée, %1 enregistrements traités.</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. The import log %2 could not be written, so the lines in error are not listed.</source>
+        <translation>%1 enregistrements traités. Des erreurs se sont produites pendant le traitement. Le journal d&apos;importation %2 n&apos;a pas pu être écrit, les lignes en erreur ne sont donc pas listées.</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. Errors have been logged in a log file, so please review the import log file %2.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to open the log file now?</source>
+        <translation>%1 enregistrements traités. Des erreurs se sont produites pendant le traitement. Elles ont été consignées dans un fichier journal ; veuillez consulter le journal d&apos;importation %2.<byte value="xd"/>
+<byte value="xd"/>
+Voulez-vous ouvrir le fichier journal maintenant ?</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end: %1</source>
+        <translation>Le fichier n&apos;a pas pu être lu jusqu&apos;au bout : %1</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -9189,6 +9316,18 @@ Suffixe du lecteur : retour chariot, Entrée ou saut de ligne à la fin du code.
     <message>
         <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
         <translation>La connexion au serveur de base de données a été perdue pendant l&apos;enregistrement d&apos;une modification. Attente de la réponse du serveur indiquant si elle a été enregistrée...</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is not open.</source>
+        <translation>La connexion au serveur de base de données n&apos;est pas ouverte.</translation>
+    </message>
+    <message>
+        <source>The database server ended the unit before it was saved.</source>
+        <translation>Le serveur de base de données a interrompu l&apos;opération avant son enregistrement.</translation>
+    </message>
+    <message>
+        <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
+        <translation>D&apos;autres caisses ont modifié les mêmes enregistrements en même temps, à plusieurs reprises ; la modification n&apos;a pas été enregistrée. Veuillez réessayer.</translation>
     </message>
 </context>
 <context>

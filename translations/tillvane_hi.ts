@@ -1217,6 +1217,25 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     </message>
 </context>
 <context>
+    <name>AppContext</name>
+    <message>
+        <source>Data Export</source>
+        <translation>डेटा निर्यात</translation>
+    </message>
+    <message>
+        <source>Data will be exported to a text file with CSV extension. Data will be delimited either by comma or tab, depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. </source>
+        <translation>डेटा CSV एक्सटेंशन वाली टेक्स्ट फ़ाइल में निर्यात किया जाएगा। सेटिंग्स संवाद में चुने गए विकल्प के अनुसार डेटा अल्पविराम या टैब से अलग होगा। निर्यात के बाद आप इस फ़ाइल को Excel या अपनी पसंद के किसी अन्य प्रोग्राम में देखने, प्रिंट करने या अन्य कार्यों के लिए खोल सकते हैं। </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>निर्यात</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>डेटा सफलतापूर्वक फ़ाइल %1 में निर्यात किया गया</translation>
+    </message>
+</context>
+<context>
     <name>Backupdialog</name>
     <message>
         <source>Backup</source>
@@ -1269,6 +1288,38 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>डंप टूल &quot;%1&quot; ऐसा प्रोग्राम नहीं है जिसे शुरू किया जा सके। कृपया mariadb-dump (या mysqldump) का पथ टाइप करें या चुनें।</translation>
+    </message>
+    <message>
+        <source>The dump tool could not be started: %1</source>
+        <translation>डंप टूल शुरू नहीं हो सका: %1</translation>
+    </message>
+    <message>
+        <source>The dump tool stopped unexpectedly.</source>
+        <translation>डंप टूल अप्रत्याशित रूप से रुक गया।</translation>
+    </message>
+    <message>
+        <source>The dump tool ended with exit code %1.</source>
+        <translation>डंप टूल निकास कोड %1 के साथ समाप्त हुआ।</translation>
+    </message>
+    <message>
+        <source>The dump tool wrote no backup file.</source>
+        <translation>डंप टूल ने कोई बैकअप फ़ाइल नहीं लिखी।</translation>
+    </message>
+    <message>
+        <source>No valid database is selected.</source>
+        <translation>कोई मान्य डेटाबेस चयनित नहीं है।</translation>
+    </message>
+    <message>
+        <source>%1 database &quot;%2&quot;: %3</source>
+        <translation>%1 डेटाबेस &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Backup operation completed successfully. All the data has been saved in SQL file. Please use MySQL Workbench tool for restoring the backup. This tool is freely available from </source>
+        <translation>बैकअप सफलतापूर्वक पूरा हुआ। सारा डेटा SQL फ़ाइल में सहेजा गया है। बैकअप बहाल करने के लिए MySQL Workbench टूल का उपयोग करें। यह टूल यहाँ से मुफ़्त उपलब्ध है: </translation>
+    </message>
+    <message>
+        <source>Backup FAILED. These databases were not saved:</source>
+        <translation>बैकअप विफल। ये डेटाबेस सहेजे नहीं गए:</translation>
     </message>
 </context>
 <context>
@@ -7671,6 +7722,82 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
         <translation>Tillvane Network इस उपयोगकर्ता के लिए पहले से चल रहा है। एक समय में केवल एक प्रति चलती है: कृपया उसकी विंडो पर जाएँ।</translation>
     </message>
+    <message>
+        <source>The file %1 could not be created: %2</source>
+        <translation>फ़ाइल %1 नहीं बनाई जा सकी: %2</translation>
+    </message>
+    <message>
+        <source>The inventory could not be read, so no file was written: %1</source>
+        <translation>इन्वेंटरी पढ़ी नहीं जा सकी, इसलिए कोई फ़ाइल नहीं लिखी गई: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written completely: %2</source>
+        <translation>फ़ाइल %1 पूरी तरह नहीं लिखी जा सकी: %2</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>डेटा सफलतापूर्वक फ़ाइल %1 में निर्यात किया गया</translation>
+    </message>
+    <message>
+        <source>Inventory Export</source>
+        <translation>इन्वेंटरी निर्यात</translation>
+    </message>
+    <message>
+        <source>Complete inventory and products data will be exported to a text file with CSV extension. Data will be delimited either by comma, semicolon, or tab depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. After making changes in the file you can update the inventory again using this file by importing from import inventory tool.</source>
+        <translation>पूरी इन्वेंटरी और उत्पादों का डेटा CSV एक्सटेंशन वाली टेक्स्ट फ़ाइल में निर्यात किया जाएगा। सेटिंग्स संवाद में चुने गए विकल्प के अनुसार डेटा अल्पविराम, अर्धविराम या टैब से अलग होगा। निर्यात के बाद आप इस फ़ाइल को Excel या अपनी पसंद के किसी अन्य प्रोग्राम में देखने, प्रिंट करने या अन्य कार्यों के लिए खोल सकते हैं। फ़ाइल में बदलाव के बाद आप इन्वेंटरी आयात टूल से इसे आयात करके इन्वेंटरी फिर से अपडेट कर सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>निर्यात</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>आयात टेम्पलेट</translation>
+    </message>
+    <message>
+        <source>Import template generated successfully and saved to file %1</source>
+        <translation>आयात टेम्पलेट सफलतापूर्वक बनाया गया और फ़ाइल %1 में सहेजा गया</translation>
+    </message>
+    <message>
+        <source>Sample Import File</source>
+        <translation>नमूना आयात फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Sample Import file generated successfully and saved to file %1</source>
+        <translation>नमूना आयात फ़ाइल सफलतापूर्वक बनाई गई और फ़ाइल %1 में सहेजी गई</translation>
+    </message>
+    <message>
+        <source>File overwrite</source>
+        <translation>फ़ाइल अधिलेखित करें</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to overwrite this?</source>
+        <translation>फ़ाइल पहले से मौजूद है। क्या आप इसे अधिलेखित करना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Import/Update</source>
+        <translation>आयात/अपडेट</translation>
+    </message>
+    <message>
+        <source>Import/Update operation completed, and %1 records processed.</source>
+        <translation>आयात/अपडेट पूरा हुआ, %1 रिकॉर्ड संसाधित किए गए।</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. The import log %2 could not be written, so the lines in error are not listed.</source>
+        <translation>%1 रिकॉर्ड संसाधित किए गए। संसाधन के दौरान कुछ त्रुटियाँ हुईं। आयात लॉग %2 लिखा नहीं जा सका, इसलिए त्रुटि वाली पंक्तियाँ सूचीबद्ध नहीं हैं।</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. Errors have been logged in a log file, so please review the import log file %2.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to open the log file now?</source>
+        <translation>%1 रिकॉर्ड संसाधित किए गए। संसाधन के दौरान कुछ त्रुटियाँ हुईं, जो लॉग फ़ाइल में दर्ज हैं; कृपया आयात लॉग फ़ाइल %2 देखें।<byte value="xd"/>
+<byte value="xd"/>
+क्या आप अभी लॉग फ़ाइल खोलना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end: %1</source>
+        <translation>फ़ाइल अंत तक नहीं पढ़ी जा सकी: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -9189,6 +9316,18 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
         <translation>एक परिवर्तन सहेजते समय डेटाबेस सर्वर से कनेक्शन टूट गया। सर्वर के यह बताने की प्रतीक्षा है कि वह सहेजा गया या नहीं...</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is not open.</source>
+        <translation>डेटाबेस सर्वर से कनेक्शन खुला नहीं है।</translation>
+    </message>
+    <message>
+        <source>The database server ended the unit before it was saved.</source>
+        <translation>डेटाबेस सर्वर ने सहेजे जाने से पहले कार्य समाप्त कर दिया।</translation>
+    </message>
+    <message>
+        <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
+        <translation>अन्य काउंटरों ने एक ही समय में बार-बार वही रिकॉर्ड बदले; परिवर्तन सहेजा नहीं गया। कृपया फिर से प्रयास करें।</translation>
     </message>
 </context>
 <context>

@@ -1217,6 +1217,25 @@ Sono ammessi caratteri alfanumerici e speciali, fino a 50 caratteri. </translati
     </message>
 </context>
 <context>
+    <name>AppContext</name>
+    <message>
+        <source>Data Export</source>
+        <translation>Esportazione dati</translation>
+    </message>
+    <message>
+        <source>Data will be exported to a text file with CSV extension. Data will be delimited either by comma or tab, depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. </source>
+        <translation>I dati verranno esportati in un file di testo con estensione CSV. Saranno delimitati da virgola o tabulazione, secondo la scelta nella finestra delle impostazioni. Dopo l&apos;esportazione potete aprire il file in Excel o in un altro programma a vostra scelta per visualizzarlo, stamparlo o usarlo come desiderate. </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>Dati esportati correttamente nel file %1</translation>
+    </message>
+</context>
+<context>
     <name>Backupdialog</name>
     <message>
         <source>Backup</source>
@@ -1269,6 +1288,38 @@ Sono ammessi caratteri alfanumerici e speciali, fino a 50 caratteri. </translati
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>Lo strumento di dump &quot;%1&quot; non è un programma avviabile. Digita o seleziona il percorso di mariadb-dump (o mysqldump).</translation>
+    </message>
+    <message>
+        <source>The dump tool could not be started: %1</source>
+        <translation>Impossibile avviare lo strumento di dump: %1</translation>
+    </message>
+    <message>
+        <source>The dump tool stopped unexpectedly.</source>
+        <translation>Lo strumento di dump si è arrestato inaspettatamente.</translation>
+    </message>
+    <message>
+        <source>The dump tool ended with exit code %1.</source>
+        <translation>Lo strumento di dump è terminato con il codice di uscita %1.</translation>
+    </message>
+    <message>
+        <source>The dump tool wrote no backup file.</source>
+        <translation>Lo strumento di dump non ha scritto alcun file di backup.</translation>
+    </message>
+    <message>
+        <source>No valid database is selected.</source>
+        <translation>Nessun database valido selezionato.</translation>
+    </message>
+    <message>
+        <source>%1 database &quot;%2&quot;: %3</source>
+        <translation>Database %1 «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Backup operation completed successfully. All the data has been saved in SQL file. Please use MySQL Workbench tool for restoring the backup. This tool is freely available from </source>
+        <translation>Backup completato correttamente. Tutti i dati sono stati salvati in un file SQL. Per ripristinare il backup usate lo strumento MySQL Workbench, disponibile gratuitamente all&apos;indirizzo </translation>
+    </message>
+    <message>
+        <source>Backup FAILED. These databases were not saved:</source>
+        <translation>Backup NON RIUSCITO. Questi database non sono stati salvati:</translation>
     </message>
 </context>
 <context>
@@ -7671,6 +7722,82 @@ Suffisso scanner : ritorno a capo, Invio o avanzamento riga alla fine del codice
         <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
         <translation>Tillvane Network è già in esecuzione per questo utente. Può essere in esecuzione una sola copia alla volta: passare alla sua finestra.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be created: %2</source>
+        <translation>Impossibile creare il file %1: %2</translation>
+    </message>
+    <message>
+        <source>The inventory could not be read, so no file was written: %1</source>
+        <translation>Impossibile leggere l&apos;inventario, quindi nessun file è stato scritto: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written completely: %2</source>
+        <translation>Impossibile scrivere completamente il file %1: %2</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>Dati esportati correttamente nel file %1</translation>
+    </message>
+    <message>
+        <source>Inventory Export</source>
+        <translation>Esportazione dell&apos;inventario</translation>
+    </message>
+    <message>
+        <source>Complete inventory and products data will be exported to a text file with CSV extension. Data will be delimited either by comma, semicolon, or tab depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. After making changes in the file you can update the inventory again using this file by importing from import inventory tool.</source>
+        <translation>L&apos;inventario completo e i dati dei prodotti verranno esportati in un file di testo con estensione CSV. I dati saranno delimitati da virgola, punto e virgola o tabulazione, secondo la scelta nella finestra delle impostazioni. Dopo l&apos;esportazione potete aprire il file in Excel o in un altro programma a vostra scelta per visualizzarlo, stamparlo o usarlo come desiderate. Dopo aver modificato il file potete aggiornare di nuovo l&apos;inventario con questo file tramite lo strumento di importazione.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>Modello di importazione</translation>
+    </message>
+    <message>
+        <source>Import template generated successfully and saved to file %1</source>
+        <translation>Modello di importazione generato correttamente e salvato nel file %1</translation>
+    </message>
+    <message>
+        <source>Sample Import File</source>
+        <translation>File di importazione di esempio</translation>
+    </message>
+    <message>
+        <source>Sample Import file generated successfully and saved to file %1</source>
+        <translation>File di importazione di esempio generato correttamente e salvato nel file %1</translation>
+    </message>
+    <message>
+        <source>File overwrite</source>
+        <translation>Sovrascrivi file</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to overwrite this?</source>
+        <translation>Il file esiste già. Volete sovrascriverlo?</translation>
+    </message>
+    <message>
+        <source>Import/Update</source>
+        <translation>Importazione/Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Import/Update operation completed, and %1 records processed.</source>
+        <translation>Importazione/aggiornamento completato, %1 record elaborati.</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. The import log %2 could not be written, so the lines in error are not listed.</source>
+        <translation>%1 record elaborati. Si sono verificati errori durante l&apos;elaborazione. Impossibile scrivere il registro di importazione %2, quindi le righe con errori non sono elencate.</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. Errors have been logged in a log file, so please review the import log file %2.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to open the log file now?</source>
+        <translation>%1 record elaborati. Si sono verificati errori durante l&apos;elaborazione. Gli errori sono stati annotati in un file di registro; controllate il registro di importazione %2.<byte value="xd"/>
+<byte value="xd"/>
+Volete aprire ora il file di registro?</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end: %1</source>
+        <translation>Impossibile leggere il file fino alla fine: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -9189,6 +9316,18 @@ Suffisso scanner : ritorno a capo, Invio o avanzamento riga alla fine del codice
     <message>
         <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
         <translation>La connessione al server del database si è interrotta durante il salvataggio di una modifica. In attesa che il server dica se è stata salvata...</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is not open.</source>
+        <translation>La connessione al server del database non è aperta.</translation>
+    </message>
+    <message>
+        <source>The database server ended the unit before it was saved.</source>
+        <translation>Il server del database ha terminato l&apos;operazione prima del salvataggio.</translation>
+    </message>
+    <message>
+        <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
+        <translation>Altre casse hanno modificato gli stessi record contemporaneamente, più volte; la modifica non è stata salvata. Riprovate.</translation>
     </message>
 </context>
 <context>

@@ -1217,6 +1217,25 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     </message>
 </context>
 <context>
+    <name>AppContext</name>
+    <message>
+        <source>Data Export</source>
+        <translation>データのエクスポート</translation>
+    </message>
+    <message>
+        <source>Data will be exported to a text file with CSV extension. Data will be delimited either by comma or tab, depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. </source>
+        <translation>データは拡張子 CSV のテキストファイルにエクスポートされます。設定ダイアログでの選択に応じて、データはカンマまたはタブで区切られます。エクスポート後、このファイルを Excel やお好みの他のプログラムで開いて、表示、印刷などに利用できます。 </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>データをファイル %1 に正常にエクスポートしました</translation>
+    </message>
+</context>
+<context>
     <name>Backupdialog</name>
     <message>
         <source>Backup</source>
@@ -1269,6 +1288,38 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>ダンプツール「%1」は起動できるプログラムではありません。mariadb-dump（または mysqldump）のパスを入力または選択してください。</translation>
+    </message>
+    <message>
+        <source>The dump tool could not be started: %1</source>
+        <translation>ダンプツールを起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The dump tool stopped unexpectedly.</source>
+        <translation>ダンプツールが予期せず停止しました。</translation>
+    </message>
+    <message>
+        <source>The dump tool ended with exit code %1.</source>
+        <translation>ダンプツールは終了コード %1 で終了しました。</translation>
+    </message>
+    <message>
+        <source>The dump tool wrote no backup file.</source>
+        <translation>ダンプツールはバックアップファイルを書き込みませんでした。</translation>
+    </message>
+    <message>
+        <source>No valid database is selected.</source>
+        <translation>有効なデータベースが選択されていません。</translation>
+    </message>
+    <message>
+        <source>%1 database &quot;%2&quot;: %3</source>
+        <translation>%1データベース「%2」: %3</translation>
+    </message>
+    <message>
+        <source>Backup operation completed successfully. All the data has been saved in SQL file. Please use MySQL Workbench tool for restoring the backup. This tool is freely available from </source>
+        <translation>バックアップは正常に完了しました。すべてのデータが SQL ファイルに保存されました。バックアップの復元には MySQL Workbench をご利用ください。このツールは次から無料で入手できます: </translation>
+    </message>
+    <message>
+        <source>Backup FAILED. These databases were not saved:</source>
+        <translation>バックアップに失敗しました。次のデータベースは保存されていません:</translation>
     </message>
 </context>
 <context>
@@ -7670,6 +7721,82 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
         <translation>Tillvane Network はこのユーザーで既に実行中です。同時に実行できるのは 1 つだけです。そのウィンドウに切り替えてください。</translation>
     </message>
+    <message>
+        <source>The file %1 could not be created: %2</source>
+        <translation>ファイル %1 を作成できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The inventory could not be read, so no file was written: %1</source>
+        <translation>在庫を読み込めなかったため、ファイルは書き込まれませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written completely: %2</source>
+        <translation>ファイル %1 を完全に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>データをファイル %1 に正常にエクスポートしました</translation>
+    </message>
+    <message>
+        <source>Inventory Export</source>
+        <translation>在庫のエクスポート</translation>
+    </message>
+    <message>
+        <source>Complete inventory and products data will be exported to a text file with CSV extension. Data will be delimited either by comma, semicolon, or tab depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. After making changes in the file you can update the inventory again using this file by importing from import inventory tool.</source>
+        <translation>在庫と製品の全データが拡張子 CSV のテキストファイルにエクスポートされます。設定ダイアログでの選択に応じて、データはカンマ、セミコロン、またはタブで区切られます。エクスポート後、このファイルを Excel やお好みの他のプログラムで開いて、表示、印刷などに利用できます。ファイルを変更した後、在庫インポートツールでこのファイルをインポートして在庫を再び更新できます。</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>インポートテンプレート</translation>
+    </message>
+    <message>
+        <source>Import template generated successfully and saved to file %1</source>
+        <translation>インポートテンプレートを作成し、ファイル %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>Sample Import File</source>
+        <translation>サンプルインポートファイル</translation>
+    </message>
+    <message>
+        <source>Sample Import file generated successfully and saved to file %1</source>
+        <translation>サンプルインポートファイルを作成し、ファイル %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>File overwrite</source>
+        <translation>ファイルの上書き</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to overwrite this?</source>
+        <translation>ファイルは既に存在します。上書きしますか?</translation>
+    </message>
+    <message>
+        <source>Import/Update</source>
+        <translation>インポート/更新</translation>
+    </message>
+    <message>
+        <source>Import/Update operation completed, and %1 records processed.</source>
+        <translation>インポート/更新が完了し、%1 件のレコードを処理しました。</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. The import log %2 could not be written, so the lines in error are not listed.</source>
+        <translation>%1 件のレコードを処理しました。処理中にエラーが発生しました。インポートログ %2 を書き込めなかったため、エラーの行は一覧にありません。</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. Errors have been logged in a log file, so please review the import log file %2.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to open the log file now?</source>
+        <translation>%1 件のレコードを処理しました。処理中にエラーが発生し、ログファイルに記録されました。インポートログファイル %2 を確認してください。<byte value="xd"/>
+<byte value="xd"/>
+今すぐログファイルを開きますか?</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end: %1</source>
+        <translation>ファイルを最後まで読み込めませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -9188,6 +9315,18 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
         <translation>変更の保存中にデータベースサーバーとの接続が切れました。保存されたかどうかのサーバーの応答を待っています...</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is not open.</source>
+        <translation>データベースサーバーへの接続が開いていません。</translation>
+    </message>
+    <message>
+        <source>The database server ended the unit before it was saved.</source>
+        <translation>データベースサーバーが保存前に処理を終了しました。</translation>
+    </message>
+    <message>
+        <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
+        <translation>他のレジが同じレコードを同時に繰り返し変更したため、変更は保存されませんでした。もう一度お試しください。</translation>
     </message>
 </context>
 <context>

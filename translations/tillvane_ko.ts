@@ -1217,6 +1217,25 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     </message>
 </context>
 <context>
+    <name>AppContext</name>
+    <message>
+        <source>Data Export</source>
+        <translation>데이터 내보내기</translation>
+    </message>
+    <message>
+        <source>Data will be exported to a text file with CSV extension. Data will be delimited either by comma or tab, depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. </source>
+        <translation>데이터는 CSV 확장자의 텍스트 파일로 내보내집니다. 설정 대화 상자에서 선택한 대로 쉼표 또는 탭으로 구분됩니다. 내보낸 후에는 이 파일을 Excel 또는 원하는 다른 프로그램에서 열어 보기, 인쇄 또는 기타 작업을 할 수 있습니다. </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>데이터를 파일 %1(으)로 내보냈습니다</translation>
+    </message>
+</context>
+<context>
     <name>Backupdialog</name>
     <message>
         <source>Backup</source>
@@ -1269,6 +1288,38 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>덤프 도구 &quot;%1&quot;은(는) 실행할 수 있는 프로그램이 아닙니다. mariadb-dump(또는 mysqldump)의 경로를 입력하거나 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The dump tool could not be started: %1</source>
+        <translation>덤프 도구를 시작할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The dump tool stopped unexpectedly.</source>
+        <translation>덤프 도구가 예기치 않게 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>The dump tool ended with exit code %1.</source>
+        <translation>덤프 도구가 종료 코드 %1(으)로 끝났습니다.</translation>
+    </message>
+    <message>
+        <source>The dump tool wrote no backup file.</source>
+        <translation>덤프 도구가 백업 파일을 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>No valid database is selected.</source>
+        <translation>유효한 데이터베이스가 선택되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 database &quot;%2&quot;: %3</source>
+        <translation>%1 데이터베이스 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Backup operation completed successfully. All the data has been saved in SQL file. Please use MySQL Workbench tool for restoring the backup. This tool is freely available from </source>
+        <translation>백업이 완료되었습니다. 모든 데이터가 SQL 파일에 저장되었습니다. 백업을 복원하려면 MySQL Workbench 도구를 사용하십시오. 이 도구는 다음에서 무료로 받을 수 있습니다: </translation>
+    </message>
+    <message>
+        <source>Backup FAILED. These databases were not saved:</source>
+        <translation>백업 실패. 다음 데이터베이스가 저장되지 않았습니다:</translation>
     </message>
 </context>
 <context>
@@ -7670,6 +7721,82 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
         <translation>Tillvane Network가 이 사용자로 이미 실행 중입니다. 한 번에 하나의 사본만 실행됩니다. 해당 창으로 전환하십시오.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be created: %2</source>
+        <translation>파일 %1을(를) 만들 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The inventory could not be read, so no file was written: %1</source>
+        <translation>재고를 읽을 수 없어 파일을 쓰지 않았습니다: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written completely: %2</source>
+        <translation>파일 %1을(를) 완전히 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>데이터를 파일 %1(으)로 내보냈습니다</translation>
+    </message>
+    <message>
+        <source>Inventory Export</source>
+        <translation>재고 내보내기</translation>
+    </message>
+    <message>
+        <source>Complete inventory and products data will be exported to a text file with CSV extension. Data will be delimited either by comma, semicolon, or tab depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. After making changes in the file you can update the inventory again using this file by importing from import inventory tool.</source>
+        <translation>전체 재고와 제품 데이터가 CSV 확장자의 텍스트 파일로 내보내집니다. 설정 대화 상자에서 선택한 대로 쉼표, 세미콜론 또는 탭으로 구분됩니다. 내보낸 후에는 이 파일을 Excel 또는 원하는 다른 프로그램에서 열어 보기, 인쇄 또는 기타 작업을 할 수 있습니다. 파일을 수정한 후 재고 가져오기 도구로 이 파일을 가져와 재고를 다시 업데이트할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>가져오기 템플릿</translation>
+    </message>
+    <message>
+        <source>Import template generated successfully and saved to file %1</source>
+        <translation>가져오기 템플릿을 만들어 파일 %1에 저장했습니다</translation>
+    </message>
+    <message>
+        <source>Sample Import File</source>
+        <translation>샘플 가져오기 파일</translation>
+    </message>
+    <message>
+        <source>Sample Import file generated successfully and saved to file %1</source>
+        <translation>샘플 가져오기 파일을 만들어 파일 %1에 저장했습니다</translation>
+    </message>
+    <message>
+        <source>File overwrite</source>
+        <translation>파일 덮어쓰기</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to overwrite this?</source>
+        <translation>파일이 이미 있습니다. 덮어쓰시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Import/Update</source>
+        <translation>가져오기/업데이트</translation>
+    </message>
+    <message>
+        <source>Import/Update operation completed, and %1 records processed.</source>
+        <translation>가져오기/업데이트가 완료되었으며 %1개의 레코드를 처리했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. The import log %2 could not be written, so the lines in error are not listed.</source>
+        <translation>%1개의 레코드를 처리했습니다. 처리 중 오류가 발생했습니다. 가져오기 로그 %2을(를) 쓸 수 없어 오류가 난 줄은 표시되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. Errors have been logged in a log file, so please review the import log file %2.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to open the log file now?</source>
+        <translation>%1개의 레코드를 처리했습니다. 처리 중 오류가 발생하여 로그 파일에 기록했습니다. 가져오기 로그 파일 %2을(를) 확인하십시오.<byte value="xd"/>
+<byte value="xd"/>
+지금 로그 파일을 여시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end: %1</source>
+        <translation>파일을 끝까지 읽을 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -9188,6 +9315,18 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
         <translation>변경 사항을 저장하는 동안 데이터베이스 서버와의 연결이 끊어졌습니다. 저장 여부를 서버가 알려 주기를 기다리는 중...</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is not open.</source>
+        <translation>데이터베이스 서버 연결이 열려 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The database server ended the unit before it was saved.</source>
+        <translation>데이터베이스 서버가 저장 전에 작업을 종료했습니다.</translation>
+    </message>
+    <message>
+        <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
+        <translation>다른 계산대가 같은 레코드를 동시에 계속 변경하여 변경 내용이 저장되지 않았습니다. 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>

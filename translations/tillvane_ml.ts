@@ -1217,6 +1217,25 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
     </message>
 </context>
 <context>
+    <name>AppContext</name>
+    <message>
+        <source>Data Export</source>
+        <translation>Eksport Data</translation>
+    </message>
+    <message>
+        <source>Data will be exported to a text file with CSV extension. Data will be delimited either by comma or tab, depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. </source>
+        <translation>Data akan dieksport ke fail teks dengan sambungan CSV. Data akan dipisahkan sama ada dengan koma atau tab, bergantung pada pilihan dalam dialog tetapan. Selepas eksport, anda boleh membuka fail ini dalam Excel atau program lain pilihan anda untuk melihat, mencetak atau kegunaan lain. </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksport</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>Data berjaya dieksport ke fail %1</translation>
+    </message>
+</context>
+<context>
     <name>Backupdialog</name>
     <message>
         <source>Backup</source>
@@ -1269,6 +1288,38 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>Alat dump &quot;%1&quot; bukan program yang boleh dimulakan. Sila taip atau pilih laluan mariadb-dump (atau mysqldump).</translation>
+    </message>
+    <message>
+        <source>The dump tool could not be started: %1</source>
+        <translation>Alat dump tidak dapat dimulakan: %1</translation>
+    </message>
+    <message>
+        <source>The dump tool stopped unexpectedly.</source>
+        <translation>Alat dump berhenti tanpa dijangka.</translation>
+    </message>
+    <message>
+        <source>The dump tool ended with exit code %1.</source>
+        <translation>Alat dump tamat dengan kod keluar %1.</translation>
+    </message>
+    <message>
+        <source>The dump tool wrote no backup file.</source>
+        <translation>Alat dump tidak menulis sebarang fail sandaran.</translation>
+    </message>
+    <message>
+        <source>No valid database is selected.</source>
+        <translation>Tiada pangkalan data yang sah dipilih.</translation>
+    </message>
+    <message>
+        <source>%1 database &quot;%2&quot;: %3</source>
+        <translation>Pangkalan data %1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Backup operation completed successfully. All the data has been saved in SQL file. Please use MySQL Workbench tool for restoring the backup. This tool is freely available from </source>
+        <translation>Operasi sandaran berjaya diselesaikan. Semua data telah disimpan dalam fail SQL. Sila gunakan alat MySQL Workbench untuk memulihkan sandaran. Alat ini boleh didapati secara percuma dari </translation>
+    </message>
+    <message>
+        <source>Backup FAILED. These databases were not saved:</source>
+        <translation>Sandaran GAGAL. Pangkalan data ini tidak disimpan:</translation>
     </message>
 </context>
 <context>
@@ -7670,6 +7721,82 @@ Akhiran Pengimbas : Carriage Return, Enter, atau aksara Line Feed di hujung kod.
         <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
         <translation>Tillvane Network sudah berjalan untuk pengguna ini. Hanya satu salinan berjalan pada satu masa: sila beralih ke tetingkapnya.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be created: %2</source>
+        <translation>Fail %1 tidak dapat dicipta: %2</translation>
+    </message>
+    <message>
+        <source>The inventory could not be read, so no file was written: %1</source>
+        <translation>Inventori tidak dapat dibaca, jadi tiada fail ditulis: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written completely: %2</source>
+        <translation>Fail %1 tidak dapat ditulis sepenuhnya: %2</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>Data berjaya dieksport ke fail %1</translation>
+    </message>
+    <message>
+        <source>Inventory Export</source>
+        <translation>Eksport Inventori</translation>
+    </message>
+    <message>
+        <source>Complete inventory and products data will be exported to a text file with CSV extension. Data will be delimited either by comma, semicolon, or tab depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. After making changes in the file you can update the inventory again using this file by importing from import inventory tool.</source>
+        <translation>Data inventori dan produk yang lengkap akan dieksport ke fail teks dengan sambungan CSV. Data akan dipisahkan dengan koma, koma bertitik atau tab, bergantung pada pilihan dalam dialog tetapan. Selepas eksport, anda boleh membuka fail ini dalam Excel atau program lain pilihan anda untuk melihat, mencetak atau kegunaan lain. Selepas mengubah fail, anda boleh mengemas kini inventori semula dengan fail ini melalui alat import inventori.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksport</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>Templat Import</translation>
+    </message>
+    <message>
+        <source>Import template generated successfully and saved to file %1</source>
+        <translation>Templat import berjaya dijana dan disimpan ke fail %1</translation>
+    </message>
+    <message>
+        <source>Sample Import File</source>
+        <translation>Fail Import Contoh</translation>
+    </message>
+    <message>
+        <source>Sample Import file generated successfully and saved to file %1</source>
+        <translation>Fail import contoh berjaya dijana dan disimpan ke fail %1</translation>
+    </message>
+    <message>
+        <source>File overwrite</source>
+        <translation>Tulis ganti fail</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to overwrite this?</source>
+        <translation>Fail sudah wujud. Adakah anda mahu menulis gantinya?</translation>
+    </message>
+    <message>
+        <source>Import/Update</source>
+        <translation>Import/Kemas Kini</translation>
+    </message>
+    <message>
+        <source>Import/Update operation completed, and %1 records processed.</source>
+        <translation>Operasi import/kemas kini selesai, %1 rekod diproses.</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. The import log %2 could not be written, so the lines in error are not listed.</source>
+        <translation>%1 rekod diproses. Beberapa ralat berlaku semasa pemprosesan. Log import %2 tidak dapat ditulis, jadi baris yang ralat tidak disenaraikan.</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. Errors have been logged in a log file, so please review the import log file %2.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to open the log file now?</source>
+        <translation>%1 rekod diproses. Beberapa ralat berlaku semasa pemprosesan. Ralat telah dicatat dalam fail log; sila semak fail log import %2.<byte value="xd"/>
+<byte value="xd"/>
+Adakah anda mahu membuka fail log sekarang?</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end: %1</source>
+        <translation>Fail tidak dapat dibaca hingga habis: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -9188,6 +9315,18 @@ Akhiran Pengimbas : Carriage Return, Enter, atau aksara Line Feed di hujung kod.
     <message>
         <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
         <translation>ഒരു മാറ്റം സംഭരിക്കുന്നതിനിടെ ഡാറ്റാബേസ് സെർവറുമായുള്ള ബന്ധം നഷ്ടപ്പെട്ടു. അത് സംഭരിച്ചോ എന്ന് സെർവർ പറയുന്നതിനായി കാത്തിരിക്കുന്നു...</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is not open.</source>
+        <translation>Sambungan ke pelayan pangkalan data tidak dibuka.</translation>
+    </message>
+    <message>
+        <source>The database server ended the unit before it was saved.</source>
+        <translation>Pelayan pangkalan data menamatkan operasi sebelum ia disimpan.</translation>
+    </message>
+    <message>
+        <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
+        <translation>Kaunter lain mengubah rekod yang sama pada masa yang sama berulang kali; perubahan tidak disimpan. Sila cuba lagi.</translation>
     </message>
 </context>
 <context>

@@ -1217,6 +1217,25 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
     </message>
 </context>
 <context>
+    <name>AppContext</name>
+    <message>
+        <source>Data Export</source>
+        <translation>Exportação de dados</translation>
+    </message>
+    <message>
+        <source>Data will be exported to a text file with CSV extension. Data will be delimited either by comma or tab, depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. </source>
+        <translation>Os dados serão exportados para um arquivo de texto com extensão CSV. Serão delimitados por vírgula ou tabulação, conforme a escolha na janela de configurações. Depois da exportação, você pode abrir este arquivo no Excel ou em outro programa de sua escolha para visualizar, imprimir ou usar como desejar. </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>Dados exportados com sucesso para o arquivo %1</translation>
+    </message>
+</context>
+<context>
     <name>Backupdialog</name>
     <message>
         <source>Backup</source>
@@ -1269,6 +1288,38 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>A ferramenta de dump «%1» não é um programa que possa ser iniciado. Escreva ou selecione o caminho do mariadb-dump (ou mysqldump).</translation>
+    </message>
+    <message>
+        <source>The dump tool could not be started: %1</source>
+        <translation>Não foi possível iniciar a ferramenta de dump: %1</translation>
+    </message>
+    <message>
+        <source>The dump tool stopped unexpectedly.</source>
+        <translation>A ferramenta de dump parou inesperadamente.</translation>
+    </message>
+    <message>
+        <source>The dump tool ended with exit code %1.</source>
+        <translation>A ferramenta de dump terminou com o código de saída %1.</translation>
+    </message>
+    <message>
+        <source>The dump tool wrote no backup file.</source>
+        <translation>A ferramenta de dump não gravou nenhum arquivo de backup.</translation>
+    </message>
+    <message>
+        <source>No valid database is selected.</source>
+        <translation>Nenhum banco de dados válido está selecionado.</translation>
+    </message>
+    <message>
+        <source>%1 database &quot;%2&quot;: %3</source>
+        <translation>Banco de dados %1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Backup operation completed successfully. All the data has been saved in SQL file. Please use MySQL Workbench tool for restoring the backup. This tool is freely available from </source>
+        <translation>O backup foi concluído com sucesso. Todos os dados foram salvos em um arquivo SQL. Use a ferramenta MySQL Workbench para restaurar o backup. Esta ferramenta está disponível gratuitamente em </translation>
+    </message>
+    <message>
+        <source>Backup FAILED. These databases were not saved:</source>
+        <translation>O backup FALHOU. Estes bancos de dados não foram salvos:</translation>
     </message>
 </context>
 <context>
@@ -7671,6 +7722,82 @@ Sufixo do leitor : retorno de carro, Enter ou avanço de linha no fim do código
         <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
         <translation>O Tillvane Network já está em execução para este usuário. Apenas uma cópia é executada por vez: mude para a janela dela.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be created: %2</source>
+        <translation>Não foi possível criar o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>The inventory could not be read, so no file was written: %1</source>
+        <translation>Não foi possível ler o estoque, então nenhum arquivo foi gravado: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written completely: %2</source>
+        <translation>Não foi possível gravar o arquivo %1 por completo: %2</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>Dados exportados com sucesso para o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Inventory Export</source>
+        <translation>Exportação do estoque</translation>
+    </message>
+    <message>
+        <source>Complete inventory and products data will be exported to a text file with CSV extension. Data will be delimited either by comma, semicolon, or tab depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. After making changes in the file you can update the inventory again using this file by importing from import inventory tool.</source>
+        <translation>O estoque completo e os dados dos produtos serão exportados para um arquivo de texto com extensão CSV. Os dados serão delimitados por vírgula, ponto e vírgula ou tabulação, conforme a escolha na janela de configurações. Depois da exportação, você pode abrir este arquivo no Excel ou em outro programa de sua escolha para visualizar, imprimir ou usar como desejar. Após alterar o arquivo, você pode atualizar o estoque novamente com ele pela ferramenta de importação.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>Modelo de importação</translation>
+    </message>
+    <message>
+        <source>Import template generated successfully and saved to file %1</source>
+        <translation>Modelo de importação gerado com sucesso e salvo no arquivo %1</translation>
+    </message>
+    <message>
+        <source>Sample Import File</source>
+        <translation>Arquivo de importação de exemplo</translation>
+    </message>
+    <message>
+        <source>Sample Import file generated successfully and saved to file %1</source>
+        <translation>Arquivo de importação de exemplo gerado com sucesso e salvo no arquivo %1</translation>
+    </message>
+    <message>
+        <source>File overwrite</source>
+        <translation>Substituir arquivo</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to overwrite this?</source>
+        <translation>O arquivo já existe. Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Import/Update</source>
+        <translation>Importação/Atualização</translation>
+    </message>
+    <message>
+        <source>Import/Update operation completed, and %1 records processed.</source>
+        <translation>Importação/atualização concluída, %1 registros processados.</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. The import log %2 could not be written, so the lines in error are not listed.</source>
+        <translation>%1 registros processados. Ocorreram erros durante o processamento. Não foi possível gravar o registro de importação %2, por isso as linhas com erro não estão listadas.</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. Errors have been logged in a log file, so please review the import log file %2.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to open the log file now?</source>
+        <translation>%1 registros processados. Ocorreram erros durante o processamento. Os erros foram anotados em um arquivo de registro; verifique o registro de importação %2.<byte value="xd"/>
+<byte value="xd"/>
+Deseja abrir o arquivo de registro agora?</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end: %1</source>
+        <translation>Não foi possível ler o arquivo até o fim: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -9189,6 +9316,18 @@ Sufixo do leitor : retorno de carro, Enter ou avanço de linha no fim do código
     <message>
         <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
         <translation>A conexão com o servidor de banco de dados foi perdida enquanto uma alteração era gravada. Aguardando o servidor informar se ela foi gravada...</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is not open.</source>
+        <translation>A conexão com o servidor de banco de dados não está aberta.</translation>
+    </message>
+    <message>
+        <source>The database server ended the unit before it was saved.</source>
+        <translation>O servidor de banco de dados encerrou a operação antes de ela ser salva.</translation>
+    </message>
+    <message>
+        <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
+        <translation>Outros caixas alteraram os mesmos registros ao mesmo tempo, repetidamente; a alteração não foi salva. Tente novamente.</translation>
     </message>
 </context>
 <context>

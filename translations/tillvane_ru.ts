@@ -1217,6 +1217,25 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     </message>
 </context>
 <context>
+    <name>AppContext</name>
+    <message>
+        <source>Data Export</source>
+        <translation>Экспорт данных</translation>
+    </message>
+    <message>
+        <source>Data will be exported to a text file with CSV extension. Data will be delimited either by comma or tab, depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. </source>
+        <translation>Данные будут экспортированы в текстовый файл с расширением CSV. Они будут разделены запятой или табуляцией, в зависимости от выбора в окне настроек. После экспорта этот файл можно открыть в Excel или другой программе по вашему выбору для просмотра, печати или иной работы. </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>Данные успешно экспортированы в файл %1</translation>
+    </message>
+</context>
+<context>
     <name>Backupdialog</name>
     <message>
         <source>Backup</source>
@@ -1269,6 +1288,38 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>Программа дампа «%1» не является запускаемой программой. Введите или выберите путь к mariadb-dump (или mysqldump).</translation>
+    </message>
+    <message>
+        <source>The dump tool could not be started: %1</source>
+        <translation>Не удалось запустить программу резервного копирования: %1</translation>
+    </message>
+    <message>
+        <source>The dump tool stopped unexpectedly.</source>
+        <translation>Программа резервного копирования неожиданно остановилась.</translation>
+    </message>
+    <message>
+        <source>The dump tool ended with exit code %1.</source>
+        <translation>Программа резервного копирования завершилась с кодом %1.</translation>
+    </message>
+    <message>
+        <source>The dump tool wrote no backup file.</source>
+        <translation>Программа резервного копирования не записала файл копии.</translation>
+    </message>
+    <message>
+        <source>No valid database is selected.</source>
+        <translation>Не выбрана допустимая база данных.</translation>
+    </message>
+    <message>
+        <source>%1 database &quot;%2&quot;: %3</source>
+        <translation>База данных %1 «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Backup operation completed successfully. All the data has been saved in SQL file. Please use MySQL Workbench tool for restoring the backup. This tool is freely available from </source>
+        <translation>Резервное копирование успешно завершено. Все данные сохранены в файле SQL. Для восстановления используйте программу MySQL Workbench. Она доступна бесплатно по адресу </translation>
+    </message>
+    <message>
+        <source>Backup FAILED. These databases were not saved:</source>
+        <translation>Резервное копирование НЕ УДАЛОСЬ. Эти базы данных не сохранены:</translation>
     </message>
 </context>
 <context>
@@ -7672,6 +7723,82 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
         <translation>Tillvane Network уже запущен для этого пользователя. Одновременно работает только одна копия: переключитесь на её окно.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be created: %2</source>
+        <translation>Не удалось создать файл %1: %2</translation>
+    </message>
+    <message>
+        <source>The inventory could not be read, so no file was written: %1</source>
+        <translation>Не удалось прочитать склад, поэтому файл не записан: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written completely: %2</source>
+        <translation>Не удалось полностью записать файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>Данные успешно экспортированы в файл %1</translation>
+    </message>
+    <message>
+        <source>Inventory Export</source>
+        <translation>Экспорт склада</translation>
+    </message>
+    <message>
+        <source>Complete inventory and products data will be exported to a text file with CSV extension. Data will be delimited either by comma, semicolon, or tab depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. After making changes in the file you can update the inventory again using this file by importing from import inventory tool.</source>
+        <translation>Весь склад и данные товаров будут экспортированы в текстовый файл с расширением CSV. Данные будут разделены запятой, точкой с запятой или табуляцией, в зависимости от выбора в окне настроек. После экспорта этот файл можно открыть в Excel или другой программе по вашему выбору для просмотра, печати или иной работы. Изменив файл, вы можете снова обновить склад, импортировав его инструментом импорта.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>Шаблон импорта</translation>
+    </message>
+    <message>
+        <source>Import template generated successfully and saved to file %1</source>
+        <translation>Шаблон импорта успешно создан и сохранён в файл %1</translation>
+    </message>
+    <message>
+        <source>Sample Import File</source>
+        <translation>Пример файла импорта</translation>
+    </message>
+    <message>
+        <source>Sample Import file generated successfully and saved to file %1</source>
+        <translation>Пример файла импорта успешно создан и сохранён в файл %1</translation>
+    </message>
+    <message>
+        <source>File overwrite</source>
+        <translation>Перезапись файла</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to overwrite this?</source>
+        <translation>Файл уже существует. Перезаписать его?</translation>
+    </message>
+    <message>
+        <source>Import/Update</source>
+        <translation>Импорт/обновление</translation>
+    </message>
+    <message>
+        <source>Import/Update operation completed, and %1 records processed.</source>
+        <translation>Импорт/обновление завершены, обработано записей: %1.</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. The import log %2 could not be written, so the lines in error are not listed.</source>
+        <translation>Обработано записей: %1. При обработке возникли ошибки. Журнал импорта %2 не удалось записать, поэтому строки с ошибками не перечислены.</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. Errors have been logged in a log file, so please review the import log file %2.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to open the log file now?</source>
+        <translation>Обработано записей: %1. При обработке возникли ошибки. Они записаны в журнал; просмотрите журнал импорта %2.<byte value="xd"/>
+<byte value="xd"/>
+Открыть файл журнала сейчас?</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end: %1</source>
+        <translation>Не удалось прочитать файл до конца: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -9190,6 +9317,18 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
         <translation>Соединение с сервером базы данных было потеряно во время сохранения изменения. Ожидание ответа сервера о том, сохранено ли оно...</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is not open.</source>
+        <translation>Соединение с сервером базы данных не открыто.</translation>
+    </message>
+    <message>
+        <source>The database server ended the unit before it was saved.</source>
+        <translation>Сервер базы данных прервал операцию до её сохранения.</translation>
+    </message>
+    <message>
+        <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
+        <translation>Другие кассы снова и снова одновременно изменяли те же записи; изменение не сохранено. Попробуйте ещё раз.</translation>
     </message>
 </context>
 <context>

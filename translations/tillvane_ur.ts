@@ -1217,6 +1217,25 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     </message>
 </context>
 <context>
+    <name>AppContext</name>
+    <message>
+        <source>Data Export</source>
+        <translation>ڈیٹا ایکسپورٹ</translation>
+    </message>
+    <message>
+        <source>Data will be exported to a text file with CSV extension. Data will be delimited either by comma or tab, depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. </source>
+        <translation>ڈیٹا CSV ایکسٹینشن والی ٹیکسٹ فائل میں ایکسپورٹ ہوگا۔ سیٹنگز ڈائیلاگ میں انتخاب کے مطابق ڈیٹا کوما یا ٹیب سے الگ ہوگا۔ ایکسپورٹ کے بعد آپ اس فائل کو Excel یا اپنی پسند کے کسی اور پروگرام میں دیکھنے، پرنٹ کرنے یا دیگر کاموں کے لیے کھول سکتے ہیں۔ </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>ایکسپورٹ</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>ڈیٹا کامیابی سے فائل %1 میں ایکسپورٹ ہو گیا</translation>
+    </message>
+</context>
+<context>
     <name>Backupdialog</name>
     <message>
         <source>Backup</source>
@@ -1269,6 +1288,38 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>ڈمپ ٹول &quot;%1&quot; ایسا پروگرام نہیں جو چلایا جا سکے۔ براہ کرم mariadb-dump (یا mysqldump) کا راستہ ٹائپ یا منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>The dump tool could not be started: %1</source>
+        <translation>ڈمپ ٹول شروع نہیں ہو سکا: %1</translation>
+    </message>
+    <message>
+        <source>The dump tool stopped unexpectedly.</source>
+        <translation>ڈمپ ٹول غیر متوقع طور پر رک گیا۔</translation>
+    </message>
+    <message>
+        <source>The dump tool ended with exit code %1.</source>
+        <translation>ڈمپ ٹول ایگزٹ کوڈ %1 کے ساتھ ختم ہوا۔</translation>
+    </message>
+    <message>
+        <source>The dump tool wrote no backup file.</source>
+        <translation>ڈمپ ٹول نے کوئی بیک اپ فائل نہیں لکھی۔</translation>
+    </message>
+    <message>
+        <source>No valid database is selected.</source>
+        <translation>کوئی درست ڈیٹا بیس منتخب نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>%1 database &quot;%2&quot;: %3</source>
+        <translation>%1 ڈیٹا بیس &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Backup operation completed successfully. All the data has been saved in SQL file. Please use MySQL Workbench tool for restoring the backup. This tool is freely available from </source>
+        <translation>بیک اپ کامیابی سے مکمل ہو گیا۔ تمام ڈیٹا SQL فائل میں محفوظ ہو گیا ہے۔ بیک اپ بحال کرنے کے لیے MySQL Workbench استعمال کریں۔ یہ ٹول یہاں سے مفت دستیاب ہے: </translation>
+    </message>
+    <message>
+        <source>Backup FAILED. These databases were not saved:</source>
+        <translation>بیک اپ ناکام ہو گیا۔ یہ ڈیٹا بیس محفوظ نہیں ہوئے:</translation>
     </message>
 </context>
 <context>
@@ -7671,6 +7722,82 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.</source>
         <translation>Tillvane Network اس صارف کے لیے پہلے سے چل رہا ہے۔ ایک وقت میں صرف ایک نقل چلتی ہے: براہ کرم اس کی ونڈو پر جائیں۔</translation>
     </message>
+    <message>
+        <source>The file %1 could not be created: %2</source>
+        <translation>فائل %1 نہیں بن سکی: %2</translation>
+    </message>
+    <message>
+        <source>The inventory could not be read, so no file was written: %1</source>
+        <translation>انوینٹری پڑھی نہیں جا سکی، اس لیے کوئی فائل نہیں لکھی گئی: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written completely: %2</source>
+        <translation>فائل %1 مکمل طور پر نہیں لکھی جا سکی: %2</translation>
+    </message>
+    <message>
+        <source>Data exported successfully to file %1</source>
+        <translation>ڈیٹا کامیابی سے فائل %1 میں ایکسپورٹ ہو گیا</translation>
+    </message>
+    <message>
+        <source>Inventory Export</source>
+        <translation>انوینٹری ایکسپورٹ</translation>
+    </message>
+    <message>
+        <source>Complete inventory and products data will be exported to a text file with CSV extension. Data will be delimited either by comma, semicolon, or tab depending upon the selection from the settings dialog. After export, you can open this exported file in Excel or some other program of your choice for viewing, printing or other desired functions. After making changes in the file you can update the inventory again using this file by importing from import inventory tool.</source>
+        <translation>مکمل انوینٹری اور پروڈکٹس کا ڈیٹا CSV ایکسٹینشن والی ٹیکسٹ فائل میں ایکسپورٹ ہوگا۔ سیٹنگز ڈائیلاگ میں انتخاب کے مطابق ڈیٹا کوما، سیمی کولن یا ٹیب سے الگ ہوگا۔ ایکسپورٹ کے بعد آپ اس فائل کو Excel یا اپنی پسند کے کسی اور پروگرام میں دیکھنے، پرنٹ کرنے یا دیگر کاموں کے لیے کھول سکتے ہیں۔ فائل میں تبدیلی کے بعد آپ انوینٹری امپورٹ ٹول سے یہ فائل امپورٹ کر کے انوینٹری دوبارہ اپ ڈیٹ کر سکتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>ایکسپورٹ</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>امپورٹ ٹیمپلیٹ</translation>
+    </message>
+    <message>
+        <source>Import template generated successfully and saved to file %1</source>
+        <translation>امپورٹ ٹیمپلیٹ کامیابی سے بن گیا اور فائل %1 میں محفوظ ہو گیا</translation>
+    </message>
+    <message>
+        <source>Sample Import File</source>
+        <translation>نمونہ امپورٹ فائل</translation>
+    </message>
+    <message>
+        <source>Sample Import file generated successfully and saved to file %1</source>
+        <translation>نمونہ امپورٹ فائل کامیابی سے بن گئی اور فائل %1 میں محفوظ ہو گئی</translation>
+    </message>
+    <message>
+        <source>File overwrite</source>
+        <translation>فائل اوور رائٹ</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to overwrite this?</source>
+        <translation>فائل پہلے سے موجود ہے۔ کیا آپ اسے اوور رائٹ کرنا چاہتے ہیں؟</translation>
+    </message>
+    <message>
+        <source>Import/Update</source>
+        <translation>امپورٹ/اپ ڈیٹ</translation>
+    </message>
+    <message>
+        <source>Import/Update operation completed, and %1 records processed.</source>
+        <translation>امپورٹ/اپ ڈیٹ مکمل ہو گیا، %1 ریکارڈ پروسیس ہوئے۔</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. The import log %2 could not be written, so the lines in error are not listed.</source>
+        <translation>%1 ریکارڈ پروسیس ہوئے۔ پروسیسنگ کے دوران کچھ خرابیاں پیش آئیں۔ امپورٹ لاگ %2 لکھا نہیں جا سکا، اس لیے غلط سطریں درج نہیں ہیں۔</translation>
+    </message>
+    <message>
+        <source>%1 records processed. Some errors occurred during processing. Errors have been logged in a log file, so please review the import log file %2.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to open the log file now?</source>
+        <translation>%1 ریکارڈ پروسیس ہوئے۔ پروسیسنگ کے دوران کچھ خرابیاں پیش آئیں جو لاگ فائل میں درج ہیں؛ براہ کرم امپورٹ لاگ فائل %2 دیکھیں۔<byte value="xd"/>
+<byte value="xd"/>
+کیا آپ ابھی لاگ فائل کھولنا چاہتے ہیں؟</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end: %1</source>
+        <translation>فائل آخر تک نہیں پڑھی جا سکی: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuickpayShorcuts</name>
@@ -9189,6 +9316,18 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
     <message>
         <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
         <translation>ایک تبدیلی محفوظ کرتے وقت ڈیٹا بیس سرور سے رابطہ ٹوٹ گیا۔ سرور کے بتانے کا انتظار ہے کہ آیا یہ محفوظ ہوئی...</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is not open.</source>
+        <translation>ڈیٹا بیس سرور سے کنکشن کھلا نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>The database server ended the unit before it was saved.</source>
+        <translation>ڈیٹا بیس سرور نے محفوظ ہونے سے پہلے عمل ختم کر دیا۔</translation>
+    </message>
+    <message>
+        <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
+        <translation>دوسرے کاؤنٹرز نے ایک ہی وقت میں بار بار وہی ریکارڈ تبدیل کیے؛ تبدیلی محفوظ نہیں ہوئی۔ براہ کرم دوبارہ کوشش کریں۔</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "foundation/logic/constants.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 
@@ -92,6 +93,14 @@ void AppContext::reloadLocale()
     delete locale;
     const auto language = static_cast<QLocale::Language>(settings->value(QStringLiteral("locale_lang_index")).toInt());
     locale = new QLocale(language, QLocale::AnyCountry);
+}
+
+QString AppContext::recentFolder() const
+{
+    const QString recent = settings->value(QStringLiteral("RECENT_LOCATION")).toString();
+    if (recent.isEmpty() || QFileInfo(recent).isDir())
+        return recent;
+    return QFileInfo(recent).absolutePath();
 }
 
 QString AppContext::sqlDateFormatExpression(const QString& column, const QString& alias) const

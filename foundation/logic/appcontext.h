@@ -28,6 +28,10 @@ public:
     // A select-list item that lets the server format a date column in the
     // display format: " DATE_FORMAT(column,'%d-%m-%Y') as 'alias'".
     QString sqlDateFormatExpression(const QString& column, const QString& alias) const;
+    // Where a folder chooser starts: "RECENT_LOCATION", or the folder of the
+    // file a file chooser stored there (a folder chooser started at a file
+    // offers that file, which it cannot accept).
+    QString recentFolder() const;
     bool hasPermission(int module) const;
     QString currentUserName();
     void setPermissions(QList<int> modules);

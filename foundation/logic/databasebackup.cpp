@@ -1,6 +1,7 @@
 #include "foundation/logic/databasebackup.h"
 
 #include "foundation/logic/databaseadministration.h"
+#include "foundation/logic/textdirection.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -15,24 +16,23 @@ namespace {
 
 const char kWorkbenchDownload[] = "https://dev.mysql.com/downloads/workbench/";
 
-QString translate(const char* text)
-{
-    return QCoreApplication::translate("Backupdialog", text);
-}
-
 // Why a dump that has ended is no backup; empty when it is one.
 QString dumpFailure(QProcess& process, const QString& file)
 {
     if (process.error() == QProcess::FailedToStart)
-        return translate("The dump tool could not be started: %1").arg(process.errorString());
+        return QCoreApplication::translate("Backupdialog", "The dump tool could not be started: %1")
+            .arg(process.errorString());
     const QString toolText = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
     if (process.exitStatus() == QProcess::CrashExit)
-        return toolText.isEmpty() ? translate("The dump tool stopped unexpectedly.") : toolText;
-    if (process.exitCode() != 0)
-        return toolText.isEmpty() ? translate("The dump tool ended with exit code %1.").arg(process.exitCode())
+        return toolText.isEmpty() ? QCoreApplication::translate("Backupdialog", "The dump tool stopped unexpectedly.")
                                   : toolText;
+    if (process.exitCode() != 0)
+        return toolText.isEmpty()
+            ? QCoreApplication::translate("Backupdialog", "The dump tool ended with exit code %1.")
+                  .arg(process.exitCode())
+            : toolText;
     if (QFileInfo(file).size() <= 0)
-        return translate("The dump tool wrote no backup file.");
+        return QCoreApplication::translate("Backupdialog", "The dump tool wrote no backup file.");
     return QString();
 }
 
@@ -90,7 +90,7 @@ void runDumps(const QString& toolPath, const ServerLogin& login, const QString& 
         dump.file = backupFilePath(folder, QDateTime::currentDateTime(), dump.fileSuffix);
         processes.push_back(nullptr);
         if (!isValidDatabaseName(dump.database)) {
-            dump.error = translate("No valid database is selected.");
+            dump.error = QCoreApplication::translate("Backupdialog", "No valid database is selected.");
             continue;
         }
         createPrivateFile(dump.file);
@@ -127,12 +127,15 @@ QString backupReport(const QList<DatabaseDump>& dumps)
     QStringList failures;
     for (const DatabaseDump& dump : dumps) {
         if (!dump.succeeded)
-            failures << translate("%1 database \"%2\": %3").arg(dump.kind, dump.database, dump.error);
+            failures << QCoreApplication::translate("Backupdialog", "%1 database \"%2\": %3")
+                            .arg(dump.kind, dump.database, dump.error);
     }
     if (failures.isEmpty())
-        return translate("Backup operation completed successfully. All the data has been saved in SQL file. Please "
-                         "use MySQL Workbench tool for restoring the backup. This tool is freely available from ")
-            + QLatin1String(kWorkbenchDownload);
-    return translate("Backup FAILED. These databases were not saved:") + QStringLiteral("\n\n")
-        + failures.join(QStringLiteral("\n\n"));
+        return QCoreApplication::translate(
+                   "Backupdialog",
+                   "Backup operation completed successfully. All the data has been saved in SQL file. Please "
+                   "use MySQL Workbench tool for restoring the backup. This tool is freely available from ")
+            + asWritten(QLatin1String(kWorkbenchDownload));
+    return QCoreApplication::translate("Backupdialog", "Backup FAILED. These databases were not saved:")
+        + QStringLiteral("\n\n") + failures.join(QStringLiteral("\n\n"));
 }

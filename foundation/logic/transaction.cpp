@@ -266,8 +266,9 @@ void Transaction::begin()
     SqlCall::clearLastFailure(m_connection);
     MYSQL* mysql = clientHandle(m_driver);
     if (!mysql || !m_driver->isOpen()) {
-        m_error = QSqlError(translate("The connection to the database server is not open."), QString(),
-                            QSqlError::ConnectionError, QStringLiteral("2006"));
+        m_error = QSqlError(
+            QCoreApplication::translate("Transaction", "The connection to the database server is not open."), QString(),
+            QSqlError::ConnectionError, QStringLiteral("2006"));
         qCWarning(lcSql).noquote() << "Transaction could not start:" << sqlErrorText(m_error);
         m_outcome = Outcome::Failed;
         return;
@@ -416,9 +417,10 @@ void Transaction::gaveUp()
 // Reported as the conflict it was, so the unit runs again.
 void Transaction::endedUnseen()
 {
-    m_error = QSqlError(translate("The database server ended the unit before it was saved."),
-                        QStringLiteral("Deadlock: the unit's first statements were rolled back"),
-                        QSqlError::TransactionError, QStringLiteral("1213"));
+    m_error = QSqlError(
+        QCoreApplication::translate("Transaction", "The database server ended the unit before it was saved."),
+        QStringLiteral("Deadlock: the unit's first statements were rolled back"), QSqlError::TransactionError,
+        QStringLiteral("1213"));
     qCWarning(lcSql).noquote() << "Not committed:" << m_error.databaseText();
 }
 
@@ -495,8 +497,10 @@ namespace {
 
 QSqlError conflictError(const QSqlError& error)
 {
-    return QSqlError(translate("Other tills changed the same records at the same time, again and again; the change "
-                               "was not saved. Please try again."),
+    return QSqlError(QCoreApplication::translate(
+                         "Transaction",
+                         "Other tills changed the same records at the same time, again and again; the change "
+                         "was not saved. Please try again."),
                      error.databaseText(), QSqlError::TransactionError, error.nativeErrorCode());
 }
 

@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 namespace {
 
@@ -144,6 +145,8 @@ private slots:
     void failedDumpIsReported_data();
     void failedDumpIsReported();
     void slowDumpIsAwaited();
+    void reportSpeaksTheShopsLanguage();
+    void addressReadsAsWrittenRightToLeft();
     void cleanupTestCase();
 
 private:
@@ -448,6 +451,38 @@ void BackupDialogTest::slowDumpIsAwaited()
     QCOMPARE(files.size(), 2);
     for (const QString& file : files)
         QVERIFY(QFileInfo(folder.path() + QLatin1Char('/') + file).size() > 0);
+}
+
+// A German program says in German which databases were not saved, their names as they are.
+void BackupDialogTest::reportSpeaksTheShopsLanguage()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral("tillvane_de.qm"), QCoreApplication::applicationDirPath()));
+    QCoreApplication::installTranslator(&german);
+    auto removeGerman = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+    QTemporaryDir tools;
+    QTemporaryDir folder;
+    const QList<ModalResponder::Seen> seen =
+        backUp(writeScript(tools.path(), QStringLiteral("tool"), QStringLiteral("exit 0")), folder.path());
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].text,
+             QStringLiteral("Datensicherung FEHLGESCHLAGEN. Diese Datenbanken wurden nicht gesichert:\n\n"
+                            "Datenbank Lager „%1“: Das Sicherungsprogramm hat keine Sicherungsdatei geschrieben.\n\n"
+                            "Datenbank Verkäufe „%2“: Das Sicherungsprogramm hat keine Sicherungsdatei geschrieben.")
+                 .arg(m_shop.inventory.name(), m_shop.sales.name()));
+}
+
+// On a right-to-left screen the tool's address keeps its own direction within
+// the report, so that its slashes stay where they are written.
+void BackupDialogTest::addressReadsAsWrittenRightToLeft()
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    auto leftToRight = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    QTemporaryDir folder;
+    const QList<ModalResponder::Seen> seen = backUp(dumpTool(), folder.path());
+    QCOMPARE(seen.size(), 1);
+    const QString address = QStringLiteral("https://dev.mysql.com/downloads/workbench/");
+    QCOMPARE(seen[0].text, QString::fromLatin1(COMPLETED).replace(address, QChar(0x202A) + address + QChar(0x202C)));
 }
 
 TILLVANE_TEST_MAIN(BackupDialogTest)

@@ -33,6 +33,8 @@ private slots:
     void exportToChosenFolder();
     void cancelledChooserWritesNothing();
     void chooserAfterAFileStartsInItsFolder();
+    void chooserAfterAFileWasOpened();
+    void pathReadsAsWrittenRightToLeft();
     void failedWriteClaimsNoSuccess();
 
 private:
@@ -296,6 +298,55 @@ void TableExportTest::failedWriteClaimsNoSuccess()
     exportTableToCsv("Products", &table.view, nullptr);
     QCOMPARE(responder.seen.size(), 2);
     QCOMPARE(responder.seen.at(1).className, QStringLiteral("QFileDialog"));
+}
+
+// An import remembers the file it read; the next export's folder chooser
+// starts in that file's folder with the folder chosen, so that OK takes it.
+void TableExportTest::chooserAfterAFileWasOpened()
+{
+    QTemporaryDir folder;
+    const QString imported = folder.filePath(QStringLiteral("supplier.csv"));
+    QFile file(imported);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    AppContext::instance()->settings->setValue("RECENT_LOCATION", imported);
+    ListTable table(kHeaders, sampleRows());
+    ModalResponder responder;
+    responder.answerText("Close");
+    QStringList offered;
+    responder.answerWith([&offered](QWidget* window) {
+        auto* chooser = static_cast<QFileDialog*>(window);
+        offered = chooser->selectedFiles();
+        static_cast<QDialog*>(chooser)->accept(); // QFileDialog::accept checks the chosen folder
+        if (chooser->isVisible()) // a file is no folder: the chooser stays open
+            chooser->close();
+    });
+    responder.answer(QMessageBox::Ok);
+    exportTableToCsv("Products", &table.view, nullptr);
+    QVERIFY(responder.waitDone(2000) || responder.pending() == 1);
+    QCOMPARE(offered, QStringList{QDir(folder.path()).absolutePath()});
+    QCOMPARE(QDir(folder.path()).entryList({"Products_data_export_*.csv"}, QDir::Files).size(), 1);
+}
+
+// On a right-to-left screen the file's path keeps its own direction within
+// the message, so that its slashes stay where they are written.
+void TableExportTest::pathReadsAsWrittenRightToLeft()
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    auto leftToRight = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    QTemporaryDir folder;
+    AppContext::instance()->settings->setValue("RECENT_LOCATION", folder.path());
+    ListTable table(kHeaders, sampleRows());
+    ModalResponder responder;
+    responder.answerText("Close");
+    responder.answerWith([](QWidget* window) { static_cast<QDialog*>(window)->accept(); });
+    responder.answer(QMessageBox::Ok);
+    exportTableToCsv("Products", &table.view, nullptr);
+    QVERIFY(responder.waitDone());
+    const QStringList files = QDir(folder.path()).entryList({"Products_data_export_*.csv"}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(responder.seen.last().text, QStringLiteral("Data exported successfully to file ") + QChar(0x202A)
+                                             + QDir(folder.path()).absoluteFilePath(files.first()) + QChar(0x202C));
 }
 
 TILLVANE_TEST_MAIN(TableExportTest)

@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTranslator>
 
 // The importer and export dialogs as the user meets them: choosers, boxes, files.
 class InventoryImporterTest : public QObject
@@ -39,6 +40,7 @@ private slots:
     void exportThatCannotBeWrittenCompletelySaysSo();
     void listButtonsOpenTheirDialogs();
     void taxNameShowsAsTyped();
+    void closingBoxesSpeakTheShopsLanguage();
 
 private:
     static void chooseFolder(ModalResponder& responder, const QString& folder);
@@ -346,6 +348,33 @@ void InventoryImporterTest::taxNameShowsAsTyped()
     QVERIFY(responder.waitDone());
     QVERIFY2(help.contains("One column is for including <b>VAT</b> prices and the other with <b>VAT</b> prices."),
              qPrintable(help));
+}
+
+// The boxes that end an import and an export, in a German program.
+void InventoryImporterTest::closingBoxesSpeakTheShopsLanguage()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral("tillvane_de.qm"), QCoreApplication::applicationDirPath()));
+    QCoreApplication::installTranslator(&german);
+    auto removeGerman = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+
+    QTemporaryDir folder;
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    chooseFolder(responder, folder.path());
+    responder.answer(QMessageBox::Ok);
+    exportInventory("Inventory", nullptr);
+    QVERIFY(responder.waitDone());
+    const QStringList files = QDir(folder.path()).entryList({"Inventory_data_export_*.csv"}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(InventoryTest::boxesSeen(responder).last(),
+             QStringLiteral("Exportieren: Daten erfolgreich in die Datei %1 exportiert")
+                 .arg(QDir(folder.path()).absoluteFilePath(files.first())));
+
+    const QString fileName = folder.filePath("only header.txt");
+    writeFile(fileName, InventoryFile::headerLine(InventoryFile::Format()).toUtf8() + "\n");
+    QCOMPARE(runImport(fileName, QMessageBox::Ok),
+             (QStringList{"Import/Aktualisierung", "Import/Aktualisierung abgeschlossen, 0 Datensätze verarbeitet."}));
 }
 
 TILLVANE_TEST_MAIN(InventoryImporterTest)

@@ -49,6 +49,8 @@ private slots:
     void numberLanguageAppliesAtOnce();
     void taxRates_data();
     void taxRates();
+    void taxRatesFollowTheNumberLanguage_data();
+    void taxRatesFollowTheNumberLanguage();
     void taxOffKeepsStoredRates();
     void switchingTaxOff();
     void switchingTaxOffInANewShop();
@@ -427,6 +429,47 @@ void SettingsDialogTest::taxRates()
                                              + locale.decimalPoint() + QLatin1Char('0'));
         QCOMPARE(stored("SALES_TAX_RATE_A").toDouble(), 5.0);
     }
+}
+
+void SettingsDialogTest::taxRatesFollowTheNumberLanguage_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("typedB");
+    QTest::addColumn<QString>("shownA");
+    QTest::addColumn<QString>("shownB");
+    QTest::newRow("English to German") << 31 << 42 << "7.5" << "19,000" << "7,5";
+    QTest::newRow("German to English") << 42 << 31 << "7,5" << "19.000" << "7.5";
+}
+
+// A new shop fills the tax page, then picks its number format on the currency
+// page: the rates already shown, typed or not, are saved as they read.
+void SettingsDialogTest::taxRatesFollowTheNumberLanguage()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, typedB);
+    settings()->setValue(QStringLiteral("locale_lang_index"), from);
+    AppContext::instance()->reloadLocale();
+    settings()->setValue(QStringLiteral("SALES_TAX_RATE_A"), 19.0);
+    SettingsDialog dialog(nullptr);
+    showPage(dialog, SettingsDialog::TAX);
+    type(&dialog, "editTaxRateB", typedB);
+    showPage(dialog, SettingsDialog::CURRENCY);
+    field<QComboBox>(&dialog, "comboLocalLanugage")->setCurrentIndex(to);
+    showPage(dialog, SettingsDialog::TAX);
+    QTEST(field<QLineEdit>(&dialog, "editTaxRateA")->text(), "shownA");
+    QTEST(field<QLineEdit>(&dialog, "editTaxRateB")->text(), "shownB");
+    QCOMPARE(field<QLineEdit>(&dialog, "editTaxRateC")->text(), AppContext::instance()->locale->toString(0.0, 'f', 3));
+
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok); // only taken by a refusal
+    dialog.on_pushSave_clicked();
+    QCOMPARE(responder.seen.size(), 0);
+    QVERIFY(dialog.settingsChanged);
+    QCOMPARE(stored("SALES_TAX_RATE_A").toDouble(), 19.0);
+    QCOMPARE(stored("SALES_TAX_RATE_B").toDouble(), 7.5);
+    QCOMPARE(stored("SALES_TAX_RATE_C").toDouble(), 0.0);
 }
 
 void SettingsDialogTest::taxOffKeepsStoredRates()

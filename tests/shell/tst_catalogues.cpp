@@ -44,13 +44,32 @@ struct Catalogue
     QList<Message> messages;
 };
 
+// An element's text; lupdate writes a control character such as a carriage
+// return as <byte value="xd"/>.
+QString readText(QXmlStreamReader& xml)
+{
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("byte")) {
+            text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUShort(nullptr, 16));
+            xml.skipCurrentElement();
+        } else if (xml.isEndElement()) {
+            break;
+        }
+    }
+    return text;
+}
+
 QStringList readForms(QXmlStreamReader& xml, bool numerus)
 {
     if (!numerus)
-        return {xml.readElementText()};
+        return {readText(xml)};
     QStringList forms;
     while (xml.readNextStartElement())
-        forms << xml.readElementText(); // numerusform
+        forms << readText(xml); // numerusform
     return forms;
 }
 
@@ -61,7 +80,7 @@ Message readMessage(QXmlStreamReader& xml, const QString& context)
     message.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("source")) {
-            message.source = xml.readElementText();
+            message.source = readText(xml);
         } else if (xml.name() == QLatin1String("comment")) {
             message.comment = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
