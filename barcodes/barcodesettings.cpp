@@ -21,8 +21,6 @@
 #include <QScroller>
 #include <QTableView>
 
-#include <climits>
-
 namespace {
 
 // Columns of the stock list's model.
@@ -112,25 +110,20 @@ bool BarcodeSettings::stockLines(const LabelSettings& settings, SheetLines* line
         *lines = shownStockLines();
         return true;
     }
-    const qint64 rows = paged->countAll();
-    const QString refused = rows > 0 ? LabelSheet::refusal(settings, int(qMin<qint64>(rows, INT_MAX))) : QString();
-    if (!refused.isEmpty()) {
+    QString refused;
+    switch (LabelSheet::readList(*paged, {kStockCode, kProductName, kSalePrice}, settings, lines, &refused)) {
+    case LabelSheet::ListRead::Read:
+        return true;
+    case LabelSheet::ListRead::Refused:
         QMessageBox::warning(this, tr("Barcode Label Generator"), refused, QMessageBox::Ok);
         return false;
+    case LabelSheet::ListRead::Failed:
+        break;
     }
-    const auto keep = [lines](const QVariantList& shown) {
-        lines->codes << shown.at(0).toString().simplified();
-        lines->names << shown.at(1).toString().simplified();
-        lines->prices << shown.at(2).toString().simplified();
-        return true;
-    };
-    const bool read = rows >= 0 && paged->readEach({kStockCode, kProductName, kSalePrice}, keep);
-    if (!read) {
-        QMessageBox::warning(this, tr("Barcode Label Generator"),
-                             tr("The stock rows could not be read: %1").arg(sqlErrorText(paged->lastError())),
-                             QMessageBox::Ok);
-    }
-    return read;
+    QMessageBox::warning(this, tr("Barcode Label Generator"),
+                         tr("The stock rows could not be read: %1").arg(sqlErrorText(paged->lastError())),
+                         QMessageBox::Ok);
+    return false;
 }
 
 // Every row the view shows, in its order, fetched to the end.

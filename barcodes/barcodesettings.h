@@ -10,14 +10,6 @@
 class QAbstractItemModel;
 class QTableView;
 
-// The sheet's codes, with a name and a price (empty when none) for each.
-struct SheetLines
-{
-    QStringList codes;
-    QStringList names;
-    QStringList prices;
-};
-
 namespace Ui {
 class BarcodeSettings;
 }

@@ -1,4 +1,4 @@
-// Costs of the barcode labels.
+// Costs of the barcode labels: bench_barcodes [BATCHES ...] (default 200000 1000000).
 //
 // 1. A sheet of 1,000 CODE128 labels with names and prices: the time to write
 //    the PDF and its size, beside zint's own encoding time for the same codes.
@@ -17,6 +17,7 @@
 #include "inventory/inventorymanagement.h"
 #include "inventory/logic/inventorymodel.h"
 #include "inventory/logic/listfilters.h"
+#include "tests/barcodes/labelreader.h"
 #include "tests/inventory/inventorytesthelpers.h"
 #include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
@@ -36,7 +37,6 @@
 namespace {
 
 const int kLabels = 1000;
-const int kBatchCounts[] = {200000, 1000000};
 const int kSheetRuns = 5;
 const int kOpenRuns = 3;
 
@@ -170,23 +170,19 @@ void wholeStatementAlone(QSqlDatabase db)
     }
 }
 
-// What Generate reads over an unsorted stock list: the count, then every row's
-// code, name and shown price kept for the sheet.
-void generateRead(QSqlDatabase db)
+// What Generate reads over an unsorted stock list with the generator's
+// settings: the count, then every row's code, name and shown price kept for
+// the sheet. False when the read was refused or failed.
+bool generateRead(QSqlDatabase db)
 {
     InventoryModel model;
     model.setQuery(stockListStatement(db, StockSearch()), db);
-    QStringList codes;
-    QStringList names;
-    QStringList prices;
-    model.countAll();
     using namespace StockListColumn;
-    model.readEach({StockCode, ProductName, SalePrice}, [&](const QVariantList& shown) {
-        codes << shown.at(0).toString().simplified();
-        names << shown.at(1).toString().simplified();
-        prices << shown.at(2).toString().simplified();
-        return true;
-    });
+    const LabelSettings settings = LabelReader::generatorDefaults();
+    SheetLines lines;
+    QString refused;
+    return LabelSheet::readList(model, {StockCode, ProductName, SalePrice}, settings, &lines, &refused)
+        == LabelSheet::ListRead::Read;
 }
 
 void benchGenerateRead(int batches)
@@ -194,8 +190,9 @@ void benchGenerateRead(int batches)
     const QSqlDatabase db = *DatabaseManager::instance()->inventoryDatabase();
     QVector<qint64> reads;
     QVector<qint64> floors;
+    bool read = true;
     for (int run = 0; run < 5; ++run) {
-        reads << timed(1, [&] { generateRead(db); });
+        reads << timed(1, [&] { read = generateRead(db) && read; });
         floors << timed(1, [&] { wholeStatementAlone(db); });
     }
     const auto spread = [](const QVector<qint64>& runs) {
@@ -206,7 +203,7 @@ void benchGenerateRead(int batches)
     benchOut() << "Generate's read of " << batches << " batches: " << median(reads) << " ms (" << spread(reads)
         << "); the stock list's statement in one go: " << median(floors) << " ms (" << spread(floors) << "); ratio "
         << QString::number(median(floors) > 0 ? double(median(reads)) / median(floors) : 0, 'f', 2)
-        << "; peak memory " << peakMemoryMib() << " MiB" << Qt::endl;
+        << "; peak memory " << peakMemoryMib() << " MiB" << (read ? "" : "; THE READ FAILED") << Qt::endl;
 }
 
 } // namespace
@@ -215,6 +212,11 @@ int main(int argc, char** argv)
 {
     TestSupport::prepareEnvironment();
     QApplication app(argc, argv);
+    QVector<int> batchCounts;
+    for (const QString& argument : app.arguments().mid(1))
+        batchCounts << argument.toInt();
+    if (batchCounts.isEmpty())
+        batchCounts = {200000, 1000000};
     benchSheet();
 
     TestDatabase database(QStringLiteral("bench"));
@@ -227,7 +229,7 @@ int main(int argc, char** argv)
     if (!fillProducts(database.connection()))
         return 1;
     int filled = 0;
-    for (const int batches : kBatchCounts) {
+    for (const int batches : qAsConst(batchCounts)) {
         if (!fillStock(database.connection(), filled + 1, batches))
             return 1;
         filled = batches;

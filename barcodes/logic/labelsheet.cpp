@@ -1,11 +1,14 @@
 #include "barcodes/logic/labelsheet.h"
 
 #include "barcodes/logic/qzint.h"
+#include "foundation/logic/pagedquerymodel.h"
 
 #include <QCoreApplication>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+
+#include <climits>
 
 Q_LOGGING_CATEGORY(lcLabels, "tillvane.labels", QtInfoMsg)
 
@@ -128,6 +131,31 @@ QString refusal(const LabelSettings& settings, int codeCount)
                                            "symbol under the name and price lines.")
             .arg(textHeight);
     return pageFitRefusal(settings);
+}
+
+ListRead readList(PagedQueryModel& list, const QVector<int>& columns, const LabelSettings& settings,
+                  SheetLines* lines, QString* refused)
+{
+    const auto refusalOf = [&settings](qint64 rows) {
+        return rows > 0 ? refusal(settings, int(qMin<qint64>(rows, INT_MAX))) : QString();
+    };
+    // The bound costs less than the count: the rows are counted only when the
+    // bound would be refused.
+    qint64 rows = list.countBound();
+    if (!refusalOf(rows).isEmpty())
+        rows = list.countAll();
+    if (rows < 0)
+        return ListRead::Failed;
+    *refused = refusalOf(rows);
+    if (!refused->isEmpty())
+        return ListRead::Refused;
+    const auto keep = [lines](const QVariantList& shown) {
+        lines->codes << shown.at(0).toString().simplified();
+        lines->names << shown.at(1).toString().simplified();
+        lines->prices << shown.at(2).toString().simplified();
+        return true;
+    };
+    return list.readEach(columns, keep) ? ListRead::Read : ListRead::Failed;
 }
 
 QVector<Label> expand(const QStringList& codes, const QStringList& names, const QStringList& prices, int quantity)

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 
+class PagedQueryModel;
 class QPagedPaintDevice;
 class QPainter;
 class QZint;
@@ -38,6 +39,14 @@ struct Label
     QString price;
 };
 
+// The sheet's codes, with a name and a price (empty when none) for each.
+struct SheetLines
+{
+    QStringList codes;
+    QStringList names;
+    QStringList prices;
+};
+
 // Layout and painting of barcode labels: one label is a name line, a price line
 // and the symbol below them; a sheet holds rows of labels on A4 pages at 110
 // pixels to the inch.
@@ -59,6 +68,14 @@ QStringList padded(QStringList lines, int count);
 QString refusal(const LabelSettings& settings, int codeCount);
 // Why one label of this width and height cannot be drawn, or empty.
 QString labelRefusal(int width, int height);
+
+enum class ListRead { Read, Refused, Failed };
+// The lines of every row of a paged list's whole statement, in its order, its
+// code, name and price columns as the list shows them: read once the rows are
+// counted within what the settings allow. Refused: *refused says why; Failed:
+// the list's lastError() says why.
+ListRead readList(PagedQueryModel& list, const QVector<int>& columns, const LabelSettings& settings,
+                  SheetLines* lines, QString* refused);
 
 // Every code quantity times, its copies one after another, with its name and price.
 QVector<Label> expand(const QStringList& codes, const QStringList& names, const QStringList& prices, int quantity);

@@ -20,6 +20,7 @@ bool PagedQueryModel::setQuery(const PagedStatement& statement, const QSqlDataba
     m_wholeStatement = statement.text + order + statement.tail;
     m_countStatement = QStringLiteral("SELECT COUNT(*) FROM (") + statement.text + statement.tail
         + QStringLiteral(") AS counted");
+    m_boundStatement = statement.bound.isEmpty() ? m_countStatement : statement.bound;
     m_firstPage->query().setForwardOnly(true);
     m_nextPage->query().setForwardOnly(true);
     return refresh();
@@ -53,17 +54,27 @@ void PagedQueryModel::fetchAll()
 
 qint64 PagedQueryModel::countAll()
 {
-    if (m_countStatement.isEmpty())
+    return count(m_countStatement);
+}
+
+qint64 PagedQueryModel::countBound()
+{
+    return count(m_boundStatement);
+}
+
+qint64 PagedQueryModel::count(const QString& statement)
+{
+    if (statement.isEmpty())
         return 0;
-    SqlCall count(m_database, m_countStatement);
+    SqlCall call(m_database, statement);
     int position = 0;
     for (const QVariant& value : qAsConst(m_values))
-        count.bind(position++, value);
-    if (!count.exec() || !count.next()) {
-        m_error = count.error();
+        call.bind(position++, value);
+    if (!call.exec() || !call.next()) {
+        m_error = call.error();
         return -1;
     }
-    return count.value(0).toLongLong();
+    return call.value(0).toLongLong();
 }
 
 bool PagedQueryModel::readEach(const QVector<int>& columns,
@@ -75,12 +86,14 @@ bool PagedQueryModel::readEach(const QVector<int>& columns,
     rows.setStreamed(true);
     for (const QVariant& value : qAsConst(m_values))
         rows.bind(value);
+    // One list for every row: its entries are assigned, not allocated again.
     QVariantList shown;
+    for (int i = 0; i < columns.size(); ++i)
+        shown << QVariant();
     bool taking = rows.exec();
     while (taking && rows.next()) {
-        shown.clear();
-        for (int column : columns)
-            shown << displayValue(rows.value(column), column);
+        for (int i = 0; i < columns.size(); ++i)
+            shown[i] = displayValue(rows.value(columns.at(i)), columns.at(i));
         taking = take(shown);
     }
     m_error = rows.error();

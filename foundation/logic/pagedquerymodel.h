@@ -16,13 +16,17 @@
 // null); values are bound to its '?' placeholders in order. The page (" AND
 // key > ? ORDER BY key LIMIT n") follows the text. A statement that chooses its
 // page in a derived table puts the rest of the statement after it into tail
-// (without placeholders), ending in its own ORDER BY of the page's key.
+// (without placeholders), ending in its own ORDER BY of the page's key. A
+// statement whose rows can be counted for less than the whole statement costs
+// gives bound: a "SELECT COUNT(*) ..." with the same values that counts at
+// least as many rows (the batches a join would take, say).
 struct PagedStatement
 {
     QString text;
     QString key;
     QVariantList values;
     QString tail = QString();
+    QString bound = QString();
 };
 
 // A read-only list model over one statement that reads its rows a page at a
@@ -53,6 +57,10 @@ public:
     // The rows of the whole statement, counted on the server; -1 when the count
     // failed (lastError() says why). The statement's columns have distinct names.
     qint64 countAll();
+    // At least as many as the rows of the whole statement: the statement's
+    // bound where it has one, for less than countAll() costs; otherwise the
+    // rows counted. -1 when the count failed.
+    qint64 countBound();
     // Runs the whole statement in its order, one statement with no page limit,
     // and gives the shown values (displayValue()) of these columns of each row,
     // in this order, to take as the row arrives, keeping none: memory stays
@@ -81,6 +89,7 @@ protected:
 
 private:
     bool read(SqlCall& call, bool announce, int limit);
+    qint64 count(const QString& statement);
 
     QSqlDatabase m_database;
     QVariantList m_values;
@@ -89,6 +98,7 @@ private:
     QString m_restStatement;              // every row after a key, prepared when needed
     QString m_wholeStatement;             // every row, in order
     QString m_countStatement;             // the number of every row
+    QString m_boundStatement;             // at least that number
     QSqlRecord m_fields;
     QVector<QVector<QVariant>> m_rows;
     bool m_atEnd = true;

@@ -257,19 +257,6 @@ struct BoundValues
     std::vector<QByteArray> texts;
 };
 
-// One row's column as the client library fetches it: numbers in place, texts
-// read at their length once the row is there.
-struct FetchedColumn
-{
-    union {
-        qint64 integer;
-        double real;
-    };
-    unsigned long length = 0;
-    my_bool null = 0;
-    my_bool error = 0;
-};
-
 // The error the client library holds for the statement.
 QSqlError statementError(MYSQL_STMT* stmt)
 {
@@ -319,6 +306,7 @@ void DirectCall::close()
     const bool reconnects = mysql && reconnectsItself(mysql);
     if (mysql)
         setReconnect(mysql, false);
+    m_row.reset();
     mysql_stmt_close(m_stmt);
     m_stmt = nullptr;
     if (reconnects)
@@ -387,6 +375,135 @@ bool DirectCall::run(MYSQL* mysql)
     return true;
 }
 
+// The rows of a statement fetched into buffers bound once, as the client
+// library allows: binding and reading the result's description for every row
+// cost a reader of a million rows more than the rows themselves. Numbers land
+// in place; a text lands in its column's buffer, which grows to the longest
+// text met.
+class FetchedRow
+{
+public:
+    explicit FetchedRow(MYSQL_STMT* stmt) : m_stmt(stmt)
+    {
+        const unsigned int count = mysql_stmt_field_count(stmt);
+        if (count == 0)
+            return;
+        m_binds.resize(count);
+        m_columns.resize(count);
+        MYSQL_RES* meta = mysql_stmt_result_metadata(stmt);
+        const MYSQL_FIELD* fields = mysql_fetch_fields(meta);
+        for (unsigned int column = 0; column < count; ++column) {
+            MYSQL_BIND& bind = m_binds[column];
+            Column& fetched = m_columns[column];
+            const ColumnKind kind = kindOf(fields[column]);
+            bind.buffer_type = kind == ColumnKind::Integer ? MYSQL_TYPE_LONGLONG
+                : kind == ColumnKind::Real                 ? MYSQL_TYPE_DOUBLE
+                                                           : MYSQL_TYPE_STRING;
+            if (kind == ColumnKind::Text)
+                fetched.text.resize(kFirstTextBytes);
+            bindBuffer(column);
+            bind.is_unsigned = (fields[column].flags & UNSIGNED_FLAG) != 0;
+            bind.length = &fetched.length;
+            bind.is_null = &fetched.null;
+            bind.error = &fetched.error;
+        }
+        mysql_free_result(meta);
+    }
+
+    // The next row; false at the end, or with *error set when the server
+    // failed the statement while sending its rows.
+    bool fetch(QSqlError* error)
+    {
+        m_hasRow = false;
+        if (m_binds.empty())
+            return false;
+        const bool bound = m_bound || mysql_stmt_bind_result(m_stmt, m_binds.data()) == 0;
+        const int fetched = bound ? mysql_stmt_fetch(m_stmt) : 1;
+        m_bound = bound;
+        if (fetched == 1) {
+            // A failure while the rows come may be the connection's rather than the statement's.
+            if (error)
+                *error = mysql_stmt_errno(m_stmt) != 0 ? statementError(m_stmt) : clientError(m_stmt->mysql, QString());
+            return false;
+        }
+        m_hasRow = fetched == 0 || fetched == MYSQL_DATA_TRUNCATED;
+        // Whether a cut text is reported depends on a connection option: the lengths tell.
+        if (m_hasRow)
+            fetchLongTexts();
+        return m_hasRow;
+    }
+
+    int count() const { return int(m_columns.size()); }
+
+    QVariant value(int column) const
+    {
+        if (!m_hasRow || column < 0 || column >= count())
+            return QVariant();
+        const Column& value = m_columns[size_t(column)];
+        if (value.null)
+            return QVariant();
+        switch (m_binds[size_t(column)].buffer_type) {
+        case MYSQL_TYPE_LONGLONG:
+            return QVariant(value.integer);
+        case MYSQL_TYPE_DOUBLE:
+            return QVariant(value.real);
+        default: {
+            const char* text = value.text.constData();
+            return QVariant(QString::fromUtf8(text, int(qstrnlen(text, uint(value.length)))));
+        }
+        }
+    }
+
+private:
+    static const int kFirstTextBytes = 64;
+
+    struct Column
+    {
+        union {
+            qint64 integer;
+            double real;
+        };
+        QByteArray text;
+        unsigned long length = 0;
+        my_bool null = 0;
+        my_bool error = 0;
+    };
+
+    void bindBuffer(unsigned int column)
+    {
+        MYSQL_BIND& bind = m_binds[column];
+        Column& fetched = m_columns[column];
+        if (bind.buffer_type != MYSQL_TYPE_STRING) {
+            bind.buffer = &fetched.integer;
+            return;
+        }
+        bind.buffer = fetched.text.data();
+        bind.buffer_length = static_cast<unsigned long>(fetched.text.size());
+    }
+
+    // The texts longer than their buffers, read whole into grown buffers,
+    // which the next rows are fetched into.
+    void fetchLongTexts()
+    {
+        for (unsigned int column = 0; column < m_columns.size(); ++column) {
+            Column& fetched = m_columns[column];
+            if (m_binds[column].buffer_type != MYSQL_TYPE_STRING || fetched.null
+                || fetched.length <= static_cast<unsigned long>(fetched.text.size()))
+                continue;
+            fetched.text.resize(int(fetched.length));
+            bindBuffer(column);
+            mysql_stmt_fetch_column(m_stmt, &m_binds[column], column, 0);
+            m_bound = false;
+        }
+    }
+
+    MYSQL_STMT* m_stmt;
+    std::vector<MYSQL_BIND> m_binds;
+    std::vector<Column> m_columns;
+    bool m_bound = false;
+    bool m_hasRow = false;
+};
+
 namespace {
 
 // The statement's next row into *row: integers, doubles, texts or nulls.
@@ -395,60 +512,34 @@ namespace {
 bool fetchRow(MYSQL_STMT* stmt, QVariantList* row, QSqlError* error = nullptr)
 {
     row->clear();
-    const unsigned int count = stmt ? mysql_stmt_field_count(stmt) : 0;
-    if (count == 0)
+    if (!stmt)
         return false;
-    MYSQL_RES* meta = mysql_stmt_result_metadata(stmt);
-    const MYSQL_FIELD* fields = mysql_fetch_fields(meta);
-    std::vector<MYSQL_BIND> binds(count);
-    std::vector<FetchedColumn> columns(count);
-    for (unsigned int column = 0; column < count; ++column) {
-        MYSQL_BIND& bind = binds[column];
-        FetchedColumn& fetched = columns[column];
-        const ColumnKind kind = kindOf(fields[column]);
-        bind.buffer_type = kind == ColumnKind::Integer ? MYSQL_TYPE_LONGLONG
-            : kind == ColumnKind::Real                 ? MYSQL_TYPE_DOUBLE
-                                                       : MYSQL_TYPE_STRING;
-        bind.buffer = kind == ColumnKind::Text ? nullptr : &fetched.integer;
-        bind.is_unsigned = (fields[column].flags & UNSIGNED_FLAG) != 0;
-        bind.length = &fetched.length;
-        bind.is_null = &fetched.null;
-        bind.error = &fetched.error;
-    }
-    const int fetched = mysql_stmt_bind_result(stmt, binds.data()) == 0 ? mysql_stmt_fetch(stmt) : 1;
-    const bool hasRow = fetched == 0 || fetched == MYSQL_DATA_TRUNCATED;
-    for (unsigned int column = 0; hasRow && column < count; ++column) {
-        const FetchedColumn& value = columns[column];
-        if (value.null) {
-            *row << QVariant();
-        } else if (binds[column].buffer_type == MYSQL_TYPE_LONGLONG) {
-            *row << QVariant(value.integer);
-        } else if (binds[column].buffer_type == MYSQL_TYPE_DOUBLE) {
-            *row << QVariant(value.real);
-        } else {
-            QByteArray text(static_cast<int>(value.length), Qt::Uninitialized);
-            binds[column].buffer = text.data();
-            binds[column].buffer_length = value.length;
-            mysql_stmt_fetch_column(stmt, &binds[column], column, 0);
-            *row << QVariant(QString::fromUtf8(text));
-        }
-    }
-    mysql_free_result(meta);
-    // A failure while the rows come may be the connection's rather than the statement's.
-    if (fetched == 1 && error)
-        *error = mysql_stmt_errno(stmt) != 0 ? statementError(stmt) : clientError(stmt->mysql, QString());
-    return hasRow;
+    FetchedRow fetched(stmt);
+    if (!fetched.fetch(error))
+        return false;
+    for (int column = 0; column < fetched.count(); ++column)
+        *row << fetched.value(column);
+    return true;
 }
 
 } // namespace
 
 bool DirectCall::next()
 {
-    if (fetchRow(m_stmt, &m_row, &m_error))
+    if (!m_stmt)
+        return false;
+    if (!m_row)
+        m_row = std::make_unique<FetchedRow>(m_stmt);
+    if (m_row->fetch(&m_error))
         return true;
     if (m_error.isValid())
         fail();
     return false;
+}
+
+QVariant DirectCall::value(int column) const
+{
+    return m_row ? m_row->value(column) : QVariant();
 }
 
 bool DirectCall::fail()

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
+class FetchedRow;
 class QSqlDriver;
 struct st_mysql;
 struct st_mysql_stmt;
@@ -101,7 +104,8 @@ public:
     // The next row of the result; its values are integers, doubles, texts or
     // null. False at the end, or when the rows broke off (error() says why).
     bool next();
-    QVariant value(int column) const { return m_row.value(column); }
+    // Built when asked for: a reader of a few of many columns converts those alone.
+    QVariant value(int column) const;
     QSqlError error() const { return m_error; }
 
 private:
@@ -112,7 +116,7 @@ private:
     QSqlDatabase m_db;
     QByteArray m_statement;
     QVariantList m_values;
-    QVariantList m_row;
+    std::unique_ptr<FetchedRow> m_row; // bound to m_stmt at its first row
     st_mysql_stmt* m_stmt = nullptr;
     bool m_streamed = false;
     QSqlError m_error;

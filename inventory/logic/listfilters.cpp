@@ -149,8 +149,12 @@ PagedStatement stockListStatement(const QSqlDatabase& db, const StockSearch& sea
 {
     const SqlConditions conditions = stockSearchConditions(search);
     if (!searchesProducts(search)) {
-        return {stockColumns() + QLatin1String(batchPage(db, search)) + conditions.text, QStringLiteral("i.ID"),
-            conditions.values, QLatin1String(kBatchPageJoin)};
+        // The batches the pages choose, counted without the join, are at least
+        // the rows (as many while every batch has its product, vendor and
+        // category) for a fraction of the join's time.
+        const QString page = QLatin1String(batchPage(db, search)) + conditions.text;
+        return {stockColumns() + page, QStringLiteral("i.ID"), conditions.values, QLatin1String(kBatchPageJoin),
+            QStringLiteral("SELECT COUNT(*)") + page + QStringLiteral(") AS page")};
     }
     const bool productsFirst = searchesProducts(search) && fewMatches(db, conditions);
     return {stockColumns() + QLatin1String(productsFirst ? kProductsFirst : kBatchesFirst)

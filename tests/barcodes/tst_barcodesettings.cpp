@@ -454,10 +454,14 @@ void BarcodeSettingsTest::unsortedStockListIsReadInOneStatement_data()
     QTest::addColumn<int>("labels");
     QTest::addColumn<QStringList>("firstCodes");
     QTest::addColumn<QString>("lastCode");
+    QTest::addColumn<int>("strays");
 
     // The list shows its 1,200 batches unsorted, in the order they were stored: S1200 first.
-    QTest::newRow("every batch") << "" << 1200 << QStringList({"S1200", "S1199", "S1198"}) << "S0001";
-    QTest::newRow("searched by stock code") << "S0" << 999 << QStringList({"S0999", "S0998", "S0997"}) << "S0001";
+    QTest::newRow("every batch") << "" << 1200 << QStringList({"S1200", "S1199", "S1198"}) << "S0001" << 0;
+    QTest::newRow("searched by stock code") << "S0" << 999 << QStringList({"S0999", "S0998", "S0997"}) << "S0001" << 0;
+    // Batches whose vendor is gone are no rows of the list, though the batches alone count them.
+    QTest::newRow("batches without their vendor") << "" << 1200 << QStringList({"S1200", "S1199", "S1198"}) << "S0001"
+                                                  << 30;
 }
 
 // A list too long to sort gives the sheet its rows in its own order, read by
@@ -469,7 +473,17 @@ void BarcodeSettingsTest::unsortedStockListIsReadInOneStatement()
     QFETCH(int, labels);
     QFETCH(QStringList, firstCodes);
     QFETCH(QString, lastCode);
+    QFETCH(int, strays);
     QVERIFY(addManyStock(conn, productId, 1200));
+    QSqlQuery query(conn);
+    QVERIFY(query.exec(QStringLiteral("SET FOREIGN_KEY_CHECKS = 0")));
+    for (int stray = 1; stray <= strays; ++stray) {
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, "
+                                          "PURCHASE_PRICE) VALUES (%1, 999999, 'X%2', 'B', 1)")
+                               .arg(productId)
+                               .arg(stray)));
+    }
+    QVERIFY(query.exec(QStringLiteral("SET FOREIGN_KEY_CHECKS = 1")));
     InventoryManagement screen(nullptr, false);
     auto* view = child<QTableView>(screen, "tableViewItems");
     QVERIFY(!view->isSortingEnabled());
@@ -496,7 +510,7 @@ void BarcodeSettingsTest::unsortedStockListIsReadInOneStatement()
                                .arg(labels)
                                .arg(quantity)
                                .arg(qint64(labels) * quantity)));
-    // The count's row and the status questions' own, not a stock row.
+    // The counts' rows and the status questions' own, not a stock row.
     QVERIFY2(rowsSent(program) - sent <= 3, qPrintable(QString::number(rowsSent(program) - sent)));
     QVERIFY(opened.urls.isEmpty());
 
