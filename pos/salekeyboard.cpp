@@ -60,6 +60,13 @@ SaleKeyboard::SaleKeyboard(QWidget* screen, QLineEdit* scanner, QWidget* product
     // Keys go to the focused widget of whichever window is active: only the
     // application sees them all before their receivers do.
     qApp->installEventFilter(this);
+    // A window manager may give the window back the keyboard after a box closed
+    // and take it away a moment later (X11 with openbox): the program then has
+    // no active window, and the screen's keys would act nowhere.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        if (!window && m_sinceBoxClosed.isValid() && m_sinceBoxClosed.elapsed() < WINDOW_MANAGER_ANSWER)
+            QTimer::singleShot(0, this, &SaleKeyboard::activateScreen);
+    });
 }
 
 SaleKeyboard::~SaleKeyboard()
@@ -167,9 +174,13 @@ bool SaleKeyboard::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::WindowUnblocked:
         // A box or dialog over the screen closed.
-        if (watched == m_screen->window() || watched == m_screen->window()->windowHandle()) {
+        if (watched == m_screen->window()) {
             returnFocus();
             QTimer::singleShot(0, this, &SaleKeyboard::enterWaitingScans);
+            // Once the box's window is gone: activating the screen while the
+            // box still has the keyboard races with its closing.
+            m_sinceBoxClosed.start();
+            QTimer::singleShot(0, this, &SaleKeyboard::activateScreen);
         }
         break;
     default:
@@ -309,6 +320,15 @@ void SaleKeyboard::enterWaitingScans()
             && !qobject_cast<QAbstractButton*>(typingIn) && QApplication::focusWidget() == m_scanner)
             typingIn->setFocus();
     }
+}
+
+void SaleKeyboard::activateScreen()
+{
+    QWidget* window = m_screen->window();
+    if (!window->isVisible() || boxOpen() || QGuiApplication::focusWindow() == window->windowHandle())
+        return;
+    window->raise();
+    window->activateWindow();
 }
 
 bool SaleKeyboard::boxOpen() const

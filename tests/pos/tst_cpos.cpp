@@ -91,7 +91,6 @@ void parkAndReopen(SaleScreen& screen, const QString& name)
     answerPrompt(responder, name);
     click(screen.widget<QPushButton>("pushPayLater"));
     QVERIFY(responder.waitDone());
-    screen.activate();
     auto* tabs = screen.widget<QTabWidget>("tabWidget");
     tabs->setCurrentIndex(tabs->count() - 1);
     click(codeButton(screen, sale));
@@ -1562,7 +1561,6 @@ void CposTest::scanAfterAnAction()
             return;
         break;
     }
-    screen.activate();
     Keys::scan(QStringLiteral("R1005"));
     QCOMPARE(screen.edit("lineBarcodeScannerInput")->text(), QString());
     QVERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
@@ -1655,8 +1653,7 @@ void CposTest::tipsLetTheScanThrough()
     QVERIFY(openAfterTheScan);
     const QStringList before = tip == QLatin1String("err_msg_13") ? QStringList() : QStringList("123");
     QTRY_COMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), before + QStringList("R1005"));
-    screen.activate();
-    QVERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
 }
 
 // A tip about to open while a scan is arriving waits for its end.
@@ -1827,7 +1824,6 @@ void CposTest::fiftyScansAmongEveryAction()
                 expected[sale] << QStringLiteral("R1005");
                 QTRY_COMPARE(storedSales(*m_fixture).value(sale), expected[sale]);
             }
-            screen.activate();
             break;
         }
         case 5: {
@@ -1851,14 +1847,14 @@ void CposTest::fiftyScansAmongEveryAction()
             responder.answer(QMessageBox::Yes);
             Keys::press(Qt::Key_F2);
             QVERIFY(responder.waitDone());
-            screen.activate();
             paid[sale] = QStringLiteral("0");
             break;
         }
         default:
             break;
         }
-        QVERIFY2(screen.edit("lineBarcodeScannerInput")->hasFocus(), qPrintable(QString::number(i)));
+        // After a box, the screen's window takes the keyboard back by itself.
+        QTRY_VERIFY2(screen.edit("lineBarcodeScannerInput")->hasFocus(), qPrintable(QString::number(i)));
     }
     QCOMPARE(scans, 50);
     QCOMPARE(storedSales(*m_fixture), expected);
