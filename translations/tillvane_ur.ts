@@ -2022,10 +2022,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>بند کریں</translation>
     </message>
     <message>
-        <source>[F1]</source>
-        <translation>[F1]</translation>
-    </message>
-    <message>
         <source>More options [F1]</source>
         <translation>مزید آپشنز [F1]</translation>
     </message>
@@ -2036,10 +2032,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>MORE</source>
         <translation>مزید</translation>
-    </message>
-    <message>
-        <source>[F2]</source>
-        <translation>[F2]</translation>
     </message>
     <message>
         <source>Start a new sale [F2]</source>
@@ -2054,10 +2046,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>نیا</translation>
     </message>
     <message>
-        <source>[F3]</source>
-        <translation>[F3]</translation>
-    </message>
-    <message>
         <source>Print the receipt or invoice [F3]</source>
         <translation>رسید یا انوائس پرنٹ کریں [F3]</translation>
     </message>
@@ -2068,10 +2056,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>PRINT</source>
         <translation>پرنٹ</translation>
-    </message>
-    <message>
-        <source>[F4]</source>
-        <translation>[F4]</translation>
     </message>
     <message>
         <source>Receipt or invoice as PDF [F4]</source>
@@ -2086,10 +2070,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>PDF</translation>
     </message>
     <message>
-        <source>[F5]</source>
-        <translation>[F5]</translation>
-    </message>
-    <message>
         <source>Pay the amount due and save [F5]</source>
         <translation>واجب الادا رقم ادا کریں اور محفوظ کریں [F5]</translation>
     </message>
@@ -2100,10 +2080,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>PAY DUE</source>
         <translation>واجب الادا ادا کریں</translation>
-    </message>
-    <message>
-        <source>[F6]</source>
-        <translation>[F6]</translation>
     </message>
     <message>
         <source>Save the payment [F6]</source>
@@ -2118,10 +2094,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>محفوظ کریں</translation>
     </message>
     <message>
-        <source>[F9]</source>
-        <translation>[F9]</translation>
-    </message>
-    <message>
         <source>Park the sale as a pending payment [F9]</source>
         <translation>سیل کو زیر التوا ادائیگی کے طور پر روکیں [F9]</translation>
     </message>
@@ -2132,10 +2104,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>PAY LATER</source>
         <translation>بعد میں ادائیگی</translation>
-    </message>
-    <message>
-        <source>[F7]</source>
-        <translation>[F7]</translation>
     </message>
     <message>
         <source>Return mode [F7]</source>
@@ -2150,10 +2118,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>واپسی</translation>
     </message>
     <message>
-        <source>[F8]</source>
-        <translation>[F8]</translation>
-    </message>
-    <message>
         <source>Search stock [F8]</source>
         <translation>اسٹاک تلاش کریں [F8]</translation>
     </message>
@@ -2164,10 +2128,6 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>SEARCH</source>
         <translation>تلاش</translation>
-    </message>
-    <message>
-        <source>[F10]</source>
-        <translation>[F10]</translation>
     </message>
     <message>
         <source>Customers [F10]</source>

@@ -211,6 +211,7 @@ private slots:
     void questionsDefaultToChangingNothing();
     void totalSaysWhichWayTheMoneyGoes_data();
     void totalSaysWhichWayTheMoneyGoes();
+    void linesGetTheRoom_data();
     void linesGetTheRoom();
     void fiftyScansAmongEveryAction();
 
@@ -1754,21 +1755,64 @@ void CposTest::totalSaysWhichWayTheMoneyGoes()
     QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), QStringLiteral("TOTAL $"));
 }
 
-// On a 1366 x 768 till the table shows a customer's basket, not four or five
-// lines: the scanner field and the product search share a row.
+void CposTest::linesGetTheRoom_data()
+{
+    QTest::addColumn<QString>("language");
+    // German has the longest captions; Arabic runs right to left.
+    for (const char* language : {"English", "German", "Arabic"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// On a 1366 x 768 till, in a window under a title bar, the table shows a
+// customer's basket, not four or five lines; every function key and its name
+// still show whole.
 void CposTest::linesGetTheRoom()
 {
+    QFETCH(QString, language);
+    ProgramInLanguage program(language);
+    QVERIFY(program.loaded);
     SaleScreen screen;
-    screen.host.setGeometry(0, 0, 1366, 768);
-    QCoreApplication::processEvents();
+    // Twelve lines, more than the table has room for.
+    for (int i = 0; i < 12; ++i)
+        screen.enter(i % 2 ? QStringLiteral("123") : QStringLiteral("R1005"));
+    // A window manager's title bar, where the platform draws none.
+    const int titleBar = qMax(30, screen.host.frameGeometry().height() - screen.host.geometry().height());
+    screen.host.setGeometry(0, titleBar, 1366, 768 - titleBar);
+    // A window manager answers the resize on its own time.
+    QTRY_COMPARE(screen.host.size(), QSize(1366, 768 - titleBar));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+
     auto* lines = screen.widget<QTableView>("tableViewItems");
-    QVERIFY2(lines->viewport()->height() >= 6 * lines->verticalHeader()->defaultSectionSize(),
-             qPrintable(QString::number(lines->viewport()->height())));
+    QVERIFY(lines->verticalScrollBar()->maximum() > 0);
+    int wholeLines = 0;
+    for (int row = 0; row < lines->model()->rowCount(); ++row) {
+        const int top = lines->rowViewportPosition(row);
+        wholeLines += top >= 0 && top + lines->rowHeight(row) <= lines->viewport()->height();
+    }
+    QVERIFY2(wholeLines >= 7, qPrintable(QString::number(wholeLines)));
     // The totals keep the height their text needs.
     for (const char* name : {"lineEditTotal", "lineEditPaid", "lineEditChange", "lineEditTax"}) {
         const QLineEdit* field = screen.edit(name);
         QVERIFY2(field->height() >= field->sizeHint().height(), name);
+    }
+    QVERIFY(!screen.pos->horizontalScrollBar()->isVisible());
+    QVERIFY(!screen.pos->verticalScrollBar()->isVisible());
+    const QRect window = screen.host.rect();
+    for (QWidget* key : screen.widget<QWidget>("groupBox_8")->findChildren<QWidget*>()) {
+        auto* button = qobject_cast<QPushButton*>(key);
+        auto* caption = qobject_cast<QLabel*>(key);
+        if (!button && !caption)
+            continue;
+        QVERIFY2(window.contains(QRect(key->mapTo(&screen.host, QPoint(0, 0)), key->size())),
+                 qPrintable(key->objectName()));
+        // Each button names its key.
+        if (button && !button->shortcut().isEmpty())
+            QCOMPARE(button->text(), button->shortcut().toString());
+        const QSize needed = caption ? caption->minimumSizeHint() : button->minimumSizeHint();
+        QVERIFY2(key->width() >= needed.width() && key->height() >= needed.height(),
+                 qPrintable(QStringLiteral("%1: %2 x %3 for %4 x %5").arg(key->objectName()).arg(key->width())
+                                .arg(key->height()).arg(needed.width()).arg(needed.height())));
     }
 }
 
