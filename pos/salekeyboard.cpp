@@ -143,9 +143,11 @@ bool SaleKeyboard::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         if (m_replaying || !watched->isWidgetType())
             break;
-        // Passed on by the focused widget, or sent to the screen itself.
+        // Passed on by the focused widget, or sent to the screen itself, which
+        // has the focus after a click on its background or on the lines' table.
         if (watched == m_screen)
-            return runKey(m_unclaimedKeys, static_cast<QKeyEvent*>(event));
+            return runKey(m_unclaimedKeys, static_cast<QKeyEvent*>(event))
+                || keyPressed(m_screen, static_cast<QKeyEvent*>(event));
         if (isOwnKey(static_cast<QWidget*>(watched)))
             return keyPressed(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
         break;
@@ -316,7 +318,7 @@ void SaleKeyboard::enterWaitingScans()
         QCoreApplication::sendEvent(m_scanner, &enter);
         // Unless the entry asks for another field, the cashier goes on typing where the scan broke in.
         QWidget* typingIn = scan.typingIn;
-        if (typingIn && typingIn->isVisible() && typingIn->window() == m_screen->window()
+        if (typingIn && typingIn != m_screen && typingIn->isVisible() && typingIn->window() == m_screen->window()
             && !qobject_cast<QAbstractButton*>(typingIn) && QApplication::focusWidget() == m_scanner)
             typingIn->setFocus();
     }

@@ -204,6 +204,7 @@ private slots:
     void scanAfterAnAction();
     void scanWhereverTheFocusIs_data();
     void scanWhereverTheFocusIs();
+    void scanAfterAClickOnTheLines();
     void tipsLetTheScanThrough_data();
     void tipsLetTheScanThrough();
     void tipWaitsForTheScanUnderWay();
@@ -1615,6 +1616,22 @@ void CposTest::scanWhereverTheFocusIs()
     Keys::type(QStringLiteral("7"));
     QTRY_VERIFY(text().contains(QLatin1Char('7')));
     QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")).size(), 2);
+}
+
+// A click on the lines' table, which takes no focus, leaves it with the
+// screen itself: the next scan is a line all the same.
+void CposTest::scanAfterAClickOnTheLines()
+{
+    SaleScreen screen;
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    Keys::scan(QStringLiteral("123"));
+    QWidget* lines = screen.widget<QTableView>("tableViewItems")->viewport();
+    QTest::mouseClick(lines, Qt::LeftButton, Qt::NoModifier, QPoint(lines->width() - 5, lines->height() - 5));
+    QTRY_VERIFY(screen.pos->hasFocus());
+
+    Keys::scan(QStringLiteral("R1005"));
+    QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), QStringList({"123", "R1005"}));
+    QVERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
 }
 
 void CposTest::tipsLetTheScanThrough_data()
