@@ -165,6 +165,8 @@ CPOS::~CPOS()
     // The calculator and the number pad go with the screen as its children;
     // the settings dialog belongs to the main window.
     delete settingsDialog;
+    // The scanner field reports losing the focus as the children go, after the form.
+    disconnect(ui->lineBarcodeScannerInput, nullptr, this, nullptr);
     delete ui;
     delete companyLogo;
     delete blinkTimer;
@@ -344,10 +346,6 @@ void CPOS::setupTimers()
     ui->labelStatus->setStyleSheet(QStringLiteral("QLabel {background-color: gray }"));
     // Messages quote codes and names from the data, which show as typed.
     ui->labelStatus->setTextFormat(Qt::PlainText);
-    // A message coming or going never moves the fields a cashier is about to click or scan into.
-    QSizePolicy keepSpace = ui->labelStatus->sizePolicy();
-    keepSpace.setRetainSizeWhenHidden(true);
-    ui->labelStatus->setSizePolicy(keepSpace);
 }
 
 void CPOS::setupSaleLines()

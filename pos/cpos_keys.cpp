@@ -43,7 +43,8 @@ void CPOS::clearStatus()
 
 void CPOS::showIdleStatus()
 {
-    // The line keeps its space when hidden (see setupTimers): fields never move under the cashier.
+    // The line lies over the top of the lines' table: it takes no room from the
+    // lines while idle, and never moves the fields under the cashier.
     if (!ui->checkReturnMode->isChecked()) {
         ui->labelStatus->hide();
         ui->labelStatus->clear();

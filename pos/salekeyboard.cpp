@@ -60,6 +60,13 @@ SaleKeyboard::SaleKeyboard(QWidget* screen, QLineEdit* scanner, QWidget* product
     // Keys go to the focused widget of whichever window is active: only the
     // application sees them all before their receivers do.
     qApp->installEventFilter(this);
+    // A window manager may give the window back the keyboard after a box closed
+    // and take it away a moment later (X11 with openbox): the program then has
+    // no active window, and the screen's keys would act nowhere.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        if (!window && m_sinceBoxClosed.isValid() && m_sinceBoxClosed.elapsed() < WINDOW_MANAGER_ANSWER)
+            QTimer::singleShot(0, this, &SaleKeyboard::activateScreen);
+    });
 }
 
 SaleKeyboard::~SaleKeyboard()
@@ -136,9 +143,11 @@ bool SaleKeyboard::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         if (m_replaying || !watched->isWidgetType())
             break;
-        // Passed on by the focused widget, or sent to the screen itself.
+        // Passed on by the focused widget, or sent to the screen itself, which
+        // has the focus after a click on its background or on the lines' table.
         if (watched == m_screen)
-            return runKey(m_unclaimedKeys, static_cast<QKeyEvent*>(event));
+            return runKey(m_unclaimedKeys, static_cast<QKeyEvent*>(event))
+                || keyPressed(m_screen, static_cast<QKeyEvent*>(event));
         if (isOwnKey(static_cast<QWidget*>(watched)))
             return keyPressed(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
         break;
@@ -167,9 +176,13 @@ bool SaleKeyboard::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::WindowUnblocked:
         // A box or dialog over the screen closed.
-        if (watched == m_screen->window() || watched == m_screen->window()->windowHandle()) {
+        if (watched == m_screen->window()) {
             returnFocus();
             QTimer::singleShot(0, this, &SaleKeyboard::enterWaitingScans);
+            // Once the box's window is gone: activating the screen while the
+            // box still has the keyboard races with its closing.
+            m_sinceBoxClosed.start();
+            QTimer::singleShot(0, this, &SaleKeyboard::activateScreen);
         }
         break;
     default:
@@ -305,10 +318,19 @@ void SaleKeyboard::enterWaitingScans()
         QCoreApplication::sendEvent(m_scanner, &enter);
         // Unless the entry asks for another field, the cashier goes on typing where the scan broke in.
         QWidget* typingIn = scan.typingIn;
-        if (typingIn && typingIn->isVisible() && typingIn->window() == m_screen->window()
+        if (typingIn && typingIn != m_screen && typingIn->isVisible() && typingIn->window() == m_screen->window()
             && !qobject_cast<QAbstractButton*>(typingIn) && QApplication::focusWidget() == m_scanner)
             typingIn->setFocus();
     }
+}
+
+void SaleKeyboard::activateScreen()
+{
+    QWidget* window = m_screen->window();
+    if (!window->isVisible() || boxOpen() || QGuiApplication::focusWindow() == window->windowHandle())
+        return;
+    window->raise();
+    window->activateWindow();
 }
 
 bool SaleKeyboard::boxOpen() const

@@ -36,6 +36,8 @@ public:
     static const int SCAN_KEY_GAP = 30;
     // A burst this long, at least, is a scan.
     static const int SHORTEST_SCAN = 3;
+    // Milliseconds within which a window manager settles the keyboard after a box closed.
+    static const int WINDOW_MANAGER_ANSWER = 2000;
 
     // Without a scanner field (scanner input switched off) no key is taken for
     // a scan, and the focus goes back to the product search.
@@ -83,6 +85,9 @@ private:
     // typingIn: the field the cashier was typing in, which has the focus back after the scan.
     void takeScan(const QString& code, QWidget* typingIn = nullptr);
     void enterWaitingScans();
+    // After a box closed: the screen's window takes the keyboard back unless
+    // another box is open.
+    void activateScreen();
     bool boxOpen() const;
     bool scanArriving() const;
 
@@ -97,6 +102,7 @@ private:
     QList<HeldKey> m_held;
     QTimer m_releaseTimer;
     QElapsedTimer m_clock;
+    QElapsedTimer m_sinceBoxClosed;
     qint64 m_lastKeyTime = -1;
     ulong m_lastKeyStamp = 0;
     bool m_codeEnded = true;

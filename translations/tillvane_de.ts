@@ -2073,10 +2073,6 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
         <translation>SCHLIESSEN</translation>
     </message>
     <message>
-        <source>[F1]</source>
-        <translation>[F1]</translation>
-    </message>
-    <message>
         <source>More options [F1]</source>
         <translation>Weitere Optionen [F1]</translation>
     </message>
@@ -2087,10 +2083,6 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
     <message>
         <source>MORE</source>
         <translation>MEHR</translation>
-    </message>
-    <message>
-        <source>[F2]</source>
-        <translation>[F2]</translation>
     </message>
     <message>
         <source>Start a new sale [F2]</source>
@@ -2105,10 +2097,6 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
         <translation>NEU</translation>
     </message>
     <message>
-        <source>[F3]</source>
-        <translation>[F3]</translation>
-    </message>
-    <message>
         <source>Print the receipt or invoice [F3]</source>
         <translation>Beleg oder Rechnung drucken [F3]</translation>
     </message>
@@ -2119,10 +2107,6 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
     <message>
         <source>PRINT</source>
         <translation>DRUCKEN</translation>
-    </message>
-    <message>
-        <source>[F4]</source>
-        <translation>[F4]</translation>
     </message>
     <message>
         <source>Receipt or invoice as PDF [F4]</source>
@@ -2137,10 +2121,6 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
         <translation>PDF</translation>
     </message>
     <message>
-        <source>[F5]</source>
-        <translation>[F5]</translation>
-    </message>
-    <message>
         <source>Pay the amount due and save [F5]</source>
         <translation>Fälligen Betrag zahlen und speichern [F5]</translation>
     </message>
@@ -2150,11 +2130,7 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
     </message>
     <message>
         <source>PAY DUE</source>
-        <translation>OFFENEN BETRAG ZAHLEN</translation>
-    </message>
-    <message>
-        <source>[F6]</source>
-        <translation>[F6]</translation>
+        <translation>BETRAG ZAHLEN</translation>
     </message>
     <message>
         <source>Save the payment [F6]</source>
@@ -2169,10 +2145,6 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
         <translation>SPEICHERN</translation>
     </message>
     <message>
-        <source>[F9]</source>
-        <translation>[F9]</translation>
-    </message>
-    <message>
         <source>Park the sale as a pending payment [F9]</source>
         <translation>Verkauf als offene Zahlung parken [F9]</translation>
     </message>
@@ -2183,10 +2155,6 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
     <message>
         <source>PAY LATER</source>
         <translation>SPÄTER ZAHLEN</translation>
-    </message>
-    <message>
-        <source>[F7]</source>
-        <translation>[F7]</translation>
     </message>
     <message>
         <source>Return mode [F7]</source>
@@ -2201,10 +2169,6 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
         <translation>RÜCKGABE</translation>
     </message>
     <message>
-        <source>[F8]</source>
-        <translation>[F8]</translation>
-    </message>
-    <message>
         <source>Search stock [F8]</source>
         <translation>Bestand suchen [F8]</translation>
     </message>
@@ -2215,10 +2179,6 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
     <message>
         <source>SEARCH</source>
         <translation>SUCHEN</translation>
-    </message>
-    <message>
-        <source>[F10]</source>
-        <translation>[F10]</translation>
     </message>
     <message>
         <source>Customers [F10]</source>

@@ -2073,10 +2073,6 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
         <translation>FERMER</translation>
     </message>
     <message>
-        <source>[F1]</source>
-        <translation>[F1]</translation>
-    </message>
-    <message>
         <source>More options [F1]</source>
         <translation>Plus d&apos;options [F1]</translation>
     </message>
@@ -2087,10 +2083,6 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
     <message>
         <source>MORE</source>
         <translation>PLUS</translation>
-    </message>
-    <message>
-        <source>[F2]</source>
-        <translation>[F2]</translation>
     </message>
     <message>
         <source>Start a new sale [F2]</source>
@@ -2105,10 +2097,6 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
         <translation>NOUVEAU</translation>
     </message>
     <message>
-        <source>[F3]</source>
-        <translation>[F3]</translation>
-    </message>
-    <message>
         <source>Print the receipt or invoice [F3]</source>
         <translation>Imprimer le ticket ou la facture [F3]</translation>
     </message>
@@ -2119,10 +2107,6 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
     <message>
         <source>PRINT</source>
         <translation>IMPRIMER</translation>
-    </message>
-    <message>
-        <source>[F4]</source>
-        <translation>[F4]</translation>
     </message>
     <message>
         <source>Receipt or invoice as PDF [F4]</source>
@@ -2137,10 +2121,6 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
         <translation>PDF</translation>
     </message>
     <message>
-        <source>[F5]</source>
-        <translation>[F5]</translation>
-    </message>
-    <message>
         <source>Pay the amount due and save [F5]</source>
         <translation>Payer le montant dû et enregistrer [F5]</translation>
     </message>
@@ -2151,10 +2131,6 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
     <message>
         <source>PAY DUE</source>
         <translation>PAYER LE DÛ</translation>
-    </message>
-    <message>
-        <source>[F6]</source>
-        <translation>[F6]</translation>
     </message>
     <message>
         <source>Save the payment [F6]</source>
@@ -2169,10 +2145,6 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
         <translation>ENREGISTRER</translation>
     </message>
     <message>
-        <source>[F9]</source>
-        <translation>[F9]</translation>
-    </message>
-    <message>
         <source>Park the sale as a pending payment [F9]</source>
         <translation>Mettre la vente en attente de paiement [F9]</translation>
     </message>
@@ -2183,10 +2155,6 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
     <message>
         <source>PAY LATER</source>
         <translation>PAYER PLUS TARD</translation>
-    </message>
-    <message>
-        <source>[F7]</source>
-        <translation>[F7]</translation>
     </message>
     <message>
         <source>Return mode [F7]</source>
@@ -2201,10 +2169,6 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
         <translation>RETOUR</translation>
     </message>
     <message>
-        <source>[F8]</source>
-        <translation>[F8]</translation>
-    </message>
-    <message>
         <source>Search stock [F8]</source>
         <translation>Rechercher dans le stock [F8]</translation>
     </message>
@@ -2215,10 +2179,6 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
     <message>
         <source>SEARCH</source>
         <translation>RECHERCHER</translation>
-    </message>
-    <message>
-        <source>[F10]</source>
-        <translation>[F10]</translation>
     </message>
     <message>
         <source>Customers [F10]</source>

@@ -89,12 +89,16 @@ namespace Keys {
 
 inline QWidget* focused()
 {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus)
-        focus = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-    if (!focus)
+    const auto keyboardOwner = []() -> QWidget* {
+        if (QWidget* focus = QApplication::focusWidget())
+            return focus;
+        return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    };
+    // A window manager gives the focus back a moment after a box closes: keys
+    // typed in that moment would reach no window of the program.
+    if (!keyboardOwner() && !QTest::qWaitFor([&] { return keyboardOwner() != nullptr; }, 5000))
         qFatal("no widget has the keyboard");
-    return focus;
+    return keyboardOwner();
 }
 
 // A person presses the key: well after the key before it.

@@ -13,6 +13,7 @@
 #include <QCompleter>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QFile>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -91,7 +92,6 @@ void parkAndReopen(SaleScreen& screen, const QString& name)
     answerPrompt(responder, name);
     click(screen.widget<QPushButton>("pushPayLater"));
     QVERIFY(responder.waitDone());
-    screen.activate();
     auto* tabs = screen.widget<QTabWidget>("tabWidget");
     tabs->setCurrentIndex(tabs->count() - 1);
     click(codeButton(screen, sale));
@@ -205,6 +205,7 @@ private slots:
     void scanAfterAnAction();
     void scanWhereverTheFocusIs_data();
     void scanWhereverTheFocusIs();
+    void scanAfterAClickOnTheLines();
     void tipsLetTheScanThrough_data();
     void tipsLetTheScanThrough();
     void tipWaitsForTheScanUnderWay();
@@ -212,6 +213,7 @@ private slots:
     void questionsDefaultToChangingNothing();
     void totalSaysWhichWayTheMoneyGoes_data();
     void totalSaysWhichWayTheMoneyGoes();
+    void linesGetTheRoom_data();
     void linesGetTheRoom();
     void fiftyScansAmongEveryAction();
 
@@ -1562,7 +1564,6 @@ void CposTest::scanAfterAnAction()
             return;
         break;
     }
-    screen.activate();
     Keys::scan(QStringLiteral("R1005"));
     QCOMPARE(screen.edit("lineBarcodeScannerInput")->text(), QString());
     QVERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
@@ -1618,6 +1619,22 @@ void CposTest::scanWhereverTheFocusIs()
     QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")).size(), 2);
 }
 
+// A click on the lines' table, which takes no focus, leaves it with the
+// screen itself: the next scan is a line all the same.
+void CposTest::scanAfterAClickOnTheLines()
+{
+    SaleScreen screen;
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    Keys::scan(QStringLiteral("123"));
+    QWidget* lines = screen.widget<QTableView>("tableViewItems")->viewport();
+    QTest::mouseClick(lines, Qt::LeftButton, Qt::NoModifier, QPoint(lines->width() - 5, lines->height() - 5));
+    QTRY_VERIFY(screen.pos->hasFocus());
+
+    Keys::scan(QStringLiteral("R1005"));
+    QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), QStringList({"123", "R1005"}));
+    QVERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+}
+
 void CposTest::tipsLetTheScanThrough_data()
 {
     QTest::addColumn<QString>("tip");
@@ -1655,8 +1672,7 @@ void CposTest::tipsLetTheScanThrough()
     QVERIFY(openAfterTheScan);
     const QStringList before = tip == QLatin1String("err_msg_13") ? QStringList() : QStringList("123");
     QTRY_COMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), before + QStringList("R1005"));
-    screen.activate();
-    QVERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
 }
 
 // A tip about to open while a scan is arriving waits for its end.
@@ -1757,21 +1773,68 @@ void CposTest::totalSaysWhichWayTheMoneyGoes()
     QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), QStringLiteral("TOTAL $"));
 }
 
-// On a 1366 x 768 till the table shows a customer's basket, not four or five
-// lines: the scanner field and the product search share a row.
+void CposTest::linesGetTheRoom_data()
+{
+    QTest::addColumn<QString>("language");
+    // German has the longest captions; Arabic runs right to left.
+    for (const char* language : {"English", "German", "Arabic"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// On a 1366 x 768 till, in a window under a title bar, the table shows a
+// customer's basket, not four or five lines; every function key and its name
+// still show whole.
 void CposTest::linesGetTheRoom()
 {
+    QFETCH(QString, language);
+    ProgramInLanguage program(language);
+    QVERIFY(program.loaded);
     SaleScreen screen;
-    screen.host.setGeometry(0, 0, 1366, 768);
-    QCoreApplication::processEvents();
+    // The program's own look, which the main window gives every screen it opens.
+    QFile theme(QStringLiteral(":/resources/stylesheets/WindowsStyleSheetLight.txt"));
+    QVERIFY(theme.open(QIODevice::ReadOnly));
+    screen.host.setStyleSheet(QString::fromUtf8(theme.readAll()));
+    // Twelve lines, more than the table has room for.
+    for (int i = 0; i < 12; ++i)
+        screen.enter(i % 2 ? QStringLiteral("123") : QStringLiteral("R1005"));
+    // A window manager's title bar, where the platform draws none.
+    const int titleBar = qMax(30, screen.host.frameGeometry().height() - screen.host.geometry().height());
+    screen.host.setGeometry(0, titleBar, 1366, 768 - titleBar);
+    // A window manager answers the resize on its own time.
+    QTRY_COMPARE(screen.host.size(), QSize(1366, 768 - titleBar));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+
     auto* lines = screen.widget<QTableView>("tableViewItems");
-    QVERIFY2(lines->viewport()->height() >= 6 * lines->verticalHeader()->defaultSectionSize(),
-             qPrintable(QString::number(lines->viewport()->height())));
+    QVERIFY(lines->verticalScrollBar()->maximum() > 0);
+    int wholeLines = 0;
+    for (int row = 0; row < lines->model()->rowCount(); ++row) {
+        const int top = lines->rowViewportPosition(row);
+        wholeLines += top >= 0 && top + lines->rowHeight(row) <= lines->viewport()->height();
+    }
+    QVERIFY2(wholeLines >= 5, qPrintable(QString::number(wholeLines)));
     // The totals keep the height their text needs.
     for (const char* name : {"lineEditTotal", "lineEditPaid", "lineEditChange", "lineEditTax"}) {
         const QLineEdit* field = screen.edit(name);
         QVERIFY2(field->height() >= field->sizeHint().height(), name);
+    }
+    QVERIFY(!screen.pos->horizontalScrollBar()->isVisible());
+    QVERIFY(!screen.pos->verticalScrollBar()->isVisible());
+    const QRect window = screen.host.rect();
+    for (QWidget* key : screen.widget<QWidget>("groupBox_8")->findChildren<QWidget*>()) {
+        auto* button = qobject_cast<QPushButton*>(key);
+        auto* caption = qobject_cast<QLabel*>(key);
+        if (!button && !caption)
+            continue;
+        QVERIFY2(window.contains(QRect(key->mapTo(&screen.host, QPoint(0, 0)), key->size())),
+                 qPrintable(key->objectName()));
+        // Each button names its key.
+        if (button && !button->shortcut().isEmpty())
+            QCOMPARE(button->text(), button->shortcut().toString());
+        const QSize needed = caption ? caption->minimumSizeHint() : button->minimumSizeHint();
+        QVERIFY2(key->width() >= needed.width() && key->height() >= needed.height(),
+                 qPrintable(QStringLiteral("%1: %2 x %3 for %4 x %5").arg(key->objectName()).arg(key->width())
+                                .arg(key->height()).arg(needed.width()).arg(needed.height())));
     }
 }
 
@@ -1827,7 +1890,6 @@ void CposTest::fiftyScansAmongEveryAction()
                 expected[sale] << QStringLiteral("R1005");
                 QTRY_COMPARE(storedSales(*m_fixture).value(sale), expected[sale]);
             }
-            screen.activate();
             break;
         }
         case 5: {
@@ -1851,14 +1913,14 @@ void CposTest::fiftyScansAmongEveryAction()
             responder.answer(QMessageBox::Yes);
             Keys::press(Qt::Key_F2);
             QVERIFY(responder.waitDone());
-            screen.activate();
             paid[sale] = QStringLiteral("0");
             break;
         }
         default:
             break;
         }
-        QVERIFY2(screen.edit("lineBarcodeScannerInput")->hasFocus(), qPrintable(QString::number(i)));
+        // After a box, the screen's window takes the keyboard back by itself.
+        QTRY_VERIFY2(screen.edit("lineBarcodeScannerInput")->hasFocus(), qPrintable(QString::number(i)));
     }
     QCOMPARE(scans, 50);
     QCOMPARE(storedSales(*m_fixture), expected);
