@@ -3,6 +3,7 @@
 
 #include "pos/cpos.h"
 
+#include "foundation/listscreen.h"
 #include "foundation/progress.h"
 #include "foundation/reportparameterdialog.h"
 #include "foundation/tillvanedialog.h"
@@ -11,7 +12,6 @@
 
 #include <QAbstractItemModel>
 #include <QCompleter>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -85,17 +85,14 @@ void CPOS::on_pushButtonLookUp_clicked()
     busy.show();
     processEventsWithoutInput(5);
 
-    auto* host = new TillvaneDialog(this);
-    auto* layout = new QGridLayout(host);
-    host->resize(950, 600);
-    host->setModal(true);
-    auto* picker = new InventoryManagement(host, true);
-    layout->addWidget(picker);
+    std::unique_ptr<TillvaneDialog> host = newPickerHost(this, QSize(950, 600));
+    auto* picker = new InventoryManagement(host.get(), true);
+    host->layout()->addWidget(picker);
 
     busy.hide();
-    execWithNumberPad(host);
+    execWithNumberPad(host.get());
     ui->lineEditBarCode->setText(picker->selectedBarcode());
-    delete host;
+    host.reset();
     showPickedProduct();
 }
 
