@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -145,14 +146,24 @@ public:
         if (text.isEmpty())
             return 0;
         if (m_margins < 0)
-            m_margins = m_view->sizeHintForIndex(index).width() - m_metrics.horizontalAdvance(text);
+            m_margins = m_view->sizeHintForIndex(index).width() - advance(text);
         // One pixel for the rounding of the advance, which the delegate would elide.
-        return m_metrics.horizontalAdvance(text) + m_margins + 1;
+        return advance(text) + m_margins + 1;
     }
 
 private:
+    // Names, prices and dates repeat down a column: each is shaped once.
+    int advance(const QString& text)
+    {
+        auto known = m_advances.constFind(text);
+        if (known == m_advances.cend())
+            known = m_advances.insert(text, m_metrics.horizontalAdvance(text));
+        return *known;
+    }
+
     const QTableView* m_view;
     QFontMetrics m_metrics;
+    QHash<QString, int> m_advances;
     int m_margins = -1;
 };
 
