@@ -86,7 +86,6 @@ private:
     QVariantList m_values;
     std::unique_ptr<SqlCall> m_firstPage; // the first page
     std::unique_ptr<SqlCall> m_nextPage;  // the page after a key
-    QString m_nextStatement;              // its statement, prepared when needed
     QString m_restStatement;              // every row after a key, prepared when needed
     QString m_wholeStatement;             // every row, in order
     QString m_countStatement;             // the number of every row

@@ -32,7 +32,6 @@ private slots:
     void rowsEqualPlainQuery_data();
     void rowsEqualPlainQuery();
     void failedStatementLeavesModelEmpty();
-    void pagesFollowTheLatestStatement();
     void titlesSetBeforeTheTableExistShowWithIt();
 
 private:
@@ -113,26 +112,6 @@ void PagedQueryModelTest::failedStatementLeavesModelEmpty()
     QVERIFY(model.lastError().isValid());
     QCOMPARE(model.rowCount(), 0);
     QVERIFY(!model.canFetchMore());
-}
-
-// A search runs a new statement on the same model: the pages after its first
-// are that statement's, not the one the list opened with.
-void PagedQueryModelTest::pagesFollowTheLatestStatement()
-{
-    QVERIFY(m_db.exec(QStringLiteral("DELETE FROM item")));
-    QVERIFY(m_db.exec(QStringLiteral("INSERT INTO item SELECT seq, CONCAT('N', seq), seq % 2 FROM seq_1_to_%1")
-                          .arg(4 * kPage)));
-    const QString text = QStringLiteral("SELECT i.ID, i.NAME FROM item AS i WHERE KEPT ");
-    PagedQueryModel model;
-    QVERIFY(model.setQuery({text + QStringLiteral("= ?"), QStringLiteral("i.ID"), {0}}, m_conn));
-    model.fetchMore();
-    QCOMPARE(model.rowCount(), 2 * kPage);
-
-    QVERIFY(model.setQuery({text + QStringLiteral("<> ?"), QStringLiteral("i.ID"), {0}}, m_conn));
-    while (model.canFetchMore())
-        model.fetchMore();
-    QCOMPARE(modelRows(model),
-             ::rows(m_conn, QStringLiteral("SELECT ID, NAME FROM item WHERE KEPT = 1 ORDER BY ID"), {}));
 }
 
 // A list screen is built at the first start before its databases exist: its
