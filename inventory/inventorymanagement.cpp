@@ -51,10 +51,12 @@ InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
     QScroller::grabGesture(ui->tableViewItems->viewport(), QScroller::LeftMouseButtonGesture);
 
     inventoryModel = new InventoryModel(this);
-    // The first page brings the columns for their titles: no statement of its own.
+    // A statement without rows, so that the columns exist for their titles. The
+    // rows follow once the table is set up: set up over rows already read, the
+    // table left the program measurably slower after the list had opened.
     QSqlDatabase db = *DatabaseManager::instance()->inventoryDatabase();
     currentQuery = stockListStatement(db, StockSearch());
-    inventoryModel->setQuery(currentQuery, db);
+    inventoryModel->setColumns(currentQuery, db);
 
     QTableView* table = ui->tableViewItems;
     const ListForm form{table, ui->checkEnableSorting, ui->frame_search, ui->group_image, ui->push_show, ui->labelImage};
@@ -96,6 +98,7 @@ InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
     ui->dateEditExpiry->setDate(QDate::currentDate());
     setDateDisplayFormat(ui->dateEditExpiry, AppContext::instance()->dateFormat());
 
+    reloadCurrentQuery();
     // The count is of the whole table, not of the rows shown.
     applySortingRule(tableRowCount(db, QStringLiteral("tblInventory")));
 
