@@ -162,7 +162,7 @@ double median(QVector<double> values)
 
 // A bare table of the texts and titles the list's table holds, from its
 // construction to its first paint: what Qt itself takes to show those rows.
-qint64 bareTableMs(const QAbstractItemModel* shown)
+double bareTableMs(const QAbstractItemModel* shown)
 {
     QStandardItemModel copy(shown->rowCount(), shown->columnCount());
     for (int column = 0; column < shown->columnCount(); ++column) {
@@ -177,7 +177,8 @@ qint64 bareTableMs(const QAbstractItemModel* shown)
     PaintWatch watch(table.viewport(), clock);
     table.resize(1280, 800);
     table.show();
-    return watch.waitForPaint();
+    watch.waitForPaint();
+    return watch.paintedMs();
 }
 
 // Opens the screen, waits for its first paint, then searches with the text in
@@ -207,7 +208,8 @@ void measure(Figures& figures, const char* tableName, const char* fieldName, con
     PaintWatch openWatch(table->viewport(), clock);
     screen->resize(1280, 800);
     screen->show();
-    const qint64 opened = openWatch.waitForPaint();
+    openWatch.waitForPaint();
+    const double opened = openWatch.paintedMs();
     figures.rowsAfterOpen = table->model()->rowCount();
     if (log)
         figures.openStatements = log->stop();
@@ -222,7 +224,8 @@ void measure(Figures& figures, const char* tableName, const char* fieldName, con
         log->start();
     clock.restart();
     QMetaObject::invokeMethod(screen, "on_buttonSearch_clicked");
-    const qint64 searched = searchWatch.waitForPaint();
+    searchWatch.waitForPaint();
+    const double searched = searchWatch.paintedMs();
     figures.rowsFound = table->model()->rowCount();
     if (log)
         figures.searchStatements = log->stop();
@@ -253,7 +256,7 @@ double floorMs(QSqlDatabase db, const QStringList& statements)
 
 QString ms(double value)
 {
-    return QString::number(value, 'f', 1).rightJustified(8) + QStringLiteral(" ms");
+    return QString::number(value, 'f', 2).rightJustified(8) + QStringLiteral(" ms");
 }
 
 void report(QSqlDatabase db, const char* name, const Figures& figures)
@@ -263,7 +266,7 @@ void report(QSqlDatabase db, const char* name, const Figures& figures)
     out << QString::fromLatin1(name).leftJustified(14) << "open to first paint " << ms(open) << " (spread "
         << ms(*std::min_element(figures.open.cbegin(), figures.open.cend())) << " to "
         << ms(*std::max_element(figures.open.cbegin(), figures.open.cend())) << "; a bare table of its rows "
-        << ms(bare) << ", ratio " << QString::number(bare > 0 ? open / bare : 0, 'f', 1) << ")  (SQL alone "
+        << ms(bare) << ", ratio " << QString::number(bare > 0 ? open / bare : 0, 'f', 2) << ")  (SQL alone "
         << ms(floorMs(db, figures.openStatements)) << ", " << figures.openStatements.size()
         << " statements)   search of " << figures.rowsFound << " rows " << ms(median(figures.search))
         << "  (SQL alone " << ms(floorMs(db, figures.searchStatements)) << ", " << figures.searchStatements.size()
@@ -342,7 +345,7 @@ int main(int argc, char** argv)
             return 1;
         out << Qt::endl
             << products << " products, " << batches << " stock batches (filled in " << fillClock.elapsed()
-            << " ms); medians of " << kRuns << " runs" << Qt::endl;
+            << " ms); medians of " << kRuns << " runs; load " << machineLoad() << Qt::endl;
 
         Figures stock;
         Figures stockByProduct;
@@ -372,7 +375,7 @@ int main(int argc, char** argv)
             << Qt::endl;
         report(db, "Stock list", stockByProduct);
         report(db, "Stock list", stockByVendor);
-        out << "Resident memory after the runs: " << residentMemory() << Qt::endl;
+        out << "Resident memory after the runs: " << residentMemory() << "; load " << machineLoad() << Qt::endl;
         out << "Statements of the stock list" << Qt::endl;
         listStatements(db, "open", stock.openStatements);
         listStatements(db, "search by stock code", stock.searchStatements);

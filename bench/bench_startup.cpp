@@ -104,6 +104,7 @@ int main(int argc, char** argv)
 
     QVector<qint64> program;
     QVector<qint64> bare;
+    const QString loadBefore = machineLoad();
     for (int run = 0; run < kRuns; ++run) {
         bare << startToPaint(QCoreApplication::applicationDirPath() + QStringLiteral("/baredialog"), {});
         program << startToPaint(QCoreApplication::applicationFilePath(), {QStringLiteral("program")});
@@ -117,6 +118,6 @@ int main(int argc, char** argv)
     benchOut() << "Start to painted login dialog: " << programMs << " ms (" << spread(program)
         << "); bare Qt dialog process: " << bareMs << " ms (" << spread(bare) << "); ratio "
         << QString::number(bareMs > 0 ? double(programMs) / bareMs : 0, 'f', 2) << " (medians of "
-        << kRuns << ")" << Qt::endl;
+        << kRuns << "; load " << loadBefore << " before the runs, " << machineLoad() << " after)" << Qt::endl;
     return 0;
 }

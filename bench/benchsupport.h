@@ -67,6 +67,8 @@ public:
         m_viewport->removeEventFilter(this);
         return m_painted ? m_paintedAt : -1;
     }
+    // The same to the microsecond, after waitForPaint(): lists paint in a few milliseconds.
+    double paintedMs() const { return m_painted ? m_paintedNs / 1e6 : -1; }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
@@ -74,6 +76,7 @@ protected:
         if (object == m_viewport && event->type() == QEvent::Paint && !m_painted) {
             m_painted = true;
             m_paintedAt = m_clock.elapsed();
+            m_paintedNs = m_clock.nsecsElapsed();
             m_loop.quit();
         }
         return false;
@@ -85,7 +88,18 @@ private:
     QEventLoop m_loop;
     bool m_painted = false;
     qint64 m_paintedAt = 0;
+    qint64 m_paintedNs = 0;
 };
+
+// The machine's load averages over 1, 5 and 15 minutes, as /proc/loadavg gives them.
+inline QString machineLoad()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    const QList<QByteArray> fields = file.readAll().split(' ');
+    return QString::fromLatin1(fields.mid(0, 3).join(' '));
+}
 
 // A figure of the process's /proc status ("VmHWM:", "VmRSS:") in MiB.
 inline double processStatusMib(const char* field)

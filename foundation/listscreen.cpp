@@ -14,11 +14,13 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 ListScreen::ListScreen(QWidget* parent, bool picker)
@@ -114,6 +116,60 @@ void ListScreen::applyColumnChoice(QTableView* view, const ColumnVisibilityList&
     fitColumns(view);
 }
 
+namespace {
+
+// A cell the delegate draws as one line of plain text: such a cell is as wide
+// as its text's advance plus the style's margins around it.
+bool isPlainText(const QModelIndex& index, const QString& text)
+{
+    return !text.contains(QLatin1Char('\n')) && !index.data(Qt::DecorationRole).isValid()
+        && !index.data(Qt::CheckStateRole).isValid() && !index.data(Qt::FontRole).isValid();
+}
+
+// Measures the cells of one view: a text's advance costs a fraction of the
+// delegate's size hint, which lays each text out; the margins are taken once
+// from a size hint of the delegate itself.
+class CellMeasure
+{
+public:
+    explicit CellMeasure(const QTableView* view)
+        : m_view(view)
+        , m_metrics(view->font())
+    {
+    }
+
+    int width(const QModelIndex& index)
+    {
+        const auto* delegate = qobject_cast<const QStyledItemDelegate*>(m_view->itemDelegate(index));
+        const QString text = delegate ? delegate->displayText(index.data(), m_view->locale()) : QString();
+        if (!delegate || !isPlainText(index, text))
+            return m_view->sizeHintForIndex(index).width();
+        if (text.isEmpty())
+            return 0;
+        if (m_margins < 0)
+            m_margins = m_view->sizeHintForIndex(index).width() - advance(text);
+        // One pixel for the rounding of the advance, which the delegate would elide.
+        return advance(text) + m_margins + 1;
+    }
+
+private:
+    // Names, prices and dates repeat down a column: each is shaped once.
+    int advance(const QString& text)
+    {
+        auto known = m_advances.constFind(text);
+        if (known == m_advances.cend())
+            known = m_advances.insert(text, m_metrics.horizontalAdvance(text));
+        return *known;
+    }
+
+    const QTableView* m_view;
+    QFontMetrics m_metrics;
+    QHash<QString, int> m_advances;
+    int m_margins = -1;
+};
+
+} // namespace
+
 // Measuring every cell of the rows read (a page holds 256) spent most of a
 // list's opening on shaping their texts.
 void ListScreen::fitColumns(QTableView* view)
@@ -125,12 +181,13 @@ void ListScreen::fitColumns(QTableView* view)
     const int last = qMin(model->rowCount(), first + height / rowHeight + 1);
     const int grid = view->showGrid() ? 1 : 0;
     QHeaderView* header = view->horizontalHeader();
+    CellMeasure cells(view);
     for (int column = 0; column < model->columnCount(); ++column) {
         if (view->isColumnHidden(column))
             continue;
         int width = header->sectionSizeHint(column);
         for (int row = first; row < last; ++row)
-            width = qMax(width, view->sizeHintForIndex(model->index(row, column)).width() + grid);
+            width = qMax(width, cells.width(model->index(row, column)) + grid);
         header->resizeSection(column, width);
     }
 }

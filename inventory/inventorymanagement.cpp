@@ -51,10 +51,12 @@ InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
     QScroller::grabGesture(ui->tableViewItems->viewport(), QScroller::LeftMouseButtonGesture);
 
     inventoryModel = new InventoryModel(this);
-    // A statement without rows, so that the columns exist for their titles.
+    // A statement without rows, so that the columns exist for their titles. The
+    // rows follow once the table is set up: set up over rows already read, the
+    // table left the program measurably slower after the list had opened.
     QSqlDatabase db = *DatabaseManager::instance()->inventoryDatabase();
-    inventoryModel->setColumns(stockListStatement(db, StockSearch()), db);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    currentQuery = stockListStatement(db, StockSearch());
+    inventoryModel->setColumns(currentQuery, db);
 
     QTableView* table = ui->tableViewItems;
     const ListForm form{table, ui->checkEnableSorting, ui->frame_search, ui->group_image, ui->push_show, ui->labelImage};
@@ -96,15 +98,15 @@ InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
     ui->dateEditExpiry->setDate(QDate::currentDate());
     setDateDisplayFormat(ui->dateEditExpiry, AppContext::instance()->dateFormat());
 
-    on_buttonShowAll_clicked();
+    reloadCurrentQuery();
     // The count is of the whole table, not of the rows shown.
-    applySortingRule(tableRowCount(*DatabaseManager::instance()->inventoryDatabase(), QStringLiteral("tblInventory")));
+    applySortingRule(tableRowCount(db, QStringLiteral("tblInventory")));
 
     ui->labelStatus->setStyleSheet(QStringLiteral("QLabel { font-size: 20px; }"));
     QTimer::singleShot(500, this, &InventoryManagement::on_AdjustImageSize);
     auto* ctrlB = new QShortcut(QKeySequence(QStringLiteral("Ctrl+B")), this);
     connect(ctrlB, &QShortcut::activated, this, &InventoryManagement::on_CtrlB);
-    applyColumnChoice();
+    applyColumnChoice(); // fits the columns once, to the rows as they open
     ui->editName->setFocus();
 }
 

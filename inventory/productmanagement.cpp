@@ -74,8 +74,6 @@ ProductManagement::ProductManagement(QWidget* parent, bool selectionMode)
 
     imagesFolder = AppContext::instance()->settings->value(QStringLiteral("IMAGES_FOLDER"), QString()).toString();
 
-    on_buttonShowAll_clicked();
-
     applySortingRule(tableRowCount(db, QStringLiteral("tblProducts")));
 
     ui->labelStatus->setText(tr("PRODUCT MANAGEMENT"));
@@ -91,7 +89,7 @@ ProductManagement::ProductManagement(QWidget* parent, bool selectionMode)
     auto* ctrlB = new QShortcut(QKeySequence(QStringLiteral("Ctrl+B")), this);
     connect(ctrlB, &QShortcut::activated, this, &ProductManagement::on_CtrlB);
 
-    applyColumnVisibility();
+    applyColumnVisibility(); // fits the columns once, to the rows as they open
     ui->lineEditCategory->setFocus();
 }
 
@@ -105,7 +103,8 @@ ProductManagement::~ProductManagement()
 void ProductManagement::setUpProductList(const QSqlDatabase& db)
 {
     auto* products = new ProductModel(this);
-    products->setColumns(productListStatement(QString(), QString(), QString()), db);
+    // Every product's first page, which brings the columns for their titles.
+    products->setQuery(productListStatement(QString(), QString(), QString()), db);
 
     const ListForm form{ui->tableViewProducts, ui->checkEnableSorting, ui->frame_search, ui->group_image, ui->push_show, ui->labelImage};
     setUpList(form, products, ProductListColumn::Category, &AppContext::instance()->productColumns);
@@ -137,7 +136,6 @@ void ProductManagement::setUpProductList(const QSqlDatabase& db)
     productView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     productView->horizontalHeader()->setStretchLastSection(true);
     productView->setAlternatingRowColors(true);
-    fitColumns(productView);
     connect(productView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         &ProductManagement::OnProductSeleted);
     connect(productView, &QAbstractItemView::doubleClicked, this, &ProductManagement::OnRowDoubleClicked);

@@ -25,8 +25,8 @@ ExpenseManagement::ExpenseManagement(QWidget* parent)
     ui->dateEditExpenseDate->setDate(QDate::currentDate());
 
     model = new MySqlTableModel(this);
-    // A statement without rows, so that the columns exist for their titles.
-    model->setColumns(ExpenseStore::listStatement({}), inventory());
+    // Every expense's first page, which brings the columns for their titles.
+    model->setQuery(ExpenseStore::listStatement({}), inventory());
     using namespace ExpenseColumn;
     ListForm form;
     form.table = ui->tableViewExpenses;
@@ -44,8 +44,8 @@ ExpenseManagement::ExpenseManagement(QWidget* parent)
             SLOT(OnExpenseSeleted()));
     connect(ui->tableViewExpenses, SIGNAL(doubleClicked(QModelIndex)), this, SLOT(OnRowDoubleClicked(QModelIndex)));
 
-    on_buttonShowAll_clicked();
     applySortingRule(tableRowCount(inventory(), QStringLiteral("tblExpenses")));
+    fitColumns(ui->tableViewExpenses);
     ui->lineEditCategory->setFocus();
 }
 

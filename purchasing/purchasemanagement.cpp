@@ -70,7 +70,6 @@ PurchaseManagement::PurchaseManagement(QWidget* parent)
     connect(ui->tableViewItems->selectionModel(), SIGNAL(currentRowChanged(QModelIndex, QModelIndex)), this,
             SLOT(OnItemSeleted()));
 
-    on_buttonShowAll_clicked();
     for (QDateEdit* edit : {ui->dateDelivery, ui->dateSent}) {
         edit->setDate(QDate::currentDate());
         setDateDisplayFormat(edit, AppContext::instance()->dateFormat());
@@ -78,6 +77,7 @@ PurchaseManagement::PurchaseManagement(QWidget* parent)
     fillCombos();
     // The count is of the whole table, not of the rows shown.
     applySortingRule(tableRowCount(inventory(), QStringLiteral("tblPOrders")));
+    fitColumns(ui->tableViewItems);
     ui->labelStatus->setStyleSheet(QStringLiteral("QLabel { font-size: 20px; }"));
     ui->editName->setFocus();
 }
@@ -87,10 +87,11 @@ PurchaseManagement::~PurchaseManagement()
     delete ui;
 }
 
-// The headers need the columns, taken before the first listing.
+// The headers need the columns, which every order's first page brings.
 void PurchaseManagement::setUpTable()
 {
-    model->setColumns(baseQuery, inventory());
+    currentQuery = baseQuery;
+    model->setQuery(currentQuery, inventory());
     QTableView* table = ui->tableViewItems;
     ListForm form;
     form.table = table;

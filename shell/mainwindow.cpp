@@ -56,6 +56,7 @@
 #include <QScroller>
 #include <QSettings>
 #include <QTextStream>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 
@@ -197,6 +198,40 @@ void setLazyIcons(QObject* window)
     for (const auto& icon : kIcons)
         window->findChild<QObject*>(QLatin1String(icon.object))->setProperty("icon", lazyIcon(QLatin1String(icon.path)));
 }
+
+// Shows the main window maximized once the first window of the start (a
+// dialog over it, the login mostly) has painted: the dialog is on the screen
+// without waiting for the main window's menus, tool bars and their icons to be
+// laid out and drawn behind it.
+class ShowAfterFirstDialog : public QObject
+{
+public:
+    explicit ShowAfterFirstDialog(QWidget* window)
+        : QObject(window)
+        , m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && object->isWidgetType()
+            && static_cast<QWidget*>(object)->window() != m_window) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, m_window, [window = m_window] { showMainWindow(window); });
+        }
+        return false;
+    }
+
+    static void showMainWindow(QWidget* window)
+    {
+        if (!window->isVisible())
+            window->showMaximized();
+    }
+
+private:
+    QWidget* m_window;
+};
 
 QString readTextResource(const QString& path, bool* ok)
 {
@@ -580,17 +615,16 @@ void MainWindow::applyTheme(const QString& theme)
         ui->action_Light_Theme->setEnabled(theme != QLatin1String("light"));
         ui->action_No_Theme->setEnabled(theme != QLatin1String("no_theme"));
     }
-    if (theme == QLatin1String("no_theme")) {
-        setStyleSheet(QString());
-    } else {
-        bool ok = false;
-        const QString sheet = readTextResource(theme == QLatin1String("dark")
-                                                   ? QStringLiteral(":/resources/stylesheets/WindowsStyleSheet.txt")
-                                                   : QStringLiteral(":/resources/stylesheets/WindowsStyleSheetLight.txt"),
-                                               &ok);
-        if (ok)
-            setStyleSheet(sheet);
-    }
+    bool ok = true;
+    const QString sheet = theme == QLatin1String("no_theme")
+        ? QString()
+        : readTextResource(theme == QLatin1String("dark")
+                               ? QStringLiteral(":/resources/stylesheets/WindowsStyleSheet.txt")
+                               : QStringLiteral(":/resources/stylesheets/WindowsStyleSheetLight.txt"),
+                           &ok);
+    // The same sheet set again would polish every widget of the window anew.
+    if (ok && sheet != styleSheet())
+        setStyleSheet(sheet);
     AppContext::instance()->settings->setValue(QStringLiteral("theme"), theme);
     AppContext::instance()->m_theme = theme;
 }
@@ -714,7 +748,6 @@ void MainWindow::lockUi()
         bar->setEnabled(false);
     ui->menuReports->setEnabled(false);
     ui->menuSales->setEnabled(false);
-    showMaximized();
 }
 
 void MainWindow::enableUi()
@@ -746,6 +779,7 @@ void MainWindow::toggleLoginActions()
 void MainWindow::startUp()
 {
     lockUi();
+    auto* showLater = new ShowAfterFirstDialog(this);
     applyThemeFromSettings();
     QSettings* settings = AppContext::instance()->settings;
     if (settings->value(QStringLiteral("SHOW_WELCOME"), 1).toInt() != 0) {
@@ -757,6 +791,9 @@ void MainWindow::startUp()
         runFirstStart();
     AppContext::instance()->mainWindow = this;
     on_actionLogin_triggered();
+    // The start's dialogs closed before the window had shown.
+    delete showLater;
+    ShowAfterFirstDialog::showMainWindow(this);
 }
 
 void MainWindow::runFirstStart()

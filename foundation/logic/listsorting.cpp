@@ -4,8 +4,9 @@
 
 int tableRowCount(const QSqlDatabase& db, const QString& table)
 {
-    SqlCall count(db,
-        QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM ") + table + QStringLiteral(" LIMIT ")
-            + QString::number(kSortedListLimit) + QStringLiteral(") AS counted"));
+    // One round trip: the list opens with it, where a prepared call takes three.
+    DirectCall count(db,
+        QByteArrayLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM ") + table.toLatin1() + QByteArrayLiteral(" LIMIT ")
+            + QByteArray::number(kSortedListLimit) + QByteArrayLiteral(") AS counted"));
     return count.exec() && count.next() ? count.value(0).toInt() : 0;
 }

@@ -68,6 +68,8 @@ private slots:
     void missingPictureTextDoesNotStick();
     void barcodesCheckItsModule();
     void columnsFitTheRowsOnScreen();
+    void cellsFitWithoutEliding_data();
+    void cellsFitWithoutEliding();
 
 private:
     TestDatabase db{QStringLiteral("lists")};
@@ -428,6 +430,37 @@ void InventoryManagementTest::columnsFitTheRowsOnScreen()
     child<QLineEdit>(screen, "editCode")->setText(QStringLiteral("S1000"));
     child<QPushButton>(screen, "buttonSearch")->click();
     QVERIFY(view->columnWidth(location) >= textWidth(farText));
+}
+
+void InventoryManagementTest::cellsFitWithoutEliding_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::newRow("narrow letters") << QStringLiteral("Shelf iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii");
+    QTest::newRow("wide letters") << QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    QTest::newRow("kerned pairs") << QStringLiteral("AVAVAV Tower, WAVE Yard, LTA Floor");
+    QTest::newRow("joined right to left") << QStringLiteral("مخزن الطابق الأول بجانب الباب الخلفي");
+    QTest::newRow("combining marks") << QStringLiteral("भंडार कक्ष दो, पिछला दरवाज़ा, ऊपरी शेल्फ़");
+}
+
+// A fitted column is as wide as the table's own delegate wants each cell on
+// screen, whatever its letters: a cell narrower than that is cut short with "...".
+void InventoryManagementTest::cellsFitWithoutEliding()
+{
+    QFETCH(QString, location);
+    QVERIFY(addStock(conn, productId, QStringLiteral("S-far")) > 0);
+    QSqlQuery update(conn);
+    update.prepare(QStringLiteral("UPDATE tblInventory SET STORAGE_LOCATION = ? WHERE BAR_CODE = 'S-far'"));
+    update.addBindValue(location);
+    QVERIFY(update.exec());
+
+    InventoryManagement screen(nullptr, false);
+    QTableView* view = table(screen);
+    const int column = 9;
+    const QModelIndex cell = view->model()->index(rowOf(screen, QStringLiteral("S-far")).row(), column);
+    QCOMPARE(cell.data().toString(), location);
+    const int wanted = view->sizeHintForIndex(cell).width() + (view->showGrid() ? 1 : 0);
+    QVERIFY2(view->columnWidth(column) >= wanted,
+             qPrintable(QStringLiteral("%1 < %2").arg(view->columnWidth(column)).arg(wanted)));
 }
 
 TILLVANE_TEST_MAIN(InventoryManagementTest)

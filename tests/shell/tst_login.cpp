@@ -88,6 +88,7 @@ private slots:
     void noAdministratorOnlyCreatesOne_data();
     void noAdministratorOnlyCreatesOne();
     void cancelKeepsLockedThenLogin();
+    void windowShowsBehindThePaintedLogin();
     void logoutStartsOver();
     void changeDatabaseStartsOver();
     void changeDatabaseNeedsServerLogin_data();
@@ -324,6 +325,52 @@ void LoginTest::cancelKeepsLockedThenLogin()
     QCOMPARE(AppContext::instance()->roleId, QStringLiteral("2"));
     QCOMPARE(AppContext::instance()->permittedModules, QList<int>{0});
     QVERIFY(unlocked(window));
+}
+
+namespace {
+
+// The windows in the order of their first paint.
+class FirstPaints : public QObject
+{
+public:
+    FirstPaints() { qApp->installEventFilter(this); }
+    ~FirstPaints() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && object->isWidgetType()) {
+            const QString name = QString::fromLatin1(static_cast<QWidget*>(object)->window()->metaObject()->className());
+            if (!windows.contains(name))
+                windows << name;
+        }
+        return false;
+    }
+
+    QStringList windows;
+};
+
+} // namespace
+
+// The login is on the screen first; the locked window then shows maximized
+// behind it, without the login being answered.
+void LoginTest::windowShowsBehindThePaintedLogin()
+{
+    activate(m_shop);
+    FirstPaints paints;
+    ModalResponder responder;
+    bool shownBehind = false;
+    responder.answerWith([&shownBehind](QWidget* login) {
+        QWidget* window = login->parentWidget();
+        shownBehind = QTest::qWaitFor([window] { return window->isVisible() && window->isMaximized(); }, 5000);
+        login->findChild<QPushButton*>(QStringLiteral("buttonCancel"))->click();
+    });
+    MainWindow window;
+    QVERIFY(responder.waitDone());
+    QVERIFY(shownBehind);
+    QVERIFY(window.isVisible() && window.isMaximized());
+    QVERIFY(locked(window));
+    QCOMPARE(paints.windows.value(0), QStringLiteral("LoginDialog"));
+    QVERIFY(paints.windows.contains(QStringLiteral("MainWindow")));
 }
 
 void LoginTest::logoutStartsOver()
