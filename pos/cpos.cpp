@@ -241,16 +241,11 @@ void CPOS::readSettings()
 
 void CPOS::setupPaymentStatusCombos()
 {
-    const QColor backgrounds[] = {Qt::red, QColor(97, 173, 226, 255), Qt::green};
+    const QList<QColor> backgrounds{Qt::red, QColor(97, 173, 226, 255), Qt::green};
     const QStringList statuses{tr("NOT PAID"), tr("PARTIALLY PAID"), tr("PAID")};
     for (QComboBox* combo : {ui->comboInvoiceStatus, ui->comboReceiptStatus}) {
-        combo->addItems(statuses);
+        addColouredItems(combo, statuses, backgrounds);
         combo->setCurrentIndex(0);
-        for (int index = 0; index < statuses.size(); ++index) {
-            combo->setItemData(index, backgrounds[index], Qt::BackgroundRole);
-            combo->setItemData(index, QColor(Qt::white), Qt::ForegroundRole);
-        }
-        showItemColours(combo);
     }
 }
 

@@ -90,13 +90,9 @@ QString SalesManagement::selectedTransactionId() const
 
 void SalesManagement::setUpFilters()
 {
-    ui->comboInvoiceStatus->addItems({tr("NONE"), tr("NOT PAID"), tr("PARTIALLY PAID"), tr("PAID")});
-    const QColor backgrounds[] = {Qt::red, QColor(97, 173, 226), Qt::green};
-    for (int item = 1; item <= 3; ++item) {
-        ui->comboInvoiceStatus->setItemData(item, backgrounds[item - 1], Qt::BackgroundRole);
-        ui->comboInvoiceStatus->setItemData(item, QColor(Qt::white), Qt::ForegroundRole);
-    }
-    showItemColours(ui->comboInvoiceStatus);
+    ui->comboInvoiceStatus->addItem(tr("NONE"));
+    addColouredItems(ui->comboInvoiceStatus, {tr("NOT PAID"), tr("PARTIALLY PAID"), tr("PAID")},
+                     {Qt::red, QColor(97, 173, 226), Qt::green});
     ui->comboFilter->addItems({tr("NONE"), tr("SALES RECEIPTS"), tr("SALES INVOICES")});
 }
 

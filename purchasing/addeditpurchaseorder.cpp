@@ -29,6 +29,8 @@
 #include <QSqlTableModel>
 #include <QTimer>
 
+#include <iterator>
+
 namespace {
 
 const int kPurchaseManagementModule = 4;
@@ -51,12 +53,10 @@ QString statusText(int status)
 // The combo's items in value order, white on their colour.
 template <size_t N> void fillColoured(QComboBox* combo, const char* (*text)(int), const QColor (&colours)[N])
 {
-    for (int value = 0; value < int(N); ++value) {
-        combo->addItem(AddEditPurchaseOrder::tr(text(value)));
-        combo->setItemData(value, colours[value], Qt::BackgroundRole);
-        combo->setItemData(value, QColor(Qt::white), Qt::ForegroundRole);
-    }
-    showItemColours(combo);
+    QStringList texts;
+    for (int value = 0; value < int(N); ++value)
+        texts << AddEditPurchaseOrder::tr(text(value));
+    addColouredItems(combo, texts, QList<QColor>(std::begin(colours), std::end(colours)));
 }
 
 } // namespace

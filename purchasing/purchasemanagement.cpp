@@ -45,12 +45,10 @@ void fillStatusCombo(QComboBox* combo, const char* (*text)(int), const QList<QCo
     // No style until the user picks an index.
     const QSignalBlocker quiet(combo);
     combo->addItem(PurchaseManagement::tr("NONE"));
-    for (int value = 0; value < colours.size(); ++value) {
-        combo->addItem(QCoreApplication::translate("AddEditPurchaseOrder", text(value)));
-        combo->setItemData(value + 1, colours.at(value), Qt::BackgroundRole);
-        combo->setItemData(value + 1, QColor(Qt::white), Qt::ForegroundRole);
-    }
-    showItemColours(combo);
+    QStringList texts;
+    for (int value = 0; value < colours.size(); ++value)
+        texts << QCoreApplication::translate("AddEditPurchaseOrder", text(value));
+    addColouredItems(combo, texts, colours);
 }
 
 } // namespace
