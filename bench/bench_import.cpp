@@ -10,6 +10,7 @@
 // lines, each into an empty database.
 
 #include "bench/benchsupport.h"
+#include "foundation/programstyle.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "inventory/logic/inventoryexport.h"
@@ -290,6 +291,7 @@ int main(int argc, char** argv)
 {
     TestSupport::prepareEnvironment();
     QApplication app(argc, argv);
+    installProgramStyle(); // as the program does
     installNoticeBoxes(); // as the program does; it also brings in the screens' library with the schema scripts
     ImportTest::resetSettings();
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5; // five unless told fewer

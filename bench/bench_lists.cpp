@@ -12,11 +12,14 @@
 // server ran for that step (taken from the server's general log in one more
 // run) run again alone on a connection of their own, every row fetched. Then
 // the rows the list holds after opening and the process's resident memory,
-// the statements of each step and the server's EXPLAIN of each of them.
+// the statements of each step and the server's EXPLAIN of each of them. The
+// openings are measured again under the program's light theme, the look a
+// shop starts with, the bare table under it too.
 
 #include "bench/benchsupport.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
+#include "foundation/programstyle.h"
 #include "foundation/logic/listsorting.h"
 #include "inventory/inventorymanagement.h"
 #include "inventory/logic/inventorymodel.h"
@@ -40,6 +43,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
+#include <malloc.h>
 
 namespace {
 
@@ -259,6 +263,23 @@ QString ms(double value)
     return QString::number(value, 'f', 2).rightJustified(8) + QStringLiteral(" ms");
 }
 
+// An opening beside its bare table, without the statements' floor.
+void reportOpening(const char* name, const Figures& figures)
+{
+    const double open = median(figures.open);
+    const double bare = median(figures.bare);
+    out << QString::fromLatin1(name).leftJustified(14) << "open to first paint " << ms(open) << " (spread "
+        << ms(*std::min_element(figures.open.cbegin(), figures.open.cend())) << " to "
+        << ms(*std::max_element(figures.open.cbegin(), figures.open.cend())) << "; a bare table of its rows "
+        << ms(bare) << ", ratio " << QString::number(bare > 0 ? open / bare : 0, 'f', 2) << ")" << Qt::endl;
+}
+
+QString lightTheme()
+{
+    QFile sheet(QStringLiteral(":/resources/stylesheets/WindowsStyleSheetLight.txt"));
+    return sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString();
+}
+
 void report(QSqlDatabase db, const char* name, const Figures& figures)
 {
     const double open = median(figures.open);
@@ -317,8 +338,17 @@ QString residentMemory()
 
 int main(int argc, char** argv)
 {
+    // The screens and the bare tables are windows of their own, each painting
+    // into a new backing store of 4 MB. The C library gives such a block back
+    // to the system or keeps it depending on where it lies, so that one run
+    // faults in a thousand fresh pages (11 ms on this machine) and the next
+    // none. The program shows its lists inside its main window's backing
+    // store: with freed memory kept, the runs measure what it pays.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     TestSupport::prepareEnvironment();
     QApplication app(argc, argv);
+    installProgramStyle(); // as the program does
     const QStringList arguments = app.arguments().mid(1);
     const int products = arguments.isEmpty() ? 100000 : arguments.first().toInt();
     QVector<int> sizes;
@@ -375,6 +405,20 @@ int main(int argc, char** argv)
             << Qt::endl;
         report(db, "Stock list", stockByProduct);
         report(db, "Stock list", stockByVendor);
+        Figures themedStock;
+        Figures themedProducts;
+        Figures themedExpenses;
+        app.setStyleSheet(lightTheme());
+        for (int run = 0; run < kRuns; ++run) {
+            measure<InventoryManagement>(themedStock, "tableViewItems", "editCode", QStringLiteral("RARE-"), nullptr);
+            measure<ProductManagement>(themedProducts, "tableViewProducts", "editName", product, nullptr);
+            measure<ExpenseManagement>(themedExpenses, "tableViewExpenses", "editDescription", product, nullptr);
+        }
+        app.setStyleSheet(QString());
+        out << "Under the program's light theme:" << Qt::endl;
+        reportOpening("Stock list", themedStock);
+        reportOpening("Product list", themedProducts);
+        reportOpening("Expense list", themedExpenses);
         out << "Resident memory after the runs: " << residentMemory() << "; load " << machineLoad() << Qt::endl;
         out << "Statements of the stock list" << Qt::endl;
         listStatements(db, "open", stock.openStatements);

@@ -14,6 +14,7 @@
 // of five, beside the read alone.
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/programstyle.h"
 #include "foundation/logic/messagesettings.h"
 #include "pos/cpos.h"
 #include "pos/logic/productbuttonentry.h"
@@ -275,6 +276,7 @@ int main(int argc, char** argv)
 {
     TestSupport::prepareEnvironment();
     QApplication app(argc, argv);
+    installProgramStyle(); // as the program does
 
     PosFixture fixture;
     if (!fixture.create()) {

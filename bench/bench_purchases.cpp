@@ -10,6 +10,7 @@
 // Each figure is the median of five runs.
 
 #include "bench/benchsupport.h"
+#include "foundation/programstyle.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
 #include "purchasing/logic/purchaseorderlist.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv)
 {
     TestSupport::prepareEnvironment();
     QApplication app(argc, argv);
+    installProgramStyle(); // as the program does
 
     ShopDatabases shop(QStringLiteral("benchpo"));
     QString error;

@@ -9,6 +9,7 @@
 // the same connection). Each figure is the median of five runs.
 
 #include "bench/benchsupport.h"
+#include "foundation/programstyle.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
 {
     TestSupport::prepareEnvironment();
     QApplication app(argc, argv);
+    installProgramStyle(); // as the program does
 
     ShopDatabases shop(QStringLiteral("benchsales"));
     QString error;

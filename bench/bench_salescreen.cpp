@@ -11,6 +11,7 @@
 // Usage: bench_salescreen [BATCHES ...]
 
 #include "bench/benchsupport.h"
+#include "foundation/programstyle.h"
 #include "foundation/logic/messagesettings.h"
 #include "pos/cpos.h"
 #include "tests/pos/posfixture.h"
@@ -127,6 +128,7 @@ int main(int argc, char** argv)
 {
     TestSupport::prepareEnvironment();
     QApplication app(argc, argv);
+    installProgramStyle(); // as the program does
     QList<int> sizes;
     for (int i = 1; i < argc; ++i)
         sizes << QString::fromLatin1(argv[i]).toInt();

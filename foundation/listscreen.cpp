@@ -6,6 +6,7 @@
 #include "foundation/logic/listsorting.h"
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/reportprinter.h"
+#include "foundation/listheader.h"
 #include "foundation/selector.h"
 #include "foundation/tableexport.h"
 #include "foundation/tillvanedialog.h"
@@ -38,6 +39,7 @@ void ListScreen::setUpList(const ListForm& form, QAbstractItemModel* model, int 
     m_proxy = new SortingProxyModel(this);
     m_proxy->setDynamicSortFilter(true);
     m_proxy->setSourceModel(model);
+    ListHeader::install(m_form.table);
     m_form.table->setModel(m_proxy);
     m_form.table->setItemDelegate(new ValueDirectionDelegate(m_form.table));
     m_form.table->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -190,6 +192,15 @@ void ListScreen::fitColumns(QTableView* view)
             width = qMax(width, cells.width(model->index(row, column)) + grid);
         header->resizeSection(column, width);
     }
+}
+
+// A font, not a style sheet of the label's own: such a sheet gives the label
+// a style of its own, which costs each opening a style and a polish.
+void ListScreen::setTitleFont(QLabel* title)
+{
+    QFont font = title->font();
+    font.setPixelSize(20);
+    title->setFont(font);
 }
 
 void ListScreen::showColumnsFirst(QTableView* view, std::initializer_list<int> columns)

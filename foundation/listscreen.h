@@ -85,6 +85,9 @@ protected:
     // Shows these columns of view first, in this order; the others follow in theirs.
     static void showColumnsFirst(QTableView* view, std::initializer_list<int> columns);
 
+    // The screen's title line above the list, in 20 px letters.
+    static void setTitleFont(QLabel* title);
+
     void showSearch(bool shown);
     // The picture box folds to its narrow "<" button and opens again with its
     // title "Show Picture" and check box.

@@ -51,25 +51,12 @@ InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
     QScroller::grabGesture(ui->tableViewItems->viewport(), QScroller::LeftMouseButtonGesture);
 
     inventoryModel = new InventoryModel(this);
-    // A statement without rows, so that the columns exist for their titles. The
-    // rows follow once the table is set up: set up over rows already read, the
-    // table left the program measurably slower after the list had opened.
+    // Every batch's first page, which brings the columns for their titles.
     QSqlDatabase db = *DatabaseManager::instance()->inventoryDatabase();
     currentQuery = stockListStatement(db, StockSearch());
-    inventoryModel->setColumns(currentQuery, db);
-
-    QTableView* table = ui->tableViewItems;
-    const ListForm form{table, ui->checkEnableSorting, ui->frame_search, ui->group_image, ui->push_show, ui->labelImage};
+    inventoryModel->setQuery(currentQuery, db);
     using namespace StockListColumn;
-    setUpList(form, inventoryModel, StockCode, &AppContext::instance()->inventoryColumns);
-    proxy()->setDateColumn(ExpiryDate, AppContext::instance()->dateFormat());
-    connect(table, &QWidget::customContextMenuRequested, this, &InventoryManagement::ShowContextMenuOnInventoryTable);
-
-    for (Column column : {Id, ProductId, VendorId, ShowOnPos, ImageFile})
-        table->setColumnHidden(column, true);
-    table->setColumnHidden(BatchNumber, !showMore);
-    table->setColumnHidden(ExpiryDate, !showMore);
-    table->setColumnHidden(SubItems, !subItems);
+    // Titled before the table shows them, which would measure them twice.
     const std::pair<Column, QString> titles[] = {{StockCode, tr("Stock Code")}, {BatchNumber, tr("Batch Number")},
         {Category, tr("Category")}, {ProductName, tr("Product")}, {VendorName, tr("Vendor")},
         {ExpiryDate, tr("Expiry")}, {StorageLocation, tr("Storage Location")}, {Quantity, tr("Quantity")},
@@ -79,6 +66,18 @@ InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
         {ReorderQuantity, tr("Reorder Quantity")}};
     for (const auto& title : titles)
         inventoryModel->setHeaderData(title.first, Qt::Horizontal, title.second);
+
+    QTableView* table = ui->tableViewItems;
+    const ListForm form{table, ui->checkEnableSorting, ui->frame_search, ui->group_image, ui->push_show, ui->labelImage};
+    setUpList(form, inventoryModel, StockCode, &AppContext::instance()->inventoryColumns);
+    proxy()->setDateColumn(ExpiryDate, AppContext::instance()->dateFormat());
+    connect(table, &QWidget::customContextMenuRequested, this, &InventoryManagement::ShowContextMenuOnInventoryTable);
+
+    for (Column column : {Id, ProductId, VendorId, ShowOnPos, ImageFile})
+        table->setColumnHidden(column, true);
+    table->setColumnHidden(BatchNumber, !showMore);
+    table->setColumnHidden(ExpiryDate, !showMore);
+    table->setColumnHidden(SubItems, !subItems);
     table->horizontalHeader()->swapSections(BatchNumber, ProductCode);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setStretchLastSection(true);
@@ -98,11 +97,10 @@ InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
     ui->dateEditExpiry->setDate(QDate::currentDate());
     setDateDisplayFormat(ui->dateEditExpiry, AppContext::instance()->dateFormat());
 
-    reloadCurrentQuery();
     // The count is of the whole table, not of the rows shown.
     applySortingRule(tableRowCount(db, QStringLiteral("tblInventory")));
 
-    ui->labelStatus->setStyleSheet(QStringLiteral("QLabel { font-size: 20px; }"));
+    setTitleFont(ui->labelStatus);
     QTimer::singleShot(500, this, &InventoryManagement::on_AdjustImageSize);
     auto* ctrlB = new QShortcut(QKeySequence(QStringLiteral("Ctrl+B")), this);
     connect(ctrlB, &QShortcut::activated, this, &InventoryManagement::on_CtrlB);

@@ -1,5 +1,6 @@
 #include "inventory/productmanagement.h"
 
+#include "foundation/listheader.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/sqlcall.h"
@@ -70,7 +71,10 @@ ProductManagement::ProductManagement(QWidget* parent, bool selectionMode)
 
     QSqlDatabase db = *DatabaseManager::instance()->inventoryDatabase();
     setUpProductList(db);
-    setUpStockList(db);
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 1)
+            stockModel();
+    });
 
     imagesFolder = AppContext::instance()->settings->value(QStringLiteral("IMAGES_FOLDER"), QString()).toString();
 
@@ -78,7 +82,7 @@ ProductManagement::ProductManagement(QWidget* parent, bool selectionMode)
 
     ui->labelStatus->setText(tr("PRODUCT MANAGEMENT"));
     QTimer::singleShot(500, this, &ProductManagement::ShowMessage);
-    ui->labelStatus->setStyleSheet(QStringLiteral("QLabel { font-size: 20px; }"));
+    setTitleFont(ui->labelStatus);
 
     if (isPicker()) {
         ui->groupBox_3->hide();
@@ -89,7 +93,7 @@ ProductManagement::ProductManagement(QWidget* parent, bool selectionMode)
     auto* ctrlB = new QShortcut(QKeySequence(QStringLiteral("Ctrl+B")), this);
     connect(ctrlB, &QShortcut::activated, this, &ProductManagement::on_CtrlB);
 
-    applyColumnVisibility(); // fits the columns once, to the rows as they open
+    applyColumnChoice(); // fits the columns once, to the rows as they open
     ui->lineEditCategory->setFocus();
 }
 
@@ -105,12 +109,7 @@ void ProductManagement::setUpProductList(const QSqlDatabase& db)
     auto* products = new ProductModel(this);
     // Every product's first page, which brings the columns for their titles.
     products->setQuery(productListStatement(QString(), QString(), QString()), db);
-
-    const ListForm form{ui->tableViewProducts, ui->checkEnableSorting, ui->frame_search, ui->group_image, ui->push_show, ui->labelImage};
-    setUpList(form, products, ProductListColumn::Category, &AppContext::instance()->productColumns);
-    connect(ui->tableViewProducts, &QWidget::customContextMenuRequested, this,
-        &ProductManagement::ShowContextMenuOnProductsTable);
-
+    // Titled before the table shows them, which would measure them twice.
     QSettings* settings = AppContext::instance()->settings;
     const QString taxName = settings->value(QStringLiteral("SALES_TAX_NAME"), QStringLiteral("Tax")).toString();
     const bool subItems = settings->value(QStringLiteral("SUB_ITEMS_MODE"), QStringLiteral("n")).toString()
@@ -123,6 +122,12 @@ void ProductManagement::setUpProductList(const QSqlDatabase& db)
         {ServiceItem, tr("Service Item")}, {TaxRate, tr("%1 Rate").arg(taxName)}};
     for (const auto& title : titles)
         products->setHeaderData(title.first, Qt::Horizontal, title.second);
+
+    const ListForm form{ui->tableViewProducts, ui->checkEnableSorting, ui->frame_search, ui->group_image, ui->push_show, ui->labelImage};
+    setUpList(form, products, ProductListColumn::Category, &AppContext::instance()->productColumns);
+    connect(ui->tableViewProducts, &QWidget::customContextMenuRequested, this,
+        &ProductManagement::ShowContextMenuOnProductsTable);
+
 
     QTableView* productView = ui->tableViewProducts;
     productView->setColumnHidden(TaxRate, !taxEnabled);
@@ -142,6 +147,9 @@ void ProductManagement::setUpProductList(const QSqlDatabase& db)
 }
 
 // The stock view of the product made current, on the stock model directly.
+// Built when the stock tab or a product's stock is first needed: most visits
+// to the products never open the tab, and building it was a sixth of the
+// screen's opening.
 void ProductManagement::setUpStockList(const QSqlDatabase& db)
 {
     QSettings* settings = AppContext::instance()->settings;
@@ -155,6 +163,7 @@ void ProductManagement::setUpStockList(const QSqlDatabase& db)
     stockView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(stockView, &QWidget::customContextMenuRequested, this,
         &ProductManagement::ShowContextMenuOnProductsStockTable);
+    ListHeader::install(stockView);
     stockView->setModel(stock);
     using namespace BatchColumn;
     stockView->setColumnHidden(Id, true);
@@ -171,6 +180,7 @@ void ProductManagement::setUpStockList(const QSqlDatabase& db)
     // The POS button's column shows last.
     stockView->horizontalHeader()->moveSection(ShowOnPos, Count - 1);
     connect(stockView, &QAbstractItemView::doubleClicked, this, &ProductManagement::OnInventoryRowDoubleClicked);
+    applyColumnChoice(stockView, AppContext::instance()->productStockColumns);
 }
 
 QString ProductManagement::selectedProductCode() const
@@ -183,20 +193,16 @@ ProductModel* ProductManagement::productModel() const
     return static_cast<ProductModel*>(sourceModel());
 }
 
-StockModel* ProductManagement::stockModel() const
+StockModel* ProductManagement::stockModel()
 {
+    if (!ui->tableViewInventory->model())
+        setUpStockList(*DatabaseManager::instance()->inventoryDatabase());
     return static_cast<StockModel*>(ui->tableViewInventory->model());
 }
 
 QModelIndex ProductManagement::productSourceIndex(const QModelIndex& proxyIndex) const
 {
     return proxy()->mapToSource(proxyIndex);
-}
-
-void ProductManagement::applyColumnVisibility()
-{
-    applyColumnChoice();
-    applyColumnChoice(ui->tableViewInventory, AppContext::instance()->productStockColumns);
 }
 
 void ProductManagement::ShowMessage()
@@ -237,9 +243,10 @@ void ProductManagement::OnProductSeleted()
     const QString productId = record.value(ProductListColumn::Id).toString();
 
     // The id is a number the database handed out; it goes into the filter as one.
-    stockModel()->setFilter(QStringLiteral("PRODUCT_ID = ") + QString::number(productId.toLongLong()));
-    if (!stockModel()->select())
-        qCWarning(lcSql).noquote() << "Stock of product failed:" << sqlErrorText(stockModel()->lastError());
+    StockModel* stock = stockModel();
+    stock->setFilter(QStringLiteral("PRODUCT_ID = ") + QString::number(productId.toLongLong()));
+    if (!stock->select())
+        qCWarning(lcSql).noquote() << "Stock of product failed:" << sqlErrorText(stock->lastError());
     fitColumns(ui->tableViewInventory);
     ui->tableViewInventory->show();
     showProductImage(image);
@@ -419,6 +426,7 @@ void ProductManagement::deleteProduct(ProductWriter& writer, qint64 productId, c
 
 void ProductManagement::deleteSelectedStock()
 {
+    StockModel* stock = stockModel();
     const QModelIndexList selected = ui->tableViewInventory->selectionModel()->selectedRows(0);
     if (selected.isEmpty()) {
         ui->labelStatus->setText(tr("PLEASE SELECT STOCK TO DELETE"));
@@ -432,9 +440,9 @@ void ProductManagement::deleteSelectedStock()
 
     QVariantList ids;
     for (const QModelIndex& index : selected)
-        ids << stockModel()->record(index.row()).value(BatchColumn::Id);
+        ids << stock->record(index.row()).value(BatchColumn::Id);
     const int failed = StockWriter(*DatabaseManager::instance()->inventoryDatabase()).remove(ids);
-    stockModel()->select();
+    stock->select();
     fitColumns(ui->tableViewInventory);
     ui->labelStatus->clear();
     if (failed > 0)

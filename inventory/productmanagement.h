@@ -29,8 +29,6 @@ public:
     ~ProductManagement() override;
 
     QString selectedProductCode() const;
-    // Applies AppContext::productColumns and AppContext::productStockColumns.
-    void applyColumnVisibility();
     // Deletes one product unless stock or purchase-order lines refer to it.
     void deleteProduct(ProductWriter& writer, qint64 productId, const QString& code);
 
@@ -64,7 +62,8 @@ private:
     void setUpProductList(const QSqlDatabase& db);
     void setUpStockList(const QSqlDatabase& db);
     ProductModel* productModel() const;
-    StockModel* stockModel() const;
+    // The stock tab's model, the tab's list set up first if it is not yet.
+    StockModel* stockModel();
     QModelIndex productSourceIndex(const QModelIndex& proxyIndex) const;
     void showProductImage(const QString& imageFile);
     void deleteSelectedProducts();

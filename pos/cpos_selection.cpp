@@ -8,6 +8,7 @@
 #include "foundation/reportparameterdialog.h"
 #include "foundation/tillvanedialog.h"
 #include "inventory/inventorymanagement.h"
+#include "pos/salekeyboard.h"
 #include "ui_cpos.h"
 
 #include <QAbstractItemModel>

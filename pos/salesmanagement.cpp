@@ -68,7 +68,7 @@ SalesManagement::SalesManagement(QWidget* parent, bool inDialog, bool selectMode
     // The count is of the whole table, not of the rows the preset shows.
     applySortingRule(tableRowCount(*DatabaseManager::instance()->salesDatabase(), QStringLiteral("tblSalesTransactions")));
 
-    ui->labelStatus->setStyleSheet(QStringLiteral("QLabel { font-size: 20px; }"));
+    setTitleFont(ui->labelStatus);
     applyColumnVisibility();
     ui->editSalesID->setFocus();
 }

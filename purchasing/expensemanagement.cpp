@@ -19,6 +19,7 @@ ExpenseManagement::ExpenseManagement(QWidget* parent)
     , ui(new Ui::ExpenseManagement)
 {
     ui->setupUi(this);
+    setTitleFont(ui->labelStatus);
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableViewExpenses->viewport(), QScroller::LeftMouseButtonGesture);
     setDateDisplayFormat(ui->dateEditExpenseDate, AppContext::instance()->dateFormat());
@@ -28,16 +29,17 @@ ExpenseManagement::ExpenseManagement(QWidget* parent)
     // Every expense's first page, which brings the columns for their titles.
     model->setQuery(ExpenseStore::listStatement({}), inventory());
     using namespace ExpenseColumn;
+    // Titled before the table shows them, which would measure them twice.
+    model->setHeaderData(Category, Qt::Horizontal, tr("Category"), Qt::EditRole);
+    model->setHeaderData(Dated, Qt::Horizontal, tr("Dated"), Qt::EditRole);
+    model->setHeaderData(Amount, Qt::Horizontal, tr("AMOUNT"), Qt::EditRole);
+    model->setHeaderData(Description, Qt::Horizontal, tr("DESCRIPTION"), Qt::EditRole);
     ListForm form;
     form.table = ui->tableViewExpenses;
     form.enableSorting = ui->checkEnableSorting;
     form.searchFrame = ui->frame_search;
     // The proxy sorts by the stored values, so dates by date and amounts by amount.
     setUpList(form, model, Category, nullptr);
-    model->setHeaderData(Category, Qt::Horizontal, tr("Category"), Qt::EditRole);
-    model->setHeaderData(Dated, Qt::Horizontal, tr("Dated"), Qt::EditRole);
-    model->setHeaderData(Amount, Qt::Horizontal, tr("AMOUNT"), Qt::EditRole);
-    model->setHeaderData(Description, Qt::Horizontal, tr("DESCRIPTION"), Qt::EditRole);
     ui->tableViewExpenses->setColumnHidden(Id, true);
 
     connect(ui->tableViewExpenses->selectionModel(), SIGNAL(currentRowChanged(QModelIndex, QModelIndex)), this,

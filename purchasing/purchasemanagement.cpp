@@ -76,7 +76,7 @@ PurchaseManagement::PurchaseManagement(QWidget* parent)
     // The count is of the whole table, not of the rows shown.
     applySortingRule(tableRowCount(inventory(), QStringLiteral("tblPOrders")));
     fitColumns(ui->tableViewItems);
-    ui->labelStatus->setStyleSheet(QStringLiteral("QLabel { font-size: 20px; }"));
+    setTitleFont(ui->labelStatus);
     ui->editName->setFocus();
 }
 

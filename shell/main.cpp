@@ -1,5 +1,6 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/noticeboxes.h"
+#include "foundation/programstyle.h"
 #include "settings/logic/programrestart.h"
 #include "shell/mainwindow.h"
 #include "shell/programentry.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
         }
 
         installNoticeBoxes();
+        installProgramStyle();
         MainWindow window;
         if (!translated)
             ProgramEntry::reportMissingCatalogue(&window, language);

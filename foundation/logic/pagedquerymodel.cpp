@@ -26,13 +26,6 @@ bool PagedQueryModel::setQuery(const PagedStatement& statement, const QSqlDataba
     return refresh();
 }
 
-bool PagedQueryModel::setColumns(const PagedStatement& statement, const QSqlDatabase& db)
-{
-    PagedStatement none = statement;
-    none.text += QStringLiteral(" AND FALSE");
-    return setQuery(none, db);
-}
-
 bool PagedQueryModel::refresh()
 {
     beginResetModel();

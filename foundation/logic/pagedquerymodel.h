@@ -46,9 +46,6 @@ public:
     // Reads the statement's first page; false (and lastError()) when it failed,
     // which leaves the model empty.
     bool setQuery(const PagedStatement& statement, const QSqlDatabase& db);
-    // Takes the statement's columns without reading a row, for a list that
-    // shows its columns before its first query.
-    bool setColumns(const PagedStatement& statement, const QSqlDatabase& db);
     // Runs the query again from its first page.
     bool refresh();
     // Reads every row that is not read yet, in one statement.

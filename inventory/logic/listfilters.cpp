@@ -148,6 +148,13 @@ const char* batchPage(const QSqlDatabase& db, const StockSearch& search)
 PagedStatement stockListStatement(const QSqlDatabase& db, const StockSearch& search)
 {
     const SqlConditions conditions = stockSearchConditions(search);
+    if (conditions.text.isEmpty()) {
+        // Every batch: read along their ids, joined as read, the page ends
+        // after its last row. A page chosen apart would be sorted again once
+        // joined, which cost the list's opening more than everything else.
+        return {stockColumns() + QLatin1String(kBatchesFirst) + QLatin1String(kStockJoin), QStringLiteral("i.ID"), {},
+            QString(), QStringLiteral("SELECT COUNT(*) FROM tblInventory")};
+    }
     if (!searchesProducts(search)) {
         // The batches the pages choose, counted without the join, are at least
         // the rows (as many while every batch has its product, vendor and

@@ -2,14 +2,19 @@
 // application's style does. Every case is drawn twice, the second time from
 // the kept picture, and compared with a separate instance of the plain style.
 // All cases share one size, so a picture kept for one state, colour or title
-// and wrongly served for another shows as a difference.
+// and wrongly served for another shows as a difference. The program's style
+// fills a group box's inside instead of drawing it: pixel for pixel the same
+// frames, with the platform style asked for the whole frame only where a fill
+// would not be the same.
 
 #include "foundation/framecachestyle.h"
+#include "foundation/programstyle.h"
 #include "tests/support/testsupport.h"
 
 #include <QGroupBox>
 #include <QImage>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
 
@@ -23,6 +28,8 @@ class FrameCacheStyleTest : public QObject
 private slots:
     void drawsAsThePlainStyle_data();
     void drawsAsThePlainStyle();
+    void programStyleFillsGroupBoxesAlike_data();
+    void programStyleFillsGroupBoxesAlike();
 };
 
 namespace {
@@ -53,6 +60,39 @@ int largestDifference(const QImage& a, const QImage& b)
         }
     }
     return largest;
+}
+
+// The platform style under the program's, noting the frames it is asked to draw.
+class NotingStyle : public QProxyStyle
+{
+public:
+    explicit NotingStyle(QStyle* platform)
+        : QProxyStyle(platform)
+    {
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameGroupBox)
+            drawnSizes.append(option->rect.size());
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    mutable QVector<QSize> drawnSizes;
+};
+
+QImage drawnBox(const QStyle* style, const QStyleOptionFrame& frame, const QGroupBox& box, qreal shift,
+                const QRegion& clip)
+{
+    QImage image(frame.rect.size() + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(200, 210, 220));
+    QPainter painter(&image);
+    painter.translate(shift, shift);
+    if (!clip.isEmpty())
+        painter.setClipRegion(clip);
+    style->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, &box);
+    return image;
 }
 
 } // namespace
@@ -105,6 +145,60 @@ void FrameCacheStyleTest::drawsAsThePlainStyle()
     drawn(keeping, kind, frame, widget, shift);
     const QImage kept = drawn(keeping, kind, frame, widget, shift);
     QVERIFY2(largestDifference(kept, expected) <= 1, qPrintable(QString::number(largestDifference(kept, expected))));
+}
+
+void FrameCacheStyleTest::programStyleFillsGroupBoxesAlike_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<qreal>("shift");
+    QTest::addColumn<bool>("tableInside");
+    QTest::addColumn<bool>("filled");
+    const QColor light(239, 239, 239);
+    QTest::newRow("a list's box") << QSize(1030, 489) << QString() << false << light << 3.0 << false << true;
+    QTest::newRow("a list's box behind its table") << QSize(1030, 489) << QString() << false << light << 3.0 << true
+                                                   << true;
+    QTest::newRow("a search box, titled and ticked") << QSize(1260, 166) << QStringLiteral("Hide or Show Search")
+                                                     << true << light << 3.0 << false << true;
+    QTest::newRow("a title line's box") << QSize(1260, 51) << QString() << false << light << 0.0 << false << true;
+    QTest::newRow("a dark window") << QSize(600, 300) << QStringLiteral("Totals") << false << QColor(50, 50, 50)
+                                   << 3.0 << false << true;
+    QTest::newRow("half a pixel off") << QSize(600, 300) << QString() << false << light << 3.5 << false << false;
+    QTest::newRow("a small box") << QSize(120, 40) << QStringLiteral("Totals") << false << light << 3.0 << false
+                                 << false;
+}
+
+void FrameCacheStyleTest::programStyleFillsGroupBoxesAlike()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, title);
+    QFETCH(bool, checkable);
+    QFETCH(QColor, window);
+    QFETCH(qreal, shift);
+    QFETCH(bool, tableInside);
+    QFETCH(bool, filled);
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    auto* noting = new NotingStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ProgramStyle program;
+    program.setBaseStyle(noting);
+
+    QGroupBox box(title);
+    box.setCheckable(checkable);
+    box.resize(size);
+    QStyleOptionFrame frame;
+    frame.initFrom(&box);
+    frame.rect = QRect(QPoint(4, 6), size);
+    frame.lineWidth = 1;
+    frame.palette.setColor(QPalette::Window, window);
+    // A table over the middle of the box, which the box's paint leaves out.
+    const QRegion clip = tableInside ? QRegion(frame.rect).subtracted(frame.rect.adjusted(12, 40, -12, -12)) : QRegion();
+
+    const QImage expected = drawnBox(plain.get(), frame, box, shift, clip);
+    const QImage drawn = drawnBox(&program, frame, box, shift, clip);
+    QCOMPARE(largestDifference(drawn, expected), 0);
+    QCOMPARE(noting->drawnSizes.contains(size), !filled);
 }
 
 TILLVANE_TEST_MAIN(FrameCacheStyleTest)

@@ -1,4 +1,5 @@
 #include "foundation/logic/appcontext.h"
+#include "foundation/listheader.h"
 #include "foundation/scannerinputedit.h"
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/tillvanelabel.h"
@@ -8,6 +9,9 @@
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
+#include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -24,6 +28,8 @@ private slots:
     void labelUnderlinesUnderMouse();
     void labelFollowsTheme();
     void proxyNumbersShownRows();
+    void listHeadersMeasuredAsQtMeasuresThem_data();
+    void listHeadersMeasuredAsQtMeasuresThem();
     void dateEditsReadAsWritten_data();
     void dateEditsReadAsWritten();
     void cellsKeepTheirValuesOrder_data();
@@ -36,6 +42,19 @@ namespace {
 
 const char kCaption[] = "<html><head/><body><p><a href=\"TERMINAL_ID\"><span style=\" text-decoration: none; "
                         "color:#3a66dd;\">Terminal ID</span></a></p></body></html>";
+
+// Headers whose section measure a test can ask for.
+struct PlainHeader : QHeaderView
+{
+    using QHeaderView::QHeaderView;
+    using QHeaderView::sectionSizeFromContents;
+};
+
+struct MeasuredOnce : ListHeader
+{
+    using ListHeader::ListHeader;
+    using ListHeader::sectionSizeFromContents;
+};
 
 } // namespace
 
@@ -128,6 +147,63 @@ void SmallWidgetsTest::proxyNumbersShownRows()
     model.setHorizontalHeaderLabels({"NAME"});
     QCOMPARE(proxy.headerData(0, Qt::Horizontal).toString(), QStringLiteral("NAME"));
     QCOMPARE(proxy.headerData(0, Qt::Vertical, Qt::TextAlignmentRole), model.headerData(3, Qt::Vertical, Qt::TextAlignmentRole));
+}
+
+// A list's header measures each text once, yet every section and the whole
+// header come out as Qt's own header measures them: row numbers and column
+// titles, in another font too, where a row carries an icon and where a column
+// shows the sort indicator.
+void SmallWidgetsTest::listHeadersMeasuredAsQtMeasuresThem_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<bool>("icon");
+    QTest::addColumn<int>("sortedBy");
+    const int rows = Qt::Vertical;
+    const int columns = Qt::Horizontal;
+    QTest::newRow("a few row numbers") << rows << 9 << 8 << false << -1;
+    QTest::newRow("a page of row numbers in large letters") << rows << 256 << 24 << false << -1;
+    QTest::newRow("thousands of rows, an icon on one") << rows << 5000 << 14 << true << -1;
+    QTest::newRow("column titles") << columns << 12 << 16 << false << -1;
+    QTest::newRow("column titles, sorted by one") << columns << 12 << 16 << false << 3;
+}
+
+void SmallWidgetsTest::listHeadersMeasuredAsQtMeasuresThem()
+{
+    QFETCH(int, orientation);
+    QFETCH(int, sections);
+    QFETCH(int, pointSize);
+    QFETCH(bool, icon);
+    QFETCH(int, sortedBy);
+    const auto along = Qt::Orientation(orientation);
+    QStandardItemModel model(along == Qt::Vertical ? sections : 1, along == Qt::Horizontal ? sections : 1);
+    if (along == Qt::Horizontal) {
+        for (int column = 0; column < sections; ++column)
+            model.setHeaderData(column, along, QStringLiteral("Title %1 of the list").arg(column * 37));
+    }
+    if (icon) {
+        QPixmap picture(40, 40);
+        picture.fill(Qt::red);
+        model.setHeaderData(sections - 2, along, QIcon(picture), Qt::DecorationRole);
+    }
+    PlainHeader plain(along);
+    MeasuredOnce measured(along);
+    QFont font = measured.font();
+    // Unsorted first, then as the row says in the same letters, then in others.
+    const std::pair<int, int> passes[] = {{font.pointSize(), -1}, {font.pointSize(), sortedBy}, {pointSize, sortedBy}};
+    for (const auto& pass : passes) {
+        font.setPointSize(pass.first);
+        for (QHeaderView* header : std::initializer_list<QHeaderView*>{&plain, &measured}) {
+            header->setFont(font);
+            header->setModel(&model);
+            header->setSortIndicatorShown(pass.second >= 0);
+            header->setSortIndicator(pass.second, Qt::DescendingOrder);
+        }
+        for (int section : {0, 1, sections / 2, sections - 2, sections - 1})
+            QCOMPARE(measured.sectionSizeFromContents(section), plain.sectionSizeFromContents(section));
+        QCOMPARE(measured.sizeHint(), plain.sizeHint());
+    }
 }
 
 // Qt reverses the sections of a right-to-left date edit; the shop's format

@@ -462,7 +462,16 @@ void ProductManagementTest::columnsAndDisplayTexts()
     QVERIFY(products(plain)->isColumnHidden(7));
     for (int column : {4, 9, 10})
         QVERIFY(products(plain)->isColumnHidden(column));
+    // The stock tab's list is built as the tab opens, no product chosen yet,
+    // with its titles and row numbers on screen.
+    QVERIFY(!stock(plain)->model());
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    plain.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
+    QVERIFY(stock(plain)->horizontalHeader()->isVisible());
+    QVERIFY(stock(plain)->verticalHeader()->isVisible());
     QVERIFY(stock(plain)->isColumnHidden(10));
+    QCOMPARE(stock(plain)->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Vendor"));
 }
 
 // A file name is one long word: the note must break it so the whole name is

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/noticeboxes.h"
+#include "foundation/programstyle.h"
 
 #include "tests/support/modalresponder.h"
 #include "tests/support/testdatabase.h"
@@ -38,6 +39,7 @@ QString firstWindowOfClick(QAbstractButton* button);
         QApplication app(argc, argv);                                                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
         installNoticeBoxes();                                                                                          \
+        installProgramStyle();                                                                                         \
         TestSupport::actAsAdministrator();                                                                             \
         TestObject testObject;                                                                                         \
         return QTest::qExec(&testObject, argc, argv);                                                                  \

@@ -88,7 +88,7 @@ void ListColumnsTest::columnsByName_data()
             {PrintUnitName, "PRINT_UNIT_NAME"}, {ServiceItem, "SERVICE_ITEM"}};
         QTest::newRow("product list") << ReadColumns([inventory] {
             ProductModel model;
-            model.setColumns(productListStatement(QString(), QString(), QString()), inventory);
+            model.setQuery(productListStatement(QString(), QString(), QString()), inventory);
             return model.record(-1);
         }) << columns << int(Count);
         QTest::newRow("product editor's record") << ReadColumns([inventory, productId] {
@@ -113,7 +113,7 @@ void ListColumnsTest::columnsByName_data()
         using namespace StockListColumn;
         QTest::newRow("stock list") << ReadColumns([inventory] {
             InventoryModel model;
-            model.setColumns(stockListStatement(inventory, StockSearch()), inventory);
+            model.setQuery(stockListStatement(inventory, StockSearch()), inventory);
             return model.record(-1);
         }) << Columns{{Id, "ID"}, {ProductId, "PRODUCT_ID"}, {VendorId, "VENDOR_ID"}, {StockCode, "BAR_CODE"},
                    {BatchNumber, "BATCH_NUMBER"}, {Category, "CATEGORY"}, {ProductName, "P_NAME"},
@@ -164,7 +164,7 @@ void ListColumnsTest::columnsByName_data()
         using namespace PurchaseOrderListColumn;
         QTest::newRow("purchase-order list") << ReadColumns([inventory] {
             PurchaseModel model;
-            model.setColumns(purchaseOrderListQuery(PurchaseOrderSearch()), inventory);
+            model.setQuery(purchaseOrderListQuery(PurchaseOrderSearch()), inventory);
             return model.record(-1);
         }) << Columns{{Id, "ID"}, {Vendor, "VENDOR"}, {Status, "STATUS"}, {SentDate, "Sent Date"},
                    {DeliveryDate, "Delivery Date"}, {LastModified, "LAST_MODIFIED"}, {SubTotal, "SUB_TOTAL"},

@@ -120,7 +120,7 @@ void PagedQueryModelTest::titlesSetBeforeTheTableExistShowWithIt()
 {
     const PagedStatement statement{QStringLiteral("SELECT l.ID, l.NAME FROM later AS l WHERE TRUE"), QStringLiteral("l.ID"), {}};
     PagedQueryModel model;
-    QVERIFY(!model.setColumns(statement, m_conn));
+    QVERIFY(!model.setQuery(statement, m_conn));
     QVERIFY(model.setHeaderData(1, Qt::Horizontal, QStringLiteral("Name")));
 
     QVERIFY(m_db.exec(QStringLiteral("CREATE TABLE later (ID INT PRIMARY KEY, NAME VARCHAR(20)) ENGINE=InnoDB")));

@@ -1,7 +1,8 @@
 // The stock list's statement picks its plan from the search: pages chosen from
 // the batches alone when only their own columns and vendor are searched (from
 // the vendors when theirs are few batches), products first when few batches
-// match through their product or category, batches first otherwise. Every way the paged rows equal those of the plain join.
+// match through their product or category, batches first otherwise and when
+// nothing is searched. Every way the paged rows equal those of the plain join.
 
 #include "foundation/logic/sqlvalues.h"
 #include "inventory/logic/inventorymodel.h"
@@ -66,7 +67,7 @@ void StockListStatementTest::planAndRows_data()
     QTest::addColumn<QString>("vendor");
     QTest::addColumn<QString>("plan");
     QTest::addColumn<int>("found");
-    QTest::newRow("no search") << "" << "" << "" << "" << kPage << 2105;
+    QTest::newRow("no search") << "" << "" << "" << "" << kBatches << 2105;
     QTest::newRow("a stock code") << "" << "" << "R" << "" << kPage << 3;
     QTest::newRow("a rare product") << "pear" << "" << "" << "" << kProducts << 3;
     QTest::newRow("a rare product and a stock code") << "pear" << "" << "R2" << "" << kProducts << 1;
