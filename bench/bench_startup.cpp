@@ -12,6 +12,7 @@
 #include "bench/benchsupport.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/noticeboxes.h"
+#include "foundation/programstyle.h"
 #include "shell/mainwindow.h"
 #include "shell/programentry.h"
 #include "tests/support/shopdatabases.h"
@@ -61,6 +62,7 @@ int runProgram(int argc, char** argv)
     FirstPaint watch("LoginDialog");
     app.installEventFilter(&watch);
     installNoticeBoxes();
+    installProgramStyle();
     MainWindow window; // shows the login dialog from inside
     return 1;
 }
