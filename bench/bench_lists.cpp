@@ -43,7 +43,6 @@
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
-#include <malloc.h>
 
 namespace {
 
@@ -338,14 +337,7 @@ QString residentMemory()
 
 int main(int argc, char** argv)
 {
-    // The screens and the bare tables are windows of their own, each painting
-    // into a new backing store of 4 MB. The C library gives such a block back
-    // to the system or keeps it depending on where it lies, so that one run
-    // faults in a thousand fresh pages (11 ms on this machine) and the next
-    // none. The program shows its lists inside its main window's backing
-    // store: with freed memory kept, the runs measure what it pays.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    keepFreedMemory();
     TestSupport::prepareEnvironment();
     QApplication app(argc, argv);
     installProgramStyle(); // as the program does

@@ -80,6 +80,7 @@ qint64 firstPageAlone(QSqlDatabase db, const PagedStatement& statement)
 
 int main(int argc, char** argv)
 {
+    keepFreedMemory();
     TestSupport::prepareEnvironment();
     QApplication app(argc, argv);
     installProgramStyle(); // as the program does

@@ -68,6 +68,7 @@ bool fill(QSqlDatabase sales)
 
 int main(int argc, char** argv)
 {
+    keepFreedMemory();
     TestSupport::prepareEnvironment();
     QApplication app(argc, argv);
     installProgramStyle(); // as the program does

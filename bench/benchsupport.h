@@ -17,6 +17,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <malloc.h>
 #include <functional>
 
 inline QTextStream& benchOut()
@@ -90,6 +91,19 @@ private:
     qint64 m_paintedAt = 0;
     qint64 m_paintedNs = 0;
 };
+
+// Each screen a benchmark opens, and each bare table beside it, is a window of
+// its own that paints into a new backing store of 4 MB. The C library gives
+// such a block back to the system or keeps it depending on where it lies, so
+// that one run faults in a thousand fresh pages (11 ms on this machine) and
+// the next none. The program shows its screens inside its main window's
+// backing store: with freed memory kept, the runs measure what it pays.
+// Called first in main.
+inline void keepFreedMemory()
+{
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+}
 
 // The machine's load averages over 1, 5 and 15 minutes, as /proc/loadavg gives them.
 inline QString machineLoad()
