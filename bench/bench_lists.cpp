@@ -262,15 +262,16 @@ QString ms(double value)
     return QString::number(value, 'f', 2).rightJustified(8) + QStringLiteral(" ms");
 }
 
-// An opening beside its bare table, without the statements' floor.
-void reportOpening(const char* name, const Figures& figures)
+// An opening beside its bare table: its median, spread and ratio.
+QString opening(const char* name, const Figures& figures)
 {
     const double open = median(figures.open);
     const double bare = median(figures.bare);
-    out << QString::fromLatin1(name).leftJustified(14) << "open to first paint " << ms(open) << " (spread "
-        << ms(*std::min_element(figures.open.cbegin(), figures.open.cend())) << " to "
-        << ms(*std::max_element(figures.open.cbegin(), figures.open.cend())) << "; a bare table of its rows "
-        << ms(bare) << ", ratio " << QString::number(bare > 0 ? open / bare : 0, 'f', 2) << ")" << Qt::endl;
+    return QString::fromLatin1(name).leftJustified(14) + QStringLiteral("open to first paint ") + ms(open)
+        + QStringLiteral(" (spread ") + ms(*std::min_element(figures.open.cbegin(), figures.open.cend()))
+        + QStringLiteral(" to ") + ms(*std::max_element(figures.open.cbegin(), figures.open.cend()))
+        + QStringLiteral("; a bare table of its rows ") + ms(bare) + QStringLiteral(", ratio ")
+        + QString::number(bare > 0 ? open / bare : 0, 'f', 2) + QLatin1Char(')');
 }
 
 QString lightTheme()
@@ -281,12 +282,7 @@ QString lightTheme()
 
 void report(QSqlDatabase db, const char* name, const Figures& figures)
 {
-    const double open = median(figures.open);
-    const double bare = median(figures.bare);
-    out << QString::fromLatin1(name).leftJustified(14) << "open to first paint " << ms(open) << " (spread "
-        << ms(*std::min_element(figures.open.cbegin(), figures.open.cend())) << " to "
-        << ms(*std::max_element(figures.open.cbegin(), figures.open.cend())) << "; a bare table of its rows "
-        << ms(bare) << ", ratio " << QString::number(bare > 0 ? open / bare : 0, 'f', 2) << ")  (SQL alone "
+    out << opening(name, figures) << "  (SQL alone "
         << ms(floorMs(db, figures.openStatements)) << ", " << figures.openStatements.size()
         << " statements)   search of " << figures.rowsFound << " rows " << ms(median(figures.search))
         << "  (SQL alone " << ms(floorMs(db, figures.searchStatements)) << ", " << figures.searchStatements.size()
@@ -408,9 +404,9 @@ int main(int argc, char** argv)
         }
         app.setStyleSheet(QString());
         out << "Under the program's light theme:" << Qt::endl;
-        reportOpening("Stock list", themedStock);
-        reportOpening("Product list", themedProducts);
-        reportOpening("Expense list", themedExpenses);
+        out << opening("Stock list", themedStock) << Qt::endl;
+        out << opening("Product list", themedProducts) << Qt::endl;
+        out << opening("Expense list", themedExpenses) << Qt::endl;
         out << "Resident memory after the runs: " << residentMemory() << "; load " << machineLoad() << Qt::endl;
         out << "Statements of the stock list" << Qt::endl;
         listStatements(db, "open", stock.openStatements);

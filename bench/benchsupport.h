@@ -66,7 +66,7 @@ public:
         if (!m_painted)
             m_loop.exec();
         m_viewport->removeEventFilter(this);
-        return m_painted ? m_paintedAt : -1;
+        return m_painted ? m_paintedNs / 1000000 : -1;
     }
     // The same to the microsecond, after waitForPaint(): lists paint in a few milliseconds.
     double paintedMs() const { return m_painted ? m_paintedNs / 1e6 : -1; }
@@ -76,7 +76,6 @@ protected:
     {
         if (object == m_viewport && event->type() == QEvent::Paint && !m_painted) {
             m_painted = true;
-            m_paintedAt = m_clock.elapsed();
             m_paintedNs = m_clock.nsecsElapsed();
             m_loop.quit();
         }
@@ -88,7 +87,6 @@ private:
     const QElapsedTimer& m_clock;
     QEventLoop m_loop;
     bool m_painted = false;
-    qint64 m_paintedAt = 0;
     qint64 m_paintedNs = 0;
 };
 

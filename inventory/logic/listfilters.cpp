@@ -163,7 +163,7 @@ PagedStatement stockListStatement(const QSqlDatabase& db, const StockSearch& sea
         return {stockColumns() + page, QStringLiteral("i.ID"), conditions.values, QLatin1String(kBatchPageJoin),
             QStringLiteral("SELECT COUNT(*)") + page + QStringLiteral(") AS page")};
     }
-    const bool productsFirst = searchesProducts(search) && fewMatches(db, conditions);
+    const bool productsFirst = fewMatches(db, conditions);
     return {stockColumns() + QLatin1String(productsFirst ? kProductsFirst : kBatchesFirst)
             + QLatin1String(kStockJoin) + conditions.text,
         QStringLiteral("i.ID"), conditions.values};

@@ -199,8 +199,6 @@ public:
     // stored, into the shown lines too; false when they could not be read,
     // which the next entry, deletion or payment tries again first.
     bool readStoredLines();
-    // The sale's item numbers from a read of LINE_INDEXES.
-    void takeItemIndexes(SqlCall* lines);
 
     // Leaves the current sale and starts with no row, no lines and zero totals.
     void startNew();
@@ -220,6 +218,8 @@ public:
 
 private:
     int nextItemIndex() const;
+    // The sale's item numbers from a read of LINE_INDEXES.
+    void takeItemIndexes(SqlCall* lines);
     SaveResult storePayment(const ReceiptPayment& payment);
     // Whether the payment's total is the total of the stored lines, read under
     // their locks in the caller's transaction after the sale's row was
