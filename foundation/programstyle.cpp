@@ -1,23 +1,48 @@
 #include "foundation/programstyle.h"
 
 #include <QApplication>
+#include <QDataStream>
+#include <QGroupBox>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionFrame>
 
+// The frame as the platform draws it at the sample's size, and what was found
+// in it: usable when its inside and its bands fill exactly.
+struct FrameSample
+{
+    // The inside of a frame: where it lies within the frame's rectangle, and its colour.
+    struct Inside
+    {
+        QMargins rim;
+        QRgb colour = 0;
+    };
+
+    // A frame drawn as bands around its inside: the top and bottom bands with
+    // their corners as drawn and one column repeated between them, the side bands
+    // one line repeated.
+    struct Rim
+    {
+        QMargins bands;      // how far each band reaches into the frame
+        int leftCorner = 0;  // the corners' widths in the top and bottom bands
+        int rightCorner = 0;
+    };
+
+    QImage image;
+    Inside inside;
+    Rim rim;
+    bool usable = false;
+};
+
 namespace {
+
+using Inside = FrameSample::Inside;
+using Rim = FrameSample::Rim;
 
 // The frame drawn at this size shows its rim and a piece of its inside.
 const QSize SAMPLE(96, 128);
 // Smaller frames are drawn whole: too little inside to gain from.
 const int SMALLEST_AREA = 128 * 48;
-
-// The inside of a frame: where it lies within the frame's rectangle, and its colour.
-struct Inside
-{
-    QMargins rim;
-    QRgb colour = 0;
-};
 
 // Whole-pixel placement, blended normally: where a fill lands on the same
 // pixels, in the same way, as the stretched picture.
@@ -88,16 +113,6 @@ bool sameLines(const QImage& image, int first, int last, int left, int right)
     }
     return true;
 }
-
-// A frame drawn as bands around its inside: the top and bottom bands with
-// their corners as drawn and one column repeated between them, the side bands
-// one line repeated.
-struct Rim
-{
-    QMargins bands;      // how far each band reaches into the frame
-    int leftCorner = 0;  // the corners' widths in the top and bottom bands
-    int rightCorner = 0;
-};
 
 // Finds the bands of the sample whose inside begins inside.rim from its edges;
 // false where the sample's bands do not repeat so.
@@ -187,6 +202,9 @@ void drawRim(const QImage& sample, const Rim& rim, const QRect& whole, QPainter*
 
 } // namespace
 
+ProgramStyle::ProgramStyle() = default;
+ProgramStyle::~ProgramStyle() = default;
+
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const
 {
@@ -201,29 +219,53 @@ bool ProgramStyle::drawGroupBoxFrameFilled(const QStyleOption* option, QPainter*
     const QRect whole = option->rect;
     if (!frame || whole.width() * whole.height() < SMALLEST_AREA || !fillsAlike(painter))
         return false;
-
-    // The same frame, as the platform draws it, small enough to look at.
-    QImage sample(SAMPLE, QImage::Format_ARGB32_Premultiplied);
-    sample.fill(Qt::transparent);
-    QStyleOptionFrame small = *frame;
-    small.rect = sample.rect();
-    QPainter pen(&sample);
-    pen.setRenderHints(painter->renderHints());
-    QProxyStyle::drawPrimitive(PE_FrameGroupBox, &small, &pen, widget);
-    pen.end();
-    Inside inside;
-    if (!findInside(sample, &inside))
+    const FrameSample sample = frameSample(*frame, painter, widget);
+    if (!sample.usable)
         return false;
-    Rim rim;
-    if (!findRim(sample, inside.rim, &rim) || !bandsFillExactly(sample, rim) || !fillsExactly(inside.colour))
-        return false;
+    const Rim& rim = sample.rim;
     const QRect inner = whole.marginsRemoved(rim.bands);
     if (inner.width() < 1 || inner.height() < 1 || whole.width() < rim.leftCorner + rim.rightCorner)
         return false;
 
-    drawRim(sample, rim, whole, painter);
-    fill(painter, inner, inside.colour);
+    drawRim(sample.image, rim, whole, painter);
+    fill(painter, inner, sample.inside.colour);
     return true;
+}
+
+// Drawing and looking at the sample cost more than filling the box: each is
+// done once for what the platform draws a frame from, which is the option
+// without its rectangle, the painter's hints and, of a group box, whether it
+// is checkable and titled.
+FrameSample ProgramStyle::frameSample(const QStyleOptionFrame& frame, const QPainter* painter,
+                                       const QWidget* widget) const
+{
+    QByteArray key;
+    QDataStream stream(&key, QIODevice::WriteOnly);
+    stream << frame.palette.cacheKey() << int(frame.state) << int(frame.direction) << frame.fontMetrics.height()
+           << int(frame.features) << frame.lineWidth << frame.midLineWidth
+           << int(frame.frameShape) << int(painter->renderHints());
+    if (const auto* box = qobject_cast<const QGroupBox*>(widget))
+        stream << box->isCheckable() << box->title().isEmpty();
+    const auto known = m_samples.constFind(key);
+    if (known != m_samples.cend())
+        return *known;
+    // Palettes come and go with themes: the few samples of today's are kept.
+    if (m_samples.size() >= 64)
+        m_samples.clear();
+
+    FrameSample sample;
+    sample.image = QImage(SAMPLE, QImage::Format_ARGB32_Premultiplied);
+    sample.image.fill(Qt::transparent);
+    QStyleOptionFrame small = frame;
+    small.rect = sample.image.rect();
+    QPainter pen(&sample.image);
+    pen.setRenderHints(painter->renderHints());
+    QProxyStyle::drawPrimitive(PE_FrameGroupBox, &small, &pen, widget);
+    pen.end();
+    sample.usable = findInside(sample.image, &sample.inside) && findRim(sample.image, sample.inside.rim, &sample.rim)
+        && bandsFillExactly(sample.image, sample.rim) && fillsExactly(sample.inside.colour);
+    m_samples.insert(key, sample);
+    return sample;
 }
 
 void installProgramStyle()

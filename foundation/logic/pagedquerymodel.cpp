@@ -15,14 +15,15 @@ bool PagedQueryModel::setQuery(const PagedStatement& statement, const QSqlDataba
     const QString limit = QStringLiteral(" LIMIT ") + QString::number(pageSize);
     const QString after = statement.text + QStringLiteral(" AND ") + statement.key + QStringLiteral(" > ?") + order;
     m_firstPage = std::make_unique<SqlCall>(db, statement.text + order + limit + statement.tail);
-    m_nextPage = std::make_unique<SqlCall>(db, after + limit + statement.tail);
+    // Most lists are opened and closed unscrolled: the next page is prepared when wanted.
+    m_nextPage.reset();
+    m_nextStatement = after + limit + statement.tail;
     m_restStatement = after + statement.tail;
     m_wholeStatement = statement.text + order + statement.tail;
     m_countStatement = QStringLiteral("SELECT COUNT(*) FROM (") + statement.text + statement.tail
         + QStringLiteral(") AS counted");
     m_boundStatement = statement.bound.isEmpty() ? m_countStatement : statement.bound;
     m_firstPage->query().setForwardOnly(true);
-    m_nextPage->query().setForwardOnly(true);
     return refresh();
 }
 
@@ -95,8 +96,13 @@ bool PagedQueryModel::readEach(const QVector<int>& columns,
 
 void PagedQueryModel::fetchMore(const QModelIndex& parent)
 {
-    if (canFetchMore(parent))
-        read(*m_nextPage, true, pageSize);
+    if (!canFetchMore(parent))
+        return;
+    if (!m_nextPage) {
+        m_nextPage = std::make_unique<SqlCall>(m_database, m_nextStatement);
+        m_nextPage->query().setForwardOnly(true);
+    }
+    read(*m_nextPage, true, pageSize);
 }
 
 // Runs a page statement (after the last key read, if any) and appends its rows,

@@ -33,7 +33,8 @@ struct PagedStatement
 // time, ordered by a unique key that is its first column. Each page is one
 // statement that continues after the last key read ("key > ? ORDER BY key
 // LIMIT n"), so opening or scrolling a list costs the rows on screen only,
-// whatever the table's size, and the statements are prepared once per query.
+// whatever the table's size, and the statements are prepared once per query,
+// the next page's when it is first wanted.
 // Like a QSqlQueryModel it offers further rows through canFetchMore() and
 // fetchMore(); rows added after the query ran show when it runs again. The
 // edit role gives the stored values, the display role displayValue().
@@ -91,7 +92,8 @@ private:
     QSqlDatabase m_database;
     QVariantList m_values;
     std::unique_ptr<SqlCall> m_firstPage; // the first page
-    std::unique_ptr<SqlCall> m_nextPage;  // the page after a key
+    std::unique_ptr<SqlCall> m_nextPage;  // the page after a key, once a list scrolls
+    QString m_nextStatement;              // its statement
     QString m_restStatement;              // every row after a key, prepared when needed
     QString m_wholeStatement;             // every row, in order
     QString m_countStatement;             // the number of every row

@@ -30,6 +30,7 @@ private slots:
     void drawsAsThePlainStyle();
     void programStyleFillsGroupBoxesAlike_data();
     void programStyleFillsGroupBoxesAlike();
+    void oneProgramStyleFillsBoxesOfEveryKindAlike();
 };
 
 namespace {
@@ -199,6 +200,51 @@ void FrameCacheStyleTest::programStyleFillsGroupBoxesAlike()
     const QImage drawn = drawnBox(&program, frame, box, shift, clip);
     QCOMPARE(largestDifference(drawn, expected), 0);
     QCOMPARE(noting->drawnSizes.contains(size), !filled);
+}
+
+// The style looks at the platform's frame once for each kind of box and keeps
+// what it found: each kind, drawn after the others and again, still matches.
+void FrameCacheStyleTest::oneProgramStyleFillsBoxesOfEveryKindAlike()
+{
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    auto* noting = new NotingStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ProgramStyle program;
+    program.setBaseStyle(noting);
+    QFont large;
+    large.setPixelSize(30);
+    struct Kind
+    {
+        QString title;
+        bool checkable;
+        QFont font;
+    };
+    const QVector<Kind> kinds = {{QString(), false, QFont()}, {QStringLiteral("Hide or Show Search"), true, QFont()},
+        {QStringLiteral("Totals"), false, QFont()}, {QStringLiteral("Totals"), false, large},
+        {QString(), true, QFont()}};
+    const QSize size(700, 300);
+    for (int round = 0; round < 2; ++round) {
+        for (const Kind& kind : kinds) {
+            QGroupBox box(kind.title);
+            box.setCheckable(kind.checkable);
+            box.setFont(kind.font);
+            box.resize(size);
+            QStyleOptionFrame frame;
+            frame.initFrom(&box);
+            frame.rect = QRect(QPoint(4, 6), size);
+            frame.lineWidth = 1;
+            const QString what = QStringLiteral("%1, %2, %3 px, round %4")
+                                     .arg(kind.title)
+                                     .arg(kind.checkable)
+                                     .arg(kind.font.pixelSize())
+                                     .arg(round);
+            QVERIFY2(largestDifference(drawnBox(&program, frame, box, 3.0, QRegion()),
+                                       drawnBox(plain.get(), frame, box, 3.0, QRegion()))
+                         == 0,
+                     qPrintable(what));
+        }
+    }
+    QVERIFY(!noting->drawnSizes.contains(size));
+    QCOMPARE(noting->drawnSizes.size(), kinds.size());
 }
 
 TILLVANE_TEST_MAIN(FrameCacheStyleTest)
