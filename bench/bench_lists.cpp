@@ -20,7 +20,6 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
 #include "foundation/programstyle.h"
-#include "foundation/logic/listsorting.h"
 #include "inventory/inventorymanagement.h"
 #include "inventory/logic/inventorymodel.h"
 #include "inventory/logic/listfilters.h"

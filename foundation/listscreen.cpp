@@ -3,7 +3,6 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/delimitedtable.h"
-#include "foundation/logic/listsorting.h"
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/reportprinter.h"
 #include "foundation/listheader.h"
@@ -45,9 +44,9 @@ void ListScreen::setUpList(const ListForm& form, QAbstractItemModel* model, int 
     m_form.table->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
-void ListScreen::applySortingRule(int tableRows)
+void ListScreen::applySortingRule(bool sorted)
 {
-    if (opensSorted(tableRows)) {
+    if (sorted) {
         m_form.enableSorting->hide();
         setSorting(true);
     } else {

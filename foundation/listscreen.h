@@ -37,7 +37,7 @@ struct ListForm
 //   context menu of the table  -> chooseColumns(pos)
 //   Print / Save As PDF        -> printList(title, saveAsPdf);  Export -> exportList(name)
 // After a search or Show All it calls listReloaded(); after building the list,
-// applySortingRule() with the row count of its table (foundation/logic/listsorting.h).
+// applySortingRule() with opensSorted() of its table (foundation/logic/listsorting.h).
 // In picker mode (isPicker()) the screen keeps the picked row's value itself and
 // calls closeHost(); its picker function runs it in newPickerHost().
 class ListScreen : public QScrollArea
@@ -56,9 +56,9 @@ protected:
     // on; columns is the screen's column choice, kept in the application context.
     void setUpList(const ListForm& form, QAbstractItemModel* model, int sortColumn, ColumnVisibilityList* columns);
 
-    // Lists of fewer than 1000 rows in their table start sorted and hide the
-    // sorting box; larger ones show the box unticked and keep the server's order.
-    void applySortingRule(int tableRows);
+    // A list that opens sorted (fewer than 1000 rows in its table) hides the
+    // sorting box; a larger one shows the box unticked and keeps the server's order.
+    void applySortingRule(bool sorted);
     // Sorting on (every row read first) or off.
     void setSorting(bool on);
     // A sorted list is sorted as a whole: after the model ran a new statement,

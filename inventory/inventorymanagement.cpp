@@ -98,7 +98,7 @@ InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
     setDateDisplayFormat(ui->dateEditExpiry, AppContext::instance()->dateFormat());
 
     // The count is of the whole table, not of the rows shown.
-    applySortingRule(tableRowCount(db, QStringLiteral("tblInventory")));
+    applySortingRule(opensSorted(db, QStringLiteral("tblInventory")));
 
     setTitleFont(ui->labelStatus);
     QTimer::singleShot(500, this, &InventoryManagement::on_AdjustImageSize);

@@ -78,7 +78,7 @@ ProductManagement::ProductManagement(QWidget* parent, bool selectionMode)
 
     imagesFolder = AppContext::instance()->settings->value(QStringLiteral("IMAGES_FOLDER"), QString()).toString();
 
-    applySortingRule(tableRowCount(db, QStringLiteral("tblProducts")));
+    applySortingRule(opensSorted(db, QStringLiteral("tblProducts")));
 
     ui->labelStatus->setText(tr("PRODUCT MANAGEMENT"));
     QTimer::singleShot(500, this, &ProductManagement::ShowMessage);

@@ -78,7 +78,7 @@ ManageCustomers::ManageCustomers(QWidget* parent, bool selectionMode)
     ui->pushSelect->setDefault(true);
 
     // Small lists sort by the stored id at once; large ones only on request.
-    const bool small = opensSorted(tableRowCount(inventory(), QStringLiteral("tblCustomers")));
+    const bool small = opensSorted(inventory(), QStringLiteral("tblCustomers"));
     ui->checkEnableSorting->setVisible(!small);
     if (small)
         on_checkEnableSorting_toggled(true);

@@ -66,7 +66,7 @@ SalesManagement::SalesManagement(QWidget* parent, bool inDialog, bool selectMode
         ui->comboFilter->setCurrentIndex(saleTypePreset);
     on_buttonSearch_clicked();
     // The count is of the whole table, not of the rows the preset shows.
-    applySortingRule(tableRowCount(*DatabaseManager::instance()->salesDatabase(), QStringLiteral("tblSalesTransactions")));
+    applySortingRule(opensSorted(*DatabaseManager::instance()->salesDatabase(), QStringLiteral("tblSalesTransactions")));
 
     setTitleFont(ui->labelStatus);
     applyColumnVisibility();

@@ -46,7 +46,7 @@ ExpenseManagement::ExpenseManagement(QWidget* parent)
             SLOT(OnExpenseSeleted()));
     connect(ui->tableViewExpenses, SIGNAL(doubleClicked(QModelIndex)), this, SLOT(OnRowDoubleClicked(QModelIndex)));
 
-    applySortingRule(tableRowCount(inventory(), QStringLiteral("tblExpenses")));
+    applySortingRule(opensSorted(inventory(), QStringLiteral("tblExpenses")));
     fitColumns(ui->tableViewExpenses);
     ui->lineEditCategory->setFocus();
 }

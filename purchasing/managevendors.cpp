@@ -75,7 +75,7 @@ ManageVendors::~ManageVendors()
 
 void ManageVendors::applySortingRule()
 {
-    const bool small = opensSorted(tableRowCount(inventory(), QStringLiteral("tblVendors")));
+    const bool small = opensSorted(inventory(), QStringLiteral("tblVendors"));
     ui->checkEnableSorting->setVisible(!small);
     if (small)
         on_checkEnableSorting_toggled(true);

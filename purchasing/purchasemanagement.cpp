@@ -74,7 +74,7 @@ PurchaseManagement::PurchaseManagement(QWidget* parent)
     }
     fillCombos();
     // The count is of the whole table, not of the rows shown.
-    applySortingRule(tableRowCount(inventory(), QStringLiteral("tblPOrders")));
+    applySortingRule(opensSorted(inventory(), QStringLiteral("tblPOrders")));
     fitColumns(ui->tableViewItems);
     setTitleFont(ui->labelStatus);
     ui->editName->setFocus();

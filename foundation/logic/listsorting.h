@@ -8,12 +8,8 @@ class QString;
 // offer a box that turns sorting on (a sorted list reads every row first).
 const int kSortedListLimit = 1000;
 
-inline bool opensSorted(int tableRows)
-{
-    return tableRows < kSortedListLimit;
-}
-
-// The number of rows of a table the program names (not a typed name), counted
-// up to kSortedListLimit only: enough for opensSorted(), and cheap on a large
-// table. 0 when the count failed, which is logged.
-int tableRowCount(const QSqlDatabase& db, const QString& table);
+// Whether the list of a table the program names (not a typed name) opens
+// sorted: whether the table holds no row at place kSortedListLimit, which the
+// server finds as cheaply on a large table. True when the look failed, which
+// is logged.
+bool opensSorted(const QSqlDatabase& db, const QString& table);
