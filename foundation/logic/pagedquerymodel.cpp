@@ -14,16 +14,13 @@ bool PagedQueryModel::setQuery(const PagedStatement& statement, const QSqlDataba
     const QString order = QStringLiteral(" ORDER BY ") + statement.key;
     const QString limit = QStringLiteral(" LIMIT ") + QString::number(pageSize);
     const QString after = statement.text + QStringLiteral(" AND ") + statement.key + QStringLiteral(" > ?") + order;
-    m_firstPage = std::make_unique<SqlCall>(db, statement.text + order + limit + statement.tail);
-    // Most lists are opened and closed unscrolled: the next page is prepared when wanted.
-    m_nextPage.reset();
-    m_nextStatement = after + limit + statement.tail;
-    m_restStatement = after + statement.tail;
+    m_firstPage = (statement.text + order + limit + statement.tail).toUtf8();
+    m_nextPage = (after + limit + statement.tail).toUtf8();
+    m_restStatement = (after + statement.tail).toUtf8();
     m_wholeStatement = statement.text + order + statement.tail;
     m_countStatement = QStringLiteral("SELECT COUNT(*) FROM (") + statement.text + statement.tail
         + QStringLiteral(") AS counted");
     m_boundStatement = statement.bound.isEmpty() ? m_countStatement : statement.bound;
-    m_firstPage->query().setForwardOnly(true);
     return refresh();
 }
 
@@ -32,18 +29,15 @@ bool PagedQueryModel::refresh()
     beginResetModel();
     m_rows.clear();
     m_atEnd = false;
-    const bool ok = m_firstPage && read(*m_firstPage, false, pageSize);
+    const bool ok = !m_firstPage.isEmpty() && read(m_firstPage, false, pageSize);
     endResetModel();
     return ok;
 }
 
 void PagedQueryModel::fetchAll()
 {
-    if (m_atEnd)
-        return;
-    SqlCall rest(m_database, m_restStatement);
-    rest.query().setForwardOnly(true);
-    read(rest, true, 0);
+    if (!m_atEnd)
+        read(m_restStatement, true, 0);
 }
 
 qint64 PagedQueryModel::countAll()
@@ -96,25 +90,23 @@ bool PagedQueryModel::readEach(const QVector<int>& columns,
 
 void PagedQueryModel::fetchMore(const QModelIndex& parent)
 {
-    if (!canFetchMore(parent))
-        return;
-    if (!m_nextPage) {
-        m_nextPage = std::make_unique<SqlCall>(m_database, m_nextStatement);
-        m_nextPage->query().setForwardOnly(true);
-    }
-    read(*m_nextPage, true, pageSize);
+    if (canFetchMore(parent))
+        read(m_nextPage, true, pageSize);
 }
 
 // Runs a page statement (after the last key read, if any) and appends its rows,
 // announcing them unless the model is being reset (where the statement also
 // fixes the columns). A page shorter than its limit (0: no limit) is the last.
-bool PagedQueryModel::read(SqlCall& call, bool announce, int limit)
+// One round trip, where a prepared statement takes two or three; its values
+// are typed as Qt's driver types them, for the code that uses the rows.
+bool PagedQueryModel::read(const QByteArray& statement, bool announce, int limit)
 {
-    int position = 0;
+    DirectCall call(m_database, statement);
+    call.setQtTypes(true);
     for (const QVariant& value : qAsConst(m_values))
-        call.bind(position++, value);
+        call.bind(value);
     if (!m_rows.isEmpty())
-        call.bind(position, m_rows.constLast().constFirst());
+        call.bind(m_rows.constLast().constFirst());
     m_atEnd = true;
     if (!call.exec()) {
         m_error = call.error();
@@ -122,7 +114,7 @@ bool PagedQueryModel::read(SqlCall& call, bool announce, int limit)
     }
     m_error = QSqlError();
     if (!announce)
-        m_fields = call.query().record();
+        m_fields = call.record();
 
     const int columns = m_fields.count();
     QVector<QVector<QVariant>> read;
@@ -132,7 +124,10 @@ bool PagedQueryModel::read(SqlCall& call, bool announce, int limit)
             row[column] = call.value(column);
         read.append(std::move(row));
     }
-    call.finish();
+    if (call.error().isValid()) {
+        m_error = call.error();
+        return false;
+    }
     m_atEnd = limit == 0 || read.size() < limit;
     if (read.isEmpty())
         return true;

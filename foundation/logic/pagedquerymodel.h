@@ -9,7 +9,6 @@
 #include <QVector>
 
 #include <functional>
-#include <memory>
 
 // A statement for PagedQueryModel: a SELECT whose text ends in its WHERE clause
 // and whose first column is key (an expression such as "i.ID", unique and not
@@ -33,8 +32,7 @@ struct PagedStatement
 // time, ordered by a unique key that is its first column. Each page is one
 // statement that continues after the last key read ("key > ? ORDER BY key
 // LIMIT n"), so opening or scrolling a list costs the rows on screen only,
-// whatever the table's size, and the statements are prepared once per query,
-// the next page's when it is first wanted.
+// whatever the table's size.
 // Like a QSqlQueryModel it offers further rows through canFetchMore() and
 // fetchMore(); rows added after the query ran show when it runs again. The
 // edit role gives the stored values, the display role displayValue().
@@ -86,15 +84,14 @@ protected:
     const QVariant& storedValue(int row, int column) const { return m_rows.at(row).at(column); }
 
 private:
-    bool read(SqlCall& call, bool announce, int limit);
+    bool read(const QByteArray& statement, bool announce, int limit);
     qint64 count(const QString& statement);
 
     QSqlDatabase m_database;
     QVariantList m_values;
-    std::unique_ptr<SqlCall> m_firstPage; // the first page
-    std::unique_ptr<SqlCall> m_nextPage;  // the page after a key, once a list scrolls
-    QString m_nextStatement;              // its statement
-    QString m_restStatement;              // every row after a key, prepared when needed
+    QByteArray m_firstPage;               // the first page
+    QByteArray m_nextPage;                // the page after a key
+    QByteArray m_restStatement;           // every row after a key
     QString m_wholeStatement;             // every row, in order
     QString m_countStatement;             // the number of every row
     QString m_boundStatement;             // at least that number

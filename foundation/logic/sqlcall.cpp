@@ -2,7 +2,9 @@
 
 #include "foundation/logic/transaction.h"
 
+#include <QDateTime>
 #include <QHash>
+#include <QSqlField>
 #include <QStringList>
 #include <QVector>
 #include <QSqlDriver>
@@ -212,6 +214,7 @@ struct BoundValues
     union Number {
         qint64 integer;
         double real;
+        MYSQL_TIME moment;
     };
 
     explicit BoundValues(const QVariantList& values) : binds(values.size()), numbers(values.size())
@@ -243,6 +246,10 @@ struct BoundValues
             bind->buffer_type = MYSQL_TYPE_DOUBLE;
             bind->buffer = &number->real;
             return;
+        case QVariant::Date:
+        case QVariant::DateTime:
+            bindMoment(value, bind, &number->moment);
+            return;
         default:
             texts.push_back(value.toString().toUtf8());
             bind->buffer_type = MYSQL_TYPE_STRING;
@@ -250,6 +257,24 @@ struct BoundValues
             bind->buffer_length = static_cast<unsigned long>(texts.back().size());
             return;
         }
+    }
+
+    // A date or a moment as the server's own time, as Qt's driver binds them.
+    static void bindMoment(const QVariant& value, MYSQL_BIND* bind, MYSQL_TIME* moment)
+    {
+        const bool date = value.type() == QVariant::Date;
+        const QDateTime when = value.toDateTime();
+        *moment = MYSQL_TIME();
+        moment->year = unsigned(when.date().year());
+        moment->month = unsigned(when.date().month());
+        moment->day = unsigned(when.date().day());
+        moment->hour = unsigned(when.time().hour());
+        moment->minute = unsigned(when.time().minute());
+        moment->second = unsigned(when.time().second());
+        moment->second_part = static_cast<unsigned long>(when.time().msec()) * 1000;
+        moment->time_type = date ? MYSQL_TIMESTAMP_DATE : MYSQL_TIMESTAMP_DATETIME;
+        bind->buffer_type = date ? MYSQL_TYPE_DATE : MYSQL_TYPE_DATETIME;
+        bind->buffer = moment;
     }
 
     std::vector<MYSQL_BIND> binds;
@@ -264,9 +289,65 @@ QSqlError statementError(MYSQL_STMT* stmt)
                      QString::number(mysql_stmt_errno(stmt)));
 }
 
-enum class ColumnKind { Integer, Real, Text };
+enum class ColumnKind { Integer, Real, Text, Moment };
 
-ColumnKind kindOf(const MYSQL_FIELD& field)
+bool isDecimal(const MYSQL_FIELD& field)
+{
+    return field.type == MYSQL_TYPE_DECIMAL || field.type == MYSQL_TYPE_NEWDECIMAL;
+}
+
+bool isDateOrMoment(const MYSQL_FIELD& field)
+{
+    return field.type == MYSQL_TYPE_DATE || field.type == MYSQL_TYPE_DATETIME || field.type == MYSQL_TYPE_TIMESTAMP;
+}
+
+bool isBlob(const MYSQL_FIELD& field)
+{
+    switch (field.type) {
+    case MYSQL_TYPE_TINY_BLOB:
+    case MYSQL_TYPE_BLOB:
+    case MYSQL_TYPE_MEDIUM_BLOB:
+    case MYSQL_TYPE_LONG_BLOB:
+    case MYSQL_TYPE_GEOMETRY:
+    case MYSQL_TYPE_JSON:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The type Qt's driver gives a column's values.
+QVariant::Type qtType(const MYSQL_FIELD& field)
+{
+    const bool unsignedField = (field.flags & UNSIGNED_FLAG) != 0;
+    switch (field.type) {
+    case MYSQL_TYPE_TINY:
+        return static_cast<QVariant::Type>(unsignedField ? QMetaType::UChar : QMetaType::Char);
+    case MYSQL_TYPE_SHORT:
+        return static_cast<QVariant::Type>(unsignedField ? QMetaType::UShort : QMetaType::Short);
+    case MYSQL_TYPE_LONG:
+    case MYSQL_TYPE_INT24:
+        return unsignedField ? QVariant::UInt : QVariant::Int;
+    case MYSQL_TYPE_YEAR:
+        return QVariant::Int;
+    case MYSQL_TYPE_LONGLONG:
+        return unsignedField ? QVariant::ULongLong : QVariant::LongLong;
+    case MYSQL_TYPE_FLOAT:
+    case MYSQL_TYPE_DOUBLE:
+    case MYSQL_TYPE_DECIMAL:
+    case MYSQL_TYPE_NEWDECIMAL:
+        return QVariant::Double;
+    case MYSQL_TYPE_DATE:
+        return QVariant::Date;
+    case MYSQL_TYPE_DATETIME:
+    case MYSQL_TYPE_TIMESTAMP:
+        return QVariant::DateTime;
+    default:
+        return isBlob(field) && (field.flags & BINARY_FLAG) ? QVariant::ByteArray : QVariant::String;
+    }
+}
+
+ColumnKind kindOf(const MYSQL_FIELD& field, bool qtTypes)
 {
     switch (field.type) {
     case MYSQL_TYPE_TINY:
@@ -280,6 +361,10 @@ ColumnKind kindOf(const MYSQL_FIELD& field)
     case MYSQL_TYPE_DOUBLE:
         return ColumnKind::Real;
     default:
+        if (qtTypes && isDecimal(field))
+            return ColumnKind::Real;
+        if (qtTypes && isDateOrMoment(field))
+            return ColumnKind::Moment;
         return ColumnKind::Text;
     }
 }
@@ -379,11 +464,12 @@ bool DirectCall::run(MYSQL* mysql)
 // library allows: binding and reading the result's description for every row
 // cost a reader of a million rows more than the rows themselves. Numbers land
 // in place; a text lands in its column's buffer, which grows to the longest
-// text met.
+// text met. With Qt's types, decimals land as doubles and dates and moments
+// as the client library's times, as Qt's driver reads them.
 class FetchedRow
 {
 public:
-    explicit FetchedRow(MYSQL_STMT* stmt) : m_stmt(stmt)
+    FetchedRow(MYSQL_STMT* stmt, bool qtTypes) : m_stmt(stmt), m_qtTypes(qtTypes)
     {
         const unsigned int count = mysql_stmt_field_count(stmt);
         if (count == 0)
@@ -395,9 +481,10 @@ public:
         for (unsigned int column = 0; column < count; ++column) {
             MYSQL_BIND& bind = m_binds[column];
             Column& fetched = m_columns[column];
-            const ColumnKind kind = kindOf(fields[column]);
+            const ColumnKind kind = kindOf(fields[column], qtTypes);
             bind.buffer_type = kind == ColumnKind::Integer ? MYSQL_TYPE_LONGLONG
                 : kind == ColumnKind::Real                 ? MYSQL_TYPE_DOUBLE
+                : kind == ColumnKind::Moment               ? MYSQL_TYPE_DATETIME
                                                            : MYSQL_TYPE_STRING;
             if (kind == ColumnKind::Text)
                 fetched.text.resize(kFirstTextBytes);
@@ -406,6 +493,8 @@ public:
             bind.length = &fetched.length;
             bind.is_null = &fetched.null;
             bind.error = &fetched.error;
+            fetched.qtType = qtType(fields[column]);
+            m_fields.append(QSqlField(QString::fromUtf8(fields[column].name), fetched.qtType));
         }
         mysql_free_result(meta);
     }
@@ -440,6 +529,8 @@ public:
         if (!m_hasRow || column < 0 || column >= count())
             return QVariant();
         const Column& value = m_columns[size_t(column)];
+        if (m_qtTypes)
+            return qtValue(value);
         if (value.null)
             return QVariant();
         switch (m_binds[size_t(column)].buffer_type) {
@@ -447,12 +538,12 @@ public:
             return QVariant(value.integer);
         case MYSQL_TYPE_DOUBLE:
             return QVariant(value.real);
-        default: {
-            const char* text = value.text.constData();
-            return QVariant(QString::fromUtf8(text, int(qstrnlen(text, uint(value.length)))));
-        }
+        default:
+            return QVariant(text(value));
         }
     }
+
+    const QSqlRecord& fields() const { return m_fields; }
 
 private:
     static const int kFirstTextBytes = 64;
@@ -462,19 +553,65 @@ private:
         union {
             qint64 integer;
             double real;
+            MYSQL_TIME moment;
         };
         QByteArray text;
         unsigned long length = 0;
         my_bool null = 0;
         my_bool error = 0;
+        QVariant::Type qtType = QVariant::Invalid;
     };
+
+    static QString text(const Column& value)
+    {
+        const char* text = value.text.constData();
+        return QString::fromUtf8(text, int(qstrnlen(text, uint(value.length))));
+    }
+
+    // The value as Qt's driver gives it: a null of the column's type, an
+    // integer of the column's width and sign, and a date without its time.
+    static QVariant qtValue(const Column& value)
+    {
+        if (value.null)
+            return QVariant(value.qtType);
+        switch (static_cast<int>(value.qtType)) {
+        case QMetaType::Char:
+        case QMetaType::Int:
+            return QVariant(int(value.integer));
+        case QMetaType::UChar:
+        case QMetaType::UInt:
+            return QVariant(uint(value.integer));
+        case QMetaType::Short:
+            return QVariant::fromValue(short(value.integer));
+        case QMetaType::UShort:
+            return QVariant::fromValue(ushort(value.integer));
+        case QMetaType::LongLong:
+            return QVariant(value.integer);
+        case QMetaType::ULongLong:
+            return QVariant(qulonglong(value.integer));
+        case QMetaType::Double:
+            return QVariant(value.real);
+        case QMetaType::QDate:
+            return QVariant(QDate(int(value.moment.year), int(value.moment.month), int(value.moment.day)));
+        case QMetaType::QDateTime: {
+            const MYSQL_TIME& moment = value.moment;
+            return QVariant(QDateTime(QDate(int(moment.year), int(moment.month), int(moment.day)),
+                                      QTime(int(moment.hour), int(moment.minute), int(moment.second),
+                                            int(moment.second_part / 1000))));
+        }
+        case QMetaType::QByteArray:
+            return QVariant(QByteArray(value.text.constData(), int(value.length)));
+        default:
+            return QVariant(text(value));
+        }
+    }
 
     void bindBuffer(unsigned int column)
     {
         MYSQL_BIND& bind = m_binds[column];
         Column& fetched = m_columns[column];
         if (bind.buffer_type != MYSQL_TYPE_STRING) {
-            bind.buffer = &fetched.integer;
+            bind.buffer = &fetched.moment; // where each number lands too
             return;
         }
         bind.buffer = fetched.text.data();
@@ -498,6 +635,8 @@ private:
     }
 
     MYSQL_STMT* m_stmt;
+    bool m_qtTypes;
+    QSqlRecord m_fields;
     std::vector<MYSQL_BIND> m_binds;
     std::vector<Column> m_columns;
     bool m_bound = false;
@@ -514,7 +653,7 @@ bool fetchRow(MYSQL_STMT* stmt, QVariantList* row, QSqlError* error = nullptr)
     row->clear();
     if (!stmt)
         return false;
-    FetchedRow fetched(stmt);
+    FetchedRow fetched(stmt, false);
     if (!fetched.fetch(error))
         return false;
     for (int column = 0; column < fetched.count(); ++column)
@@ -529,7 +668,7 @@ bool DirectCall::next()
     if (!m_stmt)
         return false;
     if (!m_row)
-        m_row = std::make_unique<FetchedRow>(m_stmt);
+        m_row = std::make_unique<FetchedRow>(m_stmt, m_qtTypes);
     if (m_row->fetch(&m_error))
         return true;
     if (m_error.isValid())
@@ -540,6 +679,15 @@ bool DirectCall::next()
 QVariant DirectCall::value(int column) const
 {
     return m_row ? m_row->value(column) : QVariant();
+}
+
+QSqlRecord DirectCall::record()
+{
+    if (!m_stmt)
+        return QSqlRecord();
+    if (!m_row)
+        m_row = std::make_unique<FetchedRow>(m_stmt, m_qtTypes);
+    return m_row->fields();
 }
 
 bool DirectCall::fail()

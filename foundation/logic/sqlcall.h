@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
@@ -100,12 +101,18 @@ public:
     // exec(): a reader of a million rows holds one at a time. The connection
     // runs no other statement until the last row is read.
     void setStreamed(bool streamed) { m_streamed = streamed; }
+    // Values typed as Qt's driver types them (a null of its column's type, an
+    // int or a short, a double of a decimal, a QDate): for rows that code
+    // written for QSqlQuery's values uses. Set before exec().
+    void setQtTypes(bool qtTypes) { m_qtTypes = qtTypes; }
     bool exec();
     // The next row of the result; its values are integers, doubles, texts or
     // null. False at the end, or when the rows broke off (error() says why).
     bool next();
     // Built when asked for: a reader of a few of many columns converts those alone.
     QVariant value(int column) const;
+    // The result's columns, named and typed as its values are; empty before exec().
+    QSqlRecord record();
     QSqlError error() const { return m_error; }
 
 private:
@@ -119,6 +126,7 @@ private:
     std::unique_ptr<FetchedRow> m_row; // bound to m_stmt at its first row
     st_mysql_stmt* m_stmt = nullptr;
     bool m_streamed = false;
+    bool m_qtTypes = false;
     QSqlError m_error;
     const QLoggingCategory& m_category;
 };

@@ -6,7 +6,10 @@
 #include "tests/support/testdatabase.h"
 #include "tests/support/testenvironment.h"
 
+#include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -33,6 +36,7 @@ private slots:
     void rowsEqualPlainQuery();
     void failedStatementLeavesModelEmpty();
     void titlesSetBeforeTheTableExistShowWithIt();
+    void valuesAndFieldsAsQtsDriverGivesThem();
 
 private:
     TestDatabase m_db;
@@ -127,6 +131,61 @@ void PagedQueryModelTest::titlesSetBeforeTheTableExistShowWithIt()
     QVERIFY(model.setQuery(statement, m_conn));
     QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
     QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("ID"));
+}
+
+// The screens and dialogs use a list's values as Qt's driver gives them (a
+// QDate, an int, a short, a null of its column's type): the model reads them
+// its own way and gives the same, values and types, for every kind of column,
+// with dates and moments bound into the statement too.
+void PagedQueryModelTest::valuesAndFieldsAsQtsDriverGivesThem()
+{
+    QVERIFY(m_db.exec(QStringLiteral(
+        "CREATE TABLE typed (ID INT PRIMARY KEY, TI TINYINT, TU TINYINT UNSIGNED, SI SMALLINT, SU SMALLINT UNSIGNED, "
+        "MI MEDIUMINT, IU INT UNSIGNED, BI BIGINT, BU BIGINT UNSIGNED, YR YEAR, DE DECIMAL(12,3), DB DOUBLE, "
+        "FL FLOAT, D DATE, DT DATETIME(3), TS TIMESTAMP NULL, TM TIME, VC VARCHAR(20), TX TEXT, BL BLOB, "
+        "EN ENUM('a','b')) ENGINE=InnoDB")));
+    QVERIFY(m_db.exec(QStringLiteral(
+        "INSERT INTO typed VALUES (1, -5, 250, -300, 60000, -70000, 4000000000, -9000000000, 18446744073709551615, "
+        "2024, 12345.678, 1.25, 2.5, '2030-01-02', '2030-01-02 03:04:05.678', '2030-01-02 03:04:05', '12:34:56', "
+        "'Ähre', 'a long text', 'x\\0y', 'b'), (2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+        "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL), (3, 0, 0, 0, 0, 0, 0, 0, 0, 1901, 0, -0.5, 0, "
+        "'1000-01-01', '1000-01-01 00:00:00', '1990-06-30 23:59:59', '-838:59:59', '', '', '', 'a')")));
+    const QString columns = QStringLiteral(
+        "SELECT t.ID, t.TI, t.TU, t.SI, t.SU, t.MI, t.IU, t.BI, t.BU, t.YR, t.DE, t.DB, t.FL, t.D, t.DT, t.TS, t.TM, "
+        "t.VC, t.TX, t.BL, t.EN, t.DE * 2 AS DOUBLED, t.ID + 1 AS NEXT_ID, CONCAT(t.VC, 'x') AS JOINED, "
+        "DATE_FORMAT(t.D, '%Y-%m-%d') AS SHOWN, IFNULL(t.DB, 0) AS SOME FROM typed AS t "
+        "WHERE (t.D IS NULL OR (t.D >= ? AND t.DT < ?))");
+    const QVariantList values{QDate(1000, 1, 1), QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5, 679))};
+    PagedQueryModel model;
+    QVERIFY(model.setQuery({columns, QStringLiteral("t.ID"), values}, m_conn));
+
+    QSqlQuery plain(m_conn);
+    plain.setForwardOnly(true);
+    QVERIFY(plain.prepare(columns + QStringLiteral(" ORDER BY t.ID")));
+    for (const QVariant& value : values)
+        plain.addBindValue(value);
+    QVERIFY2(plain.exec(), qPrintable(plain.lastError().text()));
+    const QSqlRecord fields = plain.record();
+    QCOMPARE(model.columnCount(), fields.count());
+    int row = 0;
+    for (; plain.next(); ++row) {
+        const QSqlRecord read = model.record(row);
+        for (int column = 0; column < fields.count(); ++column) {
+            const QString where = QStringLiteral("row %1, %2").arg(row).arg(fields.fieldName(column));
+            QCOMPARE(read.fieldName(column), fields.fieldName(column));
+            QVERIFY2(read.field(column).type() == fields.field(column).type(), qPrintable(where));
+            const QVariant expected = plain.value(column);
+            const QVariant given = model.index(row, column).data(Qt::EditRole);
+            QVERIFY2(given.userType() == expected.userType(),
+                qPrintable(where + QStringLiteral(": ") + QString::fromLatin1(given.typeName()) + QStringLiteral(" for ")
+                    + QString::fromLatin1(expected.typeName())));
+            QVERIFY2(given.isNull() == expected.isNull(), qPrintable(where));
+            QVERIFY2(given == expected,
+                qPrintable(where + QStringLiteral(": ") + given.toString() + QStringLiteral(" for ") + expected.toString()));
+        }
+    }
+    QCOMPARE(row, 3);
+    QCOMPARE(model.rowCount(), 3);
 }
 
 TILLVANE_LOGIC_TEST_MAIN(PagedQueryModelTest)
