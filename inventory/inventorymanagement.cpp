@@ -35,7 +35,11 @@ InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
     , ui(new Ui::InventoryManagement)
     , inventoryModel(nullptr)
 {
+    QSqlDatabase db = *DatabaseManager::instance()->inventoryDatabase();
+    // The server looks while the form is built.
+    SortingLook sorting(db, QStringLiteral("tblInventory"));
     ui->setupUi(this);
+    const bool sorted = sorting.opensSorted();
     ui->push_show->hide();
     ui->frameCloseButton->hide();
 
@@ -52,7 +56,6 @@ InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
 
     inventoryModel = new InventoryModel(this);
     // Every batch's first page, which brings the columns for their titles.
-    QSqlDatabase db = *DatabaseManager::instance()->inventoryDatabase();
     currentQuery = stockListStatement(db, StockSearch());
     inventoryModel->setQuery(currentQuery, db);
     using namespace StockListColumn;
@@ -98,7 +101,7 @@ InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
     setDateDisplayFormat(ui->dateEditExpiry, AppContext::instance()->dateFormat());
 
     // The count is of the whole table, not of the rows shown.
-    applySortingRule(opensSorted(db, QStringLiteral("tblInventory")));
+    applySortingRule(sorted);
 
     setTitleFont(ui->labelStatus);
     QTimer::singleShot(500, this, &InventoryManagement::on_AdjustImageSize);

@@ -61,7 +61,11 @@ ProductManagement::ProductManagement(QWidget* parent, bool selectionMode)
     : ListScreen(parent, selectionMode)
     , ui(new Ui::ProductManagement)
 {
+    QSqlDatabase db = *DatabaseManager::instance()->inventoryDatabase();
+    // The server looks while the form is built.
+    SortingLook sorting(db, QStringLiteral("tblProducts"));
     ui->setupUi(this);
+    const bool sorted = sorting.opensSorted();
     ui->push_show->hide();
 
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
@@ -69,7 +73,6 @@ ProductManagement::ProductManagement(QWidget* parent, bool selectionMode)
     QScroller::grabGesture(ui->tableViewInventory->viewport(), QScroller::LeftMouseButtonGesture);
     ui->frameCloseButton->hide();
 
-    QSqlDatabase db = *DatabaseManager::instance()->inventoryDatabase();
     setUpProductList(db);
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 1)
@@ -78,7 +81,7 @@ ProductManagement::ProductManagement(QWidget* parent, bool selectionMode)
 
     imagesFolder = AppContext::instance()->settings->value(QStringLiteral("IMAGES_FOLDER"), QString()).toString();
 
-    applySortingRule(opensSorted(db, QStringLiteral("tblProducts")));
+    applySortingRule(sorted);
 
     ui->labelStatus->setText(tr("PRODUCT MANAGEMENT"));
     QTimer::singleShot(500, this, &ProductManagement::ShowMessage);

@@ -42,7 +42,11 @@ SalesManagement::SalesManagement(QWidget* parent, bool inDialog, bool selectMode
     , ui(new Ui::SalesManagement)
     , saleTypePreset(saleTypePreset)
 {
+    // The look is of the whole table, not of the rows the preset shows; the
+    // server looks while the form is built.
+    SortingLook sorting(*DatabaseManager::instance()->salesDatabase(), QStringLiteral("tblSalesTransactions"));
     ui->setupUi(this);
+    const bool sorted = sorting.opensSorted();
     ui->pushClose->setVisible(inDialog);
     for (QWidget* managing : {ui->buttonDelete, ui->pushExport, ui->pushPrint, ui->pushSaveAsPDF, ui->buttonEdit})
         managing->setVisible(!inDialog && !selectMode);
@@ -65,8 +69,7 @@ SalesManagement::SalesManagement(QWidget* parent, bool inDialog, bool selectMode
     if (saleTypePreset == 1 || saleTypePreset == 2)
         ui->comboFilter->setCurrentIndex(saleTypePreset);
     on_buttonSearch_clicked();
-    // The count is of the whole table, not of the rows the preset shows.
-    applySortingRule(opensSorted(*DatabaseManager::instance()->salesDatabase(), QStringLiteral("tblSalesTransactions")));
+    applySortingRule(sorted);
 
     setTitleFont(ui->labelStatus);
     applyColumnVisibility();

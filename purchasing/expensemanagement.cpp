@@ -18,7 +18,10 @@ ExpenseManagement::ExpenseManagement(QWidget* parent)
     : ListScreen(parent, false)
     , ui(new Ui::ExpenseManagement)
 {
+    // The server looks while the form is built.
+    SortingLook sorting(inventory(), QStringLiteral("tblExpenses"));
     ui->setupUi(this);
+    const bool sorted = sorting.opensSorted();
     setTitleFont(ui->labelStatus);
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableViewExpenses->viewport(), QScroller::LeftMouseButtonGesture);
@@ -46,7 +49,7 @@ ExpenseManagement::ExpenseManagement(QWidget* parent)
             SLOT(OnExpenseSeleted()));
     connect(ui->tableViewExpenses, SIGNAL(doubleClicked(QModelIndex)), this, SLOT(OnRowDoubleClicked(QModelIndex)));
 
-    applySortingRule(opensSorted(inventory(), QStringLiteral("tblExpenses")));
+    applySortingRule(sorted);
     fitColumns(ui->tableViewExpenses);
     ui->lineEditCategory->setFocus();
 }

@@ -57,7 +57,11 @@ PurchaseManagement::PurchaseManagement(QWidget* parent)
     : ListScreen(parent, false)
     , ui(new Ui::PurchaseManagement)
 {
+    // The look is of the whole table, not of the rows shown; the server looks
+    // while the form is built.
+    SortingLook sorting(inventory(), QStringLiteral("tblPOrders"));
     ui->setupUi(this);
+    const bool sorted = sorting.opensSorted();
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableViewItems->viewport(), QScroller::LeftMouseButtonGesture);
 
@@ -73,8 +77,7 @@ PurchaseManagement::PurchaseManagement(QWidget* parent)
         setDateDisplayFormat(edit, AppContext::instance()->dateFormat());
     }
     fillCombos();
-    // The count is of the whole table, not of the rows shown.
-    applySortingRule(opensSorted(inventory(), QStringLiteral("tblPOrders")));
+    applySortingRule(sorted);
     fitColumns(ui->tableViewItems);
     setTitleFont(ui->labelStatus);
     ui->editName->setFocus();

@@ -1,7 +1,6 @@
 #pragma once
 
-class QSqlDatabase;
-class QString;
+#include "foundation/logic/sqlcall.h"
 
 // List screens whose table holds fewer rows than this open sorted by the column
 // each screen names, with sorting on; larger lists keep the server's order and
@@ -10,6 +9,20 @@ const int kSortedListLimit = 1000;
 
 // Whether the list of a table the program names (not a typed name) opens
 // sorted: whether the table holds no row at place kSortedListLimit, which the
-// server finds as cheaply on a large table. True when the look failed, which
-// is logged.
+// server finds as cheaply on a large table. Asked as the look is made, so
+// that the server looks while a screen builds its form; the connection runs
+// no other statement until opensSorted() has the answer.
+class SortingLook
+{
+public:
+    SortingLook(const QSqlDatabase& db, const QString& table);
+
+    // True as well when the look failed, which is logged.
+    bool opensSorted() { return !m_row.givesRow(); }
+
+private:
+    EarlyCall m_row;
+};
+
+// The same, asked and answered at once.
 bool opensSorted(const QSqlDatabase& db, const QString& table);

@@ -696,6 +696,69 @@ bool DirectCall::fail()
     return false;
 }
 
+EarlyCall::EarlyCall(const QSqlDatabase& db, const QByteArray& statement)
+    : m_db(db), m_statement(statement)
+{
+    MYSQL* mysql = clientHandle(db.driver());
+    // A connection reading a streamed result's rows takes no statement.
+    if (!mysql || !db.isOpen() || mysql->status != MYSQL_STATUS_READY)
+        return;
+    // As a DirectCall: lost, the connection is opened again when the answer is asked for.
+    const bool reconnects = reconnectsItself(mysql);
+    setReconnect(mysql, false);
+    if (mysql_send_query(mysql, statement.constData(), static_cast<unsigned long>(statement.size())) == 0)
+        m_waiting = mysql;
+    setReconnect(mysql, reconnects);
+}
+
+EarlyCall::~EarlyCall()
+{
+    // The answer is read, wanted or not: the connection's next statement would find it.
+    if (m_waiting)
+        readAnswer();
+}
+
+bool EarlyCall::givesRow()
+{
+    if (m_answered)
+        return m_row;
+    m_answered = true;
+    if (!m_waiting || !readAnswer())
+        return askAgain();
+    return m_row;
+}
+
+// False when no answer came; a failed statement's answer is one, and logged.
+bool EarlyCall::readAnswer()
+{
+    MYSQL* mysql = m_waiting;
+    m_waiting = nullptr;
+    const bool reconnects = reconnectsItself(mysql);
+    setReconnect(mysql, false);
+    const bool answered = mysql_read_query_result(mysql) == 0;
+    if (answered) {
+        MYSQL_RES* result = mysql_store_result(mysql);
+        m_row = result && mysql_fetch_row(result);
+        if (result)
+            mysql_free_result(result);
+    } else {
+        m_error = clientError(mysql, QString(), QSqlError::StatementError);
+    }
+    setReconnect(mysql, reconnects);
+    if (answered || isConnectionLost(m_error))
+        return answered;
+    rememberFailure(m_db.connectionName(), m_error, m_statement, lcSql());
+    return true;
+}
+
+bool EarlyCall::askAgain()
+{
+    DirectCall call(m_db, m_statement);
+    m_row = call.exec() && call.next();
+    m_error = call.error();
+    return m_row;
+}
+
 bool SqlCall::nextReturned()
 {
     const QVariant handle = m_query.result() ? m_query.result()->handle() : QVariant();

@@ -131,6 +131,37 @@ private:
     const QLoggingCategory& m_category;
 };
 
+// A statement without values, sent to the server as it is made and answered
+// when asked: the server works on it while the caller builds a screen. Until
+// the answer is read (givesRow(), or the call's end) the connection runs
+// nothing else, so the caller runs no statement in between. An answer that
+// does not come, the connection lost meanwhile, is asked for again as a
+// DirectCall, which opens the connection again outside a unit.
+class EarlyCall
+{
+public:
+    EarlyCall(const QSqlDatabase& db, const QByteArray& statement);
+    ~EarlyCall();
+    EarlyCall(const EarlyCall&) = delete;
+    EarlyCall& operator=(const EarlyCall&) = delete;
+
+    // Whether the statement gave a row; false too when it failed (error()
+    // says why), which is logged and remembered as a DirectCall's failure is.
+    bool givesRow();
+    QSqlError error() const { return m_error; }
+
+private:
+    bool readAnswer();
+    bool askAgain();
+
+    QSqlDatabase m_db;
+    QByteArray m_statement;
+    st_mysql* m_waiting = nullptr; // the connection, while the answer is on its way
+    bool m_answered = false;
+    bool m_row = false;
+    QSqlError m_error;
+};
+
 // While it lives, statements on the connection that a cashier waits for give
 // up on a server that does not answer after a few seconds, rather than after
 // the connection's own read timeout; on a session opened again meanwhile too.

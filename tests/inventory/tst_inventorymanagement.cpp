@@ -101,15 +101,28 @@ void InventoryManagementTest::sortingRule_data()
 {
     QTest::addColumn<int>("rows");
     QTest::addColumn<bool>("sortedAtStart");
-    QTest::newRow("999 rows sort by stock code") << 999 << true;
-    QTest::newRow("1000 rows keep the server's order") << 1000 << false;
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("999 rows sort by stock code") << 999 << true << false;
+    QTest::newRow("1000 rows keep the server's order") << 1000 << false << false;
+    QTest::newRow("999 rows, the connection dropped while idle") << 999 << true << true;
+    QTest::newRow("1000 rows, the connection dropped while idle") << 1000 << false << true;
 }
 
 void InventoryManagementTest::sortingRule()
 {
     QFETCH(int, rows);
     QFETCH(bool, sortedAtStart);
+    QFETCH(bool, dropped);
     QVERIFY(addManyStock(conn, productId, rows));
+    // The server ends the till's session (its idle timeout, a restart): the
+    // list's first statement, sent while its form is built, meets the end.
+    QSqlQuery session(*DatabaseManager::instance()->inventoryDatabase());
+    QVERIFY(session.exec(QStringLiteral("SELECT CONNECTION_ID()")) && session.next());
+    const qlonglong before = session.value(0).toLongLong();
+    if (dropped) {
+        QSqlQuery killer(TestDatabase::serverConnection());
+        QVERIFY(killer.exec(QStringLiteral("KILL %1").arg(before)));
+    }
 
     InventoryManagement screen(nullptr, false);
     auto* box = child<QCheckBox>(screen, "checkEnableSorting");
@@ -119,6 +132,8 @@ void InventoryManagementTest::sortingRule()
 
     QStringList codes = columnTexts(table(screen), kStockCode);
     QCOMPARE(codes.size(), rows);
+    QVERIFY(session.exec(QStringLiteral("SELECT CONNECTION_ID()")) && session.next());
+    QCOMPARE(session.value(0).toLongLong() != before, dropped);
     QStringList sorted = codes;
     sorted.sort();
     if (sortedAtStart) {
