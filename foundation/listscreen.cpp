@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
+#include <QLocale>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -136,13 +137,16 @@ public:
     explicit CellMeasure(const QTableView* view)
         : m_view(view)
         , m_metrics(view->font())
+        , m_locale(view->locale())
     {
+        // As the view gives its delegate: 1001, not 1,001.
+        m_locale.setNumberOptions(QLocale::OmitGroupSeparator);
     }
 
     int width(const QModelIndex& index)
     {
         const auto* delegate = qobject_cast<const QStyledItemDelegate*>(m_view->itemDelegate(index));
-        const QString text = delegate ? delegate->displayText(index.data(), m_view->locale()) : QString();
+        const QString text = delegate ? delegate->displayText(index.data(), m_locale) : QString();
         if (!delegate || !isPlainText(index, text))
             return m_view->sizeHintForIndex(index).width();
         if (text.isEmpty())
@@ -165,6 +169,7 @@ private:
 
     const QTableView* m_view;
     QFontMetrics m_metrics;
+    QLocale m_locale;
     QHash<QString, int> m_advances;
     int m_margins = -1;
 };

@@ -45,6 +45,7 @@ private slots:
     void searchMatchesTheTextAsTyped_data();
     void searchMatchesTheTextAsTyped();
     void swatchesMarkStatusAndOverdue();
+    void cellsFitWithoutEliding();
     void sortingRule_data();
     void sortingRule();
     void deleteRemovesEachSaleWhole();
@@ -58,6 +59,27 @@ private:
 
     std::unique_ptr<PosFixture> m_fixture;
 };
+
+// Every cell on screen is as wide as the table's delegate wants it, numbers
+// as it shows them (1001, not 1,001): a narrower cell is cut short with "...".
+void SalesManagementTest::cellsFitWithoutEliding()
+{
+    SalesManagement list(nullptr, false, false, 0);
+    QTableView* view = salesTable(list);
+    const QAbstractItemModel* model = view->model();
+    QVERIFY(model->rowCount() > 0);
+    for (int column = 0; column < model->columnCount(); ++column) {
+        for (int row = 0; row < model->rowCount() && !view->isColumnHidden(column); ++row) {
+            const QModelIndex cell = model->index(row, column);
+            const int wanted = view->sizeHintForIndex(cell).width() + (view->showGrid() ? 1 : 0);
+            QVERIFY2(view->columnWidth(column) >= wanted,
+                     qPrintable(QStringLiteral("%1 \"%2\": %3 < %4")
+                                    .arg(model->headerData(column, Qt::Horizontal).toString(), cell.data().toString())
+                                    .arg(view->columnWidth(column))
+                                    .arg(wanted)));
+        }
+    }
+}
 
 void SalesManagementTest::initTestCase()
 {
