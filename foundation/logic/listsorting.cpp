@@ -1,8 +1,5 @@
 #include "foundation/logic/listsorting.h"
 
-#include <QSqlDatabase>
-#include <QString>
-
 SortingLook::SortingLook(const QSqlDatabase& db, const QString& table)
     // The row at the limit's place costs half a count of the rows before it.
     : m_row(db, QByteArrayLiteral("SELECT 1 FROM ") + table.toLatin1() + QByteArrayLiteral(" LIMIT ")

@@ -107,7 +107,8 @@ public:
     void setQtTypes(bool qtTypes) { m_qtTypes = qtTypes; }
     bool exec();
     // The next row of the result; its values are integers, doubles, texts or
-    // null. False at the end, or when the rows broke off (error() says why).
+    // null (or of Qt's types, above). False at the end, or when the rows broke
+    // off (error() says why).
     bool next();
     // Built when asked for: a reader of a few of many columns converts those alone.
     QVariant value(int column) const;
