@@ -131,7 +131,6 @@ void ProductManagement::setUpProductList(const QSqlDatabase& db)
     connect(ui->tableViewProducts, &QWidget::customContextMenuRequested, this,
         &ProductManagement::ShowContextMenuOnProductsTable);
 
-
     QTableView* productView = ui->tableViewProducts;
     productView->setColumnHidden(TaxRate, !taxEnabled);
     productView->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -494,7 +494,6 @@ public:
             bind.is_null = &fetched.null;
             bind.error = &fetched.error;
             fetched.qtType = qtType(fields[column]);
-            m_fields.append(QSqlField(QString::fromUtf8(fields[column].name), fetched.qtType));
         }
         mysql_free_result(meta);
     }
@@ -542,8 +541,6 @@ public:
             return QVariant(text(value));
         }
     }
-
-    const QSqlRecord& fields() const { return m_fields; }
 
 private:
     static const int kFirstTextBytes = 64;
@@ -636,7 +633,6 @@ private:
 
     MYSQL_STMT* m_stmt;
     bool m_qtTypes;
-    QSqlRecord m_fields;
     std::vector<MYSQL_BIND> m_binds;
     std::vector<Column> m_columns;
     bool m_bound = false;
@@ -681,13 +677,17 @@ QVariant DirectCall::value(int column) const
     return m_row ? m_row->value(column) : QVariant();
 }
 
-QSqlRecord DirectCall::record()
+QSqlRecord DirectCall::record() const
 {
-    if (!m_stmt)
-        return QSqlRecord();
-    if (!m_row)
-        m_row = std::make_unique<FetchedRow>(m_stmt, m_qtTypes);
-    return m_row->fields();
+    QSqlRecord fields;
+    MYSQL_RES* meta = m_stmt ? mysql_stmt_result_metadata(m_stmt) : nullptr;
+    if (!meta)
+        return fields;
+    const MYSQL_FIELD* described = mysql_fetch_fields(meta);
+    for (unsigned int column = 0; column < mysql_num_fields(meta); ++column)
+        fields.append(QSqlField(QString::fromUtf8(described[column].name), qtType(described[column])));
+    mysql_free_result(meta);
+    return fields;
 }
 
 bool DirectCall::fail()

@@ -112,8 +112,9 @@ public:
     bool next();
     // Built when asked for: a reader of a few of many columns converts those alone.
     QVariant value(int column) const;
-    // The result's columns, named and typed as its values are; empty before exec().
-    QSqlRecord record();
+    // The result's columns, named and typed as Qt's driver types them (as the
+    // values are with setQtTypes()); empty before exec().
+    QSqlRecord record() const;
     QSqlError error() const { return m_error; }
 
 private:
