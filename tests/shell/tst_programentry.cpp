@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -44,6 +45,30 @@ bool pressEnterIn(const QString& title, const QProcessEnvironment& environment)
         QTest::qWait(250);
     }
     return false;
+}
+
+// Whether a copy started with the temporary folder given holds this user's
+// single-instance claim: the segment's key is made from that folder.
+bool claimHeldIn(const QString& folder)
+{
+    const QByteArray own = qgetenv("TMPDIR");
+    qputenv("TMPDIR", folder.toLocal8Bit());
+    QSharedMemory claim(ProgramEntry::singleInstanceKey());
+    qputenv("TMPDIR", own);
+    if (!claim.attach(QSharedMemory::ReadOnly))
+        return false;
+    claim.detach();
+    return true;
+}
+
+// Waits for the display's socket: a busy machine takes seconds before Xvfb
+// listens, and a program started earlier finds no display and ends.
+bool displayListens(const QString& display)
+{
+    const QString socket = "/tmp/.X11-unix/X" + display.mid(1);
+    for (int wait = 0; wait < 120 && !QFileInfo::exists(socket); ++wait)
+        QTest::qWait(250);
+    return QFileInfo::exists(socket);
 }
 
 } // namespace
@@ -180,21 +205,22 @@ void ProgramEntryTest::singleInstance()
     QProcess first;
     start(first, {});
     QVERIFY(first.waitForStarted());
-    QVERIFY(stillRunning(first, 1500));
+    // A busy machine takes seconds to start a copy up to its claim.
+    QTRY_VERIFY_WITH_TIMEOUT(claimHeldIn(m_claimFolder.path()), 30000);
 
     // A second plain start of the same user says why it opens nothing; a
     // restart copy runs.
     QProcess second;
     start(second, {});
     QVERIFY(second.waitForStarted());
+    const QByteArray why = "Tillvane Network is already running for this user. Only one copy runs at a time: please "
+                           "switch to its window.";
     QByteArray said;
-    for (int i = 0; i < 50 && !said.contains('\n'); ++i) {
+    for (int i = 0; i < 300 && !said.contains(why) && second.state() == QProcess::Running; ++i) {
         second.waitForReadyRead(100);
         said += second.readAllStandardError();
     }
-    QVERIFY2(said.contains("Tillvane Network is already running for this user. Only one copy runs at a time: please "
-                           "switch to its window."),
-             said.constData());
+    QVERIFY2(said.contains(why), said.constData());
     QVERIFY(stillRunning(second, 500)); // the box waits for its OK
     second.kill();
     second.waitForFinished();
@@ -239,6 +265,7 @@ void ProgramEntryTest::restartLeavesOneCopy()
     QProcess xvfb;
     xvfb.start("Xvfb", {display, "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
     QVERIFY(xvfb.waitForStarted());
+    QVERIFY(displayListens(display));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", home.path());
     environment.insert("XDG_CONFIG_HOME", home.path() + "/config");
