@@ -85,19 +85,11 @@ Opening open()
             *std::max_element(times.cbegin(), times.cend()), median(memory) / 10.0};
 }
 
-// The load averages of the last 1, 5 and 15 minutes.
-QString load()
-{
-    QFile average(QStringLiteral("/proc/loadavg"));
-    average.open(QIODevice::ReadOnly);
-    return QString::fromLatin1(average.readAll()).section(QLatin1Char(' '), 0, 2);
-}
-
 void report(const QString& name, const Opening& opening, qint64 floor)
 {
     benchOut() << name << ": opens in " << opening.ms << " ms (" << opening.fastest << " to " << opening.slowest << "; "
                << QString::number(floor > 0 ? double(opening.ms) / floor : 0, 'f', 2) << " times its opening at the "
-               << "first size), " << QString::number(opening.mib, 'f', 1) << " MiB resident; load " << load()
+               << "first size), " << QString::number(opening.mib, 'f', 1) << " MiB resident; load " << machineLoad()
                << Qt::endl;
 }
 

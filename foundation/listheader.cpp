@@ -55,8 +55,9 @@ QString ListHeader::sizeKey(int logicalIndex, const QString& text) const
         bold.setBold(true);
         const QFontMetrics metrics(bold);
         m_evenDigits = 1;
+        const int zero = metrics.horizontalAdvance(QLatin1Char('0'));
         for (char digit = '1'; digit <= '9'; ++digit)
-            m_evenDigits &= metrics.horizontalAdvance(QLatin1Char(digit)) == metrics.horizontalAdvance(QLatin1Char('0'));
+            m_evenDigits &= metrics.horizontalAdvance(QLatin1Char(digit)) == zero;
     }
     QString key = text;
     if (orientation() == Qt::Vertical && m_evenDigits) {

@@ -38,7 +38,8 @@ bool writeFile(const QString& fileName, bool saleWithTax, bool purchaseWithTax, 
     }
     // A full disk fails the writes, not the open.
     if (stream.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
-        *message = QObject::tr("The file %1 could not be written completely: %2").arg(asWritten(fileName), file.errorString());
+        *message = QObject::tr("The file %1 could not be written completely: %2")
+                       .arg(asWritten(fileName), file.errorString());
         return false;
     }
     *message = QObject::tr("Data exported successfully to file %1").arg(asWritten(fileName));
@@ -64,8 +65,7 @@ void exportInventory(const QString& baseName, QWidget* parent)
                     context->mainWindow);
     tip.exec();
 
-    QFileDialog chooser(parent, QString(), context->recentFolder(),
-                        QString());
+    QFileDialog chooser(parent, QString(), context->recentFolder(), QString());
     chooser.setModal(true);
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly);

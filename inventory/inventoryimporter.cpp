@@ -153,10 +153,11 @@ void InventoryImporter::writeStarterFile(const QString& fileName, const QStringL
     file.close();
     if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
         plainMessage(mainWindow, QMessageBox::Warning, title,
-                     QObject::tr("The file %1 could not be written completely: %2").arg(asWritten(path), file.errorString()));
+                     QObject::tr("The file %1 could not be written completely: %2")
+                         .arg(asWritten(path), file.errorString()));
         return;
     }
-    plainMessage(mainWindow, QMessageBox::Information, title, doneText.arg(path));
+    plainMessage(mainWindow, QMessageBox::Information, title, doneText.arg(asWritten(path)));
 }
 
 void InventoryImporter::on_pushImport_clicked()
@@ -198,7 +199,7 @@ void InventoryImporter::importFrom(const QString& fileName)
     importFile.setFileName(fileName);
     if (!importFile.open(QIODevice::ReadOnly)) {
         plainMessage(this, QMessageBox::Warning, tr("Import Inventory"),
-                     tr("The file %1 could not be opened: %2").arg(fileName, importFile.errorString()));
+                     tr("The file %1 could not be opened: %2").arg(asWritten(fileName), importFile.errorString()));
         return;
     }
     QTimer::singleShot(10, this, &InventoryImporter::ImportStockData);

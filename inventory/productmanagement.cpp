@@ -126,7 +126,8 @@ void ProductManagement::setUpProductList(const QSqlDatabase& db)
     for (const auto& title : titles)
         products->setHeaderData(title.first, Qt::Horizontal, title.second);
 
-    const ListForm form{ui->tableViewProducts, ui->checkEnableSorting, ui->frame_search, ui->group_image, ui->push_show, ui->labelImage};
+    const ListForm form{ui->tableViewProducts, ui->checkEnableSorting, ui->frame_search,
+                        ui->group_image,       ui->push_show,          ui->labelImage};
     setUpList(form, products, ProductListColumn::Category, &AppContext::instance()->productColumns);
     connect(ui->tableViewProducts, &QWidget::customContextMenuRequested, this,
         &ProductManagement::ShowContextMenuOnProductsTable);

@@ -347,25 +347,23 @@ QVariant::Type qtType(const MYSQL_FIELD& field)
     }
 }
 
+// How a column's values land: without Qt's types, decimals and times come as
+// the texts the server writes.
 ColumnKind kindOf(const MYSQL_FIELD& field, bool qtTypes)
 {
-    switch (field.type) {
-    case MYSQL_TYPE_TINY:
-    case MYSQL_TYPE_SHORT:
-    case MYSQL_TYPE_LONG:
-    case MYSQL_TYPE_INT24:
-    case MYSQL_TYPE_LONGLONG:
-    case MYSQL_TYPE_YEAR:
-        return ColumnKind::Integer;
-    case MYSQL_TYPE_FLOAT:
-    case MYSQL_TYPE_DOUBLE:
-        return ColumnKind::Real;
-    default:
-        if (qtTypes && isDecimal(field))
-            return ColumnKind::Real;
-        if (qtTypes && isDateOrMoment(field))
-            return ColumnKind::Moment;
+    if (!qtTypes && (isDecimal(field) || isDateOrMoment(field)))
         return ColumnKind::Text;
+    switch (static_cast<int>(qtType(field))) {
+    case QMetaType::Double:
+        return ColumnKind::Real;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return ColumnKind::Moment;
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+        return ColumnKind::Text;
+    default:
+        return ColumnKind::Integer;
     }
 }
 

@@ -34,6 +34,7 @@ private slots:
     void importWithoutLogSaysSo();
     void sampleFileImportsCompletely();
     void templateAsksBeforeOverwriting();
+    void templatePathReadsAsWrittenRightToLeft();
     void settingsButtonRunsTheInstalledAction();
     void exportWritesUtf8WithChosenPrices();
     void exportIntoFolderThatCannotBeWrittenSaysSo();
@@ -44,6 +45,7 @@ private slots:
 
 private:
     static void chooseFolder(ModalResponder& responder, const QString& folder);
+    static QString generateSampleIn(const QString& folder);
     QStringList runImport(const QString& fileName, QMessageBox::StandardButton lastAnswer);
     static QString importLogIn(const QString& folder);
 
@@ -70,6 +72,17 @@ void InventoryImporterTest::chooseFolder(ModalResponder& responder, const QStrin
         static_cast<QFileDialog*>(window)->setDirectory(folder);
         static_cast<QDialog*>(window)->accept();
     });
+}
+
+// Generates the sample import file in the folder; the text of the box that says so.
+QString InventoryImporterTest::generateSampleIn(const QString& folder)
+{
+    InventoryImporter importer(nullptr);
+    ModalResponder responder;
+    chooseFolder(responder, folder);
+    responder.answer(QMessageBox::Ok);
+    importer.on_pushGenerateSampleImport_clicked();
+    return responder.waitDone() ? responder.seen.last().text : QString();
 }
 
 // Runs the import of the file and answers the box that closes it (the busy
@@ -182,14 +195,9 @@ void InventoryImporterTest::sampleFileImportsCompletely()
 {
     QTemporaryDir folder;
     AppContext::instance()->settings->setValue("delimiter", 1);
-    InventoryImporter importer(nullptr);
-    ModalResponder responder;
-    chooseFolder(responder, folder.path());
-    responder.answer(QMessageBox::Ok);
-    importer.on_pushGenerateSampleImport_clicked();
-    QVERIFY(responder.waitDone());
+    const QString shown = generateSampleIn(folder.path());
     const QString fileName = QDir(folder.path()).absoluteFilePath("sample_import_file.csv");
-    QCOMPARE(responder.seen.last().text,
+    QCOMPARE(shown,
              QStringLiteral("Sample Import file generated successfully and saved to file %1").arg(fileName));
     QCOMPARE(runImport(fileName, QMessageBox::Ok).last(),
              QStringLiteral("Import/Update operation completed, and 100 records processed."));
@@ -226,6 +234,20 @@ void InventoryImporterTest::templateAsksBeforeOverwriting()
              QStringLiteral("Import Template: Import template generated successfully and saved to file %1").arg(fileName));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()), InventoryFile::headerLine(InventoryFile::Format()) + "\n");
+}
+
+// On a right-to-left screen the written file's path keeps its own direction
+// within the box, so that its slashes stay where they are written.
+void InventoryImporterTest::templatePathReadsAsWrittenRightToLeft()
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    auto leftToRight = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    QTemporaryDir folder;
+    const QString shown = generateSampleIn(folder.path());
+    const QString fileName = QDir(folder.path()).absoluteFilePath("sample_import_file.csv");
+    QVERIFY(QFileInfo::exists(fileName));
+    QCOMPARE(shown, QStringLiteral("Sample Import file generated successfully and saved to file ") + QChar(0x202A)
+                        + fileName + QChar(0x202C));
 }
 
 void InventoryImporterTest::settingsButtonRunsTheInstalledAction()
