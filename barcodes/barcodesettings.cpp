@@ -10,7 +10,7 @@
 #include "foundation/logic/pagedquerymodel.h"
 #include "foundation/pdfoutput.h"
 #include "foundation/progress.h"
-#include "shell/logic/permissionmodule.h"
+#include "foundation/logic/moduleids.h"
 
 #include <QApplication>
 #include <QClipboard>

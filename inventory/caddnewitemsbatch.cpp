@@ -1,7 +1,7 @@
 #include "inventory/caddnewitemsbatch.h"
 
 #include "foundation/logic/columnwidths.h"
-#include "shell/logic/permissionmodule.h"
+#include "foundation/logic/moduleids.h"
 #include "ui_caddnewitemsbatch.h"
 
 #include "foundation/logic/appcontext.h"

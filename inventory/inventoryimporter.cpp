@@ -7,7 +7,7 @@
 #include "foundation/progress.h"
 #include "inventory/logic/inventoryimport.h"
 #include "inventory/plainmessage.h"
-#include "shell/logic/permissionmodule.h"
+#include "foundation/logic/moduleids.h"
 #include "ui_inventoryimporter.h"
 
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/tableexport.h"
 #include "inventory/logic/categorystore.h"
-#include "shell/logic/permissionmodule.h"
+#include "foundation/logic/moduleids.h"
 #include "ui_managecategories.h"
 
 #include <QMessageBox>

@@ -5,6 +5,7 @@
 
 #include "foundation/errordialog.h"
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/moduleids.h"
 #include "pos/logic/payment.h"
 #include "pos/logic/poledisplay.h"
 #include "pos/managecustomers.h"
@@ -12,12 +13,6 @@
 
 #include <QMessageBox>
 #include <QSettings>
-
-namespace {
-
-const int SALES_MANAGEMENT_MODULE = 3;
-
-} // namespace
 
 void CPOS::on_pushInvoiceMode_toggled(bool checked)
 {
@@ -197,7 +192,7 @@ void CPOS::on_pushUpdateReceiptTimestamp_clicked()
 
 void CPOS::updateTimeStamp(const QDateTime& timeStamp, const QString& successText)
 {
-    if (!AppContext::instance()->hasPermission(SALES_MANAGEMENT_MODULE)) {
+    if (!AppContext::instance()->hasPermission(SALES_MANAGEMENT)) {
         QMessageBox::information(this, tr("Permission"),
                                  tr("You are not allowed to access this function. Please contact "
                                     "ADMINISTRATOR user of Tillvane and request Sales Management "

@@ -5,6 +5,7 @@
 
 #include "foundation/errordialog.h"
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/moduleids.h"
 #include "foundation/modulegate.h"
 #include "foundation/pdfoutput.h"
 #include "foundation/progress.h"
@@ -17,12 +18,6 @@
 
 #include <QMessageBox>
 #include <QTimer>
-
-namespace {
-
-const int kSettingsModule = 13;
-
-} // namespace
 
 void CPOS::on_pushMore_clicked()
 {
@@ -80,7 +75,7 @@ void CPOS::showCalculator()
 
 void CPOS::openPosSettings()
 {
-    if (!checkModulePermission(this, kSettingsModule))
+    if (!checkModulePermission(this, SETTINGS))
         return;
     Progress busy(parentWidget(), tr("Please wait..."));
     busy.show();

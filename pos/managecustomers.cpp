@@ -6,6 +6,7 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/delimitedtable.h"
 #include "foundation/logic/listsorting.h"
+#include "foundation/logic/moduleids.h"
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/modulegate.h"
 #include "foundation/progress.h"
@@ -25,16 +26,6 @@
 #include <QSqlTableModel>
 #include <QTimer>
 
-namespace {
-
-// The customers module (tblPermissions.MODULE_ID). Opened from the sale screen the
-// dialog only picks a customer, for anyone who may sell; adding, changing,
-// removing and carrying the list out of the program need the module.
-const int kCustomersModule = 9;
-const int kPointOfSaleModule = 0;
-
-} // namespace
-
 ManageCustomers::ManageCustomers(QWidget* parent, bool selectionMode)
     : TillvaneDialog(parent), ui(new Ui::ManageCustomers), selectionMode(selectionMode)
 {
@@ -44,15 +35,18 @@ ManageCustomers::ManageCustomers(QWidget* parent, bool selectionMode)
     ui->lineEditContact->setMaxLength(ColumnWidth::CustomerContact);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);
+    // Opened from the sale screen the dialog only picks a customer, for anyone who
+    // may sell; adding, changing, removing and carrying the list out of the
+    // program need the customers module.
     if (selectionMode) {
         ui->label_message->setText(tr("DOUBLE CLICK ON A ROW OR USE SELECT BUTTON TO SELECT"));
         for (QWidget* button : {ui->pushButtonAdd, ui->pushButtonUpdate, ui->pushButtonDelete, ui->pushPrint,
                                 ui->pushSaveAsPDF, ui->pushExport, ui->pushImport})
             button->hide();
-        requireModule(kPointOfSaleModule);
+        requireModule(POINT_OF_SALE);
     } else {
         ui->pushSelect->hide();
-        requireModule(kCustomersModule);
+        requireModule(CUSTOMERS_MANAGEMENT);
     }
 
     model = new QSqlTableModel(this, inventory());
@@ -167,7 +161,7 @@ bool ManageCustomers::IsEmptyText()
 
 void ManageCustomers::on_pushButtonAdd_clicked()
 {
-    if (!checkModulePermission(this, kCustomersModule))
+    if (!checkModulePermission(this, CUSTOMERS_MANAGEMENT))
         return;
     if (IsEmptyText())
         return;
@@ -216,7 +210,7 @@ void ManageCustomers::OnCustomerSelected()
 
 void ManageCustomers::OnPushButtonUpdateClicked()
 {
-    if (!checkModulePermission(this, kCustomersModule))
+    if (!checkModulePermission(this, CUSTOMERS_MANAGEMENT))
         return;
     if (IsEmptyText())
         return;
@@ -238,7 +232,7 @@ void ManageCustomers::OnPushButtonUpdateClicked()
 
 void ManageCustomers::OnPushButtonDeleteClicked()
 {
-    if (!checkModulePermission(this, kCustomersModule))
+    if (!checkModulePermission(this, CUSTOMERS_MANAGEMENT))
         return;
     const QModelIndex index = currentSourceIndex();
     if (index.isValid()) {
@@ -292,28 +286,28 @@ void ManageCustomers::on_checkEnableSorting_toggled(bool checked)
 
 void ManageCustomers::on_pushPrint_clicked()
 {
-    if (!checkModulePermission(this, kCustomersModule))
+    if (!checkModulePermission(this, CUSTOMERS_MANAGEMENT))
         return;
     ReportPrinter(this).printTable(tr("CUSTOMERS REPORT"), ui->tableView, true, false);
 }
 
 void ManageCustomers::on_pushSaveAsPDF_clicked()
 {
-    if (!checkModulePermission(this, kCustomersModule))
+    if (!checkModulePermission(this, CUSTOMERS_MANAGEMENT))
         return;
     ReportPrinter(this).printTable(tr("CUSTOMERS REPORT"), ui->tableView, true, true);
 }
 
 void ManageCustomers::on_pushExport_clicked()
 {
-    if (!checkModulePermission(this, kCustomersModule))
+    if (!checkModulePermission(this, CUSTOMERS_MANAGEMENT))
         return;
     exportTableToCsv(QStringLiteral("Customers"), ui->tableView, this);
 }
 
 void ManageCustomers::on_pushImport_clicked()
 {
-    if (!checkModulePermission(this, kCustomersModule))
+    if (!checkModulePermission(this, CUSTOMERS_MANAGEMENT))
         return;
     ErrorDialog tip(QStringLiteral("err_msg_36"), tr("Customers Import"),
                     tr("<p>In the next step you will asked to provide the CSV file containing customer data. This file "

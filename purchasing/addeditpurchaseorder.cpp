@@ -7,6 +7,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/moduleids.h"
 #include "foundation/valuedirection.h"
 #include "inventory/editorsupport.h"
 #include "purchasing/addeditexpensedialog.h"
@@ -32,8 +33,6 @@
 #include <iterator>
 
 namespace {
-
-const int kPurchaseManagementModule = 4;
 
 const char* const kStatusSheets[] = {
     "QComboBox { background-color: red; color:white }", "QComboBox { background-color: blue; color:white }",
@@ -539,7 +538,7 @@ void AddEditPurchaseOrder::on_line_paid_amount_textChanged(const QString& /*text
 
 void AddEditPurchaseOrder::on_pushUpdateTimestamp_clicked()
 {
-    if (!AppContext::instance()->hasPermission(kPurchaseManagementModule)) {
+    if (!AppContext::instance()->hasPermission(PURCHASE_MANAGEMENT)) {
         QMessageBox::information(this, QStringLiteral("Permission"),
                                  QStringLiteral("You are not allowed to access this function. Please contact "
                                                 "ADMINISTRATOR user of Tillvane and request Purchase Management "

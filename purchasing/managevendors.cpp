@@ -13,7 +13,7 @@
 #include "foundation/tableexport.h"
 #include "purchasing/logic/vendorimport.h"
 #include "purchasing/logic/vendorstore.h"
-#include "shell/logic/permissionmodule.h"
+#include "foundation/logic/moduleids.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

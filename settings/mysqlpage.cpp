@@ -2,15 +2,10 @@
 #include "ui_mysqlpage.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/moduleids.h"
 #include "foundation/managedatabases.h"
 #include "foundation/modulegate.h"
 #include "foundation/serversettingsdialog.h"
-
-namespace {
-
-const int DATABASE_MANAGEMENT_MODULE = 12;
-
-} // namespace
 
 MySqlPage::MySqlPage(QWidget* parent)
     : PageWithoutSettings(parent)
@@ -27,7 +22,7 @@ MySqlPage::~MySqlPage()
 void MySqlPage::on_pushConfigure_clicked()
 {
     // The server login opens every database: it belongs to database management.
-    if (!checkModulePermission(this, DATABASE_MANAGEMENT_MODULE))
+    if (!checkModulePermission(this, DATABASE_MANAGEMENT))
         return;
     ServerSettingsDialog dialog(AppContext::instance()->mainWindow);
     dialog.setModal(true);
@@ -37,7 +32,7 @@ void MySqlPage::on_pushConfigure_clicked()
 void MySqlPage::on_pushDatabases_clicked()
 {
     // The settings module alone does not open the databases.
-    if (!checkModulePermission(this, DATABASE_MANAGEMENT_MODULE))
+    if (!checkModulePermission(this, DATABASE_MANAGEMENT))
         return;
     ManageDatabases dialog(AppContext::instance()->mainWindow, false);
     dialog.setModal(true);

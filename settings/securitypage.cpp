@@ -2,11 +2,10 @@
 #include "ui_securitypage.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/moduleids.h"
 #include "foundation/modulegate.h"
 
 namespace {
-
-const int ROLES_MANAGEMENT_MODULE = 6;
 
 std::function<void(QWidget*)>& rolesDialog()
 {
@@ -37,7 +36,7 @@ void SecurityPage::on_pushUserRoles_clicked()
 {
     // The settings module alone does not grant the roles dialog, where a role
     // could grant itself every module.
-    if (!checkModulePermission(this, ROLES_MANAGEMENT_MODULE))
+    if (!checkModulePermission(this, ROLES_MANAGEMENT))
         return;
     // The shell installs the dialog; a page without it (a test) opens nothing.
     if (rolesDialog())

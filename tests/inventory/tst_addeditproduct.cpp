@@ -1,6 +1,6 @@
 #include "inventory/addeditproductdialog.h"
 #include "inventory/caddnewitemsbatch.h"
-#include "shell/logic/permissionmodule.h"
+#include "foundation/logic/moduleids.h"
 #include "tests/inventory/childwidget.h"
 #include "tests/inventory/productfixture.h"
 #include "tests/support/serverids.h"

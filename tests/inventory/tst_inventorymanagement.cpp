@@ -2,7 +2,7 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/tillvanedialog.h"
 #include "inventory/inventorymanagement.h"
-#include "shell/logic/permissionmodule.h"
+#include "foundation/logic/moduleids.h"
 #include "inventory/pickers.h"
 #include "tests/inventory/childwidget.h"
 #include "tests/inventory/inventorytesthelpers.h"

@@ -2,7 +2,7 @@
 #include "foundation/tillvanedialog.h"
 #include "inventory/pickers.h"
 #include "inventory/productmanagement.h"
-#include "shell/logic/permissionmodule.h"
+#include "foundation/logic/moduleids.h"
 #include "tests/inventory/childwidget.h"
 #include "tests/inventory/inventorytesthelpers.h"
 #include "tests/support/testsupport.h"

@@ -2,7 +2,7 @@
 #include "purchasing/addeditpurchaseorder.h"
 #include "pos/logic/salesession.h"
 #include "purchasing/logic/purchaseorderstore.h"
-#include "shell/logic/permissionmodule.h"
+#include "foundation/logic/moduleids.h"
 #include "tests/purchasing/purchasingfixture.h"
 #include "tests/support/markingtranslator.h"
 

@@ -3,7 +3,7 @@
 #include "foundation/logic/pagedquerymodel.h"
 #include "purchasing/expensemanagement.h"
 #include "purchasing/logic/expensestore.h"
-#include "shell/logic/permissionmodule.h"
+#include "foundation/logic/moduleids.h"
 #include "tests/purchasing/purchasingfixture.h"
 
 #include <QCheckBox>
