@@ -450,6 +450,9 @@ void AddEditProductDialog::on_buttonAdd_clicked()
                             .arg(code.isEmpty() ? typedCode : code),
                   ui->editCode);
         return;
+    case ProductWriter::TextTooLong:
+        showOverlong(formFields(typedCode));
+        return;
     case ProductWriter::Added:
         break;
     }
@@ -485,6 +488,14 @@ void AddEditProductDialog::on_buttonAdd_clicked()
     saveOptions();
 }
 
+// A picture's path may be longer than its column; the other fields hold no more.
+void AddEditProductDialog::showOverlong(const ProductFields& fields)
+{
+    int limit = 0;
+    const QString field = ProductWriter::overlongField(fields, &limit);
+    showStatus(tr("%1 is too long: at most %2 characters.").arg(tr(qPrintable(field))).arg(limit), 0);
+}
+
 bool AddEditProductDialog::addZeroStock(QString productCode, int productId)
 {
     firstStockCode.clear();
@@ -518,6 +529,10 @@ void AddEditProductDialog::on_pushUpdate_clicked()
             return;
         case ProductWriter::UpdateFailed:
             showStatus(tr("System Error: Can not update the product data."), 0);
+            saveOptions();
+            return;
+        case ProductWriter::UpdateTextTooLong:
+            showOverlong(formFields(typedCode));
             saveOptions();
             return;
         }

@@ -76,6 +76,7 @@ private:
     void saveByEnter();
     bool checkFields(bool updating);
     bool failField(const QString& message, QWidget* field);
+    void showOverlong(const ProductFields& fields);
     ProductFields formFields(const QString& code) const;
     void buildTaxRates();
     void showImage();

@@ -607,6 +607,7 @@ bool CAddNewItemsBatch::updateStock(StockFields& fields)
         return false;
     case StockWriter::UpdateFailed:
     case StockWriter::CountRefused: // the form's check comes first
+    case StockWriter::TextTooLong:  // the form's fields hold no more
         break;
     }
     showStatus(tr("Error occurred while adding or updating the stock"), 0);

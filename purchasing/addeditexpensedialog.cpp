@@ -104,13 +104,10 @@ bool AddEditExpenseDialog::readInput(ExpenseFields* fields)
         const QString cents = AppContext::instance()->locale->decimalPoint() + QStringLiteral("50");
         return refuse(tr("Amount is not valid. Example 50%1").arg(cents), ui->lineAmount);
     }
+    fields->description = ui->textDescription->toPlainText();
     const QString refusal = ExpenseStore::refusal(*fields);
     if (!refusal.isEmpty())
-        return refuse(refusal, ui->lineAmount);
-    fields->description = ui->textDescription->toPlainText();
-    if (fields->description.size() > ExpenseStore::kDescriptionLimit)
-        return refuse(tr("Description is too long: at most %1 characters.").arg(ExpenseStore::kDescriptionLimit),
-                      ui->textDescription);
+        return refuse(refusal, fields->amount < 0.0 ? static_cast<QWidget*>(ui->lineAmount) : ui->textDescription);
     fields->categoryId = currentCategoryId();
     fields->dated = ui->date->date();
     return true;

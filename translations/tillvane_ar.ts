@@ -812,6 +812,22 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Can not add product %1. Its generated code already exists for another product.</source>
         <translation>لا يمكن إضافة المنتج %1. الرمز المولَّد له موجود بالفعل لمنتج آخر.</translation>
     </message>
+    <message>
+        <source>Product Code</source>
+        <translation>رمز المنتج</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation>ملف الصورة</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 طويل جدًا: %2 حرفًا كحد أقصى.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -5709,6 +5725,14 @@ STATUS : ON</source>
         <source>Category already exists in the system</source>
         <translation>الفئة موجودة مسبقًا في النظام</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 طويل جدًا: %2 حرفًا كحد أقصى.</translation>
+    </message>
 </context>
 <context>
     <name>ManageCustomers</name>
@@ -6180,6 +6204,10 @@ STATUS : ON</source>
     <message>
         <source>The permissions of this role can not be saved.</source>
         <translation>تعذر حفظ صلاحيات هذا الدور.</translation>
+    </message>
+    <message>
+        <source>Role name</source>
+        <translation>اسم الدور</translation>
     </message>
 </context>
 <context>

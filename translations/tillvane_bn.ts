@@ -812,6 +812,22 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Can not add product %1. Its generated code already exists for another product.</source>
         <translation>পণ্য %1 যোগ করা যায় না। এর তৈরি করা কোড ইতিমধ্যে অন্য একটি পণ্যের জন্য আছে।</translation>
     </message>
+    <message>
+        <source>Product Code</source>
+        <translation>পণ্যের কোড</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>নাম</translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation>ছবির ফাইল</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 খুব দীর্ঘ: সর্বোচ্চ %2 অক্ষর।</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -5709,6 +5725,14 @@ STATUS : ON</source>
         <source>Category already exists in the system</source>
         <translation>ক্যাটাগরিটি আগে থেকেই সিস্টেমে আছে</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>নাম</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 খুব দীর্ঘ: সর্বোচ্চ %2 অক্ষর।</translation>
+    </message>
 </context>
 <context>
     <name>ManageCustomers</name>
@@ -6176,6 +6200,10 @@ STATUS : ON</source>
     <message>
         <source>The permissions of this role can not be saved.</source>
         <translation>এই রোলের অনুমতি সংরক্ষণ করা যায় না।</translation>
+    </message>
+    <message>
+        <source>Role name</source>
+        <translation>ভূমিকার নাম</translation>
     </message>
 </context>
 <context>

@@ -812,6 +812,22 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Can not add product %1. Its generated code already exists for another product.</source>
         <translation>无法添加商品 %1。其生成的编码已被另一商品使用。</translation>
     </message>
+    <message>
+        <source>Product Code</source>
+        <translation>商品编码</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation>图片文件</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 过长：最多 %2 个字符。</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -5709,6 +5725,14 @@ STATUS : ON</source>
         <source>Category already exists in the system</source>
         <translation>系统中已存在该类别</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 过长：最多 %2 个字符。</translation>
+    </message>
 </context>
 <context>
     <name>ManageCustomers</name>
@@ -6175,6 +6199,10 @@ STATUS : ON</source>
     <message>
         <source>The permissions of this role can not be saved.</source>
         <translation>无法保存此角色的权限。</translation>
+    </message>
+    <message>
+        <source>Role name</source>
+        <translation>角色名称</translation>
     </message>
 </context>
 <context>

@@ -812,6 +812,22 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
         <source>Can not add product %1. Its generated code already exists for another product.</source>
         <translation>Produkt %1 kann nicht hinzugefügt werden. Sein erzeugter Code existiert bereits für ein anderes Produkt.</translation>
     </message>
+    <message>
+        <source>Product Code</source>
+        <translation>Artikelnummer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation>Bilddatei</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 ist zu lang: höchstens %2 Zeichen.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -5709,6 +5725,14 @@ STATUS : AN</translation>
         <source>Category already exists in the system</source>
         <translation>Kategorie existiert bereits im System</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 ist zu lang: höchstens %2 Zeichen.</translation>
+    </message>
 </context>
 <context>
     <name>ManageCustomers</name>
@@ -6176,6 +6200,10 @@ STATUS : AN</translation>
     <message>
         <source>The permissions of this role can not be saved.</source>
         <translation>Die Berechtigungen dieser Rolle können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Role name</source>
+        <translation>Rollenname</translation>
     </message>
 </context>
 <context>

@@ -812,6 +812,22 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
         <source>Can not add product %1. Its generated code already exists for another product.</source>
         <translation>No se puede añadir el producto %1. Su código generado ya existe para otro producto.</translation>
     </message>
+    <message>
+        <source>Product Code</source>
+        <translation>Código de producto</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation>Archivo de imagen</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 es demasiado largo: como máximo %2 caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -5709,6 +5725,14 @@ ESTADO : ACTIVA</translation>
         <source>Category already exists in the system</source>
         <translation>La categoría ya existe en el sistema</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 es demasiado largo: como máximo %2 caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>ManageCustomers</name>
@@ -6176,6 +6200,10 @@ ESTADO : ACTIVA</translation>
     <message>
         <source>The permissions of this role can not be saved.</source>
         <translation>No se pueden guardar los permisos de este rol.</translation>
+    </message>
+    <message>
+        <source>Role name</source>
+        <translation>Nombre del rol</translation>
     </message>
 </context>
 <context>

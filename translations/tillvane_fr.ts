@@ -812,6 +812,22 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
         <source>Can not add product %1. Its generated code already exists for another product.</source>
         <translation>Impossible d&apos;ajouter le produit %1. Son code généré existe déjà pour un autre produit.</translation>
     </message>
+    <message>
+        <source>Product Code</source>
+        <translation>Code article</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation>Fichier image</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 est trop long : %2 caractères au maximum.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -5709,6 +5725,14 @@ STATUS : ON</source>
         <source>Category already exists in the system</source>
         <translation>La catégorie existe déjà dans le système</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 est trop long : %2 caractères au maximum.</translation>
+    </message>
 </context>
 <context>
     <name>ManageCustomers</name>
@@ -6176,6 +6200,10 @@ STATUS : ON</source>
     <message>
         <source>The permissions of this role can not be saved.</source>
         <translation>Les autorisations de ce rôle ne peuvent pas être enregistrées.</translation>
+    </message>
+    <message>
+        <source>Role name</source>
+        <translation>Nom du rôle</translation>
     </message>
 </context>
 <context>

@@ -812,6 +812,22 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Can not add product %1. Its generated code already exists for another product.</source>
         <translation>प्रोडक्ट %1 नहीं जोड़ा जा सकता। इसका बनाया गया कोड पहले से किसी अन्य प्रोडक्ट के लिए मौजूद है।</translation>
     </message>
+    <message>
+        <source>Product Code</source>
+        <translation>प्रोडक्ट कोड</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation>चित्र फ़ाइल</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 बहुत लंबा है: अधिकतम %2 अक्षर।</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -5709,6 +5725,14 @@ STATUS : ON</source>
         <source>Category already exists in the system</source>
         <translation>श्रेणी पहले से सिस्टम में मौजूद है</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 बहुत लंबा है: अधिकतम %2 अक्षर।</translation>
+    </message>
 </context>
 <context>
     <name>ManageCustomers</name>
@@ -6176,6 +6200,10 @@ STATUS : ON</source>
     <message>
         <source>The permissions of this role can not be saved.</source>
         <translation>इस भूमिका की अनुमतियाँ सेव नहीं हो सकतीं।</translation>
+    </message>
+    <message>
+        <source>Role name</source>
+        <translation>भूमिका का नाम</translation>
     </message>
 </context>
 <context>

@@ -812,6 +812,22 @@ Sono ammessi caratteri alfanumerici e speciali, fino a 50 caratteri. </translati
         <source>Can not add product %1. Its generated code already exists for another product.</source>
         <translation>Impossibile aggiungere il prodotto %1. Il suo codice generato esiste già per un altro prodotto.</translation>
     </message>
+    <message>
+        <source>Product Code</source>
+        <translation>Codice prodotto</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation>File immagine</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 è troppo lungo: al massimo %2 caratteri.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -5709,6 +5725,14 @@ STATO : ACCESO</translation>
         <source>Category already exists in the system</source>
         <translation>La categoria esiste già nel sistema</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 è troppo lungo: al massimo %2 caratteri.</translation>
+    </message>
 </context>
 <context>
     <name>ManageCustomers</name>
@@ -6176,6 +6200,10 @@ STATO : ACCESO</translation>
     <message>
         <source>The permissions of this role can not be saved.</source>
         <translation>Impossibile salvare le autorizzazioni di questo ruolo.</translation>
+    </message>
+    <message>
+        <source>Role name</source>
+        <translation>Nome del ruolo</translation>
     </message>
 </context>
 <context>

@@ -812,6 +812,22 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Can not add product %1. Its generated code already exists for another product.</source>
         <translation>商品 %1 を追加できません。生成されたコードは既に別の商品で使われています。</translation>
     </message>
+    <message>
+        <source>Product Code</source>
+        <translation>商品コード</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation>画像ファイル</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 が長すぎます: 最大 %2 文字です。</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -5709,6 +5725,14 @@ STATUS : ON</source>
         <source>Category already exists in the system</source>
         <translation>カテゴリは既にシステムに存在します</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 が長すぎます: 最大 %2 文字です。</translation>
+    </message>
 </context>
 <context>
     <name>ManageCustomers</name>
@@ -6175,6 +6199,10 @@ STATUS : ON</source>
     <message>
         <source>The permissions of this role can not be saved.</source>
         <translation>このロールの権限を保存できません。</translation>
+    </message>
+    <message>
+        <source>Role name</source>
+        <translation>ロール名</translation>
     </message>
 </context>
 <context>

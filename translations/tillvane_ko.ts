@@ -812,6 +812,22 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Can not add product %1. Its generated code already exists for another product.</source>
         <translation>상품 %1을(를) 추가할 수 없습니다. 생성된 코드가 이미 다른 상품에 사용되고 있습니다.</translation>
     </message>
+    <message>
+        <source>Product Code</source>
+        <translation>상품 코드</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation>이미지 파일</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1이(가) 너무 깁니다: 최대 %2자입니다.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -5709,6 +5725,14 @@ STATUS : ON</source>
         <source>Category already exists in the system</source>
         <translation>분류가 이미 시스템에 있습니다</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1이(가) 너무 깁니다: 최대 %2자입니다.</translation>
+    </message>
 </context>
 <context>
     <name>ManageCustomers</name>
@@ -6175,6 +6199,10 @@ STATUS : ON</source>
     <message>
         <source>The permissions of this role can not be saved.</source>
         <translation>이 역할의 권한을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Role name</source>
+        <translation>역할 이름</translation>
     </message>
 </context>
 <context>

@@ -812,6 +812,22 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
         <source>Can not add product %1. Its generated code already exists for another product.</source>
         <translation>Produk %1 tidak dapat ditambah. Kod yang dijana untuknya sudah wujud bagi produk lain.</translation>
     </message>
+    <message>
+        <source>Product Code</source>
+        <translation>Kod Produk</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation>Fail gambar</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 terlalu panjang: paling banyak %2 aksara.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -5709,6 +5725,14 @@ STATUS : HIDUP</translation>
         <source>Category already exists in the system</source>
         <translation>Kategori sudah wujud dalam sistem</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 terlalu panjang: paling banyak %2 aksara.</translation>
+    </message>
 </context>
 <context>
     <name>ManageCustomers</name>
@@ -6175,6 +6199,10 @@ STATUS : HIDUP</translation>
     <message>
         <source>The permissions of this role can not be saved.</source>
         <translation>Kebenaran peranan ini tidak dapat disimpan.</translation>
+    </message>
+    <message>
+        <source>Role name</source>
+        <translation>Nama peranan</translation>
     </message>
 </context>
 <context>

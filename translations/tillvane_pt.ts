@@ -812,6 +812,22 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
         <source>Can not add product %1. Its generated code already exists for another product.</source>
         <translation>Não é possível adicionar o produto %1. O código gerado já existe para outro produto.</translation>
     </message>
+    <message>
+        <source>Product Code</source>
+        <translation>Código do produto</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation>Arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 é demasiado longo: no máximo %2 caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -5709,6 +5725,14 @@ ESTADO : LIGADA</translation>
         <source>Category already exists in the system</source>
         <translation>A categoria já existe no sistema</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 é demasiado longo: no máximo %2 caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>ManageCustomers</name>
@@ -6176,6 +6200,10 @@ ESTADO : LIGADA</translation>
     <message>
         <source>The permissions of this role can not be saved.</source>
         <translation>Não é possível guardar as permissões desta função.</translation>
+    </message>
+    <message>
+        <source>Role name</source>
+        <translation>Nome da função</translation>
     </message>
 </context>
 <context>

@@ -812,6 +812,22 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Can not add product %1. Its generated code already exists for another product.</source>
         <translation>Не удаётся добавить товар %1. Его сгенерированный код уже используется другим товаром.</translation>
     </message>
+    <message>
+        <source>Product Code</source>
+        <translation>Код товара</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation>Файл изображения</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 слишком длинное: не более %2 символов.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -5709,6 +5725,14 @@ STATUS : ON</source>
         <source>Category already exists in the system</source>
         <translation>Категория уже существует в системе</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 слишком длинное: не более %2 символов.</translation>
+    </message>
 </context>
 <context>
     <name>ManageCustomers</name>
@@ -6177,6 +6201,10 @@ STATUS : ON</source>
     <message>
         <source>The permissions of this role can not be saved.</source>
         <translation>Не удаётся сохранить права этой роли.</translation>
+    </message>
+    <message>
+        <source>Role name</source>
+        <translation>Название роли</translation>
     </message>
 </context>
 <context>

@@ -812,6 +812,22 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Can not add product %1. Its generated code already exists for another product.</source>
         <translation>پروڈکٹ %1 شامل نہیں ہو سکتی۔ اس کا بنایا گیا کوڈ پہلے سے کسی دوسری پروڈکٹ کے لیے موجود ہے۔</translation>
     </message>
+    <message>
+        <source>Product Code</source>
+        <translation>پروڈکٹ کوڈ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>نام</translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation>تصویر کی فائل</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 بہت لمبا ہے: زیادہ سے زیادہ %2 حروف۔</translation>
+    </message>
 </context>
 <context>
     <name>AddEditPurchaseOrder</name>
@@ -5709,6 +5725,14 @@ STATUS : ON</source>
         <source>Category already exists in the system</source>
         <translation>کیٹیگری پہلے سے سسٹم میں موجود ہے</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>نام</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters.</source>
+        <translation>%1 بہت لمبا ہے: زیادہ سے زیادہ %2 حروف۔</translation>
+    </message>
 </context>
 <context>
     <name>ManageCustomers</name>
@@ -6176,6 +6200,10 @@ STATUS : ON</source>
     <message>
         <source>The permissions of this role can not be saved.</source>
         <translation>اس رول کی اجازتیں محفوظ نہیں ہو سکتیں۔</translation>
+    </message>
+    <message>
+        <source>Role name</source>
+        <translation>کردار کا نام</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@ constexpr int CategoryName = 50;        // tblProductCategories.NAME
 constexpr int ProductCode = 50;         // tblProducts.PRODUCT_CODE
 constexpr int ProductName = 150;        // tblProducts.NAME
 constexpr int ProductDescription = 250; // tblProducts.DESCRIPTION
+constexpr int ImageFile = 150;          // tblProducts.IMAGE_FILE
 constexpr int UnitName = 45;            // tblProducts.UNIT_NAME, SUB_UNIT_NAME
 constexpr int StockCode = 100;          // tblInventory.BAR_CODE, tblPODetails.STOCK_CODE
 constexpr int BatchNumber = 100;        // tblInventory.BATCH_NUMBER, tblPODetails.BATCH_NUMBER

@@ -52,14 +52,19 @@ void dropHandle(QSqlDatabase*& db, QSqlQuery*& query)
 // A row lock stays with a session whose till went away until the server
 // notices, which may take hours: a unit waits for one a few seconds, within
 // the wait of a statement a cashier waits for (ShortWait), and then fails.
-// Every session of the connection, a reconnected one too.
-void limitLockWaits(const QSqlDatabase& db)
+// A text longer than its column, or a number out of its range, fails its
+// statement whatever the server's own mode, where a server that is not strict
+// would cut it without a word. Every session of the connection, a reconnected
+// one too, starts with these.
+void setSessionRules(const QSqlDatabase& db)
 {
-    static const char setting[] = "SET SESSION innodb_lock_wait_timeout = 3";
+    static const char setting[] = "SET SESSION innodb_lock_wait_timeout = 3, sql_mode = "
+                                  "'STRICT_ALL_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_AUTO_CREATE_USER,"
+                                  "NO_ENGINE_SUBSTITUTION'";
     MYSQL* mysql = clientHandle(db.driver());
     mysql_optionsv(mysql, MYSQL_INIT_COMMAND, setting);
     if (mysql_real_query(mysql, setting, sizeof setting - 1) != 0)
-        logError(clientError(mysql, QStringLiteral("The lock wait could not be set")));
+        logError(clientError(mysql, QStringLiteral("The session's rules could not be set")));
 }
 
 QString readScript(const QString& path)
@@ -210,7 +215,7 @@ void DatabaseManager::openDatabase(const QString& connectionName, const QString&
     applyLogin(*db);
     *opened = usable && db->open();
     if (*opened) {
-        limitLockWaits(*db);
+        setSessionRules(*db);
         return;
     }
     const QSqlError failure = usable ? db->lastError() : checkFailure;

@@ -1,6 +1,10 @@
 #include "inventory/logic/categorystore.h"
 
+#include "foundation/logic/columnwidths.h"
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/textlimits.h"
+
+#include <QCoreApplication>
 
 Q_LOGGING_CATEGORY(lcCategories, "tillvane.inventory.categories")
 
@@ -15,14 +19,32 @@ QString CategoryStore::table() const
     return m_kind == ProductCategories ? QStringLiteral("tblProductCategories") : QStringLiteral("tblExpenseCategories");
 }
 
+QString CategoryStore::overlongField(const QString& name, int* limit) const
+{
+    const int width = m_kind == ProductCategories ? ColumnWidth::CategoryName : ColumnWidth::ExpenseCategoryName;
+    return firstOverlong({{QT_TRANSLATE_NOOP("ManageCategories", "Name"), name, width}}, limit);
+}
+
+bool CategoryStore::nameFits(const QString& name)
+{
+    int limit = 0;
+    const QString field = overlongField(name, &limit);
+    if (field.isEmpty())
+        return true;
+    m_failure = QCoreApplication::translate("ManageCategories", "%1 is too long: at most %2 characters.")
+                    .arg(QCoreApplication::translate("ManageCategories", qPrintable(field)))
+                    .arg(limit);
+    return false;
+}
+
 bool CategoryStore::add(const QString& name)
 {
-    return write(QStringLiteral("INSERT INTO ") + table() + QStringLiteral(" (NAME) VALUES (:name)"), -1, name);
+    return nameFits(name) && write(QStringLiteral("INSERT INTO ") + table() + QStringLiteral(" (NAME) VALUES (:name)"), -1, name);
 }
 
 bool CategoryStore::rename(qint64 id, const QString& name)
 {
-    return write(QStringLiteral("UPDATE ") + table() + QStringLiteral(" SET NAME = :name WHERE ID = :id"), id, name);
+    return nameFits(name) && write(QStringLiteral("UPDATE ") + table() + QStringLiteral(" SET NAME = :name WHERE ID = :id"), id, name);
 }
 
 bool CategoryStore::remove(qint64 id)

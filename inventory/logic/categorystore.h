@@ -22,6 +22,11 @@ public:
 
     QString table() const;
 
+    // "Name" (in the ManageCategories context, for tr()) when the name is longer
+    // than its table's column, with the column's width in *limit; empty when it
+    // fits. Add and rename refuse such a name, and failureText() says why.
+    QString overlongField(const QString& name, int* limit) const;
+
     bool add(const QString& name);
     bool rename(qint64 id, const QString& name);
     bool remove(qint64 id);
@@ -35,6 +40,7 @@ public:
 
 private:
     bool write(const QString& statement, qint64 id, const QString& name);
+    bool nameFits(const QString& name);
     int count(const QString& statement, const QString& placeholder, const QVariant& value);
 
     QSqlDatabase m_db;

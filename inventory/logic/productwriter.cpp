@@ -1,7 +1,9 @@
 #include "inventory/logic/productwriter.h"
 
+#include "foundation/logic/columnwidths.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/sqlvalues.h"
+#include "foundation/logic/textlimits.h"
 #include "inventory/logic/generatedcodes.h"
 #include "inventory/logic/productcodes.h"
 
@@ -32,6 +34,18 @@ ProductWriter::ProductWriter(const QSqlDatabase& db)
 {
 }
 
+QString ProductWriter::overlongField(const ProductFields& fields, int* limit)
+{
+    return firstOverlong({
+        {QT_TRANSLATE_NOOP("AddEditProductDialog", "Product Code"), fields.code, ColumnWidth::ProductCode},
+        {QT_TRANSLATE_NOOP("AddEditProductDialog", "Name"), fields.name, ColumnWidth::ProductName},
+        {QT_TRANSLATE_NOOP("AddEditProductDialog", "Description"), fields.description, ColumnWidth::ProductDescription},
+        {QT_TRANSLATE_NOOP("AddEditProductDialog", "Picture file"), fields.imageFile, ColumnWidth::ImageFile},
+        {QT_TRANSLATE_NOOP("AddEditProductDialog", "Unit Name"), fields.unitName, ColumnWidth::UnitName},
+        {QT_TRANSLATE_NOOP("AddEditProductDialog", "Sub Unit Name"), fields.subUnitName, ColumnWidth::UnitName},
+    }, limit);
+}
+
 bool ProductWriter::codeInUse(const QString& code) const
 {
     SqlCall lookup(m_db, QString::fromLatin1(PRODUCT_LOOKUP));
@@ -41,6 +55,9 @@ bool ProductWriter::codeInUse(const QString& code) const
 
 ProductWriter::AddResult ProductWriter::add(const ProductFields& fields, bool generateCode, QString* code, int* id)
 {
+    int limit = 0;
+    if (!overlongField(fields, &limit).isEmpty())
+        return TextTooLong;
     if (!generateCode) {
         if (!insert(fields, fields.code, id))
             return InsertFailed;
@@ -75,6 +92,9 @@ ProductWriter::AddResult ProductWriter::add(const ProductFields& fields, bool ge
 
 ProductWriter::UpdateResult ProductWriter::update(const ProductFields& fields, int id)
 {
+    int limit = 0;
+    if (!overlongField(fields, &limit).isEmpty())
+        return UpdateTextTooLong;
     SqlCall query(m_db, QStringLiteral(
         "UPDATE tblProducts SET CATEGORY_ID = :category_id, PRODUCT_CODE = :code, NAME = :name, "
         "ITEMS_PER_UNIT = :items, DESCRIPTION= :description, IMAGE_FILE= :image_file, TAX_RATE = :tax_rate, "

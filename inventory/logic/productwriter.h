@@ -27,9 +27,14 @@ public:
         Added,
         InsertFailed, // nothing was written
         CodeNotSet,   // the generated code could not be set; nothing was written
+        TextTooLong,  // overlongField refused a text; nothing was written
     };
 
     explicit ProductWriter(const QSqlDatabase& db);
+
+    // The first text longer than its column (in the AddEditProductDialog
+    // context, for tr()), with the column's width in *limit; empty when all fit.
+    static QString overlongField(const ProductFields& fields, int* limit);
 
     // Whether a product uses the code. A failed look-up counts as not used: the
     // unique index still refuses a taken code when the row is written.
@@ -45,6 +50,7 @@ public:
         Updated,
         ProductGone,  // another till deleted the product; nothing was written
         UpdateFailed, // nothing was written
+        UpdateTextTooLong, // overlongField refused a text; nothing was written
     };
     UpdateResult update(const ProductFields& fields, int id);
 

@@ -1,6 +1,8 @@
 #include "inventory/logic/stockwriter.h"
 
+#include "foundation/logic/columnwidths.h"
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/textlimits.h"
 #include "foundation/logic/transaction.h"
 #include "inventory/logic/generatedcodes.h"
 
@@ -38,16 +40,39 @@ StockWriter::CountFault StockWriter::checkCount(const StockFields& fields)
     return fields.subItems < 0 ? NegativeSubItems : CountsFit;
 }
 
+QString StockWriter::overlongField(const StockFields& fields, int* limit)
+{
+    return firstOverlong({
+        {QT_TRANSLATE_NOOP("CAddNewItemsBatch", "Stock Code/Barcode"), fields.code, ColumnWidth::StockCode},
+        {QT_TRANSLATE_NOOP("CAddNewItemsBatch", "Batch Number"), fields.batchNumber, ColumnWidth::BatchNumber},
+        {QT_TRANSLATE_NOOP("CAddNewItemsBatch", "Storage Location"), fields.storageLocation,
+         ColumnWidth::StorageLocation},
+    }, limit);
+}
+
+namespace {
+
+bool fits(const StockFields& fields)
+{
+    int limit = 0;
+    return StockWriter::checkCount(fields) == StockWriter::CountsFit
+        && StockWriter::overlongField(fields, &limit).isEmpty();
+}
+
+} // namespace
+
 bool StockWriter::add(const StockFields& fields)
 {
     int id = 0;
-    return checkCount(fields) == CountsFit && StockBatches(m_db).insert(fields, &id);
+    return fits(fields) && StockBatches(m_db).insert(fields, &id);
 }
 
 bool StockWriter::addWithGeneratedCode(const StockFields& fields, const QString& preferredCode, NumberStart start,
                                        QString* code)
 {
-    if (checkCount(fields) != CountsFit)
+    StockFields named = fields;
+    named.code = preferredCode;
+    if (!fits(named))
         return false;
     QString generated;
     auto unit = [&] {
@@ -78,6 +103,9 @@ StockWriter::UpdateResult StockWriter::update(const StockFields& fields, int id,
 {
     if (checkCount(fields) != CountsFit)
         return CountRefused;
+    int limit = 0;
+    if (!overlongField(fields, &limit).isEmpty())
+        return TextTooLong;
     UpdateResult result = UpdateFailed;
     const auto unit = [&] {
         result = UpdateFailed;

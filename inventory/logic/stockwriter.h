@@ -39,8 +39,11 @@ public:
     // Counts a batch may be stored with: never below 0.
     enum CountFault { CountsFit, NegativeQuantity, NegativeSubItems };
     static CountFault checkCount(const StockFields& fields);
+    // The first text longer than its column (in the CAddNewItemsBatch context,
+    // for tr()), with the column's width in *limit; empty when all fit.
+    static QString overlongField(const StockFields& fields, int* limit);
 
-    // Adding or updating a batch whose counts do not fit stores nothing.
+    // Adding or updating a batch whose counts or texts do not fit stores nothing.
     bool add(const StockFields& fields);
 
     // Inserts the batch under preferredCode when no batch uses it, otherwise under
@@ -55,6 +58,7 @@ public:
         UpdateFailed, // a statement failed; nothing was written
         OutcomeUnknown, // the server did not tell in time whether it was written (unknownOutcomeText)
         CountRefused,   // checkCount refused the counts; nothing was written
+        TextTooLong,    // overlongField refused a text; nothing was written
     };
     // Writes the batch only while its stored quantity is still loaded, read
     // under a row lock in the same transaction, so that a sale another till

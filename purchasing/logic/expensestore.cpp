@@ -53,7 +53,12 @@ int ExpenseStore::findOrCreateCategory(const QString& name) const
 
 QString ExpenseStore::refusal(const ExpenseFields& fields)
 {
-    return fields.amount < 0.0 ? tr("An expense can not be negative: enter the amount spent, 0 or more.") : QString();
+    if (fields.amount < 0.0)
+        return tr("An expense can not be negative: enter the amount spent, 0 or more.");
+    if (fields.description.size() > kDescriptionLimit)
+        return QCoreApplication::translate("AddEditExpenseDialog", "Description is too long: at most %1 characters.")
+            .arg(kDescriptionLimit);
+    return QString();
 }
 
 int ExpenseStore::add(const ExpenseFields& fields) const

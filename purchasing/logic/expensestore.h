@@ -50,7 +50,8 @@ public:
     int findOrCreateCategory(const QString& name) const;
 
     // Why the fields can not be an expense, empty when they can: money spent
-    // is never below zero (a refund is no expense).
+    // is never below zero (a refund is no expense), and the description fits
+    // its column.
     static QString refusal(const ExpenseFields& fields);
 
     // The new expense's id, 0 when the insert failed or the fields are refused.

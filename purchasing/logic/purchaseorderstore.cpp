@@ -3,6 +3,7 @@
 #include "foundation/logic/columnwidths.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/sqlvalues.h"
+#include "foundation/logic/textlimits.h"
 #include "foundation/logic/transaction.h"
 
 #include <QVector>
@@ -29,24 +30,6 @@ const char ORDER_ITEMS[] = "SELECT d.ID, d.QUANTITY, d.UNIT_PRICE, d.LINE_TOTAL,
                            "tblProducts p ON p.ID = d.PRODUCT_ID WHERE d.PORDER_ID = :id FOR UPDATE";
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
-
-struct Limit
-{
-    const char* name;
-    const QString& text;
-    int limit;
-};
-
-template <size_t N> QString firstOverlong(const Limit (&limits)[N], int* limit)
-{
-    for (const Limit& field : limits) {
-        if (field.text.size() > field.limit) {
-            *limit = field.limit;
-            return QLatin1String(field.name);
-        }
-    }
-    return QString();
-}
 
 void bindOrder(SqlCall& call, const PurchaseOrderFields& f)
 {
@@ -94,23 +77,21 @@ PurchaseOrderStore::PurchaseOrderStore(const QSqlDatabase& db, const PurchaseOrd
 
 QString PurchaseOrderStore::overlongField(const PurchaseOrderFields& fields, int* limit)
 {
-    const Limit limits[] = {
+    return firstOverlong({
         {QT_TRANSLATE_NOOP("AddEditPurchaseOrder", "Notes"), fields.notes, ColumnWidth::OrderNotes},
         {QT_TRANSLATE_NOOP("AddEditPurchaseOrder", "Shipping name"), fields.shippingName, ColumnWidth::ShippingName},
         {QT_TRANSLATE_NOOP("AddEditPurchaseOrder", "Shipping address"), fields.shippingAddress, ColumnWidth::ShippingAddress},
         {QT_TRANSLATE_NOOP("AddEditPurchaseOrder", "Shipping contact"), fields.shippingContact, ColumnWidth::ShippingContact},
         {QT_TRANSLATE_NOOP("AddEditPurchaseOrder", "Ship via"), fields.shipVia, ColumnWidth::ShipVia},
-    };
-    return firstOverlong(limits, limit);
+    }, limit);
 }
 
 QString PurchaseOrderStore::overlongField(const PurchaseItemFields& fields, int* limit)
 {
-    const Limit limits[] = {
+    return firstOverlong({
         {QT_TRANSLATE_NOOP("AddEditPOItemDialog", "Batch"), fields.batchNumber, ColumnWidth::BatchNumber},
         {QT_TRANSLATE_NOOP("AddEditPOItemDialog", "Storage Location"), fields.storageLocation, ColumnWidth::StorageLocation},
-    };
-    return firstOverlong(limits, limit);
+    }, limit);
 }
 
 int PurchaseOrderStore::insert(const PurchaseOrderFields& fields) const

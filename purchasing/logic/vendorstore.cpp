@@ -3,6 +3,7 @@
 #include "foundation/logic/columnwidths.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/sqlvalues.h"
+#include "foundation/logic/textlimits.h"
 
 #include <QStringList>
 
@@ -33,24 +34,12 @@ VendorStore::VendorStore(const QSqlDatabase& db)
 
 QString VendorStore::overlongField(const VendorFields& fields, int* limit)
 {
-    const struct
-    {
-        const char* name;
-        const QString& text;
-        int limit;
-    } columns[] = {
+    return firstOverlong({
         {QT_TRANSLATE_NOOP("ManageVendors", "Name"), fields.name, ColumnWidth::VendorName},
         {QT_TRANSLATE_NOOP("ManageVendors", "Address"), fields.address, ColumnWidth::VendorAddress},
         {QT_TRANSLATE_NOOP("ManageVendors", "Email"), fields.email, ColumnWidth::VendorEmail},
         {QT_TRANSLATE_NOOP("ManageVendors", "Contact"), fields.contactNumber, ColumnWidth::VendorContact},
-    };
-    for (const auto& column : columns) {
-        if (column.text.size() > column.limit) {
-            *limit = column.limit;
-            return QLatin1String(column.name);
-        }
-    }
-    return QString();
+    }, limit);
 }
 
 int VendorStore::noneVendorId() const

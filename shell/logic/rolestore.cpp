@@ -1,7 +1,9 @@
 #include "shell/logic/rolestore.h"
 
+#include "foundation/logic/columnwidths.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/textlimits.h"
 #include "foundation/logic/transaction.h"
 
 namespace {
@@ -34,8 +36,16 @@ int RoleStore::userCount(const QString& roleId)
     return countOf(query);
 }
 
+QString RoleStore::overlongField(const QString& name, int* limit)
+{
+    return firstOverlong({{QT_TRANSLATE_NOOP("ManageRoles", "Role name"), name, ColumnWidth::RoleName}}, limit);
+}
+
 bool RoleStore::add(const QString& name)
 {
+    int limit = 0;
+    if (!overlongField(name, &limit).isEmpty())
+        return false;
     SqlCall query(inventory(), QStringLiteral("INSERT INTO tblRoles (NAME) VALUES (:name)"));
     query.bind(QStringLiteral(":name"), name);
     return query.exec();
@@ -43,6 +53,9 @@ bool RoleStore::add(const QString& name)
 
 bool RoleStore::rename(const QString& roleId, const QString& name)
 {
+    int limit = 0;
+    if (!overlongField(name, &limit).isEmpty())
+        return false;
     SqlCall query(inventory(), QStringLiteral("UPDATE tblRoles SET NAME = :name WHERE ID = :id"));
     query.bind(QStringLiteral(":name"), name);
     query.bind(QStringLiteral(":id"), roleId);

@@ -18,6 +18,10 @@ public:
     // The number of users with the role, -1 when the query failed.
     static int userCount(const QString& roleId);
 
+    // "Role name" (in the ManageRoles context, for tr()) when the name is longer
+    // than its column, with the column's width in *limit; empty when it fits.
+    // Add and rename refuse such a name.
+    static QString overlongField(const QString& name, int* limit);
     static bool add(const QString& name);
     static bool rename(const QString& roleId, const QString& name);
     // Removes the role's permissions and then the role, or nothing when that fails.

@@ -1,8 +1,10 @@
 #include "shell/logic/userstore.h"
 
+#include "foundation/logic/columnwidths.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/passwordhash.h"
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/textlimits.h"
 #include "foundation/logic/transaction.h"
 #include "shell/logic/recoveryanswers.h"
 
@@ -28,8 +30,20 @@ bool UserStore::loginNameExists(const QString& loginName, const QString& exceptU
     return query.exec() && query.next();
 }
 
+QString UserStore::overlongField(const UserDetails& user, int* limit)
+{
+    return firstOverlong({
+        {QT_TRANSLATE_NOOP("ManageUsers", "First Name"), user.firstName, ColumnWidth::PersonName},
+        {QT_TRANSLATE_NOOP("ManageUsers", "Last Name"), user.lastName, ColumnWidth::PersonName},
+        {QT_TRANSLATE_NOOP("ManageUsers", "Login Name"), user.loginName, ColumnWidth::PersonName},
+    }, limit);
+}
+
 bool UserStore::add(const UserDetails& user)
 {
+    int limit = 0;
+    if (!overlongField(user, &limit).isEmpty())
+        return false;
     SqlCall query(inventory(), QStringLiteral("INSERT INTO tblUsers (FIRST_NAME, LAST_NAME, LOGIN_NAME, PASSWORD, "
                                               "ROLE_ID) VALUES (:first, :last, :login, :password, :role)"));
     bindDetails(query, user);
@@ -40,6 +54,9 @@ bool UserStore::add(const UserDetails& user)
 
 bool UserStore::update(const QString& userId, const UserDetails& user)
 {
+    int limit = 0;
+    if (!overlongField(user, &limit).isEmpty())
+        return false;
     const QString password = user.password.isEmpty() ? QString() : QStringLiteral(", PASSWORD = :password");
     SqlCall query(inventory(), QStringLiteral("UPDATE tblUsers SET FIRST_NAME = :first, LAST_NAME = :last, "
                                               "LOGIN_NAME = :login, ROLE_ID = :role%1 WHERE ID = :id")

@@ -20,6 +20,11 @@ public:
     // ignores letter case. A failed query counts as no such user.
     static bool loginNameExists(const QString& loginName, const QString& exceptUserId = QString());
 
+    // The first name longer than its column (in the ManageUsers context, for
+    // tr()), with the column's width in *limit; empty when all fit.
+    static QString overlongField(const UserDetails& user, int* limit);
+
+    // Both refuse a user whose names do not fit their columns.
     static bool add(const UserDetails& user);
     // An empty password keeps the stored one.
     static bool update(const QString& userId, const UserDetails& user);
