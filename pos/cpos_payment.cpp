@@ -208,8 +208,7 @@ void CPOS::updateInvoiceStatus()
 
 void CPOS::updateStatus(QComboBox* statusCombo, QDateTimeEdit* timeStamp)
 {
-    statusCombo->setCurrentIndex(
-        session.payment().status(grandTotal, ui->lineEditPaid->text(), statusCombo->currentIndex()));
+    statusCombo->setCurrentIndex(session.payment().status(grandTotal, ui->lineEditPaid->text()));
     stampNow(timeStamp);
     session.setChanged(true);
 }

@@ -177,14 +177,13 @@ void ReportViewer::setDateRange(const QDate& start, const QDate& end, bool shown
 void ReportViewer::setSummary(const SummaryTexts& texts)
 {
     printed.summary = summaryWithDefaults(texts);
-    printed.netSales = netSalesText(printed.summary, *AppContext::instance()->locale, decimalPlaces.toInt());
     ui->lineTotalSales->setText(printed.summary.totalSales);
     ui->linePurchaseCost->setText(printed.summary.purchaseCost);
     ui->lineDiscount->setText(printed.summary.discount);
     ui->lineEditSalesTax->setText(printed.summary.salesTax);
     ui->lineItemsSold->setText(printed.summary.itemsSold);
     ui->lineItemsReturned->setText(printed.summary.itemsReturned);
-    ui->lineProfit->setText(printed.netSales);
+    ui->lineProfit->setText(printed.summary.netSales);
 }
 
 void ReportViewer::setExpenseTotal(const QString& total)

@@ -54,33 +54,17 @@ QString Payment::dueText(double grandTotal, const QString& paidText) const
     return format(shown(grandTotal) - parse(paidText));
 }
 
-int Payment::status(const QString& totalText, const QString& paidText, int current) const
+double Payment::shown(double amount) const
 {
-    const QString paidShown = format(parse(paidText));
-    if (totalText == paidShown)
-        return SalePaid;
-    const double total = parse(totalText);
-    const double paid = parse(paidShown);
-    if (total > paid && paid != 0)
-        return SalePartiallyPaid;
+    return roundHalfAway(amount, precision);
+}
+
+int Payment::status(double grandTotal, const QString& paidText) const
+{
+    const double paid = shown(parse(paidText));
     if (paid == 0)
         return SaleNotPaid;
-    if (paid > total)
-        return SalePaid;
-    return current;
-}
-
-int Payment::status(double grandTotal, const QString& paidText, int current) const
-{
-    if (shown(parse(paidText)) == 0)
-        return SaleNotPaid;
-    return status(format(grandTotal), paidText, current);
-}
-
-bool Payment::isUnderpaid(const QString& totalText, double paid) const
-{
-    const QString paidShown = format(paid);
-    return totalText != paidShown && parse(totalText) > parse(paidShown);
+    return paid < shown(grandTotal) ? SalePartiallyPaid : SalePaid;
 }
 
 QString Payment::invalidAmountText() const

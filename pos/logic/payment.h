@@ -14,8 +14,9 @@ class QSqlDatabase;
 enum SaleStatus { SaleOpen = -1, SaleNotPaid = 0, SalePartiallyPaid = 1, SalePaid = 2 };
 
 // The arithmetic of taking payment: the paid amount as typed in the locale, the
-// amount due, and the status the paid amount gives the sale. Totals are compared
-// as the screen shows them, with the total's number of digits.
+// amount due, and the status the paid amount gives the sale. Amounts are
+// compared as the screen shows them, rounded to the total's number of digits
+// by the money module; no amount is read back from its printed form.
 class Payment
 {
     Q_DECLARE_TR_FUNCTIONS(Payment)
@@ -31,17 +32,13 @@ public:
     // for change.
     // A paid text that is not a number counts as 0.
     QString dueText(double grandTotal, const QString& paidText) const;
-    // The status (0 to 2) the paid amount gives a sale with the shown total;
-    // current when the amounts are equal but their texts are not.
-    int status(const QString& totalText, const QString& paidText, int current) const;
-    // The same for the sale's total as the screen shows it; a sale with
-    // nothing paid is not paid, a zero total too.
-    int status(double grandTotal, const QString& paidText, int current) const;
-    // Less was paid than the shown total.
-    bool isUnderpaid(const QString& totalText, double paid) const;
-    bool isUnderpaid(double grandTotal, double paid) const { return isUnderpaid(format(grandTotal), paid); }
-    // The total as shown, to the total's digits.
-    double shown(double grandTotal) const { return parse(format(grandTotal)); }
+    // The status (0 to 2) the paid amount gives a sale with the total, both as
+    // shown: a sale with nothing paid is not paid, a zero total too.
+    int status(double grandTotal, const QString& paidText) const;
+    // Less was paid than the total, both as shown.
+    bool isUnderpaid(double grandTotal, double paid) const { return shown(paid) < shown(grandTotal); }
+    // The amount as shown, to the total's digits, half away from zero.
+    double shown(double amount) const;
     // "Paid amount is not valid. Example 50.75" with the locale's decimal point.
     QString invalidAmountText() const;
 

@@ -50,7 +50,7 @@ void writeFinancialBlock(QTextStream& out, const ReportHtml& report)
         QCoreApplication::translate("ReportViewer", "Total Sales : ") + currency + summary.totalSales,
         QCoreApplication::translate("ReportViewer", "Total Purchase Cost (for sold items) : ") + currency
             + summary.purchaseCost,
-        QCoreApplication::translate("ReportViewer", "Net Sales (for sold items) : ") + currency + report.netSales,
+        QCoreApplication::translate("ReportViewer", "Net Sales (for sold items) : ") + currency + summary.netSales,
         QCoreApplication::translate("ReportViewer", "[Net Sales = Sales - Purchase Cost for Sold Items] "),
         QCoreApplication::translate("ReportViewer", "Total Discount : ") + currency + summary.discount,
         QCoreApplication::translate("ReportViewer", "Total Items Sold : ") + summary.itemsSold,

@@ -38,7 +38,6 @@ struct ReportHtml
     QString startDate;      // in the display format
     QString endDate;
     SummaryTexts summary;
-    QString netSales;
     QString expenses;
     QString taxName;
     QString groupingTitle;  // e.g. "RESULTS GROUPED BY CATEGORY"

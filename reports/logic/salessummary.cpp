@@ -39,9 +39,14 @@ bool SalesSummary::read(const QSqlDatabase& sales, const QSqlDatabase& inventory
 
 SummaryTexts SalesSummary::texts(const QLocale& locale, int decimalPlaces, int finalAmountPrecision) const
 {
-    return {fixedText(totalSales, finalAmountPrecision, locale), locale.toString(purchaseCost, 'f', decimalPlaces),
-            locale.toString(discount, 'f', decimalPlaces),          locale.toString(salesTax, 'f', decimalPlaces),
-            locale.toString(itemsSold),                              locale.toString(itemsReturned)};
+    const double netSales = roundHalfAway(totalSales, finalAmountPrecision) - roundHalfAway(purchaseCost, decimalPlaces);
+    return {fixedText(totalSales, finalAmountPrecision, locale),
+            fixedText(purchaseCost, decimalPlaces, locale),
+            fixedText(discount, decimalPlaces, locale),
+            fixedText(salesTax, decimalPlaces, locale),
+            locale.toString(itemsSold),
+            locale.toString(itemsReturned),
+            fixedText(netSales, decimalPlaces, locale)};
 }
 
 namespace {
@@ -70,13 +75,8 @@ SummaryTexts summaryWithDefaults(SummaryTexts texts)
     orDefault(&texts.discount, "0.00");
     orDefault(&texts.salesTax, "0.00");
     orDefault(&texts.itemsSold, "0");
+    orDefault(&texts.netSales, "0.00");
     return texts;
-}
-
-QString netSalesText(const SummaryTexts& texts, const QLocale& locale, int decimalPlaces)
-{
-    const double net = locale.toDouble(texts.totalSales) - locale.toDouble(texts.purchaseCost);
-    return locale.toString(net, 'f', decimalPlaces);
 }
 
 QString expenseTotalText(const QSqlDatabase& inventory, const QDate& start, const QDate& end, const QLocale& locale,

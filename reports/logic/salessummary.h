@@ -15,6 +15,7 @@ struct SummaryTexts
     QString salesTax;
     QString itemsSold;
     QString itemsReturned;
+    QString netSales; // total sales less the purchase cost of the sold items, as both show
 };
 
 // The sums of a period's sale lines, sales and returns apart, and of its
@@ -37,7 +38,10 @@ struct SalesSummary
     bool read(const QSqlDatabase& sales, const QSqlDatabase& inventory, const QDate& start, const QDate& end);
 
     // Total sales with finalAmountPrecision digits, the other amounts with
-    // decimalPlaces digits, the counts as integers; all in the locale.
+    // decimalPlaces digits, the counts as integers; all in the locale. Net
+    // sales is the shown total sales less the shown purchase cost (returns are
+    // not subtracted), each rounded by the money module, never read back from
+    // its text.
     SummaryTexts texts(const QLocale& locale, int decimalPlaces, int finalAmountPrecision) const;
     // The expenses as expenseTotalText shows them: "0" when they were not read.
     QString expensesText(const QLocale& locale, int decimalPlaces) const;
@@ -46,11 +50,6 @@ struct SalesSummary
 // The summary as the viewer keeps it: empty amounts become "0.0" (total sales)
 // or "0.00", an empty count of items sold "0".
 SummaryTexts summaryWithDefaults(SummaryTexts texts);
-
-// Net sales: total sales minus the purchase cost of the sold items, both read
-// back from their texts, in the locale with decimalPlaces digits. Returns are
-// not subtracted.
-QString netSalesText(const SummaryTexts& texts, const QLocale& locale, int decimalPlaces);
 
 // The expense total of a period as the reports show it, with decimalPlaces
 // digits ("0" when its statement failed).

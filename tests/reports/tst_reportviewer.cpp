@@ -117,7 +117,7 @@ void ReportViewerTest::chooseGrouping(ReportViewer& viewer, const QString& capti
 
 void ReportViewerTest::openSalesReport(ReportViewer& viewer)
 {
-    viewer.setSummary({"36.70", "21.00", "1.25", "2.70", "6", "1"});
+    viewer.setSummary({"36.70", "21.00", "1.25", "2.70", "6", "1", "15.70"});
     viewer.setExpenseTotal(QStringLiteral("130.00"));
     viewer.setDateRange(QDate(2024, 3, 10), QDate(2024, 3, 11));
     viewer.runSalesQuery(QStringLiteral("FINANCIAL REPORT"));

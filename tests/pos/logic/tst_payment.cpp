@@ -18,6 +18,8 @@ private slots:
     void status();
     void dueAndUnderpayment_data();
     void dueAndUnderpayment();
+    void shownTotal_data();
+    void shownTotal();
     void paidAmountInTheLocale();
     void savedRowHoldsThePayment();
     void failedSaveIsReported();
@@ -59,53 +61,90 @@ QString PaymentTest::column(const QString& id, const QString& name)
 
 void PaymentTest::status_data()
 {
-    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("total");
     QTest::addColumn<QString>("paid");
-    QTest::addColumn<int>("current");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("paid exactly") << "20.00" << "20" << 0 << int(SalePaid);
-    QTest::newRow("paid to the last shown digit") << "33.00" << "32.999" << 0 << int(SalePaid);
-    QTest::newRow("partly paid") << "20.00" << "15" << 0 << int(SalePartiallyPaid);
-    QTest::newRow("nothing paid") << "20.00" << "0" << 2 << int(SaleNotPaid);
-    QTest::newRow("text that is no amount") << "20.00" << "abc" << 1 << int(SaleNotPaid);
-    QTest::newRow("overpaid") << "20.00" << "25" << 0 << int(SalePaid);
-    QTest::newRow("same amount, other text keeps the status") << "20.0" << "20" << 1 << int(SalePartiallyPaid);
-    QTest::newRow("return sale, nothing paid") << "-5.00" << "0" << 2 << int(SaleNotPaid);
+    QTest::newRow("paid exactly") << "en_US" << 20.0 << "20" << int(SalePaid);
+    QTest::newRow("paid to the last shown digit") << "en_US" << 33.0 << "32.999" << int(SalePaid);
+    QTest::newRow("partly paid") << "en_US" << 20.0 << "15" << int(SalePartiallyPaid);
+    QTest::newRow("nothing paid") << "en_US" << 20.0 << "0" << int(SaleNotPaid);
+    QTest::newRow("text that is no amount") << "en_US" << 20.0 << "abc" << int(SaleNotPaid);
+    QTest::newRow("overpaid") << "en_US" << 20.0 << "25" << int(SalePaid);
+    QTest::newRow("same amount typed otherwise") << "en_US" << 20.0 << "20.000" << int(SalePaid);
+    QTest::newRow("return sale, nothing paid") << "en_US" << -5.0 << "0" << int(SaleNotPaid);
+    QTest::newRow("total with representation noise") << "en_US" << 0.1 + 0.2 << "0.3" << int(SalePaid);
+    QTest::newRow("group separators") << "en_US" << 1234.5 << "1,234.50" << int(SalePaid);
+    QTest::newRow("comma decimals") << "de_DE" << 1234.5 << "1.234,49" << int(SalePartiallyPaid);
+    // Qt prints Indian amounts in groups of three but reads only lakh groups:
+    // the printed total is no amount to it.
+    QTest::newRow("ten lakh, partly paid") << "hi_IN" << 1500000.0 << "10,00,000" << int(SalePartiallyPaid);
+    QTest::newRow("lakh, paid") << "en_IN" << 1234567.891 << "1234567.89" << int(SalePaid);
 }
 
 void PaymentTest::status()
 {
-    QFETCH(QString, total);
+    QFETCH(QString, locale);
+    QFETCH(double, total);
     QFETCH(QString, paid);
-    QFETCH(int, current);
     QFETCH(int, expected);
-    QCOMPARE(Payment(QLocale(QLocale::English, QLocale::UnitedStates), 2).status(total, paid, current), expected);
+    QCOMPARE(Payment(QLocale(locale), 2).status(total, paid), expected);
 }
 
 void PaymentTest::dueAndUnderpayment_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("total");
     QTest::addColumn<QString>("paid");
     QTest::addColumn<QString>("due");
     QTest::addColumn<bool>("underpaid");
 
-    QTest::newRow("short") << 33.0 << "20" << "13.00" << true;
-    QTest::newRow("exact") << 33.0 << "33" << "0.00" << false;
-    QTest::newRow("short by less than a cent") << 33.0 << "32.999" << "0.00" << false;
-    QTest::newRow("change") << 33.0 << "40" << "-7.00" << false;
-    QTest::newRow("nothing") << 33.0 << "0" << "33.00" << true;
+    QTest::newRow("short") << "en_US" << 33.0 << "20" << "13.00" << true;
+    QTest::newRow("exact") << "en_US" << 33.0 << "33" << "0.00" << false;
+    QTest::newRow("short by less than a cent") << "en_US" << 33.0 << "32.999" << "0.00" << false;
+    QTest::newRow("change") << "en_US" << 33.0 << "40" << "-7.00" << false;
+    QTest::newRow("nothing") << "en_US" << 33.0 << "0" << "33.00" << true;
+    QTest::newRow("thousands") << "en_US" << 2500.0 << "1,000" << "1,500.00" << true;
+    QTest::newRow("comma decimals") << "de_DE" << 1500.25 << "1.500,2" << "0,05" << true;
+    QTest::newRow("ten lakh") << "hi_IN" << 1500000.0 << "10,00,000" << "500,000.00" << true;
+    QTest::newRow("ten lakh, half a paisa short") << "hi_IN" << 1500000.005 << "1500000" << "0.01" << true;
 }
 
 void PaymentTest::dueAndUnderpayment()
 {
+    QFETCH(QString, locale);
     QFETCH(double, total);
     QFETCH(QString, paid);
     QFETCH(QString, due);
     QFETCH(bool, underpaid);
-    const Payment payment(QLocale(QLocale::English, QLocale::UnitedStates), 2);
+    const Payment payment{QLocale(locale), 2};
     QCOMPARE(payment.dueText(total, paid), due);
-    QCOMPARE(payment.isUnderpaid(payment.format(total), payment.parse(paid)), underpaid);
+    QCOMPARE(payment.isUnderpaid(total, payment.parse(paid)), underpaid);
+}
+
+// The total as shown is the amount rounded to the total's digits, in any locale.
+void PaymentTest::shownTotal_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<double>("shown");
+
+    QTest::newRow("half away") << "en_US" << 1 << 1.45 << 1.5;
+    QTest::newRow("noise") << "en_US" << 2 << 1.005 << 1.01;
+    QTest::newRow("comma decimals") << "de_DE" << 2 << 1234.565 << 1234.57;
+    QTest::newRow("lakh") << "hi_IN" << 2 << 1234567.891 << 1234567.89;
+    QTest::newRow("crore") << "en_IN" << 0 << 12345678.5 << 12345679.0;
+}
+
+void PaymentTest::shownTotal()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, digits);
+    QFETCH(double, total);
+    QFETCH(double, shown);
+    QCOMPARE(Payment(QLocale(locale), digits).shown(total), shown);
 }
 
 void PaymentTest::paidAmountInTheLocale()

@@ -120,8 +120,8 @@ void ReportHtmlTest::financialSummary()
     report.startDate = QStringLiteral("2024-03-10");
     report.endDate = QStringLiteral("2024-03-11");
     report.summary = {QStringLiteral("36.70"), QStringLiteral("21.00"), QStringLiteral("1.25"),
-                      QStringLiteral("2.70"),  QStringLiteral("6"),     QStringLiteral("1")};
-    report.netSales = QStringLiteral("15.70");
+                      QStringLiteral("2.70"),  QStringLiteral("6"),     QStringLiteral("1"),
+                      QStringLiteral("15.70")};
     report.expenses = QStringLiteral("130.00");
     report.taxName = QStringLiteral("VAT");
     report.groupingTitle = QStringLiteral("RESULTS GROUPED BY CATEGORY");

@@ -37,6 +37,8 @@ private slots:
     void expenseGroupings();
     void salesSummary_data();
     void salesSummary();
+    void netSalesOfShownAmounts_data();
+    void netSalesOfShownAmounts();
     void sameFiguresAsBefore_data();
     void sameFiguresAsBefore();
     void groupsBySales();
@@ -257,7 +259,7 @@ void ReportStatementsTest::salesSummary_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("2 and 2") << QDate(2024, 3, 10) << QDate(2024, 3, 11) << 2 << 2
                              << QStringList{"36.70", "21.00", "1.25", "2.70", "6", "1", "15.70", "130.00"};
-    // The net is read back from the shown texts: 37 - 21.
+    // The net is of the shown amounts: 37 - 21.
     QTest::newRow("3 and 0") << QDate(2024, 3, 10) << QDate(2024, 3, 11) << 3 << 0
                              << QStringList{"37", "21.000", "1.250", "2.700", "6", "1", "16.000", "130.000"};
     QTest::newRow("last day only") << QDate(2024, 3, 11) << QDate(2024, 3, 11) << 2 << 2
@@ -281,9 +283,43 @@ void ReportStatementsTest::salesSummary()
     QVERIFY(summary.read(*databases->salesDatabase(), *databases->inventoryDatabase(), start, end));
     const SummaryTexts texts = summaryWithDefaults(summary.texts(locale, decimals, finalPrecision));
     QCOMPARE((QStringList{texts.totalSales, texts.purchaseCost, texts.discount, texts.salesTax, texts.itemsSold,
-                          texts.itemsReturned, netSalesText(texts, locale, decimals),
+                          texts.itemsReturned, texts.netSales,
                           summary.expensesText(locale, decimals)}),
              expected);
+}
+
+void ReportStatementsTest::netSalesOfShownAmounts_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("sales");
+    QTest::addColumn<double>("cost");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("finalPrecision");
+    QTest::addColumn<QString>("shownCost");
+    QTest::addColumn<QString>("net");
+
+    QTest::newRow("thousands") << "en_US" << 12500.5 << 2000.25 << 2 << 2 << "2,000.25" << "10,500.25";
+    QTest::newRow("comma decimals") << "de_DE" << 1234.5 << 1000.0 << 2 << 1 << "1.000,00" << "234,50";
+    // Qt prints Indian amounts in groups of three but reads only lakh groups.
+    QTest::newRow("lakh") << "hi_IN" << 1234567.89 << 234567.5 << 2 << 2 << "234,567.50" << "1,000,000.39";
+    // 1.005 is 1.00499999... as a double: shown and counted as 1.01 alike.
+    QTest::newRow("noise") << "en_US" << 10.0 << 1.005 << 2 << 2 << "1.01" << "8.99";
+    QTest::newRow("sales to whole units") << "en_US" << 36.7 << 21.0 << 3 << 0 << "21.000" << "16.000";
+}
+
+void ReportStatementsTest::netSalesOfShownAmounts()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, sales);
+    QFETCH(double, cost);
+    QFETCH(int, decimals);
+    QFETCH(int, finalPrecision);
+    SalesSummary summary;
+    summary.totalSales = sales;
+    summary.purchaseCost = cost;
+    const SummaryTexts texts = summary.texts(QLocale(locale), decimals, finalPrecision);
+    QTEST(texts.purchaseCost, "shownCost");
+    QTEST(texts.netSales, "net");
 }
 
 namespace {
