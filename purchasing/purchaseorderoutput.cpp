@@ -97,7 +97,7 @@ bool checkStockLevels(const QString& orderNumber, bool closed)
     ReportViewer viewer(mainWindow);
     viewer.setPurchaseOrderId(orderNumber, !closed);
     viewer.setModal(true);
-    viewer.runStockQuery(stockListReport(lowStockCheckTitle(threshold), lowStockCheckStatement(threshold)), false);
+    viewer.runStockQuery(stockListReport(lowStockCheckTitle(threshold), lowStockCheckStatement(threshold)));
     viewer.exec();
     return true;
 }

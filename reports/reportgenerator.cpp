@@ -167,7 +167,6 @@ void ReportGenerator::stockValueReport()
 
     ReportViewer viewer(AppContext::instance()->mainWindow);
     viewer.runStockQuery(stockCountAndValueReport(tr("Stock Count and Value Report"),
-                                                  Money::fromSettings(*AppContext::instance()->settings)),
-                         true);
+                                                  Money::fromSettings(*AppContext::instance()->settings)));
     runViewer(&viewer, busy.get());
 }

@@ -9,21 +9,36 @@
 #include "reports/reportgenerator.h"
 #include "reports/reportviewer.h"
 
+#include <QBoxLayout>
 #include <QDate>
-#include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QScroller>
+
+#include <algorithm>
 
 ReportsManagement::ReportsManagement(QWidget* parent)
     : QScrollArea(parent)
     , ui(new Ui::ReportsManagement)
 {
     ui->setupUi(this);
-    ui->radioSixMonths->setChecked(true);
+    offerStockLists();
     ui->radioLastSevenDays->setChecked(true);
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+}
+
+void ReportsManagement::offerStockLists()
+{
+    auto* layout = static_cast<QBoxLayout*>(ui->groupBox->layout());
+    int place = layout->indexOf(ui->radioStockCountAndValue);
+    for (const StockList& list : stockLists()) {
+        auto* radio = new QRadioButton(tr(list.caption), ui->groupBox);
+        layout->insertWidget(place++, radio);
+        radio->setChecked(list.chosenAtFirst);
+        stockChoices.push_back({radio, list});
+    }
 }
 
 ReportsManagement::~ReportsManagement()
@@ -78,43 +93,20 @@ QString ReportsManagement::askValue(const QString& prompt)
     return dialog.value();
 }
 
-bool ReportsManagement::chooseStockList(QString* title, QString* statement)
+bool ReportsManagement::askNumber(const StockList& list, QString* typed, int* number)
 {
-    const QDate today = QDate::currentDate();
-    if (ui->radioLowStock->isChecked()) {
-        const QString typed = askValue(QStringLiteral("Enter low stock value"));
-        int level = 0;
-        if (!parseWholeNumber(typed, &level)) {
-            QMessageBox::warning(this, tr("Products Low in Stock"),
-                                 tr("The low stock value must be a whole number, such as 5."), QMessageBox::Ok);
-            return false;
-        }
-        *title = QStringLiteral("STOCK LEVEL LESS THAN (%1)").arg(level);
-        *statement = lowStockStatement(level);
-    } else if (ui->radioStockExpiringInNextSixMonths->isChecked()) {
-        *title = QStringLiteral("EXPIRING ITEMS IN SIX MONTHS");
-        *statement = expiringStockStatement(today.addMonths(6));
-        qDebug() << "Expiry Statement: " << *statement;
-    } else if (ui->radioSixMonths->isChecked()) {
-        const QString typed = askValue(QStringLiteral("Expiration Value in Days"));
-        // No number of days lists the stock already expired.
-        int days = 0;
-        if (!typed.trimmed().isEmpty() && !parseWholeNumber(typed, &days)) {
-            QMessageBox::warning(this, tr("Stock Expiring in Specific Number of Days"),
-                                 tr("The number of days must be a whole number, such as 30."), QMessageBox::Ok);
-            return false;
-        }
-        *title = QStringLiteral("EXPIRING ITEMS IN (%1) DAYS").arg(typed);
-        *statement = expiringStockStatement(today.addDays(days));
-        qDebug() << "Expiry Statement: " << *statement;
-    } else if (ui->radioOutofStock->isChecked()) {
-        *title = QStringLiteral("OUT OF STOCK ITEMS");
-        *statement = outOfStockStatement();
-        qDebug() << "OutofStock Statement: " << *statement;
-    } else {
-        return false;
-    }
-    return true;
+    if (list.ask == StockList::NoNumber)
+        return true;
+    const bool level = list.ask == StockList::StockLevel;
+    *typed = askValue(level ? QStringLiteral("Enter low stock value") : QStringLiteral("Expiration Value in Days"));
+    // No number of days lists the stock already expired.
+    if ((!level && typed->trimmed().isEmpty()) || parseWholeNumber(*typed, number))
+        return true;
+    QMessageBox::warning(this, tr(list.caption),
+                         level ? tr("The low stock value must be a whole number, such as 5.")
+                               : tr("The number of days must be a whole number, such as 30."),
+                         QMessageBox::Ok);
+    return false;
 }
 
 void ReportsManagement::on_buttonInventoryView_clicked()
@@ -123,16 +115,20 @@ void ReportsManagement::on_buttonInventoryView_clicked()
         ReportGenerator(this).stockValueReport();
         return;
     }
-    QString title;
-    QString statement;
-    if (!chooseStockList(&title, &statement))
+    const auto chosen = std::find_if(stockChoices.cbegin(), stockChoices.cend(),
+                                     [](const StockChoice& choice) { return choice.radio->isChecked(); });
+    if (chosen == stockChoices.cend())
+        return;
+    QString typed;
+    int number = 0;
+    if (!askNumber(chosen->list, &typed, &number))
         return;
     Progress busy(this, tr("Please wait..."));
     busy.show();
     processEventsWithoutInput(5);
     ReportViewer viewer(AppContext::instance()->mainWindow);
     viewer.setModal(true);
-    viewer.runStockQuery(stockListReport(title, statement), false);
+    viewer.runStockQuery(chosen->list.report(number, typed, QDate::currentDate()));
     processEventsWithoutInput(5);
     busy.hide();
     viewer.exec();

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "reports/logic/reportdefinition.h"
+
 #include <QScrollArea>
+
+#include <vector>
+
+class QRadioButton;
 
 namespace Ui {
 class ReportsManagement;
@@ -24,9 +30,18 @@ public slots:
     void on_buttonInventoryView_clicked();
 
 private:
-    // The title and statement of the chosen stock list; false when the
+    // One radio per stock list, before the stock count and value's.
+    void offerStockLists();
+    // The whole number the list asks for, as typed and read; false when the
     // user's input was refused.
-    bool chooseStockList(QString* title, QString* statement);
+    bool askNumber(const StockList& list, QString* typed, int* number);
     // The typed value of a one-value prompt, "" when nothing was confirmed.
     QString askValue(const QString& prompt);
+
+    struct StockChoice
+    {
+        QRadioButton* radio;
+        StockList list;
+    };
+    std::vector<StockChoice> stockChoices;
 };

@@ -16,6 +16,7 @@
 #include "reports/logic/reportveiwermodel.h"
 
 #include <QDateTime>
+#include <QGroupBox>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
@@ -194,7 +195,6 @@ void ReportViewer::setExpenseTotal(const QString& total)
 
 void ReportViewer::runSalesQuery(const QString& title, const QVector<SalesGrouping>& offered)
 {
-    printed.financialReport = true;
     report.title = title;
     ui->groupGroupBy->show();
     ui->group_summary->show();
@@ -203,14 +203,21 @@ void ReportViewer::runSalesQuery(const QString& title, const QVector<SalesGroupi
     ui->groupExpenses->hide();
 }
 
+QRadioButton* ReportViewer::addChoice(QGroupBox* box, const char* caption, const std::function<void()>& show)
+{
+    auto* radio = new QRadioButton(tr(caption), box);
+    box->layout()->addWidget(radio);
+    connect(radio, &QRadioButton::toggled, this, [show](bool checked) {
+        if (checked)
+            show();
+    });
+    return radio;
+}
+
 void ReportViewer::offerGroupings(const QVector<SalesGrouping>& offered)
 {
     for (const SalesGrouping& offer : offered) {
-        auto* radio = new QRadioButton(tr(offer.caption), ui->groupGroupBy);
-        ui->groupGroupBy->layout()->addWidget(radio);
-        connect(radio, &QRadioButton::toggled, this, [this, offer](bool checked) {
-            if (!checked)
-                return;
+        QRadioButton* radio = addChoice(ui->groupGroupBy, offer.caption, [this, offer] {
             grouping = offer;
             showSales();
         });
@@ -225,40 +232,22 @@ void ReportViewer::showSales()
                                    subItemsMode));
 }
 
-void ReportViewer::runExpenseQuery(const QString& title)
+void ReportViewer::runExpenseQuery(const QString& title, const QVector<ExpenseGrouping>& offered)
 {
     report.title = title;
     ui->groupGroupBy->hide();
     ui->group_summary->hide();
     ui->frameTotalExpenses->show();
-    ui->radioIndividualExpenses->setChecked(true);
     printed.expenseTotal = expenseTotalText(inventoryDatabase(), startDate, endDate, *AppContext::instance()->locale,
                                             decimalPlaces.toInt());
     ui->lineTotalExpensesSummary->setText(printed.expenseTotal);
-    printed.expenseReport = true;
-}
-
-void ReportViewer::showExpenses(ExpenseGrouping expenses)
-{
-    showReport(expenseGroupingReport(expenses, report.title, startDate, endDate));
-}
-
-void ReportViewer::on_radioIndividualExpenses_toggled(bool checked)
-{
-    if (checked)
-        showExpenses(ExpenseGrouping::Individual);
-}
-
-void ReportViewer::on_radioCategory_toggled(bool checked)
-{
-    if (checked)
-        showExpenses(ExpenseGrouping::Category);
-}
-
-void ReportViewer::on_radioDate_2_toggled(bool checked)
-{
-    if (checked)
-        showExpenses(ExpenseGrouping::Date);
+    for (const ExpenseGrouping& offer : offered) {
+        QRadioButton* radio = addChoice(ui->groupExpenses, offer.caption, [this, offer] {
+            showReport(expenseGroupingReport(offer, report.title, startDate, endDate));
+        });
+        if (&offer == &offered.first())
+            radio->setChecked(true);
+    }
 }
 
 void ReportViewer::on_checkViewReturns_toggled(bool)
@@ -267,7 +256,7 @@ void ReportViewer::on_checkViewReturns_toggled(bool)
         showSales();
 }
 
-void ReportViewer::runStockQuery(const ReportDefinition& stock, bool valueReport)
+void ReportViewer::runStockQuery(const ReportDefinition& stock)
 {
     stockList = stock;
     showReport(stock);
@@ -275,11 +264,10 @@ void ReportViewer::runStockQuery(const ReportDefinition& stock, bool valueReport
     ui->group_summary->hide();
     ui->groupExpenses->hide();
     ui->groupVendorFilter->show();
-    if (!valueReport) {
+    if (stock.filter == ReportFilter::Vendor) {
         fillFilterCombo(QStringLiteral("tblVendors"));
         return;
     }
-    printed.stockValueReport = true;
     ui->groupStockCountAndValue->show();
     ui->label_FilterResults->setText(tr("Filter by Category"));
     fillFilterCombo(QStringLiteral("tblProductCategories"));
@@ -319,14 +307,15 @@ void ReportViewer::on_comboBoxVendors_currentIndexChanged(int index)
     const QVariant id = chosen.value(QStringLiteral("ID"));
     const QString name = chosen.value(QStringLiteral("NAME")).toString();
     ReportDefinition filtered = stockList;
-    if (printed.stockValueReport) {
+    const bool byCategory = stockList.filter == ReportFilter::Category;
+    if (byCategory) {
         printed.category = name;
         filtered.statement = stockFilterStatement(stockList.statement.text, true, id);
     } else if (name != QLatin1String("NONE")) { // the vendor "NONE" stands for every vendor
         filtered.statement = stockFilterStatement(stockList.statement.text, false, id);
     }
     showReport(filtered);
-    if (printed.stockValueReport)
+    if (stockList.summary == ReportSummary::StockValue)
         updateStockTotals(id);
 }
 
@@ -390,6 +379,7 @@ void ReportViewer::on_buttonClose_clicked()
 ReportHtml ReportViewer::htmlContent() const
 {
     ReportHtml html = printed;
+    html.kind = report.summary;
     html.title = report.title;
     html.groupingTitle = report.groupingTitle;
     html.companyName = setting("REPORT_COMPANY_NAME");

@@ -8,6 +8,10 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
+class QGroupBox;
+class QRadioButton;
 class QSqlTableModel;
 class QTextStream;
 class ReportVeiwerModel;
@@ -42,11 +46,12 @@ public:
     void setExpenseTotal(const QString& total);
     // The period's sales in the groupings offered, by category first.
     void runSalesQuery(const QString& title, const QVector<SalesGrouping>& groupings = salesGroupings());
-    void runExpenseQuery(const QString& title);
-    // A stock list (false) or the stock count and value (true); the filters
-    // append to its statement, which ends inside its WHERE clause and names
-    // tblInventory as i and tblProducts as p.
-    void runStockQuery(const ReportDefinition& stock, bool valueReport);
+    // The period's expenses in the groupings offered, the first shown.
+    void runExpenseQuery(const QString& title, const QVector<ExpenseGrouping>& groupings = expenseGroupings());
+    // A stock report, with the filter and the totals its definition names; the
+    // filters append to its statement, which ends inside its WHERE clause and
+    // names tblInventory as i and tblProducts as p.
+    void runStockQuery(const ReportDefinition& stock);
     // "-1" stands for an order without a number yet: the button shows disabled.
     // A closed order shows no button.
     void setPurchaseOrderId(const QString& orderId, bool open = true);
@@ -64,9 +69,6 @@ public:
 
 public slots:
     void on_checkViewReturns_toggled(bool checked);
-    void on_radioIndividualExpenses_toggled(bool checked);
-    void on_radioCategory_toggled(bool checked);
-    void on_radioDate_2_toggled(bool checked);
     void on_comboBoxVendors_currentIndexChanged(int index);
     void on_checkEnableSorting_toggled(bool checked);
     void on_group_summary_toggled(bool checked);
@@ -83,10 +85,11 @@ protected:
 
 private:
     void loadLogo();
+    // A radio in the box that shows its report when checked.
+    QRadioButton* addChoice(QGroupBox* box, const char* caption, const std::function<void()>& show);
     // One radio per grouping in the group box, salesByCategory checked.
     void offerGroupings(const QVector<SalesGrouping>& groupings);
     void showSales();
-    void showExpenses(ExpenseGrouping grouping);
     void fillFilterCombo(const QString& table);
     void updateStockTotals(const QVariant& categoryId);
     ReportHtml htmlContent() const;

@@ -52,6 +52,7 @@ ReportDefinition salesGroupingReport(const SalesGrouping& grouping, const QStrin
     report.title = title;
     report.groupingTitle = QCoreApplication::translate("ReportViewer", grouping.groupingTitle);
     report.source = ReportSource::Sales;
+    report.summary = ReportSummary::Financial;
     const QString column = QLatin1String(grouping.column);
     report.columns = {{column, CellFormat::Plain}};
     QString select = grouping.dateColumn
@@ -70,25 +71,21 @@ ReportDefinition salesGroupingReport(const SalesGrouping& grouping, const QStrin
     return report;
 }
 
-ReportDefinition expenseGroupingReport(ExpenseGrouping grouping, const QString& title, const QDate& start,
+QVector<ExpenseGrouping> expenseGroupings()
+{
+    return {expensesOneByOne, expensesByCategory, expensesByDate};
+}
+
+ReportDefinition expenseGroupingReport(const ExpenseGrouping& grouping, const QString& title, const QDate& start,
                                        const QDate& end)
 {
     ReportDefinition report;
     report.title = title;
+    report.summary = ReportSummary::Expenses;
     report.statement = expenseGroupingStatement(grouping, start, end);
-    switch (grouping) {
-    case ExpenseGrouping::Individual:
-        report.columns = {{QStringLiteral("CATEGORY")},
-                          {QStringLiteral("AMOUNT"), CellFormat::Money},
-                          {QStringLiteral("DESCRIPTION")},
-                          {QStringLiteral("DATE")}};
-        break;
-    case ExpenseGrouping::Category:
-        report.columns = {{QStringLiteral("CATEGORY")}, {QStringLiteral("TOTAL EXPENSES"), CellFormat::Money}};
-        break;
-    case ExpenseGrouping::Date:
-        report.columns = {{QStringLiteral("DATE")}, {QStringLiteral("TOTAL EXPENSES"), CellFormat::Money}};
-        break;
+    for (const QString& column : QString::fromLatin1(grouping.titles).split(QLatin1Char('|'))) {
+        const bool money = column == QLatin1String(grouping.moneyTitle);
+        report.columns.append({column, money ? CellFormat::Money : CellFormat::Plain});
     }
     return report;
 }
@@ -99,7 +96,33 @@ ReportDefinition stockListReport(const QString& title, const QString& statement)
     report.title = title;
     report.statement = {statement, {}};
     report.columns = {{QStringLiteral("QUANTITY"), CellFormat::Count}};
+    report.filter = ReportFilter::Vendor;
     return report;
+}
+
+QVector<StockList> stockLists()
+{
+    return {
+        {QT_TRANSLATE_NOOP("ReportsManagement", "Products Low in Stock"), StockList::StockLevel,
+         [](int level, const QString&, const QDate&) {
+             return stockListReport(QStringLiteral("STOCK LEVEL LESS THAN (%1)").arg(level), lowStockStatement(level));
+         }},
+        {QT_TRANSLATE_NOOP("ReportsManagement", "Stock Expiring in Specific Number of Days"), StockList::Days,
+         [](int days, const QString& typed, const QDate& today) {
+             return stockListReport(QStringLiteral("EXPIRING ITEMS IN (%1) DAYS").arg(typed),
+                                    expiringStockStatement(today.addDays(days)));
+         },
+         true},
+        {QT_TRANSLATE_NOOP("ReportsManagement", "Stock Expiring in Next Six Months"), StockList::NoNumber,
+         [](int, const QString&, const QDate& today) {
+             return stockListReport(QStringLiteral("EXPIRING ITEMS IN SIX MONTHS"),
+                                    expiringStockStatement(today.addMonths(6)));
+         }},
+        {QT_TRANSLATE_NOOP("ReportsManagement", "Out of Stock Products"), StockList::NoNumber,
+         [](int, const QString&, const QDate&) {
+             return stockListReport(QStringLiteral("OUT OF STOCK ITEMS"), outOfStockStatement());
+         }},
+    };
 }
 
 ReportDefinition stockCountAndValueReport(const QString& title, const Money& money)
@@ -107,6 +130,8 @@ ReportDefinition stockCountAndValueReport(const QString& title, const Money& mon
     ReportDefinition report;
     report.title = title;
     report.statement = {stockValueStatement(money), {}};
+    report.summary = ReportSummary::StockValue;
+    report.filter = ReportFilter::Category;
     report.columns = {{QStringLiteral("STOCK CODE")},
                       {QStringLiteral("PRODUCT")},
                       {QStringLiteral("QUANTITY"), CellFormat::Count},

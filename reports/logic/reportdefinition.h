@@ -20,9 +20,18 @@ struct ReportColumn
 
 enum class ReportSource { Sales, Inventory };
 
+// The figures a report shows and prints above its table: a financial report's
+// period and sums, an expense report's total, or the stock's count and value.
+enum class ReportSummary { None, Financial, Expenses, StockValue };
+
+// What the viewer offers to narrow a stock report's rows by (appended to its
+// statement, which then ends inside its WHERE clause).
+enum class ReportFilter { None, Vendor, Category };
+
 // What a report is: its statement and the database it runs on, its title, the
-// grouping it shows and its columns. The viewer shows any definition it is
-// handed; nothing about a report lives in the viewer or the process.
+// grouping it shows, its columns, its summary and its filter. The viewer shows
+// any definition it is handed; nothing about a report lives in the viewer or
+// the process.
 struct ReportDefinition
 {
     QString title;
@@ -30,6 +39,8 @@ struct ReportDefinition
     BoundStatement statement;
     ReportSource source = ReportSource::Inventory;
     QVector<ReportColumn> columns; // a column of the statement not listed here shows as stored
+    ReportSummary summary = ReportSummary::None;
+    ReportFilter filter = ReportFilter::None;
 
     CellFormat formatOf(const QString& columnTitle) const;
 };
@@ -73,12 +84,45 @@ QVector<SalesGrouping> salesGroupings();
 ReportDefinition salesGroupingReport(const SalesGrouping& grouping, const QString& title, const QDate& start,
                                      const QDate& end, bool returns, bool subItems);
 
-// A period's expenses one by one (CATEGORY, AMOUNT, DESCRIPTION, DATE) or summed
-// by category or date (the group, TOTAL EXPENSES).
-ReportDefinition expenseGroupingReport(ExpenseGrouping grouping, const QString& title, const QDate& start,
+inline constexpr ExpenseGrouping expensesOneByOne{QT_TRANSLATE_NOOP("ReportViewer", "Individual expenses"),
+                                                  "c.NAME AS 'CATEGORY', AMOUNT, DESCRIPTION, {date} ",
+                                                  "CATEGORY|AMOUNT|DESCRIPTION|DATE", "AMOUNT", ""};
+inline constexpr ExpenseGrouping expensesByCategory{QT_TRANSLATE_NOOP("ReportViewer", "Category"),
+                                                    "c.NAME AS 'CATEGORY', SUM(AMOUNT) AS 'TOTAL EXPENSES'  ",
+                                                    "CATEGORY|TOTAL EXPENSES", "TOTAL EXPENSES",
+                                                    " GROUP BY CATEGORY_ID  ORDER BY AMOUNT DESC "};
+inline constexpr ExpenseGrouping expensesByDate{QT_TRANSLATE_NOOP("ReportViewer", "Date"),
+                                                "{date}, SUM(AMOUNT) AS 'TOTAL EXPENSES'  ", "DATE|TOTAL EXPENSES",
+                                                "TOTAL EXPENSES", " GROUP BY date(DATED)  ORDER BY AMOUNT DESC "};
+
+// The expense groupings the viewer offers, in its order; it shows the first.
+QVector<ExpenseGrouping> expenseGroupings();
+
+// A period's expenses in the grouping, its money column in money format.
+ReportDefinition expenseGroupingReport(const ExpenseGrouping& grouping, const QString& title, const QDate& start,
                                        const QDate& end);
 
-// A stock list (lowStockStatement and its kind): its QUANTITY counted, the rest as stored.
+// A stock list (lowStockStatement and its kind): its QUANTITY counted, the rest
+// as stored, filtered by vendor.
 ReportDefinition stockListReport(const QString& title, const QString& statement);
-// The stock count and value (stockValueStatement).
+
+// One stock list of the reports page: the caption of its choice (translated in
+// the page's context), the whole number it asks for first, and its report for
+// the number as typed (today the day it is asked on).
+struct StockList
+{
+    enum Ask {
+        NoNumber,
+        StockLevel, // a whole number is required
+        Days,       // a whole number, or nothing for the stock already expired
+    };
+    const char* caption;
+    Ask ask;
+    ReportDefinition (*report)(int number, const QString& typed, const QDate& today);
+    bool chosenAtFirst = false; // the page's choice when it opens
+};
+
+// The stock lists the reports page offers, in its order.
+QVector<StockList> stockLists();
+// The stock count and value (stockValueStatement), with its totals, filtered by category.
 ReportDefinition stockCountAndValueReport(const QString& title, const Money& money);

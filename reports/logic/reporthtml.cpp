@@ -78,11 +78,18 @@ void writeReportHtml(QTextStream& out, const ReportHtml& report, QAbstractItemMo
     if (report.printCompanyInfo)
         writeCompanyLines(out, report.companyName, report.companyAddress, report.phoneNumber);
     out << QStringLiteral("<div align=\"right\">%1</div><br>").arg(escaped(report.dateText));
-    if (report.stockValueReport)
+    switch (report.kind) {
+    case ReportSummary::StockValue:
         writeStockValueBlock(out, report);
-    if (report.expenseReport)
+        break;
+    case ReportSummary::Expenses:
         writeExpenseBlock(out, report);
-    if (report.financialReport)
+        break;
+    case ReportSummary::Financial:
         writeFinancialBlock(out, report);
+        break;
+    case ReportSummary::None:
+        break;
+    }
     writeReportTable(out, model, shownColumns, onRow);
 }

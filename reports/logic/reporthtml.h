@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/logic/reportdefinition.h"
 #include "reports/logic/salessummary.h"
 
 #include <QSize>
@@ -25,16 +26,14 @@ struct ReportHtml
     QString phoneNumber;
     QString dateText;       // when the viewer was opened
     QString currency;
+    ReportSummary kind = ReportSummary::None; // the figures above the table
 
-    bool stockValueReport = false;
     QString stockCount;
     QString stockValue;
     QString category;       // the chosen category, empty for all
 
-    bool expenseReport = false;
     QString expenseTotal;
 
-    bool financialReport = false;
     QString startDate;      // in the display format
     QString endDate;
     SummaryTexts summary;

@@ -79,25 +79,12 @@ BoundStatement salesLinesStatement(const QString& select, const QString& groupBy
     return statement;
 }
 
-BoundStatement expenseGroupingStatement(ExpenseGrouping grouping, const QDate& start, const QDate& end)
+BoundStatement expenseGroupingStatement(const ExpenseGrouping& grouping, const QDate& start, const QDate& end)
 {
-    QString text;
-    switch (grouping) {
-    case ExpenseGrouping::Individual:
-        text = QStringLiteral("SELECT c.NAME AS 'CATEGORY', AMOUNT, DESCRIPTION, ")
-            + dateColumn(QStringLiteral("DATED"), QStringLiteral("DATE")) + QLatin1Char(' ') + QLatin1String(EXPENSE_PERIOD);
-        break;
-    case ExpenseGrouping::Category:
-        text = QStringLiteral("SELECT c.NAME AS 'CATEGORY', SUM(AMOUNT) AS 'TOTAL EXPENSES'  ")
-            + QLatin1String(EXPENSE_PERIOD) + QStringLiteral(" GROUP BY CATEGORY_ID  ORDER BY AMOUNT DESC ");
-        break;
-    case ExpenseGrouping::Date:
-        text = QStringLiteral("SELECT ") + dateColumn(QStringLiteral("DATED"), QStringLiteral("DATE"))
-            + QStringLiteral(", SUM(AMOUNT) AS 'TOTAL EXPENSES'  ") + QLatin1String(EXPENSE_PERIOD)
-            + QStringLiteral(" GROUP BY date(DATED)  ORDER BY AMOUNT DESC ");
-        break;
-    }
-    return {text, periodValues(start, end)};
+    const QString select = QString::fromLatin1(grouping.select)
+                               .replace(QLatin1String("{date}"), dateColumn(QStringLiteral("DATED"), QStringLiteral("DATE")));
+    return {QStringLiteral("SELECT ") + select + QLatin1String(EXPENSE_PERIOD) + QLatin1String(grouping.tail),
+            periodValues(start, end)};
 }
 
 BoundStatement periodSumsStatement(const QDate& start, const QDate& end)

@@ -19,14 +19,26 @@ struct BoundStatement
     QVariantMap values;
 };
 
-enum class ExpenseGrouping { Individual, Category, Date };
+// One way to show a period's expenses: the caption of its choice (translated
+// in the viewer's context), its columns ("{date}" stands for DATED as DATE in
+// the user's date format) with their titles in order and the one that holds
+// money, and what follows the period: its grouping and order, or nothing for
+// each expense on its own.
+struct ExpenseGrouping
+{
+    const char* caption;
+    const char* select;
+    const char* titles; // separated by '|'
+    const char* moneyTitle;
+    const char* tail;
+};
 
 // "SELECT " + select over the period's sale lines, returned ones or the others,
 // grouped by groupBy, the largest amount (net plus tax) first. Lines of every
 // sale status count.
 BoundStatement salesLinesStatement(const QString& select, const QString& groupBy, const QDate& start,
                                    const QDate& end, bool returns);
-BoundStatement expenseGroupingStatement(ExpenseGrouping grouping, const QDate& start, const QDate& end);
+BoundStatement expenseGroupingStatement(const ExpenseGrouping& grouping, const QDate& start, const QDate& end);
 // One row: the period's sales (net plus tax), discount, purchase cost, tax and
 // items sold, of the lines not returned; then its returns (net plus tax) and
 // items returned. Sums over no line are NULL.

@@ -20,6 +20,20 @@
 using Operation = void (ReportGenerator::*)();
 Q_DECLARE_METATYPE(Operation)
 
+namespace {
+
+// The reports page's radio of that name or caption.
+QRadioButton* pageRadio(ReportsManagement& page, const QString& radio)
+{
+    for (QRadioButton* button : page.findChildren<QRadioButton*>()) {
+        if (button->objectName() == radio || button->text() == radio)
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 // The canned reports and the reports page, through the viewer they open.
 class ReportGeneratorTest : public QObject
 {
@@ -263,8 +277,7 @@ void ReportGeneratorTest::pageDefaults()
     ReportsManagement page;
     QVERIFY(page.ui->radioLastSevenDays->isChecked());
     QVERIFY(page.ui->radioExpenseLastDay->isChecked());
-    QVERIFY(page.ui->radioSixMonths->isChecked());
-    QCOMPARE(page.ui->radioSixMonths->text(), QStringLiteral("Stock Expiring in Specific Number of Days"));
+    QVERIFY(pageRadio(page, QStringLiteral("Stock Expiring in Specific Number of Days"))->isChecked());
 }
 
 void ReportGeneratorTest::financialTipComesFirst()
@@ -289,15 +302,15 @@ void ReportGeneratorTest::stockLists_data()
     QTest::addColumn<QString>("value"); // typed into the prompt; no prompt when null
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QStringList>("codes");
-    QTest::newRow("low stock") << "radioLowStock" << " 5" << "STOCK LEVEL LESS THAN (5)"
+    QTest::newRow("low stock") << "Products Low in Stock" << " 5" << "STOCK LEVEL LESS THAN (5)"
                                << QStringList{"S3", "S4", "S5"};
-    QTest::newRow("within 0 days") << "radioSixMonths" << "0" << "EXPIRING ITEMS IN (0) DAYS" << QStringList{"S3"};
-    QTest::newRow("no number of days") << "radioSixMonths" << "" << "EXPIRING ITEMS IN () DAYS" << QStringList{"S3"};
-    QTest::newRow("within 11 days") << "radioSixMonths" << "11" << "EXPIRING ITEMS IN (11) DAYS"
+    QTest::newRow("within 0 days") << "Stock Expiring in Specific Number of Days" << "0" << "EXPIRING ITEMS IN (0) DAYS" << QStringList{"S3"};
+    QTest::newRow("no number of days") << "Stock Expiring in Specific Number of Days" << "" << "EXPIRING ITEMS IN () DAYS" << QStringList{"S3"};
+    QTest::newRow("within 11 days") << "Stock Expiring in Specific Number of Days" << "11" << "EXPIRING ITEMS IN (11) DAYS"
                                     << QStringList{"S2", "S3", "S4"};
-    QTest::newRow("six months") << "radioStockExpiringInNextSixMonths" << QString() << "EXPIRING ITEMS IN SIX MONTHS"
+    QTest::newRow("six months") << "Stock Expiring in Next Six Months" << QString() << "EXPIRING ITEMS IN SIX MONTHS"
                                 << QStringList{"S2", "S3", "S4"};
-    QTest::newRow("out of stock") << "radioOutofStock" << QString() << "OUT OF STOCK ITEMS" << QStringList{"S4", "S5"};
+    QTest::newRow("out of stock") << "Out of Stock Products" << QString() << "OUT OF STOCK ITEMS" << QStringList{"S4", "S5"};
     QTest::newRow("value") << "radioStockCountAndValue" << QString() << "Stock Count and Value Report"
                            << QStringList{"S1", "S2", "S3", "S4", "S5"};
 }
@@ -309,7 +322,7 @@ void ReportGeneratorTest::stockLists()
     QFETCH(QString, heading);
     QFETCH(QStringList, codes);
     ReportsManagement page;
-    page.findChild<QRadioButton*>(radio)->setChecked(true);
+    pageRadio(page, radio)->setChecked(true);
     Seen seen;
     ModalResponder responder;
     if (!value.isNull())
@@ -329,10 +342,10 @@ void ReportGeneratorTest::typedNumberRefused_data()
     QTest::addColumn<QString>("text");
     const QString lowStock = QStringLiteral("Products Low in Stock");
     const QString level = QStringLiteral("The low stock value must be a whole number, such as 5.");
-    QTest::newRow("letters") << "radioLowStock" << "abc" << lowStock << level;
-    QTest::newRow("statement") << "radioLowStock" << "5 OR 1=1" << lowStock << level;
-    QTest::newRow("nothing") << "radioLowStock" << "" << lowStock << level;
-    QTest::newRow("days") << "radioSixMonths" << "ten" << "Stock Expiring in Specific Number of Days"
+    QTest::newRow("letters") << "Products Low in Stock" << "abc" << lowStock << level;
+    QTest::newRow("statement") << "Products Low in Stock" << "5 OR 1=1" << lowStock << level;
+    QTest::newRow("nothing") << "Products Low in Stock" << "" << lowStock << level;
+    QTest::newRow("days") << "Stock Expiring in Specific Number of Days" << "ten" << "Stock Expiring in Specific Number of Days"
                           << "The number of days must be a whole number, such as 30.";
 }
 
@@ -343,7 +356,7 @@ void ReportGeneratorTest::typedNumberRefused()
     QFETCH(QString, title);
     QFETCH(QString, text);
     ReportsManagement page;
-    page.findChild<QRadioButton*>(radio)->setChecked(true);
+    pageRadio(page, radio)->setChecked(true);
     ModalResponder responder;
     answerValue(&responder, value);
     responder.answer(QMessageBox::Ok);
@@ -426,11 +439,11 @@ void ReportGeneratorTest::cannedReportPdfs_data()
     QTest::newRow("expenses-by-date") << "expense" << "" << "Date" << false << false << "";
     QTest::newRow("stock-value") << "value" << "" << "" << false << false << "";
     QTest::newRow("stock-value-drinks") << "value" << "" << "" << false << false << "Drinks";
-    QTest::newRow("low-stock") << "radioLowStock" << "5" << "" << false << false << "";
-    QTest::newRow("low-stock-acme") << "radioLowStock" << "5" << "" << false << false << "Acme";
-    QTest::newRow("expiring-in-11-days") << "radioSixMonths" << "11" << "" << false << false << "";
-    QTest::newRow("expiring-in-six-months") << "radioStockExpiringInNextSixMonths" << "" << "" << false << false << "";
-    QTest::newRow("out-of-stock") << "radioOutofStock" << "" << "" << false << false << "";
+    QTest::newRow("low-stock") << "Products Low in Stock" << "5" << "" << false << false << "";
+    QTest::newRow("low-stock-acme") << "Products Low in Stock" << "5" << "" << false << false << "Acme";
+    QTest::newRow("expiring-in-11-days") << "Stock Expiring in Specific Number of Days" << "11" << "" << false << false << "";
+    QTest::newRow("expiring-in-six-months") << "Stock Expiring in Next Six Months" << "" << "" << false << false << "";
+    QTest::newRow("out-of-stock") << "Out of Stock Products" << "" << "" << false << false << "";
 }
 
 // Every canned report's printout, its figures included, as the fixture's shop makes it.
@@ -464,7 +477,7 @@ void ReportGeneratorTest::cannedReportPdfs()
         else if (open == QLatin1String("value"))
             generator.stockValueReport();
         else {
-            page.findChild<QRadioButton*>(open)->setChecked(true);
+            pageRadio(page, open)->setChecked(true);
             page.ui->buttonInventoryView->click();
         }
         QVERIFY(responder.waitDone(20000));

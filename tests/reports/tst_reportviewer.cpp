@@ -104,10 +104,11 @@ void ReportViewerTest::chooseFilter(ReportViewer& viewer, const QString& name)
     combo->setCurrentIndex(index);
 }
 
+// The grouping of the shown report's kind: sales or expenses.
 void ReportViewerTest::chooseGrouping(ReportViewer& viewer, const QString& caption)
 {
-    for (QRadioButton* radio : viewer.ui->groupGroupBy->findChildren<QRadioButton*>()) {
-        if (radio->text() == caption) {
+    for (QRadioButton* radio : viewer.findChildren<QRadioButton*>()) {
+        if (radio->text() == caption && radio->isVisibleTo(&viewer)) {
             radio->setChecked(true);
             return;
         }
@@ -191,9 +192,9 @@ void ReportViewerTest::expenseReport()
     QVERIFY(ui->groupGroupBy->isHidden() && ui->group_summary->isHidden() && ui->checkViewReturns->isHidden());
     QCOMPARE(tableRows(viewer), (QStringList{"Utility Bills|20.50|Power|2024-03-10", "Utility Bills|9.50|Water|2024-03-11",
                                              "Wages|100.00|March wages|2024-03-10"}));
-    ui->radioDate_2->setChecked(true);
+    chooseGrouping(viewer, QStringLiteral("Date"));
     QCOMPARE(tableRows(viewer), (QStringList{"2024-03-10|120.50", "2024-03-11|9.50"}));
-    ui->radioCategory->setChecked(true);
+    chooseGrouping(viewer, QStringLiteral("Category"));
     QCOMPARE(tableRows(viewer), (QStringList{"Utility Bills|30.00", "Wages|100.00"}));
 }
 
@@ -222,7 +223,7 @@ void ReportViewerTest::rightToLeftCellsKeepTheirValuesOrder()
     viewer.setLayoutDirection(Qt::RightToLeft);
     viewer.setDateRange(QDate(2024, 3, 10), QDate(2024, 3, 11));
     viewer.runExpenseQuery(QStringLiteral("EXPENSE REPORT"));
-    viewer.ui->radioDate_2->setChecked(true);
+    chooseGrouping(viewer, QStringLiteral("Date"));
     QTableView* table = viewer.ui->tableViewItems;
     const QModelIndex amount = table->model()->index(0, 1);
     QCOMPARE(amount.data().toString(), QStringLiteral("120.50"));
@@ -234,7 +235,7 @@ void ReportViewerTest::rightToLeftCellsKeepTheirValuesOrder()
 void ReportViewerTest::stockListVendorFilter()
 {
     ReportViewer viewer;
-    viewer.runStockQuery(stockListReport(QStringLiteral("STOCK LEVEL LESS THAN (5)"), lowStockStatement(5)), false);
+    viewer.runStockQuery(stockListReport(QStringLiteral("STOCK LEVEL LESS THAN (5)"), lowStockStatement(5)));
     QVERIFY(!viewer.ui->groupVendorFilter->isHidden());
     QVERIFY(viewer.ui->groupStockCountAndValue->isHidden());
     QCOMPARE(viewer.ui->comboBoxVendors->currentIndex(), -1);
@@ -255,7 +256,7 @@ void ReportViewerTest::stockListVendorFilter()
 void ReportViewerTest::valueReportCategoryFilter()
 {
     ReportViewer viewer;
-    viewer.runStockQuery(stockCountAndValueReport(QStringLiteral("VALUE"), Money(2, Money::RoundUp)), true);
+    viewer.runStockQuery(stockCountAndValueReport(QStringLiteral("VALUE"), Money(2, Money::RoundUp)));
     Ui::ReportViewer* ui = viewer.ui;
     QCOMPARE(ui->label_FilterResults->text(), QStringLiteral("Filter by Category"));
     QVERIFY(!ui->groupStockCountAndValue->isHidden());
@@ -327,7 +328,7 @@ void ReportViewerTest::printGoesToPdfWhenSetSo()
 {
     MessageSettings::instance()->flag(QStringLiteral("err_msg_2")).show = true;
     ReportViewer viewer;
-    viewer.runStockQuery(stockListReport(QStringLiteral("OUT OF STOCK ITEMS"), outOfStockStatement()), false);
+    viewer.runStockQuery(stockListReport(QStringLiteral("OUT OF STOCK ITEMS"), outOfStockStatement()));
     UrlRecorder opened;
     ModalResponder responder;
     responder.answerWith([](QWidget* tip) { tip->close(); });
@@ -364,8 +365,7 @@ void ReportViewerTest::addToPurchaseOrder()
     QVERIFY(order > 0);
     ReportViewer viewer;
     viewer.setPurchaseOrderId(QString::number(order));
-    viewer.runStockQuery(stockListReport(QString(), QString::fromLatin1(ORDER_STOCK_CHECK).arg(QStringLiteral("p.ID"))),
-                         false);
+    viewer.runStockQuery(stockListReport(QString(), QString::fromLatin1(ORDER_STOCK_CHECK).arg(QStringLiteral("p.ID"))));
     QVERIFY(!viewer.ui->pushAddToPurchaseOrder->isHidden());
     QVERIFY(viewer.ui->pushAddToPurchaseOrder->isEnabled());
     // The shown order does not matter: the items follow the statement.
@@ -414,8 +414,7 @@ void ReportViewerTest::addToPurchaseOrderAllOrNothing()
         viewer.setPurchaseOrderId(c.orderId);
         viewer.runStockQuery(stockListReport(QString(), QString::fromLatin1(ORDER_STOCK_CHECK)
                                                             .arg(QLatin1String(c.productId))
-                                                            + QLatin1String(c.condition)),
-                             false);
+                                                            + QLatin1String(c.condition)));
         ModalResponder responder;
         responder.answer(QMessageBox::Ok);
         viewer.ui->pushAddToPurchaseOrder->click();

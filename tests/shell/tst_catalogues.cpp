@@ -343,7 +343,7 @@ void CataloguesTest::arabicRunsRightToLeft()
 
     // The printed financial report's summary lines come from the catalogue too.
     ReportHtml report;
-    report.financialReport = true;
+    report.kind = ReportSummary::Financial;
     report.taxName = QStringLiteral("VAT");
     QStandardItemModel model;
     QString html;

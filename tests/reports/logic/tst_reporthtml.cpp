@@ -115,7 +115,7 @@ void ReportHtmlTest::tableColumnsAndRows()
 void ReportHtmlTest::financialSummary()
 {
     ReportHtml report;
-    report.financialReport = true;
+    report.kind = ReportSummary::Financial;
     report.currency = QStringLiteral("<$>");
     report.startDate = QStringLiteral("2024-03-10");
     report.endDate = QStringLiteral("2024-03-11");
@@ -141,7 +141,7 @@ void ReportHtmlTest::financialSummary()
 void ReportHtmlTest::expenseAndStockBlocks()
 {
     ReportHtml expenses;
-    expenses.expenseReport = true;
+    expenses.kind = ReportSummary::Expenses;
     expenses.currency = QStringLiteral("$");
     expenses.expenseTotal = QStringLiteral("130.00");
     const QString expenseDocument = html(expenses);
@@ -150,7 +150,7 @@ void ReportHtmlTest::expenseAndStockBlocks()
     QVERIFY(!expenseDocument.contains(QLatin1String("STOCK COUNT")));
 
     ReportHtml stock;
-    stock.stockValueReport = true;
+    stock.kind = ReportSummary::StockValue;
     stock.stockCount = QStringLiteral("17");
     stock.stockValue = QStringLiteral("77.50");
     const QString stockDocument = html(stock);

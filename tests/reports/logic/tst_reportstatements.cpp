@@ -110,7 +110,7 @@ ReportDefinition grouped(const SalesGrouping& grouping, const QDate& start, cons
     return salesGroupingReport(grouping, QString(), start, end, returns, subItems);
 }
 
-ReportDefinition expensesBy(ExpenseGrouping grouping, const QDate& start, const QDate& end)
+ReportDefinition expensesBy(const ExpenseGrouping& grouping, const QDate& start, const QDate& end)
 {
     return expenseGroupingReport(grouping, QString(), start, end);
 }
@@ -188,7 +188,7 @@ void ReportStatementsTest::definitionsNameTheirColumns()
                 reports << grouped(grouping, m_start, m_end, returns, subItems);
         }
     }
-    for (const ExpenseGrouping grouping : {ExpenseGrouping::Individual, ExpenseGrouping::Category, ExpenseGrouping::Date})
+    for (const ExpenseGrouping& grouping : ::expenseGroupings())
         reports << expensesBy(grouping, m_start, m_end);
     reports << stockCountAndValueReport(QString(), Money(2, Money::RoundUp));
     for (const ReportDefinition& report : reports) {
@@ -220,20 +220,20 @@ void ReportStatementsTest::moneyDigits()
     QFETCH(QString, expense);
     AppContext::instance()->settings->setValue(QStringLiteral("decimal_places"), digits);
     QCOMPARE(run(grouped(salesByCategory, m_start, m_end, false)).value(2), food);
-    QCOMPARE(run(expensesBy(ExpenseGrouping::Category, m_start, m_end)).value(1), expense);
+    QCOMPARE(run(expensesBy(expensesByCategory, m_start, m_end)).value(1), expense);
 }
 
 void ReportStatementsTest::expenseGroupings_data()
 {
-    QTest::addColumn<int>("grouping");
+    QTest::addColumn<int>("grouping"); // in expenseGroupings()
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("individual") << int(ExpenseGrouping::Individual)
+    QTest::newRow("individual") << 0
                                 << QStringList{"CATEGORY|AMOUNT|DESCRIPTION|DATE", "Utility Bills|20.50|Power|2024-03-10",
                                                "Utility Bills|9.50|Water|2024-03-11",
                                                "Wages|100.00|March wages|2024-03-10"};
-    QTest::newRow("category") << int(ExpenseGrouping::Category)
+    QTest::newRow("category") << 1
                               << QStringList{"CATEGORY|TOTAL EXPENSES", "Utility Bills|30.00", "Wages|100.00"};
-    QTest::newRow("date") << int(ExpenseGrouping::Date)
+    QTest::newRow("date") << 2
                           << QStringList{"DATE|TOTAL EXPENSES", "2024-03-10|120.50", "2024-03-11|9.50"};
 }
 
@@ -241,7 +241,7 @@ void ReportStatementsTest::expenseGroupings()
 {
     QFETCH(int, grouping);
     QFETCH(QStringList, expected);
-    QCOMPARE(run(expensesBy(ExpenseGrouping(grouping), m_start, m_end)), expected);
+    QCOMPARE(run(expensesBy(::expenseGroupings().at(grouping), m_start, m_end)), expected);
     const QLocale& locale = *AppContext::instance()->locale;
     const QSqlDatabase inventory = *DatabaseManager::instance()->inventoryDatabase();
     QCOMPARE(expenseTotalText(inventory, m_start, m_end, locale, 2), QStringLiteral("130.00"));
@@ -434,7 +434,7 @@ void ReportStatementsTest::sameFiguresAsBefore()
     QCOMPARE(values(inventory, expenseTotalStatement(start, end)),
              values(inventory, old(QStringLiteral("SELECT SUM(AMOUNT) FROM tblExpenses WHERE date(DATED) BETWEEN "
                                                   "date(:start) AND date(:end)"))));
-    QCOMPARE(values(inventory, expenseGroupingStatement(ExpenseGrouping::Category, start, end)),
+    QCOMPARE(values(inventory, expenseGroupingStatement(expensesByCategory, start, end)),
              values(inventory, old(QStringLiteral("SELECT c.NAME, SUM(AMOUNT)") + OLD_EXPENSES
                                    + QStringLiteral(" GROUP BY CATEGORY_ID"))));
 }
