@@ -191,6 +191,12 @@ void TextLimitsTest::sessionStaysStrictAfterReconnect()
         mode = sessionValue("SELECT @@SESSION.sql_mode");
     QVERIFY(sessionValue("SELECT CONNECTION_ID()") != session);
     QVERIFY2(mode.contains(QLatin1String("STRICT_ALL_TABLES")), qPrintable(mode));
+
+    // A text no writer checked is refused by the server, not cut.
+    const QString name = QString(ColumnWidth::RoleName + 1, QLatin1Char('r'));
+    SqlCall insert(inventory, QStringLiteral("INSERT INTO tblRoles (NAME) VALUES (:name)"));
+    QVERIFY(!insert.bind(QStringLiteral(":name"), name).exec());
+    QCOMPARE(rowCount(QStringLiteral("tblRoles"), QStringLiteral("NAME"), name), 0);
 }
 
 TILLVANE_LOGIC_TEST_MAIN(TextLimitsTest)
