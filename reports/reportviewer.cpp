@@ -16,8 +16,8 @@
 #include "reports/logic/reportveiwermodel.h"
 
 #include <QDateTime>
-#include <QGroupBox>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -264,14 +264,14 @@ void ReportViewer::runStockQuery(const ReportDefinition& stock)
     ui->group_summary->hide();
     ui->groupExpenses->hide();
     ui->groupVendorFilter->show();
-    if (stock.filter == ReportFilter::Vendor) {
-        fillFilterCombo(QStringLiteral("tblVendors"));
-        return;
+    const bool byCategory = stock.filter == ReportFilter::Category;
+    if (byCategory)
+        ui->label_FilterResults->setText(tr("Filter by Category"));
+    fillFilterCombo(byCategory ? QStringLiteral("tblProductCategories") : QStringLiteral("tblVendors"));
+    if (stock.summary == ReportSummary::StockValue) {
+        ui->groupStockCountAndValue->show();
+        updateStockTotals(QVariant());
     }
-    ui->groupStockCountAndValue->show();
-    ui->label_FilterResults->setText(tr("Filter by Category"));
-    fillFilterCombo(QStringLiteral("tblProductCategories"));
-    updateStockTotals(QVariant());
 }
 
 void ReportViewer::fillFilterCombo(const QString& table)
@@ -307,8 +307,7 @@ void ReportViewer::on_comboBoxVendors_currentIndexChanged(int index)
     const QVariant id = chosen.value(QStringLiteral("ID"));
     const QString name = chosen.value(QStringLiteral("NAME")).toString();
     ReportDefinition filtered = stockList;
-    const bool byCategory = stockList.filter == ReportFilter::Category;
-    if (byCategory) {
+    if (stockList.filter == ReportFilter::Category) {
         printed.category = name;
         filtered.statement = stockFilterStatement(stockList.statement.text, true, id);
     } else if (name != QLatin1String("NONE")) { // the vendor "NONE" stands for every vendor
