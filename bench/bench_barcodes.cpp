@@ -9,7 +9,7 @@
 //
 // The stock list fills a throw-away database on the private test server
 // (TILLVANE_TEST_DB_HOST, _PORT, _USER, _PASSWORD). Each figure is the median
-// of several runs.
+// of several runs, each taken in turn with its floor.
 
 #include "barcodes/barcodeprinter.h"
 #include "barcodes/barcodesettings.h"
@@ -40,17 +40,13 @@ const int kLabels = 1000;
 const int kSheetRuns = 5;
 const int kOpenRuns = 3;
 
-// Median milliseconds of runs of work.
-qint64 timed(int runs, const std::function<void()>& work)
+// Milliseconds of the work.
+qint64 timed(const std::function<void()>& work)
 {
-    QVector<qint64> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        times << clock.elapsed();
-    }
-    return median(times);
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return clock.elapsed();
 }
 
 void zintEncode(const QStringList& codes)
@@ -75,11 +71,18 @@ void benchSheet()
         names << QStringLiteral("Product number %1").arg(i);
         prices << QStringLiteral("%1.99").arg(i % 50);
     }
-    const qint64 sheet = timed(kSheetRuns, [&] {
-        BarcodePrinter printer;
-        printer.printLabels(BARCODE_CODE128, 10, 215, 100, 1, 10, 4, codes, names, prices, true, true, 12);
-    });
-    const qint64 zint = timed(kSheetRuns, [&] { zintEncode(codes); });
+    // The sheet's runs and zint's in turn.
+    QVector<qint64> sheets;
+    QVector<qint64> zints;
+    for (int run = 0; run < kSheetRuns; ++run) {
+        sheets << timed([&] {
+            BarcodePrinter printer;
+            printer.printLabels(BARCODE_CODE128, 10, 215, 100, 1, 10, 4, codes, names, prices, true, true, 12);
+        });
+        zints << timed([&] { zintEncode(codes); });
+    }
+    const qint64 sheet = median(sheets);
+    const qint64 zint = median(zints);
     benchOut() << "Sheet of " << kLabels << " CODE128 labels with names and prices: PDF written in " << sheet << " ms, "
         << QFileInfo(BarcodePrinter::sheetPath()).size() / 1024
         << " KiB; zint's encoding alone (encode and vector): " << zint << " ms" << Qt::endl;
@@ -145,10 +148,14 @@ qint64 openGenerator()
 
 void benchOpening(QSqlDatabase db, int batches)
 {
+    // The generator's openings and the statement's runs in turn.
     QVector<qint64> opening;
-    for (int run = 0; run < kOpenRuns; ++run)
+    QVector<qint64> floors;
+    for (int run = 0; run < kOpenRuns; ++run) {
         opening << openGenerator();
-    const qint64 floor = timed(kOpenRuns, [&] { stockStatementAlone(db); });
+        floors << timed([&] { stockStatementAlone(db); });
+    }
+    const qint64 floor = median(floors);
     benchOut() << "Generator opened from a stock list of " << batches << " batches: " << median(opening)
         << " ms from the Barcodes button to its first paint; the stock statement's SQL alone: " << floor
         << " ms; ratio " << QString::number(floor > 0 ? double(median(opening)) / floor : 0, 'f', 2)
@@ -192,8 +199,8 @@ void benchGenerateRead(int batches)
     QVector<qint64> floors;
     bool read = true;
     for (int run = 0; run < 5; ++run) {
-        reads << timed(1, [&] { read = generateRead(db) && read; });
-        floors << timed(1, [&] { wholeStatementAlone(db); });
+        reads << timed([&] { read = generateRead(db) && read; });
+        floors << timed([&] { wholeStatementAlone(db); });
     }
     const auto spread = [](const QVector<qint64>& runs) {
         return QStringLiteral("%1 to %2")

@@ -9,8 +9,9 @@
 // search that finds 100 rows until the table has painted its result (medians
 // of five runs); for the stock list also a search by product name, which
 // finds the batches of 100 products, and one by vendor. Beside each figure stands its floor: the statements the
-// server ran for that step (taken from the server's general log in one more
-// run) run again alone on a connection of their own, every row fetched. Then
+// server ran for that step (taken from the server's general log in a run
+// before) run again alone on a connection of their own, every row fetched,
+// after each run of the screen. Then
 // the rows the list holds after opening and the process's resident memory,
 // the statements of each step and the server's EXPLAIN of each of them. The
 // openings are measured again under the program's light theme, the look a
@@ -37,7 +38,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QTextStream>
 #include <QTimer>
@@ -150,38 +150,13 @@ struct Figures
     QVector<double> open;
     QVector<double> bare;
     QVector<double> search;
+    QVector<double> openFloor;
+    QVector<double> searchFloor;
     QStringList openStatements;
     QStringList searchStatements;
     int rowsAfterOpen = 0;
     int rowsFound = 0;
 };
-
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? -1 : values.at(values.size() / 2);
-}
-
-// A bare table of the texts and titles the list's table holds, from its
-// construction to its first paint: what Qt itself takes to show those rows.
-double bareTableMs(const QAbstractItemModel* shown)
-{
-    QStandardItemModel copy(shown->rowCount(), shown->columnCount());
-    for (int column = 0; column < shown->columnCount(); ++column) {
-        copy.setHeaderData(column, Qt::Horizontal, shown->headerData(column, Qt::Horizontal));
-        for (int row = 0; row < shown->rowCount(); ++row)
-            copy.setItem(row, column, new QStandardItem(shown->index(row, column).data().toString()));
-    }
-    QElapsedTimer clock;
-    clock.start();
-    QTableView table;
-    table.setModel(&copy);
-    PaintWatch watch(table.viewport(), clock);
-    table.resize(1280, 800);
-    table.show();
-    watch.waitForPaint();
-    return watch.paintedMs();
-}
 
 // Opens the screen, waits for its first paint, then searches with the text in
 // the named field and waits for the table to paint the result. With a log, the
@@ -218,7 +193,7 @@ void measure(Figures& figures, const char* tableName, const char* fieldName, con
     else
         figures.open << opened;
     if (!log)
-        figures.bare << bareTableMs(table->model());
+        figures.bare << bareTableMs(table->model(), QSize(1280, 800));
 
     screen->template findChild<QLineEdit*>(QLatin1String(fieldName))->setText(text);
     PaintWatch searchWatch(table->viewport(), clock);
@@ -239,21 +214,26 @@ void measure(Figures& figures, const char* tableName, const char* fieldName, con
 // The statements run alone, every row fetched: the median milliseconds of kRuns runs.
 double floorMs(QSqlDatabase db, const QStringList& statements)
 {
-    QVector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        for (const QString& statement : statements) {
-            QSqlQuery query(db);
-            query.setForwardOnly(true);
-            if (!exec(query, statement))
-                return -1;
-            while (query.next()) {
-            }
+    QElapsedTimer clock;
+    clock.start();
+    for (const QString& statement : statements) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!exec(query, statement))
+            return -1;
+        while (query.next()) {
         }
-        times << clock.nsecsElapsed() / 1e6;
     }
-    return median(times);
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// One run of the screen's steps, then of their statements alone: the two in turn.
+template <typename Screen>
+void measureInTurn(QSqlDatabase db, Figures& figures, const char* tableName, const char* fieldName, const QString& text)
+{
+    measure<Screen>(figures, tableName, fieldName, text, nullptr);
+    figures.openFloor << floorMs(db, figures.openStatements);
+    figures.searchFloor << floorMs(db, figures.searchStatements);
 }
 
 QString ms(double value)
@@ -282,9 +262,9 @@ QString lightTheme()
 void report(QSqlDatabase db, const char* name, const Figures& figures)
 {
     out << opening(name, figures) << "  (SQL alone "
-        << ms(floorMs(db, figures.openStatements)) << ", " << figures.openStatements.size()
+        << ms(median(figures.openFloor)) << ", " << figures.openStatements.size()
         << " statements)   search of " << figures.rowsFound << " rows " << ms(median(figures.search))
-        << "  (SQL alone " << ms(floorMs(db, figures.searchStatements)) << ", " << figures.searchStatements.size()
+        << "  (SQL alone " << ms(median(figures.searchFloor)) << ", " << figures.searchStatements.size()
         << " statements)   rows held after opening: " << figures.rowsAfterOpen << Qt::endl;
 }
 
@@ -371,19 +351,20 @@ int main(int argc, char** argv)
         Figures expenseList;
         const QString vendor = QStringLiteral("Rare vendor");
         const QString product = QStringLiteral("Rare item");
-        for (int run = 0; run < kRuns; ++run) {
-            measure<InventoryManagement>(stock, "tableViewItems", "editCode", QStringLiteral("RARE-"), nullptr);
-            measure<InventoryManagement>(stockByProduct, "tableViewItems", "editName", product, nullptr);
-            measure<InventoryManagement>(stockByVendor, "tableViewItems", "lineEditVendor", vendor, nullptr);
-            measure<ProductManagement>(productList, "tableViewProducts", "editName", product, nullptr);
-            measure<ExpenseManagement>(expenseList, "tableViewExpenses", "editDescription", product, nullptr);
-        }
+        // The statements of each step first, from one run that is not timed.
         StatementLog log(db);
         measure<InventoryManagement>(stock, "tableViewItems", "editCode", QStringLiteral("RARE-"), &log);
         measure<InventoryManagement>(stockByProduct, "tableViewItems", "editName", product, &log);
         measure<InventoryManagement>(stockByVendor, "tableViewItems", "lineEditVendor", vendor, &log);
         measure<ProductManagement>(productList, "tableViewProducts", "editName", product, &log);
         measure<ExpenseManagement>(expenseList, "tableViewExpenses", "editDescription", product, &log);
+        for (int run = 0; run < kRuns; ++run) {
+            measureInTurn<InventoryManagement>(db, stock, "tableViewItems", "editCode", QStringLiteral("RARE-"));
+            measureInTurn<InventoryManagement>(db, stockByProduct, "tableViewItems", "editName", product);
+            measureInTurn<InventoryManagement>(db, stockByVendor, "tableViewItems", "lineEditVendor", vendor);
+            measureInTurn<ProductManagement>(db, productList, "tableViewProducts", "editName", product);
+            measureInTurn<ExpenseManagement>(db, expenseList, "tableViewExpenses", "editDescription", product);
+        }
 
         report(db, "Stock list", stock);
         report(db, "Product list", productList);

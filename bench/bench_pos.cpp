@@ -5,13 +5,15 @@
 // line and change the stock in one transaction on one connection), prepared
 // once and run bare. Prints median, 99th percentile and the medians of the
 // first and last 50 lines, which show whether a line costs more as the sale
-// grows, and the statements the server received per screen line.
+// grows, and the statements the server received per screen line. The three
+// take turns, 200 lines each, so that a change in the machine's or the
+// server's speed meets all three alike.
 // Then 100 lines through a relay that adds 10 ms each way, the way a till far
 // from its server rings them up, beside the floor: one round trip through the
 // same relay.
 // Then, with 5,000 batches marked for the product buttons: the screen's
 // construction (the single read and the first page) and a page change, medians
-// of five, beside the read alone.
+// of five, beside the read alone, the two in turn.
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/programstyle.h"
@@ -35,10 +37,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
 const int LINES = 1000;
+const int LINES_IN_TURN = 200;
 const int RELAYED_LINES = 100;
 const int RELAY_LATENCY_MS = 10;
 
@@ -60,13 +64,14 @@ double percentile99(QVector<double> values)
     return values.at(qMin(values.size() - 1, int(values.size() * 0.99)));
 }
 
-// Milliseconds of each call; afterLine runs between the lines, untimed.
+// Milliseconds of each call, lines first to last; afterLine runs between the lines, untimed.
 QVector<double> timeLines(const std::function<bool(int)>& ringUpLine,
-                          const std::function<bool(int)>& afterLine = [](int) { return true; }, int lines = LINES)
+                          const std::function<bool(int)>& afterLine = [](int) { return true; }, int lines = LINES,
+                          int first = 1)
 {
     QVector<double> times;
     QElapsedTimer timer;
-    for (int line = 1; line <= lines; ++line) {
+    for (int line = first; line < first + lines; ++line) {
         timer.start();
         const bool done = ringUpLine(line);
         times << timer.nsecsElapsed() / 1e6;
@@ -108,50 +113,86 @@ QMap<QString, qint64> commandCounters(const QSqlDatabase& db)
     return counters;
 }
 
-void reportCommands(const QMap<QString, qint64>& before, const QMap<QString, qint64>& after)
+// The sale screen in a window, ringing up lines one block after another; the
+// server's commands counted over its blocks only.
+class ScreenLines
 {
-    out() << "server commands per screen line:";
-    for (auto it = after.cbegin(); it != after.cend(); ++it)
-        out() << QString::asprintf("  %s %.2f", qPrintable(it.key()), (it.value() - before.value(it.key())) / double(LINES));
-    out() << "\n";
-    out().flush();
-}
+public:
+    explicit ScreenLines(const QSqlDatabase& monitor)
+        : m_monitor(monitor)
+        , m_screen(new CPOS(&m_host))
+    {
+        (new QGridLayout(&m_host))->addWidget(m_screen);
+        m_host.resize(1280, 800);
+        m_host.show();
+        QCoreApplication::processEvents();
+        m_code = m_screen->findChild<QLineEdit*>(QStringLiteral("lineEditBarCode"));
+        m_total = m_screen->findChild<QLineEdit*>(QStringLiteral("lineEditTotal"));
+    }
 
-QVector<double> throughTheScreen(const QSqlDatabase& monitor)
-{
-    QDialog host;
-    auto* layout = new QGridLayout(&host);
-    auto* screen = new CPOS(&host);
-    layout->addWidget(screen);
-    host.resize(1280, 800);
-    host.show();
-    QCoreApplication::processEvents();
-    auto* code = screen->findChild<QLineEdit*>(QStringLiteral("lineEditBarCode"));
-    auto* total = screen->findChild<QLineEdit*>(QStringLiteral("lineEditTotal"));
-    const QMap<QString, qint64> before = commandCounters(monitor);
-    const QVector<double> times = timeLines(
-        [&](int) {
-            code->setText(QStringLiteral("EGG-12"));
-            screen->on_lineEditBarCode_returnPressed();
-            // The repaint that follows the entry, as at the till.
-            QCoreApplication::processEvents();
-            return true;
-        },
-        [&](int line) { return total->text() == AppContext::instance()->locale->toString(line * 12.0, 'f', 2); });
-    reportCommands(before, commandCounters(monitor));
-    return times;
-}
+    QVector<double> ring(int lines, int first)
+    {
+        const QMap<QString, qint64> before = commandCounters(m_monitor);
+        const QVector<double> times = timeLines(
+            [this](int) {
+                m_code->setText(QStringLiteral("EGG-12"));
+                m_screen->on_lineEditBarCode_returnPressed();
+                // The repaint that follows the entry, as at the till.
+                QCoreApplication::processEvents();
+                return true;
+            },
+            [this](int line) {
+                return m_total->text() == AppContext::instance()->locale->toString(line * 12.0, 'f', 2);
+            },
+            lines, first);
+        const QMap<QString, qint64> after = commandCounters(m_monitor);
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            m_commands[it.key()] += it.value() - before.value(it.key());
+        return times;
+    }
 
-QVector<double> throughTheSession(const QSqlDatabase& inventory, const QSqlDatabase& sales, int lines = LINES)
+    // The server's commands per line rung up here.
+    void reportCommands() const
+    {
+        out() << "server commands per screen line:";
+        for (auto it = m_commands.cbegin(); it != m_commands.cend(); ++it)
+            out() << QString::asprintf("  %s %.2f", qPrintable(it.key()), it.value() / double(LINES));
+        out() << "\n";
+        out().flush();
+    }
+
+private:
+    QSqlDatabase m_monitor;
+    QDialog m_host;
+    CPOS* m_screen;
+    QLineEdit* m_code = nullptr;
+    QLineEdit* m_total = nullptr;
+    QMap<QString, qint64> m_commands;
+};
+
+// A sale session without a screen, ringing up lines one block after another.
+class SessionLines
 {
-    SaleSession session(inventory, sales, SaleSettings(), QLocale::c());
-    session.createSale(QStringLiteral("bench"), QDateTime::currentDateTime());
-    return timeLines(
-        [&](int) {
-            return session.enterLine(QStringLiteral("EGG-12"), LineRequest()).result == LineOutcome::Result::Added;
-        },
-        [](int) { return true; }, lines);
-}
+public:
+    SessionLines(const QSqlDatabase& inventory, const QSqlDatabase& sales)
+        : m_session(inventory, sales, SaleSettings(), QLocale::c())
+    {
+        m_session.createSale(QStringLiteral("bench"), QDateTime::currentDateTime());
+    }
+
+    QVector<double> ring(int lines, int first = 1)
+    {
+        return timeLines(
+            [this](int) {
+                return m_session.enterLine(QStringLiteral("EGG-12"), LineRequest()).result
+                    == LineOutcome::Result::Added;
+            },
+            [](int) { return true; }, lines, first);
+    }
+
+private:
+    SaleSession m_session;
+};
 
 // Lines through a relay with latency, beside one round trip through it.
 void throughTheRelay(const QSqlDatabase& inventory, const QSqlDatabase& sales)
@@ -168,7 +209,7 @@ void throughTheRelay(const QSqlDatabase& inventory, const QSqlDatabase& sales)
         ping.exec(QStringLiteral("DO 1"));
         roundTrips << timer.nsecsElapsed() / 1e6;
     }
-    const QVector<double> times = throughTheSession(relayedInventory, relayedSales, RELAYED_LINES);
+    const QVector<double> times = SessionLines(relayedInventory, relayedSales).ring(RELAYED_LINES);
     out() << RELAYED_LINES << " lines through a relay adding " << RELAY_LATENCY_MS << " ms each way\n";
     report(QStringLiteral("sale session entry, relayed"), times);
     reportMedian(QStringLiteral("floor: one round trip, relayed"), roundTrips);
@@ -194,38 +235,60 @@ bool run(QSqlQuery& query, const QVariantList& values)
 }
 
 // The entry's statements with fixed values, prepared once and run bare on the
-// sales connection, the inventory's tables named with their database.
-QVector<double> bareStatements(const QSqlDatabase& inventory, QSqlDatabase sales)
+// sales connection, the inventory's tables named with their database; lines
+// rung up one block after another.
+class BareLines
+{
+public:
+    BareLines(const QSqlDatabase& inventory, QSqlDatabase sales);
+    QVector<double> ring(int lines, int first);
+
+private:
+    QSqlDatabase m_sales;
+    QVariant m_sale;
+    QSqlQuery m_read;
+    QSqlQuery m_insert;
+    QSqlQuery m_stock;
+};
+
+BareLines::BareLines(const QSqlDatabase& inventory, QSqlDatabase sales)
+    : m_sales(sales)
+    , m_read(sales)
+    , m_insert(sales)
+    , m_stock(sales)
 {
     QSqlQuery saleRow(sales);
     saleRow.exec(QStringLiteral("INSERT INTO tblSalesTransactions (USER_ID, TIME_STAMP, STATUS) VALUES ('bench', NOW(), -1)"));
-    const QVariant sale = saleRow.lastInsertId();
+    m_sale = saleRow.lastInsertId();
     const QString inv = quoted(inventory);
     const QString sal = quoted(sales);
-    QSqlQuery read(sales);
-    read.setForwardOnly(true);
-    read.prepare(QStringLiteral(
+    m_read.setForwardOnly(true);
+    m_read.prepare(QStringLiteral(
                      "SELECT i.ID, p.NAME, p.ITEMS_PER_UNIT, i.EXPIRY_DATE,  i.SALE_PRICE, i.PURCHASE_PRICE, i.QUANTITY, "
                      "i.SUB_ITEMS, p.IMAGE_FILE, p.TAX_RATE, i.DISCOUNT,  p.ITEMS_PER_UNIT, p.UNIT_NAME, "
                      "p.SUB_UNIT_NAME, p.PRINT_UNIT_NAME, p.SERVICE_ITEM, i.REORDER_LEVEL, i.REORDER_QUANTITY, c.NAME "
                      "as CATEGORY FROM %1.tblInventory as i, %1.tblProducts as p, %1.tblProductCategories as c WHERE "
                      "p.ID = i.PRODUCT_ID AND c.ID = p.CATEGORY_ID AND i.BAR_CODE = ?")
                      .arg(inv));
-    QSqlQuery insert(sales);
-    insert.prepare(QStringLiteral("INSERT INTO %1.tblSalesInvoice ( TRANSACTION_ID, ITEM_INDEX, PRODUCT_NAME, QUANTITY, "
+    m_insert.prepare(QStringLiteral("INSERT INTO %1.tblSalesInvoice ( TRANSACTION_ID, ITEM_INDEX, PRODUCT_NAME, QUANTITY, "
                                   "PURCHASE_PRICE, SALE_PRICE,  SUB_ITEMS, DISCOUNT, SUB_TOTAL, PURCHASE_SUB_TOTAL, "
                                   "SUB_TAX, BAR_CODE, ITEMS_PER_UNIT,  UNIT_NAME, SUB_UNIT_NAME, PRINT_UNIT_NAME, "
                                   "CATEGORY, TAX_RATE, RETURNED) VALUES (?, ?, 'Eggs', 1, 6, 12, 0, 0, 12, 6, 0, "
                                   "'EGG-12', 12, 'Box', 'Egg', 1, 'Drinks', 0, 0)")
                        .arg(sal));
-    QSqlQuery stock(sales);
-    stock.prepare(QStringLiteral("UPDATE %1.tblInventory SET SUB_ITEMS = QUANTITY * ? + SUB_ITEMS + ?, QUANTITY = "
+    m_stock.prepare(QStringLiteral("UPDATE %1.tblInventory SET SUB_ITEMS = QUANTITY * ? + SUB_ITEMS + ?, QUANTITY = "
                                  "SUB_ITEMS DIV ?, SUB_ITEMS = MOD(SUB_ITEMS, ?) WHERE ID = ?")
                       .arg(inv));
-    return timeLines([&](int line) {
-        return run(read, {QStringLiteral("EGG-12")}) && sales.transaction() && run(insert, {sale, line})
-            && run(stock, {12, -12, 12, 12, 3}) && sales.commit();
-    });
+}
+
+QVector<double> BareLines::ring(int lines, int first)
+{
+    return timeLines(
+        [this](int line) {
+            return run(m_read, {QStringLiteral("EGG-12")}) && m_sales.transaction() && run(m_insert, {m_sale, line})
+                && run(m_stock, {12, -12, 12, 12, 3}) && m_sales.commit();
+        },
+        [](int) { return true; }, lines, first);
 }
 
 const int MARKED_BATCHES = 5000;
@@ -242,7 +305,9 @@ void buttonFigures(PosFixture& fixture)
 
     QVector<double> construction;
     QVector<double> pageChange;
+    QVector<double> read;
     QElapsedTimer timer;
+    // The screen's runs and the floor's in turn.
     for (int run = 0; run < RUNS; ++run) {
         QDialog host;
         auto* layout = new QGridLayout(&host);
@@ -256,17 +321,14 @@ void buttonFigures(PosFixture& fixture)
         screen->on_nextButton_clicked();
         QCoreApplication::processEvents();
         pageChange << timer.nsecsElapsed() / 1e6;
-    }
-    reportMedian(QStringLiteral("screen construction with buttons"), construction);
-    reportMedian(QStringLiteral("page change"), pageChange);
 
-    QVector<double> read;
-    for (int run = 0; run < RUNS; ++run) {
         timer.start();
         const QSqlDatabase& inventory = *DatabaseManager::instance()->inventoryDatabase();
         readProductButtonPage(inventory, countButtonPages(inventory, kAllCategories, 9), 1);
         read << timer.nsecsElapsed() / 1e6;
     }
+    reportMedian(QStringLiteral("screen construction with buttons"), construction);
+    reportMedian(QStringLiteral("page change"), pageChange);
     reportMedian(QStringLiteral("floor: the buttons' count and first page alone"), read);
 }
 
@@ -290,9 +352,20 @@ int main(int argc, char** argv)
     DatabaseManager* databases = DatabaseManager::instance();
     const QSqlDatabase& inventory = *databases->inventoryDatabase();
     const QSqlDatabase& sales = *databases->salesDatabase();
-    report(QStringLiteral("sale screen entry and repaint"), throughTheScreen(inventory));
-    report(QStringLiteral("sale session entry"), throughTheSession(inventory, sales));
-    report(QStringLiteral("floor: the entry's statements"), bareStatements(inventory, sales));
+    // The three in turn, a block of lines each.
+    ScreenLines screen(inventory);
+    SessionLines session(inventory, sales);
+    BareLines floor(inventory, sales);
+    QVector<double> screenTimes, sessionTimes, floorTimes;
+    for (int first = 1; first <= LINES; first += LINES_IN_TURN) {
+        screenTimes += screen.ring(LINES_IN_TURN, first);
+        sessionTimes += session.ring(LINES_IN_TURN, first);
+        floorTimes += floor.ring(LINES_IN_TURN, first);
+    }
+    screen.reportCommands();
+    report(QStringLiteral("sale screen entry and repaint"), screenTimes);
+    report(QStringLiteral("sale session entry"), sessionTimes);
+    report(QStringLiteral("floor: the entry's statements"), floorTimes);
     throughTheRelay(inventory, sales);
     buttonFigures(fixture);
     return 0;

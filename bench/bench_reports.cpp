@@ -7,12 +7,14 @@
 // 100,000 stock batches, then measures
 // for each report the time from the report's start until the viewer has
 // painted its table, beside the same statements run alone in the MariaDB
-// client (the floor, the client's own timing of each statement; run after the
-// program's runs), each period's sums as one statement in the client and in
-// this program, a bare dialog with a table (Qt's own cost of showing one), and
-// the sales list's search for today beside its statement alone. Each figure is
-// the median of several runs after one run that is not counted. Ends with the
-// server's EXPLAIN of the financial reports' statements.
+// client (the floor, the client's own timing of each statement), each
+// period's sums as one statement in the client and in this program, a bare
+// dialog with a table (Qt's own cost of showing one), and the sales list's
+// search for today beside its statement alone. Each figure is the median of
+// several runs after one run that is not counted; the program's runs and the
+// client's take turns, so that a change in the server's or the machine's
+// speed meets both alike. Ends with the server's EXPLAIN of the financial
+// reports' statements.
 
 #include "bench/benchsupport.h"
 #include "foundation/logic/appcontext.h"
@@ -33,7 +35,6 @@
 #include <QDialog>
 #include <QDateEdit>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -46,6 +47,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -139,22 +145,55 @@ void checkRadio(ReportViewer* viewer, const QString& caption)
     }
 }
 
+// Runs a program with these arguments and gives what it wrote to its output;
+// false when it could not start or failed. The program is spawned, not forked
+// from this process (as QProcess does), whose pages would otherwise be
+// shared until the child replaced itself and copied when this process next
+// wrote them: a cost the program's next run would pay.
+bool spawnedOutput(const QStringList& arguments, QByteArray* output)
+{
+    QVector<QByteArray> texts;
+    for (const QString& argument : arguments)
+        texts << argument.toLocal8Bit();
+    QVector<char*> argv;
+    for (QByteArray& text : texts)
+        argv << text.data();
+    argv << nullptr;
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    pid_t child = 0;
+    const bool started = posix_spawnp(&child, argv.first(), &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    char buffer[65536];
+    ssize_t read = 0;
+    while (started && (read = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0)
+        output->append(buffer, int(read));
+    close(pipeEnds[0]);
+    int status = 0;
+    return started && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // Runs the statements in the MariaDB client on the database; the sum of the
 // client's own timings in milliseconds, or -1 when the client failed.
 double clientMilliseconds(const QString& database, const QStringList& statements, QString* output = nullptr)
 {
     const ServerParameters server = TestDatabase::server();
-    QProcess client;
-    client.start(QStringLiteral("mariadb"),
-                 {QStringLiteral("--no-defaults"), QStringLiteral("-vvv"), QStringLiteral("-h"), server.host,
-                  QStringLiteral("-P"), QString::number(server.port), QStringLiteral("-u"), server.user,
-                  QStringLiteral("-p") + server.password, database, QStringLiteral("-e"),
-                  statements.join(QStringLiteral(";\n")) + QLatin1Char(';')});
-    if (!client.waitForFinished(600000) || client.exitCode() != 0) {
-        benchOut() << "Client failed: " << client.readAllStandardError() << Qt::endl;
+    QByteArray written;
+    if (!spawnedOutput({QStringLiteral("mariadb"), QStringLiteral("--no-defaults"), QStringLiteral("-vvv"),
+                        QStringLiteral("-h"), server.host, QStringLiteral("-P"), QString::number(server.port),
+                        QStringLiteral("-u"), server.user, QStringLiteral("-p") + server.password, database,
+                        QStringLiteral("-e"), statements.join(QStringLiteral(";\n")) + QLatin1Char(';')},
+                       &written)) {
+        benchOut() << "Client failed" << Qt::endl;
         return -1;
     }
-    const QString text = QString::fromUtf8(client.readAllStandardOutput());
+    const QString text = QString::fromUtf8(written);
     if (output)
         *output = text;
     double seconds = 0;
@@ -162,12 +201,6 @@ double clientMilliseconds(const QString& database, const QStringList& statements
     while (times.hasNext())
         seconds += times.next().captured(1).toDouble();
     return seconds * 1000;
-}
-
-double medianOf(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? -1 : values.at(values.size() / 2);
 }
 
 // Watches the windows the reports open: answers the period dialog, and for the
@@ -305,12 +338,11 @@ void salesListToday(const QString& salesName)
         list->findChild<QCheckBox*>(QStringLiteral("checkBoxEnableDate"))->setChecked(true);
         list->findChild<QDateEdit*>(QStringLiteral("dateEdit"))->setDate(QDate::currentDate());
         const qint64 painted = untilPainted(table, [list] { list->on_buttonSearch_clicked(); });
-        if (run > 0)
-            search.screen << painted;
         search.rows = table->model()->rowCount();
         delete list;
-    }
-    for (int run = 0; run < kRuns; ++run) {
+        if (run == 0)
+            continue;
+        search.screen << painted;
         search.floor << qint64(clientMilliseconds(
             salesName, {QStringLiteral("SELECT * FROM tblSalesTransactions WHERE TIME_STAMP >= '%1' AND TIME_STAMP < "
                                        "'%1' + INTERVAL 1 DAY ORDER BY ID")
@@ -395,12 +427,9 @@ int main(int argc, char** argv)
             ReportGenerator generator;
             report.run(generator);
             app.removeEventFilter(&watch);
-            if (run > 0)
-                program << (watch.paints.isEmpty() ? -1 : watch.paints.last());
-        }
-        // The client runs after the program's runs: each start of it forks this
-        // process, whose every page the next run would then fault on.
-        for (int run = 0; run < kRuns; ++run) {
+            if (run == 0)
+                continue;
+            program << (watch.paints.isEmpty() ? -1 : watch.paints.last());
             double sql = 0;
             if (!report.salesStatements.isEmpty())
                 sql += clientMilliseconds(sales.name(), report.salesStatements);
@@ -408,8 +437,8 @@ int main(int argc, char** argv)
                 sql += clientMilliseconds(inventory.name(), report.inventoryStatements);
             floor << sql;
         }
-        const double programMs = medianOf(program);
-        const double floorMs = medianOf(floor);
+        const double programMs = median(program);
+        const double floorMs = median(floor);
         benchOut() << report.name.leftJustified(20) << QString::number(programMs, 'f', 1).rightJustified(8) << " ms "
             << QStringLiteral("(%1)").arg(spread(program, 1)).leftJustified(20)
             << QString::number(floorMs, 'f', 0).rightJustified(8) << " ms "
@@ -422,27 +451,29 @@ int main(int argc, char** argv)
         const char* name;
         SalesPeriod period;
     } periods[] = {{"today", day}, {"last 30 days", month}, {"a year", year}};
+    // The client's run and the program's in turn.
+    QVector<double> inClient[3];
+    QVector<double> inProgram[3];
+    for (int run = 0; run < kRuns; ++run) {
+        for (int i = 0; i < 3; ++i) {
+            const SalesPeriod& period = periods[i].period;
+            inClient[i] << clientMilliseconds(sales.name(), {typed(periodSumsStatement(period.first, period.last))});
+            inProgram[i] << sumsInProgram(sales.connection(), period);
+        }
+    }
     benchOut() << "the period's sums as one statement alone:";
-    for (const auto& period : periods) {
-        QVector<double> runs;
-        for (int run = 0; run < kRuns; ++run)
-            runs << clientMilliseconds(sales.name(), {typed(periodSumsStatement(period.period.first, period.period.last))});
-        benchOut() << " " << period.name << " " << QString::number(medianOf(runs), 'f', 1) << " ms ("
-            << spread(runs) << ")";
-    }
+    for (int i = 0; i < 3; ++i)
+        benchOut() << " " << periods[i].name << " " << QString::number(median(inClient[i]), 'f', 1) << " ms ("
+            << spread(inClient[i]) << ")";
     benchOut() << Qt::endl << "the same in the program (one round trip):";
-    for (const auto& period : periods) {
-        QVector<double> runs;
-        for (int run = 0; run < kRuns; ++run)
-            runs << sumsInProgram(sales.connection(), period.period);
-        benchOut() << " " << period.name << " " << QString::number(medianOf(runs), 'f', 2) << " ms ("
-            << spread(runs, 2) << ")";
-    }
+    for (int i = 0; i < 3; ++i)
+        benchOut() << " " << periods[i].name << " " << QString::number(median(inProgram[i]), 'f', 2) << " ms ("
+            << spread(inProgram[i], 2) << ")";
     QVector<double> bare;
     for (int run = 0; run < kRuns; ++run)
         bare << bareDialogMilliseconds(kCategories, 5);
     benchOut() << Qt::endl << "a bare dialog with a table of " << kCategories << " rows, to its first paint: "
-        << QString::number(medianOf(bare), 'f', 2) << " ms (" << spread(bare, 2) << ")" << Qt::endl;
+        << QString::number(median(bare), 'f', 2) << " ms (" << spread(bare, 2) << ")" << Qt::endl;
     salesListToday(sales.name());
 
     QString explain;

@@ -1,12 +1,18 @@
 // The sales list over a large history.
 //
+//   bench_sales [SALES [LINES_PER_SALE]]      (default: 300000 5)
+//
 // Fills throw-away databases on the private test server (TILLVANE_TEST_DB_HOST,
-// _PORT, _USER, _PASSWORD) with 300,000 sales and 1,500,000 sale lines, then
-// measures the time from constructing the sales list to the first paint of its
-// table, a search by customer (100 sales), a search by transaction date (one
-// day), and opening one sale's lines, each until the table has painted; beside
-// each the time of the same SQL alone (the statement run and read in full on
-// the same connection). Each figure is the median of five runs.
+// _PORT, _USER, _PASSWORD) with 300,000 sales and 1,500,000 sale lines (or
+// SALES sales of LINES_PER_SALE lines each), then measures the time from
+// constructing the sales list to the first paint of its table, a search by
+// customer (100 sales), a search by transaction date (one day), and opening
+// one sale's lines, each until the table has painted; beside each the time of
+// the same SQL alone (the statements run and read in full on the same
+// connection), the two in turn. The search by customer stands also beside the
+// statement that searched before the customers' names were indexed (a LIKE on
+// every sale). Each figure is the median of five runs, with the spread and the
+// machine's load.
 
 #include "bench/benchsupport.h"
 #include "foundation/programstyle.h"
@@ -34,27 +40,37 @@
 
 namespace {
 
-const int kSales = 300000;
-const int kLinesPerSale = 5;
+int kSales = 300000;
+int kLinesPerSale = 5;
 const int kRuns = 5;
-// Every 3000th sale is for "Rare Customer": 100 sales.
-const int kRareStep = kSales / 100;
+// Sales per filling statement, which the server stores well within the connection's read timeout.
+const int kSalesPerChunk = 250000;
 // A sale every five minutes from this day on: 288 a day.
 const QDate kFirstDay(2024, 1, 1);
 const QDate kSearchedDay(2025, 3, 14);
 
+// Every (SALES / 100)th sale is for "Rare Customer": 100 sales; the others
+// are for 5,000 customers.
 bool fill(QSqlDatabase sales)
 {
-    return exec(sales,
-                QStringLiteral("INSERT INTO tblSalesTransactions (ID, USER_ID, CUSTOMER, TIME_STAMP, GRAND_TOTAL, PAID, "
-                               "AMOUNT_DUE, TOTAL_TAX, INVOICE_MODE, STATUS, SENT_DATE, DUE_DATE, PAYMENT_TYPE) "
-                               "SELECT seq, 'anna', IF(seq MOD %1 = 0, 'Rare Customer', CONCAT('Customer ', seq MOD "
-                               "5000)), '%2' + INTERVAL 5 * seq MINUTE, 53.75, 53.75, 0, 3.75, seq MOD 2, 2, DATE('%2' + "
-                               "INTERVAL 5 * seq MINUTE), DATE('%2' + INTERVAL 5 * seq MINUTE), 'CASH' FROM seq_1_to_%3")
-                    .arg(kRareStep)
-                    .arg(kFirstDay.toString(Qt::ISODate))
-                    .arg(kSales))
-        && exec(sales,
+    for (int first = 1; first <= kSales; first += kSalesPerChunk) {
+        const int last = std::min(kSales, first + kSalesPerChunk - 1);
+        const bool filled = exec(
+            sales,
+            QStringLiteral("INSERT INTO tblSalesTransactions (ID, USER_ID, CUSTOMER, TIME_STAMP, GRAND_TOTAL, PAID, "
+                           "AMOUNT_DUE, TOTAL_TAX, INVOICE_MODE, STATUS, SENT_DATE, DUE_DATE, PAYMENT_TYPE) "
+                           "SELECT seq, 'anna', IF(seq MOD %1 = 0, 'Rare Customer', CONCAT('Customer ', seq MOD "
+                           "5000)), '%2' + INTERVAL 5 * seq MINUTE, 53.75, 53.75, 0, 3.75, seq MOD 2, 2, DATE('%2' + "
+                           "INTERVAL 5 * seq MINUTE), DATE('%2' + INTERVAL 5 * seq MINUTE), 'CASH' FROM seq_%3_to_%4")
+                .arg(kSales / 100)
+                .arg(kFirstDay.toString(Qt::ISODate))
+                .arg(first)
+                .arg(last));
+        if (!filled)
+            return false;
+    }
+    return kLinesPerSale == 0
+        || exec(sales,
                 QStringLiteral("INSERT INTO tblSalesInvoice (TRANSACTION_ID, ITEM_INDEX, PRODUCT_NAME, QUANTITY, "
                                "PURCHASE_PRICE, SALE_PRICE, SUB_ITEMS, DISCOUNT, SUB_TOTAL, PURCHASE_SUB_TOTAL, SUB_TAX, "
                                "BAR_CODE, ITEMS_PER_UNIT, CATEGORY, TAX_RATE) SELECT seq DIV %1 + 1, seq MOD %1 + 1, "
@@ -72,6 +88,10 @@ int main(int argc, char** argv)
     TestSupport::prepareEnvironment();
     QApplication app(argc, argv);
     installProgramStyle(); // as the program does
+    if (argc > 1)
+        kSales = QString::fromLatin1(argv[1]).toInt();
+    if (argc > 2)
+        kLinesPerSale = QString::fromLatin1(argv[2]).toInt();
 
     ShopDatabases shop(QStringLiteral("benchsales"));
     QString error;
@@ -84,10 +104,10 @@ int main(int argc, char** argv)
 
     QElapsedTimer fillClock;
     fillClock.start();
-    if (!fill(shop.sales.connection()))
+    if (!fill(shop.sales.connection()) || !exec(sales, QStringLiteral("ANALYZE TABLE tblSalesTransactions")))
         return 1;
-    benchOut() << "Filled " << kSales << " sales and " << kSales * kLinesPerSale << " sale lines in " << fillClock.elapsed()
-        << " ms; " << kRuns << " runs each." << Qt::endl;
+    benchOut() << "Filled " << kSales << " sales and " << qint64(kSales) * kLinesPerSale << " sale lines in "
+        << fillClock.elapsed() << " ms; " << kRuns << " runs each; load " << machineLoad() << Qt::endl;
 
     const QString columns = QStringLiteral("SELECT * FROM tblSalesTransactions WHERE ");
     const QString day = kSearchedDay.toString(Qt::ISODate);
@@ -95,6 +115,7 @@ int main(int argc, char** argv)
     Figure customer{"search by customer"};
     Figure date{"search by one day"};
     Figure lines{"open one sale's lines"};
+    QVector<qint64> customerBefore;
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer clock;
         clock.start();
@@ -110,7 +131,13 @@ int main(int argc, char** argv)
         list->findChild<QLineEdit*>(QStringLiteral("lineEditCustomerName"))->setText(QStringLiteral("Rare Customer"));
         customer.screen << untilPainted(table, [list] { list->on_buttonSearch_clicked(); });
         customer.rows = table->model()->rowCount();
-        customer.floor << sqlAlone(sales, columns + QStringLiteral("CUSTOMER LIKE '%Rare Customer%' ORDER BY ID"));
+        // The customers' names that hold the text, then the first page of their sales.
+        customer.floor << sqlAlone(sales, QStringLiteral("SELECT DISTINCT CUSTOMER FROM tblSalesTransactions WHERE "
+                                                         "CUSTOMER LIKE '%Rare Customer%' LIMIT 1001"))
+                + sqlAlone(sales, columns
+                               + QStringLiteral("CUSTOMER IN ('Rare Customer') AND CUSTOMER LIKE '%Rare Customer%' "
+                                                "ORDER BY ID LIMIT 256"));
+        customerBefore << sqlAlone(sales, columns + QStringLiteral("CUSTOMER LIKE '%Rare Customer%' ORDER BY ID LIMIT 256"));
 
         list->findChild<QLineEdit*>(QStringLiteral("lineEditCustomerName"))->clear();
         list->findChild<QCheckBox*>(QStringLiteral("checkBoxEnableDate"))->setChecked(true);
@@ -132,8 +159,10 @@ int main(int argc, char** argv)
     }
     for (const Figure* figure : {&open, &customer, &date, &lines})
         benchOut() << QString::fromLatin1(figure->name).leftJustified(24) << QString::number(figure->rows).rightJustified(4)
-            << " rows: screen median " << QString::number(median(figure->screen)).rightJustified(5)
-            << " ms, SQL alone median " << QString::number(median(figure->floor)).rightJustified(5) << " ms"
-            << Qt::endl;
+            << " rows: screen median " << QString::number(median(figure->screen)).rightJustified(5) << " ms ("
+            << spread(figure->screen) << "), SQL alone median " << QString::number(median(figure->floor)).rightJustified(5)
+            << " ms (" << spread(figure->floor) << ")" << Qt::endl;
+    benchOut() << "the customer search's statement before its names were indexed (a LIKE on every sale) alone: median "
+        << median(customerBefore) << " ms (" << spread(customerBefore) << "); load " << machineLoad() << Qt::endl;
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTextStream>
 #include <QTimer>
@@ -138,7 +139,8 @@ inline void resetPeakMemory()
         clear.write("5");
 }
 
-inline qint64 median(QVector<qint64> values)
+template<typename T>
+T median(QVector<T> values)
 {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? -1 : values.at(values.size() / 2);
@@ -162,6 +164,28 @@ inline qint64 untilPainted(QTableView* table, const std::function<void()>& actio
     clock.start();
     action();
     return watch.waitForPaint();
+}
+
+// A bare table of the texts and titles a list's table holds, of that size,
+// from its construction to its first paint: what Qt itself takes to show
+// those rows, in milliseconds to the microsecond.
+inline double bareTableMs(const QAbstractItemModel* shown, const QSize& size)
+{
+    QStandardItemModel copy(shown->rowCount(), shown->columnCount());
+    for (int column = 0; column < shown->columnCount(); ++column) {
+        copy.setHeaderData(column, Qt::Horizontal, shown->headerData(column, Qt::Horizontal));
+        for (int row = 0; row < shown->rowCount(); ++row)
+            copy.setItem(row, column, new QStandardItem(shown->index(row, column).data().toString()));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QTableView table;
+    table.setModel(&copy);
+    PaintWatch watch(table.viewport(), clock);
+    table.resize(size);
+    table.show();
+    watch.waitForPaint();
+    return watch.paintedMs();
 }
 
 // The statement run and read in full, in milliseconds.

@@ -47,6 +47,11 @@ class ListScreen : public QScrollArea
 public:
     bool isPicker() const { return m_picker; }
 
+    // Each shown column as wide as its title and its cells in the rows that fit
+    // on the screen from the top row shown, not in every row read; for the
+    // lists of dialogs too.
+    static void fitColumns(QTableView* view);
+
 protected:
     ListScreen(QWidget* parent, bool picker);
 
@@ -79,9 +84,6 @@ protected:
     // The same for a further table of the screen with a choice of its own.
     static void chooseColumns(QTableView* view, ColumnVisibilityList& columns, const QPoint& pos);
     static void applyColumnChoice(QTableView* view, const ColumnVisibilityList& columns);
-    // Each shown column as wide as its title and its cells in the rows that fit
-    // on the screen from the top row shown, not in every row read.
-    static void fitColumns(QTableView* view);
     // Shows these columns of view first, in this order; the others follow in theirs.
     static void showColumnsFirst(QTableView* view, std::initializer_list<int> columns);
 

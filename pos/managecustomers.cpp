@@ -2,11 +2,14 @@
 
 #include "foundation/logic/columnwidths.h"
 #include "foundation/errordialog.h"
+#include "foundation/listheader.h"
+#include "foundation/listscreen.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/delimitedtable.h"
 #include "foundation/logic/listsorting.h"
 #include "foundation/logic/moduleids.h"
+#include "foundation/logic/pagedquerymodel.h"
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/modulegate.h"
 #include "foundation/progress.h"
@@ -21,15 +24,16 @@
 #include <QMessageBox>
 #include <QScroller>
 #include <QSettings>
-#include <QSqlError>
 #include <QSqlRecord>
-#include <QSqlTableModel>
 #include <QTimer>
 
 ManageCustomers::ManageCustomers(QWidget* parent, bool selectionMode)
     : TillvaneDialog(parent), ui(new Ui::ManageCustomers), selectionMode(selectionMode)
 {
+    // The server looks while the form is built.
+    SortingLook sorting(inventory(), QStringLiteral("tblCustomers"));
     ui->setupUi(this);
+    const bool sorted = sorting.opensSorted();
     ui->lineEdit->setMaxLength(ColumnWidth::CustomerName);
     ui->lineEditEmail->setMaxLength(ColumnWidth::CustomerEmail);
     ui->lineEditContact->setMaxLength(ColumnWidth::CustomerContact);
@@ -49,16 +53,18 @@ ManageCustomers::ManageCustomers(QWidget* parent, bool selectionMode)
         requireModule(CUSTOMERS_MANAGEMENT);
     }
 
-    model = new QSqlTableModel(this, inventory());
-    model->setTable(QStringLiteral("tblCustomers"));
-    proxy = new SortingProxyModel(this);
-    proxy->setDynamicSortFilter(true);
-    proxy->setSourceModel(model);
-    ui->tableView->setModel(proxy);
+    // The first page of every customer; the rest as the list scrolls.
+    model = new PagedQueryModel(this);
+    model->setQuery(CustomerStore::listStatement(QString()), inventory());
     const char* titles[] = {QT_TR_NOOP("Customer ID"), QT_TR_NOOP("Name"), QT_TR_NOOP("Address"), QT_TR_NOOP("Email"),
                             QT_TR_NOOP("Contact Number")};
     for (int column = CustomerColumn::Id; column < CustomerColumn::Count; ++column)
         model->setHeaderData(column, Qt::Horizontal, tr(titles[column]));
+    proxy = new SortingProxyModel(this);
+    proxy->setDynamicSortFilter(true);
+    proxy->setSourceModel(model);
+    ListHeader::install(ui->tableView);
+    ui->tableView->setModel(proxy);
     ui->lineEdit->setFocus();
 
     connect(ui->tableView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -67,17 +73,15 @@ ManageCustomers::ManageCustomers(QWidget* parent, bool selectionMode)
     connect(ui->pushButtonDelete, &QPushButton::clicked, this, &ManageCustomers::OnPushButtonDeleteClicked);
     connect(ui->pushButtonUpdate, &QPushButton::clicked, this, &ManageCustomers::OnPushButtonUpdateClicked);
     resize(800, 650);
-    model->select();
-    refreshView();
     ui->pushSelect->setDefault(true);
 
     // Small lists sort by the stored id at once; large ones only on request.
-    const bool small = opensSorted(inventory(), QStringLiteral("tblCustomers"));
-    ui->checkEnableSorting->setVisible(!small);
-    if (small)
+    ui->checkEnableSorting->setVisible(!sorted);
+    if (sorted)
         on_checkEnableSorting_toggled(true);
     else
         ui->tableView->setSortingEnabled(false);
+    ListScreen::fitColumns(ui->tableView);
 }
 
 ManageCustomers::~ManageCustomers()
@@ -113,23 +117,20 @@ CustomerRecord ManageCustomers::typedCustomer() const
             ui->lineEditContact->text()};
 }
 
-void ManageCustomers::setRow(int row, const CustomerRecord& customer)
+int ManageCustomers::currentId() const
 {
-    using namespace CustomerColumn;
-    model->setData(model->index(row, Name), customer.name, Qt::EditRole);
-    model->setData(model->index(row, Address), customer.address, Qt::EditRole);
-    model->setData(model->index(row, Email), customer.email, Qt::EditRole);
-    model->setData(model->index(row, Contact), customer.contact, Qt::EditRole);
+    const QModelIndex index = currentSourceIndex();
+    return index.isValid() ? model->record(index.row()).value(CustomerColumn::Id).toInt() : 0;
 }
 
-bool ManageCustomers::submit(const QString& failureText)
+bool ManageCustomers::written(bool done, const QString& failureText, const QString& reason)
 {
-    if (model->submitAll())
-        return true;
-    const QString reason = model->lastError().databaseText();
-    model->revertAll();
-    QMessageBox::warning(this, windowTitle(), failureText + QLatin1Char('\n') + reason);
-    return false;
+    if (done)
+        clearFields();
+    else
+        QMessageBox::warning(this, windowTitle(),
+                             reason.isEmpty() ? failureText : failureText + QLatin1Char('\n') + reason);
+    return done;
 }
 
 void ManageCustomers::clearFields()
@@ -142,8 +143,12 @@ void ManageCustomers::clearFields()
 
 void ManageCustomers::refreshView()
 {
+    model->setQuery(CustomerStore::listStatement(ui->lineEditFilter->text()), inventory());
+    // A sorted list sorts every row.
+    if (ui->tableView->isSortingEnabled())
+        model->fetchAll();
     // Only the columns follow the contents: the view keeps the size its layout gives it.
-    ui->tableView->resizeColumnsToContents();
+    ListScreen::fitColumns(ui->tableView);
 }
 
 bool ManageCustomers::fitsColumns(const CustomerRecord& customer)
@@ -168,13 +173,10 @@ void ManageCustomers::on_pushButtonAdd_clicked()
     const CustomerRecord customer = typedCustomer();
     if (!fitsColumns(customer))
         return;
-    const int row = model->rowCount();
-    model->insertRows(row, 1);
-    setRow(row, customer);
-    // A refused row goes again and the typed fields stay for another try.
-    if (submit(tr("Customer could not be added.")))
-        clearFields();
-    ui->tableView->resizeColumnsToContents();
+    // After a refusal the typed fields stay for another try.
+    QString reason;
+    if (written(CustomerStore::add(inventory(), customer, &reason), tr("Customer could not be added."), reason))
+        refreshView();
 }
 
 void ManageCustomers::on_lineEdit_returnPressed()
@@ -214,41 +216,31 @@ void ManageCustomers::OnPushButtonUpdateClicked()
         return;
     if (IsEmptyText())
         return;
-    const QModelIndex index = currentSourceIndex();
-    if (!index.isValid()) {
-        ui->tableView->resizeColumnsToContents();
+    const int id = currentId();
+    if (id == 0)
         return;
-    }
     const CustomerRecord customer = typedCustomer();
     if (!fitsColumns(customer))
         return;
-    setRow(index.row(), customer);
-    if (submit(tr("Customer could not be updated."))) {
-        model->select();
-        clearFields();
-    }
-    ui->tableView->resizeColumnsToContents();
+    QString reason;
+    written(CustomerStore::update(inventory(), id, customer, &reason), tr("Customer could not be updated."), reason);
+    refreshView();
 }
 
 void ManageCustomers::OnPushButtonDeleteClicked()
 {
     if (!checkModulePermission(this, CUSTOMERS_MANAGEMENT))
         return;
-    const QModelIndex index = currentSourceIndex();
-    if (index.isValid()) {
-        model->removeRows(index.row(), 1);
-        if (submit(tr("Customer could not be deleted."))) {
-            model->select();
-            clearFields();
-        }
-    }
-    ui->tableView->resizeColumnsToContents();
+    const int id = currentId();
+    if (id == 0)
+        return;
+    QString reason;
+    written(CustomerStore::remove(inventory(), id, &reason), tr("Customer could not be deleted."), reason);
+    refreshView();
 }
 
 void ManageCustomers::on_pushFilter_clicked()
 {
-    model->setFilter(CustomerStore::filterFor(ui->lineEditFilter->text()));
-    model->select();
     refreshView();
     ui->tableView->show();
 }
@@ -278,8 +270,10 @@ void ManageCustomers::OnRowDoubleClicked(QModelIndex /*index*/)
 
 void ManageCustomers::on_checkEnableSorting_toggled(bool checked)
 {
-    if (checked)
+    if (checked) {
+        model->fetchAll();
         ui->tableView->sortByColumn(CustomerColumn::Id, Qt::AscendingOrder);
+    }
     ui->tableView->setSortingEnabled(checked);
     ui->tableView->horizontalHeader()->setSortIndicatorShown(false);
 }
@@ -347,7 +341,6 @@ void ManageCustomers::ImportCustomerData()
     importProgress->close();
     QMessageBox::information(AppContext::instance()->mainWindow, tr("Import/Update"),
                              CustomerImport::completionText(failed), QMessageBox::Ok);
-    model->select();
     refreshView();
     ui->tableView->show();
 }

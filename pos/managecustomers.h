@@ -9,7 +9,7 @@ namespace Ui {
 class ManageCustomers;
 }
 class Progress;
-class QSqlTableModel;
+class PagedQueryModel;
 class SortingProxyModel;
 struct CustomerRecord;
 
@@ -50,17 +50,20 @@ public slots:
 private:
     QModelIndex currentSourceIndex() const;
     CustomerRecord typedCustomer() const;
-    void setRow(int row, const CustomerRecord& customer);
+    // The stored id of the current row; 0 for none.
+    int currentId() const;
     // Warns, naming the limit, when a typed text is longer than its column.
     bool fitsColumns(const CustomerRecord& customer);
-    // Writes the model's pending change; a refused one is reported and undone.
-    bool submit(const QString& failureText);
+    // Clears the fields after a write that was done; a failed one is reported
+    // with the server's reason, the fields kept. Returns done.
+    bool written(bool done, const QString& failureText, const QString& reason);
     void clearFields();
+    // Reads the list again from its first page, with the typed filter.
     void refreshView();
     void pick();
 
     Ui::ManageCustomers* ui;
-    QSqlTableModel* model;
+    PagedQueryModel* model;
     SortingProxyModel* proxy;
     QFile importFile;
     bool picked = false;

@@ -3,10 +3,13 @@
 #include "ui_managevendors.h"
 
 #include "foundation/errordialog.h"
+#include "foundation/listheader.h"
+#include "foundation/listscreen.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/delimitedtable.h"
 #include "foundation/logic/listsorting.h"
+#include "foundation/logic/pagedquerymodel.h"
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/progress.h"
 #include "foundation/reportprinter.h"
@@ -22,7 +25,6 @@
 #include <QScroller>
 #include <QSettings>
 #include <QSqlRecord>
-#include <QSqlTableModel>
 #include <QTimer>
 
 namespace {
@@ -35,7 +37,10 @@ ManageVendors::ManageVendors(QWidget* parent)
     : TillvaneDialog(parent)
     , ui(new Ui::ManageVendors)
 {
+    // The server looks while the form is built.
+    SortingLook sorting(inventory(), QStringLiteral("tblVendors"));
     ui->setupUi(this);
+    const bool sorted = sorting.opensSorted();
     requireModule(VENDORS_MANAGEMENT);
     QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
@@ -45,17 +50,18 @@ ManageVendors::ManageVendors(QWidget* parent)
     ui->pushButtonUpdate->setEnabled(false);
     ui->pushButtonDelete->setEnabled(false);
 
-    vendorModel = new QSqlTableModel(this, inventory());
-    vendorModel->setTable(QStringLiteral("tblVendors"));
-    vendorModel->select();
-    auto* proxy = new SortingProxyModel(this);
-    proxy->setDynamicSortFilter(true);
-    proxy->setSourceModel(vendorModel);
-    ui->tableView->setModel(proxy);
+    // The first page of every vendor; the rest as the list scrolls.
+    vendorModel = new PagedQueryModel(this);
+    vendorModel->setQuery(VendorStore::listStatement(QString()), inventory());
     const char* headers[] = {QT_TR_NOOP("Vendor ID"), QT_TR_NOOP("Name"), QT_TR_NOOP("Address"), QT_TR_NOOP("Email"),
                              QT_TR_NOOP("Contact Number")};
     for (int column = 0; column < 5; ++column)
         vendorModel->setHeaderData(column, Qt::Horizontal, tr(headers[column]), Qt::EditRole);
+    auto* proxy = new SortingProxyModel(this);
+    proxy->setDynamicSortFilter(true);
+    proxy->setSourceModel(vendorModel);
+    ListHeader::install(ui->tableView);
+    ui->tableView->setModel(proxy);
     ui->lineEdit->setFocus();
 
     connect(ui->tableView->selectionModel(), SIGNAL(currentRowChanged(QModelIndex, QModelIndex)), this,
@@ -64,8 +70,8 @@ ManageVendors::ManageVendors(QWidget* parent)
     connect(ui->pushButtonUpdate, SIGNAL(clicked()), this, SLOT(OnPushButtonUpdateClicked()));
 
     resize(800, 600);
-    reload();
-    applySortingRule();
+    applySortingRule(sorted);
+    ListScreen::fitColumns(ui->tableView);
 }
 
 ManageVendors::~ManageVendors()
@@ -73,11 +79,10 @@ ManageVendors::~ManageVendors()
     delete ui;
 }
 
-void ManageVendors::applySortingRule()
+void ManageVendors::applySortingRule(bool sorted)
 {
-    const bool small = opensSorted(inventory(), QStringLiteral("tblVendors"));
-    ui->checkEnableSorting->setVisible(!small);
-    if (small)
+    ui->checkEnableSorting->setVisible(!sorted);
+    if (sorted)
         on_checkEnableSorting_toggled(true);
     else
         ui->tableView->setSortingEnabled(false);
@@ -85,15 +90,20 @@ void ManageVendors::applySortingRule()
 
 void ManageVendors::on_checkEnableSorting_toggled(bool checked)
 {
-    if (checked)
+    if (checked) {
+        vendorModel->fetchAll();
         ui->tableView->sortByColumn(kSortColumn, Qt::AscendingOrder);
+    }
     ui->tableView->setSortingEnabled(checked);
 }
 
 void ManageVendors::reload()
 {
-    vendorModel->select();
-    ui->tableView->resizeColumnsToContents();
+    vendorModel->setQuery(VendorStore::listStatement(ui->lineEditFilter->text()), inventory());
+    // A sorted list sorts every row.
+    if (ui->tableView->isSortingEnabled())
+        vendorModel->fetchAll();
+    ListScreen::fitColumns(ui->tableView);
 }
 
 int ManageVendors::currentRow() const
@@ -224,9 +234,8 @@ void ManageVendors::OnPushButtonDeleteClicked()
     reload();
 }
 
-void ManageVendors::on_lineEditFilter_textChanged(const QString& text)
+void ManageVendors::on_lineEditFilter_textChanged(const QString& /*text*/)
 {
-    vendorModel->setFilter(VendorStore::filter(text));
     reload();
     ui->tableView->show();
 }

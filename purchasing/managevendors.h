@@ -8,7 +8,7 @@ namespace Ui {
 class ManageVendors;
 }
 class Progress;
-class QSqlTableModel;
+class PagedQueryModel;
 struct VendorFields;
 
 // Keeps tblVendors: lists, adds, updates, deletes, filters, prints, exports and
@@ -43,11 +43,12 @@ private:
     VendorFields typedFields() const;
     bool checkLengths(const VendorFields& fields);
     void clearFields();
+    // Reads the list again from its first page, with the typed filter.
     void reload();
-    void applySortingRule();
+    void applySortingRule(bool sorted);
 
     Ui::ManageVendors* ui;
-    QSqlTableModel* vendorModel;
+    PagedQueryModel* vendorModel;
     QFile importFile;
     Progress* importProgress = nullptr;
 };

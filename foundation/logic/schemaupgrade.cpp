@@ -51,6 +51,7 @@ const LadderRung kLadder[] = {
     {"SALES_16.0.0", &DatabaseManager::upgradeSales16To17, "SALES_17.0.0"},
     {"SALES_17.0.0", &DatabaseManager::upgradeSales17To18, "SALES_18.0.0"},
     {"SALES_18.0.0", &DatabaseManager::upgradeSales18To19, "SALES_19.0.0"},
+    {"SALES_19.0.0", &DatabaseManager::upgradeSales19To20, "SALES_20.0.0"},
 };
 
 // Widens a column that holds a password form (PasswordHash) to the current form,
@@ -532,5 +533,13 @@ bool DatabaseManager::upgradeSales18To19(QSqlQuery& query, const QString& versio
     return runAll(query, {"ALTER TABLE tblSalesInvoice MODIFY BAR_CODE VARCHAR(100) NULL, MODIFY PRODUCT_NAME "
                           "VARCHAR(150) NOT NULL",
                           "ALTER TABLE tblSalesTransactions ADD INDEX IF NOT EXISTS TIME_STAMP (TIME_STAMP)"})
+        && updateVersion(query, versionId, newVersion);
+}
+
+bool DatabaseManager::upgradeSales19To20(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    // The sales list's search by customer reads the stored names and then the
+    // sales of the names found, through an index, instead of every sale.
+    return run(query, QStringLiteral("ALTER TABLE tblSalesTransactions ADD INDEX IF NOT EXISTS CUSTOMER (CUSTOMER)"))
         && updateVersion(query, versionId, newVersion);
 }

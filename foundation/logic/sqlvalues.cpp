@@ -1,5 +1,7 @@
 #include "foundation/logic/sqlvalues.h"
 
+#include <QStringList>
+
 namespace {
 
 QString likeEscaped(const QString& text)
@@ -39,4 +41,18 @@ QString boundText(const QString& text)
 QVariant dateOrNull(const QDate& date)
 {
     return date.isValid() ? QVariant(date.toString(QStringLiteral("yyyy-MM-dd"))) : QVariant(QVariant::String);
+}
+
+SqlConditions containedInAny(std::initializer_list<const char*> columns, const QString& text)
+{
+    SqlConditions conditions;
+    if (text.isEmpty())
+        return conditions;
+    QStringList tests;
+    for (const char* column : columns) {
+        tests << QLatin1String(column) + QLatin1String(" LIKE ?");
+        conditions.values << likeContainsPattern(text);
+    }
+    conditions.text = QLatin1String(" AND (") + tests.join(QLatin1String(" OR ")) + QLatin1Char(')');
+    return conditions;
 }

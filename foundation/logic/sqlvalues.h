@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <initializer_list>
+
 // Values to bind and texts to write into statements, for every subsystem.
 // Typed texts never become SQL: they are bound values, or, where a model filter
 // must be text, quoted literals with every quote and backslash escaped. LIKE's
@@ -32,3 +34,7 @@ struct SqlConditions
     QString text;
     QVariantList values;
 };
+
+// " AND (A LIKE ? OR B LIKE ? ...)": any of the columns contains the text as
+// typed; no condition for an empty text.
+SqlConditions containedInAny(std::initializer_list<const char*> columns, const QString& text);

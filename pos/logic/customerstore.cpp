@@ -30,16 +30,26 @@ void bindTexts(SqlCall& call, const CustomerRecord& customer)
     call.bind(QStringLiteral(":c"), customer.contact);
 }
 
+// Runs a write that must change a row; the server's text of a failure in *reason.
+bool changesRow(SqlCall& call, QString* reason)
+{
+    if (call.exec()) {
+        reason->clear();
+        return call.matched();
+    }
+    *reason = call.error().databaseText();
+    return false;
+}
+
 } // namespace
 
 namespace CustomerStore {
 
-QString filterFor(const QString& text)
+PagedStatement listStatement(const QString& filter)
 {
-    if (text.isEmpty())
-        return QString();
-    const QString pattern = sqlStringLiteral(likeContainsPattern(text));
-    return QStringLiteral("NAME LIKE %1 OR ADDRESS LIKE %1 OR EMAIL LIKE %1 OR CONTACT_NUMBER LIKE %1").arg(pattern);
+    const SqlConditions found = containedInAny({"NAME", "ADDRESS", "EMAIL", "CONTACT_NUMBER"}, filter);
+    return {QStringLiteral("SELECT ID, NAME, ADDRESS, EMAIL, CONTACT_NUMBER FROM tblCustomers WHERE 1 = 1") + found.text,
+            QStringLiteral("ID"), found.values};
 }
 
 QString tooLong(const CustomerRecord& customer)
@@ -60,6 +70,30 @@ QString tooLong(const CustomerRecord& customer)
             return translate("%1 can hold at most %2 characters.").arg(translate(field.what)).arg(field.limit);
     }
     return QString();
+}
+
+bool add(const QSqlDatabase& db, const CustomerRecord& customer, QString* reason)
+{
+    SqlCall call(db, QStringLiteral("INSERT INTO tblCustomers (NAME, ADDRESS, EMAIL, CONTACT_NUMBER) "
+                                    "VALUES(:n, :a, :e, :c)"));
+    bindTexts(call, customer);
+    return changesRow(call, reason);
+}
+
+bool update(const QSqlDatabase& db, int id, const CustomerRecord& customer, QString* reason)
+{
+    SqlCall call(db, QStringLiteral("UPDATE tblCustomers SET NAME = :n, ADDRESS = :a, EMAIL = :e, "
+                                    "CONTACT_NUMBER = :c WHERE ID = :id"));
+    bindTexts(call, customer);
+    call.bind(QStringLiteral(":id"), id);
+    return changesRow(call, reason);
+}
+
+bool remove(const QSqlDatabase& db, int id, QString* reason)
+{
+    SqlCall call(db, QStringLiteral("DELETE FROM tblCustomers WHERE ID = :id"));
+    call.bind(QStringLiteral(":id"), id);
+    return changesRow(call, reason);
 }
 
 } // namespace CustomerStore
@@ -86,19 +120,9 @@ CustomerImport::Outcome CustomerImport::importLine(const QStringList& fields, QS
 
     bool numeric = false;
     const int id = customer.id.toInt(&numeric);
-    const bool update = numeric && exists(id);
-    SqlCall call(m_db, update ? QStringLiteral("UPDATE tblCustomers SET NAME = :n, ADDRESS = :a, EMAIL = :e, "
-                                               "CONTACT_NUMBER = :c WHERE ID = :id")
-                              : QStringLiteral("INSERT INTO tblCustomers (NAME, ADDRESS, EMAIL, CONTACT_NUMBER) "
-                                               "VALUES(:n, :a, :e, :c)"));
-    bindTexts(call, customer);
-    if (update)
-        call.bind(QStringLiteral(":id"), id);
-    if (!call.exec()) {
-        *problem = call.failureText();
-        return Outcome::Failed;
-    }
-    return update ? Outcome::Updated : Outcome::Added;
+    if (numeric && exists(id))
+        return CustomerStore::update(m_db, id, customer, problem) ? Outcome::Updated : Outcome::Failed;
+    return CustomerStore::add(m_db, customer, problem) ? Outcome::Added : Outcome::Failed;
 }
 
 QList<int> CustomerImport::importFile(QIODevice* file, QChar delimiter,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/logic/columnwidths.h"
+#include "foundation/logic/pagedquerymodel.h"
 
 #include <QChar>
 #include <QList>
@@ -38,13 +39,19 @@ enum Limits {
     ContactLength = ColumnWidth::CustomerContact
 };
 
-// The list's filter: rows whose name, address, e-mail or contact contains the
-// text as typed (quotes, backslashes and LIKE's wildcards escaped); empty for
-// an empty text.
-QString filterFor(const QString& text);
+// The customer list's statement, in CustomerColumn's columns: the customers
+// whose name, address, e-mail or contact contains the filter as typed (every
+// customer for an empty filter).
+PagedStatement listStatement(const QString& filter);
 
 // Empty when every text fits its column, otherwise what does not fit.
 QString tooLong(const CustomerRecord& customer);
+
+// The writes of the list and its import; each gives the server's reason for a
+// failure in *reason (empty when an update or delete found no row).
+bool add(const QSqlDatabase& db, const CustomerRecord& customer, QString* reason);
+bool update(const QSqlDatabase& db, int id, const CustomerRecord& customer, QString* reason);
+bool remove(const QSqlDatabase& db, int id, QString* reason);
 
 } // namespace CustomerStore
 

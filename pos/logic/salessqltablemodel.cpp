@@ -1,6 +1,7 @@
 #include "pos/logic/salessqltablemodel.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/sqlcall.h"
 #include "foundation/logic/sqlvalues.h"
 #include "pos/logic/payment.h"
 
@@ -31,8 +32,40 @@ QColor statusColour(int status)
     }
 }
 
+// Beyond this many stored customer names containing the typed text, the
+// search reads the sales in their order and keeps those of the names.
+const int kListedNames = 1000;
+
+// The sales of the customers whose stored name contains the text. The names
+// are read first along the index on CUSTOMER, one entry for each name, then
+// the sales of those names through it: a LIKE alone reads every sale. The
+// LIKE stays beside the names, so the sales found are exactly those it finds.
+QString customerCondition(const QSqlDatabase& db, const QString& text, QVariantList* values)
+{
+    const QString pattern = likeContainsPattern(text);
+    DirectCall names(db, "SELECT DISTINCT CUSTOMER FROM tblSalesTransactions WHERE CUSTOMER LIKE ? LIMIT "
+                             + QByteArray::number(kListedNames + 1));
+    names.bind(pattern);
+    QVariantList found;
+    const bool read = names.exec();
+    while (read && names.next())
+        found << names.value(0);
+    QString condition;
+    if (read && !names.error().isValid() && found.size() <= kListedNames) {
+        if (found.isEmpty())
+            return QStringLiteral(" AND 1 = 0");
+        QStringList placeholders;
+        for (int i = 0; i < found.size(); ++i)
+            placeholders << QStringLiteral("?");
+        condition = QStringLiteral(" AND CUSTOMER IN (") + placeholders.join(QStringLiteral(", ")) + QLatin1Char(')');
+        *values << found;
+    }
+    *values << pattern;
+    return condition + QStringLiteral(" AND CUSTOMER LIKE ?");
+}
+
 // The conditions of the search, each preceded by " AND ", with '?' placeholders.
-QString conditions(const SalesSearch& search, QVariantList* values)
+QString conditions(const QSqlDatabase& db, const SalesSearch& search, QVariantList* values)
 {
     QString text;
     if (search.saleType == 1 || search.saleType == 2) {
@@ -55,10 +88,8 @@ QString conditions(const SalesSearch& search, QVariantList* values)
         text += QStringLiteral(" AND TIME_STAMP >= ? AND TIME_STAMP < ?");
         *values << QDateTime(search.date, QTime(0, 0)) << QDateTime(search.date.addDays(1), QTime(0, 0));
     }
-    if (!search.customer.isEmpty()) {
-        text += QStringLiteral(" AND CUSTOMER LIKE ?");
-        *values << likeContainsPattern(search.customer);
-    }
+    if (!search.customer.isEmpty())
+        text += customerCondition(db, search.customer, values);
     if (search.byDueDate) {
         text += QStringLiteral(" AND DUE_DATE = ?");
         *values << search.dueDate;
@@ -81,7 +112,7 @@ SalesSqlTableModel::SalesSqlTableModel(QObject* parent, QSqlDatabase db)
 bool SalesSqlTableModel::search(const SalesSearch& search)
 {
     QVariantList values;
-    const QString where = conditions(search, &values);
+    const QString where = conditions(db, search, &values);
     return setQuery({QLatin1String(SALES) + where, QStringLiteral("ID"), values}, db);
 }
 

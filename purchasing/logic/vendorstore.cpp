@@ -5,7 +5,6 @@
 #include "foundation/logic/sqlvalues.h"
 #include "foundation/logic/textlimits.h"
 
-#include <QStringList>
 
 namespace {
 
@@ -88,13 +87,9 @@ bool VendorStore::exists(int id, bool* ok) const
     return *ok && call.value(0).toInt() > 0;
 }
 
-QString VendorStore::filter(const QString& text)
+PagedStatement VendorStore::listStatement(const QString& filter)
 {
-    if (text.isEmpty())
-        return QString();
-    const QString pattern = sqlStringLiteral(likeContainsPattern(text));
-    QStringList conditions;
-    for (const char* column : {"NAME", "ADDRESS", "EMAIL", "CONTACT_NUMBER"})
-        conditions << QLatin1String(column) + QLatin1String(" LIKE ") + pattern;
-    return conditions.join(QLatin1String(" OR "));
+    const SqlConditions found = containedInAny({"NAME", "ADDRESS", "EMAIL", "CONTACT_NUMBER"}, filter);
+    return {QStringLiteral("SELECT ID, NAME, ADDRESS, EMAIL, CONTACT_NUMBER FROM tblVendors WHERE 1 = 1") + found.text,
+            QStringLiteral("ID"), found.values};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/logic/pagedquerymodel.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -39,9 +41,10 @@ public:
     // Whether a vendor with this id exists; false also when the look-up failed (*ok false).
     bool exists(int id, bool* ok) const;
 
-    // The LIKE filter of the vendor list on name, address, e-mail and contact
-    // number; empty for an empty text. The text matches as typed.
-    static QString filter(const QString& text);
+    // The vendor list's statement (ID, NAME, ADDRESS, EMAIL, CONTACT_NUMBER):
+    // the vendors whose name, address, e-mail or contact number contains the
+    // filter as typed; every vendor for an empty filter.
+    static PagedStatement listStatement(const QString& filter);
 
 private:
     QSqlDatabase m_db;

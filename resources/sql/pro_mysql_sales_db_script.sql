@@ -1,4 +1,4 @@
--- Sales database of Tillvane Network, schema version SALES_19.0.0.
+-- Sales database of Tillvane Network, schema version SALES_20.0.0.
 -- `tillvanesales` stands for the name of the database being created and
 -- RECEIPT_NO_OFFSET for the number of its first receipt or invoice.
 -- Each statement ends with ';' at the end of its line.
@@ -36,7 +36,8 @@ CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblSalesTransactions` (
   `STORE_ID` VARCHAR(100) NULL,
   `TERMINAL_ID` VARCHAR(50) NULL,
   PRIMARY KEY (`ID`),
-  INDEX `TIME_STAMP` (`TIME_STAMP` ASC))
+  INDEX `TIME_STAMP` (`TIME_STAMP` ASC),
+  INDEX `CUSTOMER` (`CUSTOMER` ASC))
 AUTO_INCREMENT = RECEIPT_NO_OFFSET
 ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
 
@@ -104,7 +105,7 @@ SET UNIQUE_CHECKS=@OLD_UNIQUE_CHECKS;
 -- The seed row goes only into a new database: one that already holds a version
 -- row keeps its rows as they are.
 INSERT INTO `tillvanesales`.`tblTillvane` (`ID`, `DB_VERSION`)
-  SELECT 1, 'SALES_19.0.0' FROM DUAL
+  SELECT 1, 'SALES_20.0.0' FROM DUAL
   WHERE NOT EXISTS (SELECT 1 FROM `tillvanesales`.`tblTillvane`);
 
 USE `tillvanesales`;

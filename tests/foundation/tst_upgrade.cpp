@@ -141,7 +141,7 @@ void UpgradeTest::refused_data()
     QTest::newRow("inventory 22") << "inventory" << "INVENTORY_22.0.0" << 1
                                   << QStringList{upgrade + kInventoryNotice};
     QTest::newRow("sales 10") << "sales" << "SALES_10.0.0" << 2 << QStringList{upgrade + kSalesNotice};
-    QTest::newRow("sales 20") << "sales" << "SALES_20.0.0" << 2 << QStringList{upgrade + kSalesNotice};
+    QTest::newRow("sales 21") << "sales" << "SALES_21.0.0" << 2 << QStringList{upgrade + kSalesNotice};
     QTest::newRow("lower-case kind") << "inventory" << "inventory_19.0.0" << 1 << QStringList();
     QTest::newRow("no version table") << "empty" << "" << 1 << QStringList();
     QTest::newRow("missing database") << "none" << "" << 2 << QStringList();
@@ -418,17 +418,19 @@ void UpgradeTest::salesFromVersion11()
     QVERIFY(DatabaseManager::instance()->inventoryOpen);
 
     QSqlDatabase c = db.connection();
-    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|SALES_19.0.0"});
+    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|SALES_20.0.0"});
     // 18 to 19: a line holds the inventory's whole stock code and product name.
     QCOMPARE(rows(c, "SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE "
                      "TABLE_SCHEMA = ? AND TABLE_NAME = 'tblSalesInvoice' AND COLUMN_NAME IN ('BAR_CODE', "
                      "'PRODUCT_NAME') ORDER BY COLUMN_NAME",
                   {db.name()}),
              (QStringList{"BAR_CODE|100", "PRODUCT_NAME|150"}));
+    // 18 to 19 and 19 to 20: the sales' times and customer names are indexed.
     QCOMPARE(rows(c, "SELECT INDEX_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = ? "
-                     "AND TABLE_NAME = 'tblSalesTransactions' AND COLUMN_NAME = 'TIME_STAMP'",
+                     "AND TABLE_NAME = 'tblSalesTransactions' AND COLUMN_NAME IN ('TIME_STAMP', 'CUSTOMER') "
+                     "ORDER BY INDEX_NAME",
                   {db.name()}),
-             QStringList{"TIME_STAMP"});
+             (QStringList{"CUSTOMER", "TIME_STAMP"}));
     QCOMPARE(columnNames(db, "tblSalesTransactions").mid(20),
              (QStringList{"PAYMENT_TYPE", "REFERENCE_NUMBER", "STORE_ID", "TERMINAL_ID"}));
     QCOMPARE(rows(c, "SELECT COLUMN_NAME, IS_NULLABLE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? "
@@ -463,7 +465,7 @@ void UpgradeTest::salesUpgradeWithoutInventory()
                                        "server is running. Select a valid database for this version, or create a new."),
                           box("Sales Database Upgrade", kSalesUpgraded),
                           box("Sales Database Upgrade", kSalesUpgraded)}));
-    QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_19.0.0"});
+    QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_20.0.0"});
     QCOMPARE(rows(db.connection(), "SELECT ID, CATEGORY, TAX_RATE, RETURNED FROM tblSalesInvoice ORDER BY ID"),
              (QStringList{"1|NOT SET|0|0", "2|NOT SET|0|0", "3|NOT SET|0|0", "10|NOT SET|0|1"}));
 }

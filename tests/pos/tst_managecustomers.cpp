@@ -1,10 +1,12 @@
 // The customers dialog and its import against a real inventory database: the
 // rows stored after add, update and delete, a refused write leaving no phantom
-// row, the filter as typed, the picker, and the import's lines and count.
+// row, the filter as typed, the picker, the rows read on opening, and the
+// import's lines and count.
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
+#include "foundation/logic/pagedquerymodel.h"
 #include "pos/logic/customerstore.h"
 #include "pos/managecustomers.h"
 #include "tests/pos/posfixture.h"
@@ -30,6 +32,8 @@ private slots:
     void pickerHandsOverThePickedCustomer();
     void saleScreenPickerHoldsTheRole_data();
     void saleScreenPickerHoldsTheRole();
+    void openingReadsAPageWhateverTheTable_data();
+    void openingReadsAPageWhateverTheTable();
     void importLines_data();
     void importLines();
     void importCountsFailedLines();
@@ -216,6 +220,37 @@ void ManageCustomersTest::saleScreenPickerHoldsTheRole()
     dialog.on_pushSelect_clicked();
     dialog.getSelectedCustomer(id, name, address, email, contact);
     QVERIFY(!id.isEmpty());
+}
+
+void ManageCustomersTest::openingReadsAPageWhateverTheTable_data()
+{
+    QTest::addColumn<bool>("picker");
+    QTest::newRow("customers screen") << false;
+    QTest::newRow("sale screen's picker") << true;
+}
+
+// The rows the server sends on the program's connection while the screen opens:
+// a small table sorted whole, a large one its first page, whatever its size.
+void ManageCustomersTest::openingReadsAPageWhateverTheTable()
+{
+    QFETCH(bool, picker);
+    const QSqlDatabase program = inventory();
+    QList<qint64> sent;
+    for (int customers : {200, 20000}) {
+        QVERIFY(m_fixture.execInventory(QStringLiteral("DELETE FROM tblCustomers")));
+        QVERIFY(m_fixture.execInventory(QStringLiteral("INSERT INTO tblCustomers (NAME) SELECT CONCAT('Customer ', seq) "
+                                                       "FROM seq_1_to_%1")
+                                            .arg(customers)));
+        const qint64 before = rowsSent(program);
+        ManageCustomers dialog(nullptr, picker);
+        sent << rowsSent(program) - before;
+        auto* view = dialog.findChild<QTableView*>(QStringLiteral("tableView"));
+        QCOMPARE(view->model()->rowCount(), std::min(customers, int(PagedQueryModel::pageSize)));
+        QCOMPARE(view->model()->index(0, 1).data().toString(), QStringLiteral("Customer 1"));
+        QCOMPARE(view->isSortingEnabled(), customers == 200);
+    }
+    QVERIFY2(sent.first() <= 200 + 2, qPrintable(QString::number(sent.first())));
+    QVERIFY2(sent.last() <= PagedQueryModel::pageSize + 2, qPrintable(QString::number(sent.last())));
 }
 
 void ManageCustomersTest::importLines_data()

@@ -2,6 +2,7 @@
 // typed, the swatches, the sorting rule, deleting sales as a whole, and "Open in
 // POS" through the main window's launcher.
 
+#include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
 #include "foundation/valuedirection.h"
 #include "pos/cpos.h"
@@ -18,7 +19,9 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableView>
 
 #include <memory>
@@ -44,6 +47,7 @@ private slots:
     void presetsListOneKind();
     void searchMatchesTheTextAsTyped_data();
     void searchMatchesTheTextAsTyped();
+    void customerSearchReadsTheirSalesOnly();
     void swatchesMarkStatusAndOverdue();
     void cellsFitWithoutEliding();
     void sortingRule_data();
@@ -198,6 +202,46 @@ void SalesManagementTest::searchMatchesTheTextAsTyped()
 
     list.findChild<QPushButton*>(QStringLiteral("buttonShowAll"))->click();
     QCOMPARE(listedIds(list).size(), 4);
+}
+
+namespace {
+
+// The rows the server has read for the program's sales connection.
+qint64 programRowsRead()
+{
+    QSqlQuery status(*DatabaseManager::instance()->salesDatabase());
+    status.exec(QStringLiteral("SHOW SESSION STATUS WHERE Variable_name IN ('Handler_read_first', "
+                               "'Handler_read_key', 'Handler_read_next', 'Handler_read_prev', 'Handler_read_rnd', "
+                               "'Handler_read_rnd_next')"));
+    qint64 read = 0;
+    while (status.next())
+        read += status.value(1).toLongLong();
+    return read;
+}
+
+} // namespace
+
+// A customer's sales are found through the stored names, not by reading every
+// sale: the rows read are the same beside 2,000 and 20,000 sales of others.
+void SalesManagementTest::customerSearchReadsTheirSalesOnly()
+{
+    SalesManagement list(nullptr, false, false, 0);
+    list.findChild<QLineEdit*>(QStringLiteral("lineEditCustomerName"))->setText(QStringLiteral("Neil"));
+    QList<qint64> read;
+    for (int others : {2000, 20000}) {
+        QVERIFY(m_fixture->execSales(QStringLiteral("DELETE FROM tblSalesTransactions WHERE ID > 2000")));
+        QVERIFY(m_fixture->execSales(
+            QStringLiteral("INSERT INTO tblSalesTransactions (ID, USER_ID, CUSTOMER, TIME_STAMP) SELECT 2000 + seq, "
+                           "'anna', CONCAT('Walk-in ', seq % 20), '2026-01-07 10:00:00' FROM seq_1_to_%1")
+                .arg(others)));
+        QVERIFY(m_fixture->execSales(QStringLiteral("ANALYZE TABLE tblSalesTransactions")));
+        const qint64 before = programRowsRead();
+        list.findChild<QPushButton*>(QStringLiteral("buttonSearch"))->click();
+        read << programRowsRead() - before;
+        QCOMPARE(listedIds(list), QStringList{"1001"});
+    }
+    QVERIFY2(read.first() < 100, qPrintable(QString::number(read.first())));
+    QVERIFY2(read.last() - read.first() < 10, qPrintable(QStringLiteral("%1 then %2").arg(read.first()).arg(read.last())));
 }
 
 void SalesManagementTest::swatchesMarkStatusAndOverdue()

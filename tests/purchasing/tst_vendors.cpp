@@ -1,3 +1,5 @@
+#include "foundation/logic/databasemanager.h"
+#include "foundation/logic/pagedquerymodel.h"
 #include "inventory/caddnewitemsbatch.h"
 #include "purchasing/logic/vendorimport.h"
 #include "purchasing/managevendors.h"
@@ -63,6 +65,7 @@ private slots:
     void filterMatchesAsTyped_data();
     void filterMatchesAsTyped();
     void sortedByNumber();
+    void openingReadsAPageWhateverTheTable();
     void importsLines_data();
     void importsLines();
     void importRefusesWhatIsNoText_data();
@@ -240,6 +243,27 @@ void VendorsTest::sortedByNumber()
     QCOMPARE(table(dialog)->horizontalHeader()->sortIndicatorSection(), 0);
     QCOMPARE(InventoryTest::columnTexts(table(dialog), 1), (QStringList{"NONE", "Zeta", "Alpha"}));
     QCOMPARE(table(dialog)->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Contact Number"));
+}
+
+// The rows the server sends on the program's connection while the dialog opens:
+// a small table sorted whole, a large one its first page, whatever its size.
+void VendorsTest::openingReadsAPageWhateverTheTable()
+{
+    const QSqlDatabase program = *DatabaseManager::instance()->inventoryDatabase();
+    QList<qint64> sent;
+    for (int added : {200, 20000}) {
+        QVERIFY(clearAll(conn));
+        QVERIFY(db.exec(QStringLiteral("INSERT INTO tblVendors (NAME) SELECT CONCAT('Vendor ', seq) FROM seq_1_to_%1")
+                            .arg(added)));
+        const qint64 before = rowsSent(program);
+        ManageVendors dialog(nullptr);
+        sent << rowsSent(program) - before;
+        QCOMPARE(table(dialog)->model()->rowCount(), std::min(added + 1, int(PagedQueryModel::pageSize)));
+        QCOMPARE(table(dialog)->model()->index(1, 1).data().toString(), QStringLiteral("Vendor 1"));
+        QCOMPARE(table(dialog)->isSortingEnabled(), added == 200);
+    }
+    QVERIFY2(sent.first() <= 201 + 2, qPrintable(QString::number(sent.first())));
+    QVERIFY2(sent.last() <= PagedQueryModel::pageSize + 2, qPrintable(QString::number(sent.last())));
 }
 
 void VendorsTest::importsLines_data()

@@ -338,7 +338,8 @@ void SchemaTest::salesTables_data()
                                                          "REFERENCE_NUMBER varchar(100) null default NULL",
                                                          "STORE_ID varchar(100) null default NULL",
                                                          "TERMINAL_ID varchar(50) null default NULL"}
-                                          << QStringList{"index TIME_STAMP(TIME_STAMP)", "unique PRIMARY(ID)"};
+                                          << QStringList{"index CUSTOMER(CUSTOMER)", "index TIME_STAMP(TIME_STAMP)",
+                                                         "unique PRIMARY(ID)"};
     QTest::newRow("tblSalesInvoice") << QStringList{"ID int(11) not null auto_increment",
                                                     "TRANSACTION_ID int(11) not null",
                                                     "ITEM_INDEX int(11) not null",
@@ -462,7 +463,7 @@ void SchemaTest::salesSeedRowAndFirstReceipt()
     QSqlDatabase db = server();
     QCOMPARE(tablesOf(m_sales).size(), 5);
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, DB_VERSION FROM `%1`.tblTillvane").arg(m_sales)),
-             QStringList{"1|SALES_19.0.0"});
+             QStringList{"1|SALES_20.0.0"});
     QSqlQuery insert(db);
     QVERIFY(insert.exec(QStringLiteral("INSERT INTO `%1`.tblSalesTransactions (USER_ID, TIME_STAMP) "
                                        "VALUES ('ANN', NOW())")
@@ -515,7 +516,7 @@ void SchemaTest::existingDatabaseKeepsItsRows()
     QCOMPARE(error, QString());
     QCOMPARE(rows(sales.connection(), "SELECT ID, USER_ID FROM tblSalesTransactions"),
              QStringList{QStringLiteral("%1|ANN").arg(first)});
-    QCOMPARE(rows(sales.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_19.0.0"});
+    QCOMPARE(rows(sales.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_20.0.0"});
 }
 
 void SchemaTest::refusesBadInput_data()
