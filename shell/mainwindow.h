@@ -110,6 +110,8 @@ public slots:
     void on_actionAbout_triggered();
 
     void on_actionLogin_triggered();
+    // While locked: another inventory database, chosen with the database server's login.
+    void on_actionChange_Database_triggered();
     void on_actionLogout_triggered();
     void on_actionExit_triggered();
 
@@ -141,6 +143,12 @@ private:
     void applyThemeFromSettings();
     void lockUi();
     void unlockWithoutLogin();
+    // The start without a chosen inventory database: a new shop's owner gets in
+    // to create one, anyone else chooses one with the server's login.
+    void noInventoryChosen();
+    // The saved login's server holds an inventory database of this program
+    // other than `except`, or can not tell (unreachable); false without a saved server.
+    bool serverMayHoldShop(const QString& except = QString());
     void createFirstAdministrator();
     void runFirstStart();
     QList<QPushButton*> moduleButtons() const;
