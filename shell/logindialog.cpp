@@ -33,7 +33,12 @@ bool askAdministratorPassword(QWidget* parent, NewAdministratorPassword* typed)
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("AdministratorPasswordPrompt"));
     dialog.setWindowTitle(LoginDialog::tr("Set Administrator Password"));
+    dialog.setMinimumWidth(420);
     auto* layout = new QFormLayout(&dialog);
+    auto* note = new QLabel(LoginDialog::tr("The ADMINISTRATOR user's login name, and the new password twice."),
+                            &dialog);
+    note->setWordWrap(true);
+    layout->addRow(note);
     const auto field = [&dialog, layout](const char* name, const QString& caption, bool secret) {
         auto* edit = new QLineEdit(&dialog);
         edit->setObjectName(QLatin1String(name));

@@ -820,9 +820,9 @@ void MainWindow::runFirstStart()
     QMessageBox::information(this, tr("First Start"),
                              tr("Welcome to Tillvane Network. This is its first start on this computer.\n\nThe "
                                 "settings open now at the database server's page: enter the server's address and "
-                                "login, then create or choose the inventory and sales databases (Databases...). The "
-                                "other settings can wait.\n\nAfter that, the program asks for its first "
-                                "ADMINISTRATOR user, who then logs in."));
+                                "login (Server Connection...), then create or choose the inventory and sales "
+                                "databases (Manage Databases...). The other settings can wait.\n\nAfter that, the "
+                                "program asks for its first ADMINISTRATOR user, who then logs in."));
     std::unique_ptr<Progress> busy = showBusy(tr("Initializing settings..."));
     // A new shop has no user yet: its owner creates the databases from this
     // dialog's server page, which a role without database management refuses.

@@ -85,7 +85,7 @@ void SecurityQuestions::verifyAnswers()
     const RecoveryAnswers stored(userId);
     if (const int wait = stored.secondsToWait()) {
         QMessageBox::warning(this, tr("Security Questions"),
-                             tr("Too many wrong answers. Please try again in %n second(s).", nullptr, wait));
+                             tr("Too many wrong answers. Please try again in %1 s.").arg(wait));
         return;
     }
     verified = stored.verify(answers());
