@@ -839,13 +839,20 @@ void MainWindow::runFirstStart()
     applyThemeFromSettings();
 }
 
-bool MainWindow::serverMayHoldShop(const QString& except)
+InventoryOnServer MainWindow::savedServerHolds(const QString& except)
 {
+    // Nothing saved is a new shop; a login with a part gone (the settings
+    // edited) can not tell.
     const ServerLogin saved = ServerLogin::fromSettings();
     if (!saved.complete())
-        return false;
+        return saved == ServerLogin() ? InventoryOnServer::None : InventoryOnServer::Unknown;
     saved.useForDatabases();
-    return inventoryDatabasesOnServer(except) != InventoryOnServer::None;
+    return inventoryDatabasesOnServer(except);
+}
+
+bool MainWindow::serverMayHoldShop(const QString& except)
+{
+    return savedServerHolds(except) != InventoryOnServer::None;
 }
 
 void MainWindow::unlockWithoutLogin()
@@ -860,8 +867,7 @@ void MainWindow::unlockWithoutLogin()
 void MainWindow::noInventoryChosen()
 {
     // No database is asked for while none is chosen: no box about one that does not exist.
-    const ServerLogin saved = ServerLogin::fromSettings();
-    const InventoryOnServer held = saved.complete() ? inventoryDatabasesOnServer() : InventoryOnServer::None;
+    const InventoryOnServer held = savedServerHolds();
     if (held == InventoryOnServer::None) {
         // A new shop: its owner creates the databases before anyone can log in.
         QMessageBox::information(this, tr("Login/Logout"),
@@ -872,6 +878,7 @@ void MainWindow::noInventoryChosen()
         return;
     }
     if (held == InventoryOnServer::Unknown) {
+        const ServerLogin saved = ServerLogin::fromSettings();
         QMessageBox::warning(this, tr("Login/Logout"),
                              tr("No inventory database is chosen on this computer, and the database server at %1, "
                                 "port %2 can not be reached. Please make sure it is running, or correct the "

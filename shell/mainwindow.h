@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/logic/databaseadministration.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -146,8 +148,10 @@ private:
     // The start without a chosen inventory database: a new shop's owner gets in
     // to create one, anyone else chooses one with the server's login.
     void noInventoryChosen();
-    // The saved login's server holds an inventory database of this program
-    // other than `except`, or can not tell (unreachable); false without a saved server.
+    // Whether the saved login's server holds an inventory database of this
+    // program other than `except`: None without a saved login, Unknown when the
+    // server can not be reached or the login lacks a part.
+    InventoryOnServer savedServerHolds(const QString& except = QString());
     bool serverMayHoldShop(const QString& except = QString());
     void createFirstAdministrator();
     void runFirstStart();

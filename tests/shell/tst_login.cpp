@@ -297,6 +297,8 @@ void LoginTest::routesToASession_data()
         << "no inventory chosen" << "right" << QStringList{"Login/Logout", login, "ManageDatabases", "LoginDialog"};
     QTest::newRow("no inventory database, server down")
         << "server down" << "" << QStringList{"Login/Logout", "ServerSettingsDialog"};
+    QTest::newRow("settings name no server nor inventory database")
+        << "no server chosen" << "" << QStringList{"ServerSettingsDialog", "Login/Logout", "ServerSettingsDialog"};
     QTest::newRow("first start again") << "first start" << "" << QStringList{login, "LoginDialog"};
     QTest::newRow("first start again, server login")
         << "first start" << "right" << QStringList{login, "First Start", "SettingsDialog", "LoginDialog"};
@@ -316,8 +318,11 @@ void LoginTest::routesToASession()
     QFETCH(QStringList, windows);
     activate(route == QLatin1String("no administrator") ? m_noAdmin : m_shop);
     QSettings* settings = AppContext::instance()->settings;
-    if (route == QLatin1String("no inventory chosen") || route == QLatin1String("server down"))
+    if (route == QLatin1String("no inventory chosen") || route == QLatin1String("server down")
+        || route == QLatin1String("no server chosen"))
         settings->remove(QStringLiteral("ACTIVE_INVENTORY_DB"));
+    if (route == QLatin1String("no server chosen"))
+        settings->remove(QStringLiteral("DB_SERVER"));
     if (route == QLatin1String("server down"))
         settings->setValue(QStringLiteral("DB_PORT"), 1);
     if (route == QLatin1String("first start"))
