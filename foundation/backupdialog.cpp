@@ -21,15 +21,26 @@ QSettings* settings()
     return AppContext::instance()->settings;
 }
 
-// The dump tool of the MariaDB client on the PATH, or the MySQL one of that name.
-QString dumpToolOnPath()
+// PermissionModule's DATABASE_MANAGEMENT: the role that may change the server settings.
+const int kServerSettingsModule = 12;
+
+// The dump tools installed on the PATH: the MariaDB client's, then MySQL's.
+QStringList installedDumpTools()
 {
+    QStringList found;
     for (const char* name : {"mariadb-dump", "mysqldump"}) {
-        const QString found = QStandardPaths::findExecutable(QLatin1String(name));
-        if (!found.isEmpty())
-            return found;
+        const QString path = QStandardPaths::findExecutable(QLatin1String(name));
+        if (!path.isEmpty())
+            found << path;
     }
-    return QString();
+    return found;
+}
+
+// The tool receives the server's password: a program of the user's own choice
+// only for a role that may change the server settings, which holds it anyway.
+bool mayChooseAnyTool()
+{
+    return AppContext::instance()->hasPermission(kServerSettingsModule);
 }
 
 } // namespace
@@ -39,10 +50,14 @@ Backupdialog::Backupdialog(QWidget* parent)
     , ui(new Ui::Backupdialog)
 {
     ui->setupUi(this);
-    // A remembered tool that is gone (or a path from another system) gives way to the one on the PATH.
+    // A remembered tool that is gone (or a path from another system) gives way
+    // to the one on the PATH, as does any other for a role that may not choose one.
     const QString remembered = settings()->value(QStringLiteral("path_to_mysqldump")).toString();
-    const QString found = isDumpTool(remembered) ? QString() : dumpToolOnPath();
-    ui->lineMysqlDumpPath->setText(found.isEmpty() ? remembered : found);
+    const QStringList installed = installedDumpTools();
+    const bool keep = isDumpTool(remembered) && (mayChooseAnyTool() || installed.contains(remembered));
+    ui->lineMysqlDumpPath->setText(keep ? remembered : installed.value(0, remembered));
+    ui->lineMysqlDumpPath->setReadOnly(!mayChooseAnyTool());
+    ui->pushSelectExe->setVisible(mayChooseAnyTool());
     ui->lineEdit->setText(settings()->value(QStringLiteral("path_to_backup_folder")).toString());
     ui->pushButtonBackup->setEnabled(!ui->lineEdit->text().isEmpty());
 }
@@ -80,7 +95,7 @@ void Backupdialog::on_pushButtonSelect_clicked()
 void Backupdialog::on_pushButtonBackup_clicked()
 {
     const QString tool = ui->lineMysqlDumpPath->text().trimmed();
-    if (!isDumpTool(tool)) {
+    if (!isDumpTool(tool) || !(mayChooseAnyTool() || installedDumpTools().contains(tool))) {
         inform(tr("The dump tool \"%1\" is not a program that can be started. Please type or select the path of "
                   "mariadb-dump (or mysqldump).")
                    .arg(tool));

@@ -8,6 +8,8 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/errordialog.h"
 #include "foundation/reportparameterdialog.h"
+#include "foundation/logic/serverlogin.h"
+#include "foundation/serverloginprompt.h"
 #include "foundation/serversettingsdialog.h"
 
 #include <QLabel>
@@ -204,4 +206,24 @@ void ManageDatabases::on_pushMySqlServer_clicked()
 void ManageDatabases::on_pushButtonClose_clicked()
 {
     close();
+}
+
+DatabaseChange changeInventoryWithServerLogin(QWidget* parent)
+{
+    // Another inventory database brings other users, and one without an
+    // administrator lets its first one be made: only whoever may log in to the
+    // server chooses it, with that login.
+    ServerLogin typed;
+    if (!askServerLogin(parent, &typed))
+        return DatabaseChange::NotAsked;
+    typed.useForDatabases();
+    bool changed = false;
+    {
+        ManageDatabases databases(AppContext::instance()->mainWindow, true);
+        databases.setModal(true);
+        databases.exec();
+        changed = databases.inventoryDatabaseChanged;
+    }
+    ServerLogin::fromSettings().useForDatabases();
+    return changed ? DatabaseChange::Changed : DatabaseChange::Unchanged;
 }

@@ -40,3 +40,9 @@ private:
     // False while the lists are filled, so that filling selects nothing.
     bool listsLoaded = false;
 };
+
+// Asks for the database server's login and, when the server accepted it, opens
+// the dialog's change mode with that login to pick another inventory database;
+// the saved login is the database manager's again afterwards.
+enum class DatabaseChange { NotAsked, Unchanged, Changed };
+DatabaseChange changeInventoryWithServerLogin(QWidget* parent);

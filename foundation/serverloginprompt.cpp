@@ -8,15 +8,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-bool askServerLogin(QWidget* parent, ServerLogin* typed)
+bool askServerLogin(QWidget* parent, ServerLogin* typed, const QString& why)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("ServerLoginPrompt"));
     dialog.setWindowTitle(QCoreApplication::translate("ServerLoginPrompt", "Database Server Login"));
     auto* layout = new QFormLayout(&dialog);
-    auto* note = new QLabel(
-        QCoreApplication::translate("ServerLoginPrompt", "Changing the databases needs a login to the database server."),
-        &dialog);
+    const QString changing = QCoreApplication::translate("ServerLoginPrompt",
+                                                         "Changing the databases needs a login to the database server.");
+    auto* note = new QLabel(why.isEmpty() ? changing : why, &dialog);
     note->setWordWrap(true);
     layout->addRow(note);
     auto* user = new QLineEdit(&dialog);
@@ -37,10 +37,16 @@ bool askServerLogin(QWidget* parent, ServerLogin* typed)
     ServerLogin login = ServerLogin::fromSettings();
     login.user = user->text();
     login.password = password->text();
-    if (login.user.isEmpty() || !testServerLogin(login)) {
-        QMessageBox::warning(parent, QCoreApplication::translate("ServerLoginPrompt", "Database Server Login"),
-                             QCoreApplication::translate("ServerLoginPrompt",
-                                                         "The database server refused this login."));
+    const ServerReply reply = login.user.isEmpty() ? ServerReply::Refused : tryServerLogin(login);
+    if (reply != ServerReply::Accepted) {
+        QMessageBox::warning(
+            parent, QCoreApplication::translate("ServerLoginPrompt", "Database Server Login"),
+            reply == ServerReply::Refused
+                ? QCoreApplication::translate("ServerLoginPrompt", "The database server refused this login.")
+                : QCoreApplication::translate("ServerLoginPrompt",
+                                              "The database server at %1, port %2 can not be reached. Please make "
+                                              "sure it is running and the connection settings name it.")
+                      .arg(login.server, login.port));
         return false;
     }
     *typed = login;

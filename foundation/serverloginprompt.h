@@ -4,7 +4,9 @@
 
 class QWidget;
 
-// Asks for a login to the database server: typed, the stored one is never
-// offered. It is tried on the stored server's address and port; true when the
-// server accepted it, which *typed then holds. A refusal is told in a box.
-bool askServerLogin(QWidget* parent, ServerLogin* typed);
+// Asks for a login to the database server, saying why (`why`; by default that
+// changing the databases needs it): typed, the stored one is never offered. It
+// is tried on the stored server's address and port; true when the server
+// accepted it, which *typed then holds. A refusal, or a server that could not
+// be reached, is told in a box.
+bool askServerLogin(QWidget* parent, ServerLogin* typed, const QString& why = QString());

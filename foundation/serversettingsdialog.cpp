@@ -86,7 +86,7 @@ void ServerSettingsDialog::on_checkShowPassword_stateChanged(int state)
     ui->lineUserPassword->setEchoMode(state == Qt::Checked ? QLineEdit::Normal : QLineEdit::Password);
 }
 
-void ServerSettingsDialog::on_pushButtonTest_clicked()
+bool ServerSettingsDialog::typedLoginConnects()
 {
     Progress busy(AppContext::instance()->mainWindow, tr("Connecting to database..."));
     busy.show();
@@ -94,8 +94,12 @@ void ServerSettingsDialog::on_pushButtonTest_clicked()
     const bool connected = testServerLogin(typedLogin());
     processPendingEvents(2);
     busy.close();
+    return connected;
+}
 
-    if (connected)
+void ServerSettingsDialog::on_pushButtonTest_clicked()
+{
+    if (typedLoginConnects())
         QMessageBox::information(this, tr("Server Connection"), tr("Connection to server SUCCEEDED!"));
     else
         QMessageBox::information(this, tr("Server Connection"),
@@ -104,6 +108,14 @@ void ServerSettingsDialog::on_pushButtonTest_clicked()
 
 void ServerSettingsDialog::on_pushButtonSave_clicked()
 {
+    // The saved login opens the shop's databases: only one that connects
+    // replaces it, whoever types it.
+    if (!typedLoginConnects()) {
+        QMessageBox::warning(this, tr("Server Connection"),
+                             tr("Connection to server FAILED! with these settings, and they were not saved. Please "
+                                "check all parameters."));
+        return;
+    }
     serverChanged = saveServerLogin(typedLogin(), savedLogin);
     close();
 }

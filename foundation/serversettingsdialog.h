@@ -28,6 +28,8 @@ private slots:
 
 private:
     ServerLogin typedLogin() const;
+    // Tests the typed login behind a busy box.
+    bool typedLoginConnects();
 
     Ui::ServerSettingsDialog* ui;
     ServerLogin savedLogin;

@@ -306,6 +306,9 @@ void CPOS::emailToCustomer(bool invoice)
     processEventsWithoutInput(1);
     busy.setText(tr("Launching email client..."));
     processEventsWithoutInput(2);
-    composeEmailDraft(selectedCustomer.email, QString(), email.subject, email.body, email.attachmentPath);
+    QString refusal;
+    composeEmailDraft(selectedCustomer.email, QString(), email.subject, email.body, email.attachmentPath, &refusal);
     busy.hide();
+    if (!refusal.isEmpty())
+        showStatus(refusal, true);
 }

@@ -7,6 +7,7 @@
 #include "inventory/editorsupport.h"
 #include "inventory/managecategories.h"
 #include "purchasing/logic/expensestore.h"
+#include "shell/logic/permissionmodule.h"
 
 #include <QLocale>
 #include <QMessageBox>
@@ -21,6 +22,7 @@ AddEditExpenseDialog::AddEditExpenseDialog(QWidget* parent)
     , ui(new Ui::AddEditExpenseDialog)
 {
     ui->setupUi(this);
+    requireModule(EXPENSE_MANAGEMENT);
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     QSettings* settings = AppContext::instance()->settings;
     decimalPlaces = settings->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toString();
@@ -39,6 +41,11 @@ AddEditExpenseDialog::AddEditExpenseDialog(QWidget* parent)
 AddEditExpenseDialog::~AddEditExpenseDialog()
 {
     delete ui;
+}
+
+bool AddEditExpenseDialog::userMayBook()
+{
+    return AppContext::instance()->hasPermission(EXPENSE_MANAGEMENT);
 }
 
 bool AddEditExpenseDialog::setExpense(const QString& description, QString amount, const QString& categoryName,

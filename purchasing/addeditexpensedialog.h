@@ -23,6 +23,8 @@ public:
     explicit AddEditExpenseDialog(QWidget* parent);
     ~AddEditExpenseDialog() override;
 
+    // The user's role may book expenses (the dialog opens only for such a role).
+    static bool userMayBook();
     // Pre-fills a new expense under the named category, created when it does not
     // exist. False, after telling the user, when the category can be neither
     // found nor created: the dialog is then left unfilled.

@@ -482,6 +482,10 @@ void AddEditPurchaseOrder::on_comboStatus_currentTextChanged(const QString& text
             currentStatus = text;
             return;
         }
+    } else if (text == statusText(PoSent) && !AddEditExpenseDialog::userMayBook()) {
+        QMessageBox::information(this, tr("Purchase Order Expense"),
+                                 tr("The purchase order is sent, but its total was not booked as an expense: your "
+                                    "role may not use Expenses. Please ask a user with Expenses to add it."));
     } else if (text == statusText(PoSent)) {
         tip("err_msg_26", tr("Purchase Order Expense"),
             tr("<p>This purchase order total will be added to expenses. In the next step expense dialog will be shown "

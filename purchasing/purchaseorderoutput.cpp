@@ -58,9 +58,12 @@ void PurchaseOrderOutput::sendEmail(QWidget* progressParent)
     processEventsWithoutInput();
     busy.setText(tr("Launching email client..."));
     processEventsWithoutInput(2);
+    QString refusal;
     composeEmailDraft(printout.vendorEmail, QString(), purchaseOrderEmailSubject(printout.orderNumber),
-                      purchaseOrderEmailBody(path), path);
+                      purchaseOrderEmailBody(path), path, &refusal);
     busy.close();
+    if (!refusal.isEmpty())
+        QMessageBox::warning(progressParent, tr("E-mail"), refusal);
 }
 
 void PurchaseOrderOutput::setValue(int& recNo, QString& paramName, QVariant& paramValue, int /*reportPage*/)

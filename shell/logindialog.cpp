@@ -11,10 +11,57 @@
 #include "shell/logic/loginqueries.h"
 #include "shell/securityquestions.h"
 
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QShortcut>
+
+namespace {
+
+struct NewAdministratorPassword
+{
+    QString loginName;
+    QString password;
+    QString repeated;
+};
+
+// Asks which ADMINISTRATOR user gets which new password; false when cancelled.
+bool askAdministratorPassword(QWidget* parent, NewAdministratorPassword* typed)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("AdministratorPasswordPrompt"));
+    dialog.setWindowTitle(LoginDialog::tr("Set Administrator Password"));
+    dialog.setMinimumWidth(420);
+    auto* layout = new QFormLayout(&dialog);
+    auto* note = new QLabel(LoginDialog::tr("The ADMINISTRATOR user's login name, and the new password twice."),
+                            &dialog);
+    note->setWordWrap(true);
+    layout->addRow(note);
+    const auto field = [&dialog, layout](const char* name, const QString& caption, bool secret) {
+        auto* edit = new QLineEdit(&dialog);
+        edit->setObjectName(QLatin1String(name));
+        if (secret)
+            edit->setEchoMode(QLineEdit::Password);
+        layout->addRow(caption, edit);
+        return edit;
+    };
+    QLineEdit* login = field("lineLoginName", LoginDialog::tr("Login Name"), false);
+    QLineEdit* password = field("linePassword", LoginDialog::tr("Password"), true);
+    QLineEdit* repeated = field("lineRepeatPassword", LoginDialog::tr("Repeat Password"), true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    login->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *typed = {login->text(), password->text(), repeated->text()};
+    return true;
+}
+
+} // namespace
 
 LoginDialog::LoginDialog(QWidget* parent)
     : TillvaneDialog(parent)
@@ -94,23 +141,51 @@ void LoginDialog::on_pushHelp_clicked()
 
 void LoginDialog::on_pushChangeDB_clicked()
 {
-    // Another inventory database brings other users, and one without an
-    // administrator lets its first one be made: only whoever may log in to the
-    // server chooses it, with that login.
-    ServerLogin typed;
-    if (!askServerLogin(this, &typed))
+    if (changeInventoryWithServerLogin(this) == DatabaseChange::NotAsked)
         return;
-    typed.useForDatabases();
-    {
-        ManageDatabases databases(AppContext::instance()->mainWindow, true);
-        databases.setModal(true);
-        databases.exec();
-    }
-    ServerLogin::fromSettings().useForDatabases();
     // The main window starts over under whatever databases are active now.
     loginResult->roleName = QStringLiteral("DB_CHANGED");
     loginResult->cancelled = false;
     close();
+}
+
+void LoginDialog::on_pushAdministratorPassword_clicked()
+{
+    ServerLogin server;
+    if (!askServerLogin(this, &server,
+                        tr("Setting an ADMINISTRATOR user's password needs a login to the database server that may "
+                           "write the inventory database.")))
+        return;
+    NewAdministratorPassword typed;
+    if (!askAdministratorPassword(this, &typed))
+        return;
+    if (typed.loginName.isEmpty() || typed.password.isEmpty()) {
+        QMessageBox::warning(this, tr("Error"), tr("No data provided. Please enter valid data."));
+        return;
+    }
+    if (typed.password != typed.repeated) {
+        QMessageBox::warning(this, tr("Error"),
+                             tr("Password does not match with the 'Repeat Password'. Please double check the value."));
+        return;
+    }
+    switch (LoginQueries::setAdministratorPassword(server, typed.loginName, typed.password)) {
+    case LoginQueries::AdministratorPassword::Set:
+        QMessageBox::information(this, tr("Set Administrator Password"),
+                                 tr("The new password is set. Please log in with it."));
+        ui->editUserName->setText(typed.loginName);
+        ui->editPassword->setFocus();
+        break;
+    case LoginQueries::AdministratorPassword::NoSuchAdministrator:
+        QMessageBox::warning(this, tr("Set Administrator Password"),
+                             tr("The inventory database has no ADMINISTRATOR user of this login name. Nothing was "
+                                "changed."));
+        break;
+    case LoginQueries::AdministratorPassword::Refused:
+        QMessageBox::warning(this, tr("Set Administrator Password"),
+                             tr("This login to the database server may not write the inventory database. Nothing "
+                                "was changed."));
+        break;
+    }
 }
 
 void LoginDialog::on_Password_Forgot_Clicked(QString link)

@@ -29,6 +29,9 @@ private slots:
     void on_pushButtonEditConnection_clicked();
     void on_pushHelp_clicked();
     void on_pushChangeDB_clicked();
+    // The way back in for a shop whose administrators' passwords could not be
+    // carried over: with the database server's login.
+    void on_pushAdministratorPassword_clicked();
     void on_CtrlB();
 
 private:

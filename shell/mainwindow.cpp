@@ -5,6 +5,7 @@
 #include "foundation/backupdialog.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
+#include "foundation/logic/databaseadministration.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/errordialog.h"
 #include "foundation/logic/messagesettings.h"
@@ -13,6 +14,7 @@
 #include "foundation/modulegate.h"
 #include "foundation/placeholdertint.h"
 #include "foundation/logic/serverlogin.h"
+#include "foundation/serverloginprompt.h"
 #include "foundation/serversettingsdialog.h"
 #include "inventory/addeditproductdialog.h"
 #include "inventory/caddnewitemsbatch.h"
@@ -64,6 +66,9 @@ namespace {
 
 using Slot = void (MainWindow::*)();
 const int NO_MODULE = -1;
+// The settings key naming an inventory database that has just got its first
+// administrator: its till opens after an administrator's login only.
+const char kSalesAwaitAdministrator[] = "SALES_AWAIT_ADMINISTRATOR";
 
 // Central screens. A row whose create is null opens the not-available notice; to
 // wire a screen, give its row a create function.
@@ -740,6 +745,7 @@ void MainWindow::lockUi()
                         ui->menuPurchase})
         menu->setEnabled(false);
     ui->actionLogin->setEnabled(true);
+    ui->actionChange_Database->setEnabled(true);
     for (QAction* action : {ui->actionLogout, ui->actionLanuch_POS, ui->actionHome, ui->actionManage_Users,
                             ui->actionManage_Roles})
         action->setEnabled(false);
@@ -772,6 +778,7 @@ void MainWindow::toggleLoginActions()
 {
     const bool loggingIn = ui->actionLogin->isEnabled();
     ui->actionLogin->setEnabled(!loggingIn);
+    ui->actionChange_Database->setEnabled(!loggingIn);
     ui->actionLanuch_POS->setEnabled(loggingIn);
     ui->actionLogout->setEnabled(loggingIn);
 }
@@ -798,18 +805,54 @@ void MainWindow::startUp()
 
 void MainWindow::runFirstStart()
 {
-    std::unique_ptr<Progress> busy = showBusy(tr("Initializing settings..."));
     // Stored before the settings dialog shows, so a crash there does not repeat it.
     AppContext::instance()->settings->setValue(QStringLiteral("FIRST_TIME_START"), 0);
+    // Settings that start afresh beside a shop's databases are no new shop: its
+    // settings are opened only to someone the server trusts, others log in.
+    if (serverMayHoldShop()) {
+        ServerLogin typed;
+        if (!askServerLogin(this, &typed,
+                            tr("The settings of this computer start afresh, but the database server holds the "
+                               "databases of a shop. The first start's settings need a login to the database server; "
+                               "without it, please log in as a user of the shop.")))
+            return;
+    }
+    QMessageBox::information(this, tr("First Start"),
+                             tr("Welcome to Tillvane Network. This is its first start on this computer.\n\nThe "
+                                "settings open now at the database server's page: enter the server's address and "
+                                "login (Server Connection...), then create or choose the inventory and sales "
+                                "databases (Manage Databases...). The other settings can wait.\n\nAfter that, the "
+                                "program asks for its first ADMINISTRATOR user, who then logs in."));
+    std::unique_ptr<Progress> busy = showBusy(tr("Initializing settings..."));
     // A new shop has no user yet: its owner creates the databases from this
     // dialog's server page, which a role without database management refuses.
     AppContext::instance()->loginName = QStringLiteral("NO LOGGED IN USER");
     AppContext::instance()->roleName = QStringLiteral("ADMINISTRATOR");
-    SettingsDialog dialog(this);
-    dialog.setModal(true);
-    busy->hide();
-    dialog.exec();
+    {
+        SettingsDialog dialog(this);
+        dialog.setCurrentPage(SettingsDialog::MYSQL_SERVER);
+        dialog.setModal(true);
+        busy->hide();
+        dialog.exec();
+    }
+    AppContext::instance()->roleName.clear();
     applyThemeFromSettings();
+}
+
+InventoryOnServer MainWindow::savedServerHolds(const QString& except)
+{
+    // Nothing saved is a new shop; a login with a part gone (the settings
+    // edited) can not tell.
+    const ServerLogin saved = ServerLogin::fromSettings();
+    if (!saved.complete())
+        return saved == ServerLogin() ? InventoryOnServer::None : InventoryOnServer::Unknown;
+    saved.useForDatabases();
+    return inventoryDatabasesOnServer(except);
+}
+
+bool MainWindow::serverMayHoldShop(const QString& except)
+{
+    return savedServerHolds(except) != InventoryOnServer::None;
 }
 
 void MainWindow::unlockWithoutLogin()
@@ -821,6 +864,44 @@ void MainWindow::unlockWithoutLogin()
     toggleLoginActions();
 }
 
+void MainWindow::noInventoryChosen()
+{
+    // No database is asked for while none is chosen: no box about one that does not exist.
+    const InventoryOnServer held = savedServerHolds();
+    if (held == InventoryOnServer::None) {
+        // A new shop: its owner creates the databases before anyone can log in.
+        QMessageBox::information(this, tr("Login/Logout"),
+                                 tr("No Inventory Database Active. Please Create a new database, or select already "
+                                    "existing database from \"Databases\" option"),
+                                 QMessageBox::Ok);
+        unlockWithoutLogin();
+        return;
+    }
+    if (held == InventoryOnServer::Unknown) {
+        const ServerLogin saved = ServerLogin::fromSettings();
+        QMessageBox::warning(this, tr("Login/Logout"),
+                             tr("No inventory database is chosen on this computer, and the database server at %1, "
+                                "port %2 can not be reached. Please make sure it is running, or correct the "
+                                "connection settings.")
+                                 .arg(saved.server, saved.port));
+        ServerSettingsDialog dialog(this);
+        dialog.setModal(true);
+        dialog.exec();
+        return;
+    }
+    QMessageBox::information(this, tr("Login/Logout"),
+                             tr("No inventory database is chosen on this computer, and the database server holds "
+                                "the databases of a shop. Please choose the inventory database with the database "
+                                "server's login."));
+    on_actionChange_Database_triggered();
+}
+
+void MainWindow::on_actionChange_Database_triggered()
+{
+    if (changeInventoryWithServerLogin(this) == DatabaseChange::Changed)
+        on_actionLogout_triggered();
+}
+
 void MainWindow::createFirstAdministrator()
 {
     // Whoever reaches a database without an administrator may create one and
@@ -828,13 +909,29 @@ void MainWindow::createFirstAdministrator()
     // the new administrator logs in like anyone.
     DatabaseManager::instance()->resetSalesConnection();
     setSalesDbStatus(false);
+    QSettings* settings = AppContext::instance()->settings;
+    const QString active = settings->value(QLatin1String(ACTIVE_INVENTORY_DB)).toString();
+    // Beside another inventory database, one without an administrator would let
+    // anyone at the till in: its first administrator is made only by someone
+    // the server trusts.
+    if (serverMayHoldShop(active)) {
+        ServerLogin typed;
+        if (!askServerLogin(this, &typed,
+                            tr("The inventory database %1 has no ADMINISTRATOR user, and the database server holds "
+                               "other inventory databases. Making its first ADMINISTRATOR user needs a login to the "
+                               "database server; \"Change Database...\" in the User menu chooses another one.")
+                                .arg(active)))
+            return;
+    }
     {
         ManageUsers users(this, ManageUsers::Mode::FirstAdministrator);
         users.setModal(true);
         users.exec();
     }
-    if (LoginQueries::administratorCount() > 0)
-        on_actionLogin_triggered();
+    if (LoginQueries::administratorCount() == 0)
+        return;
+    settings->setValue(QLatin1String(kSalesAwaitAdministrator), active);
+    on_actionLogin_triggered();
 }
 
 void MainWindow::on_actionLogin_triggered()
@@ -848,21 +945,16 @@ void MainWindow::on_actionLogin_triggered()
         dialog.exec();
     }
 
-    DatabaseManager* databases = DatabaseManager::instance();
-    databases->inventoryQuery();
-    // A chosen inventory database that cannot be reached or read opens no session:
-    // the login dialog's Edit Connection and Change DB are the way to repair it.
-    const bool chosen =
-        !AppContext::instance()->settings->value(QLatin1String(ACTIVE_INVENTORY_DB)).toString().isEmpty();
-    if (!databases->inventoryOpen && !chosen) {
-        QMessageBox::information(this, tr("Login/Logout"),
-                                 tr("No Inventory Database Active. Please Create a new database, or select already "
-                                    "existing database from \"Databases\" option"),
-                                 QMessageBox::Ok);
-        unlockWithoutLogin();
+    QSettings* settings = AppContext::instance()->settings;
+    const QString active = settings->value(QLatin1String(ACTIVE_INVENTORY_DB)).toString();
+    if (active.isEmpty()) {
+        noInventoryChosen();
         return;
     }
-
+    // A chosen inventory database that cannot be reached or read opens no session:
+    // the login dialog's Edit Connection and Change DB are the way to repair it.
+    DatabaseManager* databases = DatabaseManager::instance();
+    databases->inventoryQuery();
     if (databases->inventoryOpen && LoginQueries::administratorCount() == 0) {
         ErrorDialog tip(QStringLiteral("err_msg_5"), tr("Login/Logout"),
                         tr("<p>Login is disabled at the moment as no <b>'ADMINISTRATOR'</b> user exists. Please add "
@@ -875,8 +967,10 @@ void MainWindow::on_actionLogin_triggered()
 
     // The sales database is opened on first use, which used to come only after the
     // login: its button kept the form's "OFF" at the login screen while the
-    // database worked. An active one is opened now, and the button shows the state.
-    if (!AppContext::instance()->settings->value(QLatin1String(ACTIVE_SALES_DB)).toString().isEmpty())
+    // database worked. An active one is opened now, and the button shows the state;
+    // after a first administrator was made, only once an administrator logged in.
+    const bool salesAwait = settings->value(QLatin1String(kSalesAwaitAdministrator)).toString() == active;
+    if (!salesAwait && !settings->value(QLatin1String(ACTIVE_SALES_DB)).toString().isEmpty())
         databases->salesQuery();
     setSalesDbStatus(databases->salesOpen);
 
@@ -890,6 +984,15 @@ void MainWindow::on_actionLogin_triggered()
     if (result.roleName == QLatin1String("DB_CHANGED")) {
         on_actionLogout_triggered();
         return;
+    }
+    if (salesAwait) {
+        if (result.roleName != QLatin1String("ADMINISTRATOR")) {
+            QMessageBox::information(this, tr("Login/Logout"),
+                                     tr("This inventory database has just got its first ADMINISTRATOR user: the "
+                                        "program opens after that ADMINISTRATOR has logged in once."));
+            return;
+        }
+        settings->remove(QLatin1String(kSalesAwaitAdministrator));
     }
     AppContext* context = AppContext::instance();
     context->roleName = result.roleName;

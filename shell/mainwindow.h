@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/logic/databaseadministration.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -110,6 +112,8 @@ public slots:
     void on_actionAbout_triggered();
 
     void on_actionLogin_triggered();
+    // While locked: another inventory database, chosen with the database server's login.
+    void on_actionChange_Database_triggered();
     void on_actionLogout_triggered();
     void on_actionExit_triggered();
 
@@ -141,6 +145,14 @@ private:
     void applyThemeFromSettings();
     void lockUi();
     void unlockWithoutLogin();
+    // The start without a chosen inventory database: a new shop's owner gets in
+    // to create one, anyone else chooses one with the server's login.
+    void noInventoryChosen();
+    // Whether the saved login's server holds an inventory database of this
+    // program other than `except`: None without a saved login, Unknown when the
+    // server can not be reached or the login lacks a part.
+    InventoryOnServer savedServerHolds(const QString& except = QString());
+    bool serverMayHoldShop(const QString& except = QString());
     void createFirstAdministrator();
     void runFirstStart();
     QList<QPushButton*> moduleButtons() const;

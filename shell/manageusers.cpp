@@ -67,8 +67,10 @@ ManageUsers::ManageUsers(QMainWindow* parent, Mode mode)
     rolesModel->setTable(QStringLiteral("tblRoles"));
     ui->comboRole->setModel(rolesModel);
     ui->comboRole->setModelColumn(rolesModel->fieldIndex(QStringLiteral("NAME")));
-    ui->comboRole->setCurrentIndex(-1);
+    // Cleared once the roles are there (the box selects the first role a model
+    // brings): a new user gets no role, let alone ADMINISTRATOR, unless chosen.
     rolesModel->select();
+    ui->comboRole->setCurrentIndex(-1);
     ui->tableView->resizeColumnsToContents();
     if (mode == Mode::FirstAdministrator)
         limitToFirstAdministrator();
@@ -198,20 +200,30 @@ void ManageUsers::on_pushButtonAdd_clicked()
         usersModel->select();
         return;
     }
-    ErrorDialog tip(QStringLiteral("err_msg_29"), tr("User Role"),
-                    tr("<p>You can change the assigned permissions of this role by clicking on <b>'Roles & "
-                       "Permissions Management'</b> button.</p> <p>This user will have access to only permitted "
-                       "modules assigned to this user role. Users with the <b>'ADMINISTRATOR'</b> role, or any other "
-                       "user with Role Management permission can change permissions. </p><p>Please also set the "
-                       "password recovery questions and answers for the ADMINISTRATOR user. In case you forget the "
-                       "password of ADMINISTRATOR user, you would be able to reset. For all other users "
-                       "ADMINISTRATOR user can reset their passwords.</p>"),
-                    AppContext::instance()->mainWindow, false, true);
-    tip.exec();
+    showAddedTip();
     if (mode == Mode::FirstAdministrator)
         close();
     else
         reload();
+}
+
+void ManageUsers::showAddedTip()
+{
+    // The first administrator's editor shows none of the buttons the users' tip names.
+    const QString text = mode == Mode::FirstAdministrator
+        ? tr("<p>Log in as this ADMINISTRATOR user now.</p><p>Then please set the password recovery questions and "
+             "answers of this user in <b>Users</b>: select the user and press <b>'Edit Password Recovery "
+             "Questions...'</b>. In case you forget the password of the ADMINISTRATOR user, you would be able to "
+             "reset it. For all other users ADMINISTRATOR user can reset their passwords.</p>")
+        : tr("<p>You can change the assigned permissions of this role by clicking on <b>'Roles & Permissions "
+             "Management'</b> button.</p> <p>This user will have access to only permitted modules assigned to this "
+             "user role. Users with the <b>'ADMINISTRATOR'</b> role, or any other user with Role Management "
+             "permission can change permissions. </p><p>Please also set the password recovery questions and answers "
+             "for the ADMINISTRATOR user. In case you forget the password of ADMINISTRATOR user, you would be able to "
+             "reset. For all other users ADMINISTRATOR user can reset their passwords.</p>");
+    ErrorDialog tip(QStringLiteral("err_msg_29"), tr("User Role"), text, AppContext::instance()->mainWindow, false,
+                    true);
+    tip.exec();
 }
 
 void ManageUsers::OnPushButtonUpdateClicked()

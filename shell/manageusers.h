@@ -44,6 +44,7 @@ private:
     bool administratorChosen() const;
     bool passwordsDiffer();
     void noteAdministratorPassword();
+    void showAddedTip();
     void clearInput();
     void reload();
     void limitToFirstAdministrator();

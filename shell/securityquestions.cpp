@@ -82,7 +82,13 @@ void SecurityQuestions::storeAnswers()
 
 void SecurityQuestions::verifyAnswers()
 {
-    verified = RecoveryAnswers(userId).verify(answers());
+    const RecoveryAnswers stored(userId);
+    if (const int wait = stored.secondsToWait()) {
+        QMessageBox::warning(this, tr("Security Questions"),
+                             tr("Too many wrong answers. Please try again in %1 s.").arg(wait));
+        return;
+    }
+    verified = stored.verify(answers());
     if (verified) {
         QMessageBox::information(this, tr("Security Questions"),
                                  tr("Verified successfully. Now you will be logged into the system, and from Users "

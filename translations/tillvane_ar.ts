@@ -1231,6 +1231,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The low stock value must be a whole number, such as 5.</source>
         <translation>يجب أن تكون قيمة المخزون المنخفض عددًا صحيحًا، مثل 5.</translation>
     </message>
+    <message>
+        <source>The purchase order is sent, but its total was not booked as an expense: your role may not use Expenses. Please ask a user with Expenses to add it.</source>
+        <translation>أُرسل أمر الشراء، لكن إجماليه لم يُسجَّل كمصروف: دورك لا يسمح باستخدام المصروفات. يرجى أن يضيفه مستخدم لديه المصروفات.</translation>
+    </message>
 </context>
 <context>
     <name>AppContext</name>
@@ -1336,6 +1340,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Backup FAILED. These databases were not saved:</source>
         <translation>فشل النسخ الاحتياطي. لم تُحفظ قواعد البيانات التالية:</translation>
+    </message>
+    <message>
+        <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
+        <translation>تعذّر إنشاء ملف النسخ الاحتياطي &quot;%1&quot; جديدًا (يوجد ملف بهذا الاسم، أو لا يمكن الكتابة في المجلد). يرجى المحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -4346,8 +4354,8 @@ MODE</source>
         <translation>تمت ترقية قاعدة بيانات المخزون الرئيسية بنجاح. أضفنا حقل حالة الدفع إلى أمر الشراء. يرجى مراجعة أوامر الشراء وتحديث حقلي حالة الدفع والمبلغ المدفوع فيها. </translation>
     </message>
     <message>
-        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
-        <translation>تعذّر نقل كلمات مرور هؤلاء المستخدمين: %1. لن يتمكنوا من تسجيل الدخول حتى يعيّن مستخدم ADMINISTRATOR كلمة مرور جديدة لكل منهم في مربع حوار المستخدمين.</translation>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
+        <translation>تعذّر نقل كلمات مرور هؤلاء المستخدمين: %1. لا يمكنهم تسجيل الدخول حتى يعيّن مستخدم ADMINISTRATOR كلمة مرور جديدة لكل منهم في نافذة المستخدمين. يمكن تعيين كلمة مرور مستخدم ADMINISTRATOR من شاشة تسجيل الدخول (&quot;تعيين كلمة مرور المدير...&quot;) لمن يكتب بيانات دخول إلى خادم قواعد البيانات يُسمح لها بالكتابة في قاعدة البيانات هذه.</translation>
     </message>
 </context>
 <context>
@@ -4355,6 +4363,13 @@ MODE</source>
     <message>
         <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
         <translation>لا يوجد سعر بدون ضريبة يعطي %1 مع ضريبة بنسبة %2 %: سيتم تحصيل %3.</translation>
+    </message>
+</context>
+<context>
+    <name>EmailDraft</name>
+    <message>
+        <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
+        <translation>لم تُجهَّز أي رسالة: العنوان أو الموضوع يحتوي على فاصل أسطر. يرجى تصحيح عنوان البريد الإلكتروني.</translation>
     </message>
 </context>
 <context>
@@ -5249,6 +5264,50 @@ MODE</source>
         <source>The users can not be read from the inventory database. Please check the database server</source>
         <translation>تعذّرت قراءة المستخدمين من قاعدة بيانات المخزون. يرجى التحقق من خادم قاعدة البيانات</translation>
     </message>
+    <message>
+        <source>Set Administrator Password...</source>
+        <translation>تعيين كلمة مرور المدير...</translation>
+    </message>
+    <message>
+        <source>Set Administrator Password</source>
+        <translation>تعيين كلمة مرور المدير</translation>
+    </message>
+    <message>
+        <source>The ADMINISTRATOR user&apos;s login name, and the new password twice.</source>
+        <translation>اسم دخول مستخدم ADMINISTRATOR، وكلمة المرور الجديدة مرتين.</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>اسم الدخول</translation>
+    </message>
+    <message>
+        <source>Repeat Password</source>
+        <translation>تكرار كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Setting an ADMINISTRATOR user&apos;s password needs a login to the database server that may write the inventory database.</source>
+        <translation>يتطلب تعيين كلمة مرور مستخدم ADMINISTRATOR بيانات دخول إلى خادم قواعد البيانات يُسمح لها بالكتابة في قاعدة بيانات المخزون.</translation>
+    </message>
+    <message>
+        <source>No data provided. Please enter valid data.</source>
+        <translation>لم يتم تقديم بيانات. يرجى إدخال بيانات صالحة.</translation>
+    </message>
+    <message>
+        <source>Password does not match with the &apos;Repeat Password&apos;. Please double check the value.</source>
+        <translation>كلمة المرور لا تطابق &apos;تكرار كلمة المرور&apos;. يرجى التحقق من القيمة.</translation>
+    </message>
+    <message>
+        <source>The new password is set. Please log in with it.</source>
+        <translation>تم تعيين كلمة المرور الجديدة. يرجى تسجيل الدخول بها.</translation>
+    </message>
+    <message>
+        <source>The inventory database has no ADMINISTRATOR user of this login name. Nothing was changed.</source>
+        <translation>لا يوجد في قاعدة بيانات المخزون مستخدم ADMINISTRATOR بهذا الاسم. لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>This login to the database server may not write the inventory database. Nothing was changed.</source>
+        <translation>بيانات الدخول هذه إلى خادم قواعد البيانات لا يُسمح لها بالكتابة في قاعدة بيانات المخزون. لم يتغير شيء.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5621,6 +5680,50 @@ STATUS : ON</source>
         <translation>قاعدة بيانات المبيعات
 
 الحالة : تعمل</translation>
+    </message>
+    <message>
+        <source>Change &amp;Database...</source>
+        <translation>تغيير &amp;قاعدة البيانات...</translation>
+    </message>
+    <message>
+        <source>Choose another inventory database with the database server&apos;s login</source>
+        <translation>اختيار قاعدة بيانات مخزون أخرى ببيانات الدخول إلى خادم قواعد البيانات</translation>
+    </message>
+    <message>
+        <source>The settings of this computer start afresh, but the database server holds the databases of a shop. The first start&apos;s settings need a login to the database server; without it, please log in as a user of the shop.</source>
+        <translation>إعدادات هذا الحاسوب تبدأ من جديد، لكن خادم قواعد البيانات يحتوي على قواعد بيانات متجر. تتطلب إعدادات التشغيل الأول بيانات دخول إلى خادم قواعد البيانات؛ وبدونها يرجى تسجيل الدخول كمستخدم للمتجر.</translation>
+    </message>
+    <message>
+        <source>First Start</source>
+        <translation>التشغيل الأول</translation>
+    </message>
+    <message>
+        <source>Welcome to Tillvane Network. This is its first start on this computer.
+
+The settings open now at the database server&apos;s page: enter the server&apos;s address and login (Server Connection...), then create or choose the inventory and sales databases (Manage Databases...). The other settings can wait.
+
+After that, the program asks for its first ADMINISTRATOR user, who then logs in.</source>
+        <translation>مرحبًا بك في Tillvane Network. هذا هو تشغيله الأول على هذا الحاسوب.
+
+تُفتح الإعدادات الآن على صفحة خادم قواعد البيانات: أدخل عنوان الخادم وبيانات الدخول (الاتصال بالخادم...)، ثم أنشئ أو اختر قاعدتي بيانات المخزون والمبيعات (إدارة قواعد البيانات...). يمكن لبقية الإعدادات أن تنتظر.
+
+بعد ذلك يطلب البرنامج أول مستخدم ADMINISTRATOR له، الذي يسجّل الدخول بعدها.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server at %1, port %2 can not be reached. Please make sure it is running, or correct the connection settings.</source>
+        <translation>لم تُختر قاعدة بيانات مخزون على هذا الحاسوب، وخادم قواعد البيانات %1، المنفذ %2 غير قابل للوصول. يرجى التأكد من أنه يعمل، أو تصحيح إعدادات الاتصال.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server holds the databases of a shop. Please choose the inventory database with the database server&apos;s login.</source>
+        <translation>لم تُختر قاعدة بيانات مخزون على هذا الحاسوب، وخادم قواعد البيانات يحتوي على قواعد بيانات متجر. يرجى اختيار قاعدة بيانات المخزون ببيانات الدخول إلى خادم قواعد البيانات.</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>قاعدة بيانات المخزون %1 ليس فيها مستخدم ADMINISTRATOR، وخادم قواعد البيانات يحتوي على قواعد بيانات مخزون أخرى. يتطلب إنشاء أول مستخدم ADMINISTRATOR لها بيانات دخول إلى خادم قواعد البيانات؛ و&quot;تغيير قاعدة البيانات...&quot; في قائمة المستخدم يختار غيرها.</translation>
+    </message>
+    <message>
+        <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
+        <translation>حصلت قاعدة بيانات المخزون هذه للتو على أول مستخدم ADMINISTRATOR: يُفتح البرنامج بعد أن يسجّل ذلك ADMINISTRATOR الدخول مرة واحدة.</translation>
     </message>
 </context>
 <context>
@@ -6347,6 +6450,10 @@ answers for this user.</source>
     <message>
         <source>Please select the user first from the above table. The  user must be of ADMINISTRATOR type. You can set recovery questions only for ADMINISTRATOR type user, While ADMINISTRATOR type user can set password for all other users.</source>
         <translation>يرجى اختيار المستخدم أولًا من الجدول أعلاه. يجب أن يكون المستخدم من نوع ADMINISTRATOR. يمكنك تعيين أسئلة الاستعادة لمستخدم من نوع ADMINISTRATOR فقط، بينما يمكن لمستخدم ADMINISTRATOR تعيين كلمة المرور لجميع المستخدمين الآخرين.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;سجّل الدخول الآن بصفتك مستخدم ADMINISTRATOR هذا.&lt;/p&gt;&lt;p&gt;ثم يرجى تعيين أسئلة وأجوبة استعادة كلمة المرور لهذا المستخدم في &lt;b&gt;المستخدمون&lt;/b&gt;: اختر المستخدم واضغط &lt;b&gt;&apos;تحرير أسئلة استعادة كلمة المرور...&apos;&lt;/b&gt;. إذا نسيت كلمة مرور مستخدم ADMINISTRATOR فستتمكن من إعادة تعيينها. أما بقية المستخدمين فيمكن لمستخدم ADMINISTRATOR إعادة تعيين كلمات مرورهم.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -7699,6 +7806,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Launching email client...</source>
         <translation>جارٍ تشغيل برنامج البريد الإلكتروني...</translation>
     </message>
+    <message>
+        <source>E-mail</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -8934,6 +9045,10 @@ Do you want to open the log file now?</source>
         <source>Not verified successfully. Please try again.</source>
         <translation>لم يتم التحقق بنجاح. يرجى المحاولة مرة أخرى.</translation>
     </message>
+    <message>
+        <source>Too many wrong answers. Please try again in %1 s.</source>
+        <translation>إجابات خاطئة كثيرة. يرجى المحاولة مرة أخرى بعد %1 ث.</translation>
+    </message>
 </context>
 <context>
     <name>Selector</name>
@@ -8975,6 +9090,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>The database server refused this login.</source>
         <translation>رفض خادم قاعدة البيانات تسجيل الدخول هذا.</translation>
+    </message>
+    <message>
+        <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
+        <translation>خادم قواعد البيانات %1، المنفذ %2 غير قابل للوصول. يرجى التأكد من أنه يعمل وأن إعدادات الاتصال تشير إليه.</translation>
     </message>
 </context>
 <context>
@@ -9062,6 +9181,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>Connection to server FAILED!. Please check all parameters.</source>
         <translation>فشل الاتصال بالخادم! يرجى التحقق من جميع المعايير.</translation>
+    </message>
+    <message>
+        <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
+        <translation>فشل الاتصال بالخادم! بهذه الإعدادات، ولم تُحفظ. يرجى التحقق من جميع المعاملات.</translation>
     </message>
 </context>
 <context>

@@ -1231,6 +1231,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The low stock value must be a whole number, such as 5.</source>
         <translation>কম স্টকের মান পূর্ণসংখ্যা হতে হবে, যেমন 5।</translation>
     </message>
+    <message>
+        <source>The purchase order is sent, but its total was not booked as an expense: your role may not use Expenses. Please ask a user with Expenses to add it.</source>
+        <translation>ক্রয় আদেশ পাঠানো হয়েছে, কিন্তু এর মোট খরচ হিসেবে লেখা হয়নি: আপনার ভূমিকা খরচ ব্যবহার করতে পারে না। অনুগ্রহ করে খরচের অনুমতি আছে এমন ব্যবহারকারীকে এটি যোগ করতে বলুন।</translation>
+    </message>
 </context>
 <context>
     <name>AppContext</name>
@@ -1336,6 +1340,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Backup FAILED. These databases were not saved:</source>
         <translation>ব্যাকআপ ব্যর্থ। এই ডেটাবেসগুলো সংরক্ষিত হয়নি:</translation>
+    </message>
+    <message>
+        <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
+        <translation>ব্যাকআপ ফাইল &quot;%1&quot; নতুন করে তৈরি করা যায়নি (এই নামের ফাইল আগেই আছে, অথবা ফোল্ডারে লেখা যায় না)। অনুগ্রহ করে আবার চেষ্টা করুন।</translation>
     </message>
 </context>
 <context>
@@ -4346,8 +4354,8 @@ MODE</source>
         <translation>আপনার প্রধান ইনভেন্টরি ডাটাবেস সফলভাবে আপগ্রেড হয়েছে। আমরা ক্রয় আদেশে পেমেন্টের অবস্থার ঘর যোগ করেছি। অনুগ্রহ করে আপনার ক্রয় আদেশগুলো পর্যালোচনা করে সেগুলোর পেমেন্টের অবস্থা ও পরিশোধিত পরিমাণের ঘর আপডেট করুন। </translation>
     </message>
     <message>
-        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
-        <translation>এই ব্যবহারকারীদের পাসওয়ার্ড স্থানান্তর করা যায়নি: %1। একজন ADMINISTRATOR ব্যবহারকারী ব্যবহারকারী ডায়ালগে তাদের প্রত্যেকের জন্য নতুন পাসওয়ার্ড সেট না করা পর্যন্ত তারা লগ ইন করতে পারবে না।</translation>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
+        <translation>এই ব্যবহারকারীদের পাসওয়ার্ড আনা যায়নি: %1। কোনো ADMINISTRATOR ব্যবহারকারী ব্যবহারকারী ডায়ালগে প্রত্যেকের নতুন পাসওয়ার্ড না দেওয়া পর্যন্ত তাঁরা লগ ইন করতে পারবেন না। ADMINISTRATOR ব্যবহারকারীর পাসওয়ার্ড লগইন পর্দায় (&quot;প্রশাসকের পাসওয়ার্ড নির্ধারণ...&quot;) সেই ব্যক্তি নির্ধারণ করতে পারেন যিনি এই ডেটাবেসে লিখতে পারে এমন ডেটাবেস সার্ভারের লগইন টাইপ করেন।</translation>
     </message>
 </context>
 <context>
@@ -4355,6 +4363,13 @@ MODE</source>
     <message>
         <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
         <translation>কর ছাড়া কোনো মূল্যই %2 % কর সহ %1 হয় না: %3 নেওয়া হবে।</translation>
+    </message>
+</context>
+<context>
+    <name>EmailDraft</name>
+    <message>
+        <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
+        <translation>কোনো ই-মেইল তৈরি হয়নি: ঠিকানা বা বিষয়ে লাইন ব্রেক আছে। অনুগ্রহ করে ই-মেইল ঠিকানা ঠিক করুন।</translation>
     </message>
 </context>
 <context>
@@ -5249,6 +5264,50 @@ MODE</source>
         <source>The users can not be read from the inventory database. Please check the database server</source>
         <translation>ইনভেন্টরি ডেটাবেস থেকে ব্যবহারকারীদের পড়া যাচ্ছে না। অনুগ্রহ করে ডেটাবেস সার্ভার পরীক্ষা করুন</translation>
     </message>
+    <message>
+        <source>Set Administrator Password...</source>
+        <translation>প্রশাসকের পাসওয়ার্ড নির্ধারণ...</translation>
+    </message>
+    <message>
+        <source>Set Administrator Password</source>
+        <translation>প্রশাসকের পাসওয়ার্ড নির্ধারণ</translation>
+    </message>
+    <message>
+        <source>The ADMINISTRATOR user&apos;s login name, and the new password twice.</source>
+        <translation>ADMINISTRATOR ব্যবহারকারীর লগইন নাম, এবং নতুন পাসওয়ার্ড দুবার।</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>লগইন নাম</translation>
+    </message>
+    <message>
+        <source>Repeat Password</source>
+        <translation>পাসওয়ার্ড আবার লিখুন</translation>
+    </message>
+    <message>
+        <source>Setting an ADMINISTRATOR user&apos;s password needs a login to the database server that may write the inventory database.</source>
+        <translation>ADMINISTRATOR ব্যবহারকারীর পাসওয়ার্ড নির্ধারণ করতে এমন ডেটাবেস সার্ভার লগইন দরকার যা ইনভেন্টরি ডেটাবেসে লিখতে পারে।</translation>
+    </message>
+    <message>
+        <source>No data provided. Please enter valid data.</source>
+        <translation>কোনো তথ্য দেওয়া হয়নি। অনুগ্রহ করে সঠিক তথ্য লিখুন।</translation>
+    </message>
+    <message>
+        <source>Password does not match with the &apos;Repeat Password&apos;. Please double check the value.</source>
+        <translation>পাসওয়ার্ড &apos;পাসওয়ার্ড আবার লিখুন&apos;-এর সাথে মেলেনি। অনুগ্রহ করে মানটি আবার যাচাই করুন।</translation>
+    </message>
+    <message>
+        <source>The new password is set. Please log in with it.</source>
+        <translation>নতুন পাসওয়ার্ড নির্ধারিত হয়েছে। অনুগ্রহ করে এটি দিয়ে লগ ইন করুন।</translation>
+    </message>
+    <message>
+        <source>The inventory database has no ADMINISTRATOR user of this login name. Nothing was changed.</source>
+        <translation>ইনভেন্টরি ডেটাবেসে এই লগইন নামের কোনো ADMINISTRATOR ব্যবহারকারী নেই। কিছুই বদলানো হয়নি।</translation>
+    </message>
+    <message>
+        <source>This login to the database server may not write the inventory database. Nothing was changed.</source>
+        <translation>এই ডেটাবেস সার্ভার লগইন ইনভেন্টরি ডেটাবেসে লিখতে পারে না। কিছুই বদলানো হয়নি।</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5621,6 +5680,50 @@ STATUS : ON</source>
         <translation>বিক্রয় ডাটাবেস
 
 অবস্থা : চালু</translation>
+    </message>
+    <message>
+        <source>Change &amp;Database...</source>
+        <translation>&amp;ডেটাবেস বদলান...</translation>
+    </message>
+    <message>
+        <source>Choose another inventory database with the database server&apos;s login</source>
+        <translation>ডেটাবেস সার্ভারের লগইন দিয়ে অন্য ইনভেন্টরি ডেটাবেস বেছে নিন</translation>
+    </message>
+    <message>
+        <source>The settings of this computer start afresh, but the database server holds the databases of a shop. The first start&apos;s settings need a login to the database server; without it, please log in as a user of the shop.</source>
+        <translation>এই কম্পিউটারের সেটিংস নতুন করে শুরু হচ্ছে, কিন্তু ডেটাবেস সার্ভারে একটি দোকানের ডেটাবেস আছে। প্রথম শুরুর সেটিংসের জন্য ডেটাবেস সার্ভারের লগইন দরকার; তা ছাড়া অনুগ্রহ করে দোকানের ব্যবহারকারী হিসেবে লগ ইন করুন।</translation>
+    </message>
+    <message>
+        <source>First Start</source>
+        <translation>প্রথম শুরু</translation>
+    </message>
+    <message>
+        <source>Welcome to Tillvane Network. This is its first start on this computer.
+
+The settings open now at the database server&apos;s page: enter the server&apos;s address and login (Server Connection...), then create or choose the inventory and sales databases (Manage Databases...). The other settings can wait.
+
+After that, the program asks for its first ADMINISTRATOR user, who then logs in.</source>
+        <translation>Tillvane Network-এ স্বাগতম। এই কম্পিউটারে এটি এর প্রথম শুরু।
+
+সেটিংস এখন ডেটাবেস সার্ভারের পাতায় খুলছে: সার্ভারের ঠিকানা ও লগইন দিন (সার্ভার সংযোগ...), তারপর ইনভেন্টরি ও বিক্রয় ডেটাবেস তৈরি করুন বা বেছে নিন (ডেটাবেস পরিচালনা...)। বাকি সেটিংস পরে করা যায়।
+
+এরপর প্রোগ্রাম তার প্রথম ADMINISTRATOR ব্যবহারকারী চায়, যিনি তারপর লগ ইন করেন।</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server at %1, port %2 can not be reached. Please make sure it is running, or correct the connection settings.</source>
+        <translation>এই কম্পিউটারে কোনো ইনভেন্টরি ডেটাবেস বেছে নেওয়া হয়নি, এবং ডেটাবেস সার্ভার %1, পোর্ট %2-এ পৌঁছানো যাচ্ছে না। অনুগ্রহ করে নিশ্চিত করুন এটি চলছে, অথবা সংযোগ সেটিংস ঠিক করুন।</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server holds the databases of a shop. Please choose the inventory database with the database server&apos;s login.</source>
+        <translation>এই কম্পিউটারে কোনো ইনভেন্টরি ডেটাবেস বেছে নেওয়া হয়নি, এবং ডেটাবেস সার্ভারে একটি দোকানের ডেটাবেস আছে। অনুগ্রহ করে ডেটাবেস সার্ভারের লগইন দিয়ে ইনভেন্টরি ডেটাবেস বেছে নিন।</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>ইনভেন্টরি ডেটাবেস %1-এ কোনো ADMINISTRATOR ব্যবহারকারী নেই, এবং ডেটাবেস সার্ভারে অন্য ইনভেন্টরি ডেটাবেস আছে। এর প্রথম ADMINISTRATOR ব্যবহারকারী তৈরি করতে ডেটাবেস সার্ভারের লগইন দরকার; ব্যবহারকারী মেনুর &quot;ডেটাবেস বদলান...&quot; অন্যটি বেছে নেয়।</translation>
+    </message>
+    <message>
+        <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
+        <translation>এই ইনভেন্টরি ডেটাবেস সবে তার প্রথম ADMINISTRATOR ব্যবহারকারী পেয়েছে: সেই ADMINISTRATOR একবার লগ ইন করার পরে প্রোগ্রাম খোলে।</translation>
     </message>
 </context>
 <context>
@@ -6343,6 +6446,10 @@ answers for this user.</source>
     <message>
         <source>Please select the user first from the above table. The  user must be of ADMINISTRATOR type. You can set recovery questions only for ADMINISTRATOR type user, While ADMINISTRATOR type user can set password for all other users.</source>
         <translation>অনুগ্রহ করে আগে উপরের টেবিল থেকে ব্যবহারকারী নির্বাচন করুন। ব্যবহারকারীকে ADMINISTRATOR ধরনের হতে হবে। পুনরুদ্ধারের প্রশ্ন শুধু ADMINISTRATOR ধরনের ব্যবহারকারীর জন্য সেট করা যায়, আর ADMINISTRATOR ধরনের ব্যবহারকারী অন্য সবার পাসওয়ার্ড সেট করতে পারেন।</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;এখন এই ADMINISTRATOR ব্যবহারকারী হিসেবে লগ ইন করুন।&lt;/p&gt;&lt;p&gt;তারপর অনুগ্রহ করে &lt;b&gt;ব্যবহারকারী&lt;/b&gt;-তে এই ব্যবহারকারীর পাসওয়ার্ড পুনরুদ্ধারের প্রশ্ন ও উত্তর নির্ধারণ করুন: ব্যবহারকারী বেছে নিয়ে &lt;b&gt;&apos;পাসওয়ার্ড পুনরুদ্ধারের প্রশ্ন সম্পাদনা...&apos;&lt;/b&gt; চাপুন। ADMINISTRATOR ব্যবহারকারীর পাসওয়ার্ড ভুলে গেলে আপনি তা রিসেট করতে পারবেন। অন্য সব ব্যবহারকারীর পাসওয়ার্ড ADMINISTRATOR ব্যবহারকারী রিসেট করতে পারেন।&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -7695,6 +7802,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Launching email client...</source>
         <translation>ইমেইল ক্লায়েন্ট চালু হচ্ছে...</translation>
     </message>
+    <message>
+        <source>E-mail</source>
+        <translation>ই-মেইল</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -8930,6 +9041,10 @@ Do you want to open the log file now?</source>
         <source>Not verified successfully. Please try again.</source>
         <translation>সফলভাবে যাচাই হয়নি। অনুগ্রহ করে আবার চেষ্টা করুন।</translation>
     </message>
+    <message>
+        <source>Too many wrong answers. Please try again in %1 s.</source>
+        <translation>অনেক বেশি ভুল উত্তর। অনুগ্রহ করে %1 সেকেন্ড পরে আবার চেষ্টা করুন।</translation>
+    </message>
 </context>
 <context>
     <name>Selector</name>
@@ -8971,6 +9086,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>The database server refused this login.</source>
         <translation>ডেটাবেস সার্ভার এই লগইন প্রত্যাখ্যান করেছে।</translation>
+    </message>
+    <message>
+        <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
+        <translation>ডেটাবেস সার্ভার %1, পোর্ট %2-এ পৌঁছানো যাচ্ছে না। অনুগ্রহ করে নিশ্চিত করুন এটি চলছে এবং সংযোগ সেটিংস এটিরই নাম দেয়।</translation>
     </message>
 </context>
 <context>
@@ -9058,6 +9177,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>Connection to server FAILED!. Please check all parameters.</source>
         <translation>সার্ভারে সংযোগ ব্যর্থ! অনুগ্রহ করে সব প্যারামিটার যাচাই করুন।</translation>
+    </message>
+    <message>
+        <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
+        <translation>এই সেটিংস দিয়ে সার্ভারে সংযোগ ব্যর্থ! এবং সেগুলি সংরক্ষণ করা হয়নি। অনুগ্রহ করে সব প্যারামিটার যাচাই করুন।</translation>
     </message>
 </context>
 <context>

@@ -1231,6 +1231,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The low stock value must be a whole number, such as 5.</source>
         <translation>低库存值必须为整数，例如 5。</translation>
     </message>
+    <message>
+        <source>The purchase order is sent, but its total was not booked as an expense: your role may not use Expenses. Please ask a user with Expenses to add it.</source>
+        <translation>采购订单已发送，但其总额未记为支出：您的角色不能使用支出。请让拥有支出权限的用户添加。</translation>
+    </message>
 </context>
 <context>
     <name>AppContext</name>
@@ -1336,6 +1340,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Backup FAILED. These databases were not saved:</source>
         <translation>备份失败。以下数据库未保存：</translation>
+    </message>
+    <message>
+        <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
+        <translation>无法新建备份文件&quot;%1&quot;（已有同名文件，或文件夹不可写）。请重试。</translation>
     </message>
 </context>
 <context>
@@ -4346,8 +4354,8 @@ MODE</source>
         <translation>您的主库存数据库已成功升级。我们在采购单中新增了付款状态字段。请检查您的采购单，并更新采购单的付款状态和已付金额字段。 </translation>
     </message>
     <message>
-        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
-        <translation>无法转移以下用户的密码：%1。在 ADMINISTRATOR 用户于“用户”对话框中为他们各自设置新密码之前，他们无法登录。</translation>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
+        <translation>这些用户的密码无法沿用：%1。在 ADMINISTRATOR 用户于用户对话框中为每人设置新密码之前，他们无法登录。ADMINISTRATOR 用户的密码可以在登录界面（&quot;设置管理员密码...&quot;）由输入可写入此数据库的数据库服务器登录的人设置。</translation>
     </message>
 </context>
 <context>
@@ -4355,6 +4363,13 @@ MODE</source>
     <message>
         <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
         <translation>在税率 %2 % 下，没有任何不含税价格能得到含税价 %1：将收取 %3。</translation>
+    </message>
+</context>
+<context>
+    <name>EmailDraft</name>
+    <message>
+        <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
+        <translation>未准备电子邮件：地址或主题包含换行。请更正电子邮件地址。</translation>
     </message>
 </context>
 <context>
@@ -5249,6 +5264,50 @@ MODE</source>
         <source>The users can not be read from the inventory database. Please check the database server</source>
         <translation>无法从库存数据库读取用户。请检查数据库服务器</translation>
     </message>
+    <message>
+        <source>Set Administrator Password...</source>
+        <translation>设置管理员密码...</translation>
+    </message>
+    <message>
+        <source>Set Administrator Password</source>
+        <translation>设置管理员密码</translation>
+    </message>
+    <message>
+        <source>The ADMINISTRATOR user&apos;s login name, and the new password twice.</source>
+        <translation>ADMINISTRATOR 用户的登录名，以及两次新密码。</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>登录名</translation>
+    </message>
+    <message>
+        <source>Repeat Password</source>
+        <translation>重复密码</translation>
+    </message>
+    <message>
+        <source>Setting an ADMINISTRATOR user&apos;s password needs a login to the database server that may write the inventory database.</source>
+        <translation>设置 ADMINISTRATOR 用户的密码需要可写入库存数据库的数据库服务器登录。</translation>
+    </message>
+    <message>
+        <source>No data provided. Please enter valid data.</source>
+        <translation>未提供数据。请输入有效数据。</translation>
+    </message>
+    <message>
+        <source>Password does not match with the &apos;Repeat Password&apos;. Please double check the value.</source>
+        <translation>密码与“重复密码”不一致。请再次检查。</translation>
+    </message>
+    <message>
+        <source>The new password is set. Please log in with it.</source>
+        <translation>新密码已设置。请用它登录。</translation>
+    </message>
+    <message>
+        <source>The inventory database has no ADMINISTRATOR user of this login name. Nothing was changed.</source>
+        <translation>库存数据库中没有此登录名的 ADMINISTRATOR 用户。未作任何更改。</translation>
+    </message>
+    <message>
+        <source>This login to the database server may not write the inventory database. Nothing was changed.</source>
+        <translation>此数据库服务器登录不能写入库存数据库。未作任何更改。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5621,6 +5680,50 @@ STATUS : ON</source>
         <translation>销售数据库
 
 状态：开启</translation>
+    </message>
+    <message>
+        <source>Change &amp;Database...</source>
+        <translation>更改数据库(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Choose another inventory database with the database server&apos;s login</source>
+        <translation>用数据库服务器登录选择另一个库存数据库</translation>
+    </message>
+    <message>
+        <source>The settings of this computer start afresh, but the database server holds the databases of a shop. The first start&apos;s settings need a login to the database server; without it, please log in as a user of the shop.</source>
+        <translation>此计算机的设置重新开始，但数据库服务器上有一家商店的数据库。首次启动的设置需要数据库服务器登录；没有它，请以商店用户身份登录。</translation>
+    </message>
+    <message>
+        <source>First Start</source>
+        <translation>首次启动</translation>
+    </message>
+    <message>
+        <source>Welcome to Tillvane Network. This is its first start on this computer.
+
+The settings open now at the database server&apos;s page: enter the server&apos;s address and login (Server Connection...), then create or choose the inventory and sales databases (Manage Databases...). The other settings can wait.
+
+After that, the program asks for its first ADMINISTRATOR user, who then logs in.</source>
+        <translation>欢迎使用 Tillvane Network。这是它在此计算机上的首次启动。
+
+设置现在在数据库服务器页面打开：输入服务器地址和登录（服务器连接...），然后创建或选择库存和销售数据库（管理数据库...）。其他设置可以稍后。
+
+之后，程序会要求创建第一个 ADMINISTRATOR 用户，由其登录。</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server at %1, port %2 can not be reached. Please make sure it is running, or correct the connection settings.</source>
+        <translation>此计算机上未选择库存数据库，且无法访问数据库服务器 %1，端口 %2。请确认它正在运行，或更正连接设置。</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server holds the databases of a shop. Please choose the inventory database with the database server&apos;s login.</source>
+        <translation>此计算机上未选择库存数据库，而数据库服务器上有一家商店的数据库。请用数据库服务器登录选择库存数据库。</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>库存数据库 %1 没有 ADMINISTRATOR 用户，而数据库服务器上还有其他库存数据库。创建其第一个 ADMINISTRATOR 用户需要数据库服务器登录；用户菜单中的&quot;更改数据库...&quot;可选择另一个。</translation>
+    </message>
+    <message>
+        <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
+        <translation>此库存数据库刚刚有了第一个 ADMINISTRATOR 用户：该 ADMINISTRATOR 登录一次后程序才会打开。</translation>
     </message>
 </context>
 <context>
@@ -6342,6 +6445,10 @@ answers for this user.</source>
     <message>
         <source>Please select the user first from the above table. The  user must be of ADMINISTRATOR type. You can set recovery questions only for ADMINISTRATOR type user, While ADMINISTRATOR type user can set password for all other users.</source>
         <translation>请先从上表中选择用户。该用户必须是 ADMINISTRATOR 类型。只能为 ADMINISTRATOR 类型的用户设置找回问题，而 ADMINISTRATOR 类型的用户可以为所有其他用户设置密码。</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;现在以此 ADMINISTRATOR 用户身份登录。&lt;/p&gt;&lt;p&gt;然后请在&lt;b&gt;用户&lt;/b&gt;中设置此用户的密码找回问题和答案：选择该用户并按&lt;b&gt;&apos;编辑密码找回问题...&apos;&lt;/b&gt;。如果您忘记 ADMINISTRATOR 用户的密码，便可以重置。其他所有用户的密码可由 ADMINISTRATOR 用户重置。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -7694,6 +7801,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Launching email client...</source>
         <translation>正在启动电子邮件客户端...</translation>
     </message>
+    <message>
+        <source>E-mail</source>
+        <translation>电子邮件</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -8929,6 +9040,10 @@ Do you want to open the log file now?</source>
         <source>Not verified successfully. Please try again.</source>
         <translation>验证未通过。请重试。</translation>
     </message>
+    <message>
+        <source>Too many wrong answers. Please try again in %1 s.</source>
+        <translation>错误答案过多。请在 %1 秒后重试。</translation>
+    </message>
 </context>
 <context>
     <name>Selector</name>
@@ -8970,6 +9085,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>The database server refused this login.</source>
         <translation>数据库服务器拒绝了此登录。</translation>
+    </message>
+    <message>
+        <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
+        <translation>无法访问数据库服务器 %1，端口 %2。请确认它正在运行且连接设置指向它。</translation>
     </message>
 </context>
 <context>
@@ -9057,6 +9176,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>Connection to server FAILED!. Please check all parameters.</source>
         <translation>连接服务器失败！请检查所有参数。</translation>
+    </message>
+    <message>
+        <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
+        <translation>使用这些设置连接服务器失败！设置未保存。请检查所有参数。</translation>
     </message>
 </context>
 <context>

@@ -1231,6 +1231,10 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
         <source>The low stock value must be a whole number, such as 5.</source>
         <translation>Der Wert für niedrigen Bestand muss eine ganze Zahl sein, z. B. 5.</translation>
     </message>
+    <message>
+        <source>The purchase order is sent, but its total was not booked as an expense: your role may not use Expenses. Please ask a user with Expenses to add it.</source>
+        <translation>Die Bestellung ist versendet, ihr Betrag wurde aber nicht als Ausgabe gebucht: Ihre Rolle darf Ausgaben nicht verwenden. Bitte lassen Sie sie von einem Benutzer mit Ausgaben erfassen.</translation>
+    </message>
 </context>
 <context>
     <name>AppContext</name>
@@ -1336,6 +1340,10 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
     <message>
         <source>Backup FAILED. These databases were not saved:</source>
         <translation>Datensicherung FEHLGESCHLAGEN. Diese Datenbanken wurden nicht gesichert:</translation>
+    </message>
+    <message>
+        <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
+        <translation>Die Sicherungsdatei &quot;%1&quot; konnte nicht neu angelegt werden (eine Datei dieses Namens gibt es schon, oder der Ordner ist nicht beschreibbar). Bitte erneut versuchen.</translation>
     </message>
 </context>
 <context>
@@ -4346,8 +4354,8 @@ MODUS</translation>
         <translation>Ihre Hauptdatenbank (Lager) wurde erfolgreich aktualisiert. Bestellungen haben jetzt ein Feld für den Zahlungsstatus. Bitte prüfen Sie Ihre Bestellungen und aktualisieren Sie die Felder Zahlungsstatus und bezahlter Betrag. </translation>
     </message>
     <message>
-        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
-        <translation>Die Passwörter dieser Benutzer konnten nicht übernommen werden: %1. Sie können sich erst anmelden, wenn ein ADMINISTRATOR-Benutzer im Dialog „Benutzer“ für jeden von ihnen ein neues Passwort festlegt.</translation>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
+        <translation>Die Passwörter dieser Benutzer konnten nicht übernommen werden: %1. Sie können sich erst anmelden, wenn ein ADMINISTRATOR-Benutzer jedem im Dialog Benutzer ein neues Passwort gibt. Das Passwort eines ADMINISTRATOR-Benutzers kann am Anmeldebildschirm (&quot;Administrator-Passwort festlegen...&quot;) setzen, wer eine Anmeldung am Datenbankserver eingibt, die diese Datenbank beschreiben darf.</translation>
     </message>
 </context>
 <context>
@@ -4355,6 +4363,13 @@ MODUS</translation>
     <message>
         <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
         <translation>Kein Preis ohne Steuer ergibt %1 mit Steuer zu %2 %: Es werden %3 berechnet.</translation>
+    </message>
+</context>
+<context>
+    <name>EmailDraft</name>
+    <message>
+        <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
+        <translation>Es wurde keine E-Mail vorbereitet: Die Adresse oder der Betreff enthält einen Zeilenumbruch. Bitte die E-Mail-Adresse korrigieren.</translation>
     </message>
 </context>
 <context>
@@ -5249,6 +5264,50 @@ MODUS</translation>
         <source>The users can not be read from the inventory database. Please check the database server</source>
         <translation>Die Benutzer können nicht aus der Inventardatenbank gelesen werden. Bitte prüfen Sie den Datenbankserver</translation>
     </message>
+    <message>
+        <source>Set Administrator Password...</source>
+        <translation>Administrator-Passwort festlegen...</translation>
+    </message>
+    <message>
+        <source>Set Administrator Password</source>
+        <translation>Administrator-Passwort festlegen</translation>
+    </message>
+    <message>
+        <source>The ADMINISTRATOR user&apos;s login name, and the new password twice.</source>
+        <translation>Der Anmeldename des ADMINISTRATOR-Benutzers und zweimal das neue Passwort.</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>Anmeldename</translation>
+    </message>
+    <message>
+        <source>Repeat Password</source>
+        <translation>Passwort wiederholen</translation>
+    </message>
+    <message>
+        <source>Setting an ADMINISTRATOR user&apos;s password needs a login to the database server that may write the inventory database.</source>
+        <translation>Das Passwort eines ADMINISTRATOR-Benutzers festzulegen erfordert eine Anmeldung am Datenbankserver, die die Inventardatenbank beschreiben darf.</translation>
+    </message>
+    <message>
+        <source>No data provided. Please enter valid data.</source>
+        <translation>Keine Daten angegeben. Bitte gültige Daten eingeben.</translation>
+    </message>
+    <message>
+        <source>Password does not match with the &apos;Repeat Password&apos;. Please double check the value.</source>
+        <translation>Das Passwort stimmt nicht mit „Passwort wiederholen“ überein. Bitte den Wert prüfen.</translation>
+    </message>
+    <message>
+        <source>The new password is set. Please log in with it.</source>
+        <translation>Das neue Passwort ist festgelegt. Bitte melden Sie sich damit an.</translation>
+    </message>
+    <message>
+        <source>The inventory database has no ADMINISTRATOR user of this login name. Nothing was changed.</source>
+        <translation>Die Inventardatenbank hat keinen ADMINISTRATOR-Benutzer mit diesem Anmeldenamen. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>This login to the database server may not write the inventory database. Nothing was changed.</source>
+        <translation>Diese Anmeldung am Datenbankserver darf die Inventardatenbank nicht beschreiben. Es wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5621,6 +5680,50 @@ STATUS : ON</source>
         <translation>Verkaufsdatenbank
 
 STATUS : AN</translation>
+    </message>
+    <message>
+        <source>Change &amp;Database...</source>
+        <translation>&amp;Datenbank wechseln...</translation>
+    </message>
+    <message>
+        <source>Choose another inventory database with the database server&apos;s login</source>
+        <translation>Eine andere Inventardatenbank mit der Anmeldung am Datenbankserver wählen</translation>
+    </message>
+    <message>
+        <source>The settings of this computer start afresh, but the database server holds the databases of a shop. The first start&apos;s settings need a login to the database server; without it, please log in as a user of the shop.</source>
+        <translation>Die Einstellungen dieses Computers beginnen neu, aber der Datenbankserver enthält die Datenbanken eines Geschäfts. Die Einstellungen des ersten Starts erfordern eine Anmeldung am Datenbankserver; ohne sie melden Sie sich bitte als Benutzer des Geschäfts an.</translation>
+    </message>
+    <message>
+        <source>First Start</source>
+        <translation>Erster Start</translation>
+    </message>
+    <message>
+        <source>Welcome to Tillvane Network. This is its first start on this computer.
+
+The settings open now at the database server&apos;s page: enter the server&apos;s address and login (Server Connection...), then create or choose the inventory and sales databases (Manage Databases...). The other settings can wait.
+
+After that, the program asks for its first ADMINISTRATOR user, who then logs in.</source>
+        <translation>Willkommen bei Tillvane Network. Dies ist der erste Start auf diesem Computer.
+
+Die Einstellungen öffnen sich jetzt auf der Seite des Datenbankservers: Geben Sie Adresse und Anmeldung des Servers ein (Serververbindung...), dann legen Sie die Inventar- und Verkaufsdatenbank an oder wählen sie (Datenbanken verwalten...). Die übrigen Einstellungen können warten.
+
+Danach fragt das Programm nach seinem ersten ADMINISTRATOR-Benutzer, der sich dann anmeldet.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server at %1, port %2 can not be reached. Please make sure it is running, or correct the connection settings.</source>
+        <translation>Auf diesem Computer ist keine Inventardatenbank gewählt, und der Datenbankserver %1, Port %2 ist nicht erreichbar. Bitte stellen Sie sicher, dass er läuft, oder korrigieren Sie die Verbindungseinstellungen.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server holds the databases of a shop. Please choose the inventory database with the database server&apos;s login.</source>
+        <translation>Auf diesem Computer ist keine Inventardatenbank gewählt, und der Datenbankserver enthält die Datenbanken eines Geschäfts. Bitte wählen Sie die Inventardatenbank mit der Anmeldung am Datenbankserver.</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>Die Inventardatenbank %1 hat keinen ADMINISTRATOR-Benutzer, und der Datenbankserver enthält weitere Inventardatenbanken. Ihren ersten ADMINISTRATOR-Benutzer anzulegen erfordert eine Anmeldung am Datenbankserver; &quot;Datenbank wechseln...&quot; im Menü Benutzer wählt eine andere.</translation>
+    </message>
+    <message>
+        <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
+        <translation>Diese Inventardatenbank hat gerade ihren ersten ADMINISTRATOR-Benutzer erhalten: Das Programm öffnet sich, nachdem sich dieser ADMINISTRATOR einmal angemeldet hat.</translation>
     </message>
 </context>
 <context>
@@ -6343,6 +6446,10 @@ Passwort-Wiederherstellung für diesen Benutzer fest.</translation>
     <message>
         <source>Please select the user first from the above table. The  user must be of ADMINISTRATOR type. You can set recovery questions only for ADMINISTRATOR type user, While ADMINISTRATOR type user can set password for all other users.</source>
         <translation>Bitte wählen Sie zuerst den Benutzer in der Tabelle oben aus. Der  Benutzer muss vom Typ ADMINISTRATOR sein. Wiederherstellungsfragen können nur für Benutzer vom Typ ADMINISTRATOR festgelegt werden, während ein Benutzer vom Typ ADMINISTRATOR die Passwörter aller anderen Benutzer festlegen kann.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Melden Sie sich jetzt als dieser ADMINISTRATOR-Benutzer an.&lt;/p&gt;&lt;p&gt;Legen Sie dann bitte unter &lt;b&gt;Benutzer&lt;/b&gt; die Fragen und Antworten zur Passwortwiederherstellung dieses Benutzers fest: Benutzer auswählen und &lt;b&gt;&apos;Fragen zur Passwortwiederherstellung bearbeiten...&apos;&lt;/b&gt; drücken. Falls Sie das Passwort des ADMINISTRATOR-Benutzers vergessen, können Sie es so zurücksetzen. Für alle anderen Benutzer kann der ADMINISTRATOR-Benutzer die Passwörter zurücksetzen.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -7695,6 +7802,10 @@ Scanner-Suffix : Wagenrücklauf, Enter oder Zeilenvorschub am Ende des Codes. Bi
         <source>Launching email client...</source>
         <translation>E-Mail-Programm wird gestartet...</translation>
     </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -8930,6 +9041,10 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
         <source>Not verified successfully. Please try again.</source>
         <translation>Prüfung fehlgeschlagen. Bitte erneut versuchen.</translation>
     </message>
+    <message>
+        <source>Too many wrong answers. Please try again in %1 s.</source>
+        <translation>Zu viele falsche Antworten. Bitte versuchen Sie es in %1 s erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Selector</name>
@@ -8971,6 +9086,10 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
     <message>
         <source>The database server refused this login.</source>
         <translation>Der Datenbankserver hat diese Anmeldung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
+        <translation>Der Datenbankserver %1, Port %2 ist nicht erreichbar. Bitte stellen Sie sicher, dass er läuft und die Verbindungseinstellungen ihn nennen.</translation>
     </message>
 </context>
 <context>
@@ -9058,6 +9177,10 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
     <message>
         <source>Connection to server FAILED!. Please check all parameters.</source>
         <translation>Verbindung zum Server FEHLGESCHLAGEN!. Bitte alle Parameter prüfen.</translation>
+    </message>
+    <message>
+        <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
+        <translation>Verbindung zum Server FEHLGESCHLAGEN! mit diesen Einstellungen, sie wurden nicht gespeichert. Bitte alle Angaben prüfen.</translation>
     </message>
 </context>
 <context>

@@ -1231,6 +1231,10 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
         <source>The low stock value must be a whole number, such as 5.</source>
         <translation>El valor de stock bajo debe ser un número entero, como 5.</translation>
     </message>
+    <message>
+        <source>The purchase order is sent, but its total was not booked as an expense: your role may not use Expenses. Please ask a user with Expenses to add it.</source>
+        <translation>La orden de compra está enviada, pero su total no se registró como gasto: su rol no puede usar Gastos. Pida a un usuario con Gastos que lo añada.</translation>
+    </message>
 </context>
 <context>
     <name>AppContext</name>
@@ -1336,6 +1340,10 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
     <message>
         <source>Backup FAILED. These databases were not saved:</source>
         <translation>La copia de seguridad FALLÓ. Estas bases de datos no se guardaron:</translation>
+    </message>
+    <message>
+        <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
+        <translation>El archivo de copia &quot;%1&quot; no pudo crearse nuevo (ya existe uno con ese nombre, o no se puede escribir en la carpeta). Inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -4346,8 +4354,8 @@ FACTURA</translation>
         <translation>Su base de datos principal de inventario se ha actualizado correctamente. Hemos añadido el campo de estado de pago a la orden de compra. Revise sus órdenes de compra y actualice los campos de estado de pago e importe pagado. </translation>
     </message>
     <message>
-        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
-        <translation>No se pudieron trasladar las contraseñas de estos usuarios: %1. No podrán iniciar sesión hasta que un usuario ADMINISTRATOR establezca una nueva contraseña para cada uno de ellos en el diálogo Usuarios.</translation>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
+        <translation>Las contraseñas de estos usuarios no pudieron conservarse: %1. No pueden iniciar sesión hasta que un usuario ADMINISTRATOR les asigne una contraseña nueva en el diálogo Usuarios. La contraseña de un usuario ADMINISTRATOR puede fijarla en la pantalla de inicio de sesión (&quot;Fijar contraseña de administrador...&quot;) quien escriba un inicio de sesión del servidor de bases de datos que pueda escribir en esta base de datos.</translation>
     </message>
 </context>
 <context>
@@ -4355,6 +4363,13 @@ FACTURA</translation>
     <message>
         <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
         <translation>Ningún precio sin impuestos da %1 con impuestos al %2 %: se cobrará %3.</translation>
+    </message>
+</context>
+<context>
+    <name>EmailDraft</name>
+    <message>
+        <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
+        <translation>No se preparó ningún correo: la dirección o el asunto contiene un salto de línea. Corrija la dirección de correo.</translation>
     </message>
 </context>
 <context>
@@ -5249,6 +5264,50 @@ FACTURA</translation>
         <source>The users can not be read from the inventory database. Please check the database server</source>
         <translation>No se pueden leer los usuarios de la base de datos de inventario. Compruebe el servidor de base de datos</translation>
     </message>
+    <message>
+        <source>Set Administrator Password...</source>
+        <translation>Fijar contraseña de administrador...</translation>
+    </message>
+    <message>
+        <source>Set Administrator Password</source>
+        <translation>Fijar contraseña de administrador</translation>
+    </message>
+    <message>
+        <source>The ADMINISTRATOR user&apos;s login name, and the new password twice.</source>
+        <translation>El nombre de usuario del ADMINISTRATOR y, dos veces, la contraseña nueva.</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>Nombre de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Repeat Password</source>
+        <translation>Repetir contraseña</translation>
+    </message>
+    <message>
+        <source>Setting an ADMINISTRATOR user&apos;s password needs a login to the database server that may write the inventory database.</source>
+        <translation>Fijar la contraseña de un usuario ADMINISTRATOR requiere un inicio de sesión del servidor de bases de datos que pueda escribir en la base de datos de inventario.</translation>
+    </message>
+    <message>
+        <source>No data provided. Please enter valid data.</source>
+        <translation>No se han proporcionado datos. Introduzca datos válidos.</translation>
+    </message>
+    <message>
+        <source>Password does not match with the &apos;Repeat Password&apos;. Please double check the value.</source>
+        <translation>La contraseña no coincide con &apos;Repetir contraseña&apos;. Compruebe el valor.</translation>
+    </message>
+    <message>
+        <source>The new password is set. Please log in with it.</source>
+        <translation>La contraseña nueva está fijada. Inicie sesión con ella.</translation>
+    </message>
+    <message>
+        <source>The inventory database has no ADMINISTRATOR user of this login name. Nothing was changed.</source>
+        <translation>La base de datos de inventario no tiene ningún usuario ADMINISTRATOR con ese nombre. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>This login to the database server may not write the inventory database. Nothing was changed.</source>
+        <translation>Este inicio de sesión del servidor de bases de datos no puede escribir en la base de datos de inventario. No se cambió nada.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5621,6 +5680,50 @@ STATUS : ON</source>
         <translation>Base de datos de ventas
 
 ESTADO : ACTIVA</translation>
+    </message>
+    <message>
+        <source>Change &amp;Database...</source>
+        <translation>Cambiar &amp;base de datos...</translation>
+    </message>
+    <message>
+        <source>Choose another inventory database with the database server&apos;s login</source>
+        <translation>Elegir otra base de datos de inventario con el inicio de sesión del servidor de bases de datos</translation>
+    </message>
+    <message>
+        <source>The settings of this computer start afresh, but the database server holds the databases of a shop. The first start&apos;s settings need a login to the database server; without it, please log in as a user of the shop.</source>
+        <translation>La configuración de este equipo empieza de cero, pero el servidor de bases de datos contiene las bases de datos de una tienda. La configuración del primer inicio requiere un inicio de sesión del servidor de bases de datos; sin él, inicie sesión como usuario de la tienda.</translation>
+    </message>
+    <message>
+        <source>First Start</source>
+        <translation>Primer inicio</translation>
+    </message>
+    <message>
+        <source>Welcome to Tillvane Network. This is its first start on this computer.
+
+The settings open now at the database server&apos;s page: enter the server&apos;s address and login (Server Connection...), then create or choose the inventory and sales databases (Manage Databases...). The other settings can wait.
+
+After that, the program asks for its first ADMINISTRATOR user, who then logs in.</source>
+        <translation>Bienvenido a Tillvane Network. Este es su primer inicio en este equipo.
+
+La configuración se abre ahora en la página del servidor de bases de datos: introduzca la dirección y el inicio de sesión del servidor (Conexión al servidor...), y luego cree o elija las bases de datos de inventario y de ventas (Administrar bases de datos...). El resto de la configuración puede esperar.
+
+Después, el programa pide su primer usuario ADMINISTRATOR, que luego inicia sesión.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server at %1, port %2 can not be reached. Please make sure it is running, or correct the connection settings.</source>
+        <translation>No hay ninguna base de datos de inventario elegida en este equipo, y el servidor de bases de datos %1, puerto %2 no está accesible. Asegúrese de que funciona, o corrija la configuración de conexión.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server holds the databases of a shop. Please choose the inventory database with the database server&apos;s login.</source>
+        <translation>No hay ninguna base de datos de inventario elegida en este equipo, y el servidor de bases de datos contiene las bases de datos de una tienda. Elija la base de datos de inventario con el inicio de sesión del servidor de bases de datos.</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>La base de datos de inventario %1 no tiene ningún usuario ADMINISTRATOR, y el servidor de bases de datos contiene otras bases de datos de inventario. Crear su primer usuario ADMINISTRATOR requiere un inicio de sesión del servidor de bases de datos; &quot;Cambiar base de datos...&quot; en el menú Usuario elige otra.</translation>
+    </message>
+    <message>
+        <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
+        <translation>Esta base de datos de inventario acaba de recibir su primer usuario ADMINISTRATOR: el programa se abre cuando ese ADMINISTRATOR haya iniciado sesión una vez.</translation>
     </message>
 </context>
 <context>
@@ -6343,6 +6446,10 @@ respuestas de recuperación de contraseña para este usuario.</translation>
     <message>
         <source>Please select the user first from the above table. The  user must be of ADMINISTRATOR type. You can set recovery questions only for ADMINISTRATOR type user, While ADMINISTRATOR type user can set password for all other users.</source>
         <translation>Seleccione primero el usuario en la tabla superior. El  usuario debe ser de tipo ADMINISTRATOR. Solo se pueden definir preguntas de recuperación para usuarios de tipo ADMINISTRATOR, mientras que el usuario de tipo ADMINISTRATOR puede definir la contraseña de todos los demás usuarios.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Inicie sesión ahora como este usuario ADMINISTRATOR.&lt;/p&gt;&lt;p&gt;Después, fije las preguntas y respuestas de recuperación de contraseña de este usuario en &lt;b&gt;Usuarios&lt;/b&gt;: seleccione el usuario y pulse &lt;b&gt;&apos;Editar preguntas de recuperación de contraseña...&apos;&lt;/b&gt;. Si olvida la contraseña del usuario ADMINISTRATOR, podrá restablecerla. Para todos los demás usuarios, el usuario ADMINISTRATOR puede restablecer sus contraseñas.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -7695,6 +7802,10 @@ Sufijo del lector : retorno de carro, Enter o salto de línea al final del códi
         <source>Launching email client...</source>
         <translation>Iniciando cliente de correo...</translation>
     </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Correo</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -8930,6 +9041,10 @@ Do you want to open the log file now?</source>
         <source>Not verified successfully. Please try again.</source>
         <translation>La verificación no fue correcta. Inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>Too many wrong answers. Please try again in %1 s.</source>
+        <translation>Demasiadas respuestas erróneas. Inténtelo de nuevo dentro de %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>Selector</name>
@@ -8971,6 +9086,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>The database server refused this login.</source>
         <translation>El servidor de base de datos rechazó este inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
+        <translation>El servidor de bases de datos %1, puerto %2 no está accesible. Asegúrese de que funciona y de que la configuración de conexión lo indica.</translation>
     </message>
 </context>
 <context>
@@ -9058,6 +9177,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>Connection to server FAILED!. Please check all parameters.</source>
         <translation>¡La conexión con el servidor FALLÓ!. Compruebe todos los parámetros.</translation>
+    </message>
+    <message>
+        <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
+        <translation>¡La conexión al servidor FALLÓ! con esta configuración, que no se guardó. Compruebe todos los parámetros.</translation>
     </message>
 </context>
 <context>

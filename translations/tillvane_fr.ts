@@ -1231,6 +1231,10 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
         <source>The low stock value must be a whole number, such as 5.</source>
         <translation>La valeur de stock bas doit être un nombre entier, par exemple 5.</translation>
     </message>
+    <message>
+        <source>The purchase order is sent, but its total was not booked as an expense: your role may not use Expenses. Please ask a user with Expenses to add it.</source>
+        <translation>Le bon de commande est envoyé, mais son total n&apos;a pas été enregistré comme dépense : votre rôle ne peut pas utiliser les Dépenses. Veuillez demander à un utilisateur ayant les Dépenses de l&apos;ajouter.</translation>
+    </message>
 </context>
 <context>
     <name>AppContext</name>
@@ -1336,6 +1340,10 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
     <message>
         <source>Backup FAILED. These databases were not saved:</source>
         <translation>ÉCHEC de la sauvegarde. Ces bases de données n&apos;ont pas été enregistrées :</translation>
+    </message>
+    <message>
+        <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
+        <translation>Le fichier de sauvegarde &quot;%1&quot; n&apos;a pas pu être créé à neuf (un fichier de ce nom existe déjà, ou le dossier n&apos;est pas accessible en écriture). Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
@@ -4346,8 +4354,8 @@ FACTURE</translation>
         <translation>Votre base de données principale de stock a été mise à niveau. Un champ de statut de paiement a été ajouté aux bons de commande. Veuillez vérifier vos bons de commande et mettre à jour les champs statut de paiement et montant payé. </translation>
     </message>
     <message>
-        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
-        <translation>Les mots de passe de ces utilisateurs n&apos;ont pas pu être repris : %1. Ils ne pourront pas se connecter tant qu&apos;un utilisateur ADMINISTRATOR n&apos;aura pas défini un nouveau mot de passe pour chacun d&apos;eux dans la boîte de dialogue Utilisateurs.</translation>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
+        <translation>Les mots de passe de ces utilisateurs n&apos;ont pas pu être repris : %1. Ils ne peuvent pas se connecter avant qu&apos;un utilisateur ADMINISTRATOR ne donne à chacun un nouveau mot de passe dans la fenêtre Utilisateurs. Le mot de passe d&apos;un utilisateur ADMINISTRATOR peut être défini à l&apos;écran de connexion (&quot;Définir le mot de passe administrateur...&quot;) par quiconque saisit un identifiant du serveur de bases de données autorisé à écrire dans cette base.</translation>
     </message>
 </context>
 <context>
@@ -4355,6 +4363,13 @@ FACTURE</translation>
     <message>
         <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
         <translation>Aucun prix HT ne donne %1 TTC avec une taxe de %2 % : %3 sera facturé.</translation>
+    </message>
+</context>
+<context>
+    <name>EmailDraft</name>
+    <message>
+        <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
+        <translation>Aucun e-mail n&apos;a été préparé : l&apos;adresse ou l&apos;objet contient un saut de ligne. Veuillez corriger l&apos;adresse e-mail.</translation>
     </message>
 </context>
 <context>
@@ -5249,6 +5264,50 @@ FACTURE</translation>
         <source>The users can not be read from the inventory database. Please check the database server</source>
         <translation>Les utilisateurs ne peuvent pas être lus dans la base de données d&apos;inventaire. Veuillez vérifier le serveur de base de données</translation>
     </message>
+    <message>
+        <source>Set Administrator Password...</source>
+        <translation>Définir le mot de passe administrateur...</translation>
+    </message>
+    <message>
+        <source>Set Administrator Password</source>
+        <translation>Définir le mot de passe administrateur</translation>
+    </message>
+    <message>
+        <source>The ADMINISTRATOR user&apos;s login name, and the new password twice.</source>
+        <translation>L&apos;identifiant de l&apos;utilisateur ADMINISTRATOR, et deux fois le nouveau mot de passe.</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>Identifiant de connexion</translation>
+    </message>
+    <message>
+        <source>Repeat Password</source>
+        <translation>Répéter le mot de passe</translation>
+    </message>
+    <message>
+        <source>Setting an ADMINISTRATOR user&apos;s password needs a login to the database server that may write the inventory database.</source>
+        <translation>Définir le mot de passe d&apos;un utilisateur ADMINISTRATOR nécessite un identifiant du serveur de bases de données autorisé à écrire dans la base d&apos;inventaire.</translation>
+    </message>
+    <message>
+        <source>No data provided. Please enter valid data.</source>
+        <translation>Aucune donnée fournie. Veuillez saisir des données valides.</translation>
+    </message>
+    <message>
+        <source>Password does not match with the &apos;Repeat Password&apos;. Please double check the value.</source>
+        <translation>Le mot de passe ne correspond pas à « Répéter le mot de passe ». Veuillez vérifier la valeur.</translation>
+    </message>
+    <message>
+        <source>The new password is set. Please log in with it.</source>
+        <translation>Le nouveau mot de passe est défini. Veuillez vous connecter avec.</translation>
+    </message>
+    <message>
+        <source>The inventory database has no ADMINISTRATOR user of this login name. Nothing was changed.</source>
+        <translation>La base d&apos;inventaire n&apos;a aucun utilisateur ADMINISTRATOR de cet identifiant. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>This login to the database server may not write the inventory database. Nothing was changed.</source>
+        <translation>Cet identifiant du serveur de bases de données ne peut pas écrire dans la base d&apos;inventaire. Rien n&apos;a été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5621,6 +5680,50 @@ STATUS : ON</source>
         <translation>Base des ventes
 
 ÉTAT : ACTIVE</translation>
+    </message>
+    <message>
+        <source>Change &amp;Database...</source>
+        <translation>Changer de &amp;base de données...</translation>
+    </message>
+    <message>
+        <source>Choose another inventory database with the database server&apos;s login</source>
+        <translation>Choisir une autre base d&apos;inventaire avec l&apos;identifiant du serveur de bases de données</translation>
+    </message>
+    <message>
+        <source>The settings of this computer start afresh, but the database server holds the databases of a shop. The first start&apos;s settings need a login to the database server; without it, please log in as a user of the shop.</source>
+        <translation>Les paramètres de cet ordinateur repartent de zéro, mais le serveur de bases de données contient les bases d&apos;un magasin. Les paramètres du premier démarrage nécessitent un identifiant du serveur de bases de données ; sans lui, veuillez vous connecter comme utilisateur du magasin.</translation>
+    </message>
+    <message>
+        <source>First Start</source>
+        <translation>Premier démarrage</translation>
+    </message>
+    <message>
+        <source>Welcome to Tillvane Network. This is its first start on this computer.
+
+The settings open now at the database server&apos;s page: enter the server&apos;s address and login (Server Connection...), then create or choose the inventory and sales databases (Manage Databases...). The other settings can wait.
+
+After that, the program asks for its first ADMINISTRATOR user, who then logs in.</source>
+        <translation>Bienvenue dans Tillvane Network. Ceci est son premier démarrage sur cet ordinateur.
+
+Les paramètres s&apos;ouvrent maintenant à la page du serveur de bases de données : saisissez l&apos;adresse et l&apos;identifiant du serveur (Connexion au serveur...), puis créez ou choisissez les bases d&apos;inventaire et de ventes (Gérer les bases de données...). Les autres paramètres peuvent attendre.
+
+Ensuite, le programme demande son premier utilisateur ADMINISTRATOR, qui se connecte alors.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server at %1, port %2 can not be reached. Please make sure it is running, or correct the connection settings.</source>
+        <translation>Aucune base d&apos;inventaire n&apos;est choisie sur cet ordinateur, et le serveur de bases de données %1, port %2 est injoignable. Veuillez vérifier qu&apos;il fonctionne, ou corriger les paramètres de connexion.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server holds the databases of a shop. Please choose the inventory database with the database server&apos;s login.</source>
+        <translation>Aucune base d&apos;inventaire n&apos;est choisie sur cet ordinateur, et le serveur de bases de données contient les bases d&apos;un magasin. Veuillez choisir la base d&apos;inventaire avec l&apos;identifiant du serveur de bases de données.</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>La base d&apos;inventaire %1 n&apos;a aucun utilisateur ADMINISTRATOR, et le serveur de bases de données contient d&apos;autres bases d&apos;inventaire. Créer son premier utilisateur ADMINISTRATOR nécessite un identifiant du serveur de bases de données ; &quot;Changer de base de données...&quot; dans le menu Utilisateur en choisit une autre.</translation>
+    </message>
+    <message>
+        <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
+        <translation>Cette base d&apos;inventaire vient de recevoir son premier utilisateur ADMINISTRATOR : le programme s&apos;ouvre après que cet ADMINISTRATOR s&apos;est connecté une fois.</translation>
     </message>
 </context>
 <context>
@@ -6343,6 +6446,10 @@ réponses de récupération du mot de passe pour cet utilisateur.</translation>
     <message>
         <source>Please select the user first from the above table. The  user must be of ADMINISTRATOR type. You can set recovery questions only for ADMINISTRATOR type user, While ADMINISTRATOR type user can set password for all other users.</source>
         <translation>Veuillez d&apos;abord sélectionner l&apos;utilisateur dans le tableau ci-dessus. L&apos;  utilisateur doit être de type ADMINISTRATOR. Les questions de récupération ne peuvent être définies que pour un utilisateur de type ADMINISTRATOR, tandis que l&apos;utilisateur ADMINISTRATOR peut définir le mot de passe de tous les autres utilisateurs.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Connectez-vous maintenant comme cet utilisateur ADMINISTRATOR.&lt;/p&gt;&lt;p&gt;Ensuite, veuillez définir les questions et réponses de récupération du mot de passe de cet utilisateur dans &lt;b&gt;Utilisateurs&lt;/b&gt; : sélectionnez l&apos;utilisateur et appuyez sur &lt;b&gt;&apos;Modifier les questions de récupération du mot de passe...&apos;&lt;/b&gt;. Si vous oubliez le mot de passe de l&apos;utilisateur ADMINISTRATOR, vous pourrez ainsi le réinitialiser. Pour tous les autres utilisateurs, l&apos;utilisateur ADMINISTRATOR peut réinitialiser leur mot de passe.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -7695,6 +7802,10 @@ Suffixe du lecteur : retour chariot, Entrée ou saut de ligne à la fin du code.
         <source>Launching email client...</source>
         <translation>Lancement du client de messagerie...</translation>
     </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -8930,6 +9041,10 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
         <source>Not verified successfully. Please try again.</source>
         <translation>Vérification échouée. Veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>Too many wrong answers. Please try again in %1 s.</source>
+        <translation>Trop de réponses fausses. Veuillez réessayer dans %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>Selector</name>
@@ -8971,6 +9086,10 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
     <message>
         <source>The database server refused this login.</source>
         <translation>Le serveur de base de données a refusé cette connexion.</translation>
+    </message>
+    <message>
+        <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
+        <translation>Le serveur de bases de données %1, port %2 est injoignable. Veuillez vérifier qu&apos;il fonctionne et que les paramètres de connexion le désignent.</translation>
     </message>
 </context>
 <context>
@@ -9058,6 +9177,10 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
     <message>
         <source>Connection to server FAILED!. Please check all parameters.</source>
         <translation>Échec de la connexion au serveur !. Veuillez vérifier tous les paramètres.</translation>
+    </message>
+    <message>
+        <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
+        <translation>Connexion au serveur ÉCHOUÉE ! avec ces paramètres, qui n&apos;ont pas été enregistrés. Veuillez vérifier tous les paramètres.</translation>
     </message>
 </context>
 <context>

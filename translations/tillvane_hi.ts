@@ -1231,6 +1231,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The low stock value must be a whole number, such as 5.</source>
         <translation>कम स्टॉक का मान पूर्ण संख्या होना चाहिए, जैसे 5।</translation>
     </message>
+    <message>
+        <source>The purchase order is sent, but its total was not booked as an expense: your role may not use Expenses. Please ask a user with Expenses to add it.</source>
+        <translation>खरीद आदेश भेज दिया गया है, पर उसका कुल व्यय के रूप में दर्ज नहीं हुआ: आपकी भूमिका व्यय का उपयोग नहीं कर सकती। कृपया व्यय वाले उपयोगकर्ता से इसे जुड़वाएँ।</translation>
+    </message>
 </context>
 <context>
     <name>AppContext</name>
@@ -1336,6 +1340,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Backup FAILED. These databases were not saved:</source>
         <translation>बैकअप विफल। ये डेटाबेस सहेजे नहीं गए:</translation>
+    </message>
+    <message>
+        <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
+        <translation>बैकअप फ़ाइल &quot;%1&quot; नई नहीं बनाई जा सकी (इस नाम की फ़ाइल पहले से है, या फ़ोल्डर में लिखा नहीं जा सकता)। कृपया फिर से प्रयास करें।</translation>
     </message>
 </context>
 <context>
@@ -4346,8 +4354,8 @@ MODE</source>
         <translation>आपका मुख्य इन्वेंटरी डेटाबेस सफलतापूर्वक अपग्रेड हो गया है। हमने परचेज़ ऑर्डर में भुगतान स्थिति फ़ील्ड जोड़ा है। कृपया अपने परचेज़ ऑर्डर की समीक्षा करें और उनकी भुगतान स्थिति और भुगतान की गई राशि के फ़ील्ड अपडेट करें। </translation>
     </message>
     <message>
-        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
-        <translation>इन यूज़र के पासवर्ड स्थानांतरित नहीं किए जा सके: %1। वे तब तक लॉग इन नहीं कर सकते जब तक कोई ADMINISTRATOR यूज़र, यूज़र डायलॉग में उनमें से प्रत्येक के लिए नया पासवर्ड सेट न करे।</translation>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
+        <translation>इन उपयोगकर्ताओं के पासवर्ड आगे नहीं ले जाए जा सके: %1। वे तब तक लॉग इन नहीं कर सकते जब तक कोई ADMINISTRATOR उपयोगकर्ता उपयोगकर्ता संवाद में हर एक का नया पासवर्ड सेट न करे। ADMINISTRATOR उपयोगकर्ता का पासवर्ड लॉगिन स्क्रीन पर (&quot;व्यवस्थापक पासवर्ड सेट करें...&quot;) वह व्यक्ति सेट कर सकता है जो डेटाबेस सर्वर का ऐसा लॉगिन टाइप करे जो इस डेटाबेस में लिख सकता हो।</translation>
     </message>
 </context>
 <context>
@@ -4355,6 +4363,13 @@ MODE</source>
     <message>
         <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
         <translation>टैक्स के बिना कोई भी मूल्य %2 % टैक्स के साथ %1 नहीं बनता: %3 लिया जाएगा।</translation>
+    </message>
+</context>
+<context>
+    <name>EmailDraft</name>
+    <message>
+        <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
+        <translation>कोई ई-मेल तैयार नहीं किया गया: पते या विषय में लाइन ब्रेक है। कृपया ई-मेल पता ठीक करें।</translation>
     </message>
 </context>
 <context>
@@ -5249,6 +5264,50 @@ MODE</source>
         <source>The users can not be read from the inventory database. Please check the database server</source>
         <translation>इन्वेंटरी डेटाबेस से उपयोगकर्ताओं को पढ़ा नहीं जा सकता। कृपया डेटाबेस सर्वर जाँचें</translation>
     </message>
+    <message>
+        <source>Set Administrator Password...</source>
+        <translation>व्यवस्थापक पासवर्ड सेट करें...</translation>
+    </message>
+    <message>
+        <source>Set Administrator Password</source>
+        <translation>व्यवस्थापक पासवर्ड सेट करें</translation>
+    </message>
+    <message>
+        <source>The ADMINISTRATOR user&apos;s login name, and the new password twice.</source>
+        <translation>ADMINISTRATOR उपयोगकर्ता का लॉगिन नाम, और नया पासवर्ड दो बार।</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>लॉग इन नाम</translation>
+    </message>
+    <message>
+        <source>Repeat Password</source>
+        <translation>पासवर्ड दोहराएँ</translation>
+    </message>
+    <message>
+        <source>Setting an ADMINISTRATOR user&apos;s password needs a login to the database server that may write the inventory database.</source>
+        <translation>ADMINISTRATOR उपयोगकर्ता का पासवर्ड सेट करने के लिए डेटाबेस सर्वर का ऐसा लॉगिन चाहिए जो इन्वेंटरी डेटाबेस में लिख सकता हो।</translation>
+    </message>
+    <message>
+        <source>No data provided. Please enter valid data.</source>
+        <translation>कोई डेटा नहीं दिया गया। कृपया मान्य डेटा दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Password does not match with the &apos;Repeat Password&apos;. Please double check the value.</source>
+        <translation>पासवर्ड &apos;पासवर्ड दोहराएँ&apos; से मेल नहीं खाता। कृपया मान दोबारा जाँचें।</translation>
+    </message>
+    <message>
+        <source>The new password is set. Please log in with it.</source>
+        <translation>नया पासवर्ड सेट हो गया है। कृपया उससे लॉग इन करें।</translation>
+    </message>
+    <message>
+        <source>The inventory database has no ADMINISTRATOR user of this login name. Nothing was changed.</source>
+        <translation>इन्वेंटरी डेटाबेस में इस लॉगिन नाम का कोई ADMINISTRATOR उपयोगकर्ता नहीं है। कुछ नहीं बदला गया।</translation>
+    </message>
+    <message>
+        <source>This login to the database server may not write the inventory database. Nothing was changed.</source>
+        <translation>डेटाबेस सर्वर का यह लॉगिन इन्वेंटरी डेटाबेस में नहीं लिख सकता। कुछ नहीं बदला गया।</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5621,6 +5680,50 @@ STATUS : ON</source>
         <translation>बिक्री डेटाबेस
 
 स्थिति : चालू</translation>
+    </message>
+    <message>
+        <source>Change &amp;Database...</source>
+        <translation>&amp;डेटाबेस बदलें...</translation>
+    </message>
+    <message>
+        <source>Choose another inventory database with the database server&apos;s login</source>
+        <translation>डेटाबेस सर्वर के लॉगिन से दूसरा इन्वेंटरी डेटाबेस चुनें</translation>
+    </message>
+    <message>
+        <source>The settings of this computer start afresh, but the database server holds the databases of a shop. The first start&apos;s settings need a login to the database server; without it, please log in as a user of the shop.</source>
+        <translation>इस कंप्यूटर की सेटिंग्स नए सिरे से शुरू हो रही हैं, पर डेटाबेस सर्वर में एक दुकान के डेटाबेस हैं। पहली शुरुआत की सेटिंग्स के लिए डेटाबेस सर्वर का लॉगिन चाहिए; उसके बिना कृपया दुकान के उपयोगकर्ता के रूप में लॉग इन करें।</translation>
+    </message>
+    <message>
+        <source>First Start</source>
+        <translation>पहली शुरुआत</translation>
+    </message>
+    <message>
+        <source>Welcome to Tillvane Network. This is its first start on this computer.
+
+The settings open now at the database server&apos;s page: enter the server&apos;s address and login (Server Connection...), then create or choose the inventory and sales databases (Manage Databases...). The other settings can wait.
+
+After that, the program asks for its first ADMINISTRATOR user, who then logs in.</source>
+        <translation>Tillvane Network में आपका स्वागत है। इस कंप्यूटर पर यह इसकी पहली शुरुआत है।
+
+सेटिंग्स अब डेटाबेस सर्वर के पृष्ठ पर खुल रही हैं: सर्वर का पता और लॉगिन दर्ज करें (सर्वर कनेक्शन...), फिर इन्वेंटरी और बिक्री डेटाबेस बनाएँ या चुनें (डेटाबेस प्रबंधित करें...)। बाकी सेटिंग्स बाद में हो सकती हैं।
+
+उसके बाद प्रोग्राम अपना पहला ADMINISTRATOR उपयोगकर्ता माँगता है, जो फिर लॉग इन करता है।</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server at %1, port %2 can not be reached. Please make sure it is running, or correct the connection settings.</source>
+        <translation>इस कंप्यूटर पर कोई इन्वेंटरी डेटाबेस चुना नहीं गया है, और डेटाबेस सर्वर %1, पोर्ट %2 तक पहुँचा नहीं जा सकता। कृपया सुनिश्चित करें कि वह चल रहा है, या कनेक्शन सेटिंग्स ठीक करें।</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server holds the databases of a shop. Please choose the inventory database with the database server&apos;s login.</source>
+        <translation>इस कंप्यूटर पर कोई इन्वेंटरी डेटाबेस चुना नहीं गया है, और डेटाबेस सर्वर में एक दुकान के डेटाबेस हैं। कृपया डेटाबेस सर्वर के लॉगिन से इन्वेंटरी डेटाबेस चुनें।</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>इन्वेंटरी डेटाबेस %1 में कोई ADMINISTRATOR उपयोगकर्ता नहीं है, और डेटाबेस सर्वर में अन्य इन्वेंटरी डेटाबेस हैं। इसका पहला ADMINISTRATOR उपयोगकर्ता बनाने के लिए डेटाबेस सर्वर का लॉगिन चाहिए; उपयोगकर्ता मेनू में &quot;डेटाबेस बदलें...&quot; दूसरा चुनता है।</translation>
+    </message>
+    <message>
+        <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
+        <translation>इस इन्वेंटरी डेटाबेस को अभी-अभी इसका पहला ADMINISTRATOR उपयोगकर्ता मिला है: वह ADMINISTRATOR एक बार लॉग इन कर ले, तब प्रोग्राम खुलता है।</translation>
     </message>
 </context>
 <context>
@@ -6343,6 +6446,10 @@ answers for this user.</source>
     <message>
         <source>Please select the user first from the above table. The  user must be of ADMINISTRATOR type. You can set recovery questions only for ADMINISTRATOR type user, While ADMINISTRATOR type user can set password for all other users.</source>
         <translation>कृपया पहले ऊपर की तालिका से यूज़र चुनें। यूज़र ADMINISTRATOR प्रकार का होना चाहिए। आप रिकवरी प्रश्न केवल ADMINISTRATOR प्रकार के यूज़र के लिए सेट कर सकते हैं, जबकि ADMINISTRATOR प्रकार का यूज़र अन्य सभी यूज़र के पासवर्ड सेट कर सकता है।</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;अब इस ADMINISTRATOR उपयोगकर्ता के रूप में लॉग इन करें।&lt;/p&gt;&lt;p&gt;फिर कृपया &lt;b&gt;उपयोगकर्ता&lt;/b&gt; में इस उपयोगकर्ता के पासवर्ड पुनर्प्राप्ति प्रश्न और उत्तर सेट करें: उपयोगकर्ता चुनें और &lt;b&gt;&apos;पासवर्ड पुनर्प्राप्ति प्रश्न संपादित करें...&apos;&lt;/b&gt; दबाएँ। यदि आप ADMINISTRATOR उपयोगकर्ता का पासवर्ड भूल जाएँ, तो उसे रीसेट कर सकेंगे। अन्य सभी उपयोगकर्ताओं के पासवर्ड ADMINISTRATOR उपयोगकर्ता रीसेट कर सकता है।&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -7695,6 +7802,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Launching email client...</source>
         <translation>ईमेल क्लाइंट खुल रहा है...</translation>
     </message>
+    <message>
+        <source>E-mail</source>
+        <translation>ई-मेल</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -8930,6 +9041,10 @@ Do you want to open the log file now?</source>
         <source>Not verified successfully. Please try again.</source>
         <translation>सत्यापन सफल नहीं हुआ। कृपया फिर से प्रयास करें।</translation>
     </message>
+    <message>
+        <source>Too many wrong answers. Please try again in %1 s.</source>
+        <translation>बहुत अधिक गलत उत्तर। कृपया %1 सेकंड बाद फिर प्रयास करें।</translation>
+    </message>
 </context>
 <context>
     <name>Selector</name>
@@ -8971,6 +9086,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>The database server refused this login.</source>
         <translation>डेटाबेस सर्वर ने यह लॉगिन अस्वीकार कर दिया।</translation>
+    </message>
+    <message>
+        <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
+        <translation>डेटाबेस सर्वर %1, पोर्ट %2 तक पहुँचा नहीं जा सकता। कृपया सुनिश्चित करें कि वह चल रहा है और कनेक्शन सेटिंग्स उसी का नाम देती हैं।</translation>
     </message>
 </context>
 <context>
@@ -9058,6 +9177,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>Connection to server FAILED!. Please check all parameters.</source>
         <translation>सर्वर से कनेक्शन विफल! कृपया सभी पैरामीटर जाँचें।</translation>
+    </message>
+    <message>
+        <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
+        <translation>इन सेटिंग्स से सर्वर से कनेक्शन विफल! और उन्हें सहेजा नहीं गया। कृपया सभी पैरामीटर जाँचें।</translation>
     </message>
 </context>
 <context>

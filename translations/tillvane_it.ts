@@ -1231,6 +1231,10 @@ Sono ammessi caratteri alfanumerici e speciali, fino a 50 caratteri. </translati
         <source>The low stock value must be a whole number, such as 5.</source>
         <translation>Il valore di giacenza bassa deve essere un numero intero, ad esempio 5.</translation>
     </message>
+    <message>
+        <source>The purchase order is sent, but its total was not booked as an expense: your role may not use Expenses. Please ask a user with Expenses to add it.</source>
+        <translation>L&apos;ordine d&apos;acquisto è inviato, ma il suo totale non è stato registrato come spesa: il suo ruolo non può usare Spese. Chieda a un utente con Spese di aggiungerla.</translation>
+    </message>
 </context>
 <context>
     <name>AppContext</name>
@@ -1336,6 +1340,10 @@ Sono ammessi caratteri alfanumerici e speciali, fino a 50 caratteri. </translati
     <message>
         <source>Backup FAILED. These databases were not saved:</source>
         <translation>Backup NON RIUSCITO. Questi database non sono stati salvati:</translation>
+    </message>
+    <message>
+        <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
+        <translation>Il file di backup &quot;%1&quot; non ha potuto essere creato nuovo (ne esiste già uno con quel nome, o la cartella non è scrivibile). Riprovi.</translation>
     </message>
 </context>
 <context>
@@ -4346,8 +4354,8 @@ FATTURA</translation>
         <translation>Il database principale di magazzino è stato aggiornato. Abbiamo aggiunto il campo stato del pagamento all&apos;ordine di acquisto. Controlla i tuoi ordini di acquisto e aggiorna i campi stato del pagamento e importo pagato. </translation>
     </message>
     <message>
-        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
-        <translation>Non è stato possibile trasferire le password di questi utenti: %1. Non potranno accedere finché un utente ADMINISTRATOR non imposterà una nuova password per ciascuno di loro nella finestra Utenti.</translation>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
+        <translation>Le password di questi utenti non hanno potuto essere riprese: %1. Non possono accedere finché un utente ADMINISTRATOR non imposta per ciascuno una nuova password nella finestra Utenti. La password di un utente ADMINISTRATOR può essere impostata nella schermata di accesso (&quot;Imposta password amministratore...&quot;) da chi digita un accesso al server di database che può scrivere in questo database.</translation>
     </message>
 </context>
 <context>
@@ -4355,6 +4363,13 @@ FATTURA</translation>
     <message>
         <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
         <translation>Nessun prezzo senza imposta dà %1 con imposta al %2 %: verrà addebitato %3.</translation>
+    </message>
+</context>
+<context>
+    <name>EmailDraft</name>
+    <message>
+        <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
+        <translation>Nessuna e-mail è stata preparata: l&apos;indirizzo o l&apos;oggetto contiene un a capo. Correggere l&apos;indirizzo e-mail.</translation>
     </message>
 </context>
 <context>
@@ -5249,6 +5264,50 @@ FATTURA</translation>
         <source>The users can not be read from the inventory database. Please check the database server</source>
         <translation>Impossibile leggere gli utenti dal database dell&apos;inventario. Controllare il server del database</translation>
     </message>
+    <message>
+        <source>Set Administrator Password...</source>
+        <translation>Imposta password amministratore...</translation>
+    </message>
+    <message>
+        <source>Set Administrator Password</source>
+        <translation>Imposta password amministratore</translation>
+    </message>
+    <message>
+        <source>The ADMINISTRATOR user&apos;s login name, and the new password twice.</source>
+        <translation>Il nome di accesso dell&apos;utente ADMINISTRATOR e, due volte, la nuova password.</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>Nome di accesso</translation>
+    </message>
+    <message>
+        <source>Repeat Password</source>
+        <translation>Ripeti password</translation>
+    </message>
+    <message>
+        <source>Setting an ADMINISTRATOR user&apos;s password needs a login to the database server that may write the inventory database.</source>
+        <translation>Impostare la password di un utente ADMINISTRATOR richiede un accesso al server di database che può scrivere nel database di inventario.</translation>
+    </message>
+    <message>
+        <source>No data provided. Please enter valid data.</source>
+        <translation>Nessun dato fornito. Inserisci dati validi.</translation>
+    </message>
+    <message>
+        <source>Password does not match with the &apos;Repeat Password&apos;. Please double check the value.</source>
+        <translation>La password non corrisponde a &apos;Ripeti password&apos;. Controlla il valore.</translation>
+    </message>
+    <message>
+        <source>The new password is set. Please log in with it.</source>
+        <translation>La nuova password è impostata. Acceda con essa.</translation>
+    </message>
+    <message>
+        <source>The inventory database has no ADMINISTRATOR user of this login name. Nothing was changed.</source>
+        <translation>Il database di inventario non ha alcun utente ADMINISTRATOR con questo nome di accesso. Nulla è stato modificato.</translation>
+    </message>
+    <message>
+        <source>This login to the database server may not write the inventory database. Nothing was changed.</source>
+        <translation>Questo accesso al server di database non può scrivere nel database di inventario. Nulla è stato modificato.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5621,6 +5680,50 @@ STATUS : ON</source>
         <translation>Database delle vendite
 
 STATO : ACCESO</translation>
+    </message>
+    <message>
+        <source>Change &amp;Database...</source>
+        <translation>Cambia &amp;database...</translation>
+    </message>
+    <message>
+        <source>Choose another inventory database with the database server&apos;s login</source>
+        <translation>Scegliere un altro database di inventario con l&apos;accesso al server di database</translation>
+    </message>
+    <message>
+        <source>The settings of this computer start afresh, but the database server holds the databases of a shop. The first start&apos;s settings need a login to the database server; without it, please log in as a user of the shop.</source>
+        <translation>Le impostazioni di questo computer ripartono da zero, ma il server di database contiene i database di un negozio. Le impostazioni del primo avvio richiedono un accesso al server di database; senza di esso, acceda come utente del negozio.</translation>
+    </message>
+    <message>
+        <source>First Start</source>
+        <translation>Primo avvio</translation>
+    </message>
+    <message>
+        <source>Welcome to Tillvane Network. This is its first start on this computer.
+
+The settings open now at the database server&apos;s page: enter the server&apos;s address and login (Server Connection...), then create or choose the inventory and sales databases (Manage Databases...). The other settings can wait.
+
+After that, the program asks for its first ADMINISTRATOR user, who then logs in.</source>
+        <translation>Benvenuto in Tillvane Network. Questo è il suo primo avvio su questo computer.
+
+Le impostazioni si aprono ora alla pagina del server di database: inserisca indirizzo e accesso del server (Connessione al server...), poi crei o scelga i database di inventario e di vendita (Gestisci database...). Le altre impostazioni possono attendere.
+
+Dopo, il programma chiede il suo primo utente ADMINISTRATOR, che poi accede.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server at %1, port %2 can not be reached. Please make sure it is running, or correct the connection settings.</source>
+        <translation>Su questo computer non è scelto alcun database di inventario, e il server di database %1, porta %2 non è raggiungibile. Si assicuri che sia in funzione, o correggere le impostazioni di connessione.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server holds the databases of a shop. Please choose the inventory database with the database server&apos;s login.</source>
+        <translation>Su questo computer non è scelto alcun database di inventario, e il server di database contiene i database di un negozio. Scelga il database di inventario con l&apos;accesso al server di database.</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>Il database di inventario %1 non ha alcun utente ADMINISTRATOR, e il server di database contiene altri database di inventario. Creare il suo primo utente ADMINISTRATOR richiede un accesso al server di database; &quot;Cambia database...&quot; nel menu Utente ne sceglie un altro.</translation>
+    </message>
+    <message>
+        <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
+        <translation>Questo database di inventario ha appena ricevuto il suo primo utente ADMINISTRATOR: il programma si apre dopo che quell&apos;ADMINISTRATOR ha effettuato l&apos;accesso una volta.</translation>
     </message>
 </context>
 <context>
@@ -6343,6 +6446,10 @@ risposte di recupero password per questo utente.</translation>
     <message>
         <source>Please select the user first from the above table. The  user must be of ADMINISTRATOR type. You can set recovery questions only for ADMINISTRATOR type user, While ADMINISTRATOR type user can set password for all other users.</source>
         <translation>Seleziona prima l&apos;utente nella tabella sopra. L&apos;  utente deve essere di tipo ADMINISTRATOR. Le domande di recupero si possono impostare solo per utenti di tipo ADMINISTRATOR, mentre l&apos;utente di tipo ADMINISTRATOR può impostare la password di tutti gli altri utenti.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Acceda ora come questo utente ADMINISTRATOR.&lt;/p&gt;&lt;p&gt;Poi imposti le domande e risposte di recupero password di questo utente in &lt;b&gt;Utenti&lt;/b&gt;: selezioni l&apos;utente e prema &lt;b&gt;&apos;Modifica domande di recupero password...&apos;&lt;/b&gt;. Se dimentica la password dell&apos;utente ADMINISTRATOR, potrà così reimpostarla. Per tutti gli altri utenti, l&apos;utente ADMINISTRATOR può reimpostare le password.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -7695,6 +7802,10 @@ Suffisso scanner : ritorno a capo, Invio o avanzamento riga alla fine del codice
         <source>Launching email client...</source>
         <translation>Avvio del client di posta...</translation>
     </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -8930,6 +9041,10 @@ Volete aprire ora il file di registro?</translation>
         <source>Not verified successfully. Please try again.</source>
         <translation>Verifica non riuscita. Riprova.</translation>
     </message>
+    <message>
+        <source>Too many wrong answers. Please try again in %1 s.</source>
+        <translation>Troppe risposte errate. Riprovi tra %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>Selector</name>
@@ -8971,6 +9086,10 @@ Volete aprire ora il file di registro?</translation>
     <message>
         <source>The database server refused this login.</source>
         <translation>Il server del database ha rifiutato questo accesso.</translation>
+    </message>
+    <message>
+        <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
+        <translation>Il server di database %1, porta %2 non è raggiungibile. Si assicuri che sia in funzione e che le impostazioni di connessione lo indichino.</translation>
     </message>
 </context>
 <context>
@@ -9058,6 +9177,10 @@ Volete aprire ora il file di registro?</translation>
     <message>
         <source>Connection to server FAILED!. Please check all parameters.</source>
         <translation>Connessione al server NON RIUSCITA!. Controlla tutti i parametri.</translation>
+    </message>
+    <message>
+        <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
+        <translation>Connessione al server NON RIUSCITA! con queste impostazioni, che non sono state salvate. Controllare tutti i parametri.</translation>
     </message>
 </context>
 <context>

@@ -1231,6 +1231,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The low stock value must be a whole number, such as 5.</source>
         <translation>在庫少の値は 5 のような整数でなければなりません。</translation>
     </message>
+    <message>
+        <source>The purchase order is sent, but its total was not booked as an expense: your role may not use Expenses. Please ask a user with Expenses to add it.</source>
+        <translation>発注書は送信されましたが、合計は経費として記録されていません：あなたのロールは経費を使用できません。経費の権限を持つユーザーに追加を依頼してください。</translation>
+    </message>
 </context>
 <context>
     <name>AppContext</name>
@@ -1336,6 +1340,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Backup FAILED. These databases were not saved:</source>
         <translation>バックアップに失敗しました。次のデータベースは保存されていません:</translation>
+    </message>
+    <message>
+        <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
+        <translation>バックアップファイル&quot;%1&quot;を新規作成できませんでした（同じ名前のファイルがあるか、フォルダーに書き込めません）。もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -4346,8 +4354,8 @@ MODE</source>
         <translation>メイン在庫データベースをアップグレードしました。発注書に支払ステータス欄を追加しました。発注書を確認し、支払ステータスと支払額の欄を更新してください。 </translation>
     </message>
     <message>
-        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
-        <translation>次のユーザーのパスワードを引き継げませんでした: %1。ADMINISTRATOR ユーザーが「ユーザー」ダイアログで各ユーザーに新しいパスワードを設定するまで、これらのユーザーはログインできません。</translation>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
+        <translation>これらのユーザーのパスワードは引き継げませんでした：%1。ADMINISTRATOR ユーザーがユーザーダイアログで各自に新しいパスワードを設定するまでログインできません。ADMINISTRATOR ユーザーのパスワードは、このデータベースに書き込めるデータベースサーバーのログインを入力した人がログイン画面（&quot;管理者パスワードの設定...&quot;）で設定できます。</translation>
     </message>
 </context>
 <context>
@@ -4355,6 +4363,13 @@ MODE</source>
     <message>
         <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
         <translation>税率 %2 % で税込 %1 になる税抜価格はありません。%3 が請求されます。</translation>
+    </message>
+</context>
+<context>
+    <name>EmailDraft</name>
+    <message>
+        <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
+        <translation>メールは作成されませんでした：アドレスまたは件名に改行が含まれています。メールアドレスを修正してください。</translation>
     </message>
 </context>
 <context>
@@ -5249,6 +5264,50 @@ MODE</source>
         <source>The users can not be read from the inventory database. Please check the database server</source>
         <translation>在庫データベースからユーザーを読み取れません。データベースサーバーを確認してください</translation>
     </message>
+    <message>
+        <source>Set Administrator Password...</source>
+        <translation>管理者パスワードの設定...</translation>
+    </message>
+    <message>
+        <source>Set Administrator Password</source>
+        <translation>管理者パスワードの設定</translation>
+    </message>
+    <message>
+        <source>The ADMINISTRATOR user&apos;s login name, and the new password twice.</source>
+        <translation>ADMINISTRATOR ユーザーのログイン名と、新しいパスワードを 2 回。</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>ログイン名</translation>
+    </message>
+    <message>
+        <source>Repeat Password</source>
+        <translation>パスワードの再入力</translation>
+    </message>
+    <message>
+        <source>Setting an ADMINISTRATOR user&apos;s password needs a login to the database server that may write the inventory database.</source>
+        <translation>ADMINISTRATOR ユーザーのパスワードを設定するには、在庫データベースに書き込めるデータベースサーバーのログインが必要です。</translation>
+    </message>
+    <message>
+        <source>No data provided. Please enter valid data.</source>
+        <translation>データが入力されていません。有効なデータを入力してください。</translation>
+    </message>
+    <message>
+        <source>Password does not match with the &apos;Repeat Password&apos;. Please double check the value.</source>
+        <translation>パスワードが「パスワードの再入力」と一致しません。値を再確認してください。</translation>
+    </message>
+    <message>
+        <source>The new password is set. Please log in with it.</source>
+        <translation>新しいパスワードを設定しました。そのパスワードでログインしてください。</translation>
+    </message>
+    <message>
+        <source>The inventory database has no ADMINISTRATOR user of this login name. Nothing was changed.</source>
+        <translation>在庫データベースにこのログイン名の ADMINISTRATOR ユーザーはいません。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>This login to the database server may not write the inventory database. Nothing was changed.</source>
+        <translation>このデータベースサーバーのログインは在庫データベースに書き込めません。何も変更されていません。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5621,6 +5680,50 @@ STATUS : ON</source>
         <translation>売上データベース
 
 ステータス : オン</translation>
+    </message>
+    <message>
+        <source>Change &amp;Database...</source>
+        <translation>データベースの変更(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Choose another inventory database with the database server&apos;s login</source>
+        <translation>データベースサーバーのログインで別の在庫データベースを選択します</translation>
+    </message>
+    <message>
+        <source>The settings of this computer start afresh, but the database server holds the databases of a shop. The first start&apos;s settings need a login to the database server; without it, please log in as a user of the shop.</source>
+        <translation>このコンピューターの設定は初期状態ですが、データベースサーバーには店舗のデータベースがあります。初回起動の設定にはデータベースサーバーのログインが必要です。ない場合は店舗のユーザーとしてログインしてください。</translation>
+    </message>
+    <message>
+        <source>First Start</source>
+        <translation>初回起動</translation>
+    </message>
+    <message>
+        <source>Welcome to Tillvane Network. This is its first start on this computer.
+
+The settings open now at the database server&apos;s page: enter the server&apos;s address and login (Server Connection...), then create or choose the inventory and sales databases (Manage Databases...). The other settings can wait.
+
+After that, the program asks for its first ADMINISTRATOR user, who then logs in.</source>
+        <translation>Tillvane Network へようこそ。このコンピューターでの初回起動です。
+
+設定がデータベースサーバーのページで開きます：サーバーのアドレスとログインを入力し（サーバー接続...）、在庫と販売のデータベースを作成または選択してください（データベースの管理...）。その他の設定は後で構いません。
+
+その後、プログラムは最初の ADMINISTRATOR ユーザーを求め、そのユーザーがログインします。</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server at %1, port %2 can not be reached. Please make sure it is running, or correct the connection settings.</source>
+        <translation>このコンピューターでは在庫データベースが選択されておらず、データベースサーバー %1、ポート %2 に接続できません。動作していることを確認するか、接続設定を修正してください。</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server holds the databases of a shop. Please choose the inventory database with the database server&apos;s login.</source>
+        <translation>このコンピューターでは在庫データベースが選択されておらず、データベースサーバーには店舗のデータベースがあります。データベースサーバーのログインで在庫データベースを選択してください。</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>在庫データベース %1 には ADMINISTRATOR ユーザーがなく、データベースサーバーには他の在庫データベースがあります。最初の ADMINISTRATOR ユーザーを作成するにはデータベースサーバーのログインが必要です。ユーザーメニューの&quot;データベースの変更...&quot;で別のものを選択できます。</translation>
+    </message>
+    <message>
+        <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
+        <translation>この在庫データベースに最初の ADMINISTRATOR ユーザーができました：その ADMINISTRATOR が一度ログインするとプログラムが開きます。</translation>
     </message>
 </context>
 <context>
@@ -6342,6 +6445,10 @@ answers for this user.</source>
     <message>
         <source>Please select the user first from the above table. The  user must be of ADMINISTRATOR type. You can set recovery questions only for ADMINISTRATOR type user, While ADMINISTRATOR type user can set password for all other users.</source>
         <translation>まず上の表からユーザーを選択してください。ユーザーは ADMINISTRATOR タイプである必要があります。復旧用の質問は ADMINISTRATOR タイプのユーザーにのみ設定でき、ADMINISTRATOR タイプのユーザーは他のすべてのユーザーのパスワードを設定できます。</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;今すぐこの ADMINISTRATOR ユーザーとしてログインしてください。&lt;/p&gt;&lt;p&gt;その後、&lt;b&gt;ユーザー&lt;/b&gt;でこのユーザーのパスワード回復の質問と答えを設定してください：ユーザーを選択して&lt;b&gt;&apos;パスワード回復の質問の編集...&apos;&lt;/b&gt;を押します。ADMINISTRATOR ユーザーのパスワードを忘れた場合、リセットできます。他のすべてのユーザーのパスワードは ADMINISTRATOR ユーザーがリセットできます。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -7694,6 +7801,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Launching email client...</source>
         <translation>メールクライアントを起動しています...</translation>
     </message>
+    <message>
+        <source>E-mail</source>
+        <translation>メール</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -8929,6 +9040,10 @@ Do you want to open the log file now?</source>
         <source>Not verified successfully. Please try again.</source>
         <translation>確認できませんでした。再試行してください。</translation>
     </message>
+    <message>
+        <source>Too many wrong answers. Please try again in %1 s.</source>
+        <translation>誤った回答が多すぎます。%1 秒後にもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>Selector</name>
@@ -8970,6 +9085,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>The database server refused this login.</source>
         <translation>データベースサーバーがこのログインを拒否しました。</translation>
+    </message>
+    <message>
+        <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
+        <translation>データベースサーバー %1、ポート %2 に接続できません。動作していて、接続設定がそれを指していることを確認してください。</translation>
     </message>
 </context>
 <context>
@@ -9057,6 +9176,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>Connection to server FAILED!. Please check all parameters.</source>
         <translation>サーバーへの接続に失敗しました！すべてのパラメーターを確認してください。</translation>
+    </message>
+    <message>
+        <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
+        <translation>この設定ではサーバーへの接続に失敗しました！設定は保存されていません。すべてのパラメーターを確認してください。</translation>
     </message>
 </context>
 <context>

@@ -1231,6 +1231,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The low stock value must be a whole number, such as 5.</source>
         <translation>재고 부족 값은 5와 같은 정수여야 합니다.</translation>
     </message>
+    <message>
+        <source>The purchase order is sent, but its total was not booked as an expense: your role may not use Expenses. Please ask a user with Expenses to add it.</source>
+        <translation>구매 주문이 발송되었지만 합계가 비용으로 기록되지 않았습니다: 귀하의 역할은 비용을 사용할 수 없습니다. 비용 권한이 있는 사용자에게 추가를 요청하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>AppContext</name>
@@ -1336,6 +1340,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Backup FAILED. These databases were not saved:</source>
         <translation>백업 실패. 다음 데이터베이스가 저장되지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
+        <translation>백업 파일 &quot;%1&quot;을(를) 새로 만들 수 없습니다(같은 이름의 파일이 있거나 폴더에 쓸 수 없습니다). 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>
@@ -4346,8 +4354,8 @@ MODE</source>
         <translation>기본 재고 데이터베이스가 업그레이드되었습니다. 발주서에 결제 상태 필드가 추가되었습니다. 발주서를 검토하고 결제 상태와 결제 금액 필드를 업데이트하세요. </translation>
     </message>
     <message>
-        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
-        <translation>다음 사용자의 비밀번호를 옮길 수 없습니다: %1. ADMINISTRATOR 사용자가 사용자 대화 상자에서 각 사용자에게 새 비밀번호를 설정할 때까지 로그인할 수 없습니다.</translation>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
+        <translation>다음 사용자의 암호를 옮길 수 없었습니다: %1. ADMINISTRATOR 사용자가 사용자 대화 상자에서 각자에게 새 암호를 설정할 때까지 로그인할 수 없습니다. ADMINISTRATOR 사용자의 암호는 이 데이터베이스에 쓸 수 있는 데이터베이스 서버 로그인을 입력하는 사람이 로그인 화면(&quot;관리자 암호 설정...&quot;)에서 설정할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -4355,6 +4363,13 @@ MODE</source>
     <message>
         <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
         <translation>세율 %2 %에서 세금 포함 %1이(가) 되는 세금 미포함 가격이 없습니다. %3이(가) 청구됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>EmailDraft</name>
+    <message>
+        <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
+        <translation>전자 메일을 준비하지 않았습니다: 주소 또는 제목에 줄 바꿈이 있습니다. 전자 메일 주소를 고치십시오.</translation>
     </message>
 </context>
 <context>
@@ -5249,6 +5264,50 @@ MODE</source>
         <source>The users can not be read from the inventory database. Please check the database server</source>
         <translation>재고 데이터베이스에서 사용자를 읽을 수 없습니다. 데이터베이스 서버를 확인하십시오</translation>
     </message>
+    <message>
+        <source>Set Administrator Password...</source>
+        <translation>관리자 암호 설정...</translation>
+    </message>
+    <message>
+        <source>Set Administrator Password</source>
+        <translation>관리자 암호 설정</translation>
+    </message>
+    <message>
+        <source>The ADMINISTRATOR user&apos;s login name, and the new password twice.</source>
+        <translation>ADMINISTRATOR 사용자의 로그인 이름과 새 암호 두 번.</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>로그인 이름</translation>
+    </message>
+    <message>
+        <source>Repeat Password</source>
+        <translation>비밀번호 확인</translation>
+    </message>
+    <message>
+        <source>Setting an ADMINISTRATOR user&apos;s password needs a login to the database server that may write the inventory database.</source>
+        <translation>ADMINISTRATOR 사용자의 암호를 설정하려면 재고 데이터베이스에 쓸 수 있는 데이터베이스 서버 로그인이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>No data provided. Please enter valid data.</source>
+        <translation>입력된 데이터가 없습니다. 올바른 데이터를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Password does not match with the &apos;Repeat Password&apos;. Please double check the value.</source>
+        <translation>비밀번호가 &apos;비밀번호 확인&apos;과 일치하지 않습니다. 값을 다시 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The new password is set. Please log in with it.</source>
+        <translation>새 암호가 설정되었습니다. 이 암호로 로그인하십시오.</translation>
+    </message>
+    <message>
+        <source>The inventory database has no ADMINISTRATOR user of this login name. Nothing was changed.</source>
+        <translation>재고 데이터베이스에 이 로그인 이름의 ADMINISTRATOR 사용자가 없습니다. 아무것도 바뀌지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>This login to the database server may not write the inventory database. Nothing was changed.</source>
+        <translation>이 데이터베이스 서버 로그인은 재고 데이터베이스에 쓸 수 없습니다. 아무것도 바뀌지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5621,6 +5680,50 @@ STATUS : ON</source>
         <translation>매출 데이터베이스
 
 상태 : 켜짐</translation>
+    </message>
+    <message>
+        <source>Change &amp;Database...</source>
+        <translation>데이터베이스 변경(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Choose another inventory database with the database server&apos;s login</source>
+        <translation>데이터베이스 서버 로그인으로 다른 재고 데이터베이스 선택</translation>
+    </message>
+    <message>
+        <source>The settings of this computer start afresh, but the database server holds the databases of a shop. The first start&apos;s settings need a login to the database server; without it, please log in as a user of the shop.</source>
+        <translation>이 컴퓨터의 설정은 처음부터 시작하지만 데이터베이스 서버에는 매장의 데이터베이스가 있습니다. 첫 시작 설정에는 데이터베이스 서버 로그인이 필요합니다. 없으면 매장 사용자로 로그인하십시오.</translation>
+    </message>
+    <message>
+        <source>First Start</source>
+        <translation>첫 시작</translation>
+    </message>
+    <message>
+        <source>Welcome to Tillvane Network. This is its first start on this computer.
+
+The settings open now at the database server&apos;s page: enter the server&apos;s address and login (Server Connection...), then create or choose the inventory and sales databases (Manage Databases...). The other settings can wait.
+
+After that, the program asks for its first ADMINISTRATOR user, who then logs in.</source>
+        <translation>Tillvane Network에 오신 것을 환영합니다. 이 컴퓨터에서의 첫 시작입니다.
+
+설정이 지금 데이터베이스 서버 페이지에서 열립니다: 서버 주소와 로그인을 입력하고(서버 연결...), 재고 및 판매 데이터베이스를 만들거나 선택하십시오(데이터베이스 관리...). 나머지 설정은 나중에 해도 됩니다.
+
+그 후 프로그램이 첫 ADMINISTRATOR 사용자를 요청하고, 그 사용자가 로그인합니다.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server at %1, port %2 can not be reached. Please make sure it is running, or correct the connection settings.</source>
+        <translation>이 컴퓨터에 선택된 재고 데이터베이스가 없고 데이터베이스 서버 %1, 포트 %2에 연결할 수 없습니다. 서버가 실행 중인지 확인하거나 연결 설정을 고치십시오.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server holds the databases of a shop. Please choose the inventory database with the database server&apos;s login.</source>
+        <translation>이 컴퓨터에 선택된 재고 데이터베이스가 없고 데이터베이스 서버에는 매장의 데이터베이스가 있습니다. 데이터베이스 서버 로그인으로 재고 데이터베이스를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>재고 데이터베이스 %1에 ADMINISTRATOR 사용자가 없고 데이터베이스 서버에는 다른 재고 데이터베이스가 있습니다. 첫 ADMINISTRATOR 사용자를 만들려면 데이터베이스 서버 로그인이 필요합니다. 사용자 메뉴의 &quot;데이터베이스 변경...&quot;으로 다른 것을 선택할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
+        <translation>이 재고 데이터베이스에 방금 첫 ADMINISTRATOR 사용자가 생겼습니다: 그 ADMINISTRATOR가 한 번 로그인한 뒤에 프로그램이 열립니다.</translation>
     </message>
 </context>
 <context>
@@ -6342,6 +6445,10 @@ answers for this user.</source>
     <message>
         <source>Please select the user first from the above table. The  user must be of ADMINISTRATOR type. You can set recovery questions only for ADMINISTRATOR type user, While ADMINISTRATOR type user can set password for all other users.</source>
         <translation>먼저 위 표에서 사용자를 선택하세요. 사용자는 ADMINISTRATOR 유형이어야 합니다. 복구 질문은 ADMINISTRATOR 유형 사용자에게만 설정할 수 있으며, ADMINISTRATOR 유형 사용자는 다른 모든 사용자의 비밀번호를 설정할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;지금 이 ADMINISTRATOR 사용자로 로그인하십시오.&lt;/p&gt;&lt;p&gt;그런 다음 &lt;b&gt;사용자&lt;/b&gt;에서 이 사용자의 암호 복구 질문과 답을 설정하십시오: 사용자를 선택하고 &lt;b&gt;&apos;암호 복구 질문 편집...&apos;&lt;/b&gt;을 누릅니다. ADMINISTRATOR 사용자의 암호를 잊으면 재설정할 수 있습니다. 다른 모든 사용자의 암호는 ADMINISTRATOR 사용자가 재설정할 수 있습니다.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -7694,6 +7801,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Launching email client...</source>
         <translation>이메일 클라이언트 실행 중...</translation>
     </message>
+    <message>
+        <source>E-mail</source>
+        <translation>전자 메일</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -8929,6 +9040,10 @@ Do you want to open the log file now?</source>
         <source>Not verified successfully. Please try again.</source>
         <translation>확인에 실패했습니다. 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>Too many wrong answers. Please try again in %1 s.</source>
+        <translation>잘못된 답이 너무 많습니다. %1초 후에 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>Selector</name>
@@ -8970,6 +9085,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>The database server refused this login.</source>
         <translation>데이터베이스 서버가 이 로그인을 거부했습니다.</translation>
+    </message>
+    <message>
+        <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
+        <translation>데이터베이스 서버 %1, 포트 %2에 연결할 수 없습니다. 서버가 실행 중이고 연결 설정이 그것을 가리키는지 확인하십시오.</translation>
     </message>
 </context>
 <context>
@@ -9057,6 +9176,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>Connection to server FAILED!. Please check all parameters.</source>
         <translation>서버 연결에 실패했습니다! 모든 매개변수를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
+        <translation>이 설정으로 서버 연결에 실패했습니다! 설정은 저장되지 않았습니다. 모든 매개 변수를 확인하십시오.</translation>
     </message>
 </context>
 <context>

@@ -1231,6 +1231,10 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
         <source>The low stock value must be a whole number, such as 5.</source>
         <translation>Nilai stok rendah mestilah nombor bulat, seperti 5.</translation>
     </message>
+    <message>
+        <source>The purchase order is sent, but its total was not booked as an expense: your role may not use Expenses. Please ask a user with Expenses to add it.</source>
+        <translation>Pesanan pembelian telah dihantar, tetapi jumlahnya tidak direkodkan sebagai perbelanjaan: peranan anda tidak boleh menggunakan Perbelanjaan. Sila minta pengguna yang mempunyai Perbelanjaan menambahnya.</translation>
+    </message>
 </context>
 <context>
     <name>AppContext</name>
@@ -1336,6 +1340,10 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
     <message>
         <source>Backup FAILED. These databases were not saved:</source>
         <translation>Sandaran GAGAL. Pangkalan data ini tidak disimpan:</translation>
+    </message>
+    <message>
+        <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
+        <translation>Fail sandaran &quot;%1&quot; tidak dapat dibuat baharu (fail dengan nama itu sudah ada, atau folder tidak boleh ditulis). Sila cuba lagi.</translation>
     </message>
 </context>
 <context>
@@ -4346,8 +4354,8 @@ INVOIS</translation>
         <translation>Pangkalan data inventori utama anda telah berjaya dinaik taraf. Kami telah menambah medan status bayaran dalam pesanan belian. Sila semak pesanan belian anda dan kemas kini medan status bayaran dan amaun dibayar bagi pesanan belian. </translation>
     </message>
     <message>
-        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
-        <translation>Kata laluan pengguna berikut tidak dapat dipindahkan: %1. Mereka tidak boleh log masuk sehingga pengguna ADMINISTRATOR menetapkan kata laluan baharu bagi setiap seorang dalam dialog Pengguna.</translation>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
+        <translation>Kata laluan pengguna ini tidak dapat dibawa: %1. Mereka tidak boleh log masuk sehingga pengguna ADMINISTRATOR menetapkan kata laluan baharu untuk setiap seorang dalam dialog Pengguna. Kata laluan pengguna ADMINISTRATOR boleh ditetapkan di skrin log masuk (&quot;Tetapkan Kata Laluan Pentadbir...&quot;) oleh sesiapa yang menaip log masuk pelayan pangkalan data yang boleh menulis pangkalan data ini.</translation>
     </message>
 </context>
 <context>
@@ -4355,6 +4363,13 @@ INVOIS</translation>
     <message>
         <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
         <translation>Tiada harga tanpa cukai yang memberikan %1 dengan cukai pada %2 %: %3 akan dikenakan.</translation>
+    </message>
+</context>
+<context>
+    <name>EmailDraft</name>
+    <message>
+        <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
+        <translation>Tiada e-mel disediakan: alamat atau subjek mengandungi pemisah baris. Sila betulkan alamat e-mel.</translation>
     </message>
 </context>
 <context>
@@ -5249,6 +5264,50 @@ INVOIS</translation>
         <source>The users can not be read from the inventory database. Please check the database server</source>
         <translation>Pengguna tidak dapat dibaca daripada pangkalan data inventori. Sila semak pelayan pangkalan data</translation>
     </message>
+    <message>
+        <source>Set Administrator Password...</source>
+        <translation>Tetapkan Kata Laluan Pentadbir...</translation>
+    </message>
+    <message>
+        <source>Set Administrator Password</source>
+        <translation>Tetapkan Kata Laluan Pentadbir</translation>
+    </message>
+    <message>
+        <source>The ADMINISTRATOR user&apos;s login name, and the new password twice.</source>
+        <translation>Nama log masuk pengguna ADMINISTRATOR, dan kata laluan baharu dua kali.</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>Nama Log Masuk</translation>
+    </message>
+    <message>
+        <source>Repeat Password</source>
+        <translation>Ulang Kata Laluan</translation>
+    </message>
+    <message>
+        <source>Setting an ADMINISTRATOR user&apos;s password needs a login to the database server that may write the inventory database.</source>
+        <translation>Menetapkan kata laluan pengguna ADMINISTRATOR memerlukan log masuk pelayan pangkalan data yang boleh menulis pangkalan data inventori.</translation>
+    </message>
+    <message>
+        <source>No data provided. Please enter valid data.</source>
+        <translation>Tiada data diberikan. Sila masukkan data yang sah.</translation>
+    </message>
+    <message>
+        <source>Password does not match with the &apos;Repeat Password&apos;. Please double check the value.</source>
+        <translation>Kata laluan tidak sepadan dengan &apos;Ulang Kata Laluan&apos;. Sila semak semula nilainya.</translation>
+    </message>
+    <message>
+        <source>The new password is set. Please log in with it.</source>
+        <translation>Kata laluan baharu telah ditetapkan. Sila log masuk dengannya.</translation>
+    </message>
+    <message>
+        <source>The inventory database has no ADMINISTRATOR user of this login name. Nothing was changed.</source>
+        <translation>Pangkalan data inventori tiada pengguna ADMINISTRATOR dengan nama log masuk ini. Tiada apa-apa diubah.</translation>
+    </message>
+    <message>
+        <source>This login to the database server may not write the inventory database. Nothing was changed.</source>
+        <translation>Log masuk pelayan pangkalan data ini tidak boleh menulis pangkalan data inventori. Tiada apa-apa diubah.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5621,6 +5680,50 @@ STATUS : ON</source>
         <translation>Pangkalan Data Jualan
 
 STATUS : HIDUP</translation>
+    </message>
+    <message>
+        <source>Change &amp;Database...</source>
+        <translation>Tukar &amp;Pangkalan Data...</translation>
+    </message>
+    <message>
+        <source>Choose another inventory database with the database server&apos;s login</source>
+        <translation>Pilih pangkalan data inventori lain dengan log masuk pelayan pangkalan data</translation>
+    </message>
+    <message>
+        <source>The settings of this computer start afresh, but the database server holds the databases of a shop. The first start&apos;s settings need a login to the database server; without it, please log in as a user of the shop.</source>
+        <translation>Tetapan komputer ini bermula semula, tetapi pelayan pangkalan data menyimpan pangkalan data sebuah kedai. Tetapan permulaan pertama memerlukan log masuk pelayan pangkalan data; tanpanya, sila log masuk sebagai pengguna kedai.</translation>
+    </message>
+    <message>
+        <source>First Start</source>
+        <translation>Permulaan Pertama</translation>
+    </message>
+    <message>
+        <source>Welcome to Tillvane Network. This is its first start on this computer.
+
+The settings open now at the database server&apos;s page: enter the server&apos;s address and login (Server Connection...), then create or choose the inventory and sales databases (Manage Databases...). The other settings can wait.
+
+After that, the program asks for its first ADMINISTRATOR user, who then logs in.</source>
+        <translation>Selamat datang ke Tillvane Network. Ini permulaan pertamanya pada komputer ini.
+
+Tetapan kini dibuka di halaman pelayan pangkalan data: masukkan alamat dan log masuk pelayan (Sambungan Pelayan...), kemudian cipta atau pilih pangkalan data inventori dan jualan (Urus Pangkalan Data...). Tetapan lain boleh menunggu.
+
+Selepas itu, program meminta pengguna ADMINISTRATOR pertamanya, yang kemudian log masuk.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server at %1, port %2 can not be reached. Please make sure it is running, or correct the connection settings.</source>
+        <translation>Tiada pangkalan data inventori dipilih pada komputer ini, dan pelayan pangkalan data %1, port %2 tidak dapat dicapai. Sila pastikan ia berjalan, atau betulkan tetapan sambungan.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server holds the databases of a shop. Please choose the inventory database with the database server&apos;s login.</source>
+        <translation>Tiada pangkalan data inventori dipilih pada komputer ini, dan pelayan pangkalan data menyimpan pangkalan data sebuah kedai. Sila pilih pangkalan data inventori dengan log masuk pelayan pangkalan data.</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>Pangkalan data inventori %1 tiada pengguna ADMINISTRATOR, dan pelayan pangkalan data menyimpan pangkalan data inventori lain. Mencipta pengguna ADMINISTRATOR pertamanya memerlukan log masuk pelayan pangkalan data; &quot;Tukar Pangkalan Data...&quot; dalam menu Pengguna memilih yang lain.</translation>
+    </message>
+    <message>
+        <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
+        <translation>Pangkalan data inventori ini baru mendapat pengguna ADMINISTRATOR pertamanya: program dibuka selepas ADMINISTRATOR itu log masuk sekali.</translation>
     </message>
 </context>
 <context>
@@ -6342,6 +6445,10 @@ jawapan pemulihan kata laluan untuk pengguna ini.</translation>
     <message>
         <source>Please select the user first from the above table. The  user must be of ADMINISTRATOR type. You can set recovery questions only for ADMINISTRATOR type user, While ADMINISTRATOR type user can set password for all other users.</source>
         <translation>Sila pilih pengguna daripada jadual di atas terlebih dahulu.  Pengguna mestilah jenis ADMINISTRATOR. Anda boleh menetapkan soalan pemulihan hanya untuk pengguna jenis ADMINISTRATOR, manakala pengguna jenis ADMINISTRATOR boleh menetapkan kata laluan untuk semua pengguna lain.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Log masuk sebagai pengguna ADMINISTRATOR ini sekarang.&lt;/p&gt;&lt;p&gt;Kemudian sila tetapkan soalan dan jawapan pemulihan kata laluan pengguna ini dalam &lt;b&gt;Pengguna&lt;/b&gt;: pilih pengguna dan tekan &lt;b&gt;&apos;Edit Soalan Pemulihan Kata Laluan...&apos;&lt;/b&gt;. Jika anda lupa kata laluan pengguna ADMINISTRATOR, anda boleh menetapkannya semula. Untuk semua pengguna lain, pengguna ADMINISTRATOR boleh menetapkan semula kata laluan mereka.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -7694,6 +7801,10 @@ Akhiran Pengimbas : Carriage Return, Enter, atau aksara Line Feed di hujung kod.
         <source>Launching email client...</source>
         <translation>Melancarkan klien e-mel...</translation>
     </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mel</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -8929,6 +9040,10 @@ Adakah anda mahu membuka fail log sekarang?</translation>
         <source>Not verified successfully. Please try again.</source>
         <translation>Pengesahan tidak berjaya. Sila cuba lagi.</translation>
     </message>
+    <message>
+        <source>Too many wrong answers. Please try again in %1 s.</source>
+        <translation>Terlalu banyak jawapan salah. Sila cuba lagi dalam %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>Selector</name>
@@ -8970,6 +9085,10 @@ Adakah anda mahu membuka fail log sekarang?</translation>
     <message>
         <source>The database server refused this login.</source>
         <translation>Pelayan pangkalan data menolak log masuk ini.</translation>
+    </message>
+    <message>
+        <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
+        <translation>Pelayan pangkalan data %1, port %2 tidak dapat dicapai. Sila pastikan ia berjalan dan tetapan sambungan menamakannya.</translation>
     </message>
 </context>
 <context>
@@ -9057,6 +9176,10 @@ Adakah anda mahu membuka fail log sekarang?</translation>
     <message>
         <source>Connection to server FAILED!. Please check all parameters.</source>
         <translation>Sambungan ke pelayan GAGAL!. Sila semak semua parameter.</translation>
+    </message>
+    <message>
+        <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
+        <translation>Sambungan ke pelayan GAGAL! dengan tetapan ini, dan ia tidak disimpan. Sila semak semua parameter.</translation>
     </message>
 </context>
 <context>

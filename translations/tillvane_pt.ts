@@ -1231,6 +1231,10 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
         <source>The low stock value must be a whole number, such as 5.</source>
         <translation>O valor de stock baixo tem de ser um número inteiro, como 5.</translation>
     </message>
+    <message>
+        <source>The purchase order is sent, but its total was not booked as an expense: your role may not use Expenses. Please ask a user with Expenses to add it.</source>
+        <translation>A ordem de compra foi enviada, mas o seu total não foi registado como despesa: a sua função não pode usar Despesas. Peça a um utilizador com Despesas que a adicione.</translation>
+    </message>
 </context>
 <context>
     <name>AppContext</name>
@@ -1336,6 +1340,10 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
     <message>
         <source>Backup FAILED. These databases were not saved:</source>
         <translation>O backup FALHOU. Estes bancos de dados não foram salvos:</translation>
+    </message>
+    <message>
+        <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
+        <translation>O ficheiro de cópia &quot;%1&quot; não pôde ser criado de novo (já existe um com esse nome, ou a pasta não pode ser escrita). Tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -4346,8 +4354,8 @@ FATURA</translation>
         <translation>A sua base de dados principal de inventário foi atualizada com êxito. Adicionámos o campo estado do pagamento à ordem de compra. Reveja as suas ordens de compra e atualize os campos estado do pagamento e montante pago. </translation>
     </message>
     <message>
-        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
-        <translation>Não foi possível transferir as palavras-passe destes utilizadores: %1. Não podem iniciar sessão até que um utilizador ADMINISTRATOR defina uma nova palavra-passe para cada um deles na caixa de diálogo Utilizadores.</translation>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
+        <translation>As palavras-passe destes utilizadores não puderam ser mantidas: %1. Não podem iniciar sessão até um utilizador ADMINISTRATOR definir uma nova palavra-passe para cada um no diálogo Utilizadores. A palavra-passe de um utilizador ADMINISTRATOR pode ser definida no ecrã de início de sessão (&quot;Definir palavra-passe de administrador...&quot;) por quem escrever um início de sessão do servidor de bases de dados que possa escrever nesta base de dados.</translation>
     </message>
 </context>
 <context>
@@ -4355,6 +4363,13 @@ FATURA</translation>
     <message>
         <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
         <translation>Nenhum preço sem imposto dá %1 com imposto a %2 %: será cobrado %3.</translation>
+    </message>
+</context>
+<context>
+    <name>EmailDraft</name>
+    <message>
+        <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
+        <translation>Nenhum e-mail foi preparado: o endereço ou o assunto contém uma quebra de linha. Corrija o endereço de e-mail.</translation>
     </message>
 </context>
 <context>
@@ -5249,6 +5264,50 @@ FATURA</translation>
         <source>The users can not be read from the inventory database. Please check the database server</source>
         <translation>Não é possível ler os usuários do banco de dados de inventário. Verifique o servidor de banco de dados</translation>
     </message>
+    <message>
+        <source>Set Administrator Password...</source>
+        <translation>Definir palavra-passe de administrador...</translation>
+    </message>
+    <message>
+        <source>Set Administrator Password</source>
+        <translation>Definir palavra-passe de administrador</translation>
+    </message>
+    <message>
+        <source>The ADMINISTRATOR user&apos;s login name, and the new password twice.</source>
+        <translation>O nome de utilizador do ADMINISTRATOR e, duas vezes, a nova palavra-passe.</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>Nome de início de sessão</translation>
+    </message>
+    <message>
+        <source>Repeat Password</source>
+        <translation>Repetir palavra-passe</translation>
+    </message>
+    <message>
+        <source>Setting an ADMINISTRATOR user&apos;s password needs a login to the database server that may write the inventory database.</source>
+        <translation>Definir a palavra-passe de um utilizador ADMINISTRATOR requer um início de sessão do servidor de bases de dados que possa escrever na base de dados de inventário.</translation>
+    </message>
+    <message>
+        <source>No data provided. Please enter valid data.</source>
+        <translation>Não foram fornecidos dados. Introduza dados válidos.</translation>
+    </message>
+    <message>
+        <source>Password does not match with the &apos;Repeat Password&apos;. Please double check the value.</source>
+        <translation>A palavra-passe não coincide com &apos;Repetir palavra-passe&apos;. Verifique o valor.</translation>
+    </message>
+    <message>
+        <source>The new password is set. Please log in with it.</source>
+        <translation>A nova palavra-passe está definida. Inicie sessão com ela.</translation>
+    </message>
+    <message>
+        <source>The inventory database has no ADMINISTRATOR user of this login name. Nothing was changed.</source>
+        <translation>A base de dados de inventário não tem nenhum utilizador ADMINISTRATOR com este nome. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>This login to the database server may not write the inventory database. Nothing was changed.</source>
+        <translation>Este início de sessão do servidor de bases de dados não pode escrever na base de dados de inventário. Nada foi alterado.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5621,6 +5680,50 @@ STATUS : ON</source>
         <translation>Base de dados de vendas
 
 ESTADO : LIGADA</translation>
+    </message>
+    <message>
+        <source>Change &amp;Database...</source>
+        <translation>Mudar a &amp;base de dados...</translation>
+    </message>
+    <message>
+        <source>Choose another inventory database with the database server&apos;s login</source>
+        <translation>Escolher outra base de dados de inventário com o início de sessão do servidor de bases de dados</translation>
+    </message>
+    <message>
+        <source>The settings of this computer start afresh, but the database server holds the databases of a shop. The first start&apos;s settings need a login to the database server; without it, please log in as a user of the shop.</source>
+        <translation>As definições deste computador começam do zero, mas o servidor de bases de dados contém as bases de dados de uma loja. As definições do primeiro arranque requerem um início de sessão do servidor de bases de dados; sem ele, inicie sessão como utilizador da loja.</translation>
+    </message>
+    <message>
+        <source>First Start</source>
+        <translation>Primeiro arranque</translation>
+    </message>
+    <message>
+        <source>Welcome to Tillvane Network. This is its first start on this computer.
+
+The settings open now at the database server&apos;s page: enter the server&apos;s address and login (Server Connection...), then create or choose the inventory and sales databases (Manage Databases...). The other settings can wait.
+
+After that, the program asks for its first ADMINISTRATOR user, who then logs in.</source>
+        <translation>Bem-vindo ao Tillvane Network. Este é o seu primeiro arranque neste computador.
+
+As definições abrem agora na página do servidor de bases de dados: introduza o endereço e o início de sessão do servidor (Ligação ao servidor...), depois crie ou escolha as bases de dados de inventário e de vendas (Gerir bases de dados...). As outras definições podem esperar.
+
+Depois, o programa pede o seu primeiro utilizador ADMINISTRATOR, que então inicia sessão.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server at %1, port %2 can not be reached. Please make sure it is running, or correct the connection settings.</source>
+        <translation>Não há nenhuma base de dados de inventário escolhida neste computador, e o servidor de bases de dados %1, porta %2 não está acessível. Verifique se está a funcionar, ou corrija as definições de ligação.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server holds the databases of a shop. Please choose the inventory database with the database server&apos;s login.</source>
+        <translation>Não há nenhuma base de dados de inventário escolhida neste computador, e o servidor de bases de dados contém as bases de dados de uma loja. Escolha a base de dados de inventário com o início de sessão do servidor de bases de dados.</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>A base de dados de inventário %1 não tem nenhum utilizador ADMINISTRATOR, e o servidor de bases de dados contém outras bases de dados de inventário. Criar o seu primeiro utilizador ADMINISTRATOR requer um início de sessão do servidor de bases de dados; &quot;Mudar a base de dados...&quot; no menu Utilizador escolhe outra.</translation>
+    </message>
+    <message>
+        <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
+        <translation>Esta base de dados de inventário acabou de receber o seu primeiro utilizador ADMINISTRATOR: o programa abre depois de esse ADMINISTRATOR ter iniciado sessão uma vez.</translation>
     </message>
 </context>
 <context>
@@ -6343,6 +6446,10 @@ respostas de recuperação da palavra-passe para este utilizador.</translation>
     <message>
         <source>Please select the user first from the above table. The  user must be of ADMINISTRATOR type. You can set recovery questions only for ADMINISTRATOR type user, While ADMINISTRATOR type user can set password for all other users.</source>
         <translation>Selecione primeiro o utilizador na tabela acima. O  utilizador tem de ser do tipo ADMINISTRATOR. Só é possível definir perguntas de recuperação para utilizadores do tipo ADMINISTRATOR, enquanto o utilizador do tipo ADMINISTRATOR pode definir a palavra-passe de todos os outros utilizadores.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Inicie sessão agora como este utilizador ADMINISTRATOR.&lt;/p&gt;&lt;p&gt;Depois, defina as perguntas e respostas de recuperação da palavra-passe deste utilizador em &lt;b&gt;Utilizadores&lt;/b&gt;: selecione o utilizador e prima &lt;b&gt;&apos;Editar perguntas de recuperação da palavra-passe...&apos;&lt;/b&gt;. Se esquecer a palavra-passe do utilizador ADMINISTRATOR, poderá repô-la. Para todos os outros utilizadores, o utilizador ADMINISTRATOR pode repor as palavras-passe.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -7695,6 +7802,10 @@ Sufixo do leitor : retorno de carro, Enter ou avanço de linha no fim do código
         <source>Launching email client...</source>
         <translation>A iniciar o cliente de e-mail...</translation>
     </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -8930,6 +9041,10 @@ Deseja abrir o arquivo de registro agora?</translation>
         <source>Not verified successfully. Please try again.</source>
         <translation>A verificação falhou. Tente novamente.</translation>
     </message>
+    <message>
+        <source>Too many wrong answers. Please try again in %1 s.</source>
+        <translation>Demasiadas respostas erradas. Tente novamente dentro de %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>Selector</name>
@@ -8971,6 +9086,10 @@ Deseja abrir o arquivo de registro agora?</translation>
     <message>
         <source>The database server refused this login.</source>
         <translation>O servidor de banco de dados recusou este login.</translation>
+    </message>
+    <message>
+        <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
+        <translation>O servidor de bases de dados %1, porta %2 não está acessível. Verifique se está a funcionar e se as definições de ligação o indicam.</translation>
     </message>
 </context>
 <context>
@@ -9058,6 +9177,10 @@ Deseja abrir o arquivo de registro agora?</translation>
     <message>
         <source>Connection to server FAILED!. Please check all parameters.</source>
         <translation>A ligação ao servidor FALHOU!. Verifique todos os parâmetros.</translation>
+    </message>
+    <message>
+        <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
+        <translation>A ligação ao servidor FALHOU! com estas definições, que não foram guardadas. Verifique todos os parâmetros.</translation>
     </message>
 </context>
 <context>

@@ -1231,6 +1231,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The low stock value must be a whole number, such as 5.</source>
         <translation>Значение низкого запаса должно быть целым числом, например 5.</translation>
     </message>
+    <message>
+        <source>The purchase order is sent, but its total was not booked as an expense: your role may not use Expenses. Please ask a user with Expenses to add it.</source>
+        <translation>Заказ на закупку отправлен, но его сумма не учтена как расход: ваша роль не может использовать Расходы. Попросите пользователя с Расходами добавить его.</translation>
+    </message>
 </context>
 <context>
     <name>AppContext</name>
@@ -1336,6 +1340,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Backup FAILED. These databases were not saved:</source>
         <translation>Резервное копирование НЕ УДАЛОСЬ. Эти базы данных не сохранены:</translation>
+    </message>
+    <message>
+        <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
+        <translation>Файл резервной копии &quot;%1&quot; не удалось создать заново (файл с таким именем уже есть, или в папку нельзя писать). Попробуйте ещё раз.</translation>
     </message>
 </context>
 <context>
@@ -4346,8 +4354,8 @@ MODE</source>
         <translation>Основная складская база данных успешно обновлена. В заказ поставщику добавлено поле статуса оплаты. Проверьте свои заказы поставщикам и обновите поля статуса оплаты и оплаченной суммы. </translation>
     </message>
     <message>
-        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
-        <translation>Пароли этих пользователей не удалось перенести: %1. Они не смогут войти, пока пользователь ADMINISTRATOR не задаст каждому из них новый пароль в диалоге «Пользователи».</translation>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
+        <translation>Пароли этих пользователей не удалось перенести: %1. Они не смогут войти, пока пользователь ADMINISTRATOR не задаст каждому новый пароль в окне Пользователи. Пароль пользователя ADMINISTRATOR может задать на экране входа (&quot;Задать пароль администратора...&quot;) тот, кто введёт вход на сервер баз данных, которому разрешено писать в эту базу.</translation>
     </message>
 </context>
 <context>
@@ -4355,6 +4363,13 @@ MODE</source>
     <message>
         <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
         <translation>Никакая цена без налога не даёт %1 с налогом %2 %: будет начислено %3.</translation>
+    </message>
+</context>
+<context>
+    <name>EmailDraft</name>
+    <message>
+        <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
+        <translation>Письмо не подготовлено: адрес или тема содержит перевод строки. Исправьте адрес электронной почты.</translation>
     </message>
 </context>
 <context>
@@ -5249,6 +5264,50 @@ MODE</source>
         <source>The users can not be read from the inventory database. Please check the database server</source>
         <translation>Не удаётся прочитать пользователей из базы данных склада. Проверьте сервер базы данных</translation>
     </message>
+    <message>
+        <source>Set Administrator Password...</source>
+        <translation>Задать пароль администратора...</translation>
+    </message>
+    <message>
+        <source>Set Administrator Password</source>
+        <translation>Задать пароль администратора</translation>
+    </message>
+    <message>
+        <source>The ADMINISTRATOR user&apos;s login name, and the new password twice.</source>
+        <translation>Имя входа пользователя ADMINISTRATOR и дважды новый пароль.</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>Логин</translation>
+    </message>
+    <message>
+        <source>Repeat Password</source>
+        <translation>Повтор пароля</translation>
+    </message>
+    <message>
+        <source>Setting an ADMINISTRATOR user&apos;s password needs a login to the database server that may write the inventory database.</source>
+        <translation>Чтобы задать пароль пользователя ADMINISTRATOR, нужен вход на сервер баз данных, которому разрешено писать в базу инвентаря.</translation>
+    </message>
+    <message>
+        <source>No data provided. Please enter valid data.</source>
+        <translation>Данные не указаны. Введите допустимые данные.</translation>
+    </message>
+    <message>
+        <source>Password does not match with the &apos;Repeat Password&apos;. Please double check the value.</source>
+        <translation>Пароль не совпадает с полем «Повтор пароля». Проверьте значение.</translation>
+    </message>
+    <message>
+        <source>The new password is set. Please log in with it.</source>
+        <translation>Новый пароль задан. Войдите с ним.</translation>
+    </message>
+    <message>
+        <source>The inventory database has no ADMINISTRATOR user of this login name. Nothing was changed.</source>
+        <translation>В базе инвентаря нет пользователя ADMINISTRATOR с этим именем входа. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>This login to the database server may not write the inventory database. Nothing was changed.</source>
+        <translation>Этому входу на сервер баз данных нельзя писать в базу инвентаря. Ничего не изменено.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5621,6 +5680,50 @@ STATUS : ON</source>
         <translation>База данных продаж
 
 СТАТУС : ВКЛ.</translation>
+    </message>
+    <message>
+        <source>Change &amp;Database...</source>
+        <translation>Сменить &amp;базу данных...</translation>
+    </message>
+    <message>
+        <source>Choose another inventory database with the database server&apos;s login</source>
+        <translation>Выбрать другую базу инвентаря с входом на сервер баз данных</translation>
+    </message>
+    <message>
+        <source>The settings of this computer start afresh, but the database server holds the databases of a shop. The first start&apos;s settings need a login to the database server; without it, please log in as a user of the shop.</source>
+        <translation>Настройки этого компьютера начинаются заново, но сервер баз данных содержит базы магазина. Для настроек первого запуска нужен вход на сервер баз данных; без него войдите как пользователь магазина.</translation>
+    </message>
+    <message>
+        <source>First Start</source>
+        <translation>Первый запуск</translation>
+    </message>
+    <message>
+        <source>Welcome to Tillvane Network. This is its first start on this computer.
+
+The settings open now at the database server&apos;s page: enter the server&apos;s address and login (Server Connection...), then create or choose the inventory and sales databases (Manage Databases...). The other settings can wait.
+
+After that, the program asks for its first ADMINISTRATOR user, who then logs in.</source>
+        <translation>Добро пожаловать в Tillvane Network. Это первый запуск на этом компьютере.
+
+Настройки открываются на странице сервера баз данных: введите адрес и вход сервера (Подключение к серверу...), затем создайте или выберите базы инвентаря и продаж (Управление базами данных...). Остальные настройки подождут.
+
+После этого программа попросит создать первого пользователя ADMINISTRATOR, который затем войдёт.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server at %1, port %2 can not be reached. Please make sure it is running, or correct the connection settings.</source>
+        <translation>На этом компьютере не выбрана база инвентаря, а сервер баз данных %1, порт %2 недоступен. Убедитесь, что он работает, или исправьте настройки подключения.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server holds the databases of a shop. Please choose the inventory database with the database server&apos;s login.</source>
+        <translation>На этом компьютере не выбрана база инвентаря, а сервер баз данных содержит базы магазина. Выберите базу инвентаря с входом на сервер баз данных.</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>В базе инвентаря %1 нет пользователя ADMINISTRATOR, а сервер баз данных содержит другие базы инвентаря. Для создания её первого пользователя ADMINISTRATOR нужен вход на сервер баз данных; &quot;Сменить базу данных...&quot; в меню Пользователь выбирает другую.</translation>
+    </message>
+    <message>
+        <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
+        <translation>Эта база инвентаря только что получила первого пользователя ADMINISTRATOR: программа откроется после того, как этот ADMINISTRATOR один раз войдёт.</translation>
     </message>
 </context>
 <context>
@@ -6344,6 +6447,10 @@ answers for this user.</source>
     <message>
         <source>Please select the user first from the above table. The  user must be of ADMINISTRATOR type. You can set recovery questions only for ADMINISTRATOR type user, While ADMINISTRATOR type user can set password for all other users.</source>
         <translation>Сначала выберите пользователя в таблице выше.  Пользователь должен быть типа ADMINISTRATOR. Вопросы для восстановления можно задать только для пользователя типа ADMINISTRATOR, а пользователь типа ADMINISTRATOR может задавать пароли всех остальных пользователей.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Войдите сейчас как этот пользователь ADMINISTRATOR.&lt;/p&gt;&lt;p&gt;Затем задайте вопросы и ответы для восстановления пароля этого пользователя в окне &lt;b&gt;Пользователи&lt;/b&gt;: выберите пользователя и нажмите &lt;b&gt;&apos;Изменить вопросы восстановления пароля...&apos;&lt;/b&gt;. Если вы забудете пароль пользователя ADMINISTRATOR, вы сможете его сбросить. Всем остальным пользователям пароли может сбросить пользователь ADMINISTRATOR.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -7696,6 +7803,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Launching email client...</source>
         <translation>Запуск почтового клиента...</translation>
     </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Эл. почта</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -8931,6 +9042,10 @@ Do you want to open the log file now?</source>
         <source>Not verified successfully. Please try again.</source>
         <translation>Проверка не пройдена. Повторите попытку.</translation>
     </message>
+    <message>
+        <source>Too many wrong answers. Please try again in %1 s.</source>
+        <translation>Слишком много неверных ответов. Повторите попытку через %1 с.</translation>
+    </message>
 </context>
 <context>
     <name>Selector</name>
@@ -8972,6 +9087,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>The database server refused this login.</source>
         <translation>Сервер базы данных отклонил этот вход.</translation>
+    </message>
+    <message>
+        <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
+        <translation>Сервер баз данных %1, порт %2 недоступен. Убедитесь, что он работает и что настройки подключения указывают на него.</translation>
     </message>
 </context>
 <context>
@@ -9059,6 +9178,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>Connection to server FAILED!. Please check all parameters.</source>
         <translation>Подключиться к серверу НЕ УДАЛОСЬ!. Проверьте все параметры.</translation>
+    </message>
+    <message>
+        <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
+        <translation>Подключение к серверу НЕ УДАЛОСЬ! с этими настройками, и они не сохранены. Проверьте все параметры.</translation>
     </message>
 </context>
 <context>

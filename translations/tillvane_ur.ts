@@ -1231,6 +1231,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The low stock value must be a whole number, such as 5.</source>
         <translation>کم اسٹاک کی قدر پورا عدد ہونی چاہیے، جیسے 5۔</translation>
     </message>
+    <message>
+        <source>The purchase order is sent, but its total was not booked as an expense: your role may not use Expenses. Please ask a user with Expenses to add it.</source>
+        <translation>خریداری کا آرڈر بھیج دیا گیا، لیکن اس کی کل رقم خرچ کے طور پر درج نہیں ہوئی: آپ کا کردار اخراجات استعمال نہیں کر سکتا۔ براہ کرم اخراجات والے صارف سے اسے شامل کروائیں۔</translation>
+    </message>
 </context>
 <context>
     <name>AppContext</name>
@@ -1336,6 +1340,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Backup FAILED. These databases were not saved:</source>
         <translation>بیک اپ ناکام ہو گیا۔ یہ ڈیٹا بیس محفوظ نہیں ہوئے:</translation>
+    </message>
+    <message>
+        <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
+        <translation>بیک اپ فائل &quot;%1&quot; نئی نہیں بنائی جا سکی (اس نام کی فائل پہلے سے موجود ہے، یا فولڈر میں لکھا نہیں جا سکتا)۔ براہ کرم دوبارہ کوشش کریں۔</translation>
     </message>
 </context>
 <context>
@@ -4346,8 +4354,8 @@ MODE</source>
         <translation>آپ کا مرکزی انوینٹری ڈیٹا بیس کامیابی سے اپ گریڈ ہو گیا ہے۔ ہم نے پرچیز آرڈر میں ادائیگی کی حیثیت کا فیلڈ شامل کیا ہے۔ براہ کرم اپنے پرچیز آرڈرز کا جائزہ لیں اور ان کی ادائیگی کی حیثیت اور ادا شدہ رقم کے فیلڈز اپ ڈیٹ کریں۔ </translation>
     </message>
     <message>
-        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog.</source>
-        <translation>ان یوزرز کے پاس ورڈ منتقل نہیں ہو سکے: %1۔ یہ اس وقت تک لاگ اِن نہیں کر سکتے جب تک کوئی ADMINISTRATOR یوزر، یوزرز ڈائیلاگ میں ان میں سے ہر ایک کے لیے نیا پاس ورڈ مقرر نہ کرے۔</translation>
+        <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
+        <translation>ان صارفین کے پاس ورڈ منتقل نہیں ہو سکے: %1۔ وہ تب تک لاگ ان نہیں کر سکتے جب تک کوئی ADMINISTRATOR صارف صارفین کے ڈائیلاگ میں ہر ایک کا نیا پاس ورڈ مقرر نہ کرے۔ ADMINISTRATOR صارف کا پاس ورڈ لاگ ان اسکرین پر (&quot;ایڈمنسٹریٹر پاس ورڈ مقرر کریں...&quot;) وہ شخص مقرر کر سکتا ہے جو ڈیٹا بیس سرور کا ایسا لاگ ان لکھے جو اس ڈیٹا بیس میں لکھ سکتا ہو۔</translation>
     </message>
 </context>
 <context>
@@ -4355,6 +4363,13 @@ MODE</source>
     <message>
         <source>No price without tax gives %1 with tax at %2 %: %3 will be charged.</source>
         <translation>ٹیکس کے بغیر کوئی قیمت %2 % ٹیکس کے ساتھ %1 نہیں بنتی: %3 وصول کیے جائیں گے۔</translation>
+    </message>
+</context>
+<context>
+    <name>EmailDraft</name>
+    <message>
+        <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
+        <translation>کوئی ای میل تیار نہیں کی گئی: پتے یا موضوع میں لائن بریک ہے۔ براہ کرم ای میل پتا درست کریں۔</translation>
     </message>
 </context>
 <context>
@@ -5249,6 +5264,50 @@ MODE</source>
         <source>The users can not be read from the inventory database. Please check the database server</source>
         <translation>انوینٹری ڈیٹا بیس سے صارفین کو پڑھا نہیں جا سکتا۔ براہ کرم ڈیٹا بیس سرور چیک کریں</translation>
     </message>
+    <message>
+        <source>Set Administrator Password...</source>
+        <translation>ایڈمنسٹریٹر پاس ورڈ مقرر کریں...</translation>
+    </message>
+    <message>
+        <source>Set Administrator Password</source>
+        <translation>ایڈمنسٹریٹر پاس ورڈ مقرر کریں</translation>
+    </message>
+    <message>
+        <source>The ADMINISTRATOR user&apos;s login name, and the new password twice.</source>
+        <translation>ADMINISTRATOR صارف کا لاگ ان نام، اور نیا پاس ورڈ دو بار۔</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>لاگ اِن نام</translation>
+    </message>
+    <message>
+        <source>Repeat Password</source>
+        <translation>پاس ورڈ دوبارہ</translation>
+    </message>
+    <message>
+        <source>Setting an ADMINISTRATOR user&apos;s password needs a login to the database server that may write the inventory database.</source>
+        <translation>ADMINISTRATOR صارف کا پاس ورڈ مقرر کرنے کے لیے ڈیٹا بیس سرور کا ایسا لاگ ان درکار ہے جو انوینٹری ڈیٹا بیس میں لکھ سکتا ہو۔</translation>
+    </message>
+    <message>
+        <source>No data provided. Please enter valid data.</source>
+        <translation>کوئی ڈیٹا فراہم نہیں کیا گیا۔ براہ کرم درست ڈیٹا درج کریں۔</translation>
+    </message>
+    <message>
+        <source>Password does not match with the &apos;Repeat Password&apos;. Please double check the value.</source>
+        <translation>پاس ورڈ &apos;پاس ورڈ دوبارہ&apos; سے میل نہیں کھاتا۔ براہ کرم قدر دوبارہ چیک کریں۔</translation>
+    </message>
+    <message>
+        <source>The new password is set. Please log in with it.</source>
+        <translation>نیا پاس ورڈ مقرر ہو گیا۔ براہ کرم اس سے لاگ ان کریں۔</translation>
+    </message>
+    <message>
+        <source>The inventory database has no ADMINISTRATOR user of this login name. Nothing was changed.</source>
+        <translation>انوینٹری ڈیٹا بیس میں اس لاگ ان نام کا کوئی ADMINISTRATOR صارف نہیں۔ کچھ تبدیل نہیں ہوا۔</translation>
+    </message>
+    <message>
+        <source>This login to the database server may not write the inventory database. Nothing was changed.</source>
+        <translation>ڈیٹا بیس سرور کا یہ لاگ ان انوینٹری ڈیٹا بیس میں نہیں لکھ سکتا۔ کچھ تبدیل نہیں ہوا۔</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5621,6 +5680,50 @@ STATUS : ON</source>
         <translation>سیلز ڈیٹا بیس
 
 حیثیت : چالو</translation>
+    </message>
+    <message>
+        <source>Change &amp;Database...</source>
+        <translation>&amp;ڈیٹا بیس تبدیل کریں...</translation>
+    </message>
+    <message>
+        <source>Choose another inventory database with the database server&apos;s login</source>
+        <translation>ڈیٹا بیس سرور کے لاگ ان سے دوسرا انوینٹری ڈیٹا بیس منتخب کریں</translation>
+    </message>
+    <message>
+        <source>The settings of this computer start afresh, but the database server holds the databases of a shop. The first start&apos;s settings need a login to the database server; without it, please log in as a user of the shop.</source>
+        <translation>اس کمپیوٹر کی ترتیبات نئے سرے سے شروع ہو رہی ہیں، لیکن ڈیٹا بیس سرور میں ایک دکان کے ڈیٹا بیس موجود ہیں۔ پہلی شروعات کی ترتیبات کے لیے ڈیٹا بیس سرور کا لاگ ان درکار ہے؛ اس کے بغیر براہ کرم دکان کے صارف کے طور پر لاگ ان کریں۔</translation>
+    </message>
+    <message>
+        <source>First Start</source>
+        <translation>پہلی شروعات</translation>
+    </message>
+    <message>
+        <source>Welcome to Tillvane Network. This is its first start on this computer.
+
+The settings open now at the database server&apos;s page: enter the server&apos;s address and login (Server Connection...), then create or choose the inventory and sales databases (Manage Databases...). The other settings can wait.
+
+After that, the program asks for its first ADMINISTRATOR user, who then logs in.</source>
+        <translation>Tillvane Network میں خوش آمدید۔ یہ اس کمپیوٹر پر اس کی پہلی شروعات ہے۔
+
+ترتیبات اب ڈیٹا بیس سرور کے صفحے پر کھل رہی ہیں: سرور کا پتا اور لاگ ان درج کریں (سرور کنکشن...)، پھر انوینٹری اور فروخت کے ڈیٹا بیس بنائیں یا منتخب کریں (ڈیٹا بیس کا انتظام...)۔ باقی ترتیبات انتظار کر سکتی ہیں۔
+
+اس کے بعد پروگرام اپنا پہلا ADMINISTRATOR صارف مانگتا ہے، جو پھر لاگ ان کرتا ہے۔</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server at %1, port %2 can not be reached. Please make sure it is running, or correct the connection settings.</source>
+        <translation>اس کمپیوٹر پر کوئی انوینٹری ڈیٹا بیس منتخب نہیں، اور ڈیٹا بیس سرور %1، پورٹ %2 تک رسائی نہیں ہو سکتی۔ براہ کرم یقینی بنائیں کہ یہ چل رہا ہے، یا کنکشن کی ترتیبات درست کریں۔</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen on this computer, and the database server holds the databases of a shop. Please choose the inventory database with the database server&apos;s login.</source>
+        <translation>اس کمپیوٹر پر کوئی انوینٹری ڈیٹا بیس منتخب نہیں، اور ڈیٹا بیس سرور میں ایک دکان کے ڈیٹا بیس موجود ہیں۔ براہ کرم ڈیٹا بیس سرور کے لاگ ان سے انوینٹری ڈیٹا بیس منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>انوینٹری ڈیٹا بیس %1 میں کوئی ADMINISTRATOR صارف نہیں، اور ڈیٹا بیس سرور میں دوسرے انوینٹری ڈیٹا بیس موجود ہیں۔ اس کا پہلا ADMINISTRATOR صارف بنانے کے لیے ڈیٹا بیس سرور کا لاگ ان درکار ہے؛ صارف مینو میں &quot;ڈیٹا بیس تبدیل کریں...&quot; دوسرا منتخب کرتا ہے۔</translation>
+    </message>
+    <message>
+        <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
+        <translation>اس انوینٹری ڈیٹا بیس کو ابھی اس کا پہلا ADMINISTRATOR صارف ملا ہے: پروگرام تب کھلتا ہے جب وہ ADMINISTRATOR ایک بار لاگ ان کر لے۔</translation>
     </message>
 </context>
 <context>
@@ -6343,6 +6446,10 @@ answers for this user.</source>
     <message>
         <source>Please select the user first from the above table. The  user must be of ADMINISTRATOR type. You can set recovery questions only for ADMINISTRATOR type user, While ADMINISTRATOR type user can set password for all other users.</source>
         <translation>براہ کرم پہلے اوپر والی ٹیبل سے یوزر منتخب کریں۔ یوزر ADMINISTRATOR قسم کا ہونا چاہیے۔ آپ بحالی کے سوالات صرف ADMINISTRATOR قسم کے یوزر کے لیے سیٹ کر سکتے ہیں، جبکہ ADMINISTRATOR قسم کا یوزر باقی تمام یوزرز کے پاس ورڈ سیٹ کر سکتا ہے۔</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;اب اس ADMINISTRATOR صارف کے طور پر لاگ ان کریں۔&lt;/p&gt;&lt;p&gt;پھر براہ کرم &lt;b&gt;صارفین&lt;/b&gt; میں اس صارف کے پاس ورڈ کی بحالی کے سوالات اور جوابات مقرر کریں: صارف منتخب کریں اور &lt;b&gt;&apos;پاس ورڈ بحالی کے سوالات میں ترمیم کریں...&apos;&lt;/b&gt; دبائیں۔ اگر آپ ADMINISTRATOR صارف کا پاس ورڈ بھول جائیں تو اسے دوبارہ مقرر کر سکیں گے۔ باقی تمام صارفین کے پاس ورڈ ADMINISTRATOR صارف دوبارہ مقرر کر سکتا ہے۔&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -7695,6 +7802,10 @@ Scanner Suffix : Carriage Return, Enter, or Line Feed character at the end of co
         <source>Launching email client...</source>
         <translation>ای میل کلائنٹ کھل رہا ہے...</translation>
     </message>
+    <message>
+        <source>E-mail</source>
+        <translation>ای میل</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -8930,6 +9041,10 @@ Do you want to open the log file now?</source>
         <source>Not verified successfully. Please try again.</source>
         <translation>تصدیق کامیاب نہیں ہوئی۔ براہ کرم دوبارہ کوشش کریں۔</translation>
     </message>
+    <message>
+        <source>Too many wrong answers. Please try again in %1 s.</source>
+        <translation>بہت زیادہ غلط جوابات۔ براہ کرم %1 سیکنڈ بعد دوبارہ کوشش کریں۔</translation>
+    </message>
 </context>
 <context>
     <name>Selector</name>
@@ -8971,6 +9086,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>The database server refused this login.</source>
         <translation>ڈیٹا بیس سرور نے یہ لاگ ان مسترد کر دیا۔</translation>
+    </message>
+    <message>
+        <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
+        <translation>ڈیٹا بیس سرور %1، پورٹ %2 تک رسائی نہیں ہو سکتی۔ براہ کرم یقینی بنائیں کہ یہ چل رہا ہے اور کنکشن کی ترتیبات اسی کا نام لیتی ہیں۔</translation>
     </message>
 </context>
 <context>
@@ -9058,6 +9177,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>Connection to server FAILED!. Please check all parameters.</source>
         <translation>سرور سے کنکشن ناکام! براہ کرم تمام پیرامیٹرز چیک کریں۔</translation>
+    </message>
+    <message>
+        <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
+        <translation>ان ترتیبات کے ساتھ سرور سے کنکشن ناکام! اور انہیں محفوظ نہیں کیا گیا۔ براہ کرم تمام پیرامیٹرز چیک کریں۔</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,19 @@ QStringList serverDatabaseNames()
     return names;
 }
 
+InventoryOnServer inventoryDatabasesOnServer(const QString& except)
+{
+    SqlCall query(*DatabaseManager::instance()->serverDatabase(),
+                  QStringLiteral("SELECT TABLE_SCHEMA FROM information_schema.TABLES WHERE TABLE_NAME IN (?, ?) "
+                                 "AND TABLE_SCHEMA <> ? GROUP BY TABLE_SCHEMA HAVING COUNT(*) = 2 LIMIT 1"));
+    // A null text would bind NULL, which no name differs from.
+    query.bind(0, QStringLiteral("tblTillvane")).bind(1, QStringLiteral("tblUsers"));
+    query.bind(2, except.isNull() ? QStringLiteral("") : except);
+    if (!query.exec())
+        return InventoryOnServer::Unknown;
+    return query.next() ? InventoryOnServer::Some : InventoryOnServer::None;
+}
+
 InventorySelection selectInventoryDatabase(const QString& name)
 {
     DatabaseManager* manager = DatabaseManager::instance();

@@ -24,6 +24,13 @@ bool serverConnectionOpen();
 // included; empty when the server cannot be reached.
 QStringList serverDatabaseNames();
 
+// Whether the server of the database manager's login holds an inventory
+// database of this program (one with the version row and the users) other
+// than `except`, as far as that login may see; Unknown when the server can not
+// be reached or read.
+enum class InventoryOnServer { None, Some, Unknown };
+InventoryOnServer inventoryDatabasesOnServer(const QString& except = QString());
+
 // Makes `name`, any existing database, the active inventory database when it
 // passes the version check (which may upgrade it). Picking the active one again
 // reconnects nothing.

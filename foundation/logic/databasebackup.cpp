@@ -1,6 +1,5 @@
 #include "foundation/logic/databasebackup.h"
 
-#include "foundation/logic/databaseadministration.h"
 #include "foundation/logic/textdirection.h"
 
 #include <QCoreApplication>
@@ -37,12 +36,13 @@ QString dumpFailure(QProcess& process, const QString& file)
 }
 
 // The dump tool writes into the file it finds and keeps its mode: a shop's
-// data is readable by its owner only.
-void createPrivateFile(const QString& path)
+// data is readable by its owner only. Made new: a file already there (another
+// backup's of the same second) is neither overwritten nor, on failure, removed.
+bool createPrivateFile(const QString& path)
 {
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 } // namespace
@@ -55,14 +55,16 @@ QString backupFilePath(const QString& folder, const QDateTime& startedAt, const 
 QStringList dumpArguments(const ServerLogin& login, const QString& database, const QString& file)
 {
     // One consistent point of the database while tills go on selling.
-    QStringList arguments{database, QStringLiteral("--add-drop-table"), QStringLiteral("--single-transaction")};
+    QStringList arguments{QStringLiteral("--add-drop-table"), QStringLiteral("--single-transaction")};
     if (!login.user.isEmpty())
         arguments << QStringLiteral("-u") + login.user;
     if (!login.server.isEmpty())
         arguments << QStringLiteral("-h") + login.server;
     if (login.portNumber() > 0)
         arguments << QStringLiteral("-P") + QString::number(login.portNumber());
-    arguments << QStringLiteral("-r") + file;
+    // The name last, after the end of the options: any name the server holds
+    // (a hyphen in it, or at its start) is a database, never an option.
+    arguments << QStringLiteral("-r") + file << QStringLiteral("--") << database;
     return arguments;
 }
 
@@ -86,14 +88,23 @@ void runDumps(const QString& toolPath, const ServerLogin& login, const QString& 
             loop.quit();
     };
     std::vector<std::unique_ptr<QProcess>> processes;
+    std::vector<bool> written;
     for (DatabaseDump& dump : *dumps) {
         dump.file = backupFilePath(folder, QDateTime::currentDateTime(), dump.fileSuffix);
         processes.push_back(nullptr);
-        if (!isValidDatabaseName(dump.database)) {
+        written.push_back(false);
+        if (dump.database.isEmpty()) {
             dump.error = QCoreApplication::translate("Backupdialog", "No valid database is selected.");
             continue;
         }
-        createPrivateFile(dump.file);
+        if (!createPrivateFile(dump.file)) {
+            dump.error = QCoreApplication::translate("Backupdialog", "The backup file \"%1\" could not be made new "
+                                                                     "(one of that name exists already, or the folder "
+                                                                     "can not be written). Please try again.")
+                             .arg(dump.file);
+            continue;
+        }
+        written.back() = true;
         auto process = std::make_unique<QProcess>();
         process->setProgram(toolPath);
         process->setArguments(dumpArguments(login, dump.database, dump.file));
@@ -117,7 +128,7 @@ void runDumps(const QString& toolPath, const ServerLogin& login, const QString& 
         if (processes[i])
             dump.error = dumpFailure(*processes[i], dump.file);
         dump.succeeded = dump.error.isEmpty();
-        if (!dump.succeeded)
+        if (!dump.succeeded && written[i])
             QFile::remove(dump.file);
     }
 }

@@ -25,8 +25,9 @@ struct DatabaseDump
 // "<folder>/yyyy-MM-dd-HH-mm-ss-<suffix>".
 QString backupFilePath(const QString& folder, const QDateTime& startedAt, const QString& suffix);
 
-// The tool's arguments: the database, "--add-drop-table", "--single-transaction", "-u<user>",
-// "-h<server>", "-P<port>", "-r<file>"; values left out when they are empty.
+// The tool's arguments: "--add-drop-table", "--single-transaction", "-u<user>",
+// "-h<server>", "-P<port>", "-r<file>", "--", the database; values left out when
+// they are empty.
 // The password is never among them: the tool gets it through its environment.
 QStringList dumpArguments(const ServerLogin& login, const QString& database, const QString& file);
 
@@ -39,7 +40,9 @@ bool isDumpTool(const QString& path);
 // events other than user input are processed, so a busy box stays painted.
 // A dump succeeded when the tool exited with status 0 and its file exists and
 // is not empty; the file of a failed dump is removed, so it cannot be taken
-// for a backup later. The files are readable by their owner only.
+// for a backup later, and only a file this run made (never one that was
+// there). The files are readable by their owner only. Every database name is
+// backed up, whatever characters it holds.
 void runDumps(const QString& toolPath, const ServerLogin& login, const QString& folder, QList<DatabaseDump>* dumps);
 
 // What the user is told: the completion message when every dump succeeded,

@@ -161,7 +161,7 @@ QSqlDatabase* DatabaseManager::inventoryDatabase()
         resetInventoryConnection();
     if (!inventoryDb) {
         openDatabase(QString::fromLatin1(kInventoryConnection), QString::fromLatin1(ACTIVE_INVENTORY_DB),
-                     QStringLiteral("No Active Inventory Database"), QString::fromLatin1(INVENTORY_DB_VERSION), 1,
+                     QString::fromLatin1(INVENTORY_DB_VERSION), 1,
                      &inventoryDb, &inventoryOpen, &inventoryRetry, retrying);
         emit inventoryStatusChanged(inventoryOpen);
     }
@@ -176,21 +176,25 @@ QSqlDatabase* DatabaseManager::salesDatabase()
         resetSalesConnection();
     if (!salesDb) {
         openDatabase(QString::fromLatin1(kSalesConnection), QString::fromLatin1(ACTIVE_SALES_DB),
-                     QStringLiteral("No Active Sales Database"), QString::fromLatin1(SALES_DB_VERSION), 2, &salesDb,
+                     QString::fromLatin1(SALES_DB_VERSION), 2, &salesDb,
                      &salesOpen, &salesRetry, retrying);
         emit salesStatusChanged(salesOpen);
     }
     return salesDb;
 }
 
-void DatabaseManager::openDatabase(const QString& connectionName, const QString& settingsKey,
-                                   const QString& fallbackName, const QString& version, int kind,
-                                   QSqlDatabase** handle, bool* opened, QDeadlineTimer* retry,
-                                   bool quiet)
+void DatabaseManager::openDatabase(const QString& connectionName, const QString& settingsKey, const QString& version,
+                                   int kind, QSqlDatabase** handle, bool* opened, QDeadlineTimer* retry, bool quiet)
 {
-    QString name = AppContext::instance()->settings->value(settingsKey).toString();
-    if (name.isEmpty())
-        name = fallbackName;
+    const QString name = AppContext::instance()->settings->value(settingsKey).toString();
+    // None chosen: a closed handle, and no box about a database that does not exist.
+    if (name.isEmpty()) {
+        if (QSqlDatabase::contains(connectionName))
+            QSqlDatabase::removeDatabase(connectionName);
+        *handle = new QSqlDatabase(QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), connectionName));
+        *opened = false;
+        return;
+    }
     // A check that met a dropped connection or a conflict with another till's
     // writes runs again before the database counts as unusable.
     bool usable = false;

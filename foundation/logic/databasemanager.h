@@ -124,11 +124,11 @@ private:
     // Gives a connection the manager's user name, password, host name and port.
     void applyLogin(QSqlDatabase& db) const;
     // Checks the database named by the settings key, then adds its connection
-    // and opens it when the check passed. When that failed for want of the
+    // and opens it when the check passed; with no name there, the connection
+    // stays closed without a word. When the check failed for want of the
     // server, *retry expires once a request may try again; quiet: no box then.
-    void openDatabase(const QString& connectionName, const QString& settingsKey, const QString& fallbackName,
-                      const QString& version, int kind, QSqlDatabase** handle, bool* opened, QDeadlineTimer* retry,
-                      bool quiet);
+    void openDatabase(const QString& connectionName, const QString& settingsKey, const QString& version, int kind,
+                      QSqlDatabase** handle, bool* opened, QDeadlineTimer* retry, bool quiet);
     // Reads the version row on the check's connection, tests the kind and runs
     // the upgrade steps from the stored version on.
     bool checkVersion(QSqlQuery& query, const QString& currentVersion, int kind);

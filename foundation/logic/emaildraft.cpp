@@ -1,5 +1,6 @@
 #include "foundation/logic/emaildraft.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
@@ -15,7 +16,7 @@ const char kBoundary[] = "TillvaneMailerBoundary";
 const char kAttachmentBoundary[] = "TillvaneMailerAttachmentBoundary";
 const int kMaxLineLength = 76;
 
-// Quoted-printable (RFC 2045) over the Latin-1 bytes of the body; the body's own
+// Quoted-printable (RFC 2045) over the UTF-8 bytes of the body; the body's own
 // line breaks stay line breaks.
 QByteArray quotedPrintable(const QString& text)
 {
@@ -24,7 +25,7 @@ QByteArray quotedPrintable(const QString& text)
     for (int i = 0; i < lines.size(); ++i) {
         if (i > 0)
             out += "\r\n";
-        const QByteArray bytes = lines.at(i).toLatin1();
+        const QByteArray bytes = lines.at(i).toUtf8();
         int lineLength = 0;
         for (int j = 0; j < bytes.size(); ++j) {
             const auto byte = static_cast<unsigned char>(bytes.at(j));
@@ -103,7 +104,7 @@ QByteArray messageHead(const QString& to, const QString& from, const QString& su
     out += "--" + QByteArray(kBoundary) + "\r\n";
     out += "Content-Transfer-Encoding: quoted-printable\r\n";
     out += "Content-Type: text/plain;\r\n";
-    out += "        charset=iso-8859-1\r\n\r\n";
+    out += "        charset=utf-8\r\n\r\n";
     out += quotedPrintable(body);
     out += "\r\n\r\n";
     return out;
@@ -151,10 +152,14 @@ bool preparePrivateFolder(const QString& path)
 } // namespace
 
 QString composeEmailDraft(const QString& to, const QString& from, const QString& subject, const QString& body,
-                          const QString& attachmentPath)
+                          const QString& attachmentPath, QString* refusal)
 {
     if (hasLineBreak(to) || hasLineBreak(from) || hasLineBreak(subject)) {
         qDebug() << "Refused a line break in a header of the email draft.";
+        if (refusal)
+            *refusal = QCoreApplication::translate("EmailDraft",
+                                                   "No e-mail was prepared: the address or the subject holds a line "
+                                                   "break. Please correct the e-mail address.");
         return QString();
     }
     QByteArray message = messageHead(to, from, subject, body);

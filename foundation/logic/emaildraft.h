@@ -11,6 +11,7 @@ QString emailDraftFolder();
 // desktop's mail program. Returns the draft's path, empty when none was
 // written: a missing attachment, an unusable folder, or a line break in a
 // header field (it would add header lines of its own). Failures go to the
-// debug log only. Header texts beyond ASCII are encoded words (RFC 2047).
+// debug log; a line break refused also to *refusal, in words for the user. The
+// body is UTF-8; header texts beyond ASCII are encoded words (RFC 2047).
 QString composeEmailDraft(const QString& to, const QString& from, const QString& subject, const QString& body,
-                          const QString& attachmentPath);
+                          const QString& attachmentPath, QString* refusal = nullptr);

@@ -390,7 +390,10 @@ bool DatabaseManager::upgradeInventory18To19(QSqlQuery& query, const QString& ve
     if (!locked.isEmpty()) {
         showNotice(tr("Main Database Upgrade"),
                    tr("The passwords of these users could not be carried over: %1. They can not log in until an "
-                      "ADMINISTRATOR user sets a new password for each of them in the Users dialog.")
+                      "ADMINISTRATOR user sets a new password for each of them in the Users dialog. An "
+                      "ADMINISTRATOR user's password can be set at the login screen (\"Set Administrator "
+                      "Password...\") by whoever types a login to the database server that may write this "
+                      "database.")
                        .arg(locked.join(QStringLiteral(", "))));
     }
     return true;

@@ -13,6 +13,15 @@ namespace {
 
 const char kTestConnection[] = "TEST_CONNECTION";
 
+// The client library's codes for a server it could not talk to: no socket, no
+// host, a dropped or timed-out connection, a server shutting down.
+bool unreachable(const QSqlError& error)
+{
+    static const QStringList codes = {QStringLiteral("2002"), QStringLiteral("2003"), QStringLiteral("2005"),
+                                      QStringLiteral("2006"), QStringLiteral("2013"), QStringLiteral("1053")};
+    return codes.contains(error.nativeErrorCode());
+}
+
 } // namespace
 
 ServerLogin ServerLogin::fromSettings()
@@ -58,22 +67,29 @@ bool ServerLogin::operator==(const ServerLogin& other) const
     return server == other.server && port == other.port && user == other.user && password == other.password;
 }
 
-bool testServerLogin(const ServerLogin& login)
+ServerReply tryServerLogin(const ServerLogin& login)
 {
-    bool opened = false;
+    ServerReply reply = ServerReply::Accepted;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QLatin1String(kTestConnection));
         db.setUserName(login.user);
         db.setPassword(login.password);
         db.setHostName(login.server);
         db.setPort(login.portNumber());
-        opened = db.open();
-        if (!opened)
+        db.setConnectOptions(connectOptions());
+        if (!db.open()) {
             qDebug().noquote() << db.lastError().databaseText() + QStringLiteral("    ") + db.lastError().driverText();
+            reply = unreachable(db.lastError()) ? ServerReply::Unreachable : ServerReply::Refused;
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(QLatin1String(kTestConnection));
-    return opened;
+    return reply;
+}
+
+bool testServerLogin(const ServerLogin& login)
+{
+    return tryServerLogin(login) == ServerReply::Accepted;
 }
 
 bool saveServerLogin(const ServerLogin& typed, const ServerLogin& saved)

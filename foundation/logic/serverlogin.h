@@ -25,8 +25,13 @@ struct ServerLogin
     bool operator!=(const ServerLogin& other) const { return !(*this == other); }
 };
 
+// How a server answered a login: it let it in, refused it, or could not be
+// reached (nothing listens, no route, a timeout).
+enum class ServerReply { Accepted, Refused, Unreachable };
+
 // Tries the login on a throw-away connection "TEST_CONNECTION" (no database),
 // which is removed again. The database manager is not touched.
+ServerReply tryServerLogin(const ServerLogin& login);
 bool testServerLogin(const ServerLogin& login);
 
 // Writes `typed` to the settings. When it differs from `saved`, the database

@@ -1,11 +1,15 @@
 #include "shell/logic/loginqueries.h"
 
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/serverlogin.h"
 #include "foundation/logic/passwordhash.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 
 #include <QDebug>
+#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -42,6 +46,46 @@ void replaceOldForm(const QString& userId, const QString& oldForm, const QString
 }
 
 } // namespace
+
+AdministratorPassword setAdministratorPassword(const ServerLogin& server, const QString& loginName,
+                                               const QString& password)
+{
+    const QString form = PasswordHash::store(password);
+    if (form.isEmpty())
+        return AdministratorPassword::Refused;
+    const QString connectionName = QStringLiteral("ADMINISTRATOR_PASSWORD");
+    AdministratorPassword outcome = AdministratorPassword::Refused;
+    SqlCall::clearLastFailure(connectionName);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
+        db.setHostName(server.server);
+        db.setPort(server.portNumber());
+        db.setUserName(server.user);
+        db.setPassword(server.password);
+        db.setConnectOptions(connectOptions());
+        db.setDatabaseName(AppContext::instance()->settings->value(QLatin1String(ACTIVE_INVENTORY_DB)).toString());
+        bool matched = false;
+        if (db.open() && runInTransaction(db, [&] {
+                SqlCall update(db, QStringLiteral("UPDATE tblUsers u JOIN tblRoles r ON u.ROLE_ID = r.ID SET "
+                                                  "u.PASSWORD = :form WHERE UPPER(u.LOGIN_NAME) = :login AND "
+                                                  "r.NAME = :role"));
+                update.bind(QStringLiteral(":form"), form);
+                update.bind(QStringLiteral(":login"), loginName.toUpper());
+                update.bind(QStringLiteral(":role"), QStringLiteral("ADMINISTRATOR"));
+                if (!update.exec())
+                    return false;
+                matched = update.matched();
+                // Nothing matched: nothing to commit, and nothing was set.
+                return matched;
+            }))
+            outcome = AdministratorPassword::Set;
+        else if (db.isOpen() && !matched && !SqlCall::lastFailure(connectionName).isValid())
+            outcome = AdministratorPassword::NoSuchAdministrator;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    return outcome;
+}
 
 int administratorCount()
 {

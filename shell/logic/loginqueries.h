@@ -2,6 +2,8 @@
 
 #include "shell/logic/loginresult.h"
 
+struct ServerLogin;
+
 #include <QList>
 #include <QString>
 
@@ -37,6 +39,15 @@ struct RecoveryUser
     QString roleName;
 };
 RecoveryUser recoveryUser(const QString& userName);
+
+// Gives the ADMINISTRATOR user of this login name (regardless of case) a new
+// password, written with a login to the database server on a connection of its
+// own to the active inventory database: the way back in for a shop whose
+// administrators' passwords could not be carried over. Refused: that login may
+// not write the database (or it could not be reached).
+enum class AdministratorPassword { Set, NoSuchAdministrator, Refused };
+AdministratorPassword setAdministratorPassword(const ServerLogin& server, const QString& loginName,
+                                               const QString& password);
 
 // The module ids granted to a role, in row order; empty when the query fails.
 QList<int> permittedModules(const QString& roleId);

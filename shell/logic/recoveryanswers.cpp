@@ -5,7 +5,11 @@
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 
+#include <QDeadlineTimer>
+#include <QHash>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,7 +64,52 @@ bool RecoveryAnswers::update(const QStringList& answers) const
     return allStored;
 }
 
+namespace {
+
+// Wrong answers in a row per user, and when the next try may come.
+struct Failures
+{
+    int count = 0;
+    QDeadlineTimer nextTry;
+};
+
+QHash<QString, Failures>& failures()
+{
+    static QHash<QString, Failures> byUser;
+    return byUser;
+}
+
+// Free tries before the pause; the pause doubles from a second up to this.
+const int kFreeTries = 5;
+const qint64 kLongestPauseMs = 300000;
+
+} // namespace
+
+int RecoveryAnswers::secondsToWait() const
+{
+    const qint64 remaining = failures().value(m_userId).nextTry.remainingTime();
+    return remaining <= 0 ? 0 : int((remaining + 999) / 1000);
+}
+
 bool RecoveryAnswers::verify(const QStringList& answers) const
+{
+    if (secondsToWait() > 0)
+        return false;
+    const bool opened = answersOpen(answers);
+    Failures& record = failures()[m_userId];
+    if (opened) {
+        record = Failures();
+        return true;
+    }
+    ++record.count;
+    if (record.count >= kFreeTries) {
+        const int doublings = std::min(record.count - kFreeTries, 20);
+        record.nextTry = QDeadlineTimer(std::min(kLongestPauseMs, qint64(1000) << doublings));
+    }
+    return false;
+}
+
+bool RecoveryAnswers::answersOpen(const QStringList& answers) const
 {
     SqlCall query(inventory(),
                   QStringLiteral("SELECT ANSWER FROM tblQuestions WHERE QUESTION_ID = :q AND USER_ID = :uid"));

@@ -21,11 +21,17 @@ public:
     bool insert(const QStringList& answers) const;
     bool update(const QStringList& answers) const;
     // True when each of the three answers opens its stored form; forms of an
-    // older build are then replaced by current ones.
+    // older build are then replaced by current ones. After five wrong tries
+    // in a row each further one waits (in this program) a pause that doubles
+    // from a second up to five minutes; a try during it is refused unchecked.
     bool verify(const QStringList& answers) const;
+    // The seconds the user's next try still has to wait, 0 when it may come now.
+    int secondsToWait() const;
     // Removes the user's answers; true when the statement succeeded.
     bool remove() const;
 
 private:
+    bool answersOpen(const QStringList& answers) const;
+
     QString m_userId;
 };

@@ -1,4 +1,5 @@
 #include "foundation/backupdialog.h"
+#include "foundation/logic/databasebackup.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/progress.h"
 #include "tests/support/shopdatabases.h"
@@ -58,12 +59,13 @@ QString recordingTool(const QString& folder, bool held = false)
         QFile(folder + QStringLiteral("/release")).open(QIODevice::WriteOnly);
     return writeScript(folder, QStringLiteral("dump-tool"),
                        QStringLiteral("here=$(dirname \"$0\")\n"
-                                      "printf '%s\\n' \"$@\" > \"$here/$1.args\"\n"
+                                      "for db; do :; done\n"
+                                      "printf '%s\\n' \"$@\" > \"$here/$db.args\"\n"
                                       "n=0\n"
                                       "while [ ! -e \"$here/release\" ] && [ $n -lt 600 ]; do sleep 0.1; n=$((n+1)); done\n"
                                       "'%1' \"$@\"\n"
                                       "status=$?\n"
-                                      "touch \"$here/$1.ended\"\n"
+                                      "touch \"$here/$db.ended\"\n"
                                       "exit $status")
                            .arg(dumpTool()));
 }
@@ -145,6 +147,10 @@ private slots:
     void failedDumpIsReported_data();
     void failedDumpIsReported();
     void slowDumpIsAwaited();
+    void hyphenatedDatabaseBackedUp();
+    void failureKeepsFilesItDidNotWrite();
+    void toolChosenOnlyByServerAdministrators_data();
+    void toolChosenOnlyByServerAdministrators();
     void reportSpeaksTheShopsLanguage();
     void addressReadsAsWrittenRightToLeft();
     void cleanupTestCase();
@@ -292,11 +298,12 @@ void BackupDialogTest::backupRestoresIntoFreshDatabases()
         const QStringList arguments = recordedArguments(tools.path(), db->name());
         const QString suffix = db == &m_shop.inventory ? QStringLiteral("inventory") : QStringLiteral("sales");
         const QString file = files.filter(suffix).value(0);
-        QCOMPARE(arguments, (QStringList{db->name(), QStringLiteral("--add-drop-table"), QStringLiteral("--single-transaction"),
+        QCOMPARE(arguments, (QStringList{QStringLiteral("--add-drop-table"), QStringLiteral("--single-transaction"),
                                          QStringLiteral("-u") + server.user,
                                          QStringLiteral("-h") + server.host,
                                          QStringLiteral("-P") + QString::number(server.port),
-                                         QStringLiteral("-r") + folder + QLatin1Char('/') + file}));
+                                         QStringLiteral("-r") + folder + QLatin1Char('/') + file,
+                                         QStringLiteral("--"), db->name()}));
         for (const QString& argument : arguments)
             QVERIFY(!argument.contains(server.password) && !argument.startsWith(QLatin1String("-p")));
     }
@@ -451,6 +458,95 @@ void BackupDialogTest::slowDumpIsAwaited()
     QCOMPARE(files.size(), 2);
     for (const QString& file : files)
         QVERIFY(QFileInfo(folder.path() + QLatin1Char('/') + file).size() > 0);
+}
+
+// Any database the program lets one select is backed up, a name with
+// hyphens too.
+void BackupDialogTest::hyphenatedDatabaseBackedUp()
+{
+    TestDatabase hyphenated(QStringLiteral("shop-2024"));
+    QVERIFY2(hyphenated.create(), qPrintable(hyphenated.lastError()));
+    QVERIFY(hyphenated.exec(QStringLiteral("CREATE TABLE tblTillvane (ID INT PRIMARY KEY, DB_VERSION VARCHAR(50))")));
+    QVERIFY(hyphenated.exec(QStringLiteral("INSERT INTO tblTillvane VALUES (1, 'SALES-19')")));
+    settings()->setValue(QStringLiteral("ACTIVE_SALES_DB"), hyphenated.name());
+    QTemporaryDir folder;
+    const QList<ModalResponder::Seen> seen = backUp(dumpTool(), folder.path());
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].text, QString::fromLatin1(COMPLETED));
+    const QString file = dumpFiles(folder.path()).filter(QStringLiteral("sales")).value(0);
+    TestDatabase restored(QStringLiteral("restored"));
+    QVERIFY(restored.create());
+    QCOMPARE(restore(folder.path() + QLatin1Char('/') + file, restored), QString());
+    QCOMPARE(rows(restored.connection(), QStringLiteral("SELECT DB_VERSION FROM tblTillvane")),
+             QStringList{"SALES-19"});
+}
+
+// A backup whose file name another backup of the same second holds fails for
+// that database, and the other's file stays as it was.
+void BackupDialogTest::failureKeepsFilesItDidNotWrite()
+{
+    QTemporaryDir tools;
+    QTemporaryDir folder;
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList earlier;
+    for (int second = 0; second < 5; ++second) {
+        earlier << backupFilePath(folder.path(), now.addSecs(second), QStringLiteral("tillvane_inventory.sql"));
+        QFile file(earlier.last());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("-- the first backup\n") > 0);
+    }
+    const QString tool = writeScript(tools.path(), QStringLiteral("tool"), QStringLiteral("exit 3"));
+    const QList<ModalResponder::Seen> seen = backUp(tool, folder.path());
+    QCOMPARE(seen.size(), 1);
+    QVERIFY2(seen[0].text.contains(QStringLiteral("could not be made new")), qPrintable(seen[0].text));
+    QVERIFY2(seen[0].text.contains(QStringLiteral("The dump tool ended with exit code 3.")), qPrintable(seen[0].text));
+    for (const QString& path : earlier) {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        QCOMPARE(file.readAll(), QByteArray("-- the first backup\n"));
+    }
+    QCOMPARE(dumpFiles(folder.path()).size(), earlier.size());
+}
+
+void BackupDialogTest::toolChosenOnlyByServerAdministrators_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QList<int>>("modules");
+    QTest::addColumn<bool>("mayChoose");
+    QTest::newRow("backup only") << "CLERK" << QList<int>{15} << false;
+    QTest::newRow("backup and server settings") << "IT" << QList<int>{12, 15} << true;
+}
+
+// The tool gets the server's password: a role that may not change the server
+// settings backs up with an installed tool only, whatever is remembered or typed.
+void BackupDialogTest::toolChosenOnlyByServerAdministrators()
+{
+    QFETCH(QString, role);
+    QFETCH(QList<int>, modules);
+    QFETCH(bool, mayChoose);
+    AppContext* context = AppContext::instance();
+    const auto restoreRole = qScopeGuard([context] { TestSupport::actAsAdministrator(); });
+    context->roleName = role;
+    context->permittedModules = modules;
+    QTemporaryDir tools;
+    QTemporaryDir folder;
+    const QString script = writeScript(tools.path(), QStringLiteral("dump"),
+                                       QStringLiteral("echo \"$MYSQL_PWD\" > '%1/seen'\nexit 3").arg(tools.path()));
+    settings()->setValue(QStringLiteral("path_to_mysqldump"), script);
+    settings()->setValue(QStringLiteral("path_to_backup_folder"), folder.path());
+    Backupdialog dialog(nullptr);
+    auto* toolField = dialog.findChild<QLineEdit*>(QStringLiteral("lineMysqlDumpPath"));
+    QCOMPARE(toolField->text(), mayChoose ? script : dumpTool());
+    QCOMPARE(toolField->isReadOnly(), !mayChoose);
+    QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("pushSelectExe"))->isVisibleTo(&dialog), mayChoose);
+    // Typed past the field all the same: refused before anything starts.
+    toolField->setText(script);
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    dialog.findChild<QPushButton*>(QStringLiteral("pushButtonBackup"))->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(QFile::exists(tools.path() + QStringLiteral("/seen")), mayChoose);
+    if (!mayChoose)
+        QCOMPARE(responder.seen[0].text, QString::fromLatin1(WRONG_TOOL).arg(script));
 }
 
 // A German program says in German which databases were not saved, their names as they are.

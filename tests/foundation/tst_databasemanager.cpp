@@ -83,30 +83,27 @@ void DatabaseManagerTest::noActiveDatabase_data()
     QTest::newRow("sales") << true;
 }
 
+// None chosen: a closed handle without a word, not a box about a database of a
+// made-up name.
 void DatabaseManagerTest::noActiveDatabase()
 {
     QFETCH(bool, sales);
     DatabaseManager* manager = DatabaseManager::instance();
     const auto request = [manager, sales] { return sales ? manager->salesDatabase() : manager->inventoryDatabase(); };
-    const QString fallback = sales ? QStringLiteral("No Active Sales Database")
-                                   : QStringLiteral("No Active Inventory Database");
 
     ModalResponder responder;
-    answerBoxes(responder, 2);
+    answerBoxes(responder, 1);
     QSqlDatabase* failed = request();
-    QCOMPARE(boxesSeen(responder), QStringList{cannotConnect(fallback)});
     QVERIFY(failed && !failed->isOpen());
     QVERIFY(!(sales ? manager->salesOpen : manager->inventoryOpen));
 
-    // The failed handle is handed out again without a second check or box.
+    // The closed handle is handed out again.
     QCOMPARE(request(), failed);
     QVERIFY(!(sales ? manager->salesQuery() : manager->inventoryQuery())->exec(QStringLiteral("SELECT 1")));
-    QCOMPARE(responder.seen.size(), 1);
-
-    // After a reset the next request checks anew.
     sales ? manager->resetSalesConnection() : manager->resetInventoryConnection();
     request();
-    QCOMPARE(boxesSeen(responder), (QStringList{cannotConnect(fallback), cannotConnect(fallback)}));
+    QTest::qWait(300);
+    QCOMPARE(boxesSeen(responder), QStringList());
 }
 
 void DatabaseManagerTest::opensActiveDatabaseAndSharesQueries()

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTextEdit>
 
 namespace {
@@ -34,14 +35,16 @@ class ServerSettingsDialogTest : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void showsSettingsAndTip();
     void opensOnTheServerAddress();
     void testConnection_data();
     void testConnection();
     void saveUnchangedKeepsConnections();
-    void saveChanged_data();
     void saveChanged();
+    void saveRefusedWithoutAWorkingLogin_data();
+    void saveRefusedWithoutAWorkingLogin();
     void storedPasswordNeverShown_data();
     void storedPasswordNeverShown();
     void changedServerGetsNoStoredPassword_data();
@@ -63,6 +66,15 @@ void ServerSettingsDialogTest::initTestCase()
     QString error;
     DatabaseManager::instance()->createInventoryDatabase(m_inventory.name(), &error);
     QCOMPARE(error, QString());
+    // Another login the server accepts.
+    QSqlQuery query(TestDatabase::serverConnection());
+    QVERIFY(query.exec(QStringLiteral("CREATE OR REPLACE USER 'tv_clerk'@'%' IDENTIFIED BY 'clerk pw'")));
+    QVERIFY(query.exec(QStringLiteral("GRANT ALL ON `%1`.* TO 'tv_clerk'@'%'").arg(m_inventory.name())));
+}
+
+void ServerSettingsDialogTest::cleanupTestCase()
+{
+    QSqlQuery(TestDatabase::serverConnection()).exec(QStringLiteral("DROP USER IF EXISTS 'tv_clerk'@'%'"));
 }
 
 void ServerSettingsDialogTest::init()
@@ -181,40 +193,77 @@ void ServerSettingsDialogTest::saveUnchangedKeepsConnections()
     QCOMPARE(setting("DB_USER"), TestDatabase::server().user);
 }
 
-void ServerSettingsDialogTest::saveChanged_data()
-{
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("key");
-    QTest::newRow("password") << "lineUserPassword" << "n3w'pw" << "DB_PASSWORD";
-    QTest::newRow("port") << "linePort" << "abc" << "DB_PORT";
-    QTest::newRow("address") << "lineServerAddress" << "db.example" << "DB_SERVER";
-}
-
+// Another login that connects is saved, and the database manager reconnects with it.
 void ServerSettingsDialogTest::saveChanged()
 {
-    QFETCH(QString, field);
-    QFETCH(QString, text);
-    QFETCH(QString, key);
     openConnections();
     const ServerParameters server = TestDatabase::server();
     DatabaseManager* manager = DatabaseManager::instance();
 
     ServerSettingsDialog dialog(nullptr);
-    type(dialog, qPrintable(field), text);
+    type(dialog, "lineUserName", QStringLiteral("tv_clerk"));
+    type(dialog, "lineUserPassword", QStringLiteral("clerk pw"));
     dialog.findChild<QPushButton*>(QStringLiteral("pushButtonSave"))->click();
 
     QVERIFY(dialog.serverChanged);
-    QCOMPARE(setting(qPrintable(key)), text);
+    QCOMPARE(setting("DB_USER"), QStringLiteral("tv_clerk"));
+    QCOMPARE(setting("DB_PASSWORD"), QStringLiteral("clerk pw"));
     QVERIFY(!manager->serverDb);
     QVERIFY(!manager->serverOpen);
     QVERIFY(!manager->inventoryDb && !manager->inventoryOpen);
-    // Another address or port does not take the saved password along.
-    QCOMPARE(manager->password, field == QLatin1String("lineUserPassword") ? text : QString());
-    // A port that is no number counts as 0.
-    QCOMPARE(manager->port, field == QLatin1String("linePort") ? 0 : server.port);
-    QCOMPARE(manager->hostName, field == QLatin1String("lineServerAddress") ? text : server.host);
-    QCOMPARE(manager->userName, server.user);
+    QCOMPARE(manager->password, QStringLiteral("clerk pw"));
+    QCOMPARE(manager->userName, QStringLiteral("tv_clerk"));
+    QCOMPARE(manager->port, server.port);
+    QCOMPARE(manager->hostName, server.host);
+}
+
+void ServerSettingsDialogTest::saveRefusedWithoutAWorkingLogin_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("password"); // "-": left untouched
+    QTest::newRow("another address, empty password") << "127.0.0.2" << "" << "";
+    QTest::newRow("wrong password") << "" << "" << "wrong";
+    QTest::newRow("port no number") << "" << "abc" << "-";
+    QTest::newRow("closed port") << "" << "1" << "-";
+}
+
+// Opened at the login screen (no session), Test then Save with a login that
+// does not connect: nothing is saved, the saved password above all, and the
+// database manager keeps its connections.
+void ServerSettingsDialogTest::saveRefusedWithoutAWorkingLogin()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, port);
+    QFETCH(QString, password);
+    openConnections();
+    const ServerParameters server = TestDatabase::server();
+    DatabaseManager* manager = DatabaseManager::instance();
+    QSqlDatabase* inventory = manager->inventoryDb;
+
+    ServerSettingsDialog dialog(nullptr);
+    if (!address.isEmpty())
+        type(dialog, "lineServerAddress", address);
+    if (!port.isEmpty())
+        type(dialog, "linePort", port);
+    if (password != QLatin1String("-"))
+        type(dialog, "lineUserPassword", password);
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    responder.answer(QMessageBox::Ok);
+    dialog.findChild<QPushButton*>(QStringLiteral("pushButtonTest"))->click();
+    dialog.findChild<QPushButton*>(QStringLiteral("pushButtonSave"))->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.at(0).text, QStringLiteral("Connection to server FAILED!. Please check all parameters."));
+    QCOMPARE(responder.seen.at(1).text, QStringLiteral("Connection to server FAILED! with these settings, and they "
+                                                       "were not saved. Please check all parameters."));
+    QVERIFY(!dialog.serverChanged);
+    QCOMPARE(setting("DB_SERVER"), server.host);
+    QCOMPARE(setting("DB_PORT"), QString::number(server.port));
+    QCOMPARE(setting("DB_PASSWORD"), server.password);
+    QCOMPARE(manager->inventoryDb, inventory);
+    QVERIFY(manager->inventoryOpen && inventory->isOpen());
+    QCOMPARE(manager->password, server.password);
 }
 
 void ServerSettingsDialogTest::storedPasswordNeverShown_data()
@@ -258,14 +307,15 @@ void ServerSettingsDialogTest::storedPasswordNeverShown()
         QCOMPARE(setting("DB_PASSWORD"), stored);
     }
     ServerSettingsDialog dialog(nullptr);
+    type(dialog, "lineUserName", QStringLiteral("tv_clerk"));
     auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("lineUserPassword"));
     password->clear();
-    QTest::keyClicks(password, QStringLiteral("typed"));
+    QTest::keyClicks(password, QStringLiteral("clerk pw"));
     dialog.findChild<QCheckBox*>(QStringLiteral("checkShowPassword"))->setChecked(true);
-    QCOMPARE(password->text(), QStringLiteral("typed"));
+    QCOMPARE(password->text(), QStringLiteral("clerk pw"));
     dialog.findChild<QPushButton*>(QStringLiteral("pushButtonSave"))->click();
     QVERIFY(dialog.serverChanged);
-    QCOMPARE(setting("DB_PASSWORD"), QStringLiteral("typed"));
+    QCOMPARE(setting("DB_PASSWORD"), QStringLiteral("clerk pw"));
 }
 
 void ServerSettingsDialogTest::changedServerGetsNoStoredPassword_data()

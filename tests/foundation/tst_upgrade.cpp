@@ -341,7 +341,9 @@ void UpgradeTest::inventoryFromVersion18()
                           box("Main Database Upgrade",
                               "The passwords of these users could not be carried over: bo, cy, di, ed. They can not log in "
                               "until an ADMINISTRATOR user sets a new password for each of them in the Users "
-                              "dialog.")}));
+                              "dialog. An ADMINISTRATOR user's password can be set at the login screen (\"Set "
+                              "Administrator Password...\") by whoever types a login to the database server that "
+                              "may write this database.")}));
     QSqlDatabase c = db.connection();
     QCOMPARE(rows(c, "SELECT DB_VERSION FROM tblTillvane"), QStringList{"INVENTORY_21.0.0"});
     // Old forms kept byte for byte, to be replaced at their users' next login.
@@ -453,17 +455,14 @@ void UpgradeTest::salesFromVersion11()
 
 void UpgradeTest::salesUpgradeWithoutInventory()
 {
-    // No active inventory: its box shows once, the sales ladder completes and the
-    // lines keep the category 'NOT SET' and the rate 0.
+    // No active inventory: none is asked for (no box), the sales ladder completes
+    // and the lines keep the category 'NOT SET' and the rate 0.
     TestDatabase db(QStringLiteral("salnoinv"));
     QVERIFY(loadFixture(db, "sales_11.sql"));
-    const CheckOutcome outcome = checkAnsweringBoxes(db.name(), SALES_DB_VERSION, 2, 4);
+    const CheckOutcome outcome = checkAnsweringBoxes(db.name(), SALES_DB_VERSION, 2, 3);
     QVERIFY(outcome.passed);
     QCOMPARE(outcome.boxes,
-             (QStringList{box("Database Upgrade", kSalesNotice),
-                          box("Error", "Can not connect to 'No Active Inventory Database' Please make sure MySql "
-                                       "server is running. Select a valid database for this version, or create a new."),
-                          box("Sales Database Upgrade", kSalesUpgraded),
+             (QStringList{box("Database Upgrade", kSalesNotice), box("Sales Database Upgrade", kSalesUpgraded),
                           box("Sales Database Upgrade", kSalesUpgraded)}));
     QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_20.0.0"});
     QCOMPARE(rows(db.connection(), "SELECT ID, CATEGORY, TAX_RATE, RETURNED FROM tblSalesInvoice ORDER BY ID"),

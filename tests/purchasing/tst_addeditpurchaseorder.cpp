@@ -1,3 +1,4 @@
+#include "purchasing/addeditexpensedialog.h"
 #include "purchasing/addeditpoitemdialog.h"
 #include "purchasing/addeditpurchaseorder.h"
 #include "pos/logic/salesession.h"
@@ -63,6 +64,7 @@ private slots:
     void closeQuestion();
     void sentRecordsTheExpenseAndClosedReopensReadOnly();
     void sentWithoutItsExpenseCategoryStaysDraft();
+    void sentByARoleWithoutExpensesBooksNone();
     void timestampNeedsPermission();
     void itemDialogPricesAndTotals();
     void itemDialogShowsWholeStockCodes();
@@ -320,6 +322,39 @@ void AddEditPurchaseOrderTest::sentWithoutItsExpenseCategoryStaysDraft()
         QStringLiteral("Error: Can not find or create the expense category \"PURCHASE ORDERS\".")));
     QCOMPARE(child<QComboBox>(editor, "comboStatus")->currentText(), QStringLiteral("DRAFT"));
     QCOMPARE(rows(conn, QStringLiteral("SELECT STATUS FROM tblPOrders")), QStringList{"0"});
+}
+
+// A role with purchases but not Expenses sends the order; no expense editor
+// opens (nor its category is made), and the user is told.
+void AddEditPurchaseOrderTest::sentByARoleWithoutExpensesBooksNone()
+{
+    const int id = savedOrder();
+    AppContext::instance()->roleName = QStringLiteral("PURCHASE MANAGER");
+    AppContext::instance()->permittedModules = {PURCHASE_MANAGEMENT};
+    {
+        QSqlRecord record = listedOrder(conn, id);
+        AddEditPurchaseOrder editor(nullptr, &record);
+        ModalResponder responder;
+        responder.answer(QMessageBox::Ok);
+        QTest::keyClick(child<QComboBox>(editor, "comboStatus"), Qt::Key_Down);
+        QVERIFY(responder.waitDone());
+        QTest::qWait(200);
+        QCOMPARE(child<QComboBox>(editor, "comboStatus")->currentText(), QStringLiteral("SENT"));
+        QCOMPARE(InventoryTest::boxesSeen(responder),
+                 QStringList{"Purchase Order Expense: The purchase order is sent, but its total was not booked as an "
+                             "expense: your role may not use Expenses. Please ask a user with Expenses to add it."});
+    }
+    QCOMPARE(rows(conn, QStringLiteral("SELECT STATUS FROM tblPOrders")), QStringList{"1"});
+    QCOMPARE(rows(conn, QStringLiteral("SELECT COUNT(*) FROM tblExpenses")), QStringList{"0"});
+    QCOMPARE(rows(conn, QStringLiteral("SELECT COUNT(*) FROM tblExpenseCategories WHERE NAME = 'PURCHASE ORDERS'")),
+             QStringList{"0"});
+    // Opened from anywhere, the expense editor checks the module itself.
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    AddEditExpenseDialog expense(nullptr);
+    QCOMPARE(expense.exec(), int(QDialog::Rejected));
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.last().title, QStringLiteral("Module Permission"));
 }
 
 void AddEditPurchaseOrderTest::timestampNeedsPermission()

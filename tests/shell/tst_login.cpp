@@ -17,10 +17,12 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -75,6 +77,63 @@ bool locked(MainWindow& window)
         && qobject_cast<QLabel*>(window.centralWidget());
 }
 
+// Answers every window of a start as someone trying to get in would, and notes
+// each: a box or prompt by its title, a dialog by its class. The server's login
+// is typed when given ("wrong": a wrong password), otherwise the prompt is
+// cancelled; the databases dialog picks `pick`; the login is cancelled.
+class Walk
+{
+public:
+    Walk(const QString& serverPassword, const QString& pick)
+        : m_serverPassword(serverPassword)
+        , m_pick(pick)
+    {
+        m_step = [this](QWidget* window) {
+            m_responder.answerWith(m_step);
+            act(window);
+        };
+        m_responder.answerWith(m_step);
+    }
+
+    QStringList windows;
+    bool settingsManageDatabases = false;
+
+private:
+    void act(QWidget* window)
+    {
+        const QString kind = QString::fromLatin1(window->metaObject()->className());
+        const bool titled = kind == QLatin1String("QMessageBox") || kind == QLatin1String("ErrorDialog")
+            || kind == QLatin1String("QDialog");
+        windows << (titled ? window->windowTitle() : kind);
+        if (auto* box = qobject_cast<QMessageBox*>(window)) {
+            box->button(QMessageBox::Ok)->click();
+        } else if (window->objectName() == QLatin1String("ServerLoginPrompt")) {
+            if (m_serverPassword.isEmpty())
+                static_cast<QDialog*>(window)->reject();
+            else
+                typeServerLogin(TestDatabase::server().user, m_serverPassword == QLatin1String("wrong")
+                                                                 ? QStringLiteral("wrong")
+                                                                 : TestDatabase::server().password)(window);
+        } else if (kind == QLatin1String("SettingsDialog")) {
+            settingsManageDatabases = AppContext::instance()->hasPermission(12);
+            window->close();
+        } else if (kind == QLatin1String("ManageDatabases")) {
+            auto* combo = window->findChild<QComboBox*>(QStringLiteral("comboInventoryDatabases"));
+            combo->setCurrentIndex(combo->findText(m_pick));
+            window->close();
+        } else if (kind == QLatin1String("LoginDialog")) {
+            window->findChild<QPushButton*>(QStringLiteral("buttonCancel"))->click();
+        } else {
+            window->close();
+        }
+    }
+
+    QString m_serverPassword;
+    QString m_pick;
+    ModalResponder m_responder;
+    std::function<void(QWidget*)> m_step;
+};
+
 } // namespace
 
 class LoginTest : public QObject
@@ -85,6 +144,11 @@ private slots:
     void initTestCase();
     void init();
     void startUpOnFreshSettings();
+    void routesToASession_data();
+    void routesToASession();
+    void lockedTillChangesDatabase();
+    void administratorPasswordWithServerLogin_data();
+    void administratorPasswordWithServerLogin();
     void noAdministratorOnlyCreatesOne_data();
     void noAdministratorOnlyCreatesOne();
     void cancelKeepsLockedThenLogin();
@@ -156,6 +220,8 @@ void LoginTest::answerAdminLogin(ModalResponder& responder)
     responder.answerWith(typeLogin(QStringLiteral("admin"), QStringLiteral("Secret")));
 }
 
+// A new shop: the first start says what it does, opens the settings at the
+// server's page, and asks for no database while none is chosen (no error box).
 void LoginTest::startUpOnFreshSettings()
 {
     TestSupport::clearSettings();
@@ -165,25 +231,35 @@ void LoginTest::startUpOnFreshSettings()
             welcome->findChild<QCheckBox*>(QStringLiteral("checkBox"))->setChecked(true);
             welcome->findChild<QPushButton*>(QStringLiteral("pushClose"))->click();
         });
+        QString firstStart;
+        responder.answerWith([&firstStart](QWidget* box) {
+            firstStart = box->windowTitle();
+            qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+        });
         // Nobody can log in yet: the first-run settings dialog's Manage Databases must open.
         const int databaseManagement = 12;
         bool databasesAllowed = false;
-        responder.answerWith([&databasesAllowed](QWidget* settings) {
+        int page = -1;
+        responder.answerWith([&](QWidget* settings) {
             databasesAllowed = AppContext::instance()->hasPermission(databaseManagement);
+            page = settings->findChild<QListWidget*>(QStringLiteral("contentWidget"))->currentRow();
             settings->close();
         });
         for (int i = 0; i < 4; ++i)
             responder.answer(QMessageBox::Ok);
         MainWindow window;
-        QVERIFY(responder.waitDone());
+        QTest::qWait(300);
         QVERIFY(databasesAllowed);
+        QCOMPARE(page, int(SettingsDialog::MYSQL_SERVER));
         QCOMPARE(responder.seen[0].className, QStringLiteral("WelcomeDialog"));
-        // First run (the settings dialog), the server parameters (none set yet), the
-        // database manager's box, the missing inventory database, and the sales
-        // database the home screen asks for.
-        QCOMPARE(responder.seen[1].className, QStringLiteral("SettingsDialog"));
-        QCOMPARE(responder.seen[2].className, QStringLiteral("ServerSettingsDialog"));
-        QCOMPARE(titles(responder).mid(3), (QStringList{"Error", "Login/Logout", "Error"}));
+        QCOMPARE(firstStart, QStringLiteral("First Start"));
+        QVERIFY(responder.seen[1].text.startsWith(QStringLiteral("Welcome to Tillvane Network. This is its first start "
+                                                                 "on this computer.")));
+        // The settings, the server parameters (none set yet), and the missing
+        // inventory database said once, in words: no error box.
+        QCOMPARE(responder.seen[2].className, QStringLiteral("SettingsDialog"));
+        QCOMPARE(responder.seen[3].className, QStringLiteral("ServerSettingsDialog"));
+        QCOMPARE(titles(responder).mid(4), QStringList{"Login/Logout"});
         QCOMPARE(responder.seen[4].text,
                  QStringLiteral("No Inventory Database Active. Please Create a new database, or select already "
                                 "existing database from \"Databases\" option"));
@@ -200,11 +276,193 @@ void LoginTest::startUpOnFreshSettings()
         for (int i = 0; i < 4; ++i)
             responder.answer(QMessageBox::Ok);
         MainWindow window;
-        QVERIFY(responder.waitDone());
+        QTest::qWait(300);
         QCOMPARE(responder.seen[0].className, QStringLiteral("ServerSettingsDialog"));
-        QCOMPARE(titles(responder).mid(1), (QStringList{"Error", "Login/Logout", "Error"}));
+        QCOMPARE(titles(responder).mid(1), QStringList{"Login/Logout"});
         QVERIFY(unlocked(window));
     }
+}
+
+void LoginTest::routesToASession_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("serverPassword"); // empty: the prompt cancelled
+    QTest::addColumn<QStringList>("windows");
+    const QString login = QStringLiteral("Database Server Login");
+    QTest::newRow("settings name no inventory database")
+        << "no inventory chosen" << "" << QStringList{"Login/Logout", login};
+    QTest::newRow("no inventory database, wrong server login")
+        << "no inventory chosen" << "wrong" << QStringList{"Login/Logout", login, login};
+    QTest::newRow("no inventory database, server login")
+        << "no inventory chosen" << "right" << QStringList{"Login/Logout", login, "ManageDatabases", "LoginDialog"};
+    QTest::newRow("no inventory database, server down")
+        << "server down" << "" << QStringList{"Login/Logout", "ServerSettingsDialog"};
+    QTest::newRow("settings name no server nor inventory database")
+        << "no server chosen" << "" << QStringList{"ServerSettingsDialog", "Login/Logout", "ServerSettingsDialog"};
+    QTest::newRow("first start again") << "first start" << "" << QStringList{login, "LoginDialog"};
+    QTest::newRow("first start again, server login")
+        << "first start" << "right" << QStringList{login, "First Start", "SettingsDialog", "LoginDialog"};
+    QTest::newRow("no administrator beside the shop")
+        << "no administrator" << "" << QStringList{"Login/Logout", login};
+    QTest::newRow("no administrator beside the shop, server login")
+        << "no administrator" << "right" << QStringList{"Login/Logout", login, "ManageUsers"};
+}
+
+// A till of a working shop whose settings file was edited, or whose inventory
+// database has no administrator beside the shop's: no session without the
+// server's login or a user's; with the server's login, the way the route offers.
+void LoginTest::routesToASession()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, serverPassword);
+    QFETCH(QStringList, windows);
+    activate(route == QLatin1String("no administrator") ? m_noAdmin : m_shop);
+    QSettings* settings = AppContext::instance()->settings;
+    if (route == QLatin1String("no inventory chosen") || route == QLatin1String("server down")
+        || route == QLatin1String("no server chosen"))
+        settings->remove(QStringLiteral("ACTIVE_INVENTORY_DB"));
+    if (route == QLatin1String("no server chosen"))
+        settings->remove(QStringLiteral("DB_SERVER"));
+    if (route == QLatin1String("server down"))
+        settings->setValue(QStringLiteral("DB_PORT"), 1);
+    if (route == QLatin1String("first start"))
+        settings->setValue(QStringLiteral("FIRST_TIME_START"), 1);
+
+    Walk walk(serverPassword, m_shop.inventory.name());
+    MainWindow window;
+    QTest::qWait(300);
+    QVERIFY2(walk.windows == windows, qPrintable(walk.windows.join(QStringLiteral(" | "))));
+    QVERIFY(locked(window));
+    QVERIFY(!AppContext::instance()->sessionOpen);
+    QVERIFY(AppContext::instance()->roleName.isEmpty());
+    QCOMPARE(walk.settingsManageDatabases, windows.contains(QStringLiteral("SettingsDialog")));
+    if (windows.contains(QStringLiteral("ManageDatabases")))
+        QCOMPARE(settings->value(QStringLiteral("ACTIVE_INVENTORY_DB")).toString(), m_shop.inventory.name());
+    if (route == QLatin1String("no administrator"))
+        QVERIFY(!DatabaseManager::instance()->salesOpen);
+}
+
+// Locked on a database without an administrator, the till gets back to the
+// shop's with the server's login, from the User menu.
+void LoginTest::lockedTillChangesDatabase()
+{
+    activate(m_noAdmin);
+    auto walk = std::make_unique<Walk>(QString(), QString());
+    MainWindow window;
+    QTest::qWait(300);
+    QVERIFY(locked(window));
+    auto* change = window.findChild<QAction*>(QStringLiteral("actionChange_Database"));
+    QVERIFY(change && change->isEnabled());
+
+    walk = std::make_unique<Walk>(QStringLiteral("right"), m_shop.inventory.name());
+    change->trigger();
+    QTest::qWait(300);
+    QCOMPARE(walk->windows, (QStringList{"Database Server Login", "ManageDatabases", "LoginDialog"}));
+    QCOMPARE(AppContext::instance()->settings->value(QStringLiteral("ACTIVE_INVENTORY_DB")).toString(),
+             m_shop.inventory.name());
+    walk.reset();
+
+    ModalResponder responder;
+    responder.answerWith(typeLogin(QStringLiteral("admin"), QStringLiteral("Secret")));
+    window.findChild<QAction*>(QStringLiteral("actionLogin"))->trigger();
+    QVERIFY(responder.waitDone());
+    QVERIFY(unlocked(window));
+    QVERIFY(!change->isEnabled());
+}
+
+void LoginTest::administratorPasswordWithServerLogin_data()
+{
+    QTest::addColumn<QString>("serverUser"); // "reader": may only read the inventory database
+    QTest::addColumn<QString>("serverPassword");
+    QTest::addColumn<QString>("administrator");
+    QTest::addColumn<QString>("told");
+    const ServerParameters server = TestDatabase::server();
+    QTest::newRow("server login, administrator")
+        << server.user << server.password << "ANN" << "The new password is set. Please log in with it.";
+    QTest::newRow("wrong server login") << server.user << "wrong" << "ann" << "The database server refused this login.";
+    QTest::newRow("not an administrator")
+        << server.user << server.password << "sam"
+        << "The inventory database has no ADMINISTRATOR user of this login name. Nothing was changed.";
+    QTest::newRow("server login that may only read")
+        << "reader" << "read pw" << "ann"
+        << "This login to the database server may not write the inventory database. Nothing was changed.";
+}
+
+// A shop upgraded from old password forms whose administrator's form lost its
+// bytes: the upgrade says how to get back in, and whoever types the server's
+// login (one that may write the inventory database) sets that administrator's
+// password at the login screen, who then logs in.
+void LoginTest::administratorPasswordWithServerLogin()
+{
+    QFETCH(QString, serverUser);
+    QFETCH(QString, serverPassword);
+    QFETCH(QString, administrator);
+    QFETCH(QString, told);
+    ShopDatabases shop(QStringLiteral("oldforms"));
+    QString error;
+    QVERIFY2(shop.create(&error), qPrintable(error));
+    QVERIFY(shop.addUserWithHash(QStringLiteral("ann"), PasswordHash::oldForm(QStringLiteral("000052")), 1));
+    QVERIFY(shop.addUserWithHash(QStringLiteral("sam"), PasswordHash::oldForm(QStringLiteral("Old pw 7315")), 2));
+    QVERIFY(shop.inventory.exec(QStringLiteral("UPDATE tblTillvane SET DB_VERSION = 'INVENTORY_18.0.0'")));
+    QSqlQuery server(TestDatabase::serverConnection());
+    const QString reader = QStringLiteral("'tv_reader'@'%'");
+    if (serverUser == QLatin1String("reader")) {
+        QVERIFY(server.exec(QStringLiteral("CREATE OR REPLACE USER %1 IDENTIFIED BY 'read pw'").arg(reader)));
+        QVERIFY(server.exec(QStringLiteral("GRANT SELECT ON `%1`.* TO %2").arg(shop.inventory.name(), reader)));
+        serverUser = QStringLiteral("tv_reader");
+    }
+    const auto dropReader = qScopeGuard([reader] {
+        QSqlQuery(TestDatabase::serverConnection()).exec(QStringLiteral("DROP USER IF EXISTS %1").arg(reader));
+    });
+    activate(shop);
+    // The program starts without connections: it checks, and upgrades, the database.
+    DatabaseManager::instance()->resetInventoryConnection();
+    DatabaseManager::instance()->resetSalesConnection();
+
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok); // the upgrade
+    responder.answer(QMessageBox::Ok); // the passwords that could not be carried over
+    QString status;
+    bool loggedIn = false;
+    responder.answerWith([&](QWidget* login) {
+        typeLogin(QStringLiteral("ann"), QStringLiteral("000052"))(login);
+        status = login->findChild<QLabel*>(QStringLiteral("labelStatus"))->text();
+        QTimer::singleShot(0, login, [&, login] {
+            login->findChild<QPushButton*>(QStringLiteral("pushAdministratorPassword"))->click();
+            typeLogin(QStringLiteral("ann"), QStringLiteral("n3w admin pw"))(login);
+            loggedIn = !login->isVisible();
+            if (!loggedIn)
+                login->findChild<QPushButton*>(QStringLiteral("buttonCancel"))->click();
+        });
+    });
+    responder.answerWith(typeServerLogin(serverUser, serverPassword));
+    if (serverPassword != QLatin1String("wrong")) {
+        responder.answerWith([administrator](QWidget* prompt) {
+            const QString password = QStringLiteral("n3w admin pw");
+            prompt->findChild<QLineEdit*>(QStringLiteral("lineLoginName"))->setText(administrator);
+            prompt->findChild<QLineEdit*>(QStringLiteral("linePassword"))->setText(password);
+            prompt->findChild<QLineEdit*>(QStringLiteral("lineRepeatPassword"))->setText(password);
+            prompt->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+    }
+    responder.answer(QMessageBox::Ok); // what became of it
+    MainWindow window;
+    QVERIFY2(responder.waitDone(), qPrintable(titles(responder).join(QStringLiteral(" | "))));
+    QTest::qWait(200);
+    QCOMPARE(responder.seen[1].title, QStringLiteral("Main Database Upgrade"));
+    QVERIFY2(responder.seen[1].text.contains(QStringLiteral("(\"Set Administrator Password...\") by whoever types a "
+                                                            "login to the database server")),
+             qPrintable(responder.seen[1].text));
+    QCOMPARE(status, QStringLiteral("Login failed. Please try again (1)"));
+    QCOMPARE(responder.seen.last().text, told);
+    const bool set = told.startsWith(QLatin1String("The new password is set"));
+    QCOMPARE(loggedIn, set);
+    QCOMPARE(unlocked(window), set);
+    if (set)
+        QCOMPARE(AppContext::instance()->roleName, QStringLiteral("ADMINISTRATOR"));
+    // sam's password is as it was.
+    QCOMPARE(rows(shop.inventory.connection(), "SELECT PASSWORD FROM tblUsers WHERE LOGIN_NAME = 'sam'"),
+             QStringList{PasswordHash::oldForm(QStringLiteral("Old pw 7315"))});
 }
 
 void LoginTest::noAdministratorOnlyCreatesOne_data()
@@ -226,6 +484,9 @@ void LoginTest::noAdministratorOnlyCreatesOne()
     activate(shop);
     ModalResponder responder;
     responder.answer(QMessageBox::Ok); // the tip: no administrator
+    // Beside the other shops' databases, only someone the server trusts makes one.
+    const ServerParameters server = TestDatabase::server();
+    responder.answerWith(typeServerLogin(server.user, server.password));
     bool lockedMeanwhile = false;
     bool anyModule = true;
     bool salesClosed = false;
@@ -263,15 +524,26 @@ void LoginTest::noAdministratorOnlyCreatesOne()
             users->findChild<QLineEdit*>(QLatin1String(field.first))->setText(QLatin1String(field.second));
         QTimer::singleShot(0, users->findChild<QPushButton*>(QStringLiteral("pushButtonAdd")), &QPushButton::click);
     });
+    bool salesClosedAtLogin = false;
+    QString addedTip;
     if (create) {
         responder.answer(QMessageBox::Ok); // make a note of the password
-        responder.answerWith([](QWidget* tip) { tip->close(); });
-        responder.answerWith(typeLogin(QStringLiteral("boss"), QStringLiteral("n3w pw")));
+        responder.answerWith([&addedTip](QWidget* tip) {
+            addedTip = tip->findChild<QTextEdit*>(QStringLiteral("txtMessage"))->toPlainText();
+            tip->close();
+        });
+        // The sales database stays closed until an administrator logged in: sam may not open the till.
+        responder.answerWith([&salesClosedAtLogin](QWidget* login) {
+            salesClosedAtLogin = !DatabaseManager::instance()->salesOpen;
+            typeLogin(QStringLiteral("sam"), QStringLiteral("pw"))(login);
+        });
+        responder.answer(QMessageBox::Ok);
     }
     MainWindow window;
     QVERIFY(responder.waitDone());
     QCOMPARE(responder.seen[0].title, QStringLiteral("Login/Logout"));
-    QCOMPARE(responder.seen[1].className, QStringLiteral("ManageUsers"));
+    QCOMPARE(responder.seen[1].title, QStringLiteral("Database Server Login"));
+    QCOMPARE(responder.seen[2].className, QStringLiteral("ManageUsers"));
     QVERIFY(lockedMeanwhile);
     QVERIFY(!anyModule);
     QVERIFY(salesClosed);
@@ -280,12 +552,24 @@ void LoginTest::noAdministratorOnlyCreatesOne()
     for (const char* caption : {"First Name", "Last Name", "Login Name", "Password", "Repeat Password", "Role"})
         QVERIFY2(shownLabels.contains(QLatin1String(caption)), caption);
     if (!create) {
-        QCOMPARE(responder.seen.size(), 2);
+        QCOMPARE(responder.seen.size(), 3);
         QVERIFY(locked(window));
         QVERIFY(!AppContext::instance()->sessionOpen);
         QVERIFY(!DatabaseManager::instance()->salesOpen);
         return;
     }
+    QVERIFY(salesClosedAtLogin);
+    // The tip names no button the editor hid.
+    QVERIFY2(addedTip.startsWith(QStringLiteral("Log in as this ADMINISTRATOR user now.")), qPrintable(addedTip));
+    QVERIFY(!addedTip.contains(QStringLiteral("Roles & Permissions")));
+    QCOMPARE(responder.seen.last().text,
+             QStringLiteral("This inventory database has just got its first ADMINISTRATOR user: the program opens "
+                            "after that ADMINISTRATOR has logged in once."));
+    QVERIFY(locked(window));
+    QVERIFY(!DatabaseManager::instance()->salesOpen);
+    responder.answerWith(typeLogin(QStringLiteral("boss"), QStringLiteral("n3w pw")));
+    window.findChild<QAction*>(QStringLiteral("actionLogin"))->trigger();
+    QVERIFY(responder.waitDone());
     QCOMPARE(responder.seen.last().className, QStringLiteral("LoginDialog"));
     QVERIFY(unlocked(window));
     QCOMPARE(AppContext::instance()->loginName, QStringLiteral("boss"));
@@ -426,9 +710,16 @@ void LoginTest::changeDatabaseNeedsServerLogin_data()
 {
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
-    QTest::newRow("cancelled") << QString() << QString();
-    QTest::newRow("empty password") << TestDatabase::server().user << QString();
-    QTest::newRow("wrong password") << TestDatabase::server().user << "wrong";
+    QTest::addColumn<QString>("port"); // empty: the saved one
+    QTest::addColumn<QString>("refusal");
+    const QString refused = QStringLiteral("The database server refused this login.");
+    QTest::newRow("cancelled") << QString() << QString() << QString() << QString();
+    QTest::newRow("empty password") << TestDatabase::server().user << QString() << QString() << refused;
+    QTest::newRow("wrong password") << TestDatabase::server().user << "wrong" << QString() << refused;
+    QTest::newRow("server down") << TestDatabase::server().user << TestDatabase::server().password << "1"
+                                 << QStringLiteral("The database server at %1, port 1 can not be reached. Please "
+                                                   "make sure it is running and the connection settings name it.")
+                                        .arg(TestDatabase::server().host);
 }
 
 // Without a server login typed, the login screen changes no database.
@@ -436,8 +727,12 @@ void LoginTest::changeDatabaseNeedsServerLogin()
 {
     QFETCH(QString, user);
     QFETCH(QString, password);
+    QFETCH(QString, port);
+    QFETCH(QString, refusal);
     activate(m_shop);
     ServerLogin::fromSettings().useForDatabases();
+    if (!port.isEmpty())
+        AppContext::instance()->settings->setValue(QStringLiteral("DB_PORT"), port);
     LoginResult result;
     LoginDialog dialog(nullptr);
     dialog.loginResult = &result;
@@ -454,7 +749,7 @@ void LoginTest::changeDatabaseNeedsServerLogin()
     QCOMPARE(responder.seen[0].title, QStringLiteral("Database Server Login"));
     if (!user.isEmpty()) {
         QCOMPARE(responder.seen.size(), 2);
-        QCOMPARE(responder.seen[1].text, QStringLiteral("The database server refused this login."));
+        QCOMPARE(responder.seen[1].text, refusal);
     }
     QVERIFY(result.cancelled);
     QVERIFY(result.roleName.isEmpty());
@@ -482,15 +777,18 @@ void LoginTest::settingsDatabaseChangeStartsOver()
         QTimer::singleShot(0, window.findChild<SettingsDialog*>(), &QDialog::close);
     });
     responder.answer(QMessageBox::Ok); // no administrator there
+    const ServerParameters server = TestDatabase::server();
+    responder.answerWith(typeServerLogin(server.user, server.password));
     responder.answerWith([](QWidget* users) { users->close(); });
     window.on_actionSettings_triggered();
     QVERIFY(responder.waitDone());
-    QCOMPARE(responder.seen.size(), 5);
+    QCOMPARE(responder.seen.size(), 6);
     QCOMPARE(responder.seen[2].className, QStringLiteral("ManageDatabases"));
     // The window logged out and starts over on the new database, which has no
-    // administrator yet: only the first one can be created.
+    // administrator yet: only the first one can be created, by someone the server trusts.
     QCOMPARE(responder.seen[3].title, QStringLiteral("Login/Logout"));
-    QCOMPARE(responder.seen[4].className, QStringLiteral("ManageUsers"));
+    QCOMPARE(responder.seen[4].title, QStringLiteral("Database Server Login"));
+    QCOMPARE(responder.seen[5].className, QStringLiteral("ManageUsers"));
     QVERIFY(locked(window));
 }
 
@@ -520,14 +818,16 @@ void LoginTest::newInventoryDatabaseStartsOver()
         QTimer::singleShot(0, window.findChild<QDialog*>(QStringLiteral("ManageDatabases")), &QDialog::close);
     });
     responder.answer(QMessageBox::Ok); // no administrator there
-    responder.answerWith([](QWidget* users) { users->close(); });
+    // Beside the shop's databases: the server's login first.
+    responder.answer(QMessageBox::Cancel);
     window.findChild<QAction*>(QStringLiteral("actionDatabases"))->trigger();
     QVERIFY(responder.waitDone());
     QCOMPARE(responder.seen.size(), 6);
     QCOMPARE(responder.seen[1].className, QStringLiteral("ManageDatabases"));
     QCOMPARE(responder.seen[3].text, QStringLiteral("New Inventory Database opened successfully"));
     QCOMPARE(responder.seen[4].title, QStringLiteral("Login/Logout"));
-    QCOMPARE(responder.seen[5].className, QStringLiteral("ManageUsers"));
+    QCOMPARE(responder.seen[5].title, QStringLiteral("Database Server Login"));
+    QVERIFY(!DatabaseManager::instance()->salesOpen);
     QVERIFY(locked(window));
     QVERIFY(!AppContext::instance()->sessionOpen);
     MessageSettings::instance()->flag(QStringLiteral("err_msg_18")).show = true;

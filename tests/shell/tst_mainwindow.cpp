@@ -5,6 +5,7 @@
 #include "shell/mainwindow.h"
 #include "settings/settingsdialog.h"
 #include "shell/qposdialog.h"
+#include "tests/support/testdatabase.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -43,6 +45,8 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void gatedEntries_data();
     void gatedEntries();
@@ -65,11 +69,25 @@ private slots:
     void closedSaleScreenRefreshesHome();
 
 private:
-    // A window unlocked without login: no inventory database is active, so the
-    // start-up shows the database manager's box for each database and the
-    // "Login/Logout" box.
+    // A window unlocked without login: no inventory database is active and the
+    // server holds none the saved login may see (a new shop), so the start-up
+    // shows the "Login/Logout" box only.
     std::unique_ptr<MainWindow> openWindow();
+
+    // A server login without rights: the server holds no database for it.
+    const QString m_bareUser = QStringLiteral("tv_bare_%1").arg(QCoreApplication::applicationPid());
 };
+
+void MainWindowTest::initTestCase()
+{
+    QSqlQuery server(TestDatabase::serverConnection());
+    QVERIFY(server.exec(QStringLiteral("CREATE OR REPLACE USER '%1'@'%' IDENTIFIED BY 'bare pw'").arg(m_bareUser)));
+}
+
+void MainWindowTest::cleanupTestCase()
+{
+    QSqlQuery(TestDatabase::serverConnection()).exec(QStringLiteral("DROP USER IF EXISTS '%1'@'%'").arg(m_bareUser));
+}
 
 void MainWindowTest::init()
 {
@@ -87,14 +105,15 @@ std::unique_ptr<MainWindow> MainWindowTest::openWindow()
     // Each start finds the databases closed, so each reports them.
     DatabaseManager::instance()->resetInventoryConnection();
     DatabaseManager::instance()->resetSalesConnection();
+    AppContext::instance()->settings->setValue(QStringLiteral("DB_USER"), m_bareUser);
+    AppContext::instance()->settings->setValue(QStringLiteral("DB_PASSWORD"), QStringLiteral("bare pw"));
     ModalResponder responder;
-    for (int i = 0; i < 3; ++i)
-        responder.answer(QMessageBox::Ok);
+    responder.answer(QMessageBox::Ok);
     auto window = std::make_unique<MainWindow>();
     // Fails the calling test (QVERIFY would need a void function).
     if (!responder.waitDone())
         QTest::qFail("start-up showed fewer boxes than expected", __FILE__, __LINE__);
-    const QStringList titles = {QStringLiteral("Error"), QStringLiteral("Login/Logout"), QStringLiteral("Error")};
+    const QStringList titles = {QStringLiteral("Login/Logout")};
     QStringList seen;
     for (const ModalResponder::Seen& box : qAsConst(responder.seen))
         seen << box.title;

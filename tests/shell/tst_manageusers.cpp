@@ -81,8 +81,10 @@ void ManageUsersTest::fill(ManageUsers& dialog, const TypedUser& user)
     dialog.findChild<QLineEdit*>(QStringLiteral("editLoginName"))->setText(user.login);
     dialog.findChild<QLineEdit*>(QStringLiteral("editPassword"))->setText(user.password);
     dialog.findChild<QLineEdit*>(QStringLiteral("editRepeastPassword"))->setText(user.repeat);
+    // A role of "-" is left as the dialog opened with it.
     auto* role = dialog.findChild<QComboBox*>(QStringLiteral("comboRole"));
-    role->setCurrentIndex(role->findText(user.role));
+    if (user.role != QLatin1String("-"))
+        role->setCurrentIndex(role->findText(user.role));
 }
 
 void ManageUsersTest::click(ManageUsers& dialog, const char* button)
@@ -207,6 +209,7 @@ void ManageUsersTest::addRefused_data()
     QTest::newRow("no login") << TypedUser{"A", "B", "", "pw", "pw", role} << "Error" << noData;
     QTest::newRow("no password") << TypedUser{"A", "B", "new", "", "", role} << "Error" << noData;
     QTest::newRow("no role") << TypedUser{"A", "B", "new", "pw", "pw", ""} << "Error" << noData;
+    QTest::newRow("role left as it opened") << TypedUser{"A", "B", "new", "pw", "pw", "-"} << "Error" << noData;
 }
 
 void ManageUsersTest::addRefused()

@@ -278,7 +278,9 @@ void ProgramEntryTest::restartLeavesOneCopy()
     first.start(qEnvironmentVariable("TILLVANE_BIN_DIR") + "/TillvaneNetwork", QStringList());
     QVERIFY(first.waitForStarted());
 
-    const bool saved = pressEnterIn("Settings", environment); // Save is the default button
+    // The first start says what it does before its settings (OK is the default button).
+    const bool told = pressEnterIn("First Start", environment);
+    const bool saved = told && pressEnterIn("Settings", environment); // Save is the default button
     const bool confirmed = saved && pressEnterIn("language Change", environment); // Yes is the default answer
     const bool firstEnded = first.waitForFinished(15000);
     QList<qint64> copies = copiesWithTemporaryFolder(home.path());
@@ -295,6 +297,7 @@ void ProgramEntryTest::restartLeavesOneCopy()
     first.waitForFinished();
     xvfb.terminate();
     xvfb.waitForFinished();
+    QVERIFY(told);
     QVERIFY(saved);
     QVERIFY(confirmed);
     QVERIFY2(firstEnded, "the copy that asked for the restart still runs");

@@ -44,6 +44,7 @@ private slots:
     void verify_data();
     void verify();
     void oldAnswersOpenOnceAndAreReplaced();
+    void wrongAnswersSlowTheNextTries();
 
 private:
     void type(SecurityQuestions& dialog, const QStringList& answers);
@@ -229,6 +230,39 @@ void SecurityQuestionsTest::oldAnswersOpenOnceAndAreReplaced()
     QVERIFY(answers.verify({QStringLiteral("Rome 4299"), QStringLiteral("rex 31527"), QStringLiteral("Blue 15403")}));
     QVERIFY(opens(storedAnswers(), upper));
     QVERIFY(answers.verify(upper));
+}
+
+// Five wrong tries in a row, and the next one, right answers too, is refused
+// unchecked with a word of the pause; another user is not held up.
+void SecurityQuestionsTest::wrongAnswersSlowTheNextTries()
+{
+    QVERIFY(m_db.exec(QStringLiteral("INSERT INTO tblUsers (FIRST_NAME, LAST_NAME, LOGIN_NAME, PASSWORD, ROLE_ID) "
+                                     "VALUES ('Bo', 'Guess', 'guessed', 'x', 1)")));
+    const QString guessed = rows(m_db.connection(), "SELECT ID FROM tblUsers WHERE LOGIN_NAME = 'guessed'").value(0);
+    const QStringList right = {QStringLiteral("Oslo"), QStringLiteral("Rex"), QStringLiteral("Blue")};
+    QVERIFY(RecoveryAnswers(guessed).insert(right));
+    QVERIFY(RecoveryAnswers(m_userId).insert(right));
+
+    SecurityQuestions dialog(nullptr);
+    dialog.verifyMode = true;
+    dialog.setUser(guessed, QStringLiteral("guessed"));
+    dialog.show();
+    ModalResponder responder;
+    type(dialog, {QStringLiteral("Oslo"), QStringLiteral("Rex"), QStringLiteral("Red")});
+    for (int i = 0; i < 5; ++i) {
+        responder.answer(QMessageBox::Ok);
+        dialog.findChild<QPushButton*>(QStringLiteral("pushSave"))->click();
+        QVERIFY(responder.waitDone());
+        QCOMPARE(responder.seen.last().text, QStringLiteral("Not verified successfully. Please try again."));
+    }
+    type(dialog, right);
+    responder.answer(QMessageBox::Ok);
+    dialog.findChild<QPushButton*>(QStringLiteral("pushSave"))->click();
+    QVERIFY(responder.waitDone());
+    QVERIFY2(responder.seen.last().text.startsWith(QStringLiteral("Too many wrong answers. Please try again in ")),
+             qPrintable(responder.seen.last().text));
+    QVERIFY(!dialog.verified);
+    QVERIFY(RecoveryAnswers(m_userId).verify(right));
 }
 
 TILLVANE_TEST_MAIN(SecurityQuestionsTest)

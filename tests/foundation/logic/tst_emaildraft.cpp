@@ -10,7 +10,8 @@ class EmailDraftTest : public QObject
 private slots:
     void draftWithAttachment();
     void emptyAttachment();
-    void bodyLinesAndLatin1();
+    void bodyLinesInUtf8();
+    void arabicBodyReadBack();
     void longHeaderFoldsIntoWords();
     void missingAttachmentWritesNoDraft();
     void eachDraftAFileOfItsOwn();
@@ -86,7 +87,7 @@ void EmailDraftTest::draftWithAttachment()
           "--TillvaneMailerBoundary\r\n"
           "Content-Transfer-Encoding: quoted-printable\r\n"
           "Content-Type: text/plain;\r\n"
-          "        charset=iso-8859-1\r\n\r\n"
+          "        charset=utf-8\r\n\r\n"
           "Please find attached the receipt.\r\n";
     QVERIFY(message.startsWith(expectedStart));
     const QByteArray headers = attachmentHeaders("Receipt_1042.pdf");
@@ -111,7 +112,7 @@ void EmailDraftTest::emptyAttachment()
     QVERIFY(message.endsWith("Body\r\n\r\n" + attachmentHeaders("empty.pdf") + kClosing));
 }
 
-void EmailDraftTest::bodyLinesAndLatin1()
+void EmailDraftTest::bodyLinesInUtf8()
 {
     const QString path = writeAttachment("PO_9.pdf", "%PDF");
     UrlRecorder recorder;
@@ -124,8 +125,35 @@ void EmailDraftTest::bodyLinesAndLatin1()
     QVERIFY(message.contains("To: =?UTF-8?B?" + to.toUtf8().toBase64() + "?=\r\n"));
     QVERIFY(message.contains("Subject: =?UTF-8?B?" + subject.toUtf8().toBase64() + "?=\r\n"));
     // The body keeps its line breaks, in quoted-printable.
-    QVERIFY(message.contains("charset=iso-8859-1\r\n\r\nLine one\r\nLine two\r\nTotal =3D 5 ?=20\r\n"
+    QVERIFY(message.contains("charset=utf-8\r\n\r\nLine one\r\nLine two\r\nTotal =3D 5 =E2=82=AC=20\r\n"
                              + QByteArray(75, 'x') + "=\r\nxxxxx\r\n\r\n"));
+}
+
+// An Arabic body, decoded from the draft as a mail program does, is the text written.
+void EmailDraftTest::arabicBodyReadBack()
+{
+    UrlRecorder recorder;
+    const QString body = QString::fromUtf8("\u0645\u0631\u062d\u0628\u0627\u060c "
+                                           "\u0641\u0627\u062a\u0648\u0631\u062a\u0643 \u0631\u0642\u0645 1000 "
+                                           "\u0645\u0631\u0641\u0642\u0629.")
+                             .repeated(3);
+    const QString attachment = writeAttachment("ar.pdf", "%PDF");
+    const QByteArray message = draft(composeEmailDraft("a@b.c", "", "Receipt", body, attachment));
+    const QByteArray head = "Content-Type: text/plain;\r\n        charset=utf-8\r\n\r\n";
+    const int start = message.indexOf(head) + head.size();
+    QVERIFY(start > head.size());
+    QByteArray encoded = message.mid(start, message.indexOf("\r\n\r\n", start) - start);
+    encoded.replace("=\r\n", "");
+    QByteArray decoded;
+    for (int i = 0; i < encoded.size(); ++i) {
+        if (encoded.at(i) == '=') {
+            decoded += char(encoded.mid(i + 1, 2).toInt(nullptr, 16));
+            i += 2;
+        } else {
+            decoded += encoded.at(i);
+        }
+    }
+    QCOMPARE(QString::fromUtf8(decoded), body);
 }
 
 // A long subject beyond ASCII: words of at most 75 characters on lines of their
@@ -196,7 +224,10 @@ void EmailDraftTest::lineBreakInHeaderRefused()
     UrlRecorder recorder;
     const QStringList before = drafts();
     QTest::ignoreMessage(QtDebugMsg, "Refused a line break in a header of the email draft.");
-    QCOMPARE(composeEmailDraft(to, from, subject, "Body", writeAttachment("r.pdf", "%PDF")), QString());
+    QString refusal;
+    QCOMPARE(composeEmailDraft(to, from, subject, "Body", writeAttachment("r.pdf", "%PDF"), &refusal), QString());
+    QCOMPARE(refusal, QStringLiteral("No e-mail was prepared: the address or the subject holds a line break. Please "
+                                     "correct the e-mail address."));
     QCOMPARE(drafts(), before);
     QVERIFY(recorder.urls.isEmpty());
 }
