@@ -4,6 +4,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasebackup.h"
+#include "foundation/logic/moduleids.h"
 #include "foundation/logic/serverlogin.h"
 #include "foundation/progress.h"
 
@@ -21,9 +22,6 @@ QSettings* settings()
     return AppContext::instance()->settings;
 }
 
-// PermissionModule's DATABASE_MANAGEMENT: the role that may change the server settings.
-const int kServerSettingsModule = 12;
-
 // The dump tools installed on the PATH: the MariaDB client's, then MySQL's.
 QStringList installedDumpTools()
 {
@@ -37,10 +35,11 @@ QStringList installedDumpTools()
 }
 
 // The tool receives the server's password: a program of the user's own choice
-// only for a role that may change the server settings, which holds it anyway.
+// only for a role that may change the server settings (database management),
+// which holds it anyway.
 bool mayChooseAnyTool()
 {
-    return AppContext::instance()->hasPermission(kServerSettingsModule);
+    return AppContext::instance()->hasPermission(DATABASE_MANAGEMENT);
 }
 
 } // namespace

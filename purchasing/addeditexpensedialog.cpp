@@ -3,11 +3,11 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/moduleids.h"
 #include "foundation/valuedirection.h"
 #include "inventory/editorsupport.h"
 #include "inventory/managecategories.h"
 #include "purchasing/logic/expensestore.h"
-#include "shell/logic/permissionmodule.h"
 
 #include <QLocale>
 #include <QMessageBox>
