@@ -345,6 +345,11 @@ void CAddNewItemsBatch::loadProduct(QString code)
         ui->comboBoxStocks->setCurrentIndex(1);
     else
         showAddNewStock();
+}
+
+void CAddNewItemsBatch::chooseProduct(const QString& code)
+{
+    loadProduct(code);
     ui->lineQuantity->setFocus();
 }
 
@@ -364,7 +369,7 @@ void CAddNewItemsBatch::selectStock(QString productCode, QString stockCode)
         const QSignalBlocker blocker(ui->editProductCode);
         ui->editProductCode->setText(productCode);
     }
-    loadProduct(productCode);
+    chooseProduct(productCode);
     // Without a stock code the editor adds a new batch of the product.
     const int index = stockCode.isEmpty() ? 0 : ui->comboBoxStocks->findText(stockCode);
     if (index >= 0)
@@ -649,7 +654,7 @@ void CAddNewItemsBatch::reloadProduct()
 {
     const QString code = InventoryRecords(inventoryDatabase()).productCode(productId);
     if (!code.isEmpty())
-        loadProduct(code);
+        chooseProduct(code);
 }
 
 void CAddNewItemsBatch::on_pushSelectProduct_clicked()
@@ -657,14 +662,24 @@ void CAddNewItemsBatch::on_pushSelectProduct_clicked()
     ui->editProductCode->setText(pickProductCode(AppContext::instance()->mainWindow));
     if (!ui->checkAutoGenerate->isChecked())
         ui->lineEditBarCode->setText(ui->editProductCode->text());
-    loadProduct(ui->editProductCode->text());
+    chooseProduct(ui->editProductCode->text());
 }
 
+// The code is complete with its Enter (a scanner's too): a known product moves
+// on to the quantity, an unknown one is said and stays selected for the next try.
 void CAddNewItemsBatch::on_editProductCode_returnPressed()
 {
     lookUpProductCode();
+    if (productId != 0) {
+        ui->lineQuantity->setFocus();
+        return;
+    }
+    showStatus(tr("Error: System could not find product with code ( %1 )").arg(ui->editProductCode->text()), 0);
+    ui->editProductCode->selectAll();
 }
 
+// Each key shows the product the code names so far; the field keeps the
+// keyboard, so the rest of a typed or scanned code lands in it too.
 void CAddNewItemsBatch::on_editProductCode_textChanged(const QString&)
 {
     lookUpProductCode();
@@ -686,7 +701,7 @@ QString CAddNewItemsBatch::searchedProductCode()
 void CAddNewItemsBatch::on_comboBoxProducts_activated(int)
 {
     ui->editProductCode->setText(searchedProductCode());
-    loadProduct(ui->editProductCode->text());
+    chooseProduct(ui->editProductCode->text());
 }
 
 void CAddNewItemsBatch::on_pushSelect_clicked()
@@ -787,7 +802,10 @@ void CAddNewItemsBatch::on_checkAutoGenerate_toggled(bool checked)
         ui->lineEditBarCode->setEnabled(false);
     } else {
         ui->lineEditBarCode->setEnabled(true);
-        ui->lineEditBarCode->setFocus();
+        // Unticked by hand, the code is typed next; a batch loaded while a
+        // product code is typed leaves the keyboard where it is.
+        if (ui->checkAutoGenerate->hasFocus())
+            ui->lineEditBarCode->setFocus();
     }
 }
 

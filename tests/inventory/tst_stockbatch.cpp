@@ -49,6 +49,8 @@ private slots:
     void updateNeverUndoesAnotherTill();
     void loadStockRecordFromStockList();
     void productByNameOrPartialCode();
+    void productCodeTypedOrScanned_data();
+    void productCodeTypedOrScanned();
     void missingPictureTextDoesNotStick();
     void productFieldsShowTheirTexts();
     void vendorsCheckTheirModule();
@@ -653,6 +655,45 @@ void StockBatchTest::productByNameOrPartialCode()
     QCOMPARE(child<QComboBox>(&dialog, "comboBoxStocks")->count(), 1);
     child<QPushButton>(&dialog, "pushButtonAdd")->click();
     QCOMPARE(status(&dialog), QStringLiteral("Error: Please select a product first by code or name."));
+}
+
+void StockBatchTest::productCodeTypedOrScanned_data()
+{
+    QTest::addColumn<int>("gap"); // between two keys, in ms
+    QTest::addColumn<bool>("prefixNamesProduct");
+    QTest::newRow("scanned") << 7 << false;
+    QTest::newRow("scanned, its first digit a product's code") << 7 << true;
+    QTest::newRow("typed, its first digit a product's code") << 120 << true;
+}
+
+// A code comes key by key into Product Code, whose first digits may name
+// another product; its Enter shows the product and moves on to the quantity.
+void StockBatchTest::productCodeTypedOrScanned()
+{
+    QFETCH(int, gap);
+    QFETCH(bool, prefixNamesProduct);
+    const QString code = QStringLiteral("5012345000015");
+    const int scanned = fixture->addProduct(code, categoryId);
+    QVERIFY(fixture->addStock(scanned, QStringLiteral("S1")) > 0);
+    if (prefixNamesProduct)
+        QVERIFY(fixture->addStock(fixture->addProduct(QStringLiteral("5"), categoryId), QStringLiteral("S5")) > 0);
+    CAddNewItemsBatch dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    edit(&dialog, "editProductCode")->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), edit(&dialog, "editProductCode"));
+
+    for (const QChar digit : code) {
+        QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
+        QTest::qWait(gap);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(edit(&dialog, "editProductCode")->text(), code);
+    QCOMPARE(edit(&dialog, "lineName")->text(), QStringLiteral("Product ") + code);
+    QCOMPARE(child<QComboBox>(&dialog, "comboBoxStocks")->currentText(), QStringLiteral("S1"));
+    QCOMPARE(edit(&dialog, "lineQuantity")->text(), QStringLiteral("3"));
+    QCOMPARE(QApplication::focusWidget(), edit(&dialog, "lineQuantity"));
 }
 
 void StockBatchTest::missingPictureTextDoesNotStick()
