@@ -8,6 +8,7 @@
 #include "foundation/logic/constants.h"
 #include "foundation/logic/transaction.h"
 #include "foundation/errordialog.h"
+#include "foundation/typeddate.h"
 #include "foundation/valuedirection.h"
 #include "inventory/editorsupport.h"
 #include "inventory/logic/inventoryrecords.h"
@@ -551,6 +552,8 @@ void CAddNewItemsBatch::on_lineReoderQuantity_returnPressed() { save(); }
 // keeps what was typed unless the batch was written.
 void CAddNewItemsBatch::save()
 {
+    if (!TypedDateEntry::takeTyped(this))
+        return;
     if (ui->lineName->text().isEmpty()) {
         showStatus(tr("Error: Please select a product first by code or name."), 0);
         ui->comboBoxProducts->setFocus();

@@ -3,6 +3,7 @@
 #include "pos/logic/salesession.h"
 #include "tests/inventory/childwidget.h"
 #include "tests/inventory/productfixture.h"
+#include "tests/pos/mirroredprint.h"
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>
@@ -35,6 +36,8 @@ private slots:
     void addWritesTheForm();
     void savedQuantityAndExpiry_data();
     void savedQuantityAndExpiry();
+    void typedExpiryIsStoredOrRefused_data();
+    void typedExpiryIsStoredOrRefused();
     void refusedCodeKeepsTypedFields_data();
     void refusedCodeKeepsTypedFields();
     void salePriceConversions_data();
@@ -95,6 +98,7 @@ void StockBatchTest::init()
     settings->setValue(QStringLiteral("anib_default_sale_price_with_tax"), false);
     settings->setValue(QStringLiteral("anib_show_more"), true);
     *AppContext::instance()->locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    AppContext::instance()->loadDateFormat();
     fixture = new ProductFixture;
     QVERIFY2(fixture->create(), qPrintable(fixture->error()));
     categoryId = fixture->addCategory(QStringLiteral("Drinks"));
@@ -320,6 +324,81 @@ void StockBatchTest::savedQuantityAndExpiry()
     QCOMPARE(row.value(1).isNull(), !hasExpiry);
     if (hasExpiry)
         QCOMPARE(row.value(1).toDate(), QDate::currentDate());
+}
+
+void StockBatchTest::typedExpiryIsStoredOrRefused_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("stored"); // null: refused, the stored date stays
+
+    const QDate day(2026, 12, 20);
+    const struct
+    {
+        const char* setting;
+        const char* typed;
+    } shown[] = {{"DD/MM/YYYY", "20/12/2026"}, {"MM/DD/YYYY", "12/20/2026"}, {"YYYY/MM/DD", "2026/12/20"}};
+    for (const char* language : {"English", "Arabic"}) {
+        for (const auto& format : shown)
+            QTest::addRow("%s, %s", language, format.setting) << language << format.setting << format.typed << day;
+    }
+    QTest::newRow("German, dashes") << "German" << "DD/MM/YYYY" << "20-12-2026" << day;
+    QTest::newRow("English, no such day") << "English" << "DD/MM/YYYY" << "32/12/2026" << QDate();
+    QTest::newRow("Arabic, short year") << "Arabic" << "MM/DD/YYYY" << "12/20/26" << QDate();
+}
+
+// An expiry typed over a batch's date as the settings show the format is the
+// date Update stores; one that reads as no date is refused in words and the
+// stored date stays.
+void StockBatchTest::typedExpiryIsStoredOrRefused()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, setting);
+    QFETCH(QString, typed);
+    QFETCH(QDate, stored);
+    ProgramInLanguage program(language);
+    QVERIFY(program.loaded);
+    AppContext::instance()->settings->setValue(QStringLiteral("DATE_FORMAT"), setting);
+    AppContext::instance()->loadDateFormat();
+    QVERIFY(fixture->exec(QStringLiteral("UPDATE tblInventory SET EXPIRY_DATE = '2031-02-03'")));
+
+    CAddNewItemsBatch dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    edit(&dialog, "editProductCode")->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    auto* expiry = child<QDateEdit>(&dialog, "dateEditExpiryDate");
+    QCOMPARE(expiry->date(), QDate(2031, 2, 3));
+    expiry->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), expiry);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    ModalResponder responder;
+    if (stored.isNull())
+        responder.answer(QMessageBox::Ok);
+    QTest::mouseClick(child<QPushButton>(&dialog, "pushButtonUpdate"), Qt::LeftButton);
+    QVERIFY(responder.waitDone());
+
+    QSqlQuery row(fixture->db.connection());
+    QVERIFY(row.exec(QStringLiteral("SELECT EXPIRY_DATE FROM tblInventory WHERE BAR_CODE = '100'")));
+    QVERIFY(row.next());
+    if (stored.isNull()) {
+        QCOMPARE(responder.seen.size(), 1);
+        QCOMPARE(responder.seen.at(0).text,
+                 QCoreApplication::translate("TypedDateEntry", "\"%1\" is not a date in the form %2.")
+                     .arg(typed, setting));
+        QCOMPARE(row.value(0).toDate(), QDate(2031, 2, 3));
+        QCOMPARE(expiry->date(), QDate(2031, 2, 3));
+        QCOMPARE(dialog.focusWidget(), expiry);
+        return;
+    }
+    QCOMPARE(status(&dialog),
+             QCoreApplication::translate("CAddNewItemsBatch", "Stock with code %1 updated successfully").arg("100"));
+    QCOMPARE(row.value(0).toDate(), stored);
+    QCOMPARE(expiry->text(), typed.replace(QLatin1Char('-'), QLatin1Char('/')));
 }
 
 void StockBatchTest::refusedCodeKeepsTypedFields_data()
