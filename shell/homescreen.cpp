@@ -175,8 +175,9 @@ void HomeScreen::salesStored()
 
 bool HomeScreen::event(QEvent* event)
 {
-    // Back to the page: other tills' sales, and a new day, show too.
-    if (event->type() == QEvent::WindowActivate && isVisible())
+    // Back to the page: other tills' sales, and a new day, show too. A locked
+    // window (a database just changed, a logout) reads nothing.
+    if (event->type() == QEvent::WindowActivate && isVisible() && AppContext::instance()->sessionOpen)
         loadSales();
     return QScrollArea::event(event);
 }

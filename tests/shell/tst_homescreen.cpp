@@ -117,8 +117,8 @@ void HomeScreenTest::salesFigures()
 }
 
 // The figures follow what the program stores while the page is open (each
-// line counts, as in the report) and, once its window is active again, what
-// other tills stored meanwhile.
+// line counts, as in the report) and, once its window is active again in a
+// session, what other tills stored meanwhile.
 void HomeScreenTest::salesFiguresFollowTheSales()
 {
     // The counts the later tests read stay as they were.
@@ -159,6 +159,8 @@ void HomeScreenTest::salesFiguresFollowTheSales()
         QCOMPARE(session.savePayment(payment), SaleSession::SaveResult::Saved);
     }
 
+    AppContext::instance()->sessionOpen = true;
+    const auto close = qScopeGuard([] { AppContext::instance()->sessionOpen = false; });
     QWidget elsewhere;
     elsewhere.show();
     QApplication::setActiveWindow(&elsewhere);
