@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -92,7 +91,11 @@ bool TypedDateEntry::eventFilter(QObject* watched, QEvent* event)
     default:
         // Enter, Tab, arrows: the typed text first becomes the value.
         finish();
-        return false;
+        if (m_refused.isEmpty() || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+            return false;
+        // The Enter answers the refusal, never the form's default button.
+        sayRefused();
+        return true;
     }
 }
 
@@ -144,7 +147,7 @@ void TypedDateEntry::finish()
         return;
     }
     if (isWholeDateTyping(typed)) {
-        refuse(typed);
+        m_refused = typed;
         return;
     }
     m_replaying = true;
@@ -159,17 +162,14 @@ void TypedDateEntry::finish()
     m_replaying = false;
 }
 
-void TypedDateEntry::refuse(const QString& typed)
+void TypedDateEntry::sayRefused()
 {
-    m_refused = typed;
-    // Rich text, so that what was typed shows as typed.
-    QToolTip::showText(m_edit->mapToGlobal(QPoint(0, m_edit->height())),
-                       QStringLiteral("<p>%1</p>").arg(refusalText().toHtmlEscaped()), m_edit);
-}
-
-QString TypedDateEntry::refusalText() const
-{
-    return tr("\"%1\" is not a date in the form %2.").arg(m_refused, DateText::form(m_edit->displayFormat()));
+    const QString text =
+        tr("\"%1\" is not a date in the form %2.").arg(m_refused, DateText::form(m_edit->displayFormat()));
+    QMessageBox box(QMessageBox::Warning, m_edit->window()->windowTitle(), text, QMessageBox::Ok, m_edit->window());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    m_edit->setFocus();
 }
 
 bool TypedDateEntry::takeTyped(QWidget* form)
@@ -180,11 +180,7 @@ bool TypedDateEntry::takeTyped(QWidget* form)
     for (TypedDateEntry* entry : entries) {
         if (entry->m_refused.isEmpty() || !entry->m_edit->isVisibleTo(form) || !entry->m_edit->isEnabled())
             continue;
-        QMessageBox box(QMessageBox::Warning, form->window()->windowTitle(), entry->refusalText(), QMessageBox::Ok,
-                        form);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-        entry->m_edit->setFocus();
+        entry->sayRefused();
         return false;
     }
     return true;

@@ -13,8 +13,9 @@ class QWidget;
 // kept and shown as one text and become the date once they read as one in the
 // format (DateText::read: "-" or "." may stand for "/"). Digits alone that
 // read as no date go to the edit's own section typing; any other text that
-// reads as no date is refused: the edit keeps its date and says so at once,
-// and takeTyped() says so again before the form stores or searches anything.
+// reads as no date is refused: the edit keeps its date, says so in a box when
+// the text ends with Enter, and takeTyped() says so before the form stores or
+// searches anything.
 class TypedDateEntry : public QObject
 {
     Q_OBJECT
@@ -39,8 +40,8 @@ private:
     // Takes the typed text as the edit's value when it reads as one; otherwise
     // gives it to the edit key by key, as if this filter were not there.
     void finish();
-    void refuse(const QString& typed);
-    QString refusalText() const;
+    // The refusal in a box over the edit's window; the edit then has the keyboard.
+    void sayRefused();
 
     QDateTimeEdit* m_edit;
     QLineEdit* m_line;

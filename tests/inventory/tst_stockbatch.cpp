@@ -393,6 +393,18 @@ void StockBatchTest::typedExpiryIsStoredOrRefused()
         QCOMPARE(row.value(0).toDate(), QDate(2031, 2, 3));
         QCOMPARE(expiry->date(), QDate(2031, 2, 3));
         QCOMPARE(dialog.focusWidget(), expiry);
+        // Ended with Enter, the text is refused at once; the Enter saves nothing.
+        QApplication::setActiveWindow(&dialog);
+        QTRY_COMPARE(QApplication::focusWidget(), expiry);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        responder.answer(QMessageBox::Ok);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(responder.waitDone());
+        QCOMPARE(responder.seen.size(), 2);
+        QCOMPARE(responder.seen.at(1).text, responder.seen.at(0).text);
+        QCOMPARE(expiry->date(), QDate(2031, 2, 3));
+        QVERIFY(status(&dialog).isEmpty());
         return;
     }
     QCOMPARE(status(&dialog),
