@@ -54,6 +54,7 @@ private slots:
     void productByNameOrPartialCode();
     void productCodeTypedOrScanned_data();
     void productCodeTypedOrScanned();
+    void unknownProductCodeIsSaid();
     void missingPictureTextDoesNotStick();
     void productFieldsShowTheirTexts();
     void vendorsCheckTheirModule();
@@ -86,6 +87,17 @@ void fillValid(QWidget* dialog, const QString& productCode = QStringLiteral("100
     edit(dialog, "lineEditPurchasePrice")->setText(QStringLiteral("1.25"));
     edit(dialog, "lineEditSalePrice")->setText(QStringLiteral("2.50"));
     edit(dialog, "lineQuantity")->setText(QStringLiteral("12"));
+}
+
+// Shows the editor as the active window with Product Code holding the keyboard.
+bool productCodeHasKeyboard(CAddNewItemsBatch& dialog)
+{
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    if (!QTest::qWaitForWindowActive(&dialog))
+        return false;
+    edit(&dialog, "editProductCode")->setFocus();
+    return QTest::qWaitFor([&] { return QApplication::focusWidget() == edit(&dialog, "editProductCode"); });
 }
 
 } // namespace
@@ -769,11 +781,7 @@ void StockBatchTest::productCodeTypedOrScanned()
     if (prefixNamesProduct)
         QVERIFY(fixture->addStock(fixture->addProduct(QStringLiteral("5"), categoryId), QStringLiteral("S5")) > 0);
     CAddNewItemsBatch dialog;
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    edit(&dialog, "editProductCode")->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), edit(&dialog, "editProductCode"));
+    QVERIFY(productCodeHasKeyboard(dialog));
 
     for (const QChar digit : code) {
         QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
@@ -785,6 +793,20 @@ void StockBatchTest::productCodeTypedOrScanned()
     QCOMPARE(child<QComboBox>(&dialog, "comboBoxStocks")->currentText(), QStringLiteral("S1"));
     QCOMPARE(edit(&dialog, "lineQuantity")->text(), QStringLiteral("3"));
     QCOMPARE(QApplication::focusWidget(), edit(&dialog, "lineQuantity"));
+    QCOMPARE(status(&dialog), QString()); // the Enter stored nothing
+}
+
+// An Enter on a code no product has says so and keeps the code selected, so
+// the next scan replaces it.
+void StockBatchTest::unknownProductCodeIsSaid()
+{
+    CAddNewItemsBatch dialog;
+    QVERIFY(productCodeHasKeyboard(dialog));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("999"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(status(&dialog), QStringLiteral("Error: System could not find product with code ( 999 )"));
+    QCOMPARE(QApplication::focusWidget(), edit(&dialog, "editProductCode"));
+    QCOMPARE(edit(&dialog, "editProductCode")->selectedText(), QStringLiteral("999"));
 }
 
 void StockBatchTest::missingPictureTextDoesNotStick()
