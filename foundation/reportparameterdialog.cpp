@@ -2,6 +2,7 @@
 #include "ui_reportparameterdialog.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/typeddate.h"
 #include "foundation/valuedirection.h"
 
 #include <QDate>
@@ -46,5 +47,7 @@ void ReportParameterDialog::on_pushButton_clicked()
 
 void ReportParameterDialog::on_pushButton_2_clicked()
 {
+    if (!TypedDateEntry::takeTyped(this))
+        return;
     close();
 }

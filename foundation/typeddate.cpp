@@ -1,26 +1,22 @@
 #include "foundation/typeddate.h"
 
+#include "foundation/logic/datetext.h"
+
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+
+#include <algorithm>
 
 namespace {
-
-// The format with each number's leading zero optional: "1-2-2022" for
-// "dd-MM-yyyy". The year keeps its digits.
-QString withoutLeadingZeros(QString format)
-{
-    for (const char* part : {"dd", "MM", "hh", "HH", "mm", "ss"})
-        format.replace(QLatin1String(part), QString(QLatin1Char(part[0])));
-    return format;
-}
 
 // The date and time the text reads as in the format: in the edit's locale or,
 // typed on a keyboard with Latin digits, in the C locale.
 QDateTime readAs(const QDateTimeEdit& edit, const QString& text, const QString& format)
 {
     for (const QLocale& locale : {edit.locale(), QLocale::c()}) {
-        const QDateTime value = locale.toDateTime(text, format);
+        const QDateTime value = DateText::read(text, format, locale);
         if (value.isValid())
             return value;
     }
@@ -30,7 +26,15 @@ QDateTime readAs(const QDateTimeEdit& edit, const QString& text, const QString& 
 // Whether the text is all of the value in the format, as the edit would show it.
 bool isWhole(const QDateTimeEdit& edit, const QString& text, const QDateTime& value, const QString& format)
 {
-    return edit.locale().toString(value, format) == text || QLocale::c().toString(value, format) == text;
+    const QString written = DateText::withFormatSeparators(text, format);
+    return edit.locale().toString(value, format) == written || QLocale::c().toString(value, format) == written;
+}
+
+// Digits alone are typed into the section under the cursor; a separator or a
+// letter makes the text a whole date.
+bool isWholeDateTyping(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar character) { return !character.isDigit(); });
 }
 
 bool withinRange(const QDateTimeEdit& edit, const QDateTime& value)
@@ -51,6 +55,7 @@ TypedDateEntry::TypedDateEntry(QDateTimeEdit* edit)
     , m_edit(edit)
     , m_line(edit->findChild<QLineEdit*>())
 {
+    connect(edit, &QDateTimeEdit::dateTimeChanged, this, [this] { m_refused.clear(); });
 }
 
 bool TypedDateEntry::eventFilter(QObject* watched, QEvent* event)
@@ -80,18 +85,24 @@ bool TypedDateEntry::eventFilter(QObject* watched, QEvent* event)
         return true;
     case Qt::Key_Escape:
         m_typed.clear();
+        m_refused.clear();
         showShown();
         return true;
     default:
         // Enter, Tab, arrows: the typed text first becomes the value.
         finish();
-        return false;
+        if (m_refused.isEmpty() || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+            return false;
+        // The Enter answers the refusal, never the form's default button.
+        sayRefused();
+        return true;
     }
 }
 
 void TypedDateEntry::type(const QString& text)
 {
     if (m_typed.isEmpty()) {
+        m_refused.clear();
         m_startCursor = m_line->cursorPosition();
         m_startSelection = m_line->selectionStart();
         m_selectionLength = m_line->selectedText().size();
@@ -125,10 +136,7 @@ void TypedDateEntry::finish()
         return;
     const QString typed = m_typed;
     m_typed.clear();
-    const QString format = m_edit->displayFormat();
-    QDateTime value = readAs(*m_edit, typed, format);
-    if (!value.isValid())
-        value = readAs(*m_edit, typed, withoutLeadingZeros(format));
+    const QDateTime value = readAs(*m_edit, typed, m_edit->displayFormat());
     // The edit's own text again; a new value replaces it.
     showShown();
     if (withinRange(*m_edit, value)) {
@@ -136,6 +144,10 @@ void TypedDateEntry::finish()
             m_edit->setDateTime(value);
         else
             m_edit->setDate(value.date());
+        return;
+    }
+    if (isWholeDateTyping(typed)) {
+        m_refused = typed;
         return;
     }
     m_replaying = true;
@@ -148,4 +160,28 @@ void TypedDateEntry::finish()
         QCoreApplication::sendEvent(m_edit, &press);
     }
     m_replaying = false;
+}
+
+void TypedDateEntry::sayRefused()
+{
+    const QString text =
+        tr("\"%1\" is not a date in the form %2.").arg(m_refused, DateText::form(m_edit->displayFormat()));
+    QMessageBox box(QMessageBox::Warning, m_edit->window()->windowTitle(), text, QMessageBox::Ok, m_edit->window());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    m_edit->setFocus();
+}
+
+bool TypedDateEntry::takeTyped(QWidget* form)
+{
+    const QList<TypedDateEntry*> entries = form->findChildren<TypedDateEntry*>();
+    for (TypedDateEntry* entry : entries)
+        entry->finish();
+    for (TypedDateEntry* entry : entries) {
+        if (entry->m_refused.isEmpty() || !entry->m_edit->isVisibleTo(form) || !entry->m_edit->isEnabled())
+            continue;
+        entry->sayRefused();
+        return false;
+    }
+    return true;
 }

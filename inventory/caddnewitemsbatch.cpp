@@ -8,6 +8,7 @@
 #include "foundation/logic/constants.h"
 #include "foundation/logic/transaction.h"
 #include "foundation/errordialog.h"
+#include "foundation/typeddate.h"
 #include "foundation/valuedirection.h"
 #include "inventory/editorsupport.h"
 #include "inventory/logic/inventoryrecords.h"
@@ -345,6 +346,11 @@ void CAddNewItemsBatch::loadProduct(QString code)
         ui->comboBoxStocks->setCurrentIndex(1);
     else
         showAddNewStock();
+}
+
+void CAddNewItemsBatch::chooseProduct(const QString& code)
+{
+    loadProduct(code);
     ui->lineQuantity->setFocus();
 }
 
@@ -364,7 +370,7 @@ void CAddNewItemsBatch::selectStock(QString productCode, QString stockCode)
         const QSignalBlocker blocker(ui->editProductCode);
         ui->editProductCode->setText(productCode);
     }
-    loadProduct(productCode);
+    chooseProduct(productCode);
     // Without a stock code the editor adds a new batch of the product.
     const int index = stockCode.isEmpty() ? 0 : ui->comboBoxStocks->findText(stockCode);
     if (index >= 0)
@@ -546,6 +552,8 @@ void CAddNewItemsBatch::on_lineReoderQuantity_returnPressed() { save(); }
 // keeps what was typed unless the batch was written.
 void CAddNewItemsBatch::save()
 {
+    if (!TypedDateEntry::takeTyped(this))
+        return;
     if (ui->lineName->text().isEmpty()) {
         showStatus(tr("Error: Please select a product first by code or name."), 0);
         ui->comboBoxProducts->setFocus();
@@ -650,7 +658,7 @@ void CAddNewItemsBatch::reloadProduct()
 {
     const QString code = InventoryRecords(inventoryDatabase()).productCode(productId);
     if (!code.isEmpty())
-        loadProduct(code);
+        chooseProduct(code);
 }
 
 void CAddNewItemsBatch::on_pushSelectProduct_clicked()
@@ -658,14 +666,24 @@ void CAddNewItemsBatch::on_pushSelectProduct_clicked()
     ui->editProductCode->setText(pickProductCode(AppContext::instance()->mainWindow));
     if (!ui->checkAutoGenerate->isChecked())
         ui->lineEditBarCode->setText(ui->editProductCode->text());
-    loadProduct(ui->editProductCode->text());
+    chooseProduct(ui->editProductCode->text());
 }
 
+// The code is complete with its Enter (a scanner's too): a known product moves
+// on to the quantity, an unknown one is said and stays selected for the next try.
 void CAddNewItemsBatch::on_editProductCode_returnPressed()
 {
     lookUpProductCode();
+    if (productId != 0) {
+        ui->lineQuantity->setFocus();
+        return;
+    }
+    showStatus(tr("Error: System could not find product with code ( %1 )").arg(ui->editProductCode->text()), 0);
+    ui->editProductCode->selectAll();
 }
 
+// Each key shows the product the code names so far; the field keeps the
+// keyboard, so the rest of a typed or scanned code lands in it too.
 void CAddNewItemsBatch::on_editProductCode_textChanged(const QString&)
 {
     lookUpProductCode();
@@ -687,7 +705,7 @@ QString CAddNewItemsBatch::searchedProductCode()
 void CAddNewItemsBatch::on_comboBoxProducts_activated(int)
 {
     ui->editProductCode->setText(searchedProductCode());
-    loadProduct(ui->editProductCode->text());
+    chooseProduct(ui->editProductCode->text());
 }
 
 void CAddNewItemsBatch::on_pushSelect_clicked()
@@ -788,7 +806,10 @@ void CAddNewItemsBatch::on_checkAutoGenerate_toggled(bool checked)
         ui->lineEditBarCode->setEnabled(false);
     } else {
         ui->lineEditBarCode->setEnabled(true);
-        ui->lineEditBarCode->setFocus();
+        // Unticked by hand, the code is typed next; a batch loaded while a
+        // product code is typed leaves the keyboard where it is.
+        if (ui->checkAutoGenerate->hasFocus())
+            ui->lineEditBarCode->setFocus();
     }
 }
 

@@ -30,6 +30,8 @@ public:
     // Fills the product fields from the product with this code and, while
     // rebuildStockList is set, lists its batches and loads the first.
     void loadProduct(QString productCode);
+    // Loads the product and moves on to its quantity.
+    void chooseProduct(const QString& code);
     // Loads the product and then the batch with the stock code; without one, a
     // new batch of the product.
     void selectStock(QString productCode, QString stockCode);

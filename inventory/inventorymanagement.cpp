@@ -9,6 +9,7 @@
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/progress.h"
 #include "foundation/tillvanedialog.h"
+#include "foundation/typeddate.h"
 #include "foundation/valuedirection.h"
 #include "inventory/caddnewitemsbatch.h"
 #include "inventory/exportinventory.h"
@@ -142,6 +143,8 @@ void InventoryManagement::showTable()
 
 void InventoryManagement::on_buttonSearch_clicked()
 {
+    if (!TypedDateEntry::takeTyped(this))
+        return;
     StockSearch search;
     search.location = ui->lineLocation->text();
     search.productCode = ui->lineProductCode->text();

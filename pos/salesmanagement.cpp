@@ -8,6 +8,7 @@
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/reportprinter.h"
 #include "foundation/tableexport.h"
+#include "foundation/typeddate.h"
 #include "foundation/valuedirection.h"
 #include "pos/logic/salerecords.h"
 #include "pos/logic/salesdetailssqltablemodel.h"
@@ -180,6 +181,8 @@ SalesSearch SalesManagement::typedSearch() const
 
 void SalesManagement::on_buttonSearch_clicked()
 {
+    if (!TypedDateEntry::takeTyped(this))
+        return;
     salesModel->search(typedSearch());
     listReloaded();
     fitColumns(ui->tableViewSales);

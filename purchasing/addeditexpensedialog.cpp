@@ -4,6 +4,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/moduleids.h"
+#include "foundation/typeddate.h"
 #include "foundation/valuedirection.h"
 #include "inventory/editorsupport.h"
 #include "inventory/managecategories.h"
@@ -98,6 +99,8 @@ int AddEditExpenseDialog::currentCategoryId() const
 
 bool AddEditExpenseDialog::readInput(ExpenseFields* fields)
 {
+    if (!TypedDateEntry::takeTyped(this))
+        return false;
     const auto refuse = [this](const QString& text, QWidget* field) {
         showStatus(text, 0);
         field->setFocus();

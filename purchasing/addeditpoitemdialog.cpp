@@ -6,6 +6,7 @@
 #include "foundation/logic/constants.h"
 #include "foundation/logic/transaction.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/typeddate.h"
 #include "foundation/valuedirection.h"
 #include "inventory/editorsupport.h"
 #include "inventory/pickers.h"
@@ -364,6 +365,8 @@ bool AddEditPOItemDialog::validateItemInput()
 // The item as the form holds it; false, after saying why, when it cannot be written.
 bool AddEditPOItemDialog::itemFields(PurchaseItemFields* fields)
 {
+    if (!TypedDateEntry::takeTyped(this))
+        return false;
     if (ui->lineProductCode->text().isEmpty()) {
         showStatus(tr("Please provide valid product code."), 0);
         ui->lineProductCode->setFocus();
@@ -730,6 +733,8 @@ bool AddEditPOItemDialog::receiptAccepted(int result, const StockReceipt& receip
 void AddEditPOItemDialog::on_pushUpdateStock_clicked()
 {
     clearStatus();
+    if (!TypedDateEntry::takeTyped(this))
+        return;
     if (!validateStockInput())
         return;
     StockReceipt receipt;

@@ -8,6 +8,7 @@
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/moduleids.h"
+#include "foundation/typeddate.h"
 #include "foundation/valuedirection.h"
 #include "inventory/editorsupport.h"
 #include "purchasing/addeditexpensedialog.h"
@@ -249,6 +250,8 @@ void AddEditPurchaseOrder::showStatus(const QString& text, int kind)
 
 bool AddEditPurchaseOrder::saveOrder()
 {
+    if (!TypedDateEntry::takeTyped(this))
+        return false;
     bool paidOk = false;
     const double paid = locale.toDouble(ui->line_paid_amount->text(), &paidOk);
     if (!paidOk) {
@@ -553,6 +556,8 @@ void AddEditPurchaseOrder::on_pushUpdateTimestamp_clicked()
         saveOrder();
         return;
     }
+    if (!TypedDateEntry::takeTyped(this))
+        return;
     const bool updated = store().updateTimestamp(orderNumber.toInt(), ui->dateTimePOTimeStamp->dateTime());
     QMessageBox::information(this, tr("Timestamp"),
                              updated ? tr("Timestamp updated successfully") : tr("Error occurred. Failed to update timestamp"));

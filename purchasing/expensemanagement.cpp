@@ -5,6 +5,7 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/listsorting.h"
 #include "foundation/reportprinter.h"
+#include "foundation/typeddate.h"
 #include "foundation/valuedirection.h"
 #include "purchasing/addeditexpensedialog.h"
 #include "purchasing/logic/expensestore.h"
@@ -86,6 +87,8 @@ void ExpenseManagement::OnExpenseSeleted()
 
 void ExpenseManagement::on_buttonSearch_clicked()
 {
+    if (!TypedDateEntry::takeTyped(this))
+        return;
     ExpenseSearch search;
     search.description = ui->editDescription->text();
     search.category = ui->lineEditCategory->text();

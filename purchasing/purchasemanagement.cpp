@@ -5,6 +5,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/listsorting.h"
+#include "foundation/typeddate.h"
 #include "foundation/valuedirection.h"
 #include "purchasing/addeditpurchaseorder.h"
 #include "purchasing/logic/purchasemodel.h"
@@ -156,6 +157,8 @@ void PurchaseManagement::OnRowDoubleClicked(const QModelIndex& /*index*/)
 
 void PurchaseManagement::on_buttonSearch_clicked()
 {
+    if (!TypedDateEntry::takeTyped(this))
+        return;
     PurchaseOrderSearch search;
     search.vendorName = ui->editName->text();
     search.status = ui->comboStatus->currentIndex() - 1;

@@ -534,7 +534,7 @@ QImage ReportEngine::requestImage(const QString& token)
 QVariant ReportEngine::builtinVariable(const QString& name)
 {
     if (name.contains(QLatin1String("Date")))
-        return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+        return QDate::currentDate().toString(AppContext::instance()->dateFormat());
     if (name.contains(QLatin1String("Time")))
         return QTime::currentTime().toString(Qt::TextDate);
     if (name.contains(QLatin1String("TotalPages")))

@@ -3,11 +3,13 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/money.h"
+#include "pos/logic/saleschanges.h"
 #include "reports/reportgenerator.h"
 #include "shell/logic/overviewfigures.h"
 #include "shell/logic/permissionmodule.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScroller>
@@ -81,6 +83,7 @@ HomeScreen::HomeScreen(QWidget* parent, const HomeActions& windowActions)
         typed->setWordWrap(true);
     }
     loadOverview();
+    connect(SalesChanges::instance(), &SalesChanges::changed, this, &HomeScreen::salesStored);
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
 
     for (QLabel* caption : {ui->label_current_day_sales_label, ui->label_yesterday_sales_label,
@@ -109,7 +112,7 @@ void HomeScreen::loadOverview()
     finalAmountPrecision = setting("final_amount_precision", QStringLiteral("2"));
     ui->labelCompany->setText(orNotSet(setting("REPORT_COMPANY_NAME")));
     decimalPlaces = setting("decimal_places", QStringLiteral("2"));
-    QString currency = setting("CURRENCY_SYMBOL", QStringLiteral("$"));
+    currency = setting("CURRENCY_SYMBOL", QStringLiteral("$"));
     if (currency.isEmpty())
         currency = QStringLiteral("$");
     ui->labelCurrency->setText(currency);
@@ -134,6 +137,18 @@ void HomeScreen::loadOverview()
                                                   + locale->toString(stockValue, 'f', decimalPlaces.toInt())
                                             : tr("NOT AVAILABLE"));
 
+    loadSales();
+    ui->labelPOrders->setText(countText("tblPOrders"));
+
+    if (!context->hasPermission(SALES_INVENTORY_OVERVIEW)) {
+        ui->group_inventory_overview->hide();
+        ui->group_sales_overview->hide();
+    }
+}
+
+void HomeScreen::loadSales()
+{
+    const QLocale* locale = AppContext::instance()->locale;
     const QDate today = QDate::currentDate();
     auto salesText = [&](const SalesPeriod& period) {
         return currency + QLatin1Char(' ')
@@ -142,13 +157,29 @@ void HomeScreen::loadOverview()
     ui->labelYesterdaySales->setText(salesText(SalesPeriod::lastDay(today)));
     ui->labelLast7Days->setText(salesText(SalesPeriod::lastDays(7, today)));
     ui->labelLastCurrentDay->setText(salesText(SalesPeriod::currentDay(today)));
+}
 
-    ui->labelPOrders->setText(countText("tblPOrders"));
+void HomeScreen::salesStored()
+{
+    // A burst of scans is read once; a sale screen over the page reads nothing
+    // until the page's window is active again.
+    if (salesReadPending)
+        return;
+    salesReadPending = true;
+    QTimer::singleShot(0, this, [this] {
+        salesReadPending = false;
+        if (isVisible() && isActiveWindow())
+            loadSales();
+    });
+}
 
-    if (!context->hasPermission(SALES_INVENTORY_OVERVIEW)) {
-        ui->group_inventory_overview->hide();
-        ui->group_sales_overview->hide();
-    }
+bool HomeScreen::event(QEvent* event)
+{
+    // Back to the page: other tills' sales, and a new day, show too. A locked
+    // window (a database just changed, a logout) reads nothing.
+    if (event->type() == QEvent::WindowActivate && isVisible() && AppContext::instance()->sessionOpen)
+        loadSales();
+    return QScrollArea::event(event);
 }
 
 void HomeScreen::UpdateLayout()

@@ -40,6 +40,9 @@ public:
     // Reads every figure anew.
     void loadOverview();
 
+protected:
+    bool event(QEvent* event) override;
+
 signals:
     // A caption's link opens the settings on this row of the dialog's page
     // list: emitted just before the settings action is triggered.
@@ -59,6 +62,13 @@ private:
     HomeActions actions;
     QString finalAmountPrecision;
     QString decimalPlaces;
+    QString currency;
+    bool salesReadPending = false;
+
+    // The sales of today, yesterday and the last 7 days.
+    void loadSales();
+    // This program stored sales: read while the page is seen.
+    void salesStored();
 
     // The "Module Permission" refusal of the report links; false when refused.
     bool reportsPermitted();

@@ -9446,6 +9446,13 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>TypedDateEntry</name>
+    <message>
+        <source>&quot;%1&quot; is not a date in the form %2.</source>
+        <translation>&quot;%1&quot; ليس تاريخًا بالصيغة %2.</translation>
+    </message>
+</context>
+<context>
     <name>VersionWebServiceClient</name>
     <message>
         <source>Version Check</source>

@@ -9442,6 +9442,13 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>TypedDateEntry</name>
+    <message>
+        <source>&quot;%1&quot; is not a date in the form %2.</source>
+        <translation>&quot;%1&quot; %2 রূপে কোনো তারিখ নয়।</translation>
+    </message>
+</context>
+<context>
     <name>VersionWebServiceClient</name>
     <message>
         <source>Version Check</source>

@@ -9442,6 +9442,13 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
     </message>
 </context>
 <context>
+    <name>TypedDateEntry</name>
+    <message>
+        <source>&quot;%1&quot; is not a date in the form %2.</source>
+        <translation>„%1“ ist kein Datum in der Form %2.</translation>
+    </message>
+</context>
+<context>
     <name>VersionWebServiceClient</name>
     <message>
         <source>Version Check</source>

@@ -9442,6 +9442,13 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
     </message>
 </context>
 <context>
+    <name>TypedDateEntry</name>
+    <message>
+        <source>&quot;%1&quot; is not a date in the form %2.</source>
+        <translation>« %1 » n’est pas une date au format %2.</translation>
+    </message>
+</context>
+<context>
     <name>VersionWebServiceClient</name>
     <message>
         <source>Version Check</source>

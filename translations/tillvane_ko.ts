@@ -9441,6 +9441,13 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>TypedDateEntry</name>
+    <message>
+        <source>&quot;%1&quot; is not a date in the form %2.</source>
+        <translation>&quot;%1&quot;은(는) %2 형식의 날짜가 아닙니다.</translation>
+    </message>
+</context>
+<context>
     <name>VersionWebServiceClient</name>
     <message>
         <source>Version Check</source>

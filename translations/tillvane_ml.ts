@@ -9441,6 +9441,13 @@ Adakah anda mahu membuka fail log sekarang?</translation>
     </message>
 </context>
 <context>
+    <name>TypedDateEntry</name>
+    <message>
+        <source>&quot;%1&quot; is not a date in the form %2.</source>
+        <translation>&quot;%1&quot; bukan tarikh dalam bentuk %2.</translation>
+    </message>
+</context>
+<context>
     <name>VersionWebServiceClient</name>
     <message>
         <source>Version Check</source>

@@ -9442,6 +9442,13 @@ Deseja abrir o arquivo de registro agora?</translation>
     </message>
 </context>
 <context>
+    <name>TypedDateEntry</name>
+    <message>
+        <source>&quot;%1&quot; is not a date in the form %2.</source>
+        <translation>&quot;%1&quot; não é uma data no formato %2.</translation>
+    </message>
+</context>
+<context>
     <name>VersionWebServiceClient</name>
     <message>
         <source>Version Check</source>

@@ -16,11 +16,12 @@ struct DateFormatRow
     const char* sql;
 };
 
-// "DATE_FORMAT" setting -> Qt display format and MySQL format.
+// "DATE_FORMAT" setting -> Qt display format and MySQL format: dates show and
+// print as the setting names them.
 const DateFormatRow kDateFormats[] = {
-    {"YYYY/MM/DD", "yyyy-MM-dd", "'%Y-%m-%d'"},
-    {"MM/DD/YYYY", "MM-dd-yyyy", "'%m-%d-%Y'"},
-    {"DD/MM/YYYY", "dd-MM-yyyy", "'%d-%m-%Y'"},
+    {"YYYY/MM/DD", "yyyy/MM/dd", "'%Y/%m/%d'"},
+    {"MM/DD/YYYY", "MM/dd/yyyy", "'%m/%d/%Y'"},
+    {"DD/MM/YYYY", "dd/MM/yyyy", "'%d/%m/%Y'"},
 };
 
 const DateFormatRow* dateFormatRow(const QString& setting)

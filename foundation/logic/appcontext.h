@@ -26,7 +26,7 @@ public:
     void reloadLocale();
 
     // A select-list item that lets the server format a date column in the
-    // display format: " DATE_FORMAT(column,'%d-%m-%Y') as 'alias'".
+    // display format: " DATE_FORMAT(column,'%d/%m/%Y') as 'alias'".
     QString sqlDateFormatExpression(const QString& column, const QString& alias) const;
     // Where a folder chooser starts: "RECENT_LOCATION", or the folder of the
     // file a file chooser stored there (a folder chooser started at a file

@@ -69,7 +69,6 @@ QStringList rowFields(const DirectCall& row, const Format& format, bool saleWith
     fields[TaxRate] = format.locale.toString(rate, 'g', 6);
     fields[PrintUnit] = yesNo(row.value(C_PRINT_UNIT).toInt() != 0);
     fields[ServiceItem] = yesNo(row.value(C_SERVICE).toInt() != 0);
-    fields[ExpiryDate].replace(QLatin1Char('-'), QLatin1Char('/'));
 
     const double purchase = row.value(C_PURCHASE).toDouble(); // tax included
     const double sale = row.value(C_SALE).toDouble();         // tax excluded

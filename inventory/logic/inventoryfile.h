@@ -49,7 +49,7 @@ struct Format
     QString taxName = QStringLiteral("Sales Tax");
     int decimals = 2;
     int roundingMode = 0; // of "tax_rounding_off", for prices with tax
-    QString dateFormat = QStringLiteral("yyyy-MM-dd"); // the application's, with "-" where the file has "/"
+    QString dateFormat = QStringLiteral("yyyy/MM/dd"); // the application's
     QLocale locale = QLocale::c();
 
     // "delimiter", "SUB_ITEMS_MODE", "SALES_TAX_NAME", "decimal_places",

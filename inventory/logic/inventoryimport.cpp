@@ -1,6 +1,7 @@
 #include "inventory/logic/inventoryimport.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/datetext.h"
 #include "foundation/logic/delimitedreader.h"
 #include "foundation/logic/money.h"
 #include "foundation/logic/transaction.h"
@@ -53,12 +54,6 @@ bool readWholeNumber(const QString& text, int* value)
 QString quoted(const QString& text)
 {
     return QLatin1Char('"') + text.left(40) + (text.size() > 40 ? QStringLiteral("...\"") : QStringLiteral("\""));
-}
-
-// "yyyy-MM-dd" as the user knows it: "YYYY/MM/DD".
-QString dateRule(const QString& dateFormat)
-{
-    return dateFormat.toUpper().replace(QLatin1Char('-'), QLatin1Char('/'));
 }
 
 } // namespace
@@ -148,8 +143,7 @@ QDate LineCheck::expiryDate(const QString& text)
         return *known;
     if (m_dates.size() >= 4096) // a file of ever new dates keeps its memory
         m_dates.clear();
-    const QDate date = QDate::fromString(QString(text).replace(QLatin1Char('/'), QLatin1Char('-')),
-                                         m_options.format.dateFormat);
+    const QDate date = DateText::read(text, m_options.format.dateFormat, QLocale::c()).date();
     m_dates.insert(text, date);
     return date;
 }
@@ -204,7 +198,7 @@ bool LineCheck::readRecord(const QStringList& fields, ImportRecord* record, QStr
         stock->expiryDate = expiryDate(expiry);
         if (!stock->expiryDate.isValid())
             reports->append(QStringLiteral("The expiry date %1 is not a date in the form %2.")
-                            .arg(quoted(expiry), dateRule(format.dateFormat)));
+                            .arg(quoted(expiry), DateText::form(format.dateFormat)));
     }
     stock->storageLocation = fields.at(StorageLocation);
 

@@ -3,6 +3,7 @@
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 #include "pos/logic/saleentry.h"
+#include "pos/logic/saleschanges.h"
 
 StoredSaleRead readStoredSale(const QSqlDatabase& sales, const QString& transactionId, QSqlRecord* row)
 {
@@ -36,7 +37,7 @@ bool readSaleCustomer(const QSqlDatabase& inventory, const QVariant& customerId,
 
 bool deleteStoredSale(const QSqlDatabase& sales, qlonglong transactionId)
 {
-    return runInTransaction(sales, [&] {
+    const bool deleted = runInTransaction(sales, [&] {
         for (const char* statement : {"DELETE FROM tblSalesInvoice WHERE TRANSACTION_ID = :id",
                                       "DELETE FROM tblPendingPayments WHERE TRANSACTION_ID = :id"}) {
             SqlCall call(sales, QLatin1String(statement), lcSale());
@@ -46,4 +47,7 @@ bool deleteStoredSale(const QSqlDatabase& sales, qlonglong transactionId)
         SqlCall sale(sales, QStringLiteral("DELETE FROM tblSalesTransactions WHERE ID = :id"), lcSale());
         return sale.bind(QStringLiteral(":id"), transactionId).exec() && sale.matched();
     });
+    if (deleted)
+        SalesChanges::stored();
+    return deleted;
 }

@@ -4,6 +4,7 @@
 #include "foundation/logic/transaction.h"
 #include "foundation/logic/sqlvalues.h"
 #include "pos/logic/pendingpayments.h"
+#include "pos/logic/saleschanges.h"
 #include "pos/logic/salesmodel.h"
 
 #include <QRegularExpression>
@@ -291,6 +292,7 @@ SaleSession::AddResult SaleSession::addLine(const QString& stockCode, const Stoc
     }
     m_state = Unsaved;
     m_changed = true;
+    SalesChanges::stored();
     // The line an earlier attempt stored unseen may sit among lines entered since.
     if (storedBefore) {
         showStoredSale();
@@ -339,6 +341,7 @@ SaleSession::DeleteResult SaleSession::deleteLine(const QVariant& lineId, Stored
         return isOutcomeUnknown(error) ? DeleteResult::OutcomeUnknown : result;
     }
     m_changed = true;
+    SalesChanges::stored();
     if (key.storedBefore) {
         *line = StoredLine();
         showStoredSale();
@@ -418,8 +421,10 @@ SaleSession::SaveResult SaleSession::storePayment(const ReceiptPayment& payment)
                 return saveReceiptPayment(m_sales, m_transactionId, payment)
                     && matchesStoredLines(payment, &differs);
             },
-            &error, &key))
+            &error, &key)) {
+        SalesChanges::stored();
         return SaveResult::Saved;
+    }
     showStoredSale();
     if (isOutcomeUnknown(error))
         return SaveResult::OutcomeUnknown;
@@ -447,7 +452,10 @@ void SaleSession::showStoredSale()
 
 bool SaleSession::saveTimeStamp(const QDateTime& timeStamp)
 {
-    return saveSaleTimeStamp(m_sales, m_transactionId, timeStamp);
+    if (!saveSaleTimeStamp(m_sales, m_transactionId, timeStamp))
+        return false;
+    SalesChanges::stored();
+    return true;
 }
 
 bool SaleSession::takeStoredSale(const QSqlRecord& row, bool invoice)
@@ -517,6 +525,7 @@ SaleSession::SaveResult SaleSession::park(const PendingPaymentEntry& entry, cons
     }
     m_state = Saved;
     m_changed = false;
+    SalesChanges::stored();
     return SaveResult::Saved;
 }
 

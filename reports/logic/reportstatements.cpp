@@ -145,8 +145,8 @@ QString lowStockStatement(int level)
 QString expiringStockStatement(const QDate& limit)
 {
     return QLatin1String(STOCK_LIST_HEAD)
-        + QStringLiteral("i.EXPIRY_DATE as EXPIRY , v.NAME as VENDOR,  i.BATCH_NUMBER as BATCH,  i.STORAGE_LOCATION as "
-                         "LOCATION ")
+        + dateColumn(QStringLiteral("i.EXPIRY_DATE"), QCoreApplication::translate("ReportsManagement", "EXPIRY"))
+        + QStringLiteral(", v.NAME as VENDOR,  i.BATCH_NUMBER as BATCH,  i.STORAGE_LOCATION as LOCATION ")
         + QLatin1String(STOCK_LIST_FROM) + QStringLiteral("i.EXPIRY_DATE < '%1'").arg(sqlDate(limit));
 }
 

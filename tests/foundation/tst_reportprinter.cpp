@@ -244,7 +244,7 @@ void ReportPrinterTest::arabicReportIsMirrored()
     const double width = pageWidth(boxes);
     QVERIFY(width > 0);
     QVERIFY2(wordLeft(boxes, "Corner") > width / 2, qPrintable(boxes));
-    const double date = wordLeft(boxes, QDate::currentDate().toString("dd-MM-yyyy"));
+    const double date = wordLeft(boxes, QDate::currentDate().toString("dd/MM/yyyy"));
     QVERIFY2(date > 0 && date < width / 2, qPrintable(boxes));
     QVERIFY2(wordLeft(boxes, "Bread") > wordLeft(boxes, "-2.10"), qPrintable(boxes));
     QVERIFY2(wordLeft(boxes, "-2.10") > wordLeft(boxes, "VAT"), qPrintable(boxes));

@@ -255,8 +255,8 @@ void SharedDialogsTest::parameterDates()
     QVERIFY(dialog.findChild<QPushButton*>("pushButton_2")->isDefault());
     for (QDateEdit* edit : {dialog.dateEditStart, dialog.dateEditEnd}) {
         QCOMPARE(edit->date(), QDate::currentDate());
-        QCOMPARE(edit->displayFormat(), QStringLiteral("dd-MM-yyyy"));
-        QCOMPARE(edit->text(), QDate::currentDate().toString("dd-MM-yyyy"));
+        QCOMPARE(edit->displayFormat(), QStringLiteral("dd/MM/yyyy"));
+        QCOMPARE(edit->text(), QDate::currentDate().toString("dd/MM/yyyy"));
     }
     dialog.show();
     dialog.findChild<QPushButton*>("pushButton_2")->click();

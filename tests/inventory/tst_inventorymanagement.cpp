@@ -152,7 +152,7 @@ void InventoryManagementTest::sortsByStoredValues_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<QStringList>("codes"); // ascending
-    // Shown as "9", "10", "100" and "31-12-2026", "02-01-2027": their texts sort otherwise.
+    // Shown as "9", "10", "100" and "31/12/2026", "02/01/2027": their texts sort otherwise.
     QTest::newRow("quantity") << 10 << QStringList{"S9", "S10", "S100"};
     QTest::newRow("sale price") << 13 << QStringList{"S9", "S10", "S100"};
     QTest::newRow("expiry, none first") << 8 << QStringList{"S100", "S10", "S9"};
@@ -171,7 +171,7 @@ void InventoryManagementTest::sortsByStoredValues()
                                         "SALE_PRICE = SUBSTRING(BAR_CODE, 2) + 0.25")) >= 0);
 
     InventoryManagement screen(nullptr, false);
-    QVERIFY(columnTexts(table(screen), 8).contains(QStringLiteral("02-01-2027")));
+    QVERIFY(columnTexts(table(screen), 8).contains(QStringLiteral("02/01/2027")));
     table(screen)->sortByColumn(column, Qt::AscendingOrder);
     QCOMPARE(columnTexts(table(screen), kStockCode), codes);
 }

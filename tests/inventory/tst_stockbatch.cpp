@@ -3,6 +3,7 @@
 #include "pos/logic/salesession.h"
 #include "tests/inventory/childwidget.h"
 #include "tests/inventory/productfixture.h"
+#include "tests/pos/mirroredprint.h"
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>
@@ -35,6 +36,8 @@ private slots:
     void addWritesTheForm();
     void savedQuantityAndExpiry_data();
     void savedQuantityAndExpiry();
+    void typedExpiryIsStoredOrRefused_data();
+    void typedExpiryIsStoredOrRefused();
     void refusedCodeKeepsTypedFields_data();
     void refusedCodeKeepsTypedFields();
     void salePriceConversions_data();
@@ -49,6 +52,9 @@ private slots:
     void updateNeverUndoesAnotherTill();
     void loadStockRecordFromStockList();
     void productByNameOrPartialCode();
+    void productCodeTypedOrScanned_data();
+    void productCodeTypedOrScanned();
+    void unknownProductCodeIsSaid();
     void missingPictureTextDoesNotStick();
     void productFieldsShowTheirTexts();
     void vendorsCheckTheirModule();
@@ -83,6 +89,17 @@ void fillValid(QWidget* dialog, const QString& productCode = QStringLiteral("100
     edit(dialog, "lineQuantity")->setText(QStringLiteral("12"));
 }
 
+// Shows the editor as the active window with Product Code holding the keyboard.
+bool productCodeHasKeyboard(CAddNewItemsBatch& dialog)
+{
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    if (!QTest::qWaitForWindowActive(&dialog))
+        return false;
+    edit(&dialog, "editProductCode")->setFocus();
+    return QTest::qWaitFor([&] { return QApplication::focusWidget() == edit(&dialog, "editProductCode"); });
+}
+
 } // namespace
 
 void StockBatchTest::init()
@@ -93,6 +110,7 @@ void StockBatchTest::init()
     settings->setValue(QStringLiteral("anib_default_sale_price_with_tax"), false);
     settings->setValue(QStringLiteral("anib_show_more"), true);
     *AppContext::instance()->locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    AppContext::instance()->loadDateFormat();
     fixture = new ProductFixture;
     QVERIFY2(fixture->create(), qPrintable(fixture->error()));
     categoryId = fixture->addCategory(QStringLiteral("Drinks"));
@@ -318,6 +336,93 @@ void StockBatchTest::savedQuantityAndExpiry()
     QCOMPARE(row.value(1).isNull(), !hasExpiry);
     if (hasExpiry)
         QCOMPARE(row.value(1).toDate(), QDate::currentDate());
+}
+
+void StockBatchTest::typedExpiryIsStoredOrRefused_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("stored"); // null: refused, the stored date stays
+
+    const QDate day(2026, 12, 20);
+    const struct
+    {
+        const char* setting;
+        const char* typed;
+    } shown[] = {{"DD/MM/YYYY", "20/12/2026"}, {"MM/DD/YYYY", "12/20/2026"}, {"YYYY/MM/DD", "2026/12/20"}};
+    for (const char* language : {"English", "Arabic"}) {
+        for (const auto& format : shown)
+            QTest::addRow("%s, %s", language, format.setting) << language << format.setting << format.typed << day;
+    }
+    QTest::newRow("German, dashes") << "German" << "DD/MM/YYYY" << "20-12-2026" << day;
+    QTest::newRow("English, no such day") << "English" << "DD/MM/YYYY" << "32/12/2026" << QDate();
+    QTest::newRow("Arabic, short year") << "Arabic" << "MM/DD/YYYY" << "12/20/26" << QDate();
+}
+
+// An expiry typed over a batch's date as the settings show the format is the
+// date Update stores; one that reads as no date is refused in words and the
+// stored date stays.
+void StockBatchTest::typedExpiryIsStoredOrRefused()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, setting);
+    QFETCH(QString, typed);
+    QFETCH(QDate, stored);
+    ProgramInLanguage program(language);
+    QVERIFY(program.loaded);
+    AppContext::instance()->settings->setValue(QStringLiteral("DATE_FORMAT"), setting);
+    AppContext::instance()->loadDateFormat();
+    QVERIFY(fixture->exec(QStringLiteral("UPDATE tblInventory SET EXPIRY_DATE = '2031-02-03'")));
+
+    CAddNewItemsBatch dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    edit(&dialog, "editProductCode")->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    auto* expiry = child<QDateEdit>(&dialog, "dateEditExpiryDate");
+    QCOMPARE(expiry->date(), QDate(2031, 2, 3));
+    expiry->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), expiry);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    ModalResponder responder;
+    if (stored.isNull())
+        responder.answer(QMessageBox::Ok);
+    QTest::mouseClick(child<QPushButton>(&dialog, "pushButtonUpdate"), Qt::LeftButton);
+    QVERIFY(responder.waitDone());
+
+    QSqlQuery row(fixture->db.connection());
+    QVERIFY(row.exec(QStringLiteral("SELECT EXPIRY_DATE FROM tblInventory WHERE BAR_CODE = '100'")));
+    QVERIFY(row.next());
+    if (stored.isNull()) {
+        QCOMPARE(responder.seen.size(), 1);
+        QCOMPARE(responder.seen.at(0).text,
+                 QCoreApplication::translate("TypedDateEntry", "\"%1\" is not a date in the form %2.")
+                     .arg(typed, setting));
+        QCOMPARE(row.value(0).toDate(), QDate(2031, 2, 3));
+        QCOMPARE(expiry->date(), QDate(2031, 2, 3));
+        QCOMPARE(dialog.focusWidget(), expiry);
+        // Ended with Enter, the text is refused at once; the Enter saves nothing.
+        QApplication::setActiveWindow(&dialog);
+        QTRY_COMPARE(QApplication::focusWidget(), expiry);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        responder.answer(QMessageBox::Ok);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(responder.waitDone());
+        QCOMPARE(responder.seen.size(), 2);
+        QCOMPARE(responder.seen.at(1).text, responder.seen.at(0).text);
+        QCOMPARE(expiry->date(), QDate(2031, 2, 3));
+        QVERIFY(status(&dialog).isEmpty());
+        return;
+    }
+    QCOMPARE(status(&dialog),
+             QCoreApplication::translate("CAddNewItemsBatch", "Stock with code %1 updated successfully").arg("100"));
+    QCOMPARE(row.value(0).toDate(), stored);
+    QCOMPARE(expiry->text(), typed.replace(QLatin1Char('-'), QLatin1Char('/')));
 }
 
 void StockBatchTest::refusedCodeKeepsTypedFields_data()
@@ -653,6 +758,55 @@ void StockBatchTest::productByNameOrPartialCode()
     QCOMPARE(child<QComboBox>(&dialog, "comboBoxStocks")->count(), 1);
     child<QPushButton>(&dialog, "pushButtonAdd")->click();
     QCOMPARE(status(&dialog), QStringLiteral("Error: Please select a product first by code or name."));
+}
+
+void StockBatchTest::productCodeTypedOrScanned_data()
+{
+    QTest::addColumn<int>("gap"); // between two keys, in ms
+    QTest::addColumn<bool>("prefixNamesProduct");
+    QTest::newRow("scanned") << 7 << false;
+    QTest::newRow("scanned, its first digit a product's code") << 7 << true;
+    QTest::newRow("typed, its first digit a product's code") << 120 << true;
+}
+
+// A code comes key by key into Product Code, whose first digits may name
+// another product; its Enter shows the product and moves on to the quantity.
+void StockBatchTest::productCodeTypedOrScanned()
+{
+    QFETCH(int, gap);
+    QFETCH(bool, prefixNamesProduct);
+    const QString code = QStringLiteral("5012345000015");
+    const int scanned = fixture->addProduct(code, categoryId);
+    QVERIFY(fixture->addStock(scanned, QStringLiteral("S1")) > 0);
+    if (prefixNamesProduct)
+        QVERIFY(fixture->addStock(fixture->addProduct(QStringLiteral("5"), categoryId), QStringLiteral("S5")) > 0);
+    CAddNewItemsBatch dialog;
+    QVERIFY(productCodeHasKeyboard(dialog));
+
+    for (const QChar digit : code) {
+        QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
+        QTest::qWait(gap);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(edit(&dialog, "editProductCode")->text(), code);
+    QCOMPARE(edit(&dialog, "lineName")->text(), QStringLiteral("Product ") + code);
+    QCOMPARE(child<QComboBox>(&dialog, "comboBoxStocks")->currentText(), QStringLiteral("S1"));
+    QCOMPARE(edit(&dialog, "lineQuantity")->text(), QStringLiteral("3"));
+    QCOMPARE(QApplication::focusWidget(), edit(&dialog, "lineQuantity"));
+    QCOMPARE(status(&dialog), QString()); // the Enter stored nothing
+}
+
+// An Enter on a code no product has says so and keeps the code selected, so
+// the next scan replaces it.
+void StockBatchTest::unknownProductCodeIsSaid()
+{
+    CAddNewItemsBatch dialog;
+    QVERIFY(productCodeHasKeyboard(dialog));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("999"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(status(&dialog), QStringLiteral("Error: System could not find product with code ( 999 )"));
+    QCOMPARE(QApplication::focusWidget(), edit(&dialog, "editProductCode"));
+    QCOMPARE(edit(&dialog, "editProductCode")->selectedText(), QStringLiteral("999"));
 }
 
 void StockBatchTest::missingPictureTextDoesNotStick()

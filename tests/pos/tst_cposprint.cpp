@@ -94,6 +94,7 @@ void CposPrintTest::initTestCase()
 void CposPrintTest::init()
 {
     TestSupport::clearSettings();
+    AppContext::instance()->loadDateFormat();
     for (const char* key : {"err_msg_1", "err_msg_13", "err_msg_43", "err_msg_46", "err_msg_47"})
         showTip(key, false);
     AppContext::instance()->loginName = QStringLiteral("anna");
@@ -107,6 +108,9 @@ void CposPrintTest::init()
 void CposPrintTest::smallReceiptToItsPdf()
 {
     setSetting("SMALL_RECEIPT", 1);
+    // The receipt's date as the settings show the format.
+    setSetting("DATE_FORMAT", "DD/MM/YYYY");
+    AppContext::instance()->loadDateFormat();
     showTip("err_msg_1", true);
     showTip("err_msg_43", true);
     SaleScreen screen;
@@ -128,7 +132,8 @@ void CposPrintTest::smallReceiptToItsPdf()
          {QStringLiteral("Receipt Nr. : ") + screen.saleNumber(), QStringLiteral("Served By : anna"),
           QStringLiteral("Lamp"), QStringLiteral("Sub Total: $ 30.00"), QStringLiteral("Total Sales Tax: $ 3.00"),
           QStringLiteral("Grand Total: $ 33.00"), QStringLiteral("Paid: $ 40.00"), QStringLiteral("Amount Due: $ -7.00"),
-          QStringLiteral("Payment Method: CASH")})
+          QStringLiteral("Payment Method: CASH"),
+          QStringLiteral("Date : ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in: ") + text));
     QVERIFY(!text.contains(QStringLiteral("Total Discount")));
 

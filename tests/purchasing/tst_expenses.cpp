@@ -294,7 +294,7 @@ void ExpensesTest::sortsByStoredValues_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("category first") << 1 << QStringList{"Office", "Office", "Travel", "Travel"};
-    QTest::newRow("day-first dates by date") << 2 << QStringList{"05-01-2026", "20-01-2026", "03-02-2026", "03-02-2026"};
+    QTest::newRow("day-first dates by date") << 2 << QStringList{"05/01/2026", "20/01/2026", "03/02/2026", "03/02/2026"};
     QTest::newRow("amounts by value") << 3 << QStringList{"5.50", "20.00", "100.00", "1,000.00"};
 }
 

@@ -136,8 +136,8 @@ void PurchaseListTest::showsColumnsAndTexts()
     const QModelIndex first = source(screen)->index(0, 0);
     const auto cell = [&](int column) { return first.sibling(0, column).data().toString(); };
     QCOMPARE(cell(2), QStringLiteral("CLOSED"));
-    QCOMPARE(cell(3), QStringLiteral("2026-03-01"));
-    QCOMPARE(cell(5), QStringLiteral("2026-04-05 13:14:15"));
+    QCOMPARE(cell(3), QStringLiteral("2026/03/01"));
+    QCOMPARE(cell(5), QStringLiteral("2026/04/05 13:14:15"));
     QCOMPARE(cell(16), QStringLiteral("PAID"));
     QCOMPARE(cell(17), QStringLiteral("33.00"));
     QCOMPARE(first.sibling(0, 16).data(Qt::DecorationRole).value<QColor>(), QColor(Qt::green));

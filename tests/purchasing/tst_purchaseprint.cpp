@@ -142,8 +142,8 @@ void PurchasePrintTest::answers_data()
     QTest::newRow("number caption") << false << 0 << "PO_Number" << QVariant("P.Order Nr.");
     QTest::newRow("total") << false << 0 << "total" << QVariant("$ 33.00");
     QTest::newRow("tax name") << false << 0 << "Tax_Name" << QVariant("VAT");
-    QTest::newRow("date") << false << 0 << "date" << QVariant("2026-05-06 09:08:07");
-    QTest::newRow("delivery") << false << 0 << "deliver_date" << QVariant("2026-05-20");
+    QTest::newRow("date") << false << 0 << "date" << QVariant("2026/05/06 09:08:07");
+    QTest::newRow("delivery") << false << 0 << "deliver_date" << QVariant("2026/05/20");
     QTest::newRow("company") << false << 0 << "company_name" << QVariant("Corner Shop");
     QTest::newRow("message") << false << 0 << "report_message" << QVariant("");
     QTest::newRow("empty") << false << 0 << "empty" << none;
@@ -190,8 +190,8 @@ void PurchasePrintTest::pdfOfEachTemplate()
     QFETCH(QStringList, absent);
     const QString text = pdfOf(order(taxIncluding), &items);
     for (const QString& common :
-         {"PURCHASE ORDER", "Corner Shop", "Sent Date : 2026-05-06 09:08:07", "Vendor :", "Paper Co", "1 Mill Road",
-          "555-0101", "Ship To :", "Back Store", "Delivery Date", "2026-05-20", "Ship Via", "Courier", "P.Order Nr.",
+         {"PURCHASE ORDER", "Corner Shop", "Sent Date : 2026/05/06 09:08:07", "Vendor :", "Paper Co", "1 Mill Road",
+          "555-0101", "Ship To :", "Back Store", "Delivery Date", "2026/05/20", "Ship Via", "Courier", "P.Order Nr.",
           "Quantity", "Product Code", "Unit Price", "Line Total", "3 Box", "Copy paper", "Old pens", "Notes",
           "Ring the bell"})
         QVERIFY2(text.contains(common), qPrintable(QStringLiteral("%1 in: %2").arg(common, text)));

@@ -1,3 +1,4 @@
+#include "foundation/logic/appcontext.h"
 #include "reportengine/reportengine.h"
 #include "reportengine/logic/reporttext.h"
 #include "tests/reportengine/reportfixture.h"
@@ -5,6 +6,7 @@
 
 #include <QDomDocument>
 #include <QPrinter>
+#include <QSettings>
 
 namespace {
 
@@ -124,7 +126,10 @@ void ReportValuesTest::substitutesTokensAndBuiltins_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    const QString today = QDate::currentDate().toString("dd.MM.yyyy");
+    // The date as the shop's settings print it.
+    AppContext::instance()->settings->setValue("DATE_FORMAT", "DD/MM/YYYY");
+    AppContext::instance()->loadDateFormat();
+    const QString today = QDate::currentDate().toString("dd/MM/yyyy");
     QTest::newRow("answered") << "[name]" << "Tea";
     QTest::newRow("unanswered between text") << "[Vendor] : " << " : ";
     QTest::newRow("page of pages") << "Page <Page> of <TotalPages>" << "Page 2 of 3";

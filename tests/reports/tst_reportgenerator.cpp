@@ -210,7 +210,7 @@ void ReportGeneratorTest::rangeSummary()
     QCOMPARE(seen.heading, QStringLiteral("FINANCIAL REPORT"));
     QVERIFY(seen.datesShown);
     QCOMPARE(seen.fields.value(QStringLiteral("labelStarDate")),
-             QStringLiteral("START DATE : ") + start.toString(QStringLiteral("yyyy-MM-dd")));
+             QStringLiteral("START DATE : ") + start.toString(QStringLiteral("yyyy/MM/dd")));
     QStringList shown;
     for (const char* field : {"lineTotalSales", "linePurchaseCost", "lineProfit", "lineDiscount", "lineEditSalesTax",
                               "lineItemsSold", "lineItemsReturned", "lineEditExpenses"})
@@ -255,7 +255,7 @@ void ReportGeneratorTest::reversedRangeIsRefused()
     QCOMPARE(responder.seen.at(1).className, QStringLiteral("QMessageBox"));
     QCOMPARE(responder.seen.at(1).title, title);
     QCOMPARE(responder.seen.at(1).text,
-             QStringLiteral("The start date 2024-03-11 is after the end date 2024-03-10. Please choose the dates "
+             QStringLiteral("The start date 2024/03/11 is after the end date 2024/03/10. Please choose the dates "
                             "again."));
 }
 
@@ -370,12 +370,12 @@ void ReportGeneratorTest::typedNumberRefused()
 
 namespace {
 
-// Dates within a year of today as "<today-N>" or "<today+N>"; a date the
+// Dates (year first, as the default format prints them) within a year of today as "<today-N>" or "<today+N>"; a date the
 // table's cell broke over two lines too.
 QString maskedDays(QString text)
 {
     static const QRegularExpression isoDate(
-        QStringLiteral("(\\d)\\s*(\\d)\\s*(\\d)\\s*(\\d)\\s*-\\s*(\\d)\\s*(\\d)\\s*-\\s*(\\d)\\s*(\\d)"));
+        QStringLiteral("(\\d)\\s*(\\d)\\s*(\\d)\\s*(\\d)\\s*[-/]\\s*(\\d)\\s*(\\d)\\s*[-/]\\s*(\\d)\\s*(\\d)"));
     const QDate today = QDate::currentDate();
     QVector<QRegularExpressionMatch> dates;
     for (QRegularExpressionMatchIterator matches = isoDate.globalMatch(text); matches.hasNext();)

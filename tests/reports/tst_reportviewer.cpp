@@ -141,9 +141,9 @@ void ReportViewerTest::salesReportGroupings()
     // The returns of the checked grouping, in their own columns.
     ui->checkViewReturns->setChecked(true);
     QCOMPARE(ui->tableViewItems->model()->columnCount(), 3);
-    QCOMPARE(tableRows(viewer), QStringList{"2024-03-11|5.50|1"});
+    QCOMPARE(tableRows(viewer), QStringList{"2024/03/11|5.50|1"});
     ui->checkViewReturns->setChecked(false);
-    QCOMPARE(tableRows(viewer), (QStringList{"2024-03-10|27.50|3|1.00|15.00", "2024-03-11|9.20|3|0.25|6.00"}));
+    QCOMPARE(tableRows(viewer), (QStringList{"2024/03/10|27.50|3|1.00|15.00", "2024/03/11|9.20|3|0.25|6.00"}));
 
     // Sorting starts with the first column ascending.
     chooseGrouping(viewer, QStringLiteral("Customer"));
@@ -190,10 +190,10 @@ void ReportViewerTest::expenseReport()
     QCOMPARE(ui->lineTotalExpensesSummary->text(), QStringLiteral("130.00"));
     QVERIFY(!ui->groupExpenses->isHidden() && !ui->frameTotalExpenses->isHidden());
     QVERIFY(ui->groupGroupBy->isHidden() && ui->group_summary->isHidden() && ui->checkViewReturns->isHidden());
-    QCOMPARE(tableRows(viewer), (QStringList{"Utility Bills|20.50|Power|2024-03-10", "Utility Bills|9.50|Water|2024-03-11",
-                                             "Wages|100.00|March wages|2024-03-10"}));
+    QCOMPARE(tableRows(viewer), (QStringList{"Utility Bills|20.50|Power|2024/03/10", "Utility Bills|9.50|Water|2024/03/11",
+                                             "Wages|100.00|March wages|2024/03/10"}));
     chooseGrouping(viewer, QStringLiteral("Date"));
-    QCOMPARE(tableRows(viewer), (QStringList{"2024-03-10|120.50", "2024-03-11|9.50"}));
+    QCOMPARE(tableRows(viewer), (QStringList{"2024/03/10|120.50", "2024/03/11|9.50"}));
     chooseGrouping(viewer, QStringLiteral("Category"));
     QCOMPARE(tableRows(viewer), (QStringList{"Utility Bills|30.00", "Wages|100.00"}));
 }
@@ -241,7 +241,7 @@ void ReportViewerTest::stockListVendorFilter()
     QCOMPARE(viewer.ui->comboBoxVendors->currentIndex(), -1);
     QCOMPARE(column0(viewer), (QStringList{"S3", "S4", "S5"}));
     QCOMPARE(tableRows(viewer).first(), QStringLiteral("S3|Tea|4|Acme|B3|%1|")
-                                            .arg(QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"))));
+                                            .arg(QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy/MM/dd"))));
 
     chooseFilter(viewer, QStringLiteral("Acme"));
     // The statement has no order: the server reads the vendor's batches as its plan goes.
@@ -316,7 +316,7 @@ void ReportViewerTest::pdfLeavesOutHiddenColumns()
     for (const char* shown : {"<Corner> & Co", "1 Main Street", "North Town", "A&B <new>", "PURCHASE COST",
                               "ITEMS SOLD", "Total Sales : $36.70", "Net Sales (for sold items) : $15.70",
                               "Total Items Returned : 1", "Total Expenses : $130.00", "Total Sales Tax : $2.70",
-                              "RESULTS GROUPED BY PRODUCT", "START DATE : 2024-03-10"})
+                              "RESULTS GROUPED BY PRODUCT", "START DATE : 2024/03/10"})
         QVERIFY2(text.contains(QLatin1String(shown)), shown);
     QVERIFY(!text.contains(QLatin1String("DISCOUNT")));
     QVERIFY(!text.contains(QLatin1String("1 Main Street North Town")));

@@ -1,14 +1,18 @@
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/databasemanager.h"
 #include "shell/homescreen.h"
 #include "foundation/logic/salesperiod.h"
+#include "pos/logic/salesession.h"
 #include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlQuery>
 
@@ -21,6 +25,7 @@ private slots:
     void init();
     void periods();
     void salesFigures();
+    void salesFiguresFollowTheSales();
     void inventoryFigures();
     void failedCountsShowNotAvailable();
     void settingsFigures();
@@ -109,6 +114,60 @@ void HomeScreenTest::salesFigures()
     // Seven days before today: yesterday and seven days ago, not eight days ago, not today.
     QCOMPARE(text(screen, "labelLast7Days"), QStringLiteral("$ 122.000"));
     AppContext::instance()->settings->remove(QStringLiteral("final_amount_precision"));
+}
+
+// The figures follow what the program stores while the page is open (each
+// line counts, as in the report) and, once its window is active again in a
+// session, what other tills stored meanwhile.
+void HomeScreenTest::salesFiguresFollowTheSales()
+{
+    // The counts the later tests read stay as they were.
+    const auto restore = qScopeGuard([this] {
+        for (const char* table : {"tblInventory", "tblProducts", "tblProductCategories"})
+            m_databases.inventory.exec(QStringLiteral("DELETE FROM %1 WHERE ID = 90").arg(QLatin1String(table)));
+    });
+    QVERIFY(m_databases.inventory.exec(QStringLiteral(
+        "INSERT INTO tblProductCategories (ID, NAME) VALUES (90, 'Home')")));
+    QVERIFY(m_databases.inventory.exec(QStringLiteral(
+        "INSERT INTO tblProducts (ID, CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, TAX_RATE, PRINT_UNIT_NAME, "
+        "SERVICE_ITEM) VALUES (90, 90, 'P-HOME', 'Tea', 1, 10, 0, 0)")));
+    QVERIFY(m_databases.inventory.exec(QStringLiteral(
+        "INSERT INTO tblInventory (ID, PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, PURCHASE_PRICE, SALE_PRICE, "
+        "QUANTITY, SUB_ITEMS, DISCOUNT) SELECT 90, 90, ID, 'HOME1', 'B90', 5, 10, 100, 0, 0 FROM tblVendors "
+        "WHERE NAME = 'NONE'")));
+    HomeScreen screen(nullptr);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    const auto today = [&] {
+        return text(screen, "labelLastCurrentDay").mid(2).remove(QLatin1Char(',')).toDouble();
+    };
+    const double before = today();
+
+    for (int sale = 1; sale <= 3; ++sale) {
+        SaleSession session(*DatabaseManager::instance()->inventoryDatabase(),
+                            *DatabaseManager::instance()->salesDatabase(), SaleSettings(), QLocale::c());
+        QVERIFY(session.createSale(QStringLiteral("alice"), QDateTime::currentDateTime()));
+        QCOMPARE(session.enterLine(QStringLiteral("HOME1"), LineRequest()).result, LineOutcome::Result::Added);
+        QTRY_COMPARE(today(), before + 11 * sale);
+        ReceiptPayment payment;
+        payment.userId = QStringLiteral("alice");
+        payment.timeStamp = QDateTime::currentDateTime();
+        payment.paymentDate = QDate::currentDate();
+        payment.grandTotal = session.grandTotal();
+        payment.paid = payment.grandTotal;
+        QCOMPARE(session.savePayment(payment), SaleSession::SaveResult::Saved);
+    }
+
+    AppContext::instance()->sessionOpen = true;
+    const auto close = qScopeGuard([] { AppContext::instance()->sessionOpen = false; });
+    QWidget elsewhere;
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    QVERIFY(addSale(QDateTime::currentDateTime(), 4, 0.5, 0));
+    QApplication::setActiveWindow(&screen);
+    QTRY_COMPARE(today(), before + 37.5);
 }
 
 void HomeScreenTest::inventoryFigures()

@@ -35,16 +35,17 @@ void AppContextTest::dateFormats_data()
     QTest::addColumn<QVariant>("setting");
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("sql");
-    QTest::newRow("absent") << QVariant() << "yyyy-MM-dd" << " DATE_FORMAT(EXPIRY_DATE,'%Y-%m-%d') as `EXPIRY DATE`";
-    QTest::newRow("iso") << QVariant("YYYY/MM/DD") << "yyyy-MM-dd"
-                         << " DATE_FORMAT(EXPIRY_DATE,'%Y-%m-%d') as `EXPIRY DATE`";
-    QTest::newRow("us") << QVariant("MM/DD/YYYY") << "MM-dd-yyyy"
-                        << " DATE_FORMAT(EXPIRY_DATE,'%m-%d-%Y') as `EXPIRY DATE`";
-    QTest::newRow("eu") << QVariant("DD/MM/YYYY") << "dd-MM-yyyy"
-                        << " DATE_FORMAT(EXPIRY_DATE,'%d-%m-%Y') as `EXPIRY DATE`";
+    // Shown, stored in lists and printed as the settings name the format.
+    QTest::newRow("absent") << QVariant() << "yyyy/MM/dd" << " DATE_FORMAT(EXPIRY_DATE,'%Y/%m/%d') as `EXPIRY DATE`";
+    QTest::newRow("iso") << QVariant("YYYY/MM/DD") << "yyyy/MM/dd"
+                         << " DATE_FORMAT(EXPIRY_DATE,'%Y/%m/%d') as `EXPIRY DATE`";
+    QTest::newRow("us") << QVariant("MM/DD/YYYY") << "MM/dd/yyyy"
+                        << " DATE_FORMAT(EXPIRY_DATE,'%m/%d/%Y') as `EXPIRY DATE`";
+    QTest::newRow("eu") << QVariant("DD/MM/YYYY") << "dd/MM/yyyy"
+                        << " DATE_FORMAT(EXPIRY_DATE,'%d/%m/%Y') as `EXPIRY DATE`";
     // Unknown values keep the format in force (the previous row's).
-    QTest::newRow("unknown") << QVariant("dd/mm/yyyy") << "dd-MM-yyyy"
-                             << " DATE_FORMAT(EXPIRY_DATE,'%Y-%m-%d') as `EXPIRY DATE`";
+    QTest::newRow("unknown") << QVariant("dd/mm/yyyy") << "dd/MM/yyyy"
+                             << " DATE_FORMAT(EXPIRY_DATE,'%Y/%m/%d') as `EXPIRY DATE`";
 }
 
 void AppContextTest::dateFormats()

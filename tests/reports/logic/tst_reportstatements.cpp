@@ -140,9 +140,9 @@ void ReportStatementsTest::salesGroupings_data()
     QTest::newRow("user") << salesByUser << false
                           << QStringList{"USER" + sales, "alice|27.50|3|1.00|15.00", "carol|9.20|3|0.25|6.00"};
     QTest::newRow("date") << salesByDate << false
-                          << QStringList{"DATE" + sales, "2024-03-10|27.50|3|1.00|15.00", "2024-03-11|9.20|3|0.25|6.00"};
+                          << QStringList{"DATE" + sales, "2024/03/10|27.50|3|1.00|15.00", "2024/03/11|9.20|3|0.25|6.00"};
     QTest::newRow("category returns") << salesByCategory << true << QStringList{"CATEGORY" + returns, "Drinks|5.50|1"};
-    QTest::newRow("date returns") << salesByDate << true << QStringList{"DATE" + returns, "2024-03-11|5.50|1"};
+    QTest::newRow("date returns") << salesByDate << true << QStringList{"DATE" + returns, "2024/03/11|5.50|1"};
     QTest::newRow("product returns") << salesByProduct << true << QStringList{"PRODUCT" + returns, "Tea|5.50|1"};
 }
 
@@ -228,13 +228,13 @@ void ReportStatementsTest::expenseGroupings_data()
     QTest::addColumn<int>("grouping"); // in expenseGroupings()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("individual") << 0
-                                << QStringList{"CATEGORY|AMOUNT|DESCRIPTION|DATE", "Utility Bills|20.50|Power|2024-03-10",
-                                               "Utility Bills|9.50|Water|2024-03-11",
-                                               "Wages|100.00|March wages|2024-03-10"};
+                                << QStringList{"CATEGORY|AMOUNT|DESCRIPTION|DATE", "Utility Bills|20.50|Power|2024/03/10",
+                                               "Utility Bills|9.50|Water|2024/03/11",
+                                               "Wages|100.00|March wages|2024/03/10"};
     QTest::newRow("category") << 1
                               << QStringList{"CATEGORY|TOTAL EXPENSES", "Utility Bills|30.00", "Wages|100.00"};
     QTest::newRow("date") << 2
-                          << QStringList{"DATE|TOTAL EXPENSES", "2024-03-10|120.50", "2024-03-11|9.50"};
+                          << QStringList{"DATE|TOTAL EXPENSES", "2024/03/10|120.50", "2024/03/11|9.50"};
 }
 
 void ReportStatementsTest::expenseGroupings()

@@ -1,0 +1,7 @@
+#include "pos/logic/saleschanges.h"
+
+SalesChanges* SalesChanges::instance()
+{
+    static SalesChanges changes;
+    return &changes;
+}
