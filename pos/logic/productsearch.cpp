@@ -122,6 +122,7 @@ ProductSearch::ProductSearch(const QSqlDatabase& inventory, bool anywhere, QObje
     connect(m_thread, &QThread::finished, m_reader, [reader = m_reader] { reader->close(); }, Qt::DirectConnection);
     m_thread->start();
     m_pause.setSingleShot(true);
+    m_pause.setTimerType(Qt::PreciseTimer);
     m_pause.setInterval(kTypingPause);
     connect(&m_pause, &QTimer::timeout, this, &ProductSearch::send);
 }
