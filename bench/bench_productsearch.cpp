@@ -14,12 +14,12 @@
 // ten batches)
 
 #include "bench/benchsupport.h"
+#include "bench/screenbatches.h"
 #include "foundation/logic/messagesettings.h"
 #include "foundation/programstyle.h"
 #include "pos/cpos.h"
 #include "pos/logic/productsearch.h"
 #include "pos/salekeyboard.h"
-#include "tests/pos/posfixture.h"
 #include "tests/support/serverconnection.h"
 #include "tests/support/testsupport.h"
 
@@ -35,32 +35,8 @@
 namespace {
 
 const int kRuns = 5;
-const int kChunk = 100000;
 // No name ("Product " and hexadecimal digits) and no code ("BK" and digits) holds it.
 const char kTyped[] = "qz7";
-
-// Adds products and batches until the inventory holds batches of them, ids from 1000 on.
-bool growTo(PosFixture& fixture, int from, int batches)
-{
-    for (int first = from; first < batches; first += kChunk) {
-        const int count = qMin(kChunk, batches - first);
-        const QString numbers = QStringLiteral("FROM seq_%1_to_%2").arg(first).arg(first + count - 1);
-        if (!fixture.execInventory(QStringLiteral("INSERT INTO tblProducts (ID, CATEGORY_ID, PRODUCT_CODE, NAME, "
-                                                  "ITEMS_PER_UNIT, TAX_RATE, PRINT_UNIT_NAME, SERVICE_ITEM) SELECT "
-                                                  "1000 + seq DIV 10, 1 + seq % 2, CONCAT('PB', seq DIV 10), CONCAT("
-                                                  "'Product ', MD5(seq DIV 10)), 1, 7.5, 0, 0 ")
-                                   + numbers + QStringLiteral(" WHERE seq % 10 = 0"))
-            || !fixture.execInventory(QStringLiteral("INSERT INTO tblInventory (ID, PRODUCT_ID, VENDOR_ID, BAR_CODE, "
-                                                     "BATCH_NUMBER, PURCHASE_PRICE, SALE_PRICE, QUANTITY, SUB_ITEMS, "
-                                                     "DISCOUNT) SELECT 1000 + seq, 1000 + seq DIV 10, 1, CONCAT('BK', "
-                                                     "seq), 'B', 1, 2, 5, 0, 0 ")
-                                      + numbers)) {
-            benchOut() << "cannot fill: " << fixture.error() << Qt::endl;
-            return false;
-        }
-    }
-    return true;
-}
 
 // Milliseconds, to the microsecond, from the clock's start until the condition holds.
 double until(const QElapsedTimer& clock, const std::function<bool()>& holds)
