@@ -98,6 +98,7 @@ private slots:
     void typingShowsWhileTheServerIsSlow();
     void overtakenAnswersAreDropped();
     void scanDuringAPendingSearch();
+    void scanWhileOffersShow();
 
 private:
     // The product search with the focus, in contains mode unless told.
@@ -265,6 +266,24 @@ void ProductSearchTest::scanDuringAPendingSearch()
     QCOMPARE(field->lineEdit()->text(), QStringLiteral("bul"));
     Keys::type(QStringLiteral("k 0123"));
     QTRY_COMPARE(field->completer()->model()->rowCount(), 10);
+}
+
+// The offers' popup is open when the scanner fires: the window system sends
+// the keys to the popup, and the code is rung up all the same.
+void ProductSearchTest::scanWhileOffersShow()
+{
+    SaleScreen screen;
+    QComboBox* field = focusSearch(screen);
+    Keys::type(QStringLiteral("bulk 012"));
+    QTRY_VERIFY(field->completer()->popup()->isVisible());
+    QTRY_VERIFY(!search(screen)->pending());
+
+    for (const char key : QByteArray("BK12345"))
+        QTest::keyClick(screen.host.windowHandle(), key);
+    QTest::keyClick(screen.host.windowHandle(), Qt::Key_Return);
+    QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), QStringList("BK12345"));
+    QTRY_VERIFY(!search(screen)->pending());
+    QCOMPARE(field->lineEdit()->text(), QStringLiteral("bulk 012"));
 }
 
 TILLVANE_TEST_MAIN(ProductSearchTest)
