@@ -10,6 +10,8 @@
 
 #include <mysql.h>
 
+#include <algorithm>
+
 namespace {
 
 // The stock code, and the product name followed by the code.
@@ -51,6 +53,15 @@ public:
         beginResetModel();
         m_offers = offers;
         endResetModel();
+    }
+
+    // Whether an offer's text holds the text (anywhere) or starts with it, as the completer matches.
+    bool matches(const QString& text, bool anywhere) const
+    {
+        return std::any_of(m_offers.cbegin(), m_offers.cend(), [&](const ProductOffer& offer) {
+            return anywhere ? offer.text.contains(text, Qt::CaseInsensitive)
+                            : offer.text.startsWith(text, Qt::CaseInsensitive);
+        });
     }
 
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : m_offers.size(); }
@@ -114,6 +125,8 @@ private:
 
 ProductSearch::ProductSearch(const QSqlDatabase& inventory, bool anywhere, QObject* parent)
     : QObject(parent)
+    , m_inventory(inventory.connectionName())
+    , m_anywhere(anywhere)
     , m_model(new OfferModel(this))
     , m_thread(new QThread(this))
     , m_reader(new Reader(inventory.connectionName(), anywhere))
@@ -162,6 +175,16 @@ void ProductSearch::drop()
 {
     m_pause.stop();
     ++m_question;
+}
+
+void ProductSearch::settle(const QString& fieldText)
+{
+    drop();
+    if (fieldText.isEmpty() || m_model->matches(fieldText, m_anywhere))
+        return;
+    QVector<ProductOffer> offers;
+    read(QSqlDatabase::database(m_inventory, false), fieldText, m_anywhere, &offers);
+    m_model->setOffers(offers);
 }
 
 void ProductSearch::send()

@@ -53,6 +53,11 @@ public:
     void follow(const QString& fieldText);
     // No question asked so far is answered.
     void drop();
+    // The cashier chooses the field's text (Enter): unless an offer held
+    // already matches it, its offers are read at once on the inventory
+    // connection, so that a text typed and entered before the answer came
+    // still finds its product.
+    void settle(const QString& fieldText);
     // Whether a question waits for the typing's pause or for the server (a
     // dropped one too).
     bool pending() const { return m_pause.isActive() || m_waiting > 0; }
@@ -71,6 +76,8 @@ private:
     void send();
     void take(int question, const QString& typed, const QVector<ProductOffer>& offers, bool read);
 
+    QString m_inventory;
+    bool m_anywhere;
     OfferModel* m_model;
     QThread* m_thread;
     Reader* m_reader;

@@ -99,6 +99,8 @@ private slots:
     void overtakenAnswersAreDropped();
     void scanDuringAPendingSearch();
     void scanWhileOffersShow();
+    void enteredBeforeTheOffersCame_data();
+    void enteredBeforeTheOffersCame();
 
 private:
     // The product search with the focus, in contains mode unless told.
@@ -284,6 +286,31 @@ void ProductSearchTest::scanWhileOffersShow()
     QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), QStringList("BK12345"));
     QTRY_VERIFY(!search(screen)->pending());
     QCOMPARE(field->lineEdit()->text(), QStringLiteral("bulk 012"));
+}
+
+void ProductSearchTest::enteredBeforeTheOffersCame_data()
+{
+    QTest::addColumn<bool>("anywhere");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("name start") << false << "bulk 01234";
+    QTest::newRow("anywhere") << true << "ulk 01234";
+}
+
+// The cashier types and presses Enter before the offers came: the product is
+// chosen all the same.
+void ProductSearchTest::enteredBeforeTheOffersCame()
+{
+    QFETCH(bool, anywhere);
+    QFETCH(QString, typed);
+    setSetting("start_with_search_term", !anywhere);
+    SaleScreen screen;
+    QComboBox* field = focusSearch(screen);
+    Keys::type(typed);
+    Keys::press(Qt::Key_Return);
+    QCOMPARE(screen.edit("lineEditBarCode")->text(), QStringLiteral("BK01234"));
+    QCOMPARE(screen.edit("lineSelectedProduct")->text(), QStringLiteral("Bulk 01234"));
+    QVERIFY(screen.edit("lineSelectedSalePrice")->hasFocus());
+    QCOMPARE(field->currentText(), QString());
 }
 
 TILLVANE_TEST_MAIN(ProductSearchTest)
