@@ -38,11 +38,13 @@ const int kRuns = 5;
 // No name ("Product " and hexadecimal digits) and no code ("BK" and digits) holds it.
 const char kTyped[] = "qz7";
 
-// Milliseconds, to the microsecond, from the clock's start until the condition holds.
+// Milliseconds, to the microsecond, from the clock's start until the
+// condition holds, sleeping until each event: a loop that polled would take a
+// core from the server the search waits for.
 double until(const QElapsedTimer& clock, const std::function<bool()>& holds)
 {
     while (!holds())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return clock.nsecsElapsed() / 1e6;
 }
 
