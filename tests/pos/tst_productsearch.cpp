@@ -202,18 +202,21 @@ void ProductSearchTest::offersAsTyped()
     QCOMPARE(screen.edit("lineEditBarCode")->text(), first);
 }
 
-// While the server has not answered, each key shows in the field at once.
+// While the server has not answered, each key shows in the field at once, and
+// the screen closes at once.
 void ProductSearchTest::typingShowsWhileTheServerIsSlow()
 {
-    SaleScreen screen;
-    QComboBox* field = focusSearch(screen);
+    auto screen = std::make_unique<SaleScreen>();
+    QComboBox* field = focusSearch(*screen);
     HeldTable held(m_fixture->inventoryName(), QStringLiteral("tblInventory"));
     Keys::type(QStringLiteral("bulk 0001"));
     QTRY_COMPARE(field->lineEdit()->text(), QStringLiteral("bulk 0001"));
     QVERIFY(held.held());
     QTRY_COMPARE(waiting(), 1);
-    QVERIFY(search(screen)->pending());
+    QVERIFY(search(*screen)->pending());
     QCOMPARE(field->completer()->model()->rowCount(), 0);
+    screen.reset();
+    QVERIFY(held.held());
 }
 
 // Keys typed while the server works on an earlier text overtake it: its answer
