@@ -129,7 +129,7 @@ ProductSearch::ProductSearch(const QSqlDatabase& inventory, bool anywhere, QObje
     , m_anywhere(anywhere)
     , m_model(new OfferModel(this))
     , m_thread(new QThread(this))
-    , m_reader(new Reader(inventory.connectionName(), anywhere))
+    , m_reader(new Reader(m_inventory, anywhere))
 {
     m_reader->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_reader, [reader = m_reader] { reader->close(); }, Qt::DirectConnection);
@@ -194,11 +194,11 @@ void ProductSearch::send()
     ++m_waiting;
     QMetaObject::invokeMethod(m_reader, [this, question, typed] {
         QVector<ProductOffer> offers;
-        bool read = false;
+        bool answered = false;
         // Questions overtaken while they waited for the one before are not asked.
         if (question == m_question)
-            read = m_reader->read(typed, &offers);
-        QMetaObject::invokeMethod(this, [this, question, typed, offers, read] { take(question, typed, offers, read); });
+            answered = m_reader->read(typed, &offers);
+        QMetaObject::invokeMethod(this, [=] { take(question, typed, offers, answered); });
     });
 }
 
