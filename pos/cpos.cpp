@@ -9,6 +9,7 @@
 #include "foundation/valuedirection.h"
 #include "pos/logic/payment.h"
 #include "pos/logic/poledisplay.h"
+#include "pos/logic/productsearch.h"
 #include "pos/logic/salesmodel.h"
 #include "settings/settingsdialog.h"
 #include "ui_cpos.h"
@@ -26,7 +27,6 @@
 #include <QScroller>
 #include <QSettings>
 #include <QSignalBlocker>
-#include <QSqlQueryModel>
 #include <QSqlTableModel>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -370,8 +370,8 @@ void CPOS::setupCategories()
 
 void CPOS::setupProductSearch()
 {
-    productSearchModel = new QSqlQueryModel(this);
-    productCompleter = new QCompleter(productSearchModel, this);
+    productSearch = new ProductSearch(*DatabaseManager::instance()->inventoryDatabase(), !startWithSearchTerm, this);
+    productCompleter = new QCompleter(productSearch->offers(), this);
     productCompleter->setCaseSensitivity(Qt::CaseInsensitive);
     productCompleter->setCompletionColumn(1);
     productCompleter->setCompletionMode(QCompleter::PopupCompletion);
@@ -380,12 +380,20 @@ void CPOS::setupProductSearch()
     ui->comboBoxProducts->setEditable(true);
     ui->comboBoxProducts->setCompleter(productCompleter);
     ui->pushSelect->hide();
-    ui->comboBoxProducts->lineEdit()->setPlaceholderText(tr("Search product and press Enter to select"));
-    ui->comboBoxProducts->lineEdit()->setStyleSheet(searchFieldStyleSheet());
-    // The server offers the matches as the cashier types (the line edit emits this
-    // before its completer looks at the model), never the whole inventory.
-    connect(ui->comboBoxProducts->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
-        session.searchProducts(productSearchModel, typed, !startWithSearchTerm);
+    QLineEdit* field = ui->comboBoxProducts->lineEdit();
+    field->setPlaceholderText(tr("Search product and press Enter to select"));
+    field->setStyleSheet(searchFieldStyleSheet());
+    // The server offers the matches once the typing pauses, never the whole
+    // inventory, and the keys show meanwhile; a scan, a choice or the field
+    // emptied leaves the question unanswered.
+    connect(field, &QLineEdit::textEdited, productSearch, &ProductSearch::ask);
+    connect(field, &QLineEdit::textChanged, productSearch, &ProductSearch::follow);
+    connect(ui->lineBarcodeScannerInput, &QLineEdit::returnPressed, productSearch, &ProductSearch::drop);
+    connect(productSearch, &ProductSearch::offered, this, [this, field](const QString& typed) {
+        if (!field->hasFocus())
+            return;
+        productCompleter->setCompletionPrefix(typed);
+        productCompleter->complete();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/reportparameterdialog.h"
 #include "foundation/tillvanedialog.h"
 #include "inventory/inventorymanagement.h"
+#include "pos/logic/productsearch.h"
 #include "pos/salekeyboard.h"
 #include "ui_cpos.h"
 
@@ -19,6 +20,7 @@
 
 QString CPOS::takeCurrentCompletion()
 {
+    productSearch->settle(ui->comboBoxProducts->currentText());
     productCompleter->setCompletionPrefix(ui->comboBoxProducts->currentText());
     const QAbstractItemModel* completions = productCompleter->completionModel();
     const QString code = completions->index(productCompleter->currentRow(), 0).data().toString();

@@ -148,8 +148,8 @@ bool SaleKeyboard::eventFilter(QObject* watched, QEvent* event)
         if (watched == m_screen)
             return runKey(m_unclaimedKeys, static_cast<QKeyEvent*>(event))
                 || keyPressed(m_screen, static_cast<QKeyEvent*>(event));
-        if (isOwnKey(static_cast<QWidget*>(watched)))
-            return keyPressed(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
+        if (QWidget* receiver = typedInto(static_cast<QWidget*>(watched)); isOwnKey(receiver))
+            return keyPressed(receiver, static_cast<QKeyEvent*>(event));
         break;
     case QEvent::ShortcutOverride:
         // Left unaccepted, the key goes on to the button's shortcut.
@@ -189,6 +189,15 @@ bool SaleKeyboard::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return false;
+}
+
+QWidget* SaleKeyboard::typedInto(QWidget* receiver)
+{
+    // The window system sends the keys to an open completer popup, which passes
+    // them to the field it completes (its focus proxy).
+    if (receiver->windowType() == Qt::Popup && receiver->focusProxy())
+        return receiver->focusProxy();
+    return receiver;
 }
 
 bool SaleKeyboard::isOwnKey(QWidget* receiver) const

@@ -72,6 +72,8 @@ private:
     };
 
     bool keyPressed(QWidget* receiver, QKeyEvent* event);
+    // The field a key is typed into: a completer's popup types into its field.
+    static QWidget* typedInto(QWidget* receiver);
     bool isOwnKey(QWidget* receiver) const;
     bool runScreenKey(QWidget* receiver, const QKeyEvent* event);
     static bool runKey(const QHash<QKeySequence, std::function<void()>>& keys, const QKeyEvent* event);

@@ -2,14 +2,12 @@
 
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
-#include "foundation/logic/sqlvalues.h"
 #include "pos/logic/pendingpayments.h"
 #include "pos/logic/saleschanges.h"
 #include "pos/logic/salesmodel.h"
 
 #include <QRegularExpression>
 #include <QSettings>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -27,26 +25,6 @@ const char STORED_TOTALS[] = "SELECT COALESCE(SUM(SUB_TOTAL + SUB_TAX), 0), COAL
 // The stored lines' total, their rows locked until the payment's unit ends.
 const char LOCKED_LINES_TOTAL[] = "SELECT COALESCE(SUM(SUB_TOTAL + SUB_TAX), 0) FROM tblSalesInvoice "
                                   "WHERE TRANSACTION_ID = :id FOR UPDATE";
-
-// The product search's offers: the stock code, and the product name followed by the code.
-const char PRODUCT_OFFER[] =
-    "SELECT STRAIGHT_JOIN i.BAR_CODE, CONCAT(p.NAME, ' [STOCK CODE:' , i.BAR_CODE , ']') AS OFFER FROM ";
-// Names that start with the typed text, along the name index.
-const char OFFERS_BY_NAME_START[] = "tblProducts AS p FORCE INDEX (BY_NAME), tblInventory AS i WHERE p.NAME LIKE ? AND "
-                                    "i.PRODUCT_ID = p.ID ORDER BY p.NAME LIMIT ?";
-// Names or stock codes that hold the typed text anywhere.
-const char OFFERS_BY_NAME[] = "tblProducts AS p, tblInventory AS i WHERE p.NAME LIKE ? AND i.PRODUCT_ID = p.ID LIMIT ?";
-const char OFFERS_BY_CODE[] = "tblInventory AS i, tblProducts AS p FORCE INDEX (PRIMARY) WHERE i.BAR_CODE LIKE ? AND "
-                              "i.PRODUCT_ID = p.ID LIMIT ?";
-
-QString productSearch(bool anywhere)
-{
-    const QString offer = QLatin1String(PRODUCT_OFFER);
-    if (!anywhere)
-        return offer + QLatin1String(OFFERS_BY_NAME_START);
-    return QLatin1Char('(') + offer + QLatin1String(OFFERS_BY_NAME) + QStringLiteral(") UNION (") + offer
-        + QLatin1String(OFFERS_BY_CODE) + QStringLiteral(") ORDER BY OFFER LIMIT ?");
-}
 
 // Letters, digits, the blank and 31 punctuation characters, 1 to 50 of them.
 const QRegularExpression& stockCodePattern()
@@ -562,26 +540,6 @@ bool SaleSession::readLines(SalesModel* model)
         return false;
     model->setLines(&lines.query());
     return true;
-}
-
-void SaleSession::searchProducts(QSqlQueryModel* model, const QString& typed, bool anywhere) const
-{
-    if (typed.isEmpty()) {
-        model->clear();
-        return;
-    }
-    SqlCall search(m_inventory, productSearch(anywhere), lcSale());
-    if (anywhere) {
-        const QString pattern = likeContainsPattern(typed);
-        search.bind(0, pattern).bind(1, kProductOffers).bind(2, pattern).bind(3, kProductOffers);
-        search.bind(4, kProductOffers);
-    } else {
-        search.bind(0, likeStartsPattern(typed)).bind(1, kProductOffers);
-    }
-    if (search.exec())
-        model->setQuery(search.query());
-    else
-        model->clear();
 }
 
 int SaleSession::nextItemIndex() const

@@ -11,7 +11,6 @@
 
 class SqlCall;
 class QSettings;
-class QSqlQueryModel;
 class QSqlRecord;
 class SalesModel;
 struct PendingPaymentEntry;
@@ -208,13 +207,6 @@ public:
     // The current sale's lines, into the screen's model, which from then on
     // gains and loses the lines this session adds and deletes.
     void showLines(SalesModel* model);
-    // The product search's offers for the typed text (none for an empty one),
-    // into model: column 0 the stock code, column 1 the product name followed by
-    // " [STOCK CODE:", the code and "]". Batches whose product name starts with
-    // the text, or, anywhere, whose name or stock code holds it; at most
-    // kProductOffers of them, by name, read as the cashier types.
-    void searchProducts(QSqlQueryModel* model, const QString& typed, bool anywhere) const;
-    static constexpr int kProductOffers = 50;
 
 private:
     int nextItemIndex() const;

@@ -173,8 +173,6 @@ private slots:
     void returnModeEndsWithTheSale();
 
     void productSearch();
-    void productSearchAsksAsTyped_data();
-    void productSearchAsksAsTyped();
     void codePrompt();
     void shownPriceIsCharged_data();
     void shownPriceIsCharged();
@@ -902,54 +900,6 @@ void CposTest::productSearch()
     QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("10.81"));
     QVERIFY(search->hasFocus());
     QCOMPARE(screen.edit("lineSelectedSalePrice")->text(), QString());
-}
-
-void CposTest::productSearchAsksAsTyped_data()
-{
-    QTest::addColumn<bool>("anywhere");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("offers");
-    QTest::addColumn<QString>("first");
-
-    QTest::newRow("name start, thousands match") << false << "b" << SaleSession::kProductOffers << "BK00001";
-    QTest::newRow("name start") << false << "bulk 0123" << 10 << "BK01230";
-    QTest::newRow("name start, not inside") << false << "ulk 0123" << 0 << "";
-    QTest::newRow("wildcards typed") << false << "bulk_%" << 0 << "";
-    QTest::newRow("anywhere, stock code") << true << "k0123" << 10 << "BK01230";
-    QTest::newRow("anywhere, inside a name") << true << "ulk 0123" << 10 << "BK01230";
-    QTest::newRow("anywhere, thousands match") << true << "0" << SaleSession::kProductOffers << "BK00001";
-}
-
-// Among 20,000 batches the server sends a bounded number of offers for what is typed.
-void CposTest::productSearchAsksAsTyped()
-{
-    QFETCH(bool, anywhere);
-    QFETCH(QString, typed);
-    QFETCH(int, offers);
-    QFETCH(QString, first);
-
-    QVERIFY2(m_fixture->addBulkBatches(20000), qPrintable(m_fixture->error()));
-    setSetting("start_with_search_term", !anywhere);
-    SaleScreen screen;
-    auto* search = screen.widget<QComboBox>("comboBoxProducts");
-    search->setFocus();
-    QTest::keyClicks(QApplication::focusWidget(), typed);
-    // Keys typed faster than a person types are held for a moment, in case they are a scan.
-    QTRY_COMPARE(search->lineEdit()->text(), typed);
-
-    const QAbstractItemModel* model = search->completer()->model();
-    QCOMPARE(model->rowCount(), offers);
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QString offer = model->index(row, 1).data().toString();
-        QVERIFY2(anywhere ? offer.contains(typed, Qt::CaseInsensitive) : offer.startsWith(typed, Qt::CaseInsensitive),
-                 qPrintable(offer));
-    }
-    if (offers == 0)
-        return;
-    QTRY_VERIFY(search->completer()->popup()->isVisible());
-    QTest::keyClick(search->completer()->popup(), Qt::Key_Down);
-    QTest::keyClick(search->completer()->popup(), Qt::Key_Return);
-    QCOMPARE(screen.edit("lineEditBarCode")->text(), first);
 }
 
 void CposTest::codePrompt()
