@@ -1757,6 +1757,8 @@ void CposTest::scanWhileABoxIsOpen()
     QFETCH(QString, box);
     QFETCH(QString, typed);
     showTip("err_msg_4", true);
+    // The stock picker's own tip, which a window manager may show while the cashier types.
+    showTip("err_msg_42", false);
     SaleScreen screen;
     QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
     Keys::scan(QStringLiteral("123"));
