@@ -48,20 +48,23 @@ ErrorDialog::~ErrorDialog()
 
 int ErrorDialog::exec()
 {
-    if (alwaysShow || MessageSettings::instance()->flag(key).show)
+    if (alwaysShow)
         return QDialog::exec();
-    close();
-    return QDialog::Rejected;
+    MessageFlag& flag = MessageSettings::instance()->flag(key);
+    if (!flag.show) {
+        close();
+        return QDialog::Rejected;
+    }
+    const int result = QDialog::exec();
+    // However it was closed: a tip is shown once, unless the user unticked the box.
+    flag.show = !ui->checkNotShow->isChecked();
+    flag.changed = true;
+    MessageSettings::instance()->save();
+    return result;
 }
 
 void ErrorDialog::on_pushButton_clicked()
 {
-    if (!alwaysShow) {
-        MessageFlag& flag = MessageSettings::instance()->flag(key);
-        flag.show = !ui->checkNotShow->isChecked();
-        flag.changed = true;
-        MessageSettings::instance()->save();
-    }
     close();
 }
 

@@ -11,8 +11,9 @@ class ErrorDialog;
 }
 
 // The program's information dialog. With a help key ("err_msg_N") it is a
-// numbered tip: it shows until the user ticks "Do not show me this message
-// again" and presses Close. With alwaysShow it always shows, without the box.
+// numbered tip: it shows once for each user, however it is closed, unless the
+// user unticks "Do not show me this message again" (ticked to begin with).
+// With alwaysShow it always shows, without the box.
 class ErrorDialog : public TillvaneDialog
 {
     Q_OBJECT

@@ -415,7 +415,7 @@ void CPOS::showWelcomeTip()
            "settings.</p><p><b>Product Selection: </b>You can use product buttons with images on the screen for "
            "product selection, or type the name of product in product selection box.</p>"),
         AppContext::instance()->mainWindow, false, true);
-    showBox(&tip);
+    showTip(&tip);
 }
 
 QString CPOS::plainToolTip(const QString& text)

@@ -230,9 +230,12 @@ private:
     // The screen's keys act wherever the focus is: a focused field would take
     // Ctrl+X as cut or Ctrl+K as delete to the end.
     void setupKeyboard();
-    // A tip or a question, once no scan is arriving; the scanner field has
-    // the focus after it.
+    // A question, once no scan is arriving; the scanner field has the focus after it.
     int showBox(QDialog* box);
+    // A tip likewise, unless a sale is being rung up: it waits for a
+    // moment between customers (each is shown once).
+    void showTip(QDialog* tip);
+    bool saleUnderWay() const;
     // Yes or No to a step that books money or deletes data; Enter answers No.
     bool confirm(const QString& title, const QString& text, QMessageBox::Icon icon = QMessageBox::Question);
 
@@ -294,10 +297,12 @@ private:
     // The code a prompt or picker gave, shown as the chosen item.
     void showPickedProduct();
     void enterFromField();
+    void enterDiscount();
 
-    // Status line. With no message current it is hidden, or reminds of return mode while that is on.
+    // Status line. With no message current it is hidden; return mode shows on the scanner field.
     void clearStatus();
     void showIdleStatus();
+    void showReturnModeOnScanner(bool on);
     static QString returnModeText();
     void deleteCurrentLine();
     // The RETURN button's state shows on the totals and the status line.
@@ -459,6 +464,9 @@ private:
     // Whether the paid field's next Enter pays (0) or prints the stored
     // payment (1); for this screen's current sale only.
     int paidEnterCount = 0;
+    // An Enter in the empty scanner field right after a payment prints it
+    // (a scan brings digits first); any line, print or new sale ends that.
+    bool printOnEnter = false;
     bool trackEdits = true;
     bool itemAdded = false;
     bool autoPrintSecondary = false;

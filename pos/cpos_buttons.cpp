@@ -146,12 +146,8 @@ void CPOS::PosButtonClicked()
     const auto* button = qobject_cast<CPosButton*>(sender());
     if (!button)
         return;
-    enterCode(button->code());
-    const QDateTime now = QDateTime::currentDateTime();
-    ui->dateTimeInvoiceTimeStamp->setDateTime(now);
-    ui->dateTimeReceiptTimeStamp->setDateTime(now);
-    session.setChanged(true);
-    // After the line: a scan that arrives while the tip is open comes after it too.
+    // Before the line, while no sale is under way; a scan that arrives while
+    // the tip is open comes after the button's line.
     ErrorDialog tip(
         QStringLiteral("err_msg_44"), tr("Buttons Layout"),
         tr("<p><b>Product Buttons Layout and Size</b><br><br>These buttons are fully customizable. You can hide or "
@@ -160,7 +156,12 @@ void CPOS::PosButtonClicked()
            "buttons. You can open POS settings by pressing More button or F1, then by clicking on POS settings "
            "button.</p>"),
         this, false, true);
-    showBox(&tip);
+    showTip(&tip);
+    enterCode(button->code());
+    const QDateTime now = QDateTime::currentDateTime();
+    ui->dateTimeInvoiceTimeStamp->setDateTime(now);
+    ui->dateTimeReceiptTimeStamp->setDateTime(now);
+    session.setChanged(true);
     // The next Enter is a scan's, never this button's again.
     keyboard->returnFocus();
 }

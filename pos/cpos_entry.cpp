@@ -65,6 +65,7 @@ void CPOS::on_lineEditBarCode_returnPressed()
 void CPOS::enterCode(const QString& code)
 {
     clearStatus();
+    printOnEnter = false;
     // A saved sale is never extended: the item starts the next sale.
     if (saleState == 2 && !startNewSaleKeepingEntry())
         return;

@@ -26,7 +26,6 @@ void CPOS::on_pushInvoiceMode_toggled(bool checked)
     session.setInvoiceMode(checked);
     on_pushNew_clicked(false, false);
     reloadPendingPayments();
-    ui->tabWidget->setCurrentIndex(checked ? 1 : 0);
     if (checked) {
         showStatus(tr("Invoice Mode is selected."), false);
         arrangeDetailsTabs(invoiceDetailsTab, tr("Invoice Details"));
@@ -36,6 +35,8 @@ void CPOS::on_pushInvoiceMode_toggled(bool checked)
         arrangeDetailsTabs(receiptDetailsTab, tr("Receipt Details"));
         ui->pushInvoiceMode->setText(tr("RECEIPT\nMODE"));
     }
+    // Once the tabs are in place: arranging them moves the current one.
+    ui->tabWidget->setCurrentIndex(checked ? ui->tabWidget->indexOf(invoiceDetailsTab) : 0);
     ui->pushInvoiceSearch->setEnabled(checked);
     AppContext::instance()->settings->setValue(QStringLiteral("POS_MODE"), checked ? 0 : 1);
     session.setChanged(false);
@@ -138,7 +139,7 @@ void CPOS::chooseCustomer()
            "(selected state). Please press this button again to deselect existing customer and the button will return "
            "to it's normal state.</p>"),
         this, false, true);
-    showBox(&tip);
+    showTip(&tip);
     ui->tabWidget->setCurrentIndex(showPosButtons ? 1 : 0);
     showCustomerFields(selectedCustomer);
     if (invoiceMode)

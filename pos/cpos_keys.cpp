@@ -16,7 +16,12 @@ namespace {
 const char STATUS_GREY[] = "QLabel {background-color: gray; color:white; }";
 const char STATUS_SUCCESS[] = "QLabel {background-color: green; color:white; }";
 const char STATUS_FAILURE[] = "QLabel {background-color: red; color:white; }";
-const char STATUS_RETURN_MODE[] = "QLabel {background-color: #d7801a; color:white; font-weight: bold; }";
+const char SCANNER_RETURN_MODE[] = "QLineEdit {background-color: #d7801a; color:white; font-weight: bold; }";
+
+// The line lies over the lines' column titles: a message blinks for a moment,
+// stays grey as long again, and goes.
+const int BLINK_MS = 2000;
+const int STEADY_MS = 1500;
 
 // The blink phase lives for the whole process: a new screen carries on where
 // the last one left it.
@@ -30,7 +35,7 @@ void CPOS::showStatus(const QString& text, bool isError)
     ui->labelStatus->show();
     ui->labelStatus->setText(text);
     blinkTimer->start(350);
-    statusWatchDogTimer->start(3000);
+    statusWatchDogTimer->start(BLINK_MS);
 }
 
 void CPOS::clearStatus()
@@ -45,14 +50,15 @@ void CPOS::showIdleStatus()
 {
     // The line lies over the top of the lines' table: it takes no room from the
     // lines while idle, and never moves the fields under the cashier.
-    if (!ui->checkReturnMode->isChecked()) {
-        ui->labelStatus->hide();
-        ui->labelStatus->clear();
-        return;
-    }
-    ui->labelStatus->setStyleSheet(QLatin1String(STATUS_RETURN_MODE));
-    ui->labelStatus->setText(returnModeText());
-    ui->labelStatus->show();
+    ui->labelStatus->hide();
+    ui->labelStatus->clear();
+}
+
+void CPOS::showReturnModeOnScanner(bool on)
+{
+    // For as long as the mode lasts, where the cashier looks, hiding nothing.
+    ui->lineBarcodeScannerInput->setPlaceholderText(on ? returnModeText() : QString());
+    ui->lineBarcodeScannerInput->setStyleSheet(on ? QLatin1String(SCANNER_RETURN_MODE) : QString());
 }
 
 QString CPOS::returnModeText()
@@ -76,7 +82,7 @@ void CPOS::OnStatusWatchDogTimeout()
     blinkTimer->stop();
     statusWatchDogTimer->stop();
     ui->labelStatus->setStyleSheet(QLatin1String(STATUS_GREY));
-    statusShowTimer->start(4000);
+    statusShowTimer->start(STEADY_MS);
 }
 
 void CPOS::OnStatusShowTimeout()
@@ -143,6 +149,11 @@ void CPOS::setupKeyboard()
     for (const auto& key : unclaimed)
         keyboard->addUnclaimedKey(key.first, [this, action = key.second] { (this->*action)(); });
 
+    connect(keyboard, &SaleKeyboard::keyRefused, this, [this](const QKeySequence& keys) {
+        showStatus(tr("%1 was not done: close the open box first.").arg(keys.toString(QKeySequence::NativeText)),
+                   true);
+    });
+
     for (const QAbstractButton* button : findChildren<QAbstractButton*>()) {
         if (!button->shortcut().isEmpty())
             keyboard->keepFromFields(button->shortcut());
@@ -152,6 +163,17 @@ void CPOS::setupKeyboard()
 int CPOS::showBox(QDialog* box)
 {
     return keyboard->showBox([box] { return box->exec(); });
+}
+
+void CPOS::showTip(QDialog* tip)
+{
+    if (!saleUnderWay())
+        showBox(tip);
+}
+
+bool CPOS::saleUnderWay() const
+{
+    return !itemIndexes.isEmpty() && saleState != SaleSession::Saved;
 }
 
 bool CPOS::confirm(const QString& title, const QString& text, QMessageBox::Icon icon)
@@ -193,11 +215,24 @@ void CPOS::on_lineSelectedSalePrice_returnPressed()
 
 void CPOS::on_lineEditDiscount_returnPressed()
 {
-    enterFromField();
+    enterDiscount();
 }
 
 void CPOS::on_lineEditAbsDiscount_returnPressed()
 {
+    enterDiscount();
+}
+
+void CPOS::enterDiscount()
+{
+    // A stored line keeps its price: the cashier meant the selected line, and
+    // is told the discount waits for the next item instead.
+    if (ui->lineEditBarCode->text().isEmpty() && ui->tableViewItems->currentIndex().isValid()) {
+        showStatus(tr("The discount is for the next item entered; it does not change the selected line. To change "
+                      "that line, delete it and enter it again with the discount."),
+                   true);
+        return;
+    }
     enterFromField();
 }
 

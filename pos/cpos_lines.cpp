@@ -32,7 +32,7 @@ void CPOS::deleteCurrentLine()
                        "inventory.  Tillvane updates the inventory in real time, so all these steps are necessary. "
                        "System executes all these steps automatically in the background. "),
                     this);
-    showBox(&tip);
+    showTip(&tip);
     ui->checkReturnMode->setChecked(false);
 
     const QVariant lineId = salesModel->index(current.row(), SaleLineColumn::Id).data(Qt::EditRole);
@@ -89,7 +89,7 @@ void CPOS::on_checkReturnMode_toggled(bool checked)
            "are same which were set at the time of sale. Returned item will be shown as negative transaction in the "
            "system.</p>"),
         this, false, true);
-    showBox(&tip);
+    showTip(&tip);
     keyboard->returnFocus();
 }
 
@@ -97,6 +97,7 @@ void CPOS::showReturnMode()
 {
     const bool on = ui->checkReturnMode->isChecked();
     showStatus(on ? returnModeText() : tr("Return mode is off: items entered now are sold."), false);
+    showReturnModeOnScanner(on);
 }
 
 void CPOS::setReturnModeQuietly(bool on)

@@ -103,7 +103,7 @@ void CPOS::on_pushHelpShortCutKeys_clicked()
                        "quick way to open the same document by pressing <b>Ctrl+K</b> keys combination. Pressing Ctrl "
                        "and K keys on your keyboard will open the quick start guide.</p>"),
                     this, false, true);
-    showBox(&tip);
+    showTip(&tip);
     QString error;
     if (!ShortcutGuide::install(&error)) {
         QMessageBox::warning(this, tr("Quick Tillvane Guide"), error, QMessageBox::Ok);

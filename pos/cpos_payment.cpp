@@ -45,6 +45,8 @@ int CPOS::on_pushButtonPay_clicked()
         if (!saveInvoice())
             return 4;
         session.markPaid();
+        printOnEnter = true;
+        keyboard->returnFocus();
         return 0;
     }
 
@@ -65,6 +67,7 @@ int CPOS::on_pushButtonPay_clicked()
     }
     showStatus(pendingPaymentInProgress ? tr("Added to Pending Payments") : tr("Paid successfully and saved."),
                false);
+    printOnEnter = true;
     keyboard->returnFocus();
     if (poleDisplayEnabled && poleDisplay) {
         poleDisplay->showPaid(ui->lineEditPaid->text());
@@ -267,6 +270,7 @@ void CPOS::on_pushNew_clicked(bool createTransaction, bool saveFirst)
     // A return belongs to the customer who brought it: the next customer's items are sold.
     setReturnModeQuietly(false);
     paidEnterCount = 0;
+    printOnEnter = false;
     clearSaleDetails();
     selectedCustomer.clear();
     ui->pushCustomers->setChecked(false);

@@ -112,7 +112,7 @@ void CPOS::on_pushPayLater_clicked()
                        "later. You can add each customer order to pending payment, and open later when the customer is "
                        "ready to pay.</p>"),
                     this, false, true);
-    showBox(&tip);
+    showTip(&tip);
 
     const auto largest = std::max_element(pendingPaymentEntries.cbegin(), pendingPaymentEntries.cend(),
                                           pendingPaymentIndexLess);

@@ -90,6 +90,7 @@ SaleDocument CPOS::saleDocument() const
 
 void CPOS::on_pushPrint_clicked()
 {
+    printOnEnter = false;
     if (smallReceiptChosen())
         printSmallReceipt(false, false);
     else
@@ -199,7 +200,7 @@ void CPOS::setupReceiptPrinter(QPrinter* printer, bool preview, bool secondary)
                            "Please make sure Adobe Reader is installed, which is required to view the PDF receipt. "
                            "You can open Settings dialog by clicking on More button or F1 then on Settings button."),
                         this);
-        showBox(&tip);
+        showTip(&tip);
     }
     if (secondaryPrintToPdf && !preview && secondary) {
         ErrorDialog tip(QStringLiteral("err_msg_47"), tr("Secondary Print to PDF"),
@@ -212,7 +213,7 @@ void CPOS::setupReceiptPrinter(QPrinter* printer, bool preview, bool secondary)
                            "required to view the PDF receipt. You can open Settings dialog by clicking on More button "
                            "or F1 then on Settings button."),
                         this);
-        showBox(&tip);
+        showTip(&tip);
     }
 
     bool toPdf = preview || (secondary ? secondaryPrintToPdf : receiptPrintToPdf);
@@ -245,7 +246,7 @@ void CPOS::setupReceiptPrinter(QPrinter* printer, bool preview, bool secondary)
            "Receipt settings from Settings dialog. You can choose <b>Upside Down</b> or <b>Upside Up</b>. Your "
            "selection will effect the printing via receipt printer and the way it comes out of the printer.</p>"),
         this, false, true);
-    showBox(&tip);
+    showTip(&tip);
 }
 
 QString CPOS::pdfPrintFilePath(bool secondary)
@@ -285,7 +286,7 @@ void CPOS::emailToCustomer(bool invoice)
            "</p>")
             .arg(location.toHtmlEscaped()),
         AppContext::instance()->mainWindow, false, true);
-    showBox(&tip);
+    showTip(&tip);
 
     if (selectedCustomer.id.isEmpty()) {
         showStatus(tr("No customer selected."), true);

@@ -104,7 +104,10 @@ void CPOS::on_lineBarcodeScannerInput_returnPressed()
     // The field is empty before anything can ask: a scan arriving meanwhile is a code of its own.
     const QString code = ui->lineBarcodeScannerInput->text();
     ui->lineBarcodeScannerInput->clear();
-    addItem(code);
+    if (code.isEmpty() && printOnEnter && session.isStored())
+        on_pushPrint_clicked();
+    else
+        addItem(code);
     keyboard->returnFocus();
 }
 

@@ -1,13 +1,13 @@
 #include "pos/salekeyboard.h"
 
-#include "foundation/errordialog.h"
-
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QWidget>
 #include <QWindow>
 
@@ -40,6 +40,11 @@ bool isCodeKey(const QKeyEvent* event)
     return event->text().size() == 1 && event->text().at(0).isPrint() && !(event->modifiers() & commands);
 }
 
+bool isEditingKey(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Delete || event->key() == Qt::Key_Home || event->key() == Qt::Key_End;
+}
+
 QKeySequence sequenceOf(const QKeyEvent* event)
 {
     return QKeySequence(int(event->modifiers() & ~Qt::KeypadModifier) | event->key());
@@ -55,7 +60,7 @@ SaleKeyboard::SaleKeyboard(QWidget* screen, QLineEdit* scanner, QWidget* product
 {
     m_clock.start();
     m_releaseTimer.setSingleShot(true);
-    m_releaseTimer.setInterval(SCAN_KEY_GAP);
+    m_releaseTimer.setInterval(ScanTiming::SCAN_KEY_GAP);
     connect(&m_releaseTimer, &QTimer::timeout, this, &SaleKeyboard::releaseHeld);
     // Keys go to the focused widget of whichever window is active: only the
     // application sees them all before their receivers do.
@@ -121,13 +126,13 @@ void SaleKeyboard::returnFocus()
 int SaleKeyboard::showBox(const std::function<int()>& box)
 {
     ++m_boxesWaiting;
-    if (!m_codeEnded) {
+    if (m_timing.length() > 0) {
         // A code begun: keys that came while the screen was busy are its own
         // as much as those still to come.
         QCoreApplication::processEvents();
         QEventLoop wait;
-        while (scanArriving()) {
-            QTimer::singleShot(SCAN_KEY_GAP, &wait, &QEventLoop::quit);
+        while (m_timing.arriving(m_clock.elapsed())) {
+            QTimer::singleShot(ScanTiming::SCAN_KEY_GAP, &wait, &QEventLoop::quit);
             wait.exec();
         }
     }
@@ -152,9 +157,12 @@ bool SaleKeyboard::eventFilter(QObject* watched, QEvent* event)
             return keyPressed(receiver, static_cast<QKeyEvent*>(event));
         break;
     case QEvent::ShortcutOverride:
-        // Left unaccepted, the key goes on to the button's shortcut.
-        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_screen->window())
-            return m_buttonKeys.contains(sequenceOf(static_cast<QKeyEvent*>(event)));
+        // Left unaccepted, the key goes on to the button's shortcut; Delete,
+        // Home and End edit the text of the field they are typed in.
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_screen->window()) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            return m_buttonKeys.contains(sequenceOf(key)) && !(isEditingKey(key) && editsText(watched));
+        }
         break;
     case QEvent::FocusIn:
         for (QLineEdit* field : qAsConst(m_selectOnFocus)) {
@@ -200,12 +208,24 @@ QWidget* SaleKeyboard::typedInto(QWidget* receiver)
     return receiver;
 }
 
+bool SaleKeyboard::editsText(const QObject* widget) const
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return !edit->isReadOnly() && !(edit == m_scanner && edit->text().isEmpty());
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->isEditable();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget))
+        return !text->isReadOnly();
+    return qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
+}
+
 bool SaleKeyboard::isOwnKey(QWidget* receiver) const
 {
     // A key the focused widget leaves passes on to its parents; met again
     // there, it is neither a table's key nor held, and passes once more.
     QWidget* window = receiver->window();
-    return window == m_screen->window() || qobject_cast<QMessageBox*>(window) || qobject_cast<ErrorDialog*>(window);
+    return window == m_screen->window()
+        || (m_screen->isVisible() && boxOpen() && window == QApplication::activeModalWidget());
 }
 
 bool SaleKeyboard::keyPressed(QWidget* receiver, QKeyEvent* event)
@@ -215,42 +235,62 @@ bool SaleKeyboard::keyPressed(QWidget* receiver, QKeyEvent* event)
     // Keys the program sends (the number pad's) are a person's.
     if (!event->spontaneous())
         return runScreenKey(receiver, event);
-    const bool codeKey = isCodeKey(event);
-    const bool enter = isEnter(event);
-    const qint64 gap = codeKey || enter ? gapToLastKey(event) : SCAN_KEY_GAP + 1;
-    if (m_scanner && receiver == m_scanner) {
-        if (codeKey || enter)
-            m_codeEnded = enter;
-        if (enter && (m_boxesWaiting > 0 || boxOpen())) {
-            takeScan(m_scanner->text());
-            return true;
-        }
-        return runScreenKey(receiver, event);
-    }
-    if (m_scanner && codeKey) {
-        if (gap > SCAN_KEY_GAP)
+    const qint64 now = m_clock.elapsed();
+    if (isCodeKey(event)) {
+        const bool goesOn = m_timing.character(now, event->timestamp());
+        if (!m_scanner || receiver == m_scanner)
+            return runScreenKey(receiver, event);
+        if (!goesOn)
             releaseHeld();
         hold(receiver, event);
         return true;
     }
-    if (m_scanner && enter && gap <= SCAN_KEY_GAP && m_held.size() >= SHORTEST_SCAN) {
-        m_codeEnded = true;
-        m_releaseTimer.stop();
-        // A scan begun in the scanner field before the focus left it ends here.
-        const QString code = m_scanner->text() + heldText();
-        QWidget* typingIn = m_held.first().receiver;
-        m_held.clear();
-        takeScan(code, typingIn);
-        return true;
+    if (isEnter(event)) {
+        const int burst = m_timing.length();
+        const bool scan = m_timing.enter(now, event->timestamp());
+        if (m_scanner && receiver == m_scanner) {
+            if (m_boxesWaiting > 0 || boxOpen()) {
+                takeScan(m_scanner->text());
+                return true;
+            }
+            return runScreenKey(receiver, event);
+        }
+        if (m_scanner && scan) {
+            m_releaseTimer.stop();
+            // A scan begun in the scanner field before the focus left it ends here.
+            const QString code = (burst > m_held.size() ? m_scanner->text() : QString()) + heldText();
+            QWidget* typingIn = m_held.isEmpty() ? nullptr : m_held.first().receiver.data();
+            m_held.clear();
+            takeScan(code, typingIn);
+            return true;
+        }
+    } else {
+        m_timing.interrupt();
     }
     releaseHeld();
-    m_codeEnded = true;
     return runScreenKey(receiver, event);
 }
 
 bool SaleKeyboard::runScreenKey(QWidget* receiver, const QKeyEvent* event)
 {
-    return receiver->window() == m_screen->window() && runKey(m_keys, event);
+    if (receiver->window() == m_screen->window())
+        return runKey(m_keys, event);
+    return receiver->isWindow() && refuseInBox(event);
+}
+
+bool SaleKeyboard::refuseInBox(const QKeyEvent* event)
+{
+    if (!isScreenKey(event))
+        return false;
+    QApplication::beep();
+    emit keyRefused(sequenceOf(event));
+    return true;
+}
+
+bool SaleKeyboard::isScreenKey(const QKeyEvent* event) const
+{
+    const QKeySequence keys = sequenceOf(event);
+    return m_keys.contains(keys) || m_unclaimedKeys.contains(keys) || m_buttonKeys.contains(keys);
 }
 
 bool SaleKeyboard::runKey(const QHash<QKeySequence, std::function<void()>>& keys, const QKeyEvent* event)
@@ -266,20 +306,8 @@ bool SaleKeyboard::runKey(const QHash<QKeySequence, std::function<void()>>& keys
     return true;
 }
 
-qint64 SaleKeyboard::gapToLastKey(const QKeyEvent* event)
-{
-    const qint64 now = m_clock.elapsed();
-    qint64 gap = m_lastKeyTime < 0 ? SCAN_KEY_GAP + 1 : now - m_lastKeyTime;
-    if (event->timestamp() != 0 && m_lastKeyStamp != 0)
-        gap = qint64(event->timestamp()) - qint64(m_lastKeyStamp);
-    m_lastKeyTime = now;
-    m_lastKeyStamp = event->timestamp();
-    return gap;
-}
-
 void SaleKeyboard::hold(QWidget* receiver, const QKeyEvent* event)
 {
-    m_codeEnded = false;
     m_held << HeldKey{receiver, event->key(), event->modifiers(), event->text()};
     m_releaseTimer.start();
 }
@@ -346,9 +374,4 @@ bool SaleKeyboard::boxOpen() const
 {
     const QWidget* modal = QApplication::activeModalWidget();
     return modal && modal != m_screen->window();
-}
-
-bool SaleKeyboard::scanArriving() const
-{
-    return !m_codeEnded && m_lastKeyTime >= 0 && m_clock.elapsed() - m_lastKeyTime <= SCAN_KEY_GAP;
 }

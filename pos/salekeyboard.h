@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pos/logic/scantiming.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QKeySequence>
@@ -21,21 +23,20 @@ class QWidget;
 // - after an action the focus goes back to the scanner field, empty, so that
 //   no Enter enters a code again;
 // - a burst of keys faster than a person types that ends in Enter is a scan
-//   and goes to the scanner field wherever the focus is in the screen or in a
-//   box over it; keys typed elsewhere reach their field once they are known
-//   to be a person's;
-// - a box (tip or question) waits for a scan under way to end, and a scan
-//   completed while one is open is entered once it has closed.
-// The screen's own keys act wherever the focus is in its window.
+//   (ScanTiming tells) and goes to the scanner field wherever the focus is in
+//   the screen or in any box over it (a tip, a question, a prompt, a picker);
+//   keys typed elsewhere reach their field once they are known to be a
+//   person's, so a box keeps what the cashier typed and a scan's Enter
+//   answers no box;
+// - a box waits for a scan under way to end, and a scan completed while one
+//   is open is entered once it has closed.
+// The screen's own keys act wherever the focus is in its window; pressed
+// while a box is open and left by the box, they are refused with a beep.
 class SaleKeyboard : public QObject
 {
     Q_OBJECT
 
 public:
-    // A key within this many milliseconds of the last one comes from a scanner.
-    static const int SCAN_KEY_GAP = 30;
-    // A burst this long, at least, is a scan.
-    static const int SHORTEST_SCAN = 3;
     // Milliseconds within which a window manager settles the keyboard after a box closed.
     static const int WINDOW_MANAGER_ANSWER = 2000;
 
@@ -49,7 +50,8 @@ public:
     void addUnclaimedKey(const QKeySequence& keys, std::function<void()> action);
     // The key moves the focus to the field and selects its text.
     void addFocusKey(const QKeySequence& keys, QWidget* field);
-    // A button's shortcut: no field takes it (a line edit takes Del as deleting a character).
+    // A button's shortcut: no field takes it (a line edit would take Home as
+    // moving its cursor), but where Delete, Home or End edit a field's text.
     void keepFromFields(const QKeySequence& keys);
     void selectAllOnFocus(QLineEdit* field);
 
@@ -58,6 +60,10 @@ public:
     // Shows a box once no scan is arriving and returns its result; scans
     // completed meanwhile are entered after it.
     int showBox(const std::function<int()>& box);
+
+signals:
+    // One of the screen's keys was pressed while a box was open, and not done.
+    void keyRefused(const QKeySequence& keys);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,11 +81,15 @@ private:
     // The field a key is typed into: a completer's popup types into its field.
     static QWidget* typedInto(QWidget* receiver);
     bool isOwnKey(QWidget* receiver) const;
+    // The widget edits text, which Delete, Home and End change or move in:
+    // not the scanner field while it is empty.
+    bool editsText(const QObject* widget) const;
     bool runScreenKey(QWidget* receiver, const QKeyEvent* event);
     static bool runKey(const QHash<QKeySequence, std::function<void()>>& keys, const QKeyEvent* event);
-    // Milliseconds since the last key of a code, from the keys' own time stamps
-    // when they carry them (the screen may have been busy in between).
-    qint64 gapToLastKey(const QKeyEvent* event);
+    bool isScreenKey(const QKeyEvent* event) const;
+    // One of the screen's keys that reached a box's window unused: the box
+    // does not take it, and the screen does not do it while the box is open.
+    bool refuseInBox(const QKeyEvent* event);
     void hold(QWidget* receiver, const QKeyEvent* event);
     // The held keys were a person's: they go where they were typed.
     void releaseHeld();
@@ -91,7 +101,6 @@ private:
     // another box is open.
     void activateScreen();
     bool boxOpen() const;
-    bool scanArriving() const;
 
     QWidget* m_screen;
     QPointer<QLineEdit> m_scanner;
@@ -105,9 +114,7 @@ private:
     QTimer m_releaseTimer;
     QElapsedTimer m_clock;
     QElapsedTimer m_sinceBoxClosed;
-    qint64 m_lastKeyTime = -1;
-    ulong m_lastKeyStamp = 0;
-    bool m_codeEnded = true;
+    ScanTiming m_timing;
     struct WaitingScan
     {
         QString code;

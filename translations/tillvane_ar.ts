@@ -2786,6 +2786,14 @@ MODE</source>
         <source>Category Page %1 of %2+ </source>
         <translation>صفحة الفئات %1 من %2+ </translation>
     </message>
+    <message>
+        <source>%1 was not done: close the open box first.</source>
+        <translation>لم يتم تنفيذ %1: أغلق النافذة المفتوحة أولاً.</translation>
+    </message>
+    <message>
+        <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
+        <translation>الخصم للصنف التالي الذي يتم إدخاله؛ ولا يغيّر السطر المحدد. لتغيير ذلك السطر، احذفه ثم أدخله مرة أخرى مع الخصم.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2786,6 +2786,14 @@ MODE</source>
         <source>Category Page %1 of %2+ </source>
         <translation>ক্যাটাগরি পৃষ্ঠা %1 / %2+ </translation>
     </message>
+    <message>
+        <source>%1 was not done: close the open box first.</source>
+        <translation>%1 করা হয়নি: আগে খোলা উইন্ডোটি বন্ধ করুন।</translation>
+    </message>
+    <message>
+        <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
+        <translation>ছাড়টি পরবর্তী প্রবেশ করানো আইটেমের জন্য; এটি নির্বাচিত লাইনটি পরিবর্তন করে না। সেই লাইনটি পরিবর্তন করতে সেটি মুছে ছাড়সহ আবার প্রবেশ করান।</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2786,6 +2786,14 @@ MODE</source>
         <source>Category Page %1 of %2+ </source>
         <translation>类别第 %1 页，共 %2+ 页 </translation>
     </message>
+    <message>
+        <source>%1 was not done: close the open box first.</source>
+        <translation>未执行 %1：请先关闭打开的窗口。</translation>
+    </message>
+    <message>
+        <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
+        <translation>该折扣用于下一个录入的商品，不会更改所选的行。要更改该行，请将其删除，然后带折扣重新录入。</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2786,6 +2786,14 @@ MODUS</translation>
         <source>Category Page %1 of %2+ </source>
         <translation>Kategorieseite %1 von %2+ </translation>
     </message>
+    <message>
+        <source>%1 was not done: close the open box first.</source>
+        <translation>%1 wurde nicht ausgeführt: Schließen Sie zuerst das offene Fenster.</translation>
+    </message>
+    <message>
+        <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
+        <translation>Der Rabatt gilt für den nächsten erfassten Artikel; die ausgewählte Zeile bleibt unverändert. Um diese Zeile zu ändern, löschen Sie sie und erfassen Sie sie erneut mit dem Rabatt.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

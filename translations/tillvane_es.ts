@@ -2786,6 +2786,14 @@ FACTURA</translation>
         <source>Category Page %1 of %2+ </source>
         <translation>Página de categorías %1 de %2+ </translation>
     </message>
+    <message>
+        <source>%1 was not done: close the open box first.</source>
+        <translation>%1 no se ejecutó: cierre primero la ventana abierta.</translation>
+    </message>
+    <message>
+        <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
+        <translation>El descuento es para el siguiente artículo que se introduzca; no cambia la línea seleccionada. Para cambiar esa línea, elimínela e introdúzcala de nuevo con el descuento.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2786,6 +2786,14 @@ FACTURE</translation>
         <source>Category Page %1 of %2+ </source>
         <translation>Page de catégories %1 sur %2+ </translation>
     </message>
+    <message>
+        <source>%1 was not done: close the open box first.</source>
+        <translation>%1 n&apos;a pas été exécuté : fermez d&apos;abord la fenêtre ouverte.</translation>
+    </message>
+    <message>
+        <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
+        <translation>La remise s&apos;applique au prochain article saisi ; elle ne modifie pas la ligne sélectionnée. Pour modifier cette ligne, supprimez-la et saisissez-la à nouveau avec la remise.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2786,6 +2786,14 @@ MODE</source>
         <source>Category Page %1 of %2+ </source>
         <translation>श्रेणी पेज %1 / %2+ </translation>
     </message>
+    <message>
+        <source>%1 was not done: close the open box first.</source>
+        <translation>%1 नहीं किया गया: पहले खुली हुई विंडो बंद करें।</translation>
+    </message>
+    <message>
+        <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
+        <translation>छूट अगली दर्ज की जाने वाली वस्तु के लिए है; यह चुनी गई पंक्ति को नहीं बदलती। उस पंक्ति को बदलने के लिए उसे हटाएँ और छूट के साथ फिर से दर्ज करें।</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2786,6 +2786,14 @@ FATTURA</translation>
         <source>Category Page %1 of %2+ </source>
         <translation>Pagina categorie %1 di %2+ </translation>
     </message>
+    <message>
+        <source>%1 was not done: close the open box first.</source>
+        <translation>%1 non è stato eseguito: chiudere prima la finestra aperta.</translation>
+    </message>
+    <message>
+        <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
+        <translation>Lo sconto vale per il prossimo articolo inserito; non modifica la riga selezionata. Per modificare quella riga, eliminarla e inserirla di nuovo con lo sconto.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

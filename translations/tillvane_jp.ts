@@ -2786,6 +2786,14 @@ MODE</source>
         <source>Category Page %1 of %2+ </source>
         <translation>カテゴリ ページ %1 / %2+ </translation>
     </message>
+    <message>
+        <source>%1 was not done: close the open box first.</source>
+        <translation>%1 は実行されませんでした: 先に開いているウィンドウを閉じてください。</translation>
+    </message>
+    <message>
+        <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
+        <translation>この割引は次に入力する商品に適用され、選択中の行は変更されません。その行を変更するには、行を削除してから割引付きで入力し直してください。</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

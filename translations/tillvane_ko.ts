@@ -2786,6 +2786,14 @@ MODE</source>
         <source>Category Page %1 of %2+ </source>
         <translation>분류 페이지 %1 / %2+ </translation>
     </message>
+    <message>
+        <source>%1 was not done: close the open box first.</source>
+        <translation>%1 키는 실행되지 않았습니다: 먼저 열린 창을 닫으십시오.</translation>
+    </message>
+    <message>
+        <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
+        <translation>할인은 다음에 입력하는 품목에 적용되며 선택한 줄은 바뀌지 않습니다. 그 줄을 바꾸려면 삭제한 뒤 할인과 함께 다시 입력하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2786,6 +2786,14 @@ INVOIS</translation>
         <source>Category Page %1 of %2+ </source>
         <translation>Halaman Kategori %1 daripada %2+ </translation>
     </message>
+    <message>
+        <source>%1 was not done: close the open box first.</source>
+        <translation>%1 tidak dilaksanakan: tutup tetingkap yang terbuka dahulu.</translation>
+    </message>
+    <message>
+        <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
+        <translation>Diskaun adalah untuk item seterusnya yang dimasukkan; ia tidak mengubah baris yang dipilih. Untuk mengubah baris itu, padamkannya dan masukkan semula dengan diskaun.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2786,6 +2786,14 @@ FATURA</translation>
         <source>Category Page %1 of %2+ </source>
         <translation>Página de categorias %1 de %2+ </translation>
     </message>
+    <message>
+        <source>%1 was not done: close the open box first.</source>
+        <translation>%1 não foi executado: feche primeiro a janela aberta.</translation>
+    </message>
+    <message>
+        <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
+        <translation>O desconto aplica-se ao próximo artigo introduzido; não altera a linha selecionada. Para alterar essa linha, elimine-a e introduza-a novamente com o desconto.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2786,6 +2786,14 @@ MODE</source>
         <source>Category Page %1 of %2+ </source>
         <translation>Страница категорий %1 из %2+ </translation>
     </message>
+    <message>
+        <source>%1 was not done: close the open box first.</source>
+        <translation>%1 не выполнено: сначала закройте открытое окно.</translation>
+    </message>
+    <message>
+        <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
+        <translation>Скидка относится к следующему введённому товару; выбранная строка не меняется. Чтобы изменить эту строку, удалите её и введите заново со скидкой.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

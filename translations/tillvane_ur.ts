@@ -2786,6 +2786,14 @@ MODE</source>
         <source>Category Page %1 of %2+ </source>
         <translation>کیٹیگری صفحہ %1 از %2+ </translation>
     </message>
+    <message>
+        <source>%1 was not done: close the open box first.</source>
+        <translation>%1 نہیں کیا گیا: پہلے کھلی ہوئی ونڈو بند کریں۔</translation>
+    </message>
+    <message>
+        <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
+        <translation>رعایت اگلے درج کیے جانے والے آئٹم کے لیے ہے؛ یہ منتخب لائن کو تبدیل نہیں کرتی۔ اس لائن کو بدلنے کے لیے اسے حذف کریں اور رعایت کے ساتھ دوبارہ درج کریں۔</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -21,10 +21,10 @@ KEYS = [
     ("F10", "Customer for the sale"),
     ("F11", "Show all product buttons"),
     ("F12", "Go to the paid amount"),
-    ("Home", "Show all product buttons"),
+    ("Home", "Show all product buttons (in a text field: to its start)"),
     ("PgUp", "Next page of product buttons"),
     ("PgDown", "Previous page of product buttons"),
-    ("Del", "Delete the selected line"),
+    ("Del", "Delete the selected line (in a text field: a character)"),
     ("Ctrl+Return", "Add the item"),
     ("Ctrl+I", "Enter an item code"),
     ("Ctrl+B", "Ready for the barcode scanner"),
@@ -47,6 +47,7 @@ KEYS = [
 
 FIELDS = [
     ("Enter in the stock code", "Add the item whose stock code is in the field"),
+    ("Enter in it, empty, after a payment", "Print the payment"),
     ("Enter in price, discount, quantity", "Add the item"),
     ("Enter in the paid amount", "First Enter saves the payment, the second prints"),
     ("Enter in the reference number", "Save the payment"),

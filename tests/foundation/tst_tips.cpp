@@ -108,28 +108,35 @@ void TipsTest::tipShowsUntilSilencedAlsoAfterReload()
     QVERIFY(!settings()->contains("err_msg_21"));
 }
 
+// A tip is shown once: closed as it came, it is not shown again; unticked, it is.
 void TipsTest::closeWithoutTickKeepsShowing()
 {
     {
         ErrorDialog tip("err_msg_2", "Print to PDF", "text", nullptr);
-        QVERIFY(runTip(tip, closeOnly));
+        QVERIFY(runTip(tip, [](QWidget* window) {
+            window->findChild<QCheckBox*>(QStringLiteral("checkNotShow"))->setChecked(false);
+            closeOnly(window);
+        }));
     }
     QCOMPARE(settings()->value("err_msg_2").toBool(), true);
-    ErrorDialog again("err_msg_2", "Print to PDF", "text", nullptr);
-    QVERIFY(runTip(again, closeOnly));
+    {
+        ErrorDialog again("err_msg_2", "Print to PDF", "text", nullptr);
+        QVERIFY(runTip(again, closeOnly));
+    }
+    QCOMPARE(settings()->value("err_msg_2").toBool(), false);
+    ErrorDialog third("err_msg_2", "Print to PDF", "text", nullptr);
+    QVERIFY(!runTip(third, closeOnly));
 }
 
+// Escape closes a tip as its button does: it was seen.
 void TipsTest::escapeLeavesTipAsItWas()
 {
     for (int round = 0; round < 2; ++round) {
         ErrorDialog tip("err_msg_13", "Point of Sale", "text", nullptr);
-        QVERIFY(runTip(tip, [](QWidget* window) {
-            window->findChild<QCheckBox*>(QStringLiteral("checkNotShow"))->setChecked(true);
-            QTest::keyClick(window, Qt::Key_Escape);
-        }));
+        QCOMPARE(runTip(tip, [](QWidget* window) { QTest::keyClick(window, Qt::Key_Escape); }), round == 0);
     }
-    QVERIFY(!settings()->contains("err_msg_13"));
-    QVERIFY(MessageSettings::instance()->flag("err_msg_13").show);
+    QCOMPARE(settings()->value("err_msg_13").toBool(), false);
+    QVERIFY(!MessageSettings::instance()->flag("err_msg_13").show);
 }
 
 void TipsTest::alwaysShowHidesBoxAndWritesNothing()

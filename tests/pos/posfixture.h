@@ -56,7 +56,8 @@ public:
             if (!m_inventory.exec(statement))
                 return fail(m_inventory.lastError());
         }
-        for (const char* statement : {"DELETE FROM tblSalesInvoice", "DELETE FROM tblSalesTransactions"}) {
+        for (const char* statement :
+             {"DELETE FROM tblPendingPayments", "DELETE FROM tblSalesInvoice", "DELETE FROM tblSalesTransactions"}) {
             if (!m_sales.exec(QLatin1String(statement)))
                 return fail(m_sales.lastError());
         }
@@ -108,6 +109,7 @@ public:
 
     // The first row of a statement on the sales database, columns joined by '|'.
     QString salesRow(const QString& statement) { return rows(m_sales.connection(), statement).value(0); }
+    QString inventoryRow(const QString& statement) { return rows(m_inventory.connection(), statement).value(0); }
 
     QStringList sales()
     {

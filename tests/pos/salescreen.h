@@ -104,14 +104,14 @@ inline QWidget* focused()
 // A person presses the key: well after the key before it.
 inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTest::qWait(SaleKeyboard::SCAN_KEY_GAP * 3);
+    QTest::qWait(ScanTiming::SCAN_KEY_GAP * 3);
     QTest::keyClick(focused(), key, modifiers);
 }
 
 inline void type(const QString& text)
 {
     for (const QChar character : text) {
-        QTest::qWait(SaleKeyboard::SCAN_KEY_GAP * 3);
+        QTest::qWait(ScanTiming::SCAN_KEY_GAP * 3);
         QTest::keyClick(focused(), character.toLatin1());
     }
 }

@@ -2,12 +2,14 @@
 #include "inventory/inventorymanagement.h"
 #include "pos/cpos.h"
 #include "pos/cposbutton.h"
+#include "pos/logic/scantiming.h"
 #include "pos/numberpad.h"
 #include "tests/pos/mirroredprint.h"
 #include "tests/pos/posfixture.h"
 #include "tests/pos/ptypair.h"
 #include "tests/pos/salescreen.h"
 #include "tests/support/testsupport.h"
+#include "tests/support/urlrecorder.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -67,6 +69,22 @@ void click(QAbstractButton* button)
 {
     button->setFocus(Qt::MouseFocusReason);
     button->click();
+}
+
+// A key with its modifiers, as a table's int holds them.
+void pressCombined(int key)
+{
+    Keys::press(Qt::Key(key & ~Qt::KeyboardModifierMask), Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+}
+
+// What a combo box, a line edit or a text edit shows.
+QString fieldText(QWidget* field)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(field))
+        return combo->currentText();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        return edit->text();
+    return qobject_cast<QPlainTextEdit*>(field)->toPlainText();
 }
 
 void clickRow(const SaleScreen& screen, int row)
@@ -207,6 +225,15 @@ private slots:
     void tipsLetTheScanThrough_data();
     void tipsLetTheScanThrough();
     void tipWaitsForTheScanUnderWay();
+    void scanWhileABoxIsOpen_data();
+    void scanWhileABoxIsOpen();
+    void screenKeysInABoxAreRefused_data();
+    void screenKeysInABoxAreRefused();
+    void tipShownOnceAndNeverOverASale();
+    void editingKeysEditTheField_data();
+    void editingKeysEditTheField();
+    void deleteInTheEmptyScannerFieldTakesTheLineOut();
+    void discountWithALineSelected();
     void questionsDefaultToChangingNothing_data();
     void questionsDefaultToChangingNothing();
     void totalSaysWhichWayTheMoneyGoes_data();
@@ -707,13 +734,14 @@ void CposTest::deleteKeyTakesTheLineOut()
     screen.widget<QPushButton>("checkReturnMode")->setChecked(true);
     screen.activate();
 
+    // Its tip never shows over a sale being rung up.
     ModalResponder responder;
     responder.answerWith([](QWidget* tip) { tip->close(); });
     QTest::keyClick(lines, Qt::Key_Delete);
-    QVERIFY(responder.waitDone());
-    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Delete Item"));
+    QTRY_COMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME")), QStringList("Snack"));
+    QCOMPARE(responder.pending(), 1);
+    QVERIFY(responder.seen.isEmpty());
 
-    QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME")), QStringList("Snack"));
     QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("10|0"));
     QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("10.81"));
     QCOMPARE(screen.edit("lineEditTax")->text(), QStringLiteral("0.76"));
@@ -788,13 +816,14 @@ void CposTest::returnModeTip()
     QVERIFY(returnMode->isChecked());
     QCOMPARE(responder.seen.value(0).title, QStringLiteral("Return Mode"));
 
-    // Turning it off shows nothing; turning it on again shows the tip again.
+    // Turning it off shows nothing; a tip is shown once, so turning it on
+    // again shows it no more.
     responder.answerWith([](QWidget* tip) { tip->close(); });
     returnMode->setChecked(false);
-    QCOMPARE(responder.pending(), 1);
     returnMode->setChecked(true);
-    QVERIFY(responder.waitDone());
-    QCOMPARE(responder.seen.size(), 2);
+    QTest::qWait(200);
+    QCOMPARE(responder.pending(), 1);
+    QCOMPARE(responder.seen.size(), 1);
 }
 
 void CposTest::returnModeShows_data()
@@ -805,8 +834,9 @@ void CposTest::returnModeShows_data()
     QTest::newRow("no theme") << "";
 }
 
-// While on, the RETURN button looks pressed in every theme, and the status line
-// says so until it is turned off.
+// While on, the RETURN button looks pressed in every theme, and the scanner
+// field says so until it is turned off; the status line says it for a moment,
+// as any message, and leaves the lines' column titles in sight.
 void CposTest::returnModeShows()
 {
     QFETCH(QString, sheet);
@@ -831,17 +861,21 @@ void CposTest::returnModeShows()
     // The total says which way the money goes, not the mode.
     QCOMPARE(totalLabel->text(), normalTotal);
     QCOMPARE(screen.status(), reminder);
+    QLineEdit* scanner = screen.edit("lineBarcodeScannerInput");
+    QCOMPARE(scanner->placeholderText(), reminder);
+    const QImage marked = scanner->grab().toImage();
 
-    // The reminder outlasts the status line's own timers and the messages of entries.
+    // The reminder outlasts the status line's message and the messages of entries.
     screen.pos->OnStatusWatchDogTimeout();
     screen.pos->OnStatusShowTimeout();
-    QVERIFY(status->isVisible());
-    QCOMPARE(screen.status(), reminder);
+    QVERIFY(!status->isVisible());
+    QCOMPARE(scanner->placeholderText(), reminder);
     screen.enter(QStringLiteral("123"));
     QCOMPARE(m_fixture->lines(QStringLiteral("RETURNED")), QStringList("1"));
     screen.pos->OnStatusWatchDogTimeout();
     screen.pos->OnStatusShowTimeout();
-    QCOMPARE(screen.status(), reminder);
+    QVERIFY(!status->isVisible());
+    QCOMPARE(scanner->placeholderText(), reminder);
 
     // Clicked off, the button leaves the focus in the scanner field, where Enter cannot turn the mode on again.
     QTest::mouseClick(returnMode, Qt::LeftButton);
@@ -850,6 +884,8 @@ void CposTest::returnModeShows()
     QVERIFY(returnMode->grab().toImage() != on);
     QCOMPARE(totalLabel->text(), QStringLiteral("REFUND $"));
     QCOMPARE(screen.status(), QStringLiteral("Return mode is off: items entered now are sold."));
+    QCOMPARE(scanner->placeholderText(), QString());
+    QVERIFY(scanner->grab().toImage() != marked);
     screen.pos->OnStatusWatchDogTimeout();
     screen.pos->OnStatusShowTimeout();
     QVERIFY(!status->isVisible());
@@ -1127,7 +1163,8 @@ void CposTest::startingFocus()
 
 // As the main window opens it: the screen is built, its queued work runs, then
 // its dialog shows. A scan typed at once lands in the scanner field, and so does
-// one typed after the return-mode tip, where Enter must not turn the mode off.
+// one typed after a click on RETURN, where Enter must not turn the mode off;
+// the mode's tip does not open over the sale.
 void CposTest::scanTypedAsTheScreenOpens()
 {
     MessageSettings::instance()->flag(QStringLiteral("err_msg_4")).show = true;
@@ -1151,10 +1188,8 @@ void CposTest::scanTypedAsTheScreenOpens()
     ModalResponder responder;
     responder.answerWith([](QWidget* tip) { QTest::keyClick(tip, Qt::Key_Return); });
     QTest::mouseClick(returnMode, Qt::LeftButton);
-    QVERIFY(responder.waitDone());
-    // Offscreen, a closed box does not give the activation back by itself.
-    host.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&host));
+    QTest::qWait(100);
+    QCOMPARE(responder.pending(), 1);
     scan("123");
     QVERIFY(returnMode->isChecked());
     QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE, RETURNED")), QStringList({"123|0", "123|1"}));
@@ -1363,7 +1398,7 @@ void CposTest::statusLineStates()
     QVERIFY(blink->isActive());
     QCOMPARE(blink->interval(), 350);
     QVERIFY(watchDog->isActive());
-    QCOMPARE(watchDog->interval(), 3000);
+    QCOMPARE(watchDog->interval(), 2000);
 
     // Blinks alternate between grey and the message's colour.
     screen.pos->OnBlinkingTimeout();
@@ -1382,7 +1417,7 @@ void CposTest::statusLineStates()
     QVERIFY(!blink->isActive());
     QVERIFY(!watchDog->isActive());
     QVERIFY(hide->isActive());
-    QCOMPARE(hide->interval(), 4000);
+    QCOMPARE(hide->interval(), 1500);
     QVERIFY(label->isVisible());
 
     screen.pos->OnStatusShowTimeout();
@@ -1432,11 +1467,11 @@ void CposTest::statusLineTiming()
 
     QCOMPARE(blinkStyles, QSet<QString>({GREY, RED}));
     QVERIFY(!hiddenWhileBlinking);
-    QVERIFY2(watchDogAt >= 2850 && watchDogAt < 3000 + 4000, qPrintable(QString::number(watchDogAt)));
+    QVERIFY2(watchDogAt >= 1900 && watchDogAt < 2000 + 4000, qPrintable(QString::number(watchDogAt)));
     QCOMPARE(styleAfterWatchDog, QString(GREY));
     QVERIFY(!blink->isActive());
     const qint64 steadyGrey = hiddenAt - watchDogAt;
-    QVERIFY2(steadyGrey >= 3800 && steadyGrey < 4000 + 4000, qPrintable(QString::number(steadyGrey)));
+    QVERIFY2(steadyGrey >= 1425 && steadyGrey < 1500 + 4000, qPrintable(QString::number(steadyGrey)));
     QCOMPARE(styleWhenHidden, QString(GREY));
 }
 
@@ -1477,7 +1512,7 @@ void CposTest::scanAfterAnAction_data()
 void CposTest::scanAfterAnAction()
 {
     QFETCH(int, action);
-    for (const char* tip : {"err_msg_27", "err_msg_41", "err_msg_44"})
+    for (const char* tip : {"err_msg_1", "err_msg_27", "err_msg_41", "err_msg_43", "err_msg_44"})
         showTip(tip, false);
     SaleScreen screen;
     QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
@@ -1502,13 +1537,16 @@ void CposTest::scanAfterAnAction()
         click(screen.widget<QPushButton>("pushDeleteItem"));
         expected[first] = QStringList{"R1005"};
         break;
-    case Action::PayAll:
+    case Action::PayAll: {
         Keys::press(Qt::Key_F5);
         QTRY_COMPARE(screen.status(), QStringLiteral("Paid successfully and saved."));
-        // A stray Enter enters nothing again.
+        // Enter right after the payment prints it, and enters nothing again.
+        UrlRecorder printed;
         Keys::press(Qt::Key_Return);
+        QTRY_COMPARE(printed.urls.size(), 1);
         payment = linesPayment(*m_fixture, first, QStringLiteral("10.75"), 2);
         break;
+    }
     case Action::ParkAndReopen:
         parkAndReopen(screen, QStringLiteral("Table 1"));
         if (QTest::currentTestFailed())
@@ -1547,16 +1585,10 @@ void CposTest::scanWhereverTheFocusIs()
     SaleScreen screen;
     QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
     Keys::scan(QStringLiteral("123"));
-    Keys::press(Qt::Key(key & ~Qt::KeyboardModifierMask), Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+    pressCombined(key);
     QWidget* target = screen.widget<QWidget>(qPrintable(field));
     QTRY_VERIFY(target->hasFocus());
-    const auto text = [target] {
-        if (auto* combo = qobject_cast<QComboBox*>(target))
-            return combo->currentText();
-        if (auto* edit = qobject_cast<QLineEdit*>(target))
-            return edit->text();
-        return qobject_cast<QPlainTextEdit*>(target)->toPlainText();
-    };
+    const auto text = [target] { return fieldText(target); };
     const QString before = text();
 
     Keys::scan(QStringLiteral("R1005"));
@@ -1613,8 +1645,9 @@ void CposTest::tipsLetTheScanThrough()
     if (tip == QLatin1String("err_msg_44")) {
         click(codeButton(screen, QStringLiteral("123")));
     } else if (tip == QLatin1String("err_msg_27")) {
+        // Between customers: the paid sale's line stays, and says why.
         screen.enter(QStringLiteral("123"));
-        screen.enter(QStringLiteral("123"));
+        QCOMPARE(screen.pay(QStringLiteral("20")), 0);
         clickRow(screen, 0);
         click(screen.widget<QPushButton>("pushDeleteItem"));
     }
@@ -1651,6 +1684,224 @@ void CposTest::tipWaitsForTheScanUnderWay()
     // The whole code had come: none of it went to the tip.
     QCOMPARE(scannerWhenShown, QString());
     QTRY_COMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), QStringList({"R1005", "123"}));
+}
+
+void CposTest::scanWhileABoxIsOpen_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("stock search (F8)") << int(Qt::Key_F8) << "TillvaneDialog" << "ab";
+    QTest::newRow("payment reference (F9)") << int(Qt::Key_F9) << "ReportParameterDialog" << "ab";
+    QTest::newRow("customer picker (F10)") << int(Qt::Key_F10) << "ManageCustomers" << "ab";
+    QTest::newRow("question (F2)") << int(Qt::Key_F2) << "QMessageBox" << "";
+    QTest::newRow("tip (F7)") << int(Qt::Key_F7) << "ErrorDialog" << "";
+}
+
+// The cashier types into a box over the screen when the scanner fires: the
+// box keeps what was typed and stays open (the scan's Enter answers nothing),
+// and the code becomes a line once the box is closed.
+void CposTest::scanWhileABoxIsOpen()
+{
+    QFETCH(int, key);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    showTip("err_msg_4", true);
+    // The stock picker's own tip, which a window manager may show while the cashier types.
+    showTip("err_msg_42", false);
+    SaleScreen screen;
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    Keys::scan(QStringLiteral("123"));
+    const QString first = screen.saleNumber();
+    // A tip shows between customers only.
+    if (key == Qt::Key_F7) {
+        Keys::press(Qt::Key_F5);
+        QTRY_COMPARE(screen.status(), QStringLiteral("Paid successfully and saved."));
+    }
+    const QString customers = m_fixture->inventoryRow(QStringLiteral("SELECT COUNT(*) FROM tblCustomers"));
+    QString textAfterTheScan;
+    bool openAfterTheScan = false;
+    ModalResponder responder;
+    responder.answerWith([&](QWidget* window) {
+        QTRY_VERIFY(Keys::focused()->window() == window);
+        Keys::type(QStringLiteral("ab"));
+        QTest::qWait(ScanTiming::SCAN_KEY_GAP * 3);
+        Keys::scan(QStringLiteral("R1005"));
+        QTest::qWait(ScanTiming::SCAN_KEY_GAP * 3);
+        if (auto* field = qobject_cast<QLineEdit*>(Keys::focused()))
+            textAfterTheScan = field->text();
+        openAfterTheScan = window->isVisible();
+        // The cashier names the parked sale, or closes the box.
+        Keys::press(key == Qt::Key_F9 ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    Keys::press(Qt::Key(key));
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).className, box);
+    QVERIFY(openAfterTheScan);
+    QCOMPARE(textAfterTheScan, typed);
+
+    QTRY_COMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), QStringList({"123", "R1005"}));
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    QCOMPARE(m_fixture->inventoryRow(QStringLiteral("SELECT COUNT(*) FROM tblCustomers")), customers);
+    const QString parked = m_fixture->salesRow(QStringLiteral("SELECT IFNULL(GROUP_CONCAT(PAYMENT_NAME), '') FROM tblPendingPayments"));
+    QCOMPARE(parked, key == Qt::Key_F9 ? typed : QString());
+    // The sale the scan belongs to: the one on the screen once the box closed.
+    const bool nextSale = key == Qt::Key_F9 || key == Qt::Key_F7;
+    QCOMPARE(storedSales(*m_fixture).value(first), nextSale ? QStringList("123") : QStringList({"123", "R1005"}));
+}
+
+void CposTest::screenKeysInABoxAreRefused_data()
+{
+    QTest::addColumn<bool>("tip");
+    QTest::newRow("tip") << true;
+    QTest::newRow("question") << false;
+}
+
+// F5 or Del pressed while a box is open is not done, with a beep and a word:
+// the box stays, the sale is neither paid nor changed.
+void CposTest::screenKeysInABoxAreRefused()
+{
+    QFETCH(bool, tip);
+    showTip("err_msg_13", tip);
+    const QString refusedDel = QStringLiteral("Del was not done: close the open box first.");
+    QStringList statuses;
+    bool stayedOpen = true;
+    SaleScreen* screenShown = nullptr;
+    ModalResponder responder;
+    responder.answerWith([&](QWidget* window) {
+        for (Qt::Key key : {Qt::Key_F5, Qt::Key_Delete}) {
+            Keys::press(key);
+            stayedOpen = stayedOpen && window->isVisible();
+            if (screenShown)
+                statuses << screenShown->status();
+        }
+        Keys::press(Qt::Key_Escape);
+    });
+    // The screen's tip opens as the screen does.
+    SaleScreen screen;
+    screenShown = &screen;
+    if (!tip) {
+        QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+        Keys::scan(QStringLiteral("123"));
+        Keys::press(Qt::Key_F2);
+    }
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).title, tip ? QStringLiteral("Point of Sale") : QStringLiteral("Payment"));
+    QVERIFY(stayedOpen);
+    if (tip) {
+        QCOMPARE(screen.status(), refusedDel);
+    } else {
+        QCOMPARE(statuses, QStringList({"F5 was not done: close the open box first.", refusedDel}));
+        QCOMPARE(storedPayment(*m_fixture, screen.saleNumber()).section(QLatin1Char('|'), 2),
+                 QStringLiteral("0.00|0.00|-1"));
+        QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), QStringList("123"));
+    }
+}
+
+// The buttons' tip shows once, between customers, before the button's line;
+// over a sale being rung up it waits, and the key is done at once.
+void CposTest::tipShownOnceAndNeverOverASale()
+{
+    showTip("err_msg_44", true);
+    SaleScreen screen;
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    Keys::scan(QStringLiteral("123"));
+    ModalResponder responder;
+    responder.answerWith([](QWidget* tip) { tip->close(); });
+    click(codeButton(screen, QStringLiteral("R1005")));
+    QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), QStringList({"123", "R1005"}));
+    QTest::qWait(200);
+    QVERIFY(responder.seen.isEmpty());
+
+    Keys::press(Qt::Key_F5);
+    QTRY_COMPARE(screen.status(), QStringLiteral("Paid successfully and saved."));
+    click(codeButton(screen, QStringLiteral("123")));
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Buttons Layout"));
+    QTRY_COMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), QStringList({"123", "R1005", "123"}));
+
+    // Seen once, it is not shown again, between customers either.
+    responder.answerWith([](QWidget* tip) { tip->close(); });
+    Keys::press(Qt::Key_F5);
+    QTRY_COMPARE(screen.status(), QStringLiteral("Paid successfully and saved."));
+    click(codeButton(screen, QStringLiteral("123")));
+    QTest::qWait(200);
+    QCOMPARE(responder.seen.size(), 1);
+    QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")).size(), 4);
+    QVERIFY(!AppContext::instance()->settings->value(QStringLiteral("err_msg_44")).toBool());
+}
+
+void CposTest::editingKeysEditTheField_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("scanner field") << 0 << "lineBarcodeScannerInput";
+    QTest::newRow("reference") << int(Qt::CTRL + Qt::Key_R) << "lineRefNumber";
+    QTest::newRow("paid") << int(Qt::Key_F12) << "lineEditPaid";
+    QTest::newRow("notes") << int(Qt::CTRL + Qt::Key_N) << "textReceiptNotes";
+    QTest::newRow("discount") << int(Qt::CTRL + Qt::Key_D) << "lineEditDiscount";
+    QTest::newRow("quantity") << int(Qt::CTRL + Qt::Key_Q) << "lineEditItems";
+    QTest::newRow("product search") << int(Qt::CTRL + Qt::Key_F) << "comboBoxProducts";
+}
+
+// Delete, Home and End edit the text of the field being typed in, with a line
+// selected: no line is deleted, no button page changes.
+void CposTest::editingKeysEditTheField()
+{
+    QFETCH(int, key);
+    QFETCH(QString, field);
+    SaleScreen screen;
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    Keys::scan(QStringLiteral("123"));
+    Keys::scan(QStringLiteral("R1005"));
+    clickRow(screen, 0);
+    if (key)
+        pressCombined(key);
+    QWidget* target = screen.widget<QWidget>(qPrintable(field));
+    QTRY_VERIFY(target->hasFocus());
+    const auto text = [target] { return fieldText(target); };
+    Keys::type(QStringLiteral("abc"));
+    QTRY_COMPARE(text(), QStringLiteral("abc"));
+    Keys::press(Qt::Key_Home);
+    Keys::press(Qt::Key_Delete);
+    Keys::press(Qt::Key_End);
+    Keys::type(QStringLiteral("x"));
+    QTRY_COMPARE(text(), QStringLiteral("bcx"));
+    QVERIFY(target->hasFocus());
+    QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), QStringList({"123", "R1005"}));
+    QCOMPARE(screen.widget<QTableView>("tableViewItems")->model()->rowCount(), 2);
+}
+
+// Where no text is being edited, Delete takes the selected line out.
+void CposTest::deleteInTheEmptyScannerFieldTakesTheLineOut()
+{
+    SaleScreen screen;
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    Keys::scan(QStringLiteral("123"));
+    Keys::scan(QStringLiteral("R1005"));
+    clickRow(screen, 0);
+    Keys::press(Qt::Key_Delete);
+    QTRY_COMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), QStringList("R1005"));
+    QVERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+}
+
+// A discount typed with a line selected and no item chosen says that it is
+// the next item's: the selected line keeps its price.
+void CposTest::discountWithALineSelected()
+{
+    SaleScreen screen;
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    Keys::scan(QStringLiteral("123"));
+    Keys::scan(QStringLiteral("R1005"));
+    clickRow(screen, 0);
+    Keys::press(Qt::Key_D, Qt::ControlModifier);
+    Keys::type(QStringLiteral("10"));
+    Keys::press(Qt::Key_Return);
+    QCOMPARE(screen.status(), QStringLiteral("The discount is for the next item entered; it does not change the "
+                                             "selected line. To change that line, delete it and enter it again "
+                                             "with the discount."));
+    QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE, DISCOUNT")), QStringList({"123|0", "R1005|0"}));
+    QCOMPARE(screen.edit("lineEditDiscount")->text(), QStringLiteral("10"));
 }
 
 void CposTest::questionsDefaultToChangingNothing_data()
@@ -1690,7 +1941,7 @@ void CposTest::questionsDefaultToChangingNothing()
         noIsTheDefault = box && box->defaultButton() == box->button(QMessageBox::No);
         QTest::keyClick(box, Qt::Key_Return);
     });
-    Keys::press(Qt::Key(key & ~Qt::KeyboardModifierMask), Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+    pressCombined(key);
     QVERIFY(responder.waitDone());
     QCOMPARE(responder.seen.value(0).text, question);
     QVERIFY(noIsTheDefault);
@@ -1791,7 +2042,8 @@ void CposTest::linesGetTheRoom()
 
 // A till's hour: 50 scans among every action of the screen. Each sale holds
 // exactly what was scanned or pressed for it, and its stored payment is what
-// was paid against the total of those lines.
+// was paid against the total of those lines. The buttons' tip never opens over
+// the sales.
 void CposTest::fiftyScansAmongEveryAction()
 {
     for (const char* tip : {"err_msg_27", "err_msg_41"})
@@ -1809,15 +2061,7 @@ void CposTest::fiftyScansAmongEveryAction()
         ++scans;
         expected[screen.saleNumber()] << code;
     };
-    // The first tip takes a scan while it is open.
-    ModalResponder tipResponder;
-    tipResponder.answerWith([&](QWidget* tip) {
-        Keys::scan(QStringLiteral("R1005"));
-        ++scans;
-        showTip("err_msg_44", false);
-        tip->close();
-    });
-    for (int i = 0; i < 49; ++i) {
+    for (int i = 0; i < 50; ++i) {
         scan(i % 3 ? QStringLiteral("123") : QStringLiteral("R1005"));
         const QString sale = screen.saleNumber();
         switch (i % 9) {
@@ -1832,15 +2076,11 @@ void CposTest::fiftyScansAmongEveryAction()
             paid[sale] = QStringLiteral("500");
             break;
         case 4: {
-            const bool tipOpens = tipResponder.pending() > 0;
+            ModalResponder tipResponder;
+            tipResponder.answerWith([](QWidget* tip) { tip->close(); });
             click(codeButton(screen, QStringLiteral("123")));
+            QVERIFY(tipResponder.seen.isEmpty());
             expected[sale] << QStringLiteral("123");
-            if (tipOpens) {
-                // Its scan is entered once it has closed, after the button's line.
-                QVERIFY(tipResponder.waitDone());
-                expected[sale] << QStringLiteral("R1005");
-                QTRY_COMPARE(storedSales(*m_fixture).value(sale), expected[sale]);
-            }
             break;
         }
         case 5: {

@@ -64,6 +64,7 @@ private slots:
     void invoiceSaveStoresTheInvoiceTab();
     void failedInvoiceSaveKeepsTheSale();
     void itemAfterPaymentStartsANewSale();
+    void keyboardBackAfterAnInvoicePayment();
     void saveOfUnchangedValuesCounts();
     void pickingACustomerFillsTheModesFields_data();
     void pickingACustomerFillsTheModesFields();
@@ -146,6 +147,9 @@ void CposInvoiceTest::modeSwitchWritesTheModeAndSwapsTheTabs()
     switchToInvoiceMode(screen);
     QCOMPARE(AppContext::instance()->settings->value(QStringLiteral("POS_MODE")).toInt(), 0);
     QCOMPARE(tabTitles(screen), invoiceTabs);
+    // The invoice's details are in front.
+    auto* tabs = screen.widget<QTabWidget>("tabWidget");
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Invoice Details"));
     QCOMPARE(mode->text(), QStringLiteral("INVOICE\nMODE"));
     QCOMPARE(screen.status(), QStringLiteral("Invoice Mode is selected."));
     QVERIFY(screen.widget<QPushButton>("pushInvoiceSearch")->isEnabled());
@@ -281,6 +285,32 @@ void CposInvoiceTest::itemAfterPaymentStartsANewSale()
     QCOMPARE(rows(sales, count, {next}), QStringList{QStringLiteral("1")});
 }
 
+// After an invoice's payment the scanner field has the keyboard, as after a
+// receipt's: a code typed by hand next is the next sale's line, not a paid amount.
+void CposInvoiceTest::keyboardBackAfterAnInvoicePayment()
+{
+    SaleScreen screen;
+    switchToInvoiceMode(screen);
+    QLineEdit* scanner = screen.edit("lineBarcodeScannerInput");
+    QTRY_VERIFY(scanner->hasFocus());
+    Keys::scan(QStringLiteral("L33"));
+    const QString invoice = screen.widget<QLineEdit>("lineInvoiceNumber")->text();
+    Keys::press(Qt::Key_F12);
+    Keys::type(QStringLiteral("2"));
+    Keys::press(Qt::Key_Return);
+    QCOMPARE(screen.status(), QStringLiteral("Invoice saved."));
+    QTRY_VERIFY(scanner->hasFocus());
+
+    Keys::type(QStringLiteral("L33"));
+    Keys::press(Qt::Key_Return);
+    const QString next = screen.widget<QLineEdit>("lineInvoiceNumber")->text();
+    QVERIFY(next != invoice);
+    QCOMPARE(saleRow(invoice, QStringLiteral("PAID, AMOUNT_DUE")), QStringLiteral("2|31"));
+    QCOMPARE(rows(*DatabaseManager::instance()->salesDatabase(),
+                  QStringLiteral("SELECT BAR_CODE FROM tblSalesInvoice WHERE TRANSACTION_ID = ?"), {next}),
+             QStringList("L33"));
+}
+
 void CposInvoiceTest::saveOfUnchangedValuesCounts()
 {
     SaleSession session(*DatabaseManager::instance()->inventoryDatabase(),
@@ -329,7 +359,6 @@ void CposInvoiceTest::pickingACustomerFillsTheModesFields()
     SaleScreen screen;
     if (invoice)
         switchToInvoiceMode(screen);
-    screen.enter(QStringLiteral("L33"));
     auto* ship = screen.widget<QCheckBox>("checkShipToCustomerAddress");
     ship->setChecked(false);
     const auto fieldTexts = [&] {
@@ -353,7 +382,8 @@ void CposInvoiceTest::pickingACustomerFillsTheModesFields()
     QCOMPARE(notification->text(), QStringLiteral("CUSTOMER SELECTED"));
     QCOMPARE(ship->isChecked(), invoice);
 
-    // The sale stores the customer.
+    // The sale stores the customer; the tip came before it, as tips never show over a sale.
+    screen.enter(QStringLiteral("L33"));
     QCOMPARE(screen.pay(QStringLiteral("33")), 0);
     QCOMPARE(saleRow(screen.edit(invoice ? "lineInvoiceNumber" : "lineReceiptNumber")->text(),
                      QStringLiteral("CUSTOMER, CUSTOMER_ID, SHIP_NAME, SHIP_ADDRESS")),

@@ -76,6 +76,7 @@ private slots:
     void templatePreview();
     void templatePrintToThePdfPrinter();
     void paidEnterPrintsOnlyAStoredPayment();
+    void enterAfterAPaymentPrints();
     void keysQueuedInOnePassPayAndPrintTheLines();
     void emailNeedsACustomer();
     void emailDraftCarriesTheReceipt();
@@ -364,6 +365,32 @@ void CposPrintTest::paidEnterPrintsOnlyAStoredPayment()
     QVERIFY(recorder.urls.isEmpty());
 }
 
+// Enter in the empty scanner field right after a payment prints it, as the
+// key guide says; the next Enter prints nothing more, and a scan is a line.
+void CposPrintTest::enterAfterAPaymentPrints()
+{
+    SaleScreen screen;
+    QLineEdit* scanner = screen.edit("lineBarcodeScannerInput");
+    QTRY_VERIFY(scanner->hasFocus());
+    Keys::scan(QStringLiteral("L33"));
+    Keys::press(Qt::Key_F5);
+    QTRY_COMPARE(screen.status(), QStringLiteral("Paid successfully and saved."));
+    UrlRecorder recorder;
+    Keys::press(Qt::Key_Return);
+    QTRY_COMPARE(recorder.urls, files({"pdf_print.pdf"}));
+    const QString text = pdfText(dataFile(QStringLiteral("pdf_print.pdf")));
+    QVERIFY2(text.contains(QStringLiteral("$ 33.00")), qPrintable(text));
+
+    Keys::press(Qt::Key_Return);
+    QCOMPARE(recorder.urls.size(), 1);
+    QCOMPARE(screen.status(), QStringLiteral("No product selected. Please select by typing name or entering code."));
+    QTRY_VERIFY(scanner->hasFocus());
+    const QString paid = screen.saleNumber();
+    Keys::scan(QStringLiteral("L33"));
+    QVERIFY(screen.saleNumber() != paid);
+    QCOMPARE(recorder.urls.size(), 1);
+}
+
 // Keys that pile up while the till is busy are handled in one pass: the second
 // scan's line is then not shown yet when Ctrl+1 pays. What is stored and
 // printed is the sale's lines all the same.
@@ -430,6 +457,8 @@ void CposPrintTest::emailNeedsACustomer()
     qputenv("XDG_DATA_HOME", QFile::encodeName(folder));
     SaleScreen screen;
     screen.enter(QStringLiteral("L33"));
+    // Paid: the tip shows between customers only.
+    QCOMPARE(screen.pay(QStringLiteral("33")), 0);
     UrlRecorder recorder;
     ModalResponder responder;
     QString tipText;

@@ -381,8 +381,8 @@ void SettingsPagesTest::imagesFolder()
         QVERIFY(!settings()->contains(QStringLiteral("RECENT_LOCATION")));
     }
     {
+        // The tip was shown once, and is not shown again.
         ModalResponder responder;
-        responder.answer(QMessageBox::Ok);
         responder.answerWith([&chosen](QWidget* window) {
             auto* chooser = qobject_cast<QFileDialog*>(window);
             chooser->setDirectory(chosen.path());

@@ -1,3 +1,4 @@
+#include "foundation/logic/messagesettings.h"
 #include "foundation/logic/passwordhash.h"
 #include "foundation/logic/databasemanager.h"
 #include "shell/manageusers.h"
@@ -69,6 +70,9 @@ void ManageUsersTest::initTestCase()
 
 void ManageUsersTest::init()
 {
+    // Each case meets the role tips as a user does the first time.
+    for (const char* tip : {"err_msg_29", "err_msg_33"})
+        MessageSettings::instance()->flag(QLatin1String(tip)).show = true;
     QVERIFY(m_db.exec(QStringLiteral("DELETE FROM tblQuestions")));
     QVERIFY(m_db.exec(QStringLiteral("DROP TABLE IF EXISTS tblUserRefs")));
     QVERIFY(m_db.exec(QStringLiteral("DELETE FROM tblUsers")));

@@ -1,0 +1,30 @@
+#include "pos/logic/scantiming.h"
+
+bool ScanTiming::character(qint64 now, ulong stamp)
+{
+    const bool goesOn = gapTo(now, stamp) <= SCAN_KEY_GAP && m_length > 0;
+    m_length = goesOn ? m_length + 1 : 1;
+    return goesOn;
+}
+
+bool ScanTiming::enter(qint64 now, ulong stamp)
+{
+    const bool scan = gapTo(now, stamp) <= SCAN_KEY_GAP && m_length >= SHORTEST_SCAN;
+    m_length = 0;
+    return scan;
+}
+
+bool ScanTiming::arriving(qint64 now) const
+{
+    return m_length > 0 && now - m_lastTime <= SCAN_KEY_GAP;
+}
+
+qint64 ScanTiming::gapTo(qint64 now, ulong stamp)
+{
+    qint64 gap = m_lastTime < 0 ? SCAN_KEY_GAP + 1 : now - m_lastTime;
+    if (stamp != 0 && m_lastStamp != 0)
+        gap = qint64(stamp) - qint64(m_lastStamp);
+    m_lastTime = now;
+    m_lastStamp = stamp;
+    return gap;
+}

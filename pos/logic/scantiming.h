@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Tells a barcode scanner's keys from a person's by their timing alone: a
+// scanner types a code's characters a few milliseconds apart and ends it with
+// Enter, while a person leaves a hundred milliseconds or more between keys.
+// Times are milliseconds of one steady clock; a key's own time stamp from the
+// window system (0 when it has none) counts instead where both keys carry one,
+// as the program may have been busy between the two.
+class ScanTiming
+{
+public:
+    // A key within this many milliseconds of the last one comes from a scanner.
+    static const int SCAN_KEY_GAP = 30;
+    // A burst this long, at least, is a scan.
+    static const int SHORTEST_SCAN = 3;
+
+    // A character of a code: true when it goes on the burst under way, false
+    // when it begins a burst of its own.
+    bool character(qint64 now, ulong stamp = 0);
+    // Enter: true when it ends a scan, a burst of at least SHORTEST_SCAN
+    // characters with Enter in its pace. The burst ends either way.
+    bool enter(qint64 now, ulong stamp = 0);
+    // Any other key: the burst is no scan's.
+    void interrupt() { m_length = 0; }
+    // A burst is under way and its next key may still come.
+    bool arriving(qint64 now) const;
+    // Characters of the burst under way; 0 when none is.
+    int length() const { return m_length; }
+
+private:
+    qint64 gapTo(qint64 now, ulong stamp);
+
+    qint64 m_lastTime = -1;
+    ulong m_lastStamp = 0;
+    int m_length = 0;
+};

@@ -1,0 +1,80 @@
+#include "pos/logic/scantiming.h"
+#include "tests/support/testenvironment.h"
+
+#include <QStringList>
+
+class ScanTimingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tellsScansFromTyping_data();
+    void tellsScansFromTyping();
+    void aBurstArrivesWithinItsPace();
+};
+
+void ScanTimingTest::tellsScansFromTyping_data()
+{
+    // Each key: c (a character), e (Enter) or o (another key), at its time in
+    // ms, with "@stamp" where the window system stamped it. What each tells:
+    // "." a character that begins a burst, "+" one that goes on with it,
+    // "S" an Enter that ends a scan, "n" one that does not, "-" another key.
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("scanner") << QStringList{"c0", "c7", "c14", "c21", "e28"} << ".+++S";
+    QTest::newRow("person") << QStringList{"c0", "c150", "c300", "e450"} << "...n";
+    QTest::newRow("two fast keys are no code") << QStringList{"c0", "c7", "e14"} << ".+n";
+    QTest::newRow("a person's key, then a scan") << QStringList{"c0", "c200", "c207", "c214", "e221"} << "..++S";
+    QTest::newRow("Enter well after the code") << QStringList{"c0", "c7", "c14", "e100"} << ".++n";
+    QTest::newRow("another key breaks the burst") << QStringList{"c0", "c7", "c14", "o20", "c27", "c34", "e41"}
+                                                  << ".++-.+n";
+    QTest::newRow("two scans in a row") << QStringList{"c0", "c7", "c14", "e21", "c28", "c35", "c42", "e49"}
+                                        << ".++S.++S";
+    // The program was busy: the keys were handled late, but stamped at a scanner's pace.
+    QTest::newRow("stamped at a scanner's pace") << QStringList{"c0@1000", "c200@1007", "c400@1014", "e600@1021"}
+                                                 << ".++S";
+    QTest::newRow("stamped at a person's pace") << QStringList{"c0@1000", "c1@1150", "c2@1300", "e3@1450"} << "...n";
+}
+
+void ScanTimingTest::tellsScansFromTyping()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, told);
+    ScanTiming timing;
+    QString result;
+    for (const QString& key : keys) {
+        const QStringList parts = key.mid(1).split(QLatin1Char('@'));
+        const qint64 time = parts.at(0).toLongLong();
+        const ulong stamp = parts.value(1).toULong();
+        switch (key.at(0).toLatin1()) {
+        case 'c':
+            result += timing.character(time, stamp) ? QLatin1Char('+') : QLatin1Char('.');
+            break;
+        case 'e':
+            result += timing.enter(time, stamp) ? QLatin1Char('S') : QLatin1Char('n');
+            break;
+        default:
+            timing.interrupt();
+            result += QLatin1Char('-');
+        }
+    }
+    QCOMPARE(result, told);
+}
+
+// A box about to open waits while a code's next key may still come.
+void ScanTimingTest::aBurstArrivesWithinItsPace()
+{
+    ScanTiming timing;
+    QVERIFY(!timing.arriving(0));
+    timing.character(100);
+    timing.character(107);
+    QCOMPARE(timing.length(), 2);
+    QVERIFY(timing.arriving(107 + ScanTiming::SCAN_KEY_GAP));
+    QVERIFY(!timing.arriving(108 + ScanTiming::SCAN_KEY_GAP));
+    timing.enter(110);
+    QCOMPARE(timing.length(), 0);
+    QVERIFY(!timing.arriving(111));
+}
+
+TILLVANE_LOGIC_TEST_MAIN(ScanTimingTest)
+#include "tst_scantiming.moc"
