@@ -350,6 +350,8 @@ void InventoryManagement::on_push_show_clicked()
 
 void InventoryManagement::on_AdjustImageSize()
 {
+    if (tipsHeld)
+        return;
     ErrorDialog tip(QStringLiteral("err_msg_42"), tr("Hide or Show Columns"),
         tr("<p><b>Hide or Show Columns</b> If you right click anywhere on the table area, a context menu will be shown. "
            "Using this menu you can easily hide or show the columns for better visibility</p>"),

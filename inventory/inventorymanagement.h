@@ -26,6 +26,8 @@ public:
 
     // The picked stock code; empty when the host was closed without a pick.
     QString selectedBarcode() const;
+    // Opened over a sale being rung up, the picker shows none of its tips.
+    void holdTips() { tipsHeld = true; }
 
     // Picker hosts reach the form directly (frameCloseButton, pushSelect, labelStatus).
     Ui::InventoryManagement* ui;
@@ -71,6 +73,7 @@ private:
     void pickRow(const QModelIndex& proxyIndex);
 
     QString pickedCode;
+    bool tipsHeld = false;
     PagedStatement currentQuery;
     InventoryModel* inventoryModel;
     QString imagesFolder;

@@ -90,6 +90,8 @@ void CPOS::on_pushButtonLookUp_clicked()
 
     std::unique_ptr<TillvaneDialog> host = newPickerHost(this, QSize(950, 600));
     auto* picker = new InventoryManagement(host.get(), true);
+    if (saleUnderWay())
+        picker->holdTips();
     host->layout()->addWidget(picker);
 
     busy.hide();

@@ -196,6 +196,7 @@ private slots:
     void shownPriceIsCharged();
     void stockPickerClosedWithoutChoice();
     void searchTipShowsAboveTheSearch();
+    void searchTipHeldOverASale();
     void scannerEntersAtOnce();
     void burstOfScansIsShownOnce();
     void addWithoutChoice();
@@ -1059,6 +1060,32 @@ void CposTest::searchTipShowsAboveTheSearch()
     QCOMPARE(responder.seen.value(1).title, QStringLiteral("Hide or Show Columns"));
     QVERIFY(search);
     QCOMPARE(tipOwner, search);
+}
+
+// Over a sale being rung up the stock picker keeps its tip back.
+void CposTest::searchTipHeldOverASale()
+{
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_42")).show = true;
+    SaleScreen screen;
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    Keys::scan(QStringLiteral("123"));
+    ModalResponder responder;
+    QString shownOver;
+    // Looked at once the tip would long have shown, then closed.
+    responder.answerWith([&shownOver](QWidget* host) {
+        QTimer::singleShot(1500, host, [host, &shownOver] {
+            if (QWidget* top = QApplication::activeModalWidget(); top && top != host) {
+                shownOver = top->windowTitle();
+                top->close();
+            }
+            qobject_cast<QDialog*>(host)->reject();
+        });
+    });
+    Keys::press(Qt::Key_F8);
+    QVERIFY(responder.waitDone());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(shownOver, QString());
+    QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), QStringList("123"));
 }
 
 void CposTest::scannerEntersAtOnce()
