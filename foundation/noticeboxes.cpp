@@ -33,6 +33,8 @@ void installNoticeBoxes()
         },
         [](QObject* parent, const QString& text) {
             auto* progress = new Progress(boxParent(parent), text);
+            // Events are served while some waits run: the user's input goes to the box, not to the screens.
+            progress->setWindowModality(Qt::ApplicationModal);
             progress->show();
             paintPending(3);
             return std::shared_ptr<void>(progress, [](void* box) {

@@ -4,6 +4,8 @@
 #include "foundation/logic/transaction.h"
 #include "pos/logic/saleentry.h"
 
+#include <QCoreApplication>
+
 StoredSaleRead readStoredSale(const QSqlDatabase& sales, const QString& transactionId, QSqlRecord* row)
 {
     bool whole = false;
@@ -34,9 +36,12 @@ bool readSaleCustomer(const QSqlDatabase& inventory, const QVariant& customerId,
     return true;
 }
 
-bool deleteStoredSale(const QSqlDatabase& sales, qlonglong transactionId)
+SaleDeletion deleteStoredSale(const QSqlDatabase& sales, qlonglong transactionId)
 {
-    return runInTransaction(sales, [&] {
+    const ShortWait wait(sales);
+    QSqlError error;
+    const QString what = QCoreApplication::translate("SaleRecords", "the deletion of sale %1").arg(transactionId);
+    const bool deleted = runInTransaction(sales, [&] {
         for (const char* statement : {"DELETE FROM tblSalesInvoice WHERE TRANSACTION_ID = :id",
                                       "DELETE FROM tblPendingPayments WHERE TRANSACTION_ID = :id"}) {
             SqlCall call(sales, QLatin1String(statement), lcSale());
@@ -45,5 +50,8 @@ bool deleteStoredSale(const QSqlDatabase& sales, qlonglong transactionId)
         }
         SqlCall sale(sales, QStringLiteral("DELETE FROM tblSalesTransactions WHERE ID = :id"), lcSale());
         return sale.bind(QStringLiteral(":id"), transactionId).exec() && sale.matched();
-    });
+    }, &error, what);
+    if (deleted)
+        return SaleDeletion::Deleted;
+    return isOutcomeUnknown(error) ? SaleDeletion::OutcomeUnknown : SaleDeletion::Failed;
 }

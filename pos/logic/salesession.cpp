@@ -6,6 +6,7 @@
 #include "pos/logic/pendingpayments.h"
 #include "pos/logic/salesmodel.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSqlQueryModel>
@@ -273,7 +274,7 @@ SaleSession::LineCheck SaleSession::checkLine(const StockRecord& stock, const Li
 SaleSession::AddResult SaleSession::addLine(const QString& stockCode, const StockRecord& stock,
                                             const LineRequest& request, LineAmounts* amounts)
 {
-    if (m_linesUnsure && !readStoredLines())
+    if (!findEarlierOutcomes() || (m_linesUnsure && !readStoredLines()))
         return AddResult::LineNotStored;
     *amounts = saleCalculator().lineAmounts(stock, request);
     const int itemIndex = nextItemIndex();
@@ -282,20 +283,14 @@ SaleSession::AddResult SaleSession::addLine(const QString& stockCode, const Stoc
     // The line and its stock change commit together or not at all; it counts
     // as added only once the commit is known to have landed.
     SaleEntry::StoreFailure failure = SaleEntry::StoreFailure::LineNotStored;
-    bool storedBefore = false;
     if (!m_entry.storeLine(m_transactionId, itemIndex, stockCode, stock, request, *amounts,
-                           request.isReturn ? requested : -requested, &line, &failure, &storedBefore)
+                           request.isReturn ? requested : -requested, &line, &failure)
              .isValid()) {
         showStoredSale();
         return storeResult(failure);
     }
     m_state = Unsaved;
     m_changed = true;
-    // The line an earlier attempt stored unseen may sit among lines entered since.
-    if (storedBefore) {
-        showStoredSale();
-        return AddResult::Added;
-    }
     m_totalDiscount += request.isReturn ? -amounts->discount : amounts->discount;
     m_totalTax += amounts->tax;
     m_grandTotal += amounts->lineTotal;
@@ -309,12 +304,13 @@ SaleSession::DeleteResult SaleSession::deleteLine(const QVariant& lineId, Stored
 {
     if (m_state == Saved)
         return DeleteResult::SaleSaved;
-    if (m_linesUnsure && !readStoredLines())
+    if (!findEarlierOutcomes() || (m_linesUnsure && !readStoredLines()))
         return DeleteResult::Failed;
     DeleteResult result = DeleteResult::Failed;
     const ShortWait wait(m_sales);
     QSqlError error;
-    UnitKey key(QStringLiteral("delete line"), {m_transactionId, lineId});
+    const QString what = QCoreApplication::translate("SaleSession", "the deletion of a line from sale %1")
+                             .arg(m_transactionId);
     // The row and its stock change commit together or not at all.
     const bool deleted = runInTransaction(m_entry.connection(), [&] {
         result = DeleteResult::Failed;
@@ -333,17 +329,12 @@ SaleSession::DeleteResult SaleSession::deleteLine(const QVariant& lineId, Stored
             return true;
         const int subUnits = SaleCalculator::subUnits(line->quantity, line->subItems, line->itemsPerUnit);
         return m_entry.writeStockChange(stock->id, stock->itemsPerUnit, line->returned ? -subUnits : subUnits);
-    }, &error, &key);
+    }, &error, what);
     if (!deleted) {
         showStoredSale();
         return isOutcomeUnknown(error) ? DeleteResult::OutcomeUnknown : result;
     }
     m_changed = true;
-    if (key.storedBefore) {
-        *line = StoredLine();
-        showStoredSale();
-        return DeleteResult::Deleted;
-    }
 
     m_grandTotal -= line->subTotal + line->tax;
     m_totalTax -= line->tax;
@@ -401,13 +392,11 @@ void SaleSession::markPaid()
 SaleSession::SaveResult SaleSession::storePayment(const ReceiptPayment& payment)
 {
     const ShortWait wait(m_sales);
-    if (m_linesUnsure && !readStoredLines())
+    if (!findEarlierOutcomes() || (m_linesUnsure && !readStoredLines()))
         return SaveResult::Failed;
-    // A unit of its own, so that a lost answer is looked into, never guessed;
-    // the same payment taken again after an unknown outcome is looked up first.
-    UnitKey key(QStringLiteral("payment"),
-                {m_transactionId, payment.grandTotal, payment.paid, payment.amountDue, payment.status,
-                 payment.invoiceMode, payment.customer, payment.paymentType, payment.referenceNumber});
+    // A unit of its own, so that a lost answer is looked into, never guessed.
+    const QString what =
+        QCoreApplication::translate("SaleSession", "the payment of sale %1").arg(m_transactionId);
     QSqlError error;
     bool differs = false;
     if (runInTransaction(
@@ -418,7 +407,7 @@ SaleSession::SaveResult SaleSession::storePayment(const ReceiptPayment& payment)
                 return saveReceiptPayment(m_sales, m_transactionId, payment)
                     && matchesStoredLines(payment, &differs);
             },
-            &error, &key))
+            &error, what))
         return SaveResult::Saved;
     showStoredSale();
     if (isOutcomeUnknown(error))
@@ -437,6 +426,15 @@ bool SaleSession::matchesStoredLines(const ReceiptPayment& payment, bool* differ
         qCWarning(lcSale) << "Payment refused: the sale's stored lines total" << lines.value(0).toDouble()
                           << "not" << payment.grandTotal;
     return !*differs;
+}
+
+bool SaleSession::findEarlierOutcomes()
+{
+    QList<FoundOutcome> found;
+    const bool allFound = lookUpEarlierOutcomes(m_entry.connection(), &found);
+    if (!found.isEmpty())
+        showStoredSale();
+    return allFound;
 }
 
 void SaleSession::showStoredSale()
@@ -511,6 +509,8 @@ SaleSession::SaveResult SaleSession::park(const PendingPaymentEntry& entry, cons
 {
     const ShortWait wait(m_sales);
     QSqlError error;
+    if (!findEarlierOutcomes())
+        return SaveResult::Failed;
     if (!parkSale(m_sales, entry, values, &error)) {
         m_state = Unsaved;
         return isOutcomeUnknown(error) ? SaveResult::OutcomeUnknown : SaveResult::Failed;

@@ -96,8 +96,9 @@ public:
                            NegativePrice, NoQuantity, TooManyUnits, AmountTooLarge };
     // Conflict: other tills changed the batch at the same moment, attempt after attempt.
     // OutcomeUnknown: the server did not tell in time whether the change was
-    // stored (unknownOutcomeText); the same change made again is looked up
-    // first and never stored twice.
+    // stored (unknownOutcomeText). Every change looks such changes up first
+    // (lookUpEarlierOutcomes), the cashier is told what became of them and the
+    // sale shows its stored lines; then the change runs as new work.
     enum class AddResult { Added, LineNotStored, StockNotChanged, Conflict, OutcomeUnknown };
     enum class DeleteResult { Deleted, SaleSaved, LineMissing, StockMissing, NotAvailable, Failed, OutcomeUnknown };
     // TotalDiffers: the total to store is not the total of the sale's stored
@@ -225,6 +226,9 @@ private:
     // their locks in the caller's transaction after the sale's row was
     // written; false also when the read failed.
     bool matchesStoredLines(const ReceiptPayment& payment, bool* differs);
+    // Changes of unknown outcome on the sale's connection are found out and,
+    // when any was, the sale is shown as stored; false when one still can not be told.
+    bool findEarlierOutcomes();
     // After a failed change: the sale as it is stored, shown.
     void showStoredSale();
     bool readTotals();

@@ -56,7 +56,8 @@ public:
             if (!m_inventory.exec(statement))
                 return fail(m_inventory.lastError());
         }
-        for (const char* statement : {"DELETE FROM tblSalesInvoice", "DELETE FROM tblSalesTransactions"}) {
+        for (const char* statement :
+             {"DELETE FROM tblPendingPayments", "DELETE FROM tblSalesInvoice", "DELETE FROM tblSalesTransactions"}) {
             if (!m_sales.exec(QLatin1String(statement)))
                 return fail(m_sales.lastError());
         }
