@@ -66,6 +66,8 @@ LineOutcome::Result checkResult(SaleSession::LineCheck check)
         return LineOutcome::Result::TooManyUnits;
     case SaleSession::LineCheck::AmountTooLarge:
         return LineOutcome::Result::AmountTooLarge;
+    case SaleSession::LineCheck::PriceTooLarge:
+        return LineOutcome::Result::PriceTooLarge;
     case SaleSession::LineCheck::NegativePrice:
         return LineOutcome::Result::NegativePrice;
     case SaleSession::LineCheck::PercentOutOfRange:
@@ -175,6 +177,8 @@ LineOutcome::Result SaleSession::checkRequest(const QString& stockCode, const Li
         return LineOutcome::Result::NegativeQuantity;
     if (request.subQuantity < 0)
         return LineOutcome::Result::NegativeSubQuantity;
+    if (request.subQuantity > SaleCalculator::kMostSubItems)
+        return LineOutcome::Result::SubQuantityTooLarge;
     return LineOutcome::Result::Added;
 }
 
@@ -250,14 +254,17 @@ SaleSession::LineCheck SaleSession::checkLine(const StockRecord& stock, const Li
         return LineCheck::TooManyUnits;
     case SaleCalculator::Limit::AmountTooLarge:
         return LineCheck::AmountTooLarge;
+    case SaleCalculator::Limit::PriceTooLarge:
+        return LineCheck::PriceTooLarge;
     case SaleCalculator::Limit::Fits:
         break;
     }
     if (request.customPrice && request.priceWithTax < 0.0)
         return LineCheck::NegativePrice;
-    if (request.percentDiscount < 0.0 || request.percentDiscount > 100.0)
+    // Negated, so that a discount that is no number fails too.
+    if (!(request.percentDiscount >= 0.0 && request.percentDiscount <= 100.0))
         return LineCheck::PercentOutOfRange;
-    if (request.amountDiscount < 0.0)
+    if (!(request.amountDiscount >= 0.0))
         return LineCheck::NegativeAmount;
     if (request.amountDiscount > gross)
         return LineCheck::AmountAboveLine;

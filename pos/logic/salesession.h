@@ -42,6 +42,7 @@ struct LineOutcome
         BothDiscounts,
         NegativeQuantity,
         NegativeSubQuantity,
+        SubQuantityTooLarge, // above SaleCalculator::kMostSubItems
         // The batch.
         ReadFailed,
         NotFound,
@@ -49,6 +50,7 @@ struct LineOutcome
         NoQuantity,
         TooManyUnits,
         AmountTooLarge,
+        PriceTooLarge, // a typed price not below SaleCalculator::maxTypedPrice()
         NegativePrice,
         PercentOutOfRange,
         AmountOutOfRange,
@@ -90,10 +92,10 @@ public:
     // Whether a line may be taken from the batch's stock as requested.
     // A line is refused before it could pay out: a percent discount outside 0
     // to 100, an amount discount below 0 or above the line's amount before
-    // discount, a typed price below 0; and a line that can not be stored
-    // (SaleCalculator::limit).
+    // discount (a discount that is no number among them), a typed price below
+    // 0; and a line that can not be stored (SaleCalculator::limit).
     enum class LineCheck { Fits, WholeUnitsOnly, NotAvailable, PercentOutOfRange, AmountAboveLine, NegativeAmount,
-                           NegativePrice, NoQuantity, TooManyUnits, AmountTooLarge };
+                           NegativePrice, NoQuantity, TooManyUnits, AmountTooLarge, PriceTooLarge };
     // Conflict: other tills changed the batch at the same moment, attempt after attempt.
     // OutcomeUnknown: the server did not tell in time whether the change was
     // stored (unknownOutcomeText). Every change looks such changes up first

@@ -8,13 +8,11 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
-#include "foundation/logic/usernotice.h"
 #include "tests/support/sqlrelay.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/testenvironment.h"
 
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -435,9 +433,8 @@ void TransactionTest::unknownOutcomeIsFoundOutBeforeTheNextUnit()
     QFETCH(bool, stored);
     QFETCH(bool, oneTrip);
     QFETCH(bool, restart);
-    QStringList told;
-    UserNotice::setHandlers([&told](QObject*, const QString&, const QString& text) { told << text; }, nullptr);
-    const auto noBoxes = qScopeGuard([] { UserNotice::setHandlers(nullptr, nullptr); });
+    TestSupport::ToldToUser toldToUser;
+    const QStringList& told = toldToUser.texts;
     SqlRelay relay;
     setOutcomeWait(1000);
     {
@@ -490,12 +487,8 @@ void TransactionTest::unknownOutcomeIsFoundOutBeforeTheNextUnit()
 // the events are served meanwhile, and the busy box says what is waited for.
 void TransactionTest::eventsAreServedWhileTheOutcomeIsLookedInto()
 {
-    QStringList busy;
-    UserNotice::setHandlers(nullptr, [&busy](QObject*, const QString& text) {
-        busy << text;
-        return std::shared_ptr<void>();
-    });
-    const auto noBoxes = qScopeGuard([] { UserNotice::setHandlers(nullptr, nullptr); });
+    TestSupport::ToldToUser told;
+    const QStringList& busy = told.busy;
     SqlRelay relay;
     {
         QSqlDatabase till = relay.connection(QStringLiteral("waiting_till"), m_db.name());

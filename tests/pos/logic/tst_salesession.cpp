@@ -1,5 +1,6 @@
 #include "foundation/logic/transaction.h"
 #include "pos/logic/pendingpayments.h"
+#include "pos/logic/salerecords.h"
 #include "pos/logic/salesession.h"
 #include "pos/logic/salesmodel.h"
 #include "tests/pos/posfixture.h"
@@ -734,7 +735,7 @@ void SaleSessionTest::lostCommitWithTheServerAway_data()
 {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("away");
-    for (const char* unit : {"line", "deletion", "parking", "claim", "payment"}) {
+    for (const char* unit : {"line", "deletion", "parking", "claim", "payment", "sale deletion"}) {
         QTest::addRow("%s, server back within the wait", unit) << QString::fromLatin1(unit) << QStringLiteral("within");
         QTest::addRow("%s, server away longer than the wait", unit) << QString::fromLatin1(unit) << QStringLiteral("longer");
         QTest::addRow("%s, server away longer, program restarted", unit)
@@ -750,7 +751,8 @@ void SaleSessionTest::lostCommitWithTheServerAway_data()
 // database) and the cashier is told that it was saved. The same work done
 // again is new work: a second cola is a second line, a deletion finds its line
 // gone, a claim finds its sale taken, parking after a claim and one more item
-// parks the sale once with all its lines.
+// parks the sale once with all its lines, a sale deleted finds it gone (its
+// stock stays taken).
 void SaleSessionTest::lostCommitWithTheServerAway()
 {
     QFETCH(QString, unit);
@@ -814,6 +816,10 @@ void SaleSessionTest::lostCommitWithTheServerAway()
                 return park();
             if (unit == QLatin1String("claim"))
                 return claim();
+            if (unit == QLatin1String("sale deletion")) {
+                const SaleDeletion deleted = deleteStoredSale(sales, transactionId.toLongLong());
+                return result(deleted == SaleDeletion::Deleted, deleted == SaleDeletion::OutcomeUnknown);
+            }
             const SaleSession::SaveResult paid = session->savePayment(values);
             return result(paid == SaleSession::SaveResult::Saved, paid == SaleSession::SaveResult::OutcomeUnknown);
         };
@@ -842,16 +848,23 @@ void SaleSessionTest::lostCommitWithTheServerAway()
             QVERIFY2(found.value(0).contains(QLatin1String("was saved")) && found.value(0).contains(transactionId),
                      qPrintable(found.value(0)));
             const QHash<QString, QString> expected{{QStringLiteral("deletion"), QStringLiteral("missing")},
-                                                   {QStringLiteral("claim"), QStringLiteral("gone")}};
+                                                   {QStringLiteral("claim"), QStringLiteral("gone")},
+                                                   {QStringLiteral("sale deletion"), QStringLiteral("failed")}};
             QCOMPARE(again, expected.value(unit, QStringLiteral("done")));
         }
 
-        const int lines = unit == QLatin1String("deletion") ? 0
-            : (unit == QLatin1String("line") || unit == QLatin1String("parking")) && !within ? 2 : 1;
-        QCOMPARE(m_fixture->lines().size(), lines);
-        QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("%1|0").arg(10 - lines));
-        QCOMPARE(session->grandTotal(), lines * 10.75);
-        compareShownWithStored(shown, transactionId);
+        if (unit == QLatin1String("sale deletion")) {
+            QCOMPARE(m_fixture->sales(), QStringList());
+            QCOMPARE(m_fixture->lines(), QStringList());
+            QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("9|0"));
+        } else {
+            const int lines = unit == QLatin1String("deletion") ? 0
+                : (unit == QLatin1String("line") || unit == QLatin1String("parking")) && !within ? 2 : 1;
+            QCOMPARE(m_fixture->lines().size(), lines);
+            QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("%1|0").arg(10 - lines));
+            QCOMPARE(session->grandTotal(), lines * 10.75);
+            compareShownWithStored(shown, transactionId);
+        }
     }
     const QSqlDatabase sales = *DatabaseManager::instance()->salesDatabase();
     QCOMPARE(rows(sales, QStringLiteral("SELECT COUNT(*), COALESCE(MIN(st.GRAND_TOTAL), 0) FROM tblPendingPayments AS pp "
