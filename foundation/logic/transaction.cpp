@@ -17,7 +17,6 @@
 #include <QSqlDriver>
 #include <QStandardPaths>
 #include <QThread>
-#include <QTimer>
 #include <QVariant>
 
 #include <mysql.h>
@@ -62,8 +61,6 @@ const char STILL_UNKNOWN[] = QT_TRANSLATE_NOOP(
                    "once the server answers.");
 const char STILL_WAITING[] = QT_TRANSLATE_NOOP(
     "Transaction", "The program is still waiting for the database server to answer; nothing was done.");
-// A look-up that ends within this shows no busy box.
-const int kBusyAfterMs = 300;
 
 const int kCleanUpAttempts = 3;
 
@@ -192,14 +189,9 @@ Outcome lookIntoMarker(QSqlDriver* driver, qulonglong marker, const QString& wha
     QEventLoop loop;
     std::unique_ptr<QThread> worker(QThread::create([&] { outcome = waitForMarker(driver, marker, &found); }));
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    std::shared_ptr<void> busy;
-    QTimer showBusy;
-    showBusy.setSingleShot(true);
-    QObject::connect(&showBusy, &QTimer::timeout, [&] {
-        busy = UserNotice::busy(nullptr, translate(WAITING_FOR_OUTCOME).arg(unitWords(what)));
-    });
+    // At once: a scan that arrives meanwhile waits for the box to close.
+    std::shared_ptr<void> busy = UserNotice::busy(nullptr, translate(WAITING_FOR_OUTCOME).arg(unitWords(what)));
     worker->start();
-    showBusy.start(kBusyAfterMs);
     loop.exec();
     worker->wait();
     busy.reset();
@@ -578,7 +570,14 @@ bool lookUpEarlierOutcomes(const QSqlDatabase& db, QList<FoundOutcome>* found, Q
 {
     QList<FoundOutcome> learnt;
     bool allFound = true;
-    for (const KeptUnit& unit : keptUnitsOf(db)) {
+    const QList<KeptUnit> kept = keptUnitsOf(db);
+    // Asked for while the connection waits for the server (a timer served meanwhile): it waits once.
+    if (!kept.isEmpty() && isWaiting(db.driver())) {
+        if (error)
+            *error = QSqlError(translate(STILL_WAITING), QString(), QSqlError::ConnectionError);
+        return false;
+    }
+    for (const KeptUnit& unit : kept) {
         const Outcome outcome = lookIntoMarker(db.driver(), unit.marker, unit.what);
         if (outcome == Outcome::Unknown) {
             if (error)
