@@ -184,12 +184,15 @@ QString SaleEntry::createSale(const QString& userName, bool invoiceMode, const Q
         .bind(QStringLiteral(":s"), -1);
     // A unit of its own, so that a conflict with another cluster node runs it again.
     QString id;
-    const bool stored = runInTransaction(m_sales, [&] {
-        if (!call.exec())
-            return false;
-        id = QString::number(call.insertId());
-        return true;
-    });
+    const bool stored = runInTransaction(
+        m_sales,
+        [&] {
+            if (!call.exec())
+                return false;
+            id = QString::number(call.insertId());
+            return true;
+        },
+        nullptr, QCoreApplication::translate("SaleEntry", "the opening of a new sale"));
     return stored ? id : QString();
 }
 

@@ -439,8 +439,11 @@ bool SaleSession::findEarlierOutcomes()
 {
     QList<FoundOutcome> found;
     const bool allFound = lookUpEarlierOutcomes(m_entry.connection(), &found);
-    if (!found.isEmpty())
+    if (!found.isEmpty()) {
         showStoredSale();
+        if (m_earlierFound)
+            m_earlierFound();
+    }
     return allFound;
 }
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class SqlCall;
 class QSettings;
 class QSqlQueryModel;
@@ -211,6 +213,10 @@ public:
     // The current sale's lines, into the screen's model, which from then on
     // gains and loses the lines this session adds and deletes.
     void showLines(SalesModel* model);
+    // Runs when changes of unknown outcome (lookUpEarlierOutcomes) were found
+    // out before one of the session's changes: the screen shows what else is
+    // stored (the parked sales).
+    void setEarlierFoundHandler(std::function<void()> handler) { m_earlierFound = std::move(handler); }
     // The product search's offers for the typed text (none for an empty one),
     // into model: column 0 the stock code, column 1 the product name followed by
     // " [STOCK CODE:", the code and "]". Batches whose product name starts with
@@ -229,7 +235,8 @@ private:
     // written; false also when the read failed.
     bool matchesStoredLines(const ReceiptPayment& payment, bool* differs);
     // Changes of unknown outcome on the sale's connection are found out and,
-    // when any was, the sale is shown as stored; false when one still can not be told.
+    // when any was, the sale is shown as stored and the screen's handler runs;
+    // false when one still can not be told.
     bool findEarlierOutcomes();
     // After a failed change: the sale as it is stored, shown.
     void showStoredSale();
@@ -266,4 +273,5 @@ private:
     // the end are deleted.
     QStringList m_saleIds;
     SalesModel* m_lines = nullptr;
+    std::function<void()> m_earlierFound;
 };
