@@ -68,6 +68,7 @@ bool StockWriter::addWithGeneratedCode(const StockFields& fields, const QString&
             return false;
         return batches.setGeneratedCode(id, number, &generated);
     };
+    const ShortWait wait(m_db);
     if (!runWithGeneratedCode(m_db, unit))
         return false;
     *code = generated;
