@@ -33,6 +33,12 @@ void installNoticeBoxes()
         },
         [](QObject* parent, const QString& text) {
             auto* progress = new Progress(boxParent(parent), text);
+            // Events are served while some waits run: the user's input goes to the box, not to the screens.
+            progress->setWindowModality(Qt::ApplicationModal);
+            // A text naming what is waited for wraps rather than widening the box past the screen.
+            progress->label->setWordWrap(true);
+            const int width = 420;
+            progress->resize(width, progress->heightForWidth(width));
             progress->show();
             paintPending(3);
             return std::shared_ptr<void>(progress, [](void* box) {

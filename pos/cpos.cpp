@@ -347,6 +347,8 @@ void CPOS::setupSaleLines()
 {
     salesModel = new SalesModel(this);
     session.showLines(salesModel);
+    // A change of unknown outcome found out may have parked or taken back a sale.
+    session.setEarlierFoundHandler([this] { reloadPendingPayments(); });
     ui->tableViewItems->setModel(salesModel);
     // Columns fit the lines in view: measuring every line would make each entry
     // slower the longer the sale grows.

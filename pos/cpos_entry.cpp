@@ -133,6 +133,16 @@ void CPOS::showEntryFault(const LineOutcome& outcome, const QString& code)
     case LineOutcome::Result::NotAvailable:
         showNotAvailable(outcome.stock);
         break;
+    case LineOutcome::Result::SubQuantityTooLarge:
+        showStatus(tr("A line holds at most %1 sub items.").arg(locale->toString(SaleCalculator::kMostSubItems)), true);
+        ui->lineEditSubItems->setFocus();
+        break;
+    case LineOutcome::Result::PriceTooLarge:
+        showStatus(tr("A typed price must be below %1.")
+                       .arg(fixedText(saleCalculator().maxTypedPrice(), decimalPlaces, *locale)),
+                   true);
+        ui->lineSelectedSalePrice->setFocus();
+        break;
     case LineOutcome::Result::TooManyUnits:
         showStatus(tr("A line holds at most %1 units of %2.")
                        .arg(locale->toString(SaleCalculator::maxUnits(outcome.stock.itemsPerUnit)), outcome.stock.name),

@@ -129,10 +129,8 @@ void CPOS::on_pushPayLater_clicked()
         showSaveFault(parked, tr("Error occurred while creating pending payment."));
         return;
     }
-    pendingPaymentEntries.append(entry);
-    clearPendingPaymentButtons();
-    buildPendingPaymentButtons();
-    showPendingCount();
+    // As stored: a sale parked again keeps one row.
+    reloadPendingPayments();
 
     pendingPaymentInProgress = true;
     on_pushNew_clicked(true, true);

@@ -6,6 +6,7 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/listsorting.h"
 #include "foundation/logic/sortingproxymodel.h"
+#include "foundation/logic/transaction.h"
 #include "foundation/reportprinter.h"
 #include "foundation/tableexport.h"
 #include "foundation/typeddate.h"
@@ -269,9 +270,18 @@ void SalesManagement::on_buttonDelete_clicked()
     for (const QModelIndex& index : selected)
         ids << saleIdAt(index);
     QStringList failed;
+    QStringList unknown;
     for (const QString& id : qAsConst(ids)) {
-        if (!deleteStoredSale(*DatabaseManager::instance()->salesDatabase(), id.toLongLong()))
+        switch (deleteStoredSale(*DatabaseManager::instance()->salesDatabase(), id.toLongLong())) {
+        case SaleDeletion::Deleted:
+            break;
+        case SaleDeletion::Failed:
             failed << id;
+            break;
+        case SaleDeletion::OutcomeUnknown:
+            unknown << id;
+            break;
+        }
     }
     salesModel->refresh();
     listReloaded();
@@ -279,9 +289,14 @@ void SalesManagement::on_buttonDelete_clicked()
     fitColumns(ui->tableViewSales);
     fitColumns(ui->tableViewDetails);
     pickedTransactionId.clear();
+    QStringList problems;
     if (!failed.isEmpty())
-        QMessageBox::warning(this, tr("Delete Sale"),
-                             tr("These sales could not be deleted and were kept whole: %1").arg(failed.join(", ")));
+        problems << tr("These sales could not be deleted and were kept whole: %1").arg(failed.join(", "));
+    if (!unknown.isEmpty())
+        problems << tr("Whether these sales were deleted is not known yet: %1").arg(unknown.join(", ")) + QLatin1Char(' ')
+                + unknownOutcomeText();
+    if (!problems.isEmpty())
+        QMessageBox::warning(this, tr("Delete Sale"), problems.join(QLatin1Char('\n')));
 }
 
 void SalesManagement::on_pushSelect_clicked()

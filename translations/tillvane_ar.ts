@@ -2794,6 +2794,14 @@ MODE</source>
         <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
         <translation>الخصم للصنف التالي الذي يتم إدخاله؛ ولا يغيّر السطر المحدد. لتغيير ذلك السطر، احذفه ثم أدخله مرة أخرى مع الخصم.</translation>
     </message>
+    <message>
+        <source>A line holds at most %1 sub items.</source>
+        <translation>يحمل السطر %1 وحدة فرعية على الأكثر.</translation>
+    </message>
+    <message>
+        <source>A typed price must be below %1.</source>
+        <translation>يجب أن يكون السعر المكتوب أقل من %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -7040,6 +7048,17 @@ answers for this user.</source>
     </message>
 </context>
 <context>
+    <name>PendingPayments</name>
+    <message>
+        <source>parking sale %1 as &quot;%2&quot;</source>
+        <translation>تعليق البيع %1 باسم &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>taking back parked sale %1</source>
+        <translation>استعادة البيع المعلق %1</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8531,6 +8550,43 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>SaleEntry</name>
+    <message>
+        <source>%1 and %2 sub items</source>
+        <translation>%1 و%2 وحدة فرعية</translation>
+    </message>
+    <message>
+        <source>the line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>سطر %1 x %2 (المخزون %3) في البيع %4</translation>
+    </message>
+    <message>
+        <source>the returned line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>سطر الإرجاع %1 x %2 (المخزون %3) في البيع %4</translation>
+    </message>
+    <message>
+        <source>the opening of a new sale</source>
+        <translation>فتح بيع جديد</translation>
+    </message>
+</context>
+<context>
+    <name>SaleRecords</name>
+    <message>
+        <source>the deletion of sale %1</source>
+        <translation>حذف البيع %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaleSession</name>
+    <message>
+        <source>the deletion of a line from sale %1</source>
+        <translation>حذف سطر من البيع %1</translation>
+    </message>
+    <message>
+        <source>the payment of sale %1</source>
+        <translation>دفع البيع %1</translation>
+    </message>
+</context>
+<context>
     <name>SaleTemplateValues</name>
     <message>
         <source>Notes: 
@@ -8944,6 +9000,10 @@ Do you want to open the log file now?</source>
         <source>SALES REPORT</source>
         <translation>تقرير المبيعات</translation>
     </message>
+    <message>
+        <source>Whether these sales were deleted is not known yet: %1</source>
+        <translation>لم يُعرف بعد هل حُذفت هذه المبيعات: %1</translation>
+    </message>
 </context>
 <context>
     <name>SalesSqlTableModel</name>
@@ -9318,6 +9378,31 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>StockMove</name>
+    <message>
+        <source>the move of %1 units from stock %2 to stock %3</source>
+        <translation>نقل %1 وحدة من المخزون %2 إلى المخزون %3</translation>
+    </message>
+    <message>
+        <source>the move of %1 units from stock %2 into a new batch</source>
+        <translation>نقل %1 وحدة من المخزون %2 إلى دفعة جديدة</translation>
+    </message>
+</context>
+<context>
+    <name>StockReceiving</name>
+    <message>
+        <source>the receipt of %1 units of order item %2</source>
+        <translation>استلام %1 وحدة من بند الطلب %2</translation>
+    </message>
+</context>
+<context>
+    <name>StockWriter</name>
+    <message>
+        <source>the change of stock %1</source>
+        <translation>تعديل المخزون %1</translation>
+    </message>
+</context>
+<context>
     <name>TaxPage</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click here to disable or enable sales tax calculations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -9433,14 +9518,6 @@ Do you want to open the log file now?</source>
 <context>
     <name>Transaction</name>
     <message>
-        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
-        <translation>انقطع الاتصال بخادم قاعدة البيانات أثناء حفظ التغيير، ولم يُجب الخادم في الوقت المناسب ليبيّن هل حُفظ: ربما يكون محفوظًا. عندما يستجيب الخادم، كرّر العملية نفسها: سيُتحقق منها أولًا ولن تُحفظ مرتين أبدًا.</translation>
-    </message>
-    <message>
-        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
-        <translation>انقطع الاتصال بخادم قاعدة البيانات أثناء حفظ تغيير. في انتظار أن يبيّن الخادم هل حُفظ...</translation>
-    </message>
-    <message>
         <source>The connection to the database server is not open.</source>
         <translation>الاتصال بخادم قاعدة البيانات غير مفتوح.</translation>
     </message>
@@ -9451,6 +9528,38 @@ Do you want to open the log file now?</source>
     <message>
         <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
         <translation>غيّرت صناديق أخرى السجلات نفسها في الوقت نفسه مرارًا؛ لم يُحفظ التغيير. يُرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
+        <translation>انقطع الاتصال بخادم قاعدة البيانات أثناء حفظ التغيير، ولم يُجب الخادم في الوقت المناسب هل حُفظ: ربما يكون محفوظًا. سيُتحقق منه حالما يجيب الخادم، قبل التغيير التالي، وستُخبَر حينها هل حُفظ.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether %1 was saved...</source>
+        <translation>انقطع الاتصال بخادم قاعدة البيانات أثناء حفظ تغيير. في انتظار أن يخبر الخادم هل حُفظ %1...</translation>
+    </message>
+    <message>
+        <source>a change</source>
+        <translation>تغيير</translation>
+    </message>
+    <message>
+        <source>Earlier change</source>
+        <translation>تغيير سابق</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was saved.</source>
+        <translation>يخبر الخادم الآن بما حدث لتغيير سابق كانت نتيجته مجهولة: %1 حُفظ.</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was not saved.</source>
+        <translation>يخبر الخادم الآن بما حدث لتغيير سابق كانت نتيجته مجهولة: %1 لم يُحفظ.</translation>
+    </message>
+    <message>
+        <source>The server has not yet told whether %1 was saved, so nothing more was done. Please try again once the server answers.</source>
+        <translation>لم يخبر الخادم بعد هل حُفظ %1، لذا لم يُنفذ شيء آخر. يرجى المحاولة مرة أخرى حين يجيب الخادم.</translation>
+    </message>
+    <message>
+        <source>The program is still waiting for the database server to answer; nothing was done.</source>
+        <translation>ما زال البرنامج ينتظر رد خادم قاعدة البيانات؛ لم يُنفذ شيء.</translation>
     </message>
 </context>
 <context>

@@ -2794,6 +2794,14 @@ MODE</source>
         <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
         <translation>ছাড়টি পরবর্তী প্রবেশ করানো আইটেমের জন্য; এটি নির্বাচিত লাইনটি পরিবর্তন করে না। সেই লাইনটি পরিবর্তন করতে সেটি মুছে ছাড়সহ আবার প্রবেশ করান।</translation>
     </message>
+    <message>
+        <source>A line holds at most %1 sub items.</source>
+        <translation>একটি লাইনে সর্বোচ্চ %1টি উপ-একক থাকে।</translation>
+    </message>
+    <message>
+        <source>A typed price must be below %1.</source>
+        <translation>টাইপ করা দাম %1-এর কম হতে হবে।</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -7036,6 +7044,17 @@ answers for this user.</source>
     </message>
 </context>
 <context>
+    <name>PendingPayments</name>
+    <message>
+        <source>parking sale %1 as &quot;%2&quot;</source>
+        <translation>বিক্রয় %1 &quot;%2&quot; নামে স্থগিত রাখা</translation>
+    </message>
+    <message>
+        <source>taking back parked sale %1</source>
+        <translation>স্থগিত বিক্রয় %1 ফিরিয়ে নেওয়া</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8527,6 +8546,43 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>SaleEntry</name>
+    <message>
+        <source>%1 and %2 sub items</source>
+        <translation>%1 এবং %2টি উপ-একক</translation>
+    </message>
+    <message>
+        <source>the line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>বিক্রয় %4-এ %1 x %2 (স্টক %3)-এর লাইন</translation>
+    </message>
+    <message>
+        <source>the returned line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>বিক্রয় %4-এ %1 x %2 (স্টক %3)-এর ফেরত লাইন</translation>
+    </message>
+    <message>
+        <source>the opening of a new sale</source>
+        <translation>নতুন বিক্রয় খোলা</translation>
+    </message>
+</context>
+<context>
+    <name>SaleRecords</name>
+    <message>
+        <source>the deletion of sale %1</source>
+        <translation>বিক্রয় %1 মুছে ফেলা</translation>
+    </message>
+</context>
+<context>
+    <name>SaleSession</name>
+    <message>
+        <source>the deletion of a line from sale %1</source>
+        <translation>বিক্রয় %1 থেকে একটি লাইন মুছে ফেলা</translation>
+    </message>
+    <message>
+        <source>the payment of sale %1</source>
+        <translation>বিক্রয় %1-এর পেমেন্ট</translation>
+    </message>
+</context>
+<context>
     <name>SaleTemplateValues</name>
     <message>
         <source>Notes: 
@@ -8940,6 +8996,10 @@ Do you want to open the log file now?</source>
         <source>SALES REPORT</source>
         <translation>বিক্রয়ের রিপোর্ট</translation>
     </message>
+    <message>
+        <source>Whether these sales were deleted is not known yet: %1</source>
+        <translation>এই বিক্রয়গুলি মুছে ফেলা হয়েছে কি না এখনও জানা যায়নি: %1</translation>
+    </message>
 </context>
 <context>
     <name>SalesSqlTableModel</name>
@@ -9314,6 +9374,31 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>StockMove</name>
+    <message>
+        <source>the move of %1 units from stock %2 to stock %3</source>
+        <translation>স্টক %2 থেকে স্টক %3-এ %1টি একক সরানো</translation>
+    </message>
+    <message>
+        <source>the move of %1 units from stock %2 into a new batch</source>
+        <translation>স্টক %2 থেকে নতুন ব্যাচে %1টি একক সরানো</translation>
+    </message>
+</context>
+<context>
+    <name>StockReceiving</name>
+    <message>
+        <source>the receipt of %1 units of order item %2</source>
+        <translation>অর্ডার আইটেম %2-এর %1টি একক গ্রহণ</translation>
+    </message>
+</context>
+<context>
+    <name>StockWriter</name>
+    <message>
+        <source>the change of stock %1</source>
+        <translation>স্টক %1-এর পরিবর্তন</translation>
+    </message>
+</context>
+<context>
     <name>TaxPage</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click here to disable or enable sales tax calculations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -9429,14 +9514,6 @@ Do you want to open the log file now?</source>
 <context>
     <name>Transaction</name>
     <message>
-        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
-        <translation>পরিবর্তনটি সংরক্ষণের সময় ডেটাবেস সার্ভারের সাথে সংযোগ বিচ্ছিন্ন হয়েছে, এবং সার্ভার সময়মতো জানায়নি এটি সংরক্ষিত হয়েছে কি না: এটি সংরক্ষিত হয়ে থাকতে পারে। সার্ভার উত্তর দিলে একই কাজ আবার করুন: তখন আগে যাচাই করা হবে এবং কখনো দুবার সংরক্ষিত হবে না।</translation>
-    </message>
-    <message>
-        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
-        <translation>একটি পরিবর্তন সংরক্ষণের সময় ডেটাবেস সার্ভারের সাথে সংযোগ বিচ্ছিন্ন হয়েছে। এটি সংরক্ষিত হয়েছে কি না তা সার্ভারের জানানোর অপেক্ষায়...</translation>
-    </message>
-    <message>
         <source>The connection to the database server is not open.</source>
         <translation>ডেটাবেস সার্ভারের সংযোগ খোলা নেই।</translation>
     </message>
@@ -9447,6 +9524,38 @@ Do you want to open the log file now?</source>
     <message>
         <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
         <translation>অন্যান্য কাউন্টার একই সময়ে বারবার একই রেকর্ড পরিবর্তন করেছে; পরিবর্তনটি সংরক্ষিত হয়নি। অনুগ্রহ করে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
+        <translation>পরিবর্তন সংরক্ষণের সময় ডেটাবেস সার্ভারের সাথে সংযোগ বিচ্ছিন্ন হয়েছে, এবং সার্ভার সময়মতো জানায়নি এটি সংরক্ষিত হয়েছে কি না: এটি সংরক্ষিত হয়ে থাকতে পারে। সার্ভার উত্তর দেওয়া মাত্র, পরবর্তী পরিবর্তনের আগে, এটি দেখা হবে এবং তখন আপনাকে জানানো হবে এটি সংরক্ষিত হয়েছে কি না।</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether %1 was saved...</source>
+        <translation>একটি পরিবর্তন সংরক্ষণের সময় ডেটাবেস সার্ভারের সাথে সংযোগ বিচ্ছিন্ন হয়েছে। %1 সংরক্ষিত হয়েছে কি না সার্ভার জানানোর অপেক্ষায়...</translation>
+    </message>
+    <message>
+        <source>a change</source>
+        <translation>একটি পরিবর্তন</translation>
+    </message>
+    <message>
+        <source>Earlier change</source>
+        <translation>আগের পরিবর্তন</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was saved.</source>
+        <translation>অজানা ফলাফলের আগের একটি পরিবর্তনের কী হয়েছে সার্ভার এখন জানাচ্ছে: %1 সংরক্ষিত হয়েছে।</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was not saved.</source>
+        <translation>অজানা ফলাফলের আগের একটি পরিবর্তনের কী হয়েছে সার্ভার এখন জানাচ্ছে: %1 সংরক্ষিত হয়নি।</translation>
+    </message>
+    <message>
+        <source>The server has not yet told whether %1 was saved, so nothing more was done. Please try again once the server answers.</source>
+        <translation>%1 সংরক্ষিত হয়েছে কি না সার্ভার এখনও জানায়নি, তাই আর কিছু করা হয়নি। সার্ভার উত্তর দিলে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The program is still waiting for the database server to answer; nothing was done.</source>
+        <translation>প্রোগ্রাম এখনও ডেটাবেস সার্ভারের উত্তরের অপেক্ষায় আছে; কিছুই করা হয়নি।</translation>
     </message>
 </context>
 <context>

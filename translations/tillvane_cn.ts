@@ -2794,6 +2794,14 @@ MODE</source>
         <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
         <translation>该折扣用于下一个录入的商品，不会更改所选的行。要更改该行，请将其删除，然后带折扣重新录入。</translation>
     </message>
+    <message>
+        <source>A line holds at most %1 sub items.</source>
+        <translation>一行最多包含 %1 个子单位。</translation>
+    </message>
+    <message>
+        <source>A typed price must be below %1.</source>
+        <translation>输入的价格必须低于 %1。</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -7035,6 +7043,17 @@ answers for this user.</source>
     </message>
 </context>
 <context>
+    <name>PendingPayments</name>
+    <message>
+        <source>parking sale %1 as &quot;%2&quot;</source>
+        <translation>将销售 %1 挂起为&quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>taking back parked sale %1</source>
+        <translation>取回挂起的销售 %1</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8526,6 +8545,43 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>SaleEntry</name>
+    <message>
+        <source>%1 and %2 sub items</source>
+        <translation>%1 个和 %2 个子单位</translation>
+    </message>
+    <message>
+        <source>the line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>销售 %4 中 %1 x %2（库存 %3）的行</translation>
+    </message>
+    <message>
+        <source>the returned line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>销售 %4 中 %1 x %2（库存 %3）的退货行</translation>
+    </message>
+    <message>
+        <source>the opening of a new sale</source>
+        <translation>开立新销售</translation>
+    </message>
+</context>
+<context>
+    <name>SaleRecords</name>
+    <message>
+        <source>the deletion of sale %1</source>
+        <translation>删除销售 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaleSession</name>
+    <message>
+        <source>the deletion of a line from sale %1</source>
+        <translation>从销售 %1 删除一行</translation>
+    </message>
+    <message>
+        <source>the payment of sale %1</source>
+        <translation>销售 %1 的付款</translation>
+    </message>
+</context>
+<context>
     <name>SaleTemplateValues</name>
     <message>
         <source>Notes: 
@@ -8939,6 +8995,10 @@ Do you want to open the log file now?</source>
         <source>SALES REPORT</source>
         <translation>销售报表</translation>
     </message>
+    <message>
+        <source>Whether these sales were deleted is not known yet: %1</source>
+        <translation>尚不清楚这些销售是否已删除：%1</translation>
+    </message>
 </context>
 <context>
     <name>SalesSqlTableModel</name>
@@ -9313,6 +9373,31 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>StockMove</name>
+    <message>
+        <source>the move of %1 units from stock %2 to stock %3</source>
+        <translation>将 %1 个单位从库存 %2 移至库存 %3</translation>
+    </message>
+    <message>
+        <source>the move of %1 units from stock %2 into a new batch</source>
+        <translation>将 %1 个单位从库存 %2 移至新批次</translation>
+    </message>
+</context>
+<context>
+    <name>StockReceiving</name>
+    <message>
+        <source>the receipt of %1 units of order item %2</source>
+        <translation>接收订单项 %2 的 %1 个单位</translation>
+    </message>
+</context>
+<context>
+    <name>StockWriter</name>
+    <message>
+        <source>the change of stock %1</source>
+        <translation>库存 %1 的更改</translation>
+    </message>
+</context>
+<context>
     <name>TaxPage</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click here to disable or enable sales tax calculations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -9428,14 +9513,6 @@ Do you want to open the log file now?</source>
 <context>
     <name>Transaction</name>
     <message>
-        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
-        <translation>保存更改时与数据库服务器的连接中断，服务器未能及时告知是否已保存：它可能已保存。服务器恢复响应后，请再次执行相同操作：系统会先查询，绝不会保存两次。</translation>
-    </message>
-    <message>
-        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
-        <translation>保存更改时与数据库服务器的连接中断。正在等待服务器告知是否已保存...</translation>
-    </message>
-    <message>
         <source>The connection to the database server is not open.</source>
         <translation>与数据库服务器的连接未打开。</translation>
     </message>
@@ -9446,6 +9523,38 @@ Do you want to open the log file now?</source>
     <message>
         <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
         <translation>其他收银台反复同时修改了相同的记录；更改未保存。请重试。</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
+        <translation>保存更改时与数据库服务器的连接中断，服务器未能及时告知是否已保存：更改可能已保存。服务器一有应答，就会在下一次更改之前进行查询，并告诉您是否已保存。</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether %1 was saved...</source>
+        <translation>保存更改时与数据库服务器的连接中断。正在等待服务器告知 %1 是否已保存...</translation>
+    </message>
+    <message>
+        <source>a change</source>
+        <translation>一项更改</translation>
+    </message>
+    <message>
+        <source>Earlier change</source>
+        <translation>先前的更改</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was saved.</source>
+        <translation>服务器现在告知一项结果未知的先前更改的情况：%1 已保存。</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was not saved.</source>
+        <translation>服务器现在告知一项结果未知的先前更改的情况：%1 未保存。</translation>
+    </message>
+    <message>
+        <source>The server has not yet told whether %1 was saved, so nothing more was done. Please try again once the server answers.</source>
+        <translation>服务器尚未告知 %1 是否已保存，因此未执行其他操作。请在服务器应答后重试。</translation>
+    </message>
+    <message>
+        <source>The program is still waiting for the database server to answer; nothing was done.</source>
+        <translation>程序仍在等待数据库服务器的应答；未执行任何操作。</translation>
     </message>
 </context>
 <context>

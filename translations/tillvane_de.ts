@@ -2794,6 +2794,14 @@ MODUS</translation>
         <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
         <translation>Der Rabatt gilt für den nächsten erfassten Artikel; die ausgewählte Zeile bleibt unverändert. Um diese Zeile zu ändern, löschen Sie sie und erfassen Sie sie erneut mit dem Rabatt.</translation>
     </message>
+    <message>
+        <source>A line holds at most %1 sub items.</source>
+        <translation>Eine Zeile umfasst höchstens %1 Untereinheiten.</translation>
+    </message>
+    <message>
+        <source>A typed price must be below %1.</source>
+        <translation>Ein eingegebener Preis muss unter %1 liegen.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -7036,6 +7044,17 @@ Passwort-Wiederherstellung für diesen Benutzer fest.</translation>
     </message>
 </context>
 <context>
+    <name>PendingPayments</name>
+    <message>
+        <source>parking sale %1 as &quot;%2&quot;</source>
+        <translation>das Parken von Verkauf %1 als &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>taking back parked sale %1</source>
+        <translation>das Zurückholen des geparkten Verkaufs %1</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8527,6 +8546,43 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
     </message>
 </context>
 <context>
+    <name>SaleEntry</name>
+    <message>
+        <source>%1 and %2 sub items</source>
+        <translation>%1 und %2 Untereinheiten</translation>
+    </message>
+    <message>
+        <source>the line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>die Zeile %1 x %2 (Bestand %3) in Verkauf %4</translation>
+    </message>
+    <message>
+        <source>the returned line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>die Rückgabezeile %1 x %2 (Bestand %3) in Verkauf %4</translation>
+    </message>
+    <message>
+        <source>the opening of a new sale</source>
+        <translation>das Anlegen eines neuen Verkaufs</translation>
+    </message>
+</context>
+<context>
+    <name>SaleRecords</name>
+    <message>
+        <source>the deletion of sale %1</source>
+        <translation>das Löschen von Verkauf %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaleSession</name>
+    <message>
+        <source>the deletion of a line from sale %1</source>
+        <translation>das Löschen einer Zeile aus Verkauf %1</translation>
+    </message>
+    <message>
+        <source>the payment of sale %1</source>
+        <translation>die Zahlung von Verkauf %1</translation>
+    </message>
+</context>
+<context>
     <name>SaleTemplateValues</name>
     <message>
         <source>Notes: 
@@ -8940,6 +8996,10 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
         <source>SALES REPORT</source>
         <translation>VERKAUFSBERICHT</translation>
     </message>
+    <message>
+        <source>Whether these sales were deleted is not known yet: %1</source>
+        <translation>Ob diese Verkäufe gelöscht wurden, ist noch nicht bekannt: %1</translation>
+    </message>
 </context>
 <context>
     <name>SalesSqlTableModel</name>
@@ -9314,6 +9374,31 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
     </message>
 </context>
 <context>
+    <name>StockMove</name>
+    <message>
+        <source>the move of %1 units from stock %2 to stock %3</source>
+        <translation>das Umbuchen von %1 Einheiten von Bestand %2 zu Bestand %3</translation>
+    </message>
+    <message>
+        <source>the move of %1 units from stock %2 into a new batch</source>
+        <translation>das Umbuchen von %1 Einheiten von Bestand %2 in eine neue Charge</translation>
+    </message>
+</context>
+<context>
+    <name>StockReceiving</name>
+    <message>
+        <source>the receipt of %1 units of order item %2</source>
+        <translation>der Wareneingang von %1 Einheiten der Bestellposition %2</translation>
+    </message>
+</context>
+<context>
+    <name>StockWriter</name>
+    <message>
+        <source>the change of stock %1</source>
+        <translation>die Änderung von Bestand %1</translation>
+    </message>
+</context>
+<context>
     <name>TaxPage</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click here to disable or enable sales tax calculations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -9429,14 +9514,6 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
 <context>
     <name>Transaction</name>
     <message>
-        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
-        <translation>Die Verbindung zum Datenbankserver ging verloren, während die Änderung gespeichert wurde, und der Server hat nicht rechtzeitig geantwortet, ob sie gespeichert wurde: Sie ist möglicherweise gespeichert. Sobald der Server antwortet, führen Sie dasselbe erneut aus: Es wird dann zuerst nachgesehen und nie doppelt gespeichert.</translation>
-    </message>
-    <message>
-        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
-        <translation>Die Verbindung zum Datenbankserver ging verloren, während eine Änderung gespeichert wurde. Es wird gewartet, bis der Server mitteilt, ob sie gespeichert wurde...</translation>
-    </message>
-    <message>
         <source>The connection to the database server is not open.</source>
         <translation>Die Verbindung zum Datenbankserver ist nicht geöffnet.</translation>
     </message>
@@ -9447,6 +9524,38 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
     <message>
         <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
         <translation>Andere Kassen haben dieselben Datensätze wiederholt gleichzeitig geändert; die Änderung wurde nicht gespeichert. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
+        <translation>Die Verbindung zum Datenbankserver brach ab, während die Änderung gespeichert wurde, und der Server antwortete nicht rechtzeitig, ob sie gespeichert wurde: Sie ist möglicherweise gespeichert. Sobald der Server antwortet, wird es vor der nächsten Änderung nachgesehen, und Sie erfahren dann, ob sie gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether %1 was saved...</source>
+        <translation>Die Verbindung zum Datenbankserver brach ab, während eine Änderung gespeichert wurde. Es wird gewartet, bis der Server sagt, ob %1 gespeichert wurde...</translation>
+    </message>
+    <message>
+        <source>a change</source>
+        <translation>eine Änderung</translation>
+    </message>
+    <message>
+        <source>Earlier change</source>
+        <translation>Frühere Änderung</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was saved.</source>
+        <translation>Der Server teilt jetzt mit, was aus einer früheren Änderung mit unbekanntem Ausgang wurde: %1 wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was not saved.</source>
+        <translation>Der Server teilt jetzt mit, was aus einer früheren Änderung mit unbekanntem Ausgang wurde: %1 wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The server has not yet told whether %1 was saved, so nothing more was done. Please try again once the server answers.</source>
+        <translation>Der Server hat noch nicht mitgeteilt, ob %1 gespeichert wurde, daher wurde nichts weiter getan. Bitte versuchen Sie es erneut, sobald der Server antwortet.</translation>
+    </message>
+    <message>
+        <source>The program is still waiting for the database server to answer; nothing was done.</source>
+        <translation>Das Programm wartet noch auf eine Antwort des Datenbankservers; es wurde nichts getan.</translation>
     </message>
 </context>
 <context>

@@ -2794,6 +2794,14 @@ FACTURA</translation>
         <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
         <translation>El descuento es para el siguiente artículo que se introduzca; no cambia la línea seleccionada. Para cambiar esa línea, elimínela e introdúzcala de nuevo con el descuento.</translation>
     </message>
+    <message>
+        <source>A line holds at most %1 sub items.</source>
+        <translation>Una línea contiene como máximo %1 subunidades.</translation>
+    </message>
+    <message>
+        <source>A typed price must be below %1.</source>
+        <translation>Un precio escrito debe ser inferior a %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -7036,6 +7044,17 @@ respuestas de recuperación de contraseña para este usuario.</translation>
     </message>
 </context>
 <context>
+    <name>PendingPayments</name>
+    <message>
+        <source>parking sale %1 as &quot;%2&quot;</source>
+        <translation>aparcar la venta %1 como &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>taking back parked sale %1</source>
+        <translation>recuperar la venta aparcada %1</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8527,6 +8546,43 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>SaleEntry</name>
+    <message>
+        <source>%1 and %2 sub items</source>
+        <translation>%1 y %2 subunidades</translation>
+    </message>
+    <message>
+        <source>the line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>la línea de %1 x %2 (existencia %3) de la venta %4</translation>
+    </message>
+    <message>
+        <source>the returned line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>la línea devuelta de %1 x %2 (existencia %3) de la venta %4</translation>
+    </message>
+    <message>
+        <source>the opening of a new sale</source>
+        <translation>la apertura de una venta nueva</translation>
+    </message>
+</context>
+<context>
+    <name>SaleRecords</name>
+    <message>
+        <source>the deletion of sale %1</source>
+        <translation>la eliminación de la venta %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaleSession</name>
+    <message>
+        <source>the deletion of a line from sale %1</source>
+        <translation>la eliminación de una línea de la venta %1</translation>
+    </message>
+    <message>
+        <source>the payment of sale %1</source>
+        <translation>el pago de la venta %1</translation>
+    </message>
+</context>
+<context>
     <name>SaleTemplateValues</name>
     <message>
         <source>Notes: 
@@ -8940,6 +8996,10 @@ Do you want to open the log file now?</source>
         <source>SALES REPORT</source>
         <translation>INFORME DE VENTAS</translation>
     </message>
+    <message>
+        <source>Whether these sales were deleted is not known yet: %1</source>
+        <translation>Todavía no se sabe si estas ventas se eliminaron: %1</translation>
+    </message>
 </context>
 <context>
     <name>SalesSqlTableModel</name>
@@ -9314,6 +9374,31 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>StockMove</name>
+    <message>
+        <source>the move of %1 units from stock %2 to stock %3</source>
+        <translation>el traslado de %1 unidades de la existencia %2 a la existencia %3</translation>
+    </message>
+    <message>
+        <source>the move of %1 units from stock %2 into a new batch</source>
+        <translation>el traslado de %1 unidades de la existencia %2 a un lote nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>StockReceiving</name>
+    <message>
+        <source>the receipt of %1 units of order item %2</source>
+        <translation>la recepción de %1 unidades de la línea de pedido %2</translation>
+    </message>
+</context>
+<context>
+    <name>StockWriter</name>
+    <message>
+        <source>the change of stock %1</source>
+        <translation>el cambio de la existencia %1</translation>
+    </message>
+</context>
+<context>
     <name>TaxPage</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click here to disable or enable sales tax calculations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -9429,14 +9514,6 @@ Do you want to open the log file now?</source>
 <context>
     <name>Transaction</name>
     <message>
-        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
-        <translation>Se perdió la conexión con el servidor de base de datos mientras se guardaba el cambio, y el servidor no respondió a tiempo para decir si se guardó: puede que esté guardado. Cuando el servidor responda, haga lo mismo de nuevo: primero se comprobará y nunca se guardará dos veces.</translation>
-    </message>
-    <message>
-        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
-        <translation>Se perdió la conexión con el servidor de base de datos mientras se guardaba un cambio. Esperando a que el servidor indique si se guardó...</translation>
-    </message>
-    <message>
         <source>The connection to the database server is not open.</source>
         <translation>La conexión con el servidor de base de datos no está abierta.</translation>
     </message>
@@ -9447,6 +9524,38 @@ Do you want to open the log file now?</source>
     <message>
         <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
         <translation>Otras cajas modificaron los mismos registros al mismo tiempo una y otra vez; el cambio no se guardó. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
+        <translation>Se perdió la conexión con el servidor de base de datos mientras se guardaba el cambio, y el servidor no respondió a tiempo si se guardó: puede estar guardado. Se consultará en cuanto el servidor responda, antes del siguiente cambio, y entonces se le dirá si se guardó.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether %1 was saved...</source>
+        <translation>Se perdió la conexión con el servidor de base de datos mientras se guardaba un cambio. Esperando a que el servidor diga si %1 se guardó...</translation>
+    </message>
+    <message>
+        <source>a change</source>
+        <translation>un cambio</translation>
+    </message>
+    <message>
+        <source>Earlier change</source>
+        <translation>Cambio anterior</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was saved.</source>
+        <translation>El servidor indica ahora qué pasó con un cambio anterior de resultado desconocido: %1 se guardó.</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was not saved.</source>
+        <translation>El servidor indica ahora qué pasó con un cambio anterior de resultado desconocido: %1 no se guardó.</translation>
+    </message>
+    <message>
+        <source>The server has not yet told whether %1 was saved, so nothing more was done. Please try again once the server answers.</source>
+        <translation>El servidor aún no ha indicado si %1 se guardó, así que no se hizo nada más. Vuelva a intentarlo cuando el servidor responda.</translation>
+    </message>
+    <message>
+        <source>The program is still waiting for the database server to answer; nothing was done.</source>
+        <translation>El programa sigue esperando la respuesta del servidor de base de datos; no se hizo nada.</translation>
     </message>
 </context>
 <context>

@@ -2794,6 +2794,14 @@ FACTURE</translation>
         <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
         <translation>La remise s&apos;applique au prochain article saisi ; elle ne modifie pas la ligne sélectionnée. Pour modifier cette ligne, supprimez-la et saisissez-la à nouveau avec la remise.</translation>
     </message>
+    <message>
+        <source>A line holds at most %1 sub items.</source>
+        <translation>Une ligne contient au plus %1 sous-unités.</translation>
+    </message>
+    <message>
+        <source>A typed price must be below %1.</source>
+        <translation>Un prix saisi doit être inférieur à %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -7036,6 +7044,17 @@ réponses de récupération du mot de passe pour cet utilisateur.</translation>
     </message>
 </context>
 <context>
+    <name>PendingPayments</name>
+    <message>
+        <source>parking sale %1 as &quot;%2&quot;</source>
+        <translation>la mise en attente de la vente %1 sous &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>taking back parked sale %1</source>
+        <translation>la reprise de la vente en attente %1</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8527,6 +8546,43 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
     </message>
 </context>
 <context>
+    <name>SaleEntry</name>
+    <message>
+        <source>%1 and %2 sub items</source>
+        <translation>%1 et %2 sous-unités</translation>
+    </message>
+    <message>
+        <source>the line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>la ligne de %1 x %2 (stock %3) de la vente %4</translation>
+    </message>
+    <message>
+        <source>the returned line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>la ligne retournée de %1 x %2 (stock %3) de la vente %4</translation>
+    </message>
+    <message>
+        <source>the opening of a new sale</source>
+        <translation>l&apos;ouverture d&apos;une nouvelle vente</translation>
+    </message>
+</context>
+<context>
+    <name>SaleRecords</name>
+    <message>
+        <source>the deletion of sale %1</source>
+        <translation>la suppression de la vente %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaleSession</name>
+    <message>
+        <source>the deletion of a line from sale %1</source>
+        <translation>la suppression d&apos;une ligne de la vente %1</translation>
+    </message>
+    <message>
+        <source>the payment of sale %1</source>
+        <translation>le paiement de la vente %1</translation>
+    </message>
+</context>
+<context>
     <name>SaleTemplateValues</name>
     <message>
         <source>Notes: 
@@ -8940,6 +8996,10 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
         <source>SALES REPORT</source>
         <translation>RAPPORT DES VENTES</translation>
     </message>
+    <message>
+        <source>Whether these sales were deleted is not known yet: %1</source>
+        <translation>On ne sait pas encore si ces ventes ont été supprimées : %1</translation>
+    </message>
 </context>
 <context>
     <name>SalesSqlTableModel</name>
@@ -9314,6 +9374,31 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
     </message>
 </context>
 <context>
+    <name>StockMove</name>
+    <message>
+        <source>the move of %1 units from stock %2 to stock %3</source>
+        <translation>le transfert de %1 unités du stock %2 vers le stock %3</translation>
+    </message>
+    <message>
+        <source>the move of %1 units from stock %2 into a new batch</source>
+        <translation>le transfert de %1 unités du stock %2 vers un nouveau lot</translation>
+    </message>
+</context>
+<context>
+    <name>StockReceiving</name>
+    <message>
+        <source>the receipt of %1 units of order item %2</source>
+        <translation>la réception de %1 unités de la ligne de commande %2</translation>
+    </message>
+</context>
+<context>
+    <name>StockWriter</name>
+    <message>
+        <source>the change of stock %1</source>
+        <translation>la modification du stock %1</translation>
+    </message>
+</context>
+<context>
     <name>TaxPage</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click here to disable or enable sales tax calculations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -9429,14 +9514,6 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
 <context>
     <name>Transaction</name>
     <message>
-        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
-        <translation>La connexion au serveur de base de données a été perdue pendant l&apos;enregistrement de la modification, et le serveur n&apos;a pas répondu à temps pour dire si elle a été enregistrée : elle l&apos;est peut-être. Dès que le serveur répond, refaites la même chose : elle sera d&apos;abord vérifiée et jamais enregistrée deux fois.</translation>
-    </message>
-    <message>
-        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
-        <translation>La connexion au serveur de base de données a été perdue pendant l&apos;enregistrement d&apos;une modification. Attente de la réponse du serveur indiquant si elle a été enregistrée...</translation>
-    </message>
-    <message>
         <source>The connection to the database server is not open.</source>
         <translation>La connexion au serveur de base de données n&apos;est pas ouverte.</translation>
     </message>
@@ -9447,6 +9524,38 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
     <message>
         <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
         <translation>D&apos;autres caisses ont modifié les mêmes enregistrements en même temps, à plusieurs reprises ; la modification n&apos;a pas été enregistrée. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
+        <translation>La connexion au serveur de base de données a été perdue pendant l&apos;enregistrement de la modification, et le serveur n&apos;a pas répondu à temps pour dire si elle a été enregistrée : elle l&apos;est peut-être. Cela sera vérifié dès que le serveur répondra, avant la modification suivante, et vous saurez alors si elle a été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether %1 was saved...</source>
+        <translation>La connexion au serveur de base de données a été perdue pendant l&apos;enregistrement d&apos;une modification. En attente que le serveur indique si %1 a été enregistré...</translation>
+    </message>
+    <message>
+        <source>a change</source>
+        <translation>une modification</translation>
+    </message>
+    <message>
+        <source>Earlier change</source>
+        <translation>Modification antérieure</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was saved.</source>
+        <translation>Le serveur indique maintenant ce qu&apos;il est advenu d&apos;une modification antérieure dont l&apos;issue était inconnue : %1 a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was not saved.</source>
+        <translation>Le serveur indique maintenant ce qu&apos;il est advenu d&apos;une modification antérieure dont l&apos;issue était inconnue : %1 n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The server has not yet told whether %1 was saved, so nothing more was done. Please try again once the server answers.</source>
+        <translation>Le serveur n&apos;a pas encore indiqué si %1 a été enregistré, rien d&apos;autre n&apos;a donc été fait. Veuillez réessayer dès que le serveur répond.</translation>
+    </message>
+    <message>
+        <source>The program is still waiting for the database server to answer; nothing was done.</source>
+        <translation>Le programme attend encore la réponse du serveur de base de données ; rien n&apos;a été fait.</translation>
     </message>
 </context>
 <context>

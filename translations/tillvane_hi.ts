@@ -2794,6 +2794,14 @@ MODE</source>
         <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
         <translation>छूट अगली दर्ज की जाने वाली वस्तु के लिए है; यह चुनी गई पंक्ति को नहीं बदलती। उस पंक्ति को बदलने के लिए उसे हटाएँ और छूट के साथ फिर से दर्ज करें।</translation>
     </message>
+    <message>
+        <source>A line holds at most %1 sub items.</source>
+        <translation>एक पंक्ति में अधिकतम %1 उप-इकाइयाँ होती हैं।</translation>
+    </message>
+    <message>
+        <source>A typed price must be below %1.</source>
+        <translation>टाइप की गई कीमत %1 से कम होनी चाहिए।</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -7036,6 +7044,17 @@ answers for this user.</source>
     </message>
 </context>
 <context>
+    <name>PendingPayments</name>
+    <message>
+        <source>parking sale %1 as &quot;%2&quot;</source>
+        <translation>बिक्री %1 को &quot;%2&quot; नाम से रोकना</translation>
+    </message>
+    <message>
+        <source>taking back parked sale %1</source>
+        <translation>रोकी गई बिक्री %1 वापस लेना</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8527,6 +8546,43 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>SaleEntry</name>
+    <message>
+        <source>%1 and %2 sub items</source>
+        <translation>%1 और %2 उप-इकाइयाँ</translation>
+    </message>
+    <message>
+        <source>the line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>बिक्री %4 में %1 x %2 (स्टॉक %3) की पंक्ति</translation>
+    </message>
+    <message>
+        <source>the returned line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>बिक्री %4 में %1 x %2 (स्टॉक %3) की वापसी पंक्ति</translation>
+    </message>
+    <message>
+        <source>the opening of a new sale</source>
+        <translation>नई बिक्री खोलना</translation>
+    </message>
+</context>
+<context>
+    <name>SaleRecords</name>
+    <message>
+        <source>the deletion of sale %1</source>
+        <translation>बिक्री %1 को हटाना</translation>
+    </message>
+</context>
+<context>
+    <name>SaleSession</name>
+    <message>
+        <source>the deletion of a line from sale %1</source>
+        <translation>बिक्री %1 से एक पंक्ति हटाना</translation>
+    </message>
+    <message>
+        <source>the payment of sale %1</source>
+        <translation>बिक्री %1 का भुगतान</translation>
+    </message>
+</context>
+<context>
     <name>SaleTemplateValues</name>
     <message>
         <source>Notes: 
@@ -8940,6 +8996,10 @@ Do you want to open the log file now?</source>
         <source>SALES REPORT</source>
         <translation>बिक्री रिपोर्ट</translation>
     </message>
+    <message>
+        <source>Whether these sales were deleted is not known yet: %1</source>
+        <translation>अभी ज्ञात नहीं है कि ये बिक्रियाँ हटाई गईं या नहीं: %1</translation>
+    </message>
 </context>
 <context>
     <name>SalesSqlTableModel</name>
@@ -9314,6 +9374,31 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>StockMove</name>
+    <message>
+        <source>the move of %1 units from stock %2 to stock %3</source>
+        <translation>स्टॉक %2 से स्टॉक %3 में %1 इकाइयाँ ले जाना</translation>
+    </message>
+    <message>
+        <source>the move of %1 units from stock %2 into a new batch</source>
+        <translation>स्टॉक %2 से नए बैच में %1 इकाइयाँ ले जाना</translation>
+    </message>
+</context>
+<context>
+    <name>StockReceiving</name>
+    <message>
+        <source>the receipt of %1 units of order item %2</source>
+        <translation>ऑर्डर आइटम %2 की %1 इकाइयों की प्राप्ति</translation>
+    </message>
+</context>
+<context>
+    <name>StockWriter</name>
+    <message>
+        <source>the change of stock %1</source>
+        <translation>स्टॉक %1 में बदलाव</translation>
+    </message>
+</context>
+<context>
     <name>TaxPage</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click here to disable or enable sales tax calculations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -9429,14 +9514,6 @@ Do you want to open the log file now?</source>
 <context>
     <name>Transaction</name>
     <message>
-        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
-        <translation>परिवर्तन सहेजते समय डेटाबेस सर्वर से कनेक्शन टूट गया, और सर्वर ने समय पर नहीं बताया कि वह सहेजा गया या नहीं: वह सहेजा गया हो सकता है। सर्वर के उत्तर देने पर वही काम फिर से करें: पहले उसकी जाँच होगी और वह कभी दो बार नहीं सहेजा जाएगा।</translation>
-    </message>
-    <message>
-        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
-        <translation>एक परिवर्तन सहेजते समय डेटाबेस सर्वर से कनेक्शन टूट गया। सर्वर के यह बताने की प्रतीक्षा है कि वह सहेजा गया या नहीं...</translation>
-    </message>
-    <message>
         <source>The connection to the database server is not open.</source>
         <translation>डेटाबेस सर्वर से कनेक्शन खुला नहीं है।</translation>
     </message>
@@ -9447,6 +9524,38 @@ Do you want to open the log file now?</source>
     <message>
         <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
         <translation>अन्य काउंटरों ने एक ही समय में बार-बार वही रिकॉर्ड बदले; परिवर्तन सहेजा नहीं गया। कृपया फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
+        <translation>बदलाव सहेजते समय डेटाबेस सर्वर से कनेक्शन टूट गया, और सर्वर ने समय पर नहीं बताया कि वह सहेजा गया या नहीं: हो सकता है वह सहेजा गया हो। सर्वर के उत्तर देते ही, अगले बदलाव से पहले, इसे देखा जाएगा और तब आपको बताया जाएगा कि वह सहेजा गया या नहीं।</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether %1 was saved...</source>
+        <translation>एक बदलाव सहेजते समय डेटाबेस सर्वर से कनेक्शन टूट गया। सर्वर के यह बताने की प्रतीक्षा है कि %1 सहेजा गया या नहीं...</translation>
+    </message>
+    <message>
+        <source>a change</source>
+        <translation>एक बदलाव</translation>
+    </message>
+    <message>
+        <source>Earlier change</source>
+        <translation>पिछला बदलाव</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was saved.</source>
+        <translation>सर्वर अब बताता है कि अज्ञात परिणाम वाले पिछले बदलाव का क्या हुआ: %1 सहेजा गया।</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was not saved.</source>
+        <translation>सर्वर अब बताता है कि अज्ञात परिणाम वाले पिछले बदलाव का क्या हुआ: %1 सहेजा नहीं गया।</translation>
+    </message>
+    <message>
+        <source>The server has not yet told whether %1 was saved, so nothing more was done. Please try again once the server answers.</source>
+        <translation>सर्वर ने अभी नहीं बताया कि %1 सहेजा गया या नहीं, इसलिए और कुछ नहीं किया गया। सर्वर के उत्तर देने पर फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>The program is still waiting for the database server to answer; nothing was done.</source>
+        <translation>प्रोग्राम अभी भी डेटाबेस सर्वर के उत्तर की प्रतीक्षा कर रहा है; कुछ नहीं किया गया।</translation>
     </message>
 </context>
 <context>

@@ -2794,6 +2794,14 @@ FATTURA</translation>
         <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
         <translation>Lo sconto vale per il prossimo articolo inserito; non modifica la riga selezionata. Per modificare quella riga, eliminarla e inserirla di nuovo con lo sconto.</translation>
     </message>
+    <message>
+        <source>A line holds at most %1 sub items.</source>
+        <translation>Una riga contiene al massimo %1 sottounità.</translation>
+    </message>
+    <message>
+        <source>A typed price must be below %1.</source>
+        <translation>Un prezzo digitato deve essere inferiore a %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -7036,6 +7044,17 @@ risposte di recupero password per questo utente.</translation>
     </message>
 </context>
 <context>
+    <name>PendingPayments</name>
+    <message>
+        <source>parking sale %1 as &quot;%2&quot;</source>
+        <translation>la sospensione della vendita %1 come &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>taking back parked sale %1</source>
+        <translation>la ripresa della vendita sospesa %1</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8527,6 +8546,43 @@ Volete aprire ora il file di registro?</translation>
     </message>
 </context>
 <context>
+    <name>SaleEntry</name>
+    <message>
+        <source>%1 and %2 sub items</source>
+        <translation>%1 e %2 sottounità</translation>
+    </message>
+    <message>
+        <source>the line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>la riga di %1 x %2 (scorta %3) della vendita %4</translation>
+    </message>
+    <message>
+        <source>the returned line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>la riga resa di %1 x %2 (scorta %3) della vendita %4</translation>
+    </message>
+    <message>
+        <source>the opening of a new sale</source>
+        <translation>l&apos;apertura di una nuova vendita</translation>
+    </message>
+</context>
+<context>
+    <name>SaleRecords</name>
+    <message>
+        <source>the deletion of sale %1</source>
+        <translation>l&apos;eliminazione della vendita %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaleSession</name>
+    <message>
+        <source>the deletion of a line from sale %1</source>
+        <translation>l&apos;eliminazione di una riga dalla vendita %1</translation>
+    </message>
+    <message>
+        <source>the payment of sale %1</source>
+        <translation>il pagamento della vendita %1</translation>
+    </message>
+</context>
+<context>
     <name>SaleTemplateValues</name>
     <message>
         <source>Notes: 
@@ -8940,6 +8996,10 @@ Volete aprire ora il file di registro?</translation>
         <source>SALES REPORT</source>
         <translation>REPORT VENDITE</translation>
     </message>
+    <message>
+        <source>Whether these sales were deleted is not known yet: %1</source>
+        <translation>Non si sa ancora se queste vendite sono state eliminate: %1</translation>
+    </message>
 </context>
 <context>
     <name>SalesSqlTableModel</name>
@@ -9314,6 +9374,31 @@ Volete aprire ora il file di registro?</translation>
     </message>
 </context>
 <context>
+    <name>StockMove</name>
+    <message>
+        <source>the move of %1 units from stock %2 to stock %3</source>
+        <translation>lo spostamento di %1 unità dalla scorta %2 alla scorta %3</translation>
+    </message>
+    <message>
+        <source>the move of %1 units from stock %2 into a new batch</source>
+        <translation>lo spostamento di %1 unità dalla scorta %2 in un nuovo lotto</translation>
+    </message>
+</context>
+<context>
+    <name>StockReceiving</name>
+    <message>
+        <source>the receipt of %1 units of order item %2</source>
+        <translation>il ricevimento di %1 unità della riga d&apos;ordine %2</translation>
+    </message>
+</context>
+<context>
+    <name>StockWriter</name>
+    <message>
+        <source>the change of stock %1</source>
+        <translation>la modifica della scorta %1</translation>
+    </message>
+</context>
+<context>
     <name>TaxPage</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click here to disable or enable sales tax calculations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -9429,14 +9514,6 @@ Volete aprire ora il file di registro?</translation>
 <context>
     <name>Transaction</name>
     <message>
-        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
-        <translation>La connessione al server del database si è interrotta durante il salvataggio della modifica, e il server non ha risposto in tempo per dire se è stata salvata: potrebbe esserlo. Quando il server risponde, ripetete la stessa operazione: verrà prima verificata e mai salvata due volte.</translation>
-    </message>
-    <message>
-        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
-        <translation>La connessione al server del database si è interrotta durante il salvataggio di una modifica. In attesa che il server dica se è stata salvata...</translation>
-    </message>
-    <message>
         <source>The connection to the database server is not open.</source>
         <translation>La connessione al server del database non è aperta.</translation>
     </message>
@@ -9447,6 +9524,38 @@ Volete aprire ora il file di registro?</translation>
     <message>
         <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
         <translation>Altre casse hanno modificato gli stessi record contemporaneamente, più volte; la modifica non è stata salvata. Riprovate.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
+        <translation>La connessione al server del database si è interrotta durante il salvataggio della modifica e il server non ha risposto in tempo se è stata salvata: potrebbe essere salvata. Verrà verificato appena il server risponde, prima della modifica successiva, e allora le sarà detto se è stata salvata.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether %1 was saved...</source>
+        <translation>La connessione al server del database si è interrotta durante il salvataggio di una modifica. In attesa che il server dica se %1 è stato salvato...</translation>
+    </message>
+    <message>
+        <source>a change</source>
+        <translation>una modifica</translation>
+    </message>
+    <message>
+        <source>Earlier change</source>
+        <translation>Modifica precedente</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was saved.</source>
+        <translation>Il server ora dice cosa è successo a una modifica precedente dall&apos;esito sconosciuto: %1 è stato salvato.</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was not saved.</source>
+        <translation>Il server ora dice cosa è successo a una modifica precedente dall&apos;esito sconosciuto: %1 non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>The server has not yet told whether %1 was saved, so nothing more was done. Please try again once the server answers.</source>
+        <translation>Il server non ha ancora detto se %1 è stato salvato, quindi non è stato fatto altro. Riprovi quando il server risponde.</translation>
+    </message>
+    <message>
+        <source>The program is still waiting for the database server to answer; nothing was done.</source>
+        <translation>Il programma attende ancora la risposta del server del database; non è stato fatto nulla.</translation>
     </message>
 </context>
 <context>

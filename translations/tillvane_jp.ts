@@ -2794,6 +2794,14 @@ MODE</source>
         <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
         <translation>この割引は次に入力する商品に適用され、選択中の行は変更されません。その行を変更するには、行を削除してから割引付きで入力し直してください。</translation>
     </message>
+    <message>
+        <source>A line holds at most %1 sub items.</source>
+        <translation>1 行に含められるサブ単位は最大 %1 です。</translation>
+    </message>
+    <message>
+        <source>A typed price must be below %1.</source>
+        <translation>入力する価格は %1 未満にしてください。</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -7035,6 +7043,17 @@ answers for this user.</source>
     </message>
 </context>
 <context>
+    <name>PendingPayments</name>
+    <message>
+        <source>parking sale %1 as &quot;%2&quot;</source>
+        <translation>販売 %1 を「%2」として保留すること</translation>
+    </message>
+    <message>
+        <source>taking back parked sale %1</source>
+        <translation>保留中の販売 %1 の取り戻し</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8526,6 +8545,43 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>SaleEntry</name>
+    <message>
+        <source>%1 and %2 sub items</source>
+        <translation>%1 と %2 サブ単位</translation>
+    </message>
+    <message>
+        <source>the line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>販売 %4 の %1 x %2（在庫 %3）の行</translation>
+    </message>
+    <message>
+        <source>the returned line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>販売 %4 の %1 x %2（在庫 %3）の返品行</translation>
+    </message>
+    <message>
+        <source>the opening of a new sale</source>
+        <translation>新しい販売の開始</translation>
+    </message>
+</context>
+<context>
+    <name>SaleRecords</name>
+    <message>
+        <source>the deletion of sale %1</source>
+        <translation>販売 %1 の削除</translation>
+    </message>
+</context>
+<context>
+    <name>SaleSession</name>
+    <message>
+        <source>the deletion of a line from sale %1</source>
+        <translation>販売 %1 からの行の削除</translation>
+    </message>
+    <message>
+        <source>the payment of sale %1</source>
+        <translation>販売 %1 の支払い</translation>
+    </message>
+</context>
+<context>
     <name>SaleTemplateValues</name>
     <message>
         <source>Notes: 
@@ -8939,6 +8995,10 @@ Do you want to open the log file now?</source>
         <source>SALES REPORT</source>
         <translation>売上レポート</translation>
     </message>
+    <message>
+        <source>Whether these sales were deleted is not known yet: %1</source>
+        <translation>これらの販売が削除されたかどうかはまだ分かりません: %1</translation>
+    </message>
 </context>
 <context>
     <name>SalesSqlTableModel</name>
@@ -9313,6 +9373,31 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>StockMove</name>
+    <message>
+        <source>the move of %1 units from stock %2 to stock %3</source>
+        <translation>在庫 %2 から在庫 %3 への %1 単位の移動</translation>
+    </message>
+    <message>
+        <source>the move of %1 units from stock %2 into a new batch</source>
+        <translation>在庫 %2 から新しいバッチへの %1 単位の移動</translation>
+    </message>
+</context>
+<context>
+    <name>StockReceiving</name>
+    <message>
+        <source>the receipt of %1 units of order item %2</source>
+        <translation>注文品目 %2 の %1 単位の入荷</translation>
+    </message>
+</context>
+<context>
+    <name>StockWriter</name>
+    <message>
+        <source>the change of stock %1</source>
+        <translation>在庫 %1 の変更</translation>
+    </message>
+</context>
+<context>
     <name>TaxPage</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click here to disable or enable sales tax calculations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -9428,14 +9513,6 @@ Do you want to open the log file now?</source>
 <context>
     <name>Transaction</name>
     <message>
-        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
-        <translation>変更の保存中にデータベースサーバーとの接続が切れ、保存されたかどうかをサーバーが時間内に返答しませんでした。保存されている可能性があります。サーバーが応答したら、同じ操作をもう一度行ってください。まず確認され、二重に保存されることはありません。</translation>
-    </message>
-    <message>
-        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
-        <translation>変更の保存中にデータベースサーバーとの接続が切れました。保存されたかどうかのサーバーの応答を待っています...</translation>
-    </message>
-    <message>
         <source>The connection to the database server is not open.</source>
         <translation>データベースサーバーへの接続が開いていません。</translation>
     </message>
@@ -9446,6 +9523,38 @@ Do you want to open the log file now?</source>
     <message>
         <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
         <translation>他のレジが同じレコードを同時に繰り返し変更したため、変更は保存されませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
+        <translation>変更の保存中にデータベースサーバーとの接続が切れ、保存されたかどうかをサーバーが時間内に応答しませんでした。保存されている可能性があります。サーバーが応答し次第、次の変更の前に確認し、保存されたかどうかをお知らせします。</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether %1 was saved...</source>
+        <translation>変更の保存中にデータベースサーバーとの接続が切れました。%1 が保存されたかどうかをサーバーが知らせるのを待っています...</translation>
+    </message>
+    <message>
+        <source>a change</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Earlier change</source>
+        <translation>以前の変更</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was saved.</source>
+        <translation>結果が不明だった以前の変更がどうなったかをサーバーが知らせました: %1 は保存されました。</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was not saved.</source>
+        <translation>結果が不明だった以前の変更がどうなったかをサーバーが知らせました: %1 は保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>The server has not yet told whether %1 was saved, so nothing more was done. Please try again once the server answers.</source>
+        <translation>%1 が保存されたかどうかをサーバーがまだ知らせていないため、ほかには何も行いませんでした。サーバーが応答したらもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The program is still waiting for the database server to answer; nothing was done.</source>
+        <translation>プログラムはまだデータベースサーバーの応答を待っています。何も行われませんでした。</translation>
     </message>
 </context>
 <context>

@@ -2794,6 +2794,14 @@ MODE</source>
         <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
         <translation>할인은 다음에 입력하는 품목에 적용되며 선택한 줄은 바뀌지 않습니다. 그 줄을 바꾸려면 삭제한 뒤 할인과 함께 다시 입력하십시오.</translation>
     </message>
+    <message>
+        <source>A line holds at most %1 sub items.</source>
+        <translation>한 줄에는 하위 단위를 최대 %1개까지 담을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>A typed price must be below %1.</source>
+        <translation>입력한 가격은 %1 미만이어야 합니다.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -7035,6 +7043,17 @@ answers for this user.</source>
     </message>
 </context>
 <context>
+    <name>PendingPayments</name>
+    <message>
+        <source>parking sale %1 as &quot;%2&quot;</source>
+        <translation>판매 %1을(를) &quot;%2&quot;(으)로 보류하기</translation>
+    </message>
+    <message>
+        <source>taking back parked sale %1</source>
+        <translation>보류된 판매 %1 되찾기</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8526,6 +8545,43 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>SaleEntry</name>
+    <message>
+        <source>%1 and %2 sub items</source>
+        <translation>%1개와 하위 단위 %2개</translation>
+    </message>
+    <message>
+        <source>the line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>판매 %4의 %1 x %2(재고 %3) 줄</translation>
+    </message>
+    <message>
+        <source>the returned line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>판매 %4의 %1 x %2(재고 %3) 반품 줄</translation>
+    </message>
+    <message>
+        <source>the opening of a new sale</source>
+        <translation>새 판매 열기</translation>
+    </message>
+</context>
+<context>
+    <name>SaleRecords</name>
+    <message>
+        <source>the deletion of sale %1</source>
+        <translation>판매 %1 삭제</translation>
+    </message>
+</context>
+<context>
+    <name>SaleSession</name>
+    <message>
+        <source>the deletion of a line from sale %1</source>
+        <translation>판매 %1에서 한 줄 삭제</translation>
+    </message>
+    <message>
+        <source>the payment of sale %1</source>
+        <translation>판매 %1의 결제</translation>
+    </message>
+</context>
+<context>
     <name>SaleTemplateValues</name>
     <message>
         <source>Notes: 
@@ -8939,6 +8995,10 @@ Do you want to open the log file now?</source>
         <source>SALES REPORT</source>
         <translation>매출 보고서</translation>
     </message>
+    <message>
+        <source>Whether these sales were deleted is not known yet: %1</source>
+        <translation>이 판매들이 삭제되었는지 아직 알 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>SalesSqlTableModel</name>
@@ -9313,6 +9373,31 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>StockMove</name>
+    <message>
+        <source>the move of %1 units from stock %2 to stock %3</source>
+        <translation>재고 %2에서 재고 %3(으)로 %1개 단위 이동</translation>
+    </message>
+    <message>
+        <source>the move of %1 units from stock %2 into a new batch</source>
+        <translation>재고 %2에서 새 배치로 %1개 단위 이동</translation>
+    </message>
+</context>
+<context>
+    <name>StockReceiving</name>
+    <message>
+        <source>the receipt of %1 units of order item %2</source>
+        <translation>주문 품목 %2의 %1개 단위 입고</translation>
+    </message>
+</context>
+<context>
+    <name>StockWriter</name>
+    <message>
+        <source>the change of stock %1</source>
+        <translation>재고 %1 변경</translation>
+    </message>
+</context>
+<context>
     <name>TaxPage</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click here to disable or enable sales tax calculations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -9428,14 +9513,6 @@ Do you want to open the log file now?</source>
 <context>
     <name>Transaction</name>
     <message>
-        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
-        <translation>변경 사항을 저장하는 동안 데이터베이스 서버와의 연결이 끊어졌고, 서버가 저장 여부를 제때 알려 주지 않았습니다. 저장되었을 수 있습니다. 서버가 응답하면 같은 작업을 다시 하십시오. 먼저 확인하며 두 번 저장하지 않습니다.</translation>
-    </message>
-    <message>
-        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
-        <translation>변경 사항을 저장하는 동안 데이터베이스 서버와의 연결이 끊어졌습니다. 저장 여부를 서버가 알려 주기를 기다리는 중...</translation>
-    </message>
-    <message>
         <source>The connection to the database server is not open.</source>
         <translation>데이터베이스 서버 연결이 열려 있지 않습니다.</translation>
     </message>
@@ -9446,6 +9523,38 @@ Do you want to open the log file now?</source>
     <message>
         <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
         <translation>다른 계산대가 같은 레코드를 동시에 계속 변경하여 변경 내용이 저장되지 않았습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
+        <translation>변경 사항을 저장하는 중에 데이터베이스 서버와의 연결이 끊겼고, 서버가 저장 여부를 제때 알려 주지 않았습니다. 저장되었을 수 있습니다. 서버가 응답하는 대로 다음 변경 전에 확인하여 저장 여부를 알려 드립니다.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether %1 was saved...</source>
+        <translation>변경 사항을 저장하는 중에 데이터베이스 서버와의 연결이 끊겼습니다. %1이(가) 저장되었는지 서버가 알려 주기를 기다리는 중...</translation>
+    </message>
+    <message>
+        <source>a change</source>
+        <translation>변경 사항</translation>
+    </message>
+    <message>
+        <source>Earlier change</source>
+        <translation>이전 변경</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was saved.</source>
+        <translation>결과를 알 수 없던 이전 변경이 어떻게 되었는지 서버가 알려 왔습니다: %1이(가) 저장되었습니다.</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was not saved.</source>
+        <translation>결과를 알 수 없던 이전 변경이 어떻게 되었는지 서버가 알려 왔습니다: %1이(가) 저장되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The server has not yet told whether %1 was saved, so nothing more was done. Please try again once the server answers.</source>
+        <translation>서버가 %1의 저장 여부를 아직 알려 주지 않아 더 이상 아무것도 하지 않았습니다. 서버가 응답하면 다시 시도해 주십시오.</translation>
+    </message>
+    <message>
+        <source>The program is still waiting for the database server to answer; nothing was done.</source>
+        <translation>프로그램이 아직 데이터베이스 서버의 응답을 기다리고 있습니다. 아무것도 하지 않았습니다.</translation>
     </message>
 </context>
 <context>

@@ -2794,6 +2794,14 @@ INVOIS</translation>
         <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
         <translation>Diskaun adalah untuk item seterusnya yang dimasukkan; ia tidak mengubah baris yang dipilih. Untuk mengubah baris itu, padamkannya dan masukkan semula dengan diskaun.</translation>
     </message>
+    <message>
+        <source>A line holds at most %1 sub items.</source>
+        <translation>Satu baris memuatkan paling banyak %1 subunit.</translation>
+    </message>
+    <message>
+        <source>A typed price must be below %1.</source>
+        <translation>Harga yang ditaip mesti di bawah %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -7035,6 +7043,17 @@ jawapan pemulihan kata laluan untuk pengguna ini.</translation>
     </message>
 </context>
 <context>
+    <name>PendingPayments</name>
+    <message>
+        <source>parking sale %1 as &quot;%2&quot;</source>
+        <translation>penangguhan jualan %1 sebagai &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>taking back parked sale %1</source>
+        <translation>pengambilan semula jualan tertangguh %1</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8526,6 +8545,43 @@ Adakah anda mahu membuka fail log sekarang?</translation>
     </message>
 </context>
 <context>
+    <name>SaleEntry</name>
+    <message>
+        <source>%1 and %2 sub items</source>
+        <translation>%1 dan %2 subunit</translation>
+    </message>
+    <message>
+        <source>the line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>baris %1 x %2 (stok %3) dalam jualan %4</translation>
+    </message>
+    <message>
+        <source>the returned line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>baris pulangan %1 x %2 (stok %3) dalam jualan %4</translation>
+    </message>
+    <message>
+        <source>the opening of a new sale</source>
+        <translation>pembukaan jualan baharu</translation>
+    </message>
+</context>
+<context>
+    <name>SaleRecords</name>
+    <message>
+        <source>the deletion of sale %1</source>
+        <translation>pemadaman jualan %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaleSession</name>
+    <message>
+        <source>the deletion of a line from sale %1</source>
+        <translation>pemadaman satu baris daripada jualan %1</translation>
+    </message>
+    <message>
+        <source>the payment of sale %1</source>
+        <translation>pembayaran jualan %1</translation>
+    </message>
+</context>
+<context>
     <name>SaleTemplateValues</name>
     <message>
         <source>Notes: 
@@ -8939,6 +8995,10 @@ Adakah anda mahu membuka fail log sekarang?</translation>
         <source>SALES REPORT</source>
         <translation>LAPORAN JUALAN</translation>
     </message>
+    <message>
+        <source>Whether these sales were deleted is not known yet: %1</source>
+        <translation>Sama ada jualan ini telah dipadam belum diketahui: %1</translation>
+    </message>
 </context>
 <context>
     <name>SalesSqlTableModel</name>
@@ -9313,6 +9373,31 @@ Adakah anda mahu membuka fail log sekarang?</translation>
     </message>
 </context>
 <context>
+    <name>StockMove</name>
+    <message>
+        <source>the move of %1 units from stock %2 to stock %3</source>
+        <translation>pemindahan %1 unit daripada stok %2 ke stok %3</translation>
+    </message>
+    <message>
+        <source>the move of %1 units from stock %2 into a new batch</source>
+        <translation>pemindahan %1 unit daripada stok %2 ke kelompok baharu</translation>
+    </message>
+</context>
+<context>
+    <name>StockReceiving</name>
+    <message>
+        <source>the receipt of %1 units of order item %2</source>
+        <translation>penerimaan %1 unit item pesanan %2</translation>
+    </message>
+</context>
+<context>
+    <name>StockWriter</name>
+    <message>
+        <source>the change of stock %1</source>
+        <translation>perubahan stok %1</translation>
+    </message>
+</context>
+<context>
     <name>TaxPage</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click here to disable or enable sales tax calculations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -9428,14 +9513,6 @@ Adakah anda mahu membuka fail log sekarang?</translation>
 <context>
     <name>Transaction</name>
     <message>
-        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
-        <translation>മാറ്റം സംഭരിക്കുന്നതിനിടെ ഡാറ്റാബേസ് സെർവറുമായുള്ള ബന്ധം നഷ്ടപ്പെട്ടു, അത് സംഭരിച്ചോ എന്ന് സെർവർ സമയത്ത് മറുപടി നൽകിയില്ല: അത് സംഭരിച്ചിരിക്കാം. സെർവർ മറുപടി നൽകുമ്പോൾ അതുതന്നെ വീണ്ടും ചെയ്യുക: അപ്പോൾ ആദ്യം പരിശോധിക്കും, ഒരിക്കലും രണ്ടുതവണ സംഭരിക്കില്ല.</translation>
-    </message>
-    <message>
-        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
-        <translation>ഒരു മാറ്റം സംഭരിക്കുന്നതിനിടെ ഡാറ്റാബേസ് സെർവറുമായുള്ള ബന്ധം നഷ്ടപ്പെട്ടു. അത് സംഭരിച്ചോ എന്ന് സെർവർ പറയുന്നതിനായി കാത്തിരിക്കുന്നു...</translation>
-    </message>
-    <message>
         <source>The connection to the database server is not open.</source>
         <translation>Sambungan ke pelayan pangkalan data tidak dibuka.</translation>
     </message>
@@ -9446,6 +9523,38 @@ Adakah anda mahu membuka fail log sekarang?</translation>
     <message>
         <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
         <translation>Kaunter lain mengubah rekod yang sama pada masa yang sama berulang kali; perubahan tidak disimpan. Sila cuba lagi.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
+        <translation>Sambungan ke pelayan pangkalan data terputus semasa perubahan disimpan, dan pelayan tidak menjawab tepat pada masanya sama ada ia disimpan: ia mungkin telah disimpan. Ia akan disemak sebaik sahaja pelayan menjawab, sebelum perubahan seterusnya, dan anda akan diberitahu sama ada ia disimpan.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether %1 was saved...</source>
+        <translation>Sambungan ke pelayan pangkalan data terputus semasa satu perubahan disimpan. Menunggu pelayan memberitahu sama ada %1 disimpan...</translation>
+    </message>
+    <message>
+        <source>a change</source>
+        <translation>satu perubahan</translation>
+    </message>
+    <message>
+        <source>Earlier change</source>
+        <translation>Perubahan terdahulu</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was saved.</source>
+        <translation>Pelayan kini memberitahu apa yang berlaku kepada perubahan terdahulu yang hasilnya tidak diketahui: %1 telah disimpan.</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was not saved.</source>
+        <translation>Pelayan kini memberitahu apa yang berlaku kepada perubahan terdahulu yang hasilnya tidak diketahui: %1 tidak disimpan.</translation>
+    </message>
+    <message>
+        <source>The server has not yet told whether %1 was saved, so nothing more was done. Please try again once the server answers.</source>
+        <translation>Pelayan belum memberitahu sama ada %1 disimpan, jadi tiada apa lagi dilakukan. Sila cuba lagi apabila pelayan menjawab.</translation>
+    </message>
+    <message>
+        <source>The program is still waiting for the database server to answer; nothing was done.</source>
+        <translation>Program masih menunggu jawapan pelayan pangkalan data; tiada apa yang dilakukan.</translation>
     </message>
 </context>
 <context>

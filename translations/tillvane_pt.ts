@@ -2794,6 +2794,14 @@ FATURA</translation>
         <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
         <translation>O desconto aplica-se ao próximo artigo introduzido; não altera a linha selecionada. Para alterar essa linha, elimine-a e introduza-a novamente com o desconto.</translation>
     </message>
+    <message>
+        <source>A line holds at most %1 sub items.</source>
+        <translation>Uma linha contém no máximo %1 subunidades.</translation>
+    </message>
+    <message>
+        <source>A typed price must be below %1.</source>
+        <translation>Um preço digitado deve ser inferior a %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -7036,6 +7044,17 @@ respostas de recuperação da palavra-passe para este utilizador.</translation>
     </message>
 </context>
 <context>
+    <name>PendingPayments</name>
+    <message>
+        <source>parking sale %1 as &quot;%2&quot;</source>
+        <translation>a suspensão da venda %1 como &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>taking back parked sale %1</source>
+        <translation>a retomada da venda suspensa %1</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8527,6 +8546,43 @@ Deseja abrir o arquivo de registro agora?</translation>
     </message>
 </context>
 <context>
+    <name>SaleEntry</name>
+    <message>
+        <source>%1 and %2 sub items</source>
+        <translation>%1 e %2 subunidades</translation>
+    </message>
+    <message>
+        <source>the line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>a linha de %1 x %2 (estoque %3) da venda %4</translation>
+    </message>
+    <message>
+        <source>the returned line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>a linha devolvida de %1 x %2 (estoque %3) da venda %4</translation>
+    </message>
+    <message>
+        <source>the opening of a new sale</source>
+        <translation>a abertura de uma nova venda</translation>
+    </message>
+</context>
+<context>
+    <name>SaleRecords</name>
+    <message>
+        <source>the deletion of sale %1</source>
+        <translation>a exclusão da venda %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaleSession</name>
+    <message>
+        <source>the deletion of a line from sale %1</source>
+        <translation>a exclusão de uma linha da venda %1</translation>
+    </message>
+    <message>
+        <source>the payment of sale %1</source>
+        <translation>o pagamento da venda %1</translation>
+    </message>
+</context>
+<context>
     <name>SaleTemplateValues</name>
     <message>
         <source>Notes: 
@@ -8940,6 +8996,10 @@ Deseja abrir o arquivo de registro agora?</translation>
         <source>SALES REPORT</source>
         <translation>RELATÓRIO DE VENDAS</translation>
     </message>
+    <message>
+        <source>Whether these sales were deleted is not known yet: %1</source>
+        <translation>Ainda não se sabe se estas vendas foram excluídas: %1</translation>
+    </message>
 </context>
 <context>
     <name>SalesSqlTableModel</name>
@@ -9314,6 +9374,31 @@ Deseja abrir o arquivo de registro agora?</translation>
     </message>
 </context>
 <context>
+    <name>StockMove</name>
+    <message>
+        <source>the move of %1 units from stock %2 to stock %3</source>
+        <translation>a transferência de %1 unidades do estoque %2 para o estoque %3</translation>
+    </message>
+    <message>
+        <source>the move of %1 units from stock %2 into a new batch</source>
+        <translation>a transferência de %1 unidades do estoque %2 para um novo lote</translation>
+    </message>
+</context>
+<context>
+    <name>StockReceiving</name>
+    <message>
+        <source>the receipt of %1 units of order item %2</source>
+        <translation>o recebimento de %1 unidades do item de pedido %2</translation>
+    </message>
+</context>
+<context>
+    <name>StockWriter</name>
+    <message>
+        <source>the change of stock %1</source>
+        <translation>a alteração do estoque %1</translation>
+    </message>
+</context>
+<context>
     <name>TaxPage</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click here to disable or enable sales tax calculations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -9429,14 +9514,6 @@ Deseja abrir o arquivo de registro agora?</translation>
 <context>
     <name>Transaction</name>
     <message>
-        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
-        <translation>A conexão com o servidor de banco de dados foi perdida enquanto a alteração era gravada, e o servidor não respondeu a tempo para dizer se ela foi gravada: ela pode estar gravada. Quando o servidor responder, faça o mesmo novamente: primeiro será verificado e nunca será gravado duas vezes.</translation>
-    </message>
-    <message>
-        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
-        <translation>A conexão com o servidor de banco de dados foi perdida enquanto uma alteração era gravada. Aguardando o servidor informar se ela foi gravada...</translation>
-    </message>
-    <message>
         <source>The connection to the database server is not open.</source>
         <translation>A conexão com o servidor de banco de dados não está aberta.</translation>
     </message>
@@ -9447,6 +9524,38 @@ Deseja abrir o arquivo de registro agora?</translation>
     <message>
         <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
         <translation>Outros caixas alteraram os mesmos registros ao mesmo tempo, repetidamente; a alteração não foi salva. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
+        <translation>A conexão com o servidor de banco de dados caiu enquanto a alteração era salva, e o servidor não respondeu a tempo se ela foi salva: ela pode estar salva. Isso será consultado assim que o servidor responder, antes da próxima alteração, e você saberá então se ela foi salva.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether %1 was saved...</source>
+        <translation>A conexão com o servidor de banco de dados caiu enquanto uma alteração era salva. Aguardando o servidor dizer se %1 foi salvo...</translation>
+    </message>
+    <message>
+        <source>a change</source>
+        <translation>uma alteração</translation>
+    </message>
+    <message>
+        <source>Earlier change</source>
+        <translation>Alteração anterior</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was saved.</source>
+        <translation>O servidor agora informa o que aconteceu com uma alteração anterior de resultado desconhecido: %1 foi salvo.</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was not saved.</source>
+        <translation>O servidor agora informa o que aconteceu com uma alteração anterior de resultado desconhecido: %1 não foi salvo.</translation>
+    </message>
+    <message>
+        <source>The server has not yet told whether %1 was saved, so nothing more was done. Please try again once the server answers.</source>
+        <translation>O servidor ainda não informou se %1 foi salvo, então nada mais foi feito. Tente novamente quando o servidor responder.</translation>
+    </message>
+    <message>
+        <source>The program is still waiting for the database server to answer; nothing was done.</source>
+        <translation>O programa ainda está aguardando a resposta do servidor de banco de dados; nada foi feito.</translation>
     </message>
 </context>
 <context>

@@ -2794,6 +2794,14 @@ MODE</source>
         <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
         <translation>Скидка относится к следующему введённому товару; выбранная строка не меняется. Чтобы изменить эту строку, удалите её и введите заново со скидкой.</translation>
     </message>
+    <message>
+        <source>A line holds at most %1 sub items.</source>
+        <translation>Строка содержит не более %1 подъединиц.</translation>
+    </message>
+    <message>
+        <source>A typed price must be below %1.</source>
+        <translation>Введённая цена должна быть меньше %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -7037,6 +7045,17 @@ answers for this user.</source>
     </message>
 </context>
 <context>
+    <name>PendingPayments</name>
+    <message>
+        <source>parking sale %1 as &quot;%2&quot;</source>
+        <translation>отложение продажи %1 как &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>taking back parked sale %1</source>
+        <translation>возврат отложенной продажи %1</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8528,6 +8547,43 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>SaleEntry</name>
+    <message>
+        <source>%1 and %2 sub items</source>
+        <translation>%1 и %2 подъединиц</translation>
+    </message>
+    <message>
+        <source>the line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>строка %1 x %2 (запас %3) в продаже %4</translation>
+    </message>
+    <message>
+        <source>the returned line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>строка возврата %1 x %2 (запас %3) в продаже %4</translation>
+    </message>
+    <message>
+        <source>the opening of a new sale</source>
+        <translation>открытие новой продажи</translation>
+    </message>
+</context>
+<context>
+    <name>SaleRecords</name>
+    <message>
+        <source>the deletion of sale %1</source>
+        <translation>удаление продажи %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaleSession</name>
+    <message>
+        <source>the deletion of a line from sale %1</source>
+        <translation>удаление строки из продажи %1</translation>
+    </message>
+    <message>
+        <source>the payment of sale %1</source>
+        <translation>оплата продажи %1</translation>
+    </message>
+</context>
+<context>
     <name>SaleTemplateValues</name>
     <message>
         <source>Notes: 
@@ -8941,6 +8997,10 @@ Do you want to open the log file now?</source>
         <source>SALES REPORT</source>
         <translation>ОТЧЁТ О ПРОДАЖАХ</translation>
     </message>
+    <message>
+        <source>Whether these sales were deleted is not known yet: %1</source>
+        <translation>Пока неизвестно, были ли удалены эти продажи: %1</translation>
+    </message>
 </context>
 <context>
     <name>SalesSqlTableModel</name>
@@ -9315,6 +9375,31 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>StockMove</name>
+    <message>
+        <source>the move of %1 units from stock %2 to stock %3</source>
+        <translation>перемещение %1 единиц из запаса %2 в запас %3</translation>
+    </message>
+    <message>
+        <source>the move of %1 units from stock %2 into a new batch</source>
+        <translation>перемещение %1 единиц из запаса %2 в новую партию</translation>
+    </message>
+</context>
+<context>
+    <name>StockReceiving</name>
+    <message>
+        <source>the receipt of %1 units of order item %2</source>
+        <translation>приёмка %1 единиц позиции заказа %2</translation>
+    </message>
+</context>
+<context>
+    <name>StockWriter</name>
+    <message>
+        <source>the change of stock %1</source>
+        <translation>изменение запаса %1</translation>
+    </message>
+</context>
+<context>
     <name>TaxPage</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click here to disable or enable sales tax calculations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -9430,14 +9515,6 @@ Do you want to open the log file now?</source>
 <context>
     <name>Transaction</name>
     <message>
-        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
-        <translation>Соединение с сервером базы данных было потеряно во время сохранения изменения, и сервер не ответил вовремя, сохранено ли оно: возможно, оно сохранено. Когда сервер ответит, повторите то же действие: сначала будет проверено, и оно никогда не сохранится дважды.</translation>
-    </message>
-    <message>
-        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
-        <translation>Соединение с сервером базы данных было потеряно во время сохранения изменения. Ожидание ответа сервера о том, сохранено ли оно...</translation>
-    </message>
-    <message>
         <source>The connection to the database server is not open.</source>
         <translation>Соединение с сервером базы данных не открыто.</translation>
     </message>
@@ -9448,6 +9525,38 @@ Do you want to open the log file now?</source>
     <message>
         <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
         <translation>Другие кассы снова и снова одновременно изменяли те же записи; изменение не сохранено. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
+        <translation>Соединение с сервером базы данных прервалось во время сохранения изменения, и сервер не успел ответить, было ли оно сохранено: возможно, оно сохранено. Это будет проверено, как только сервер ответит, перед следующим изменением, и вам сообщат, было ли оно сохранено.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether %1 was saved...</source>
+        <translation>Соединение с сервером базы данных прервалось во время сохранения изменения. Ожидание ответа сервера, было ли сохранено: %1...</translation>
+    </message>
+    <message>
+        <source>a change</source>
+        <translation>изменение</translation>
+    </message>
+    <message>
+        <source>Earlier change</source>
+        <translation>Прежнее изменение</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was saved.</source>
+        <translation>Сервер сообщает, что стало с прежним изменением с неизвестным результатом: %1 — сохранено.</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was not saved.</source>
+        <translation>Сервер сообщает, что стало с прежним изменением с неизвестным результатом: %1 — не сохранено.</translation>
+    </message>
+    <message>
+        <source>The server has not yet told whether %1 was saved, so nothing more was done. Please try again once the server answers.</source>
+        <translation>Сервер ещё не сообщил, сохранено ли: %1, поэтому больше ничего не сделано. Повторите попытку, когда сервер ответит.</translation>
+    </message>
+    <message>
+        <source>The program is still waiting for the database server to answer; nothing was done.</source>
+        <translation>Программа всё ещё ждёт ответа сервера базы данных; ничего не сделано.</translation>
     </message>
 </context>
 <context>

@@ -2794,6 +2794,14 @@ MODE</source>
         <source>The discount is for the next item entered; it does not change the selected line. To change that line, delete it and enter it again with the discount.</source>
         <translation>رعایت اگلے درج کیے جانے والے آئٹم کے لیے ہے؛ یہ منتخب لائن کو تبدیل نہیں کرتی۔ اس لائن کو بدلنے کے لیے اسے حذف کریں اور رعایت کے ساتھ دوبارہ درج کریں۔</translation>
     </message>
+    <message>
+        <source>A line holds at most %1 sub items.</source>
+        <translation>ایک سطر میں زیادہ سے زیادہ %1 ذیلی اکائیاں ہوتی ہیں۔</translation>
+    </message>
+    <message>
+        <source>A typed price must be below %1.</source>
+        <translation>لکھی گئی قیمت %1 سے کم ہونی چاہیے۔</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -7036,6 +7044,17 @@ answers for this user.</source>
     </message>
 </context>
 <context>
+    <name>PendingPayments</name>
+    <message>
+        <source>parking sale %1 as &quot;%2&quot;</source>
+        <translation>فروخت %1 کو &quot;%2&quot; کے نام سے روکنا</translation>
+    </message>
+    <message>
+        <source>taking back parked sale %1</source>
+        <translation>روکی گئی فروخت %1 واپس لینا</translation>
+    </message>
+</context>
+<context>
     <name>PoleDisplay</name>
     <message>
         <source>Test</source>
@@ -8527,6 +8546,43 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>SaleEntry</name>
+    <message>
+        <source>%1 and %2 sub items</source>
+        <translation>%1 اور %2 ذیلی اکائیاں</translation>
+    </message>
+    <message>
+        <source>the line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>فروخت %4 میں %1 x %2 (اسٹاک %3) کی سطر</translation>
+    </message>
+    <message>
+        <source>the returned line of %1 x %2 (stock %3) on sale %4</source>
+        <translation>فروخت %4 میں %1 x %2 (اسٹاک %3) کی واپسی کی سطر</translation>
+    </message>
+    <message>
+        <source>the opening of a new sale</source>
+        <translation>نئی فروخت کھولنا</translation>
+    </message>
+</context>
+<context>
+    <name>SaleRecords</name>
+    <message>
+        <source>the deletion of sale %1</source>
+        <translation>فروخت %1 کو حذف کرنا</translation>
+    </message>
+</context>
+<context>
+    <name>SaleSession</name>
+    <message>
+        <source>the deletion of a line from sale %1</source>
+        <translation>فروخت %1 سے ایک سطر حذف کرنا</translation>
+    </message>
+    <message>
+        <source>the payment of sale %1</source>
+        <translation>فروخت %1 کی ادائیگی</translation>
+    </message>
+</context>
+<context>
     <name>SaleTemplateValues</name>
     <message>
         <source>Notes: 
@@ -8940,6 +8996,10 @@ Do you want to open the log file now?</source>
         <source>SALES REPORT</source>
         <translation>سیلز رپورٹ</translation>
     </message>
+    <message>
+        <source>Whether these sales were deleted is not known yet: %1</source>
+        <translation>ابھی معلوم نہیں کہ یہ فروخت حذف ہوئیں یا نہیں: %1</translation>
+    </message>
 </context>
 <context>
     <name>SalesSqlTableModel</name>
@@ -9314,6 +9374,31 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>StockMove</name>
+    <message>
+        <source>the move of %1 units from stock %2 to stock %3</source>
+        <translation>اسٹاک %2 سے اسٹاک %3 میں %1 اکائیاں منتقل کرنا</translation>
+    </message>
+    <message>
+        <source>the move of %1 units from stock %2 into a new batch</source>
+        <translation>اسٹاک %2 سے نئے بیچ میں %1 اکائیاں منتقل کرنا</translation>
+    </message>
+</context>
+<context>
+    <name>StockReceiving</name>
+    <message>
+        <source>the receipt of %1 units of order item %2</source>
+        <translation>آرڈر آئٹم %2 کی %1 اکائیوں کی وصولی</translation>
+    </message>
+</context>
+<context>
+    <name>StockWriter</name>
+    <message>
+        <source>the change of stock %1</source>
+        <translation>اسٹاک %1 میں تبدیلی</translation>
+    </message>
+</context>
+<context>
     <name>TaxPage</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click here to disable or enable sales tax calculations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -9429,14 +9514,6 @@ Do you want to open the log file now?</source>
 <context>
     <name>Transaction</name>
     <message>
-        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. Once the server answers, do the same again: it is then looked up first and never saved twice.</source>
-        <translation>تبدیلی محفوظ کرتے وقت ڈیٹا بیس سرور سے رابطہ ٹوٹ گیا، اور سرور نے وقت پر نہیں بتایا کہ آیا یہ محفوظ ہوئی: ممکن ہے یہ محفوظ ہو۔ سرور جواب دے تو یہی کام دوبارہ کریں: پہلے اسے دیکھا جائے گا اور کبھی دو بار محفوظ نہیں ہوگا۔</translation>
-    </message>
-    <message>
-        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether it was saved...</source>
-        <translation>ایک تبدیلی محفوظ کرتے وقت ڈیٹا بیس سرور سے رابطہ ٹوٹ گیا۔ سرور کے بتانے کا انتظار ہے کہ آیا یہ محفوظ ہوئی...</translation>
-    </message>
-    <message>
         <source>The connection to the database server is not open.</source>
         <translation>ڈیٹا بیس سرور سے کنکشن کھلا نہیں ہے۔</translation>
     </message>
@@ -9447,6 +9524,38 @@ Do you want to open the log file now?</source>
     <message>
         <source>Other tills changed the same records at the same time, again and again; the change was not saved. Please try again.</source>
         <translation>دوسرے کاؤنٹرز نے ایک ہی وقت میں بار بار وہی ریکارڈ تبدیل کیے؛ تبدیلی محفوظ نہیں ہوئی۔ براہ کرم دوبارہ کوشش کریں۔</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
+        <translation>تبدیلی محفوظ ہوتے وقت ڈیٹا بیس سرور سے رابطہ ٹوٹ گیا، اور سرور نے بروقت نہیں بتایا کہ وہ محفوظ ہوئی یا نہیں: ممکن ہے وہ محفوظ ہو۔ سرور کے جواب دیتے ہی، اگلی تبدیلی سے پہلے، اسے دیکھا جائے گا اور آپ کو بتایا جائے گا کہ وہ محفوظ ہوئی یا نہیں۔</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost while a change was being saved. Waiting for the server to tell whether %1 was saved...</source>
+        <translation>ایک تبدیلی محفوظ ہوتے وقت ڈیٹا بیس سرور سے رابطہ ٹوٹ گیا۔ سرور کے یہ بتانے کا انتظار ہے کہ %1 محفوظ ہوا یا نہیں...</translation>
+    </message>
+    <message>
+        <source>a change</source>
+        <translation>ایک تبدیلی</translation>
+    </message>
+    <message>
+        <source>Earlier change</source>
+        <translation>پچھلی تبدیلی</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was saved.</source>
+        <translation>سرور اب بتاتا ہے کہ نامعلوم نتیجے والی پچھلی تبدیلی کا کیا ہوا: %1 محفوظ ہو گیا۔</translation>
+    </message>
+    <message>
+        <source>The server now tells what became of an earlier change whose outcome was unknown: %1 was not saved.</source>
+        <translation>سرور اب بتاتا ہے کہ نامعلوم نتیجے والی پچھلی تبدیلی کا کیا ہوا: %1 محفوظ نہیں ہوا۔</translation>
+    </message>
+    <message>
+        <source>The server has not yet told whether %1 was saved, so nothing more was done. Please try again once the server answers.</source>
+        <translation>سرور نے ابھی نہیں بتایا کہ %1 محفوظ ہوا یا نہیں، اس لیے مزید کچھ نہیں کیا گیا۔ سرور کے جواب دینے پر دوبارہ کوشش کریں۔</translation>
+    </message>
+    <message>
+        <source>The program is still waiting for the database server to answer; nothing was done.</source>
+        <translation>پروگرام ابھی ڈیٹا بیس سرور کے جواب کا انتظار کر رہا ہے؛ کچھ نہیں کیا گیا۔</translation>
     </message>
 </context>
 <context>

@@ -153,7 +153,11 @@ void SqlCall::clearLastFailure(const QString& connectionName)
     failures().remove(connectionName);
 }
 
-ShortWait::ShortWait(const QSqlDatabase& db) : m_mysql(clientHandle(db.driver()))
+ShortWait::ShortWait(const QSqlDatabase& db) : ShortWait(db.driver())
+{
+}
+
+ShortWait::ShortWait(const QSqlDriver* driver) : m_mysql(clientHandle(driver))
 {
     if (!m_mysql)
         return;

@@ -171,6 +171,7 @@ class ShortWait
 {
 public:
     explicit ShortWait(const QSqlDatabase& db);
+    explicit ShortWait(const QSqlDriver* driver);
     ~ShortWait();
     ShortWait(const ShortWait&) = delete;
     ShortWait& operator=(const ShortWait&) = delete;

@@ -4,10 +4,18 @@
 #include "foundation/logic/usernotice.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QHash>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
+#include <QSaveFile>
+#include <QSet>
 #include <QSqlDriver>
+#include <QStandardPaths>
 #include <QThread>
 #include <QVariant>
 
@@ -15,6 +23,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -34,11 +44,23 @@ const int kOutcomePauseMs = 500;
 const char UNKNOWN_OUTCOME[] = "unknown outcome";
 const char UNKNOWN_OUTCOME_TEXT[] = QT_TRANSLATE_NOOP(
     "Transaction", "The connection to the database server was lost while the change was being saved, and the server "
-                   "did not answer in time to tell whether it was saved: it may be stored. Once the server answers, "
-                   "do the same again: it is then looked up first and never saved twice.");
+                   "did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as "
+                   "the server answers, before the next change, and you are told then whether it was saved.");
 const char WAITING_FOR_OUTCOME[] = QT_TRANSLATE_NOOP(
     "Transaction", "The connection to the database server was lost while a change was being saved. Waiting for the "
-                   "server to tell whether it was saved...");
+                   "server to tell whether %1 was saved...");
+const char A_CHANGE[] = QT_TRANSLATE_NOOP("Transaction", "a change");
+const char FOUND_TITLE[] = QT_TRANSLATE_NOOP("Transaction", "Earlier change");
+const char FOUND_STORED[] = QT_TRANSLATE_NOOP(
+    "Transaction", "The server now tells what became of an earlier change whose outcome was unknown: %1 was saved.");
+const char FOUND_NOT_STORED[] = QT_TRANSLATE_NOOP(
+    "Transaction",
+    "The server now tells what became of an earlier change whose outcome was unknown: %1 was not saved.");
+const char STILL_UNKNOWN[] = QT_TRANSLATE_NOOP(
+    "Transaction", "The server has not yet told whether %1 was saved, so nothing more was done. Please try again "
+                   "once the server answers.");
+const char STILL_WAITING[] = QT_TRANSLATE_NOOP(
+    "Transaction", "The program is still waiting for the database server to answer; nothing was done.");
 
 const int kCleanUpAttempts = 3;
 
@@ -67,28 +89,63 @@ qulonglong newMarker()
     return (QRandomGenerator::system()->generate64() >> 1) | 1u;
 }
 
-// A busy box while the server is waited for; none off the GUI thread.
-std::shared_ptr<void> showWaiting()
+bool onGuiThread()
 {
     const QCoreApplication* application = QCoreApplication::instance();
-    if (!application || QThread::currentThread() != application->thread())
-        return nullptr;
-    return UserNotice::busy(nullptr, translate(WAITING_FOR_OUTCOME));
+    return application && QThread::currentThread() == application->thread();
 }
 
-// After the answer to a unit's COMMIT was lost: whether its marker row was
-// stored; *result, when given, receives the id the row keeps. Pings until the
-// server answers or the wait is over.
-Outcome lookIntoMarker(QSqlDriver* driver, qulonglong marker, QVariant* result = nullptr)
+// What a unit is called when its caller gave it no words.
+QString unitWords(const QString& what)
+{
+    return what.isEmpty() ? translate(A_CHANGE) : what;
+}
+
+// Connections whose lost answer is being looked into on a thread of their own.
+std::mutex waitingMutex;
+
+QSet<const QSqlDriver*>& waitingConnections()
+{
+    static QSet<const QSqlDriver*> connections;
+    return connections;
+}
+
+bool isWaiting(const QSqlDriver* driver)
+{
+    const std::lock_guard<std::mutex> lock(waitingMutex);
+    return waitingConnections().contains(driver);
+}
+
+// Marks the connection as waiting while it lives.
+class Waiting
+{
+public:
+    explicit Waiting(const QSqlDriver* driver) : m_driver(driver)
+    {
+        const std::lock_guard<std::mutex> lock(waitingMutex);
+        waitingConnections().insert(driver);
+    }
+    ~Waiting()
+    {
+        const std::lock_guard<std::mutex> lock(waitingMutex);
+        waitingConnections().remove(m_driver);
+    }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+
+private:
+    const QSqlDriver* m_driver;
+};
+
+// Pings until the server answers or the wait is over, then reads whether the
+// marker row was stored; *result, when given, receives the id the row keeps.
+Outcome waitForMarker(QSqlDriver* driver, qulonglong marker, QVariant* result)
 {
     MYSQL* mysql = clientHandle(driver);
     setReconnect(mysql, true);
     QElapsedTimer elapsed;
     elapsed.start();
-    std::shared_ptr<void> busy;
     for (int attempt = 0; attempt == 0 || elapsed.elapsed() < outcomeWaitMs; ++attempt) {
-        if (attempt == 1)
-            busy = showWaiting();
         if (attempt > 0)
             QThread::msleep(kOutcomePauseMs);
         if (mysql_ping(mysql) != 0)
@@ -102,7 +159,7 @@ Outcome lookIntoMarker(QSqlDriver* driver, qulonglong marker, QVariant* result =
             read.addBindValue(marker);
             if (read.exec()) {
                 const bool stored = read.next();
-                qCInfo(lcSql) << "The answer to COMMIT was lost; the unit was" << (stored ? "stored" : "not stored");
+                qCInfo(lcSql) << "The unit's outcome was looked up; it was" << (stored ? "stored" : "not stored");
                 if (stored && result)
                     *result = read.value(0);
                 return stored ? Outcome::Committed : Outcome::Failed;
@@ -116,63 +173,135 @@ Outcome lookIntoMarker(QSqlDriver* driver, qulonglong marker, QVariant* result =
     return Outcome::Unknown;
 }
 
-// Units whose outcome could not be learnt, by database and key text.
+// After the answer to a unit's COMMIT was lost, or for a unit kept since:
+// whether its marker row was stored. On the GUI thread the wait runs on a
+// thread of its own and the events are served meanwhile, under a modal busy
+// box that names the unit (user input goes to it, not to the screens).
+Outcome lookIntoMarker(QSqlDriver* driver, qulonglong marker, const QString& what, QVariant* result = nullptr)
+{
+    // A server that accepts the connection and then says nothing fails each step soon.
+    const ShortWait shortWait(driver);
+    if (!onGuiThread())
+        return waitForMarker(driver, marker, result);
+    const Waiting waiting(driver);
+    Outcome outcome = Outcome::Unknown;
+    QVariant found;
+    QEventLoop loop;
+    std::unique_ptr<QThread> worker(QThread::create([&] { outcome = waitForMarker(driver, marker, &found); }));
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    // At once: a scan that arrives meanwhile waits for the box to close.
+    std::shared_ptr<void> busy = UserNotice::busy(nullptr, translate(WAITING_FOR_OUTCOME).arg(unitWords(what)));
+    worker->start();
+    loop.exec();
+    worker->wait();
+    busy.reset();
+    if (result)
+        *result = found;
+    return outcome;
+}
+
+// Units whose outcome could not be learnt, where a restarted program finds
+// them: the user's data folder, readable by the user only.
 struct KeptUnit
 {
+    QString place; // the database's server and name
     qulonglong marker = 0;
-    QVariant note;
+    QString what;
 };
 
 std::mutex keptMutex;
 
-QHash<QString, KeptUnit>& keptUnits()
+QList<KeptUnit>& keptUnits()
 {
-    static QHash<QString, KeptUnit> units;
+    static QList<KeptUnit> units;
     return units;
 }
 
-QString keptName(const QSqlDatabase& db, const UnitKey& key)
+QString keptFile()
 {
-    return db.databaseName() + QLatin1Char('/') + key.text;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/unresolved-changes.json");
 }
 
-void keepUnit(const QSqlDatabase& db, const UnitKey& key, qulonglong marker)
+QString placeOf(const QSqlDatabase& db)
+{
+    return db.hostName() + QLatin1Char(':') + QString::number(db.port()) + QLatin1Char('/') + db.databaseName();
+}
+
+// The kept units as the file holds them, when there is a file (another run
+// of the program may have found some out). Under keptMutex.
+void readKeptUnits()
+{
+    QFile file(keptFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QList<KeptUnit> units;
+    const QJsonArray stored = QJsonDocument::fromJson(file.readAll()).array();
+    for (const QJsonValue& value : stored) {
+        const QJsonObject unit = value.toObject();
+        units.append({unit.value(QLatin1String("place")).toString(),
+                      unit.value(QLatin1String("marker")).toString().toULongLong(),
+                      unit.value(QLatin1String("what")).toString()});
+    }
+    keptUnits() = units;
+}
+
+// Under keptMutex. A file that can not be written leaves the units in memory.
+void writeKeptUnits()
+{
+    QJsonArray stored;
+    for (const KeptUnit& unit : qAsConst(keptUnits()))
+        stored.append(QJsonObject{{QLatin1String("place"), unit.place},
+                                  {QLatin1String("marker"), QString::number(unit.marker)},
+                                  {QLatin1String("what"), unit.what}});
+    const QString path = keptFile();
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(QJsonDocument(stored).toJson()) < 0 || !file.commit())
+        qCWarning(lcSql).noquote() << "Units of unknown outcome could not be kept in" << path << file.errorString();
+}
+
+void keepUnit(const QSqlDatabase& db, qulonglong marker, const QString& what)
 {
     const std::lock_guard<std::mutex> lock(keptMutex);
-    keptUnits().insert(keptName(db, key), {marker, key.note});
+    readKeptUnits();
+    keptUnits().append({placeOf(db), marker, unitWords(what)});
+    writeKeptUnits();
 }
 
-// Before a keyed unit runs: Committed when an earlier attempt stored it
-// (*result then holds the id its marker keeps), Unknown when that still can
-// not be told (*failure says so), Open when the unit is to run.
-Outcome earlierAttempt(const QSqlDatabase& db, UnitKey* key, QVariant* result, QSqlError* failure)
+// The kept units of the database; the file is read only when there are some.
+QList<KeptUnit> keptUnitsOf(const QSqlDatabase& db)
 {
-    if (!key)
-        return Outcome::Open;
-    const QString name = keptName(db, *key);
-    KeptUnit kept;
-    {
-        const std::lock_guard<std::mutex> lock(keptMutex);
-        const auto found = keptUnits().constFind(name);
-        if (found == keptUnits().constEnd())
-            return Outcome::Open;
-        kept = *found;
-    }
-    const Outcome outcome = lookIntoMarker(db.driver(), kept.marker, result);
-    if (outcome == Outcome::Unknown) {
-        *failure = unknownOutcomeError(QSqlError());
-        return outcome;
-    }
-    {
-        const std::lock_guard<std::mutex> lock(keptMutex);
-        keptUnits().remove(name);
-    }
-    if (outcome != Outcome::Committed)
-        return Outcome::Open;
-    qCInfo(lcSql) << "An earlier attempt stored the unit; it does not run again";
-    key->note = kept.note;
-    key->storedBefore = true;
-    return outcome;
+    const QString place = placeOf(db);
+    const auto ofPlace = [&place](const KeptUnit& unit) { return unit.place == place; };
+    const std::lock_guard<std::mutex> lock(keptMutex);
+    if (std::none_of(keptUnits().cbegin(), keptUnits().cend(), ofPlace))
+        return {};
+    readKeptUnits();
+    QList<KeptUnit> units;
+    std::copy_if(keptUnits().cbegin(), keptUnits().cend(), std::back_inserter(units), ofPlace);
+    return units;
+}
+
+void forgetUnit(qulonglong marker)
+{
+    const std::lock_guard<std::mutex> lock(keptMutex);
+    readKeptUnits();
+    keptUnits().erase(std::remove_if(keptUnits().begin(), keptUnits().end(),
+                                     [marker](const KeptUnit& unit) { return unit.marker == marker; }),
+                      keptUnits().end());
+    writeKeptUnits();
+}
+
+void tellFound(const QList<FoundOutcome>& found)
+{
+    if (found.isEmpty())
+        return;
+    QStringList texts;
+    for (const FoundOutcome& unit : found)
+        texts << foundOutcomeText(unit);
+    UserNotice::inform(nullptr, translate(FOUND_TITLE), texts.join(QLatin1Char('\n')));
 }
 
 // How many rows of the information_schema table name the marker table's
@@ -245,13 +374,21 @@ bool prepareCommitMarkers(const QSqlDatabase& db)
              .exec()
         || !addResultColumn(db))
         return false;
+    // A program run before may have kept units of unknown outcome.
+    {
+        const std::lock_guard<std::mutex> lock(keptMutex);
+        readKeptUnits();
+    }
+    // Their markers must outlive the clean-up until they are found out.
+    const bool allFound = lookUpEarlierOutcomes(db);
     // Housekeeping never refuses a database: what fails now is done at a later opening.
-    if (!addWrittenIndex(db) || !dropOldMarkers(db))
+    if (!addWrittenIndex(db) || !allFound || !dropOldMarkers(db))
         SqlCall::clearLastFailure(db.connectionName());
     return true;
 }
 
-Transaction::Transaction(const QSqlDatabase& db) : m_driver(db.driver()), m_connection(db.connectionName())
+Transaction::Transaction(const QSqlDatabase& db, const QString& what)
+    : m_driver(db.driver()), m_connection(db.connectionName()), m_what(what)
 {
     begin();
 }
@@ -426,13 +563,40 @@ void Transaction::endedUnseen()
 
 Transaction::Outcome Transaction::findOutcome()
 {
-    return lookIntoMarker(m_driver, m_marker);
+    return lookIntoMarker(m_driver, m_marker, m_what);
 }
 
-UnitKey::UnitKey(const QString& what, const QVariantList& values) : text(what)
+bool lookUpEarlierOutcomes(const QSqlDatabase& db, QList<FoundOutcome>* found, QSqlError* error)
 {
-    for (const QVariant& value : values)
-        text += QLatin1Char('|') + value.toString();
+    QList<FoundOutcome> learnt;
+    bool allFound = true;
+    const QList<KeptUnit> kept = keptUnitsOf(db);
+    // Asked for while the connection waits for the server (a timer served meanwhile): it waits once.
+    if (!kept.isEmpty() && isWaiting(db.driver())) {
+        if (error)
+            *error = QSqlError(translate(STILL_WAITING), QString(), QSqlError::ConnectionError);
+        return false;
+    }
+    for (const KeptUnit& unit : kept) {
+        const Outcome outcome = lookIntoMarker(db.driver(), unit.marker, unit.what);
+        if (outcome == Outcome::Unknown) {
+            if (error)
+                *error = QSqlError(translate(STILL_UNKNOWN).arg(unit.what), QString(), QSqlError::ConnectionError);
+            allFound = false;
+            break;
+        }
+        forgetUnit(unit.marker);
+        learnt.append({unit.what, outcome == Outcome::Committed});
+    }
+    tellFound(learnt);
+    if (found)
+        *found += learnt;
+    return allFound;
+}
+
+QString foundOutcomeText(const FoundOutcome& found)
+{
+    return translate(found.stored ? FOUND_STORED : FOUND_NOT_STORED).arg(found.what);
 }
 
 bool isOutcomeUnknown(const QSqlError& error)
@@ -573,7 +737,7 @@ bool runUnit(MYSQL* mysql, const QByteArray& unit, QVariantList* selected)
 }
 
 Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVariantList& values,
-                       QVariantList* selected, QSqlError* failure, qulonglong* unitMarker)
+                       QVariantList* selected, QSqlError* failure, qulonglong* unitMarker, const QString& what)
 {
     const qulonglong marker = newMarker();
     *unitMarker = marker;
@@ -594,7 +758,7 @@ Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVa
         *failure = clientError(mysql, QString(), QSqlError::TransactionError);
         qCWarning(lcSql).noquote() << "Not committed:" << sqlErrorText(*failure) << "|" << unit;
         QVariant result;
-        outcome = isConnectionLost(*failure) ? lookIntoMarker(db.driver(), marker, &result) : Outcome::Failed;
+        outcome = isConnectionLost(*failure) ? lookIntoMarker(db.driver(), marker, what, &result) : Outcome::Failed;
         // What the body selected may not have come: its result comes from the marker.
         if (outcome == Outcome::Committed)
             *selected = {result};
@@ -605,28 +769,27 @@ Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVa
     return outcome;
 }
 
-// Runs a unit's attempts, a keyed one after looking into its earlier attempt;
-// a unit whose outcome stays unknown keeps the marker of its last attempt.
-bool runKept(const QSqlDatabase& db, UnitKey* key, QVariant* earlierResult,
+// Runs a unit's attempts once the units of unknown outcome on its database
+// are found out; a unit whose outcome stays unknown is kept under what.
+bool runKept(const QSqlDatabase& db, const QString& what,
              const std::function<Outcome(QSqlError*, qulonglong*)>& attempt, QSqlError* error)
 {
     QSqlError failure;
-    switch (earlierAttempt(db, key, earlierResult, &failure)) {
-    case Outcome::Committed:
-        return true;
-    case Outcome::Unknown:
+    if (isWaiting(db.driver()))
+        failure = QSqlError(translate(STILL_WAITING), QString(), QSqlError::ConnectionError);
+    else if (lookUpEarlierOutcomes(db, nullptr, &failure))
+        failure = QSqlError();
+    if (failure.isValid()) {
+        qCWarning(lcSql).noquote() << "The unit did not run:" << failure.text();
         if (error)
             *error = failure;
         return false;
-    case Outcome::Open:
-    case Outcome::Failed:
-        break;
     }
     qulonglong marker = 0;
     if (runAttempts([&](QSqlError* attemptFailure) { return attempt(attemptFailure, &marker); }, &failure))
         return true;
-    if (key && isOutcomeUnknown(failure) && marker != 0)
-        keepUnit(db, *key, marker);
+    if (isOutcomeUnknown(failure) && marker != 0)
+        keepUnit(db, marker, what);
     if (error)
         *error = failure;
     return false;
@@ -634,12 +797,12 @@ bool runKept(const QSqlDatabase& db, UnitKey* key, QVariant* earlierResult,
 
 } // namespace
 
-bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error, UnitKey* key)
+bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error, const QString& what)
 {
     return runKept(
-        db, key, nullptr,
+        db, what,
         [&](QSqlError* failure, qulonglong* marker) {
-            Transaction transaction(db);
+            Transaction transaction(db, what);
             *marker = transaction.marker();
             if (transaction.begun()) {
                 if (unit()) {
@@ -660,17 +823,13 @@ bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit,
 }
 
 bool runInOneTrip(const QSqlDatabase& db, const QString& body, const QVariantList& values, QVariantList* selected,
-                  QSqlError* error, UnitKey* key)
+                  QSqlError* error, const QString& what)
 {
     const QByteArray unit = oneTripUnit(body);
-    QVariant earlier;
-    const bool done = runKept(
-        db, key, &earlier,
+    return runKept(
+        db, what,
         [&](QSqlError* failure, qulonglong* marker) {
-            return attemptOneTrip(db, unit, values, selected, failure, marker);
+            return attemptOneTrip(db, unit, values, selected, failure, marker, what);
         },
         error);
-    if (key && key->storedBefore)
-        *selected = {earlier};
-    return done;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -29,7 +30,8 @@ public:
     // How the unit ended.
     enum class Outcome { Open, Committed, Failed, Unknown };
 
-    explicit Transaction(const QSqlDatabase& db);
+    // what names the unit for the busy box while a lost answer is looked into.
+    explicit Transaction(const QSqlDatabase& db, const QString& what = QString());
     // On the connection the query runs on.
     explicit Transaction(const QSqlQuery& query);
     ~Transaction();
@@ -64,29 +66,18 @@ private:
 
     QSqlDriver* m_driver;
     QString m_connection;
+    QString m_what;
     bool m_begun = false;
     Outcome m_outcome = Outcome::Open;
     qulonglong m_marker = 0;
     QSqlError m_error;
 };
 
-// A unit the user may do again. When its outcome could not be learnt its
-// marker is kept under the key's text (what the unit does, in the caller's
-// terms) for the connection's database; the next run under the same text
-// first reads that marker, so that a stored unit is never run a second time
-// and one whose outcome still can not be told is not run either.
-struct UnitKey
+// A unit whose outcome could not be learnt when it ran, found out later.
+struct FoundOutcome
 {
-    explicit UnitKey(const QString& text) : text(text) {}
-    // What the unit does and the values it does it with.
-    UnitKey(const QString& what, const QVariantList& values);
-
-    QString text;
-    // What the caller noted while the unit ran (a generated code): kept with
-    // the marker and given back when the earlier attempt proves stored.
-    QVariant note;
-    // Set by the run: an earlier attempt stored the unit, which did not run again.
-    bool storedBefore = false;
+    QString what; // what the unit did, in the words its caller gave
+    bool stored = false;
 };
 
 // Runs unit in one transaction and commits when it returns true. A deadlock
@@ -95,10 +86,14 @@ struct UnitKey
 // times, before it counts as failed. A unit whose COMMIT answer was lost is
 // never run again: true when it was stored. On failure nothing of the unit
 // stays (or, when the outcome could not be learnt, *error says so, see
-// isOutcomeUnknown) and *error, when given, holds the reason in words. With a
-// key, an earlier attempt whose outcome was unknown is looked into first.
+// isOutcomeUnknown) and *error, when given, holds the reason in words.
+//
+// what names the unit in the user's words ("the line of 1 x Cola on sale
+// 42"): the busy box says it while a lost answer is looked into, and a unit
+// whose outcome stays unknown is kept under it until it is found out (see
+// lookUpEarlierOutcomes), which every unit on the database does before it runs.
 bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error = nullptr,
-                      UnitKey* key = nullptr);
+                      const QString& what = QString());
 
 // The same for a unit a till waits for, in two round trips: the values go to
 // the session's variables @unit_value_0, @unit_value_1, ... (in their order)
@@ -110,10 +105,20 @@ bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit,
 // statement failed. An id the body leaves in @unit_result is kept in the
 // unit's marker row: when the answer was lost and the marker shows the unit
 // stored, *selected holds that id alone. A marker id that another unit holds
-// runs the unit again with a new one. A key works as for runInTransaction;
-// an earlier attempt that proves stored gives its kept id as *selected.
+// runs the unit again with a new one. what works as for runInTransaction.
 bool runInOneTrip(const QSqlDatabase& db, const QString& body, const QVariantList& values, QVariantList* selected,
-                  QSqlError* error = nullptr, UnitKey* key = nullptr);
+                  QSqlError* error = nullptr, const QString& what = QString());
+
+// Units on the connection's database whose outcome could not be learnt (kept
+// in the user's data folder, so that a restarted program finds them too) are
+// looked up now, each as a lost answer is; the user is told what became of
+// each (UserNotice), and *found, when given, receives them. A unit found out
+// is never looked up again: what runs next is new work. False when one still
+// could not be told: *error then says so, and nothing is to run meanwhile. A
+// caller that shows what is stored calls this before it reads it.
+bool lookUpEarlierOutcomes(const QSqlDatabase& db, QList<FoundOutcome>* found = nullptr, QSqlError* error = nullptr);
+// The words the user is told about a unit found out.
+QString foundOutcomeText(const FoundOutcome& found);
 
 // The unit's COMMIT went out and its outcome could not be learnt: it may be
 // stored. The error's text says so in words.
@@ -122,8 +127,10 @@ bool isOutcomeUnknown(const QSqlError& error);
 QString unknownOutcomeText();
 
 // How long a lost answer to COMMIT is looked into, about what a server's
-// restart takes (15 s unless set). While the server is away a busy box shows
-// (UserNotice::busy).
+// restart takes (15 s unless set). On the GUI thread the look-up runs on a
+// thread of its own while a busy box (UserNotice::busy, modal) says what is
+// waited for, and events are served meanwhile; a unit asked for on the same
+// connection meanwhile fails at once.
 void setOutcomeWait(int milliseconds);
 
 // Server and client error codes a unit may meet.
@@ -134,6 +141,8 @@ bool isConnectionLost(unsigned int errorCode);
 
 // Creates the marker table in the connection's database when it is missing
 // (or its result column, in a table of an earlier build); false when that
-// failed. Then, as far as it can at the moment, adds the index on WRITTEN to
-// a table of an earlier build and drops markers older than a day.
+// failed. Then looks up the units a program before a restart could not learn
+// the outcome of (lookUpEarlierOutcomes) and, as far as it can at the moment,
+// adds the index on WRITTEN to a table of an earlier build and drops markers
+// older than a day, but never while a kept one is still unknown.
 bool prepareCommitMarkers(const QSqlDatabase& db);

@@ -28,7 +28,8 @@ void pauseBeforeAttempt(int attempt)
 
 } // namespace
 
-bool runWithGeneratedCode(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error, UnitKey* key)
+bool runWithGeneratedCode(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error,
+                          const QString& what)
 {
     QSqlError failure;
     for (int attempt = 0; attempt < kCodeAttempts; ++attempt) {
@@ -42,7 +43,7 @@ bool runWithGeneratedCode(const QSqlDatabase& db, const std::function<bool()>& u
             failure = level.error();
             break;
         }
-        if (runInTransaction(db, unit, &failure, key))
+        if (runInTransaction(db, unit, &failure, what))
             return true;
         if (!isCodeClash(failure))
             break;

@@ -7,7 +7,6 @@
 #include <functional>
 
 class SqlCall;
-struct UnitKey;
 
 // Writes that choose a generated code (product or stock) insert their row under
 // a placeholder code, search the first free number and set it, in one unit. No
@@ -17,10 +16,10 @@ struct UnitKey;
 // a duplicate key (or, between nodes, a deadlock at its commit) and runs again,
 // after a short random pause, choosing the next free number. Read committed lets
 // the search see the codes others committed meanwhile. On failure nothing of the
-// unit stays and *error, when given, holds the reason. A key works as for
-// runInTransaction.
+// unit stays and *error, when given, holds the reason. what names the unit as
+// for runInTransaction.
 bool runWithGeneratedCode(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error = nullptr,
-                          UnitKey* key = nullptr);
+                          const QString& what = QString());
 
 // Whether the look-up (a statement with the placeholder :code) finds a row for the
 // code. A failed statement sets *ok false.

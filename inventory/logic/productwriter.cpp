@@ -84,6 +84,7 @@ ProductWriter::AddResult ProductWriter::add(const ProductFields& fields, bool ge
         setCode.bind(QStringLiteral(":id"), newId);
         return setCode.exec() && setCode.rowsAffected() == 1;
     };
+    const ShortWait wait(m_db);
     if (!runWithGeneratedCode(m_db, unit))
         return result;
     *id = newId;

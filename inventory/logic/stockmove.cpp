@@ -6,6 +6,8 @@
 #include "inventory/logic/generatedcodes.h"
 #include "inventory/logic/stockbatches.h"
 
+#include <QCoreApplication>
+
 StockMove::StockMove(const QSqlDatabase& db)
     : m_db(db)
 {
@@ -38,7 +40,10 @@ StockMove::Result StockMove::toExisting(const QString& sourceCode, const QString
         return InvalidQuantity;
     Result result = Failed;
     QSqlError error;
-    UnitKey key(QStringLiteral("move"), {quantity, sourceCode, destinationCode});
+    const ShortWait wait(m_db);
+    const QString what = QCoreApplication::translate("StockMove", "the move of %1 units from stock %2 to stock %3")
+                             .arg(quantity)
+                             .arg(sourceCode, destinationCode);
     const bool moved = runInTransaction(m_db, [&] {
         result = lockSource(sourceCode, quantity);
         if (result != Moved)
@@ -51,7 +56,7 @@ StockMove::Result StockMove::toExisting(const QString& sourceCode, const QString
             return false;
         }
         return batches.takeUnits(sourceCode, quantity) == StockBatches::Changed;
-    }, &error, &key);
+    }, &error, what);
     return ended(moved, result, error);
 }
 
@@ -64,7 +69,9 @@ StockMove::Result StockMove::toNew(const QString& sourceCode, const QString& cod
         return TextTooLong;
     Result result = Failed;
     QString chosen = code;
-    UnitKey key(QStringLiteral("move to a new batch"), {quantity, sourceCode, code, location});
+    const QString what = QCoreApplication::translate("StockMove", "the move of %1 units from stock %2 into a new batch")
+                             .arg(quantity)
+                             .arg(sourceCode);
     auto unit = [&] {
         result = lockSource(sourceCode, quantity);
         if (result != Moved)
@@ -81,18 +88,17 @@ StockMove::Result StockMove::toNew(const QString& sourceCode, const QString& cod
             result = ok ? CodeTaken : Failed;
             return false;
         }
-        key.note = chosen;
         return ok && batches.insertCopy(m_sourceId, chosen, location, quantity)
             && batches.takeUnits(sourceCode, quantity) == StockBatches::Changed;
     };
 
     QSqlError error;
-    const bool moved = code.isEmpty() ? runWithGeneratedCode(m_db, unit, &error, &key)
-                                      : runInTransaction(m_db, unit, &error, &key);
+    const ShortWait wait(m_db);
+    const bool moved = code.isEmpty() ? runWithGeneratedCode(m_db, unit, &error, what)
+                                      : runInTransaction(m_db, unit, &error, what);
     if (!moved)
         return ended(moved, result, error);
-    // A move an earlier attempt stored chose its code then.
-    *newCode = key.note.toString();
+    *newCode = chosen;
     return Moved;
 }
 

@@ -7,8 +7,8 @@
 // same product or into a new batch that copies the source. Both batches change
 // from their stored figures in one transaction that locks the source first, so
 // a sale on another till meanwhile is kept and the source never goes below 0.
-// A move whose outcome could not be learnt is looked up when the same move is
-// made again, and never made twice.
+// A move whose outcome could not be learnt is looked up before the next unit
+// on the database runs, and the user is told what became of it.
 class StockMove
 {
 public:

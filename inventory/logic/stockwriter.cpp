@@ -6,6 +6,7 @@
 #include "foundation/logic/transaction.h"
 #include "inventory/logic/generatedcodes.h"
 
+#include <QCoreApplication>
 #include <QVariant>
 
 StockWriter::StockWriter(const QSqlDatabase& db)
@@ -92,6 +93,7 @@ bool StockWriter::addWithGeneratedCode(const StockFields& fields, const QString&
             return false;
         return batches.setGeneratedCode(id, number, &generated);
     };
+    const ShortWait wait(m_db);
     if (!runWithGeneratedCode(m_db, unit))
         return false;
     *code = generated;
@@ -126,11 +128,10 @@ StockWriter::UpdateResult StockWriter::update(const StockFields& fields, int id,
         result = Updated;
         return true;
     };
-    // Saved again after an unknown outcome, the same values are looked up first.
-    UnitKey key(QStringLiteral("update stock"),
-                {id, loaded.quantity, loaded.subItems, fields.quantity, fields.subItems, fields.code});
+    const QString what = QCoreApplication::translate("StockWriter", "the change of stock %1").arg(fields.code);
     QSqlError error;
-    if (runInTransaction(m_db, unit, &error, &key))
+    const ShortWait wait(m_db);
+    if (runInTransaction(m_db, unit, &error, what))
         return Updated;
     if (isOutcomeUnknown(error))
         return OutcomeUnknown;

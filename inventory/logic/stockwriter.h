@@ -63,8 +63,8 @@ public:
     // Writes the batch only while its stored quantity is still loaded, read
     // under a row lock in the same transaction, so that a sale another till
     // made meanwhile is never undone. On StockChanged *stored holds the
-    // quantity now stored. The same update saved again after an unknown outcome
-    // is looked up first, never written twice.
+    // quantity now stored. An update whose outcome is unknown is looked up
+    // before the next unit on the database runs.
     UpdateResult update(const StockFields& fields, int id, const StockCount& loaded, StockCount* stored);
 
     // Deletes the batches with these IDs, each on its own; how many failed (a

@@ -5,6 +5,8 @@
 #include "pos/logic/payment.h"
 #include "pos/logic/saleentry.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The columns of PARKED_SALES, in their order.
@@ -35,8 +37,13 @@ bool readPendingPayments(const QSqlDatabase& sales, bool invoiceMode, QList<Pend
 bool parkSale(const QSqlDatabase& sales, const PendingPaymentEntry& entry, const ReceiptPayment& values,
               QSqlError* error)
 {
-    UnitKey key(QStringLiteral("park"), {entry.transactionId});
+    const QString what = QCoreApplication::translate("PendingPayments", "parking sale %1 as \"%2\"")
+                             .arg(entry.transactionId, entry.paymentName);
     return runInTransaction(sales, [&] {
+        // A sale is parked once: parked again, its row is replaced.
+        SqlCall earlier(sales, QStringLiteral("DELETE FROM tblPendingPayments WHERE TRANSACTION_ID = :tid"), lcSale());
+        if (!earlier.bind(QStringLiteral(":tid"), entry.transactionId).exec())
+            return false;
         SqlCall insert(sales,
                        QStringLiteral("INSERT INTO tblPendingPayments (TRANSACTION_ID, BUTTON_INDEX, PAYMENT_NAME) "
                                       "VALUES (:tid, :bi, :pn)"),
@@ -45,14 +52,15 @@ bool parkSale(const QSqlDatabase& sales, const PendingPaymentEntry& entry, const
             .bind(QStringLiteral(":bi"), entry.buttonIndex)
             .bind(QStringLiteral(":pn"), entry.paymentName);
         return insert.exec() && saveReceiptPayment(sales, entry.transactionId, values);
-    }, error, &key);
+    }, error, what);
 }
 
 PendingClaim claimPendingPayment(const QSqlDatabase& sales, const QString& transactionId,
                                  const std::function<bool()>& load)
 {
     PendingClaim claim = PendingClaim::Failed;
-    UnitKey key(QStringLiteral("claim"), {transactionId});
+    const QString what =
+        QCoreApplication::translate("PendingPayments", "taking back parked sale %1").arg(transactionId);
     QSqlError error;
     const bool claimed = runInTransaction(
         sales,
@@ -76,9 +84,7 @@ PendingClaim claimPendingPayment(const QSqlDatabase& sales, const QString& trans
                            lcSale());
             return remove.bind(QStringLiteral(":id"), transactionId).exec() && remove.matched();
         },
-        &error, &key);
-    if (key.storedBefore)
-        return load() ? PendingClaim::Loaded : PendingClaim::LoadFailed;
+        &error, what);
     if (claimed)
         return PendingClaim::Loaded;
     return isOutcomeUnknown(error) ? PendingClaim::OutcomeUnknown : claim;

@@ -27,10 +27,10 @@ const int kPendingPaymentNameLength = 50;
 // read failed (the list is then empty).
 bool readPendingPayments(const QSqlDatabase& sales, bool invoiceMode, QList<PendingPaymentEntry>* entries);
 
-// Parks the sale: its pending row and its row's new values together, or
-// neither. False when a step failed or the sale's row is gone; *error, when
-// given, says why. The same sale parked again after an unknown outcome
-// (isOutcomeUnknown) is looked up first and never parked twice.
+// Parks the sale: its pending row (replacing one it has already) and its
+// row's new values together, or neither. False when a step failed or the sale's row is gone; *error, when
+// given, says why (isOutcomeUnknown: it may be parked; it is looked up
+// before the next unit on the database runs).
 bool parkSale(const QSqlDatabase& sales, const PendingPaymentEntry& entry, const ReceiptPayment& values,
               QSqlError* error = nullptr);
 
@@ -40,13 +40,12 @@ enum class PendingClaim {
     LoadFailed, // the load failed; the sale stays parked
     Failed,     // the claim itself failed; the sale may have been loaded but stays parked
     // The server did not tell in time whether the claim was stored; the sale
-    // was loaded. Claimed again, the earlier claim is looked up first.
+    // was loaded and may still be parked until the claim is found out.
     OutcomeUnknown
 };
 
 // Takes a parked sale back: its pending row is locked, load runs, and the row
 // goes only when load succeeded, so that two tills never both take the sale
-// and a failed load leaves it parked. A claim an earlier attempt stored only
-// loads the sale.
+// and a failed load leaves it parked.
 PendingClaim claimPendingPayment(const QSqlDatabase& sales, const QString& transactionId,
                                  const std::function<bool()>& load);

@@ -76,7 +76,14 @@ SaleCalculator::Limit SaleCalculator::limit(const StockRecord& stock, const Line
     // Negated, so that NaN fails too.
     if (!(qAbs(price) < maxAmount() && qAbs(grossAmount(stock, request)) < maxAmount()))
         return Limit::AmountTooLarge;
+    if (request.customPrice && !(qAbs(price) < maxTypedPrice()))
+        return Limit::PriceTooLarge;
     return Limit::Fits;
+}
+
+double SaleCalculator::maxTypedPrice() const
+{
+    return maxAmount() / 10000;
 }
 
 int SaleCalculator::maxUnits(int itemsPerUnit)

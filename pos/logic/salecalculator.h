@@ -85,10 +85,16 @@ public:
     LineAmounts lineAmounts(const StockRecord& stock, const LineRequest& request) const;
 
     // Why a request can not be a line of the stock: it sells nothing, counts
-    // more sub-units than a stored count holds, or has a price or an amount
-    // that is no number below maxAmount().
-    enum class Limit { Fits, NoQuantity, TooManyUnits, AmountTooLarge };
+    // more sub-units than a stored count holds, has a price or an amount that
+    // is no number below maxAmount(), or a typed price not below maxTypedPrice().
+    enum class Limit { Fits, NoQuantity, TooManyUnits, AmountTooLarge, PriceTooLarge };
     Limit limit(const StockRecord& stock, const LineRequest& request) const;
+    // A typed price stays below a ten-thousandth of maxAmount() (1,000,000,000
+    // at two price digits): more is a slip of the keys, and a sale of a few
+    // such lines would pass the limit of its total.
+    double maxTypedPrice() const;
+    // The most sub items a line holds: the stored line keeps them in 8 characters.
+    static const int kMostSubItems = 99999999;
     // The most whole units of a stock one line takes.
     static int maxUnits(int itemsPerUnit);
     // Prices and amounts stay below this, where a double still holds every

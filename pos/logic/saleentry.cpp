@@ -3,6 +3,7 @@
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSqlRecord>
 
@@ -121,6 +122,20 @@ QVariantList lineValues(const QString& transactionId, int itemIndex, const QStri
             request.isReturn ? 1 : 0};
 }
 
+// The line in the cashier's words, should its outcome be learnt only later.
+QString lineWords(const QString& transactionId, const QString& stockCode, const StockRecord& stock,
+                  const LineRequest& request)
+{
+    const QString units = request.subQuantity == 0
+        ? QString::number(request.quantity)
+        : QCoreApplication::translate("SaleEntry", "%1 and %2 sub items").arg(request.quantity).arg(request.subQuantity);
+    static const char* const words[] = {QT_TRANSLATE_NOOP("SaleEntry", "the line of %1 x %2 (stock %3) on sale %4"),
+                                        QT_TRANSLATE_NOOP("SaleEntry",
+                                                          "the returned line of %1 x %2 (stock %3) on sale %4")};
+    return QCoreApplication::translate("SaleEntry", words[request.isReturn ? 1 : 0])
+        .arg(units, stock.name, stockCode, transactionId);
+}
+
 } // namespace
 
 SaleEntry::SaleEntry(const QSqlDatabase& inventory, const QSqlDatabase& sales)
@@ -169,12 +184,15 @@ QString SaleEntry::createSale(const QString& userName, bool invoiceMode, const Q
         .bind(QStringLiteral(":s"), -1);
     // A unit of its own, so that a conflict with another cluster node runs it again.
     QString id;
-    const bool stored = runInTransaction(m_sales, [&] {
-        if (!call.exec())
-            return false;
-        id = QString::number(call.insertId());
-        return true;
-    });
+    const bool stored = runInTransaction(
+        m_sales,
+        [&] {
+            if (!call.exec())
+                return false;
+            id = QString::number(call.insertId());
+            return true;
+        },
+        nullptr, QCoreApplication::translate("SaleEntry", "the opening of a new sale"));
     return stored ? id : QString();
 }
 
@@ -240,7 +258,7 @@ SaleEntry::Lookup SaleEntry::lookupProduct(const QString& stockCode, ProductPric
 
 QVariant SaleEntry::storeLine(const QString& transactionId, int itemIndex, const QString& stockCode,
                               const StockRecord& stock, const LineRequest& request, const LineAmounts& amounts,
-                              int subUnitChange, QSqlRecord* stored, StoreFailure* failure, bool* storedBefore)
+                              int subUnitChange, QSqlRecord* stored, StoreFailure* failure)
 {
     const QVariantList values = lineValues(transactionId, itemIndex, stockCode, stock, request, amounts);
     const bool changesStock = !stock.serviceItem;
@@ -248,13 +266,9 @@ QVariant SaleEntry::storeLine(const QString& transactionId, int itemIndex, const
     QVariantList selected;
     QSqlError error;
     const ShortWait wait(m_db);
-    // The item index is left out: the lines shown after an unknown outcome are read anew.
-    UnitKey key(QStringLiteral("line"),
-                {transactionId, stockCode, stock.id, request.quantity, request.subQuantity, request.isReturn,
-                 request.customPrice, request.priceWithTax, request.percentDiscount, request.amountDiscount});
     const bool written = runInOneTrip(m_db, qualified(units[changesStock]),
                                       values + QVariantList{subUnitChange, stock.itemsPerUnit, stock.id}, &selected,
-                                      &error, &key);
+                                      &error, lineWords(transactionId, stockCode, stock, request));
     if (!written) {
         if (failure)
             *failure = isOutcomeUnknown(error) ? StoreFailure::OutcomeUnknown
@@ -264,9 +278,7 @@ QVariant SaleEntry::storeLine(const QString& transactionId, int itemIndex, const
         return QVariant();
     }
     const QVariant id = selected.value(0);
-    if (storedBefore)
-        *storedBefore = key.storedBefore;
-    if (stored && !key.storedBefore) {
+    if (stored) {
         stored->setValue(QStringLiteral("ID"), id);
         for (int column = 0; column < values.size(); ++column)
             stored->setValue(storedField(*stored, column), values.at(column));

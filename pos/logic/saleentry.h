@@ -73,19 +73,17 @@ public:
     Lookup lookupProduct(const QString& stockCode, ProductPrice* product);
 
     // Why a line was not stored. OutcomeUnknown: the server did not tell in
-    // time whether it was; the same line entered again is looked up first.
+    // time whether it was; it is looked up before the next unit runs.
     enum class StoreFailure { LineNotStored, StockNotChanged, Conflict, OutcomeUnknown };
 
     // Stores one line of the sale and adds the change (in sub-units; negative
     // for a sale) to its batch's stock, a service item's excepted, as one unit
     // in two round trips; returns the line's id, an invalid value when nothing
     // was stored (*failure, when given, says why). *stored, when given,
-    // receives the stored row in the fields of its layout. *storedBefore, when
-    // given, is set when an earlier attempt of the same line, whose outcome
-    // was unknown, proved stored: its id comes back and *stored is left alone.
+    // receives the stored row in the fields of its layout.
     QVariant storeLine(const QString& transactionId, int itemIndex, const QString& stockCode, const StockRecord& stock,
                        const LineRequest& request, const LineAmounts& amounts, int subUnitChange,
-                       QSqlRecord* stored = nullptr, StoreFailure* failure = nullptr, bool* storedBefore = nullptr);
+                       QSqlRecord* stored = nullptr, StoreFailure* failure = nullptr);
     bool removeLine(const QVariant& lineId);
     // Reads a line of the sale and, inside a transaction, locks it.
     Lookup readLine(const QVariant& lineId, const QString& transactionId, StoredLine* line);

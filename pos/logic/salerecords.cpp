@@ -5,6 +5,8 @@
 #include "pos/logic/saleentry.h"
 #include "pos/logic/saleschanges.h"
 
+#include <QCoreApplication>
+
 StoredSaleRead readStoredSale(const QSqlDatabase& sales, const QString& transactionId, QSqlRecord* row)
 {
     bool whole = false;
@@ -35,8 +37,11 @@ bool readSaleCustomer(const QSqlDatabase& inventory, const QVariant& customerId,
     return true;
 }
 
-bool deleteStoredSale(const QSqlDatabase& sales, qlonglong transactionId)
+SaleDeletion deleteStoredSale(const QSqlDatabase& sales, qlonglong transactionId)
 {
+    const ShortWait wait(sales);
+    QSqlError error;
+    const QString what = QCoreApplication::translate("SaleRecords", "the deletion of sale %1").arg(transactionId);
     const bool deleted = runInTransaction(sales, [&] {
         for (const char* statement : {"DELETE FROM tblSalesInvoice WHERE TRANSACTION_ID = :id",
                                       "DELETE FROM tblPendingPayments WHERE TRANSACTION_ID = :id"}) {
@@ -46,8 +51,10 @@ bool deleteStoredSale(const QSqlDatabase& sales, qlonglong transactionId)
         }
         SqlCall sale(sales, QStringLiteral("DELETE FROM tblSalesTransactions WHERE ID = :id"), lcSale());
         return sale.bind(QStringLiteral(":id"), transactionId).exec() && sale.matched();
-    });
-    if (deleted)
+    }, &error, what);
+    if (deleted) {
         SalesChanges::stored();
-    return deleted;
+        return SaleDeletion::Deleted;
+    }
+    return isOutcomeUnknown(error) ? SaleDeletion::OutcomeUnknown : SaleDeletion::Failed;
 }

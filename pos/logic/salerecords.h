@@ -17,6 +17,9 @@ StoredSaleRead readStoredSale(const QSqlDatabase& sales, const QString& transact
 bool readSaleCustomer(const QSqlDatabase& inventory, const QVariant& customerId, SaleCustomer* customer);
 
 // Deletes the sale with its lines and its pending row, together or not at all.
-// The stock its lines took stays taken. False when a step failed or the sale's
-// row was already gone.
-bool deleteStoredSale(const QSqlDatabase& sales, qlonglong transactionId);
+// The stock its lines took stays taken. Failed when a step failed or the
+// sale's row was already gone; OutcomeUnknown when the server did not tell in
+// time whether the deletion was stored (it is looked up before the next unit
+// on the database runs).
+enum class SaleDeletion { Deleted, Failed, OutcomeUnknown };
+SaleDeletion deleteStoredSale(const QSqlDatabase& sales, qlonglong transactionId);

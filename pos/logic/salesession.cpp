@@ -6,6 +6,7 @@
 #include "pos/logic/saleschanges.h"
 #include "pos/logic/salesmodel.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSqlRecord>
@@ -44,6 +45,8 @@ LineOutcome::Result checkResult(SaleSession::LineCheck check)
         return LineOutcome::Result::TooManyUnits;
     case SaleSession::LineCheck::AmountTooLarge:
         return LineOutcome::Result::AmountTooLarge;
+    case SaleSession::LineCheck::PriceTooLarge:
+        return LineOutcome::Result::PriceTooLarge;
     case SaleSession::LineCheck::NegativePrice:
         return LineOutcome::Result::NegativePrice;
     case SaleSession::LineCheck::PercentOutOfRange:
@@ -153,6 +156,8 @@ LineOutcome::Result SaleSession::checkRequest(const QString& stockCode, const Li
         return LineOutcome::Result::NegativeQuantity;
     if (request.subQuantity < 0)
         return LineOutcome::Result::NegativeSubQuantity;
+    if (request.subQuantity > SaleCalculator::kMostSubItems)
+        return LineOutcome::Result::SubQuantityTooLarge;
     return LineOutcome::Result::Added;
 }
 
@@ -228,14 +233,17 @@ SaleSession::LineCheck SaleSession::checkLine(const StockRecord& stock, const Li
         return LineCheck::TooManyUnits;
     case SaleCalculator::Limit::AmountTooLarge:
         return LineCheck::AmountTooLarge;
+    case SaleCalculator::Limit::PriceTooLarge:
+        return LineCheck::PriceTooLarge;
     case SaleCalculator::Limit::Fits:
         break;
     }
     if (request.customPrice && request.priceWithTax < 0.0)
         return LineCheck::NegativePrice;
-    if (request.percentDiscount < 0.0 || request.percentDiscount > 100.0)
+    // Negated, so that a discount that is no number fails too.
+    if (!(request.percentDiscount >= 0.0 && request.percentDiscount <= 100.0))
         return LineCheck::PercentOutOfRange;
-    if (request.amountDiscount < 0.0)
+    if (!(request.amountDiscount >= 0.0))
         return LineCheck::NegativeAmount;
     if (request.amountDiscount > gross)
         return LineCheck::AmountAboveLine;
@@ -252,7 +260,7 @@ SaleSession::LineCheck SaleSession::checkLine(const StockRecord& stock, const Li
 SaleSession::AddResult SaleSession::addLine(const QString& stockCode, const StockRecord& stock,
                                             const LineRequest& request, LineAmounts* amounts)
 {
-    if (m_linesUnsure && !readStoredLines())
+    if (!findEarlierOutcomes() || (m_linesUnsure && !readStoredLines()))
         return AddResult::LineNotStored;
     *amounts = saleCalculator().lineAmounts(stock, request);
     const int itemIndex = nextItemIndex();
@@ -261,9 +269,8 @@ SaleSession::AddResult SaleSession::addLine(const QString& stockCode, const Stoc
     // The line and its stock change commit together or not at all; it counts
     // as added only once the commit is known to have landed.
     SaleEntry::StoreFailure failure = SaleEntry::StoreFailure::LineNotStored;
-    bool storedBefore = false;
     if (!m_entry.storeLine(m_transactionId, itemIndex, stockCode, stock, request, *amounts,
-                           request.isReturn ? requested : -requested, &line, &failure, &storedBefore)
+                           request.isReturn ? requested : -requested, &line, &failure)
              .isValid()) {
         showStoredSale();
         return storeResult(failure);
@@ -271,11 +278,6 @@ SaleSession::AddResult SaleSession::addLine(const QString& stockCode, const Stoc
     m_state = Unsaved;
     m_changed = true;
     SalesChanges::stored();
-    // The line an earlier attempt stored unseen may sit among lines entered since.
-    if (storedBefore) {
-        showStoredSale();
-        return AddResult::Added;
-    }
     m_totalDiscount += request.isReturn ? -amounts->discount : amounts->discount;
     m_totalTax += amounts->tax;
     m_grandTotal += amounts->lineTotal;
@@ -289,12 +291,13 @@ SaleSession::DeleteResult SaleSession::deleteLine(const QVariant& lineId, Stored
 {
     if (m_state == Saved)
         return DeleteResult::SaleSaved;
-    if (m_linesUnsure && !readStoredLines())
+    if (!findEarlierOutcomes() || (m_linesUnsure && !readStoredLines()))
         return DeleteResult::Failed;
     DeleteResult result = DeleteResult::Failed;
     const ShortWait wait(m_sales);
     QSqlError error;
-    UnitKey key(QStringLiteral("delete line"), {m_transactionId, lineId});
+    const QString what = QCoreApplication::translate("SaleSession", "the deletion of a line from sale %1")
+                             .arg(m_transactionId);
     // The row and its stock change commit together or not at all.
     const bool deleted = runInTransaction(m_entry.connection(), [&] {
         result = DeleteResult::Failed;
@@ -313,18 +316,13 @@ SaleSession::DeleteResult SaleSession::deleteLine(const QVariant& lineId, Stored
             return true;
         const int subUnits = SaleCalculator::subUnits(line->quantity, line->subItems, line->itemsPerUnit);
         return m_entry.writeStockChange(stock->id, stock->itemsPerUnit, line->returned ? -subUnits : subUnits);
-    }, &error, &key);
+    }, &error, what);
     if (!deleted) {
         showStoredSale();
         return isOutcomeUnknown(error) ? DeleteResult::OutcomeUnknown : result;
     }
     m_changed = true;
     SalesChanges::stored();
-    if (key.storedBefore) {
-        *line = StoredLine();
-        showStoredSale();
-        return DeleteResult::Deleted;
-    }
 
     m_grandTotal -= line->subTotal + line->tax;
     m_totalTax -= line->tax;
@@ -382,13 +380,11 @@ void SaleSession::markPaid()
 SaleSession::SaveResult SaleSession::storePayment(const ReceiptPayment& payment)
 {
     const ShortWait wait(m_sales);
-    if (m_linesUnsure && !readStoredLines())
+    if (!findEarlierOutcomes() || (m_linesUnsure && !readStoredLines()))
         return SaveResult::Failed;
-    // A unit of its own, so that a lost answer is looked into, never guessed;
-    // the same payment taken again after an unknown outcome is looked up first.
-    UnitKey key(QStringLiteral("payment"),
-                {m_transactionId, payment.grandTotal, payment.paid, payment.amountDue, payment.status,
-                 payment.invoiceMode, payment.customer, payment.paymentType, payment.referenceNumber});
+    // A unit of its own, so that a lost answer is looked into, never guessed.
+    const QString what =
+        QCoreApplication::translate("SaleSession", "the payment of sale %1").arg(m_transactionId);
     QSqlError error;
     bool differs = false;
     if (runInTransaction(
@@ -399,7 +395,7 @@ SaleSession::SaveResult SaleSession::storePayment(const ReceiptPayment& payment)
                 return saveReceiptPayment(m_sales, m_transactionId, payment)
                     && matchesStoredLines(payment, &differs);
             },
-            &error, &key)) {
+            &error, what)) {
         SalesChanges::stored();
         return SaveResult::Saved;
     }
@@ -420,6 +416,18 @@ bool SaleSession::matchesStoredLines(const ReceiptPayment& payment, bool* differ
         qCWarning(lcSale) << "Payment refused: the sale's stored lines total" << lines.value(0).toDouble()
                           << "not" << payment.grandTotal;
     return !*differs;
+}
+
+bool SaleSession::findEarlierOutcomes()
+{
+    QList<FoundOutcome> found;
+    const bool allFound = lookUpEarlierOutcomes(m_entry.connection(), &found);
+    if (!found.isEmpty()) {
+        showStoredSale();
+        if (m_earlierFound)
+            m_earlierFound();
+    }
+    return allFound;
 }
 
 void SaleSession::showStoredSale()
@@ -497,6 +505,8 @@ SaleSession::SaveResult SaleSession::park(const PendingPaymentEntry& entry, cons
 {
     const ShortWait wait(m_sales);
     QSqlError error;
+    if (!findEarlierOutcomes())
+        return SaveResult::Failed;
     if (!parkSale(m_sales, entry, values, &error)) {
         m_state = Unsaved;
         return isOutcomeUnknown(error) ? SaveResult::OutcomeUnknown : SaveResult::Failed;

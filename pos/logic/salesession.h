@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class SqlCall;
 class QSettings;
 class QSqlRecord;
@@ -41,6 +43,7 @@ struct LineOutcome
         BothDiscounts,
         NegativeQuantity,
         NegativeSubQuantity,
+        SubQuantityTooLarge, // above SaleCalculator::kMostSubItems
         // The batch.
         ReadFailed,
         NotFound,
@@ -48,6 +51,7 @@ struct LineOutcome
         NoQuantity,
         TooManyUnits,
         AmountTooLarge,
+        PriceTooLarge, // a typed price not below SaleCalculator::maxTypedPrice()
         NegativePrice,
         PercentOutOfRange,
         AmountOutOfRange,
@@ -89,14 +93,15 @@ public:
     // Whether a line may be taken from the batch's stock as requested.
     // A line is refused before it could pay out: a percent discount outside 0
     // to 100, an amount discount below 0 or above the line's amount before
-    // discount, a typed price below 0; and a line that can not be stored
-    // (SaleCalculator::limit).
+    // discount (a discount that is no number among them), a typed price below
+    // 0; and a line that can not be stored (SaleCalculator::limit).
     enum class LineCheck { Fits, WholeUnitsOnly, NotAvailable, PercentOutOfRange, AmountAboveLine, NegativeAmount,
-                           NegativePrice, NoQuantity, TooManyUnits, AmountTooLarge };
+                           NegativePrice, NoQuantity, TooManyUnits, AmountTooLarge, PriceTooLarge };
     // Conflict: other tills changed the batch at the same moment, attempt after attempt.
     // OutcomeUnknown: the server did not tell in time whether the change was
-    // stored (unknownOutcomeText); the same change made again is looked up
-    // first and never stored twice.
+    // stored (unknownOutcomeText). Every change looks such changes up first
+    // (lookUpEarlierOutcomes), the cashier is told what became of them and the
+    // sale shows its stored lines; then the change runs as new work.
     enum class AddResult { Added, LineNotStored, StockNotChanged, Conflict, OutcomeUnknown };
     enum class DeleteResult { Deleted, SaleSaved, LineMissing, StockMissing, NotAvailable, Failed, OutcomeUnknown };
     // TotalDiffers: the total to store is not the total of the sale's stored
@@ -207,6 +212,10 @@ public:
     // The current sale's lines, into the screen's model, which from then on
     // gains and loses the lines this session adds and deletes.
     void showLines(SalesModel* model);
+    // Runs when changes of unknown outcome (lookUpEarlierOutcomes) were found
+    // out before one of the session's changes: the screen shows what else is
+    // stored (the parked sales).
+    void setEarlierFoundHandler(std::function<void()> handler) { m_earlierFound = std::move(handler); }
 
 private:
     int nextItemIndex() const;
@@ -217,6 +226,10 @@ private:
     // their locks in the caller's transaction after the sale's row was
     // written; false also when the read failed.
     bool matchesStoredLines(const ReceiptPayment& payment, bool* differs);
+    // Changes of unknown outcome on the sale's connection are found out and,
+    // when any was, the sale is shown as stored and the screen's handler runs;
+    // false when one still can not be told.
+    bool findEarlierOutcomes();
     // After a failed change: the sale as it is stored, shown.
     void showStoredSale();
     bool readTotals();
@@ -252,4 +265,5 @@ private:
     // the end are deleted.
     QStringList m_saleIds;
     SalesModel* m_lines = nullptr;
+    std::function<void()> m_earlierFound;
 };

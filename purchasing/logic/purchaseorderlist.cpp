@@ -60,6 +60,7 @@ PagedStatement purchaseOrderListQuery(const PurchaseOrderSearch& search)
 bool deletePurchaseOrder(const QSqlDatabase& db, int orderId)
 {
     // The items' foreign key refuses an order that still has items: they go first.
+    const ShortWait wait(db);
     return runInTransaction(db, [&db, orderId] {
         SqlCall items(db, QStringLiteral("DELETE FROM tblPODetails WHERE PORDER_ID = :id"));
         SqlCall order(db, QStringLiteral("DELETE FROM tblPOrders WHERE ID = :id"));

@@ -167,12 +167,14 @@ bool PurchaseOrderStore::storeTotals(int orderId, OrderTotals* totals) const
 
 bool PurchaseOrderStore::refreshTotals(int orderId, OrderTotals* totals) const
 {
+    const ShortWait wait(m_db);
     return runInTransaction(m_db, [&] { return storeTotals(orderId, totals); });
 }
 
 int PurchaseOrderStore::addItem(int orderId, const PurchaseItemFields& fields, OrderTotals* totals) const
 {
     int id = 0;
+    const ShortWait wait(m_db);
     const bool added = runInTransaction(m_db, [&] {
         SqlCall call(m_db, QLatin1String(ITEM_INSERT));
         bindItem(call, orderId, fields);
@@ -186,6 +188,7 @@ int PurchaseOrderStore::addItem(int orderId, const PurchaseItemFields& fields, O
 
 bool PurchaseOrderStore::updateItem(int orderId, int itemId, const PurchaseItemFields& fields, OrderTotals* totals) const
 {
+    const ShortWait wait(m_db);
     return runInTransaction(m_db, [&] {
         SqlCall call(m_db, QLatin1String(ITEM_UPDATE));
         bindItem(call, orderId, fields);
@@ -196,6 +199,7 @@ bool PurchaseOrderStore::updateItem(int orderId, int itemId, const PurchaseItemF
 
 bool PurchaseOrderStore::removeItem(int orderId, int itemId, OrderTotals* totals) const
 {
+    const ShortWait wait(m_db);
     return runInTransaction(m_db, [&] {
         SqlCall call(m_db, QStringLiteral("DELETE FROM tblPODetails WHERE ID = :id AND PORDER_ID = :p"));
         call.bind(QStringLiteral(":id"), itemId).bind(QStringLiteral(":p"), orderId);
@@ -205,6 +209,7 @@ bool PurchaseOrderStore::removeItem(int orderId, int itemId, OrderTotals* totals
 
 bool PurchaseOrderStore::changeTaxMode(int orderId, int newMode, OrderTotals* totals) const
 {
+    const ShortWait wait(m_db);
     return runInTransaction(m_db, [&] {
         SqlCall stored(m_db, QStringLiteral("SELECT DISABLE_TAX FROM tblPOrders WHERE ID = :id FOR UPDATE"));
         if (!stored.bind(QStringLiteral(":id"), orderId).exec() || !stored.next())

@@ -8,6 +8,8 @@
 #include "inventory/logic/stockbatches.h"
 #include "purchasing/logic/purchaseorderstore.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const char ITEM_LOCK[] = "SELECT PRODUCT_ID, UNIT_PRICE FROM tblPODetails WHERE ID = :id FOR UPDATE";
@@ -36,27 +38,26 @@ StockReceiving::Result StockReceiving::receive(const StockReceipt& receipt, QStr
     int total = 0;
     const bool toExisting = !receipt.existingCode.isEmpty();
     const bool generated = !toExisting && receipt.newCode.isEmpty();
-    UnitKey key(QStringLiteral("receive"), {receipt.itemId, receipt.quantity, receipt.existingCode, receipt.newCode});
+    const QString what = QCoreApplication::translate("StockReceiving", "the receipt of %1 units of order item %2")
+                             .arg(receipt.quantity)
+                             .arg(receipt.itemId);
     auto unit = [&] {
         result = Failed;
         int productId = 0;
         double unitPrice = 0;
         if (!recordOnItem(receipt, &productId, &unitPrice, &total, &result))
             return false;
-        if (!receiveIntoBatch(receipt, productId, unitPrice, generated, &received, &result))
-            return false;
-        key.note = QVariantList{received, total};
-        return true;
+        return receiveIntoBatch(receipt, productId, unitPrice, generated, &received, &result);
     };
 
     QSqlError error;
-    const bool done = generated ? runWithGeneratedCode(m_db, unit, &error, &key)
-                                : runInTransaction(m_db, unit, &error, &key);
+    const ShortWait wait(m_db);
+    const bool done = generated ? runWithGeneratedCode(m_db, unit, &error, what)
+                                : runInTransaction(m_db, unit, &error, what);
     if (!done)
         return isOutcomeUnknown(error) ? OutcomeUnknown : result == Received ? Failed : result;
-    // A delivery an earlier attempt stored left its code and total then.
-    *code = key.note.toList().value(0).toString();
-    *totalReceived = key.note.toList().value(1).toInt();
+    *code = received;
+    *totalReceived = total;
     return Received;
 }
 

@@ -29,7 +29,8 @@ struct StockReceipt
 // stock, a retry never counts them twice, and a sale or a receipt on another till
 // meanwhile is kept. A generated code is chosen as the stock editors choose one
 // (runWithGeneratedCode). A delivery whose outcome could not be learnt is
-// looked up when the same delivery is received again, and never received twice.
+// looked up before the next unit on the database runs, and the user is told
+// what became of it.
 class StockReceiving
 {
 public:

@@ -72,6 +72,7 @@ bool RoleStore::revokeAll(const QString& roleId)
 
 bool RoleStore::remove(const QString& roleId)
 {
+    const ShortWait wait(inventory());
     return runInTransaction(inventory(), [&roleId] {
         if (!revokeAll(roleId))
             return false;
@@ -96,6 +97,7 @@ QList<int> RoleStore::grantedModules(const QString& roleId)
 bool RoleStore::setGrantedModules(const QString& roleId, const QList<int>& modules)
 {
     // A failed grant leaves the role with the modules it had.
+    const ShortWait wait(inventory());
     return runInTransaction(inventory(), [&roleId, &modules] {
         if (!revokeAll(roleId))
             return false;

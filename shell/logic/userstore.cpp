@@ -75,6 +75,7 @@ bool UserStore::update(const QString& userId, const UserDetails& user)
 bool UserStore::remove(const QString& userId)
 {
     // The answers refer to the user's row; a user who stays keeps them.
+    const ShortWait wait(inventory());
     return runInTransaction(inventory(), [&userId] {
         if (!RecoveryAnswers(userId).remove())
             return false;

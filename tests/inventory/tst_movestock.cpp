@@ -7,6 +7,7 @@
 #include "tests/inventory/productfixture.h"
 #include "tests/support/serverconnection.h"
 #include "tests/support/sqlrelay.h"
+#include "tests/support/testsupport.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -132,48 +133,72 @@ void MoveStockTest::lostCommitOfAMove()
 void MoveStockTest::lostCommitOfAMoveWithTheServerAway_data()
 {
     QTest::addColumn<bool>("toNew");
-    QTest::addColumn<bool>("awayLonger");
-    QTest::newRow("to a batch, server back within the wait") << false << false;
-    QTest::newRow("to a batch, server away longer") << false << true;
-    QTest::newRow("to a new batch, server away longer") << true << true;
+    QTest::addColumn<QString>("away");
+    QTest::newRow("to a batch, server back within the wait") << false << "within";
+    QTest::newRow("to a batch, server away longer") << false << "longer";
+    QTest::newRow("to a new batch, server away longer") << true << "longer";
+    QTest::newRow("to a batch, server away longer, program restarted") << false << "restart";
+    QTest::newRow("to a new batch, server away longer, program restarted") << true << "restart";
 }
 
 // The answer to the move's COMMIT is lost on the program's own connection and
 // the server refuses connections for a while. Back within the look-up's wait
-// the move is reported made; away longer, its outcome is said to be unknown
-// and the user moves again, which looks the first move up: one move either way.
+// the move is reported made. Away longer, its outcome is said to be unknown;
+// once the server answers, the next unit first finds the move out (or the
+// restarted program does as it opens the database) and the user is told that
+// it was saved. The same move made again is a second move.
 void MoveStockTest::lostCommitOfAMoveWithTheServerAway()
 {
     QFETCH(bool, toNew);
-    QFETCH(bool, awayLonger);
+    QFETCH(QString, away);
     SqlRelay relay;
-    QString code;
+    QStringList codes;
+    QStringList found;
     {
+        TestSupport::ToldToUser told;
         ManagerThroughRelay through(relay);
         StockMove move(db());
         const auto perform = [&] {
-            return toNew ? move.toNew("SRC", QString(), "Shelf", 2, &code) : move.toExisting("SRC", "DST", 2);
+            QString code;
+            const StockMove::Result result =
+                toNew ? move.toNew("SRC", QString(), "Shelf", 2, &code) : move.toExisting("SRC", "DST", 2);
+            if (result == StockMove::Moved && toNew)
+                codes << code;
+            return result;
         };
-        setOutcomeWait(awayLonger ? 1000 : 15000);
-        relay.loseCommitAnswerWhileAway(awayLonger ? -1 : 5000);
+        const bool within = away == "within";
+        setOutcomeWait(within ? 15000 : 1000);
+        relay.loseCommitAnswerWhileAway(within ? 5000 : -1);
         const StockMove::Result first = perform();
         setOutcomeWait(15000);
         QVERIFY(relay.struck());
-        if (awayLonger) {
-            QCOMPARE(first, StockMove::OutcomeUnknown);
+        QCOMPARE(first, within ? StockMove::Moved : StockMove::OutcomeUnknown);
+        if (!within) {
             relay.setRefusing(false);
+            if (away == "restart")
+                found = TestSupport::toldAtRestart(db());
             QCOMPARE(perform(), StockMove::Moved);
-        } else {
-            QCOMPARE(first, StockMove::Moved);
         }
-        if (toNew)
-            QCOMPARE(rows(fixture->db.connection(), "SELECT QUANTITY FROM tblInventory WHERE BAR_CODE = ?", {code}),
-                     QStringList{"2"});
+        found += told.texts;
     }
-    QStringList once{"SRC|6", toNew ? "DST|10" : "DST|12", "COF|10"};
-    if (toNew)
-        once << code + "|2";
-    QCOMPARE(quantities(), once);
+    installNoticeBoxes();
+    const bool twice = away != "within";
+    QStringList expected{twice ? "SRC|4" : "SRC|6", toNew ? "DST|10" : twice ? "DST|14" : "DST|12", "COF|10"};
+    if (toNew) {
+        // The batch the first move made, then the second's.
+        const QStringList made = rows(fixture->db.connection(),
+                                      "SELECT BAR_CODE FROM tblInventory WHERE ID > (SELECT MAX(ID) FROM tblInventory "
+                                      "WHERE BAR_CODE = 'COF') ORDER BY ID");
+        QCOMPARE(made.size(), 2);
+        QCOMPARE(made.value(1), codes.value(0));
+        expected << made.value(0) + "|2" << made.value(1) + "|2";
+    }
+    QCOMPARE(quantities(), expected);
+    if (twice) {
+        QCOMPARE(found.size(), 1);
+        QVERIFY2(found.value(0).contains("from stock SRC") && found.value(0).contains("was saved"),
+                 qPrintable(found.value(0)));
+    }
 }
 
 void MoveStockTest::refusedMoves_data()

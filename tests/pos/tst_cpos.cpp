@@ -604,6 +604,13 @@ void CposTest::refusedEntries_data()
     const QString amountBound = QStringLiteral("Prices and line amounts must be numbers below 10,000,000,000,000.00.");
     for (const char* price : {"nan", "inf", "1e308"})
         QTest::newRow(price) << "123" << "lineSelectedSalePrice" << price << amountBound << "lineSelectedSalePrice";
+    QTest::newRow("a typed price of 99,999,999,999") << "123" << "lineSelectedSalePrice" << "99999999999"
+                                                     << "A typed price must be below 1,000,000,000.00."
+                                                     << "lineSelectedSalePrice";
+    QTest::newRow("2147483647 eggs of a box of 12") << "EGG-12" << "lineEditSubItems" << "2147483647"
+                                                    << "A line holds at most 99,999,999 sub items."
+                                                    << "lineEditSubItems";
+    QTest::newRow("a discount of nan") << "123" << "lineEditDiscount" << "nan" << percentLimit << "lineEditDiscount";
 }
 
 void CposTest::refusedEntries()

@@ -35,6 +35,8 @@ QString firstWindowOfClick(QAbstractButton* button);
 #define TILLVANE_TEST_MAIN(TestObject)                                                                                 \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
+        if (const int restarted = TestSupport::runRestarted(argc, argv); restarted >= 0)                               \
+            return restarted;                                                                                          \
         TestSupport::prepareEnvironment();                                                                             \
         QApplication app(argc, argv);                                                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \

@@ -12,9 +12,12 @@
 #include "tests/support/testdatabase.h"
 #include "tests/support/testenvironment.h"
 
+#include <QFileInfo>
 #include <QSemaphore>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -40,8 +43,9 @@ private slots:
     void lostCommitIsLookedInto();
     void lostCommitIsLookedIntoWhileTheServerRestarts_data();
     void lostCommitIsLookedIntoWhileTheServerRestarts();
-    void unknownOutcomeIsLookedUpBeforeTheUnitRunsAgain_data();
-    void unknownOutcomeIsLookedUpBeforeTheUnitRunsAgain();
+    void unknownOutcomeIsFoundOutBeforeTheNextUnit_data();
+    void unknownOutcomeIsFoundOutBeforeTheNextUnit();
+    void eventsAreServedWhileTheOutcomeIsLookedInto();
     void oneTripUnit_data();
     void oneTripUnit();
     void takenMarkerRunsTheUnitAgain();
@@ -60,7 +64,7 @@ private:
     QStringList values();
     // Inserts 5 as a unit on the connection, under the key; *runs counts the
     // runs of a unit of several statements.
-    bool insertFive(const QSqlDatabase& till, bool oneTrip, UnitKey* key, int* runs, QVariantList* selected,
+    bool insertFive(const QSqlDatabase& till, bool oneTrip, const QString& what, int* runs, QVariantList* selected,
                     QSqlError* error);
 
     TestDatabase m_db;
@@ -356,21 +360,21 @@ void TransactionTest::lostCommitIsLookedInto()
     QSqlDatabase::removeDatabase(QStringLiteral("relayed_till"));
 }
 
-bool TransactionTest::insertFive(const QSqlDatabase& till, bool oneTrip, UnitKey* key, int* runs,
+bool TransactionTest::insertFive(const QSqlDatabase& till, bool oneTrip, const QString& what, int* runs,
                                  QVariantList* selected, QSqlError* error)
 {
     if (oneTrip)
-        return runInOneTrip(till,
-                            QStringLiteral("INSERT INTO t (V) VALUES (@unit_value_0); "
-                                           "SET @unit_result = LAST_INSERT_ID();"),
-                            {5}, selected, error, key);
+        return ++*runs, runInOneTrip(till,
+                                     QStringLiteral("INSERT INTO t (V) VALUES (@unit_value_0); "
+                                                    "SET @unit_result = LAST_INSERT_ID();"),
+                                     {5}, selected, error, what);
     return runInTransaction(
         till,
         [&] {
             ++*runs;
             return SqlCall(till, QStringLiteral("INSERT INTO t (V) VALUES (5)")).exec();
         },
-        error, key);
+        error, what);
 }
 
 void TransactionTest::lostCommitIsLookedIntoWhileTheServerRestarts_data()
@@ -393,7 +397,7 @@ void TransactionTest::lostCommitIsLookedIntoWhileTheServerRestarts()
         int runs = 0;
         QVariantList selected;
         QSqlError error;
-        const bool done = insertFive(till, oneTrip, nullptr, &runs, &selected, &error);
+        const bool done = insertFive(till, oneTrip, QString(), &runs, &selected, &error);
         QVERIFY(relay.struck());
         QVERIFY2(done, qPrintable(error.text()));
         QCOMPARE(values(), QStringList{QStringLiteral("5")});
@@ -401,20 +405,36 @@ void TransactionTest::lostCommitIsLookedIntoWhileTheServerRestarts()
     QSqlDatabase::removeDatabase(QStringLiteral("restarted_till"));
 }
 
-void TransactionTest::unknownOutcomeIsLookedUpBeforeTheUnitRunsAgain_data()
+void TransactionTest::unknownOutcomeIsFoundOutBeforeTheNextUnit_data()
 {
-    lostCommitIsLookedInto_data();
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("oneTrip");
+    QTest::addColumn<bool>("restart");
+    for (const bool restart : {false, true}) {
+        const char* const when = restart ? ", program restarted" : "";
+        QTest::addRow("answer lost%s", when) << int(SqlRelay::Failure::LoseCommitAnswer) << true << false << restart;
+        QTest::addRow("commit lost%s", when) << int(SqlRelay::Failure::DropCommit) << false << false << restart;
+        QTest::addRow("answer of a unit in one trip lost%s", when)
+            << int(SqlRelay::Failure::LoseCommitAnswer) << true << true << restart;
+        QTest::addRow("unit in one trip lost%s", when) << int(SqlRelay::Failure::DropCommit) << false << true << restart;
+    }
 }
 
 // The server stays away longer than the look-up waits: the unit says its
-// outcome is unknown and keeps its marker. Done again under its key while the
-// server is still away it does not run; once the server answers, a stored unit
-// is not run again and one that was not stored runs once.
-void TransactionTest::unknownOutcomeIsLookedUpBeforeTheUnitRunsAgain()
+// outcome is unknown and is kept, in a file of the user's only. While the
+// server is still away no other unit runs; once it answers, the next unit,
+// whatever it is, first finds the kept one out and the user is told what
+// became of it (or the restarted program does so as it opens the database).
+// Then the same work asked for again is new work: it runs and is stored.
+void TransactionTest::unknownOutcomeIsFoundOutBeforeTheNextUnit()
 {
     QFETCH(int, failure);
     QFETCH(bool, stored);
     QFETCH(bool, oneTrip);
+    QFETCH(bool, restart);
+    TestSupport::ToldToUser toldToUser;
+    const QStringList& told = toldToUser.texts;
     SqlRelay relay;
     setOutcomeWait(1000);
     {
@@ -425,32 +445,73 @@ void TransactionTest::unknownOutcomeIsLookedUpBeforeTheUnitRunsAgain()
         int runs = 0;
         QVariantList selected;
         QSqlError error;
-        const QString text = QStringLiteral("insert 5 %1").arg(QTest::currentDataTag());
-        UnitKey first{text};
-        const bool done = insertFive(till, oneTrip, &first, &runs, &selected, &error);
+        const QString what = QStringLiteral("the five of %1").arg(QTest::currentDataTag());
+        QVERIFY(!insertFive(till, oneTrip, what, &runs, &selected, &error));
         QVERIFY(relay.struck());
-        QVERIFY(!done);
         QVERIFY2(isOutcomeUnknown(error), qPrintable(error.text()));
         QVERIFY2(error.text().contains(QLatin1String("may be stored")), qPrintable(error.text()));
+        const QString kept = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+            + QStringLiteral("/unresolved-changes.json");
+        QVERIFY(QFileInfo(kept).exists());
+        // Owner, group and others as the file system holds them: 0600.
+        QCOMPARE(int(QFileInfo(kept).permissions() & 0x7077), int(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 
-        UnitKey stillAway{text};
-        QVERIFY(!insertFive(till, oneTrip, &stillAway, &runs, &selected, &error));
-        QVERIFY2(isOutcomeUnknown(error), qPrintable(error.text()));
-        QCOMPARE(runs, oneTrip ? 0 : 1);
+        // Another unit while the server is still away does not run.
+        runs = 0;
+        QVERIFY(!runInTransaction(till, [&] { return ++runs, insert(6); }, &error));
+        QCOMPARE(runs, 0);
+        QVERIFY2(!isOutcomeUnknown(error) && error.text().contains(what), qPrintable(error.text()));
+        QCOMPARE(told, QStringList());
 
         relay.setRefusing(false);
+        const QString saved = stored ? QStringLiteral("%1 was saved.") : QStringLiteral("%1 was not saved.");
+        if (restart)
+            QCOMPARE(TestSupport::toldAtRestart(till), QStringList{foundOutcomeText({what, stored})});
         runs = 0;
-        UnitKey again{text};
-        QVERIFY2(insertFive(till, oneTrip, &again, &runs, &selected, &error), qPrintable(error.text()));
-        QCOMPARE(again.storedBefore, stored);
-        QCOMPARE(runs, stored || oneTrip ? 0 : 1);
-        QCOMPARE(values(), QStringList{QStringLiteral("5")});
-        // The id the stored unit left comes from its marker.
-        if (oneTrip && stored)
-            QCOMPARE(selected.value(0).toString(), rows(m_db.connection(), QStringLiteral("SELECT ID FROM t")).value(0));
+        QVERIFY2(insertFive(till, oneTrip, what, &runs, &selected, &error), qPrintable(error.text()));
+        QCOMPARE(runs, 1);
+        const QStringList toldNow = restart ? QStringList() : QStringList{foundOutcomeText({what, stored})};
+        QCOMPARE(told, toldNow);
+        QVERIFY2(foundOutcomeText({what, stored}).endsWith(saved.arg(what)), qPrintable(told.join('\n')));
+        const QStringList five{QStringLiteral("5")};
+        QCOMPARE(values(), stored ? five + five : five);
+        // Found out once: the next unit runs at once and nothing more is told.
+        QVERIFY(insertFive(till, oneTrip, what, &runs, &selected, &error));
+        QCOMPARE(told.size(), restart ? 0 : 1);
     }
     setOutcomeWait(15000);
     QSqlDatabase::removeDatabase(QStringLiteral("away_till"));
+}
+
+// The look-up of a lost answer waits for the server on a thread of its own:
+// the events are served meanwhile, and the busy box says what is waited for.
+void TransactionTest::eventsAreServedWhileTheOutcomeIsLookedInto()
+{
+    TestSupport::ToldToUser told;
+    const QStringList& busy = told.busy;
+    SqlRelay relay;
+    {
+        QSqlDatabase till = relay.connection(QStringLiteral("waiting_till"), m_db.name());
+        QVERIFY2(till.isOpen(), qPrintable(till.lastError().text()));
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(20);
+        int runs = 0;
+        // A unit asked for on the same connection meanwhile does not run.
+        bool otherRan = true;
+        QTimer::singleShot(200, [&] { otherRan = runInTransaction(till, [&] { return insert(7); }); });
+        relay.loseCommitAnswerWhileAway(2000);
+        QVariantList selected;
+        QSqlError error;
+        QVERIFY2(insertFive(till, false, QStringLiteral("the five"), &runs, &selected, &error), qPrintable(error.text()));
+        QVERIFY2(ticks > 10, qPrintable(QString::number(ticks)));
+        QVERIFY(!otherRan);
+        QCOMPARE(busy.size(), 1);
+        QVERIFY2(busy.value(0).contains(QLatin1String("whether the five was saved")), qPrintable(busy.value(0)));
+        QCOMPARE(values(), QStringList{QStringLiteral("5")});
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("waiting_till"));
 }
 
 void TransactionTest::oneTripUnit_data()

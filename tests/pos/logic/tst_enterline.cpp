@@ -165,16 +165,28 @@ void EnterLineTest::linesThatCannotBeStored_data()
     QTest::addColumn<QString>("quantity"); // as typed
     QTest::addColumn<QString>("price");    // as typed, with tax; empty: the batch's
     QTest::addColumn<LineOutcome::Result>("result");
+    QTest::addColumn<QString>("subQuantity"); // as typed
+    QTest::addColumn<QString>("discount");    // in percent, as typed
     using R = LineOutcome::Result;
     // A box holds 12 eggs: 178956970 boxes are 2147483640 eggs, the most an int counts.
-    QTest::newRow("the most boxes a line counts") << "EGG-12" << "178956970" << "" << R::NotAvailable;
-    QTest::newRow("one box more") << "EGG-12" << "178956971" << "" << R::TooManyUnits;
-    QTest::newRow("2147483647 boxes") << "EGG-12" << "2147483647" << "" << R::TooManyUnits;
-    QTest::newRow("-0") << "123" << "-0" << "" << R::NoQuantity;
-    QTest::newRow("nan") << "123" << "1" << "nan" << R::AmountTooLarge;
-    QTest::newRow("inf") << "123" << "1" << "inf" << R::AmountTooLarge;
-    QTest::newRow("1e308") << "123" << "1" << "1e308" << R::AmountTooLarge;
-    QTest::newRow("a price below the limit, its line above") << "123" << "3" << "9e12" << R::AmountTooLarge;
+    QTest::newRow("the most boxes a line counts")
+        << "EGG-12" << "178956970" << "" << R::NotAvailable << "" << "";
+    QTest::newRow("one box more") << "EGG-12" << "178956971" << "" << R::TooManyUnits << "" << "";
+    QTest::newRow("2147483647 boxes") << "EGG-12" << "2147483647" << "" << R::TooManyUnits << "" << "";
+    QTest::newRow("-0") << "123" << "-0" << "" << R::NoQuantity << "" << "";
+    QTest::newRow("nan") << "123" << "1" << "nan" << R::AmountTooLarge << "" << "";
+    QTest::newRow("inf") << "123" << "1" << "inf" << R::AmountTooLarge << "" << "";
+    QTest::newRow("1e308") << "123" << "1" << "1e308" << R::AmountTooLarge << "" << "";
+    QTest::newRow("a price below the limit, its line above")
+        << "123" << "3" << "9e12" << R::AmountTooLarge << "" << "";
+    QTest::newRow("a typed price of 99,999,999,999") << "123" << "1" << "99999999999" << R::PriceTooLarge << "" << "";
+    QTest::newRow("a typed price of 1,000,000,000") << "123" << "1" << "1e9" << R::PriceTooLarge << "" << "";
+    // The stored line keeps its sub items in 8 characters.
+    QTest::newRow("the most eggs a line holds") << "EGG-12" << "0" << "" << R::NotAvailable << "99999999" << "";
+    QTest::newRow("100,000,000 eggs") << "EGG-12" << "0" << "" << R::SubQuantityTooLarge << "100000000" << "";
+    QTest::newRow("2147483647 eggs of a box of 12")
+        << "EGG-12" << "0" << "" << R::SubQuantityTooLarge << "2147483647" << "";
+    QTest::newRow("a discount of nan") << "123" << "1" << "" << R::PercentOutOfRange << "0" << "nan";
 }
 
 // Typed figures are read as the sale screen reads them; what can not be a
@@ -185,6 +197,8 @@ void EnterLineTest::linesThatCannotBeStored()
     QFETCH(QString, quantity);
     QFETCH(QString, price);
     QFETCH(LineOutcome::Result, result);
+    QFETCH(QString, subQuantity);
+    QFETCH(QString, discount);
     SaleSettings settings;
     settings.forceOutOfStockSale = false;
     auto session = newSession(settings);
@@ -193,6 +207,10 @@ void EnterLineTest::linesThatCannotBeStored()
     bool ok = false;
     LineRequest request;
     request.quantity = QLocale::c().toInt(quantity, &ok);
+    QVERIFY(ok);
+    request.subQuantity = subQuantity.isEmpty() ? 0 : QLocale::c().toInt(subQuantity, &ok);
+    QVERIFY(ok);
+    request.percentDiscount = discount.isEmpty() ? 0.0 : QLocale::c().toDouble(discount, &ok);
     QVERIFY(ok);
     request.customPrice = !price.isEmpty();
     if (request.customPrice) {

@@ -1,5 +1,6 @@
 #include "foundation/logic/transaction.h"
 #include "pos/logic/pendingpayments.h"
+#include "pos/logic/salerecords.h"
 #include "pos/logic/salesession.h"
 #include "pos/logic/salesmodel.h"
 #include "tests/pos/posfixture.h"
@@ -733,26 +734,35 @@ void SaleSessionTest::lineStoredUnseenIsShownOnce()
 void SaleSessionTest::lostCommitWithTheServerAway_data()
 {
     QTest::addColumn<QString>("unit");
-    QTest::addColumn<bool>("awayLonger");
-    for (const char* unit : {"line", "deletion", "parking"}) {
-        QTest::addRow("%s, server back within the wait", unit) << QString::fromLatin1(unit) << false;
-        QTest::addRow("%s, server away longer than the wait", unit) << QString::fromLatin1(unit) << true;
+    QTest::addColumn<QString>("away");
+    for (const char* unit : {"line", "deletion", "parking", "claim", "payment", "sale deletion"}) {
+        QTest::addRow("%s, server back within the wait", unit) << QString::fromLatin1(unit) << QStringLiteral("within");
+        QTest::addRow("%s, server away longer than the wait", unit) << QString::fromLatin1(unit) << QStringLiteral("longer");
+        QTest::addRow("%s, server away longer, program restarted", unit)
+            << QString::fromLatin1(unit) << QStringLiteral("restart");
     }
 }
 
 // The answer to a unit's COMMIT is lost on the till's own connection and the
 // server then refuses connections for a while, as while it restarts. Back
-// within the look-up's wait, the unit is reported stored; away longer, its
-// outcome is said to be unknown and the cashier does it again, which looks
-// the earlier attempt up: either way it is stored exactly once and shown as stored.
+// within the look-up's wait, the unit is reported stored. Away longer, its
+// outcome is said to be unknown; once the server answers, the cashier's next
+// change first finds it out (or the restarted program does as it opens the
+// database) and the cashier is told that it was saved. The same work done
+// again is new work: a second cola is a second line, a deletion finds its line
+// gone, a claim finds its sale taken, parking after a claim and one more item
+// parks the sale once with all its lines, a sale deleted finds it gone (its
+// stock stays taken).
 void SaleSessionTest::lostCommitWithTheServerAway()
 {
     QFETCH(QString, unit);
-    QFETCH(bool, awayLonger);
+    QFETCH(QString, away);
+    TestSupport::ToldToUser told;
     SqlRelay relay;
     QString transactionId;
     {
         ManagerThroughRelay through(relay);
+        const QSqlDatabase sales = *DatabaseManager::instance()->salesDatabase();
         auto session = newSession();
         SalesModel shown;
         session->showLines(&shown);
@@ -767,53 +777,100 @@ void SaleSessionTest::lostCommitWithTheServerAway()
         values.userId = QStringLiteral("anna");
         values.timeStamp = QDateTime::currentDateTime();
         values.paymentDate = QDate::currentDate();
+        values.grandTotal = session->grandTotal();
+        values.paid = values.grandTotal;
+        values.status = SalePaid;
         const PendingPaymentEntry entry{1, transactionId, QStringLiteral("Table 4")};
+        if (unit == QLatin1String("claim"))
+            QVERIFY(parkSale(sales, entry, values));
+        const auto result = [](bool done, bool unknown) {
+            return done ? QStringLiteral("done") : unknown ? QStringLiteral("unknown") : QStringLiteral("failed");
+        };
+        const auto claim = [&] {
+            const PendingClaim claimed =
+                claimPendingPayment(sales, transactionId, [&] { return session->readStoredLines(); });
+            return claimed == PendingClaim::Gone ? QStringLiteral("gone")
+                                                 : result(claimed == PendingClaim::Loaded,
+                                                          claimed == PendingClaim::OutcomeUnknown);
+        };
+        const auto park = [&] {
+            const SaleSession::SaveResult parked = session->park(entry, values);
+            return result(parked == SaleSession::SaveResult::Saved, parked == SaleSession::SaveResult::OutcomeUnknown);
+        };
         // What the session answers, as the screen tells it.
         const auto perform = [&]() -> QString {
             if (unit == QLatin1String("line")) {
                 LineAmounts amounts;
                 const SaleSession::AddResult added = session->addLine(QStringLiteral("123"), batch, LineRequest(), &amounts);
-                return added == SaleSession::AddResult::Added ? QStringLiteral("done")
-                    : added == SaleSession::AddResult::OutcomeUnknown ? QStringLiteral("unknown")
-                                                                      : QStringLiteral("failed");
+                return result(added == SaleSession::AddResult::Added, added == SaleSession::AddResult::OutcomeUnknown);
             }
             if (unit == QLatin1String("deletion")) {
                 StoredLine line;
                 const SaleSession::DeleteResult deleted = session->deleteLine(lineId, &line, &batch);
-                return deleted == SaleSession::DeleteResult::Deleted ? QStringLiteral("done")
-                    : deleted == SaleSession::DeleteResult::OutcomeUnknown ? QStringLiteral("unknown")
-                                                                           : QStringLiteral("failed");
+                return deleted == SaleSession::DeleteResult::LineMissing
+                    ? QStringLiteral("missing")
+                    : result(deleted == SaleSession::DeleteResult::Deleted,
+                             deleted == SaleSession::DeleteResult::OutcomeUnknown);
             }
-            const SaleSession::SaveResult parked = session->park(entry, values);
-            return parked == SaleSession::SaveResult::Saved ? QStringLiteral("done")
-                : parked == SaleSession::SaveResult::OutcomeUnknown ? QStringLiteral("unknown")
-                                                                    : QStringLiteral("failed");
+            if (unit == QLatin1String("parking"))
+                return park();
+            if (unit == QLatin1String("claim"))
+                return claim();
+            if (unit == QLatin1String("sale deletion")) {
+                const SaleDeletion deleted = deleteStoredSale(sales, transactionId.toLongLong());
+                return result(deleted == SaleDeletion::Deleted, deleted == SaleDeletion::OutcomeUnknown);
+            }
+            const SaleSession::SaveResult paid = session->savePayment(values);
+            return result(paid == SaleSession::SaveResult::Saved, paid == SaleSession::SaveResult::OutcomeUnknown);
+        };
+        // The parked sale taken back, one more item, parked again.
+        const auto parkAgain = [&] {
+            const QString claimed = claim();
+            if (claimed != QLatin1String("done") || !add(*session, QStringLiteral("123")))
+                return claimed;
+            values.grandTotal = session->grandTotal();
+            return park();
         };
 
-        setOutcomeWait(awayLonger ? 1000 : 15000);
-        relay.loseCommitAnswerWhileAway(awayLonger ? -1 : 5000);
+        const bool within = away == QLatin1String("within");
+        setOutcomeWait(within ? 15000 : 1000);
+        relay.loseCommitAnswerWhileAway(within ? 5000 : -1);
         const QString first = perform();
         setOutcomeWait(15000);
         QVERIFY(relay.struck());
-        if (awayLonger) {
-            QCOMPARE(first, QStringLiteral("unknown"));
+        QCOMPARE(first, within ? QStringLiteral("done") : QStringLiteral("unknown"));
+        if (!within) {
             relay.setRefusing(false);
-            QCOMPARE(perform(), QStringLiteral("done"));
-        } else {
-            QCOMPARE(first, QStringLiteral("done"));
+            const QStringList atRestart = away == QLatin1String("restart") ? TestSupport::toldAtRestart(sales) : QStringList();
+            const QString again = unit == QLatin1String("parking") ? parkAgain() : perform();
+            const QStringList found = told.texts + atRestart;
+            QCOMPARE(found.size(), 1);
+            QVERIFY2(found.value(0).contains(QLatin1String("was saved")) && found.value(0).contains(transactionId),
+                     qPrintable(found.value(0)));
+            const QHash<QString, QString> expected{{QStringLiteral("deletion"), QStringLiteral("missing")},
+                                                   {QStringLiteral("claim"), QStringLiteral("gone")},
+                                                   {QStringLiteral("sale deletion"), QStringLiteral("failed")}};
+            QCOMPARE(again, expected.value(unit, QStringLiteral("done")));
         }
 
-        const bool deleted = unit == QLatin1String("deletion");
-        QCOMPARE(m_fixture->lines().size(), deleted ? 0 : 1);
-        QCOMPARE(m_fixture->stock(QStringLiteral("123")), deleted ? QStringLiteral("10|0") : QStringLiteral("9|0"));
-        QCOMPARE(session->grandTotal(), deleted ? 0.0 : 10.75);
-        compareShownWithStored(shown, transactionId);
+        if (unit == QLatin1String("sale deletion")) {
+            QCOMPARE(m_fixture->sales(), QStringList());
+            QCOMPARE(m_fixture->lines(), QStringList());
+            QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("9|0"));
+        } else {
+            const int lines = unit == QLatin1String("deletion") ? 0
+                : (unit == QLatin1String("line") || unit == QLatin1String("parking")) && !within ? 2 : 1;
+            QCOMPARE(m_fixture->lines().size(), lines);
+            QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("%1|0").arg(10 - lines));
+            QCOMPARE(session->grandTotal(), lines * 10.75);
+            compareShownWithStored(shown, transactionId);
+        }
     }
     const QSqlDatabase sales = *DatabaseManager::instance()->salesDatabase();
-    QCOMPARE(rows(sales, QStringLiteral("SELECT COUNT(*) FROM tblPendingPayments WHERE TRANSACTION_ID = ?"),
-                  {transactionId}),
-             QStringList{unit == QLatin1String("parking") ? QStringLiteral("1") : QStringLiteral("0")});
-    QVERIFY(m_fixture->execSales(QStringLiteral("DELETE FROM tblPendingPayments")));
+    QCOMPARE(rows(sales, QStringLiteral("SELECT COUNT(*), COALESCE(MIN(st.GRAND_TOTAL), 0) FROM tblPendingPayments AS pp "
+                                        "JOIN tblSalesTransactions AS st ON st.ID = pp.TRANSACTION_ID")),
+             QStringList{unit == QLatin1String("parking") ? QStringLiteral("1|%1").arg(away == QLatin1String("within") ? 10.75 : 21.5)
+                                                          : QStringLiteral("0|0")});
 }
 
 // A line was stored while the till was told its outcome is unknown, and the

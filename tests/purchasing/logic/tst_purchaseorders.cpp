@@ -441,62 +441,78 @@ void PurchaseOrdersTest::lostCommitOfAReceipt_data()
     QTest::addColumn<int>("failure");
     QTest::addColumn<bool>("stored");
     QTest::addColumn<QString>("newCode");
-    QTest::addColumn<bool>("awayLonger");
+    QTest::addColumn<QString>("away");
     const int answerLost = int(SqlRelay::Failure::LoseCommitAnswer);
     const int commitLost = int(SqlRelay::Failure::DropCommit);
-    QTest::newRow("answer lost") << answerLost << true << QStringLiteral("TEA-L") << false;
-    QTest::newRow("commit lost") << commitLost << false << QStringLiteral("TEA-L") << false;
-    QTest::newRow("answer lost, generated code") << answerLost << true << QString() << false;
-    QTest::newRow("answer lost, server away") << answerLost << true << QStringLiteral("TEA-L") << true;
-    QTest::newRow("commit lost, server away") << commitLost << false << QStringLiteral("TEA-L") << true;
-    QTest::newRow("answer lost, generated code, server away") << answerLost << true << QString() << true;
+    const QString within = QStringLiteral("within");
+    QTest::newRow("answer lost") << answerLost << true << QStringLiteral("TEA-L") << within;
+    QTest::newRow("commit lost") << commitLost << false << QStringLiteral("TEA-L") << within;
+    QTest::newRow("answer lost, generated code") << answerLost << true << QString() << within;
+    for (const QString& away : {QStringLiteral("longer"), QStringLiteral("restart")}) {
+        const char* const when = away == QLatin1String("restart") ? ", program restarted" : "";
+        QTest::addRow("answer lost, server away%s", when) << answerLost << true << QString() << away;
+        QTest::addRow("commit lost, server away%s", when) << commitLost << false << QString() << away;
+    }
 }
 
 // The connection drops around the receipt's COMMIT: the delivery is reported
 // as the server holds it, and counted once. With the server away longer than
-// the look-up waits, its outcome is said to be unknown; received again once
-// the server answers, it is counted once and the batch's code comes back.
+// the look-up waits, its outcome is said to be unknown; once the server
+// answers, the next unit first finds it out (or the restarted program does as
+// it opens the database) and the user is told what became of it. The same
+// delivery received again is a delivery of its own, into a batch of its own.
 void PurchaseOrdersTest::lostCommitOfAReceipt()
 {
     QFETCH(int, failure);
     QFETCH(bool, stored);
     QFETCH(QString, newCode);
-    QFETCH(bool, awayLonger);
+    QFETCH(QString, away);
     const int order = newOrder(PoTaxOff);
     OrderTotals totals;
     const int tea = storeOn(conn).addItem(order, item(product, 10, 10.0, 100.0), &totals);
     SqlRelay relay;
+    TestSupport::ToldToUser told;
     QString code;
     int total = 0;
+    QStringList found;
+    const bool within = away == QLatin1String("within");
     {
         StockReceipt receipt;
         receipt.itemId = tea;
         receipt.vendorId = vendor;
         receipt.quantity = 4;
         receipt.newCode = newCode;
-        StockReceiving receiving(relay.connection(QStringLiteral("relayed_receiving"), db.name()));
+        const QSqlDatabase relayed = relay.connection(QStringLiteral("relayed_receiving"), db.name());
+        StockReceiving receiving(relayed);
         setOutcomeWait(1000);
-        relay.setRefusing(awayLonger);
+        relay.setRefusing(!within);
         relay.arm(SqlRelay::Failure(failure));
         const StockReceiving::Result first = receiving.receive(receipt, &code, &total);
         setOutcomeWait(15000);
         QVERIFY(relay.struck());
-        if (awayLonger) {
+        if (!within) {
             QCOMPARE(first, StockReceiving::OutcomeUnknown);
             relay.setRefusing(false);
+            if (away == QLatin1String("restart"))
+                found = TestSupport::toldAtRestart(relayed);
             QCOMPARE(receiving.receive(receipt, &code, &total), StockReceiving::Received);
+            found += told.texts;
+            QCOMPARE(found.size(), 1);
+            QVERIFY2(found.value(0).contains(stored ? QLatin1String("was saved") : QLatin1String("was not saved")),
+                     qPrintable(found.value(0)));
         } else {
             QCOMPARE(first == StockReceiving::Received, stored);
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("relayed_receiving"));
-    const bool received = stored || awayLonger;
+    const int received = (stored ? 4 : 0) + (within ? 0 : 4);
     QCOMPARE(rows(conn, QStringLiteral("SELECT RECEIVED_QUANTITY FROM tblPODetails WHERE ID = ?"), {tea}),
-             QStringList{received ? "4" : "0"});
-    QCOMPARE(rows(conn, QStringLiteral("SELECT BAR_CODE, QUANTITY FROM tblInventory")),
-             received ? QStringList{code + "|4"} : QStringList());
-    if (received) {
-        QCOMPARE(total, 4);
+             QStringList{QString::number(received)});
+    const QStringList batches = rows(conn, QStringLiteral("SELECT BAR_CODE, QUANTITY FROM tblInventory ORDER BY ID"));
+    QCOMPARE(batches.size(), received / 4);
+    if (received > 0) {
+        QCOMPARE(total, received);
+        QCOMPARE(batches.last(), code + "|4");
         QVERIFY(newCode.isEmpty() ? !code.isEmpty() : code == newCode);
     }
 }

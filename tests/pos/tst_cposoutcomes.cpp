@@ -1,0 +1,120 @@
+// The sale screen when the server could not tell whether a line was saved:
+// the screen keeps answering while it waits, and the next scan first finds
+// the line out, tells the cashier and shows the sale as stored.
+
+#include "foundation/logic/messagesettings.h"
+#include "foundation/logic/transaction.h"
+#include "foundation/progress.h"
+#include "pos/cpos.h"
+#include "tests/pos/posfixture.h"
+#include "tests/pos/salescreen.h"
+#include "tests/support/sqlrelay.h"
+#include "tests/support/testsupport.h"
+
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTableView>
+#include <QTimer>
+
+#include <memory>
+
+class CposOutcomesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void secondColaAfterAnUnknownOutcome();
+
+private:
+    std::unique_ptr<PosFixture> m_fixture;
+};
+
+void CposOutcomesTest::initTestCase()
+{
+    TestSupport::clearSettings();
+    m_fixture = std::make_unique<PosFixture>();
+    QVERIFY2(m_fixture->create(), qPrintable(m_fixture->error()));
+}
+
+void CposOutcomesTest::init()
+{
+    TestSupport::clearSettings();
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_13")).show = false;
+    m_fixture->activate();
+    QVERIFY2(m_fixture->restock(), qPrintable(m_fixture->error()));
+}
+
+namespace {
+
+// The busy box on screen, modal.
+bool busyShown()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Progress*>(window) && window->isVisible() && window->isModal())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The answer to a scanned cola's COMMIT is lost and the server stays away
+// longer than the look-up waits: while it waits, a modal busy box is up and
+// the screen serves its events (a timer ticks); then the cashier reads that
+// the line may be stored. Once the server is back, the customer's second
+// cola is scanned: a box tells that the earlier cola was saved, and the sale
+// holds and shows both, with their total.
+void CposOutcomesTest::secondColaAfterAnUnknownOutcome()
+{
+    SqlRelay relay;
+    ManagerThroughRelay through(relay);
+    setOutcomeWait(1000);
+    const auto restore = qScopeGuard([] { setOutcomeWait(15000); });
+    SaleScreen screen;
+    QLineEdit* scanner = screen.edit("lineBarcodeScannerInput");
+    QTRY_VERIFY(scanner->hasFocus());
+
+    int ticksWhileBusy = 0;
+    QStringList told;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (busyShown())
+            ++ticksWhileBusy;
+        // The box that tells what became of the earlier cola, answered.
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told << box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    watcher.start(20);
+    // The sale's row is opened by its first line.
+    QTest::keyClicks(scanner, QStringLiteral("R1005"));
+    QTest::keyClick(scanner, Qt::Key_Return);
+
+    relay.loseCommitAnswerWhileAway();
+    QTest::keyClicks(scanner, QStringLiteral("123"));
+    QTest::keyClick(scanner, Qt::Key_Return);
+    QVERIFY2(ticksWhileBusy > 10, qPrintable(QString::number(ticksWhileBusy)));
+    QVERIFY2(screen.status().contains(QLatin1String("may be stored")), qPrintable(screen.status()));
+    QCOMPARE(m_fixture->lines().size(), 2);
+    QCOMPARE(told, QStringList());
+
+    relay.setRefusing(false);
+    QTRY_VERIFY(scanner->hasFocus());
+    QTest::keyClicks(scanner, QStringLiteral("123"));
+    QTest::keyClick(scanner, Qt::Key_Return);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.value(0).contains(QStringLiteral("the line of 1 x Cola 0.5 (stock 123) on sale %1 was saved")
+                                        .arg(screen.saleNumber())),
+             qPrintable(told.value(0)));
+    QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME, QUANTITY")),
+             QStringList({"Snack|1", "Cola 0.5|1", "Cola 0.5|1"}));
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("8|0"));
+    QCOMPARE(screen.widget<QTableView>("tableViewItems")->model()->rowCount(), 3);
+    QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("32.31"));
+}
+
+TILLVANE_TEST_MAIN(CposOutcomesTest)
+#include "tst_cposoutcomes.moc"
