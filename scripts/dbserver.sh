@@ -4,12 +4,15 @@
 #                                         starts it (creating DIR on first use) and
 #                                         prints its parameters as shell variables;
 #                                         the InnoDB buffer pool defaults to 64M
+#   dbserver.sh install DIR               creates DIR/data with the system tables
+#                                         unless it holds them (what start does first)
 #   dbserver.sh stop DIR                  stops it
 # Works as root and as an ordinary user.
 set -euo pipefail
 
 PATH="$PATH:/usr/sbin:/sbin"
-command=${1:?usage: dbserver.sh start DIR PORT PASSWORD [BUFFER_POOL] | stop DIR}
+usage="usage: dbserver.sh start DIR PORT PASSWORD [BUFFER_POOL] | install DIR | stop DIR"
+command=${1:?$usage}
 dir=${2:?data folder missing}
 mkdir -p "$dir"
 dir=$(cd "$dir" && pwd)
@@ -20,15 +23,27 @@ client() {
     mariadb --no-defaults --socket="$socket" -uroot "$@"
 }
 
+# The system tables are made in a folder of their own that takes the data
+# folder's name only once complete: a failed install leaves no half-made data
+# folder for a server to start on, and the next try starts from an empty one.
+install_data() {
+    [ -d "$dir/data/mysql" ] && return 0
+    rm -rf "$dir/data" "$dir/data.new"
+    if ! mariadb-install-db --no-defaults --datadir="$dir/data.new" --auth-root-authentication-method=normal \
+        --skip-test-db >"$dir/install.log" 2>&1; then
+        rm -rf "$dir/data.new"
+        echo "dbserver: the server's system tables could not be made in $dir/data; see $dir/install.log" >&2
+        exit 1
+    fi
+    mv "$dir/data.new" "$dir/data"
+}
+
 case "$command" in
 start)
     port=${3:?port missing}
     password=${4:?password missing}
     buffer_pool=${5:-64M}
-    if [ ! -d "$dir/data/mysql" ]; then
-        mariadb-install-db --no-defaults --datadir="$dir/data" --auth-root-authentication-method=normal \
-            --skip-test-db >"$dir/install.log" 2>&1
-    fi
+    install_data
     user_option=()
     [ "$(id -u)" -eq 0 ] && user_option=(--user=root)
     if ! { [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null; }; then
@@ -54,6 +69,9 @@ start)
     echo "TILLVANE_TEST_DB_USER=root"
     echo "TILLVANE_TEST_DB_PASSWORD=$password"
     ;;
+install)
+    install_data
+    ;;
 stop)
     if [ -f "$pidfile" ]; then
         pid=$(cat "$pidfile")
@@ -65,7 +83,7 @@ stop)
     fi
     ;;
 *)
-    echo "usage: dbserver.sh start DIR PORT PASSWORD [BUFFER_POOL] | stop DIR" >&2
+    echo "$usage" >&2
     exit 2
     ;;
 esac

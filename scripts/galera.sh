@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A three-node MariaDB Galera cluster on loopback with HAProxy in front, each node
-# with its own data folder under DIR; the nodes copy the first one by rsync.
+# with its own data folder under DIR; the nodes copy the first one by rsync, or by
+# mariabackup when GALERA_SST_METHOD=mariabackup (Debian package mariadb-backup).
 #   galera.sh start DIR [PASSWORD] [FIRST_PORT]
 #       starts it (afresh: DIR's earlier nodes are wiped) and prints its parameters
 #       as shell variables: the nodes' and the proxy's ports, and TILLVANE_TEST_DB_*
@@ -9,6 +10,11 @@
 #       GALERA_NODE<n>_IST_PORT, GALERA_NODE<n>_SST_PORT (n = 1 to 3) and
 #       GALERA_PROXY_PORT; FIRST_PORT names the 13 as FIRST_PORT and the 12 after
 #       it. Every port not named is a free one the script picks.
+#   galera.sh restart DIR NODE
+#       starts a node that stopped or was killed (stopping it first if it runs) at
+#       the position its data folder holds, recovered with --wsrep-recover, so that
+#       it takes only the writes it missed from a peer's cache (an incremental
+#       transfer) instead of a whole copy; it waits until the node is synced.
 #   galera.sh stop DIR
 #       stops the proxy and every node; a pid file whose process is not this
 #       folder's node or proxy (a stale file of a crashed node) is only removed.
@@ -18,7 +24,7 @@
 set -euo pipefail
 
 PATH="$PATH:/usr/sbin:/sbin"
-usage="usage: galera.sh start DIR [PASSWORD] [FIRST_PORT] | stop DIR"
+usage="usage: galera.sh start DIR [PASSWORD] [FIRST_PORT] | restart DIR NODE | stop DIR"
 command=${1:?$usage}
 dir=${2:?$usage}
 mkdir -p "$dir"
@@ -29,6 +35,22 @@ nodes=(1 2 3)
 # Per node: client port, group port, incremental transfer port, state transfer port.
 port_kinds=(PORT GROUP_PORT IST_PORT SST_PORT)
 declare -A ports
+# What a restart needs of the start: the ports and the password.
+parameters="$dir/cluster.env"
+user_option=()
+sst_user=$(id -un)
+if [ "$(id -u)" -eq 0 ]; then
+    user_option=(--user=mysql)
+    sst_user=mysql
+fi
+sst_method=${GALERA_SST_METHOD:-rsync}
+case "$sst_method" in
+rsync) ;;
+mariabackup)
+    command -v mariabackup >/dev/null \
+        || { echo "galera: GALERA_SST_METHOD=mariabackup needs the package mariadb-backup" >&2; exit 1; } ;;
+*) echo "galera: GALERA_SST_METHOD is rsync or mariabackup, not $sst_method" >&2; exit 2 ;;
+esac
 
 port_taken() {
     (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
@@ -81,35 +103,69 @@ wait_for() { # wait_for SECONDS COMMAND...
     return 1
 }
 
-cluster_size_is() { # cluster_size_is NODE SIZE
-    [ "$(client "$1" -p"$password" -N -e "SHOW STATUS LIKE 'wsrep_cluster_size'" | cut -f2)" = "$2" ] \
-        && [ "$(client "$1" -p"$password" -N -e "SHOW STATUS LIKE 'wsrep_local_state_comment'" | cut -f2)" = Synced ]
+status_of() { # status_of NODE VARIABLE
+    client "$1" -p"$password" -N -e "SHOW STATUS LIKE '$2'" | cut -f2
 }
 
-start_node() { # start_node NODE [--wsrep-new-cluster]
+synced() { # synced NODE
+    [ "$(status_of "$1" wsrep_local_state_comment)" = Synced ]
+}
+
+cluster_size_is() { # cluster_size_is NODE SIZE
+    [ "$(status_of "$1" wsrep_cluster_size)" = "$2" ] && synced "$1"
+}
+
+# The node's server options, into the array options, and the folders and file they name.
+node_options() { # node_options NODE
     local node=$1 folder="$dir/node$1"
-    shift
+    # The caller's TMPDIR may be closed to the nodes' user.
+    mkdir -p "$folder/tmp"
+    [ ${#user_option[@]} -eq 0 ] || chown mysql:mysql "$folder/tmp"
+    # A file of the node's own keeps the state transfer's scripts, and the
+    # mariabackup they run, from the machine's server configuration (which sends
+    # their errors to a syslog that may not run): they log into the data folder,
+    # and keep no archive of earlier logs outside it.
+    # mariabackup, handed the server's command line, refuses the buffer pool's size there.
+    printf '[mysqld]\ninnodb-buffer-pool-size=32M\n[sst]\nsst-syslog=-1\nsst-log-archive=0\n' >"$folder/my.cnf"
     local members=()
     for other in "${nodes[@]}"; do
         members+=("127.0.0.1:$(port "$other" 1)")
     done
     local address
     address=$(IFS=,; echo "${members[*]}")
-    # The caller's TMPDIR may be closed to the nodes' user.
-    mkdir -p "$folder/tmp"
-    [ ${#user_option[@]} -eq 0 ] || chown mysql:mysql "$folder/tmp"
-    TMPDIR="$folder/tmp" mariadbd --no-defaults "${user_option[@]}" --datadir="$folder/data" --tmpdir="$folder/tmp" \
-        --socket="$folder/mysqld.sock" \
-        --pid-file="$folder/mysqld.pid" --port="$(port "$node" 0)" --bind-address=127.0.0.1 \
-        --innodb-buffer-pool-size=32M --max-connections=500 \
-        --wsrep-on=ON --wsrep-provider="$provider" --wsrep-cluster-name=tillvane \
-        --wsrep-cluster-address="gcomm://$address" \
-        --wsrep-provider-options="gmcast.listen_addr=tcp://127.0.0.1:$(port "$node" 1);ist.recv_addr=127.0.0.1:$(port "$node" 2);gcache.size=32M;evs.suspect_timeout=PT3S;evs.inactive_timeout=PT5S;evs.keepalive_period=PT0.5S;evs.inactive_check_period=PT0.5S" \
-        --wsrep-sst-receive-address="127.0.0.1:$(port "$node" 3)" --wsrep-node-address=127.0.0.1 \
-        --wsrep-node-incoming-address="127.0.0.1:$(port "$node" 0)" --wsrep-node-name="node$node" \
-        --wsrep-sst-method=rsync --binlog-format=ROW --default-storage-engine=InnoDB \
-        --innodb-autoinc-lock-mode=2 "$@" >"$folder/server.log" 2>&1 &
+    options=(--defaults-file="$folder/my.cnf" "${user_option[@]}" --datadir="$folder/data" --tmpdir="$folder/tmp"
+        --socket="$folder/mysqld.sock"
+        --pid-file="$folder/mysqld.pid" --port="$(port "$node" 0)" --bind-address=127.0.0.1
+        --max-connections=500
+        --wsrep-on=ON --wsrep-provider="$provider" --wsrep-cluster-name=tillvane
+        --wsrep-cluster-address="gcomm://$address"
+        --wsrep-provider-options="gmcast.listen_addr=tcp://127.0.0.1:$(port "$node" 1);ist.recv_addr=127.0.0.1:$(port "$node" 2);gcache.size=32M;evs.suspect_timeout=PT3S;evs.inactive_timeout=PT5S;evs.keepalive_period=PT0.5S;evs.inactive_check_period=PT0.5S"
+        --wsrep-sst-receive-address="127.0.0.1:$(port "$node" 3)" --wsrep-node-address=127.0.0.1
+        --wsrep-node-incoming-address="127.0.0.1:$(port "$node" 0)" --wsrep-node-name="node$node"
+        --wsrep-sst-method="$sst_method" --wsrep-sst-auth="$sst_user:"
+        --binlog-format=ROW --default-storage-engine=InnoDB --innodb-autoinc-lock-mode=2)
+}
+
+start_node() { # start_node NODE [OPTION...]
+    local node=$1 folder="$dir/node$1"
+    shift
+    node_options "$node"
+    TMPDIR="$folder/tmp" mariadbd "${options[@]}" "$@" >>"$folder/server.log" 2>&1 &
     node_pids[$node]=$!
+}
+
+# The cluster position (UUID:SEQNO) up to which the stopped node's data folder
+# holds the cluster's writes; empty when it holds none.
+recover_position() { # recover_position NODE
+    local folder="$dir/node$1" position
+    node_options "$1"
+    TMPDIR="$folder/tmp" mariadbd "${options[@]}" --wsrep-recover >"$folder/recover.log" 2>&1 || true
+    position=$(sed -n 's/.*WSREP: Recovered position: *//p' "$folder/recover.log" | tail -n1)
+    if [ -z "$position" ]; then
+        echo "galera: node $1's position could not be recovered; see $folder/recover.log" >&2
+        return 1
+    fi
+    case "$position" in *:-1) ;; *) echo "$position" ;; esac
 }
 
 # Waits like wait_for, but gives up at once when the node has died.
@@ -149,7 +205,7 @@ write_proxy_config() {
 # True when PID runs PROGRAM with WORD among its arguments.
 process_is() { # process_is PID PROGRAM WORD
     local arguments
-    arguments=$(tr '\0' '\n' <"/proc/$1/cmdline" 2>/dev/null) || return 1
+    arguments=$(tr '\0' '\n' 2>/dev/null <"/proc/$1/cmdline") || return 1
     [ "$(basename "$(head -n1 <<<"$arguments")")" = "$2" ] && grep -qxF -- "$3" <<<"$arguments"
 }
 
@@ -188,20 +244,22 @@ start)
         rm -rf "$dir/node$node"
         mkdir -p "$dir/node$node/data"
     done
-    mariadb-install-db --no-defaults --datadir="$dir/node1/data" --auth-root-authentication-method=normal \
-        --skip-test-db >"$dir/node1/install.log" 2>&1
-    user_option=()
-    if [ "$(id -u)" -eq 0 ]; then
-        user_option=(--user=mysql)
-        chown -R mysql:mysql "$dir"
-    fi
+    "$(dirname "${BASH_SOURCE[0]}")/dbserver.sh" install "$dir/node1"
+    [ ${#user_option[@]} -eq 0 ] || chown -R mysql:mysql "$dir"
+    (
+        umask 077
+        declare -p ports password >"$parameters"
+    )
     start_node 1 --wsrep-new-cluster
     if ! wait_for_node 1 30 client 1 -e "ALTER USER 'root'@'localhost' IDENTIFIED BY '$password'"; then
         echo "galera: the first node did not start; see $dir/node1/server.log" >&2
         exit 1
     fi
-    # The proxy's health check logs in as a user without rights or password.
-    client 1 -p"$password" -e "CREATE USER IF NOT EXISTS 'haproxy'@'127.0.0.1'"
+    # The proxy's health check logs in as a user without rights or password; a
+    # donor's mariabackup logs in as the nodes' own system user, by the socket.
+    client 1 -p"$password" -e "CREATE USER IF NOT EXISTS 'haproxy'@'127.0.0.1';
+        CREATE USER IF NOT EXISTS '$sst_user'@'localhost' IDENTIFIED VIA unix_socket;
+        GRANT RELOAD, PROCESS, LOCK TABLES, BINLOG MONITOR ON *.* TO '$sst_user'@'localhost'"
     # One joiner at a time: each takes a donor's whole state.
     for node in 2 3; do
         start_node "$node"
@@ -224,6 +282,25 @@ start)
     echo "TILLVANE_TEST_DB_PORT=$(port 1 0)"
     echo "TILLVANE_TEST_DB_USER=root"
     echo "TILLVANE_TEST_DB_PASSWORD=$password"
+    ;;
+restart)
+    node=${3:?$usage}
+    case " ${nodes[*]} " in *" $node "*) ;; *) echo "$usage" >&2; exit 2 ;; esac
+    [ -f "$parameters" ] || { echo "galera: no cluster was started in $dir" >&2; exit 1; }
+    # shellcheck source=/dev/null
+    source "$parameters"
+    stop_pid_file "$dir/node$node/mysqld.pid" mariadbd "--datadir=$dir/node$node/data"
+    position=$(recover_position "$node") || exit 1
+    if [ -n "$position" ]; then
+        start_node "$node" --wsrep-start-position="$position"
+    else
+        echo "galera: node $node holds no position to go on from; it takes a whole copy" >&2
+        start_node "$node"
+    fi
+    if ! wait_for_node "$node" 600 synced "$node"; then
+        echo "galera: node $node did not rejoin; see $dir/node$node/server.log" >&2
+        exit 1
+    fi
     ;;
 stop)
     stop_all

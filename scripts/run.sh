@@ -52,7 +52,10 @@ if [ -z "$(setting DB_SERVER)" ] || [ -d "$server_dir" ]; then
     [ -f "$server_dir/password" ] || (umask 077; head -c 12 /dev/urandom | od -An -tx1 | tr -d ' \n' >"$server_dir/password")
     password=$(cat "$server_dir/password")
     if [ -z "$(setting DB_SERVER)" ] || [ "$(setting DB_PORT)" = "$local_port" ]; then
-        "$root/scripts/dbserver.sh" start "$server_dir" "$local_port" "$password" "$(buffer_pool_mb)" >/dev/null
+        if ! "$root/scripts/dbserver.sh" start "$server_dir" "$local_port" "$password" "$(buffer_pool_mb)" >/dev/null; then
+            echo "Tillvane Network's own MariaDB server could not be set up (see above); the program was not started." >&2
+            exit 1
+        fi
         echo "Tillvane Network's own MariaDB server runs on 127.0.0.1:$local_port with its data in $server_dir." >&2
         echo "It keeps running after the program ends; stop it with: bash \"$root/scripts/dbserver.sh\" stop \"$server_dir\"" >&2
         add_setting DB_SERVER 127.0.0.1

@@ -14,10 +14,14 @@ jobs=${TILLVANE_JOBS:-$(nproc)}
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
+# A cluster node certifies every commit with the other nodes: its tests take longer.
+timeout=300
+[ "${TILLVANE_TEST_GALERA:-0}" != 1 ] || timeout=600
+
 # Line tables only: enough for a failing test's backtrace, and far less for the
 # compiler to write and the linker to read than full debug information.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-    -DTILLVANE_BUILD_TESTS=ON >/dev/null
+    -DTILLVANE_BUILD_TESTS=ON -DTILLVANE_TEST_TIMEOUT="$timeout" >/dev/null
 cmake --build "$build" -j "$jobs"
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tillvane-tests-XXXXXX")
@@ -59,8 +63,5 @@ export QT_QPA_PLATFORM=offscreen
 
 cd "$build"
 status=0
-# A cluster node certifies every commit with the other nodes: its tests take longer.
-timeout=300
-[ "${TILLVANE_TEST_GALERA:-0}" != 1 ] || timeout=600
-ctest -j "$jobs" --output-on-failure --timeout "$timeout" || status=$?
+ctest -j "$jobs" --output-on-failure || status=$?
 exit $status

@@ -64,6 +64,13 @@ bool GaleraCluster::startOnce(QString* error)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Ports named for a cluster the developer runs are that cluster's: this one picks free ones.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys()) {
+        if (name.startsWith(QLatin1String("GALERA_")))
+            environment.remove(name);
+    }
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral("bash"), {script(), QStringLiteral("start"), m_dir.path()});
     m_started = true;
     if (!process.waitForFinished(300000) || process.exitCode() != 0) {

@@ -201,16 +201,20 @@ qint64 rowsSent(QSqlDatabase db)
 qint64 nextInsertId(QSqlDatabase db, const QString& table)
 {
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT t.AUTO_INCREMENT, @@auto_increment_increment, @@auto_increment_offset "
-                                 "FROM information_schema.TABLES t WHERE t.TABLE_SCHEMA = DATABASE() "
-                                 "AND t.TABLE_NAME = ?"));
+    query.prepare(QStringLiteral("SELECT AUTO_INCREMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                                 "AND TABLE_NAME = ?"));
     query.addBindValue(table);
-    if (!query.exec() || !query.next())
+    return query.exec() && query.next() ? firstIdAtOrAbove(db, query.value(0).toLongLong()) : 0;
+}
+
+qint64 firstIdAtOrAbove(QSqlDatabase db, qint64 counter)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT @@auto_increment_increment, @@auto_increment_offset")) || !query.next())
         return 0;
-    const qint64 counter = query.value(0).toLongLong();
-    const qint64 step = std::max<qint64>(1, query.value(1).toLongLong());
+    const qint64 step = std::max<qint64>(1, query.value(0).toLongLong());
     // An offset above the step is ignored, as the server does.
-    const qint64 offset = query.value(2).toLongLong() > step ? 1 : query.value(2).toLongLong();
+    const qint64 offset = query.value(1).toLongLong() > step ? 1 : query.value(1).toLongLong();
     // The first value of offset, offset + step, ... at or above the counter.
     return counter <= offset ? offset : offset + (counter - offset + step - 1) / step * step;
 }

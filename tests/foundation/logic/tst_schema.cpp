@@ -468,7 +468,8 @@ void SchemaTest::salesSeedRowAndFirstReceipt()
     QVERIFY(insert.exec(QStringLiteral("INSERT INTO `%1`.tblSalesTransactions (USER_ID, TIME_STAMP) "
                                        "VALUES ('ANN', NOW())")
                             .arg(m_sales)));
-    QCOMPARE(insert.lastInsertId().toInt(), 1000);
+    // Receipts start at 1000, or on a cluster node at the first number above it of the node's offset.
+    QCOMPARE(insert.lastInsertId().toLongLong(), firstIdAtOrAbove(db, 1000));
 }
 
 void SchemaTest::existingDatabaseKeepsItsRows()
