@@ -6,6 +6,7 @@
 #include "foundation/errordialog.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/moduleids.h"
+#include "foundation/typeddate.h"
 #include "pos/logic/payment.h"
 #include "pos/logic/poledisplay.h"
 #include "pos/managecustomers.h"
@@ -69,6 +70,8 @@ bool CPOS::saveInvoice()
         showStatus(tr("There is no sale to save."), true);
         return true;
     }
+    if (!TypedDateEntry::takeTyped(this))
+        return false;
     takeStoredTotals();
     const SaleSession::SaveResult saved = session.saveInvoice(invoiceRecord());
     if (saved != SaleSession::SaveResult::Saved) {
@@ -193,6 +196,8 @@ void CPOS::on_pushUpdateReceiptTimestamp_clicked()
 
 void CPOS::updateTimeStamp(const QDateTime& timeStamp, const QString& successText)
 {
+    if (!TypedDateEntry::takeTyped(this))
+        return;
     if (!AppContext::instance()->hasPermission(SALES_MANAGEMENT)) {
         QMessageBox::information(this, tr("Permission"),
                                  tr("You are not allowed to access this function. Please contact "

@@ -16,6 +16,7 @@
 #include <QDateTimeEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -71,6 +72,7 @@ private slots:
     void closingThePickerWithoutAPickDeselects();
     void customerPickerOnlyPicks();
     void timeStampUpdateNeedsSalesManagement();
+    void typedTimeStampIsRefused();
     void receiptEmailGoesToThePickedCustomer();
 
 private:
@@ -479,6 +481,34 @@ void CposInvoiceTest::timeStampUpdateNeedsSalesManagement()
     screen.widget<QPushButton>("pushUpdateInvoiceTimestamp")->click();
     QVERIFY(responder.waitDone());
     QCOMPARE(responder.seen.value(2).text, QStringLiteral("Error occurred. Failed to update timestamp"));
+}
+
+// A timestamp typed as no date is refused in words; the stored one stays.
+void CposInvoiceTest::typedTimeStampIsRefused()
+{
+    SaleScreen screen;
+    screen.enter(QStringLiteral("L33"));
+    const QString id = screen.saleNumber();
+    const QString stored = saleRow(id, QStringLiteral("TIME_STAMP"));
+    AppContext::instance()->setPermissions({0, 3});
+    auto* stamp = screen.widget<QDateTimeEdit>("dateTimeReceiptTimeStamp");
+    // The cashier brings the receipt's details to the front.
+    for (QWidget* page = stamp; page->parentWidget(); page = page->parentWidget())
+        if (auto* pages = qobject_cast<QStackedWidget*>(page->parentWidget()))
+            pages->setCurrentWidget(page);
+    QVERIFY(stamp->isVisibleTo(stamp->window()));
+    stamp->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("32/13/2026"), Qt::NoModifier, 60); // a person's pace
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    screen.widget<QPushButton>("pushUpdateReceiptTimestamp")->click();
+    QVERIFY(responder.waitDone());
+    QVERIFY2(responder.seen.value(0).text.startsWith(QStringLiteral("\"32/13/2026")),
+             qPrintable(responder.seen.value(0).text));
+    QTest::qWait(100);
+    QCOMPARE(responder.seen.size(), 1);
+    QCOMPARE(saleRow(id, QStringLiteral("TIME_STAMP")), stored);
 }
 
 void CposInvoiceTest::receiptEmailGoesToThePickedCustomer()
