@@ -7,7 +7,7 @@
 // (its rows read) on a connection of the benchmark's own; the screen's runs
 // and the statement's alternate, one key and one statement in turn. Medians of
 // five runs of the text's keys with their spread, and the machine's load
-// before and after. A typed key waits SaleKeyboard::SCAN_KEY_GAP for the next
+// before and after. A typed key waits ScanTiming::SCAN_KEY_GAP for the next
 // (a scan's keys come faster) and its question ProductSearch::kTypingPause.
 //
 // Usage: bench_productsearch [BATCHES ...] (default 1,000,000; one product for
@@ -119,7 +119,7 @@ void measure(int batches, const QString& database)
             typeKey(field, search, typed.at(key).toLatin1(), &counted);
             statementAlone(alone, typed.left(key + 1), &counted);
             // A person's next key comes well after the answer.
-            QTest::qWait(SaleKeyboard::SCAN_KEY_GAP * 3);
+            QTest::qWait(ScanTiming::SCAN_KEY_GAP * 3);
         }
         if (run == 0) // the first pays for reading the pages into the buffer pool
             continue;
@@ -130,7 +130,7 @@ void measure(int batches, const QString& database)
     benchOut() << batches << " batches, contains mode, " << kRuns << " runs of the keys of \"" << typed
                << "\": a key shows in " << figure(runs.echo) << ", its offers in " << figure(runs.offers)
                << ", of which the wait for the key's end and the typing's pause "
-               << SaleKeyboard::SCAN_KEY_GAP + ProductSearch::kTypingPause << " ms; the statement alone "
+               << ScanTiming::SCAN_KEY_GAP + ProductSearch::kTypingPause << " ms; the statement alone "
                << figure(runs.alone) << "; load " << loadBefore << " before, " << machineLoad() << " after"
                << Qt::endl;
 }

@@ -60,7 +60,6 @@ SaleKeyboard::SaleKeyboard(QWidget* screen, QLineEdit* scanner, QWidget* product
 {
     m_clock.start();
     m_releaseTimer.setSingleShot(true);
-    m_releaseTimer.setInterval(ScanTiming::SCAN_KEY_GAP);
     connect(&m_releaseTimer, &QTimer::timeout, this, &SaleKeyboard::releaseHeld);
     // Keys go to the focused widget of whichever window is active: only the
     // application sees them all before their receivers do.
@@ -132,7 +131,7 @@ int SaleKeyboard::showBox(const std::function<int()>& box)
         QCoreApplication::processEvents();
         QEventLoop wait;
         while (m_timing.arriving(m_clock.elapsed())) {
-            QTimer::singleShot(ScanTiming::SCAN_KEY_GAP, &wait, &QEventLoop::quit);
+            QTimer::singleShot(m_timing.nextKeyWait(), &wait, &QEventLoop::quit);
             wait.exec();
         }
     }
@@ -309,7 +308,7 @@ bool SaleKeyboard::runKey(const QHash<QKeySequence, std::function<void()>>& keys
 void SaleKeyboard::hold(QWidget* receiver, const QKeyEvent* event)
 {
     m_held << HeldKey{receiver, event->key(), event->modifiers(), event->text()};
-    m_releaseTimer.start();
+    m_releaseTimer.start(m_timing.nextKeyWait());
 }
 
 void SaleKeyboard::releaseHeld()

@@ -9,14 +9,14 @@ bool ScanTiming::character(qint64 now, ulong stamp)
 
 bool ScanTiming::enter(qint64 now, ulong stamp)
 {
-    const bool scan = gapTo(now, stamp) <= SCAN_KEY_GAP && m_length >= SHORTEST_SCAN;
+    const bool scan = gapTo(now, stamp) <= SCAN_ENTER_GAP && m_length >= SHORTEST_SCAN;
     m_length = 0;
     return scan;
 }
 
 bool ScanTiming::arriving(qint64 now) const
 {
-    return m_length > 0 && now - m_lastTime <= SCAN_KEY_GAP;
+    return m_length > 0 && now - m_lastTime <= nextKeyWait();
 }
 
 qint64 ScanTiming::gapTo(qint64 now, ulong stamp)

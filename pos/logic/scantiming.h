@@ -15,17 +15,24 @@ public:
     static const int SCAN_KEY_GAP = 30;
     // A burst this long, at least, is a scan.
     static const int SHORTEST_SCAN = 3;
+    // A scan's Enter may come this late after its last character: scanners and
+    // the window system may deliver it later than the characters' own pace,
+    // and no person types a code at a scanner's pace.
+    static const int SCAN_ENTER_GAP = 100;
 
     // A character of a code: true when it goes on the burst under way, false
     // when it begins a burst of its own.
     bool character(qint64 now, ulong stamp = 0);
     // Enter: true when it ends a scan, a burst of at least SHORTEST_SCAN
-    // characters with Enter in its pace. The burst ends either way.
+    // characters with Enter within SCAN_ENTER_GAP. The burst ends either way.
     bool enter(qint64 now, ulong stamp = 0);
     // Any other key: the burst is no scan's.
     void interrupt() { m_length = 0; }
     // A burst is under way and its next key may still come.
     bool arriving(qint64 now) const;
+    // How long the burst's next key may still take: a scan's Enter comes
+    // later than its characters.
+    int nextKeyWait() const { return m_length >= SHORTEST_SCAN ? SCAN_ENTER_GAP : SCAN_KEY_GAP; }
     // Characters of the burst under way; 0 when none is.
     int length() const { return m_length; }
 

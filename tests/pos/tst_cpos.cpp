@@ -1725,11 +1725,14 @@ void CposTest::scanWhileABoxIsOpen_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("stock search (F8)") << int(Qt::Key_F8) << "TillvaneDialog" << "ab";
-    QTest::newRow("payment reference (F9)") << int(Qt::Key_F9) << "ReportParameterDialog" << "ab";
-    QTest::newRow("customer picker (F10)") << int(Qt::Key_F10) << "ManageCustomers" << "ab";
-    QTest::newRow("question (F2)") << int(Qt::Key_F2) << "QMessageBox" << "";
-    QTest::newRow("tip (F7)") << int(Qt::Key_F7) << "ErrorDialog" << "";
+    QTest::addColumn<int>("enterAfter"); // the scan's Enter, milliseconds after its last character
+    QTest::newRow("stock search (F8)") << int(Qt::Key_F8) << "TillvaneDialog" << "ab" << 0;
+    QTest::newRow("payment reference (F9)") << int(Qt::Key_F9) << "ReportParameterDialog" << "ab" << 0;
+    QTest::newRow("payment reference (F9), Enter late") << int(Qt::Key_F9) << "ReportParameterDialog" << "ab" << 60;
+    QTest::newRow("customer picker (F10)") << int(Qt::Key_F10) << "ManageCustomers" << "ab" << 0;
+    QTest::newRow("customer picker (F10), Enter late") << int(Qt::Key_F10) << "ManageCustomers" << "ab" << 60;
+    QTest::newRow("question (F2)") << int(Qt::Key_F2) << "QMessageBox" << "" << 0;
+    QTest::newRow("tip (F7)") << int(Qt::Key_F7) << "ErrorDialog" << "" << 0;
 }
 
 // The cashier types into a box over the screen when the scanner fires: the
@@ -1740,6 +1743,7 @@ void CposTest::scanWhileABoxIsOpen()
     QFETCH(int, key);
     QFETCH(QString, box);
     QFETCH(QString, typed);
+    QFETCH(int, enterAfter);
     showTip("err_msg_4", true);
     // The stock picker's own tip, which a window manager may show while the cashier types.
     showTip("err_msg_42", false);
@@ -1760,8 +1764,11 @@ void CposTest::scanWhileABoxIsOpen()
         QTRY_VERIFY(Keys::focused()->window() == window);
         Keys::type(QStringLiteral("ab"));
         QTest::qWait(ScanTiming::SCAN_KEY_GAP * 3);
-        Keys::scan(QStringLiteral("R1005"));
-        QTest::qWait(ScanTiming::SCAN_KEY_GAP * 3);
+        for (const QChar character : QStringLiteral("R1005"))
+            QTest::keyClick(Keys::focused(), character.toLatin1());
+        QTest::qWait(enterAfter);
+        QTest::keyClick(Keys::focused(), Qt::Key_Return);
+        QTest::qWait(ScanTiming::SCAN_ENTER_GAP * 2);
         if (auto* field = qobject_cast<QLineEdit*>(Keys::focused()))
             textAfterTheScan = field->text();
         openAfterTheScan = window->isVisible();

@@ -25,7 +25,8 @@ void ScanTimingTest::tellsScansFromTyping_data()
     QTest::newRow("person") << QStringList{"c0", "c150", "c300", "e450"} << "...n";
     QTest::newRow("two fast keys are no code") << QStringList{"c0", "c7", "e14"} << ".+n";
     QTest::newRow("a person's key, then a scan") << QStringList{"c0", "c200", "c207", "c214", "e221"} << "..++S";
-    QTest::newRow("Enter well after the code") << QStringList{"c0", "c7", "c14", "e100"} << ".++n";
+    QTest::newRow("Enter late after the code") << QStringList{"c0", "c7", "c14", "e60"} << ".++S";
+    QTest::newRow("Enter well after the code") << QStringList{"c0", "c7", "c14", "e200"} << ".++n";
     QTest::newRow("another key breaks the burst") << QStringList{"c0", "c7", "c14", "o20", "c27", "c34", "e41"}
                                                   << ".++-.+n";
     QTest::newRow("two scans in a row") << QStringList{"c0", "c7", "c14", "e21", "c28", "c35", "c42", "e49"}
@@ -71,9 +72,13 @@ void ScanTimingTest::aBurstArrivesWithinItsPace()
     QCOMPARE(timing.length(), 2);
     QVERIFY(timing.arriving(107 + ScanTiming::SCAN_KEY_GAP));
     QVERIFY(!timing.arriving(108 + ScanTiming::SCAN_KEY_GAP));
-    timing.enter(110);
+    // A code's third character: its Enter may come later.
+    timing.character(114);
+    QVERIFY(timing.arriving(114 + ScanTiming::SCAN_ENTER_GAP));
+    QVERIFY(!timing.arriving(115 + ScanTiming::SCAN_ENTER_GAP));
+    timing.enter(120);
     QCOMPARE(timing.length(), 0);
-    QVERIFY(!timing.arriving(111));
+    QVERIFY(!timing.arriving(121));
 }
 
 TILLVANE_LOGIC_TEST_MAIN(ScanTimingTest)
