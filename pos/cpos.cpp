@@ -156,8 +156,6 @@ CPOS::CPOS(QWidget* parent)
     for (const char* key : {"ctrl_plus_one", "ctrl_plus_two", "ctrl_plus_three", "ctrl_plus_four", "ctrl_plus_five",
                             "ctrl_plus_six", "ctrl_plus_seven", "ctrl_plus_eight", "ctrl_plus_nine"})
         quickPayAmounts << textSetting(key, QStringLiteral("0.00"));
-
-    QTimer::singleShot(0, this, &CPOS::showWelcomeTip);
 }
 
 CPOS::~CPOS()

@@ -456,6 +456,7 @@ private:
     PoleDisplay* poleDisplay = nullptr;
     QString poleWelcomeMessage;
     bool numberPadShown = false;
+    bool welcomeTipQueued = false;
     Calculator* calculator = nullptr;
     // Guarded: the pad may belong to a picker dialog that is gone.
     QPointer<NumberPad> numberPad;

@@ -97,6 +97,12 @@ void CPOS::showEvent(QShowEvent* event)
     // A scan typed as soon as the screen shows goes to the scanner field, not to
     // whatever the host dialog would focus first.
     keyboard->returnFocus();
+    // The tip waits for the screen: shown before it, over the home screen, it
+    // would take a scan as its answer.
+    if (!welcomeTipQueued) {
+        welcomeTipQueued = true;
+        QTimer::singleShot(0, this, &CPOS::showWelcomeTip);
+    }
 }
 
 void CPOS::changeEvent(QEvent* event)
@@ -153,6 +159,8 @@ void CPOS::setupKeyboard()
         showStatus(tr("%1 was not done: close the open box first.").arg(keys.toString(QKeySequence::NativeText)),
                    true);
     });
+    connect(keyboard, &SaleKeyboard::clickRefused, this,
+            [this] { showStatus(tr("The click was not done: close the open box first."), true); });
 
     for (const QAbstractButton* button : findChildren<QAbstractButton*>()) {
         if (!button->shortcut().isEmpty())

@@ -11,6 +11,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <QX11Info>
+
+#include <xcb/xinput.h>
+
 namespace {
 
 bool isEnter(const QKeyEvent* event)
@@ -64,6 +68,11 @@ SaleKeyboard::SaleKeyboard(QWidget* screen, QLineEdit* scanner, QWidget* product
     // Keys go to the focused widget of whichever window is active: only the
     // application sees them all before their receivers do.
     qApp->installEventFilter(this);
+    if (QX11Info::isPlatformX11()) {
+        const xcb_query_extension_reply_t* input = xcb_get_extension_data(QX11Info::connection(), &xcb_input_id);
+        m_inputExtension = input && input->present ? input->major_opcode : 0;
+    }
+    qApp->installNativeEventFilter(this);
     // A window manager may give the window back the keyboard after a box closed
     // and take it away a moment later (X11 with openbox): the program then has
     // no active window, and the screen's keys would act nowhere.
@@ -75,6 +84,7 @@ SaleKeyboard::SaleKeyboard(QWidget* screen, QLineEdit* scanner, QWidget* product
 
 SaleKeyboard::~SaleKeyboard()
 {
+    qApp->removeNativeEventFilter(this);
     qApp->removeEventFilter(this);
 }
 
@@ -196,6 +206,47 @@ bool SaleKeyboard::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return false;
+}
+
+bool SaleKeyboard::nativeEventFilter(const QByteArray& eventType, void* message, long* /*result*/)
+{
+    // The window system drops a click on a window that a box blocks before
+    // any event of Qt's is made of it: only the window system's event tells.
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const QWidget* clicked = QWidget::find(WId(clickedWindow(message)));
+    if (clicked && clicked->window() == m_screen->window() && m_screen->isVisible() && boxOpen())
+        QTimer::singleShot(0, this, &SaleKeyboard::refuseClick);
+    return false;
+}
+
+quint32 SaleKeyboard::clickedWindow(const void* windowSystemEvent) const
+{
+    const auto* event = static_cast<const xcb_generic_event_t*>(windowSystemEvent);
+    // Buttons 4 to 7 are the wheel's turns, not clicks. Qt reads the mouse
+    // through the X Input extension where the server has it.
+    const auto isClick = [](uint32_t button) { return button >= 1 && button <= 3; };
+    const uint8_t type = event->response_type & ~0x80;
+    if (type == XCB_BUTTON_PRESS) {
+        const auto* press = reinterpret_cast<const xcb_button_press_event_t*>(event);
+        return isClick(press->detail) ? press->event : 0;
+    }
+    const auto* extended = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
+    if (type != XCB_GE_GENERIC || m_inputExtension == 0 || extended->extension != m_inputExtension
+        || extended->event_type != XCB_INPUT_BUTTON_PRESS)
+        return 0;
+    const auto* press = reinterpret_cast<const xcb_input_button_press_event_t*>(event);
+    return isClick(press->detail) ? press->event : 0;
+}
+
+void SaleKeyboard::refuseClick()
+{
+    QApplication::beep();
+    emit clickRefused();
+    if (QWidget* box = QApplication::activeModalWidget()) {
+        box->raise();
+        box->activateWindow();
+    }
 }
 
 QWidget* SaleKeyboard::typedInto(QWidget* receiver)

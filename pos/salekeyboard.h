@@ -2,6 +2,7 @@
 
 #include "pos/logic/scantiming.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QKeySequence>
@@ -31,8 +32,9 @@ class QWidget;
 // - a box waits for a scan under way to end, and a scan completed while one
 //   is open is entered once it has closed.
 // The screen's own keys act wherever the focus is in its window; pressed
-// while a box is open and left by the box, they are refused with a beep.
-class SaleKeyboard : public QObject
+// while a box is open and left by the box, they are refused with a beep, and
+// so is a click on the screen while a box is open.
+class SaleKeyboard : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 
@@ -64,9 +66,12 @@ public:
 signals:
     // One of the screen's keys was pressed while a box was open, and not done.
     void keyRefused(const QKeySequence& keys);
+    // The screen was clicked while a box was open over it, and nothing was done.
+    void clickRefused();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
 
 private:
     struct HeldKey
@@ -90,6 +95,10 @@ private:
     // One of the screen's keys that reached a box's window unused: the box
     // does not take it, and the screen does not do it while the box is open.
     bool refuseInBox(const QKeyEvent* event);
+    // The window clicked, where the window system's event is a click; 0 otherwise.
+    quint32 clickedWindow(const void* windowSystemEvent) const;
+    // Beeps, tells, and brings the open box to the front, where the cashier looks for it.
+    void refuseClick();
     void hold(QWidget* receiver, const QKeyEvent* event);
     // The held keys were a person's: they go where they were typed.
     void releaseHeld();
@@ -122,5 +131,7 @@ private:
     };
     QList<WaitingScan> m_waitingScans;
     int m_boxesWaiting = 0;
+    // The X Input extension's code in its events; 0 without one.
+    quint8 m_inputExtension = 0;
     bool m_replaying = false;
 };

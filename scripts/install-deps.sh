@@ -6,9 +6,10 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ mold pkg-config
     qtbase5-dev qtbase5-dev-tools libqt5sql5-mysql libqt5sql5-sqlite libqt5serialport5-dev qtscript5-dev
+    libqt5x11extras5-dev libxcb1-dev libxcb-xinput-dev
     qttools5-dev qttools5-dev-tools libzint-dev
     mariadb-server mariadb-client libmariadb-dev libsodium-dev galera-4 rsync haproxy ccache
-    poppler-utils socat zbar-tools dmtx-utils xvfb xauth xdotool fonts-dejavu-core fonts-noto-core fonts-noto-cjk
+    poppler-utils socat zbar-tools dmtx-utils xvfb xauth xdotool openbox fonts-dejavu-core fonts-noto-core fonts-noto-cjk
     qttranslations5-l10n
     dpkg-dev lintian desktop-file-utils appstream
 )

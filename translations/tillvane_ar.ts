@@ -2802,6 +2802,10 @@ MODE</source>
         <source>A typed price must be below %1.</source>
         <translation>يجب أن يكون السعر المكتوب أقل من %1.</translation>
     </message>
+    <message>
+        <source>The click was not done: close the open box first.</source>
+        <translation>لم يتم تنفيذ النقرة: أغلق النافذة المفتوحة أولاً.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

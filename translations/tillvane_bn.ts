@@ -2802,6 +2802,10 @@ MODE</source>
         <source>A typed price must be below %1.</source>
         <translation>টাইপ করা দাম %1-এর কম হতে হবে।</translation>
     </message>
+    <message>
+        <source>The click was not done: close the open box first.</source>
+        <translation>ক্লিকটি করা হয়নি: আগে খোলা উইন্ডোটি বন্ধ করুন।</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2802,6 +2802,10 @@ MODE</source>
         <source>A typed price must be below %1.</source>
         <translation>输入的价格必须低于 %1。</translation>
     </message>
+    <message>
+        <source>The click was not done: close the open box first.</source>
+        <translation>未执行点击：请先关闭打开的窗口。</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

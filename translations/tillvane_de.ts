@@ -2802,6 +2802,10 @@ MODUS</translation>
         <source>A typed price must be below %1.</source>
         <translation>Ein eingegebener Preis muss unter %1 liegen.</translation>
     </message>
+    <message>
+        <source>The click was not done: close the open box first.</source>
+        <translation>Der Klick wurde nicht ausgeführt: Schließen Sie zuerst das offene Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

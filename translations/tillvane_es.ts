@@ -2802,6 +2802,10 @@ FACTURA</translation>
         <source>A typed price must be below %1.</source>
         <translation>Un precio escrito debe ser inferior a %1.</translation>
     </message>
+    <message>
+        <source>The click was not done: close the open box first.</source>
+        <translation>El clic no se ejecutó: cierre primero la ventana abierta.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

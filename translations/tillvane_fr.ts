@@ -2802,6 +2802,10 @@ FACTURE</translation>
         <source>A typed price must be below %1.</source>
         <translation>Un prix saisi doit être inférieur à %1.</translation>
     </message>
+    <message>
+        <source>The click was not done: close the open box first.</source>
+        <translation>Le clic n&apos;a pas été exécuté : fermez d&apos;abord la fenêtre ouverte.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

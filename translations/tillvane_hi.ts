@@ -2802,6 +2802,10 @@ MODE</source>
         <source>A typed price must be below %1.</source>
         <translation>टाइप की गई कीमत %1 से कम होनी चाहिए।</translation>
     </message>
+    <message>
+        <source>The click was not done: close the open box first.</source>
+        <translation>क्लिक नहीं किया गया: पहले खुली हुई विंडो बंद करें।</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

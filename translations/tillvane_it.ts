@@ -2802,6 +2802,10 @@ FATTURA</translation>
         <source>A typed price must be below %1.</source>
         <translation>Un prezzo digitato deve essere inferiore a %1.</translation>
     </message>
+    <message>
+        <source>The click was not done: close the open box first.</source>
+        <translation>Il clic non è stato eseguito: chiudere prima la finestra aperta.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

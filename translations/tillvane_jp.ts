@@ -2802,6 +2802,10 @@ MODE</source>
         <source>A typed price must be below %1.</source>
         <translation>入力する価格は %1 未満にしてください。</translation>
     </message>
+    <message>
+        <source>The click was not done: close the open box first.</source>
+        <translation>クリックは実行されませんでした: 先に開いているウィンドウを閉じてください。</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2802,6 +2802,10 @@ MODE</source>
         <source>A typed price must be below %1.</source>
         <translation>입력한 가격은 %1 미만이어야 합니다.</translation>
     </message>
+    <message>
+        <source>The click was not done: close the open box first.</source>
+        <translation>클릭이 실행되지 않았습니다: 먼저 열린 창을 닫으십시오.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

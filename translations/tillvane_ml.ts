@@ -2802,6 +2802,10 @@ INVOIS</translation>
         <source>A typed price must be below %1.</source>
         <translation>Harga yang ditaip mesti di bawah %1.</translation>
     </message>
+    <message>
+        <source>The click was not done: close the open box first.</source>
+        <translation>Klik tidak dilaksanakan: tutup tetingkap yang terbuka dahulu.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2802,6 +2802,10 @@ FATURA</translation>
         <source>A typed price must be below %1.</source>
         <translation>Um preço digitado deve ser inferior a %1.</translation>
     </message>
+    <message>
+        <source>The click was not done: close the open box first.</source>
+        <translation>O clique não foi executado: feche primeiro a janela aberta.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2802,6 +2802,10 @@ MODE</source>
         <source>A typed price must be below %1.</source>
         <translation>Введённая цена должна быть меньше %1.</translation>
     </message>
+    <message>
+        <source>The click was not done: close the open box first.</source>
+        <translation>Щелчок не выполнен: сначала закройте открытое окно.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -2802,6 +2802,10 @@ MODE</source>
         <source>A typed price must be below %1.</source>
         <translation>لکھی گئی قیمت %1 سے کم ہونی چاہیے۔</translation>
     </message>
+    <message>
+        <source>The click was not done: close the open box first.</source>
+        <translation>کلک پر عمل نہیں ہوا: پہلے کھلی ہوئی ونڈو بند کریں۔</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
