@@ -10,19 +10,29 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QtTest/qtestspontaneevent.h>
+
+#include <algorithm>
 
 class SaleScreen
 {
 public:
-    SaleScreen()
+    // How the host opens: at once, or as the home screen opens it, which runs
+    // what the new screen queued before the host shows.
+    enum class Opening { AtOnce, FromHome };
+
+    explicit SaleScreen(Opening opening = Opening::AtOnce)
     {
         auto* layout = new QGridLayout(&host);
         pos = new CPOS(&host);
         layout->addWidget(pos);
         host.resize(1200, 800);
+        if (opening == Opening::FromHome)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         host.show();
         // The single shots queued by the constructor run first; the pole
         // display's busy box may take the activation for a while.
@@ -116,12 +126,54 @@ inline void type(const QString& text)
     }
 }
 
-// A scanner types the code and Enter, key after key at once.
-inline void scan(const QString& code)
+// A scanner's pace: its keys are this many milliseconds apart by the window
+// system's clock, however late a busy machine reads them.
+const int SCANNER_PACE = 7;
+
+// The window system's time of the scanner's next key, the given milliseconds
+// after its last one, or now where the scanner was idle longer.
+inline ulong scannerStamp(int after)
+{
+    static QElapsedTimer clock;
+    static ulong last = 0;
+    if (!clock.isValid())
+        clock.start();
+    last = std::max<ulong>(ulong(clock.elapsed()) + 1, last + ulong(after));
+    return last;
+}
+
+// Presses and lets go of the key where the keyboard is, with the window system's time stamp.
+inline void stampedKey(Qt::Key key, const QString& text, ulong stamp)
+{
+    QWidget* receiver = focused();
+    if (qt_sendShortcutOverrideEvent(receiver, stamp, key, Qt::NoModifier, text))
+        return;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier, text);
+        event.setTimestamp(stamp);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(receiver, &event);
+    }
+}
+
+// The code's characters as a scanner types them, without the Enter that ends them.
+inline void scannerKeys(const QString& code)
 {
     for (const QChar character : code)
-        QTest::keyClick(focused(), character.toLatin1());
-    QTest::keyClick(focused(), Qt::Key_Return);
+        stampedKey(QTest::asciiToKey(character.toLatin1()), QString(character), scannerStamp(SCANNER_PACE));
+}
+
+// The scanner's Enter, the given milliseconds after its last character.
+inline void scannerEnter(int after = SCANNER_PACE)
+{
+    stampedKey(Qt::Key_Return, QStringLiteral("\r"), scannerStamp(after));
+}
+
+// A scanner types the code and Enter.
+inline void scan(const QString& code)
+{
+    scannerKeys(code);
+    scannerEnter();
 }
 
 } // namespace Keys

@@ -15,6 +15,7 @@
 #include <QCompleter>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -765,10 +766,7 @@ void CposTest::screenShowsWhatItDrawsAfresh()
     // and the scroll bar. What the screen then shows is what it draws afresh.
     SaleScreen screen;
     const QWidget* regions[] = {screen.widget<QTableView>("tableViewItems"), screen.widget<QWidget>("groupBox_7")};
-    const auto compareShown = [&] {
-        // Scroll bars shown or hidden by the delayed layout repaint in the next
-        // rounds; the view's delayed layout is a timer that may not be due in the first.
-        QTest::qWait(20);
+    const auto shownAsDrawn = [&] {
         const QImage shown = screen.host.screen()->grabWindow(screen.host.winId()).toImage();
         const QImage afresh = screen.host.grab().toImage();
         for (const QWidget* region : regions) {
@@ -778,6 +776,9 @@ void CposTest::screenShowsWhatItDrawsAfresh()
         }
         return true;
     };
+    // Scroll bars shown or hidden by the delayed layout repaint in the next
+    // rounds of the event loop, which a busy machine takes time to run.
+    const auto compareShown = [&] { return QTest::qWaitFor(shownAsDrawn, 5000); };
     for (int line = 0; line < 15; ++line) {
         screen.enter(line % 2 ? QStringLiteral("R1005") : QStringLiteral("123"));
         QCoreApplication::processEvents();
@@ -1656,9 +1657,11 @@ void CposTest::tipsLetTheScanThrough_data()
 {
     QTest::addColumn<QString>("tip");
     QTest::addColumn<QString>("title");
-    QTest::newRow("sale screen") << "err_msg_13" << "Point of Sale";
-    QTest::newRow("buttons layout") << "err_msg_44" << "Buttons Layout";
-    QTest::newRow("delete item") << "err_msg_27" << "Delete Item";
+    QTest::addColumn<bool>("fromHome");
+    QTest::newRow("sale screen") << "err_msg_13" << "Point of Sale" << false;
+    QTest::newRow("sale screen opened from home") << "err_msg_13" << "Point of Sale" << true;
+    QTest::newRow("buttons layout") << "err_msg_44" << "Buttons Layout" << false;
+    QTest::newRow("delete item") << "err_msg_27" << "Delete Item" << false;
 }
 
 // A scan that arrives while a tip is open is neither its answer nor lost: the
@@ -1667,6 +1670,7 @@ void CposTest::tipsLetTheScanThrough()
 {
     QFETCH(QString, tip);
     QFETCH(QString, title);
+    QFETCH(bool, fromHome);
     showTip(qPrintable(tip), true);
     bool openAfterTheScan = false;
     ModalResponder responder;
@@ -1675,7 +1679,7 @@ void CposTest::tipsLetTheScanThrough()
         openAfterTheScan = box->isVisible();
         box->close();
     });
-    SaleScreen screen;
+    SaleScreen screen(fromHome ? SaleScreen::Opening::FromHome : SaleScreen::Opening::AtOnce);
     if (tip == QLatin1String("err_msg_44")) {
         click(codeButton(screen, QStringLiteral("123")));
     } else if (tip == QLatin1String("err_msg_27")) {
@@ -1759,15 +1763,19 @@ void CposTest::scanWhileABoxIsOpen()
     const QString customers = m_fixture->inventoryRow(QStringLiteral("SELECT COUNT(*) FROM tblCustomers"));
     QString textAfterTheScan;
     bool openAfterTheScan = false;
+    bool stalled = false;
     ModalResponder responder;
     responder.answerWith([&](QWidget* window) {
         QTRY_VERIFY(Keys::focused()->window() == window);
         Keys::type(QStringLiteral("ab"));
         QTest::qWait(ScanTiming::SCAN_KEY_GAP * 3);
-        for (const QChar character : QStringLiteral("R1005"))
-            QTest::keyClick(Keys::focused(), character.toLatin1());
+        Keys::scannerKeys(QStringLiteral("R1005"));
+        QElapsedTimer late;
+        late.start();
         QTest::qWait(enterAfter);
-        QTest::keyClick(Keys::focused(), Qt::Key_Return);
+        // Held longer than a scan's Enter may be late, the code was let go as typed.
+        stalled = late.elapsed() >= ScanTiming::SCAN_ENTER_GAP;
+        Keys::scannerEnter(enterAfter);
         QTest::qWait(ScanTiming::SCAN_ENTER_GAP * 2);
         if (auto* field = qobject_cast<QLineEdit*>(Keys::focused()))
             textAfterTheScan = field->text();
@@ -1777,6 +1785,8 @@ void CposTest::scanWhileABoxIsOpen()
     });
     Keys::press(Qt::Key(key));
     QVERIFY(responder.waitDone());
+    if (stalled)
+        QSKIP("the machine stalled longer than a scan's Enter may come late: the row proves nothing");
     QCOMPARE(responder.seen.value(0).className, box);
     QVERIFY(openAfterTheScan);
     QCOMPARE(textAfterTheScan, typed);

@@ -32,34 +32,40 @@ QList<qint64> copiesWithTemporaryFolder(const QString& folder)
     return copies;
 }
 
-bool windowShown(const QString& title, const QProcessEnvironment& environment)
+// Waits for a visible window of the title and presses the key in it (after a
+// click at the point given, within the window); true once the window is gone
+// or the box it opens shows.
+bool pressIn(const QString& title, const QString& key, const QProcessEnvironment& environment,
+             const QPoint& clickFirst = QPoint(), const QString& boxOverIt = QString())
 {
-    QProcess xdotool;
-    xdotool.setProcessEnvironment(environment);
-    xdotool.start("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
-    return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
-}
-
-// Waits for a visible window of the title, gives it the focus and presses
-// Enter in it. Without a window manager xdotool may report a failed focus
-// although its key arrived: the window's going counts as well.
-bool pressEnterIn(const QString& title, const QProcessEnvironment& environment)
-{
-    bool seen = false;
-    for (int attempt = 0; attempt < 80; ++attempt) {
-        const bool shown = windowShown(title, environment);
-        if (seen && !shown)
+    // The ids of the visible windows of a title, one a line.
+    const auto windows = [&environment](const QString& name) {
+        QProcess xdotool;
+        xdotool.setProcessEnvironment(environment);
+        xdotool.start("xdotool", {"search", "--onlyvisible", "--name", "^" + name + "$"});
+        return xdotool.waitForFinished(10000) ? xdotool.readAllStandardOutput().trimmed() : QByteArray();
+    };
+    const auto xdotool = [&environment](const QStringList& arguments) {
+        QProcess::execute("env", QStringList{"DISPLAY=" + environment.value("DISPLAY"), "xdotool"} + arguments);
+    };
+    QByteArray window;
+    if (!QTest::qWaitFor([&] { return !(window = windows(title).split('\n').value(0)).isEmpty(); }, 30000))
+        return false;
+    const auto done = [&] {
+        return !windows(title).split('\n').contains(window) || (!boxOverIt.isEmpty() && !windows(boxOverIt).isEmpty());
+    };
+    // A key sent as the window shows may come before the program gives a
+    // field the keyboard: pressed again while the window stays, long after,
+    // so that a slow answer is not answered twice.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const QString id = QString::fromLatin1(window);
+        if (!clickFirst.isNull())
+            xdotool({"mousemove", "--window", id, QString::number(clickFirst.x()), QString::number(clickFirst.y()),
+                     "click", "1"});
+        // The program gives a key to its window with the keyboard, whichever window it was sent to.
+        xdotool({"windowactivate", "--sync", id, "key", "--window", id, key});
+        if (QTest::qWaitFor(done, 10000))
             return true;
-        if (shown) {
-            seen = true;
-            QProcess xdotool;
-            xdotool.setProcessEnvironment(environment);
-            xdotool.start("xdotool", {"search", "--onlyvisible", "--limit", "1", "--name", "^" + title + "$",
-                                      "windowfocus", "--sync", "key", "--clearmodifiers", "Return"});
-            if (xdotool.waitForFinished(5000) && xdotool.exitCode() == 0)
-                return true;
-        }
-        QTest::qWait(250);
     }
     return false;
 }
@@ -76,16 +82,6 @@ bool claimHeldIn(const QString& folder)
         return false;
     claim.detach();
     return true;
-}
-
-// Waits for the display's socket: a busy machine takes seconds before Xvfb
-// listens, and a program started earlier finds no display and ends.
-bool displayListens(const QString& display)
-{
-    const QString socket = "/tmp/.X11-unix/X" + display.mid(1);
-    for (int wait = 0; wait < 120 && !QFileInfo::exists(socket); ++wait)
-        QTest::qWait(250);
-    return QFileInfo::exists(socket);
 }
 
 } // namespace
@@ -277,18 +273,15 @@ void ProgramEntryTest::restartLeavesOneCopy()
         QSettings settings(home.path() + "/config/Orbelin/TillvaneNetwork.conf", QSettings::IniFormat);
         settings.setValue("SHOW_WELCOME", 0);
         settings.setValue("language", "Latin");
+        // The server settings' tip, a second window of the same title.
+        settings.setValue("err_msg_21", false);
     }
-    const QString display = QString(":%1").arg(190 + QCoreApplication::applicationPid() % 100);
-    QProcess xvfb;
-    xvfb.start("Xvfb", {display, "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
-    QVERIFY(xvfb.waitForStarted());
-    QVERIFY(displayListens(display));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", home.path());
     environment.insert("XDG_CONFIG_HOME", home.path() + "/config");
     environment.insert("XDG_DATA_HOME", home.path() + "/data");
     environment.insert("TMPDIR", home.path());
-    environment.insert("DISPLAY", display);
+    // The test's display, with its window manager.
     environment.insert("QT_QPA_PLATFORM", "xcb");
     QProcess first;
     first.setProcessEnvironment(environment);
@@ -296,9 +289,11 @@ void ProgramEntryTest::restartLeavesOneCopy()
     QVERIFY(first.waitForStarted());
 
     // The first start says what it does before its settings (OK is the default button).
-    const bool told = pressEnterIn("First Start", environment);
-    const bool saved = told && pressEnterIn("Settings", environment); // Save is the default button
-    const bool confirmed = saved && pressEnterIn("language Change", environment); // Yes is the default answer
+    const bool told = pressIn("First Start", "Return", environment);
+    // Save is the default button once the pages' list has the keyboard: the
+    // settings open with it on the server page's first button.
+    const bool saved = told && pressIn("Settings", "Return", environment, QPoint(60, 60), "language Change");
+    const bool confirmed = saved && pressIn("language Change", "Return", environment); // Yes is the default answer
     const bool firstEnded = first.waitForFinished(15000);
     QList<qint64> copies = copiesWithTemporaryFolder(home.path());
     for (int wait = 0; wait < 40 && copies.isEmpty(); ++wait) {
@@ -312,12 +307,9 @@ void ProgramEntryTest::restartLeavesOneCopy()
         ::kill(pid_t(pid), SIGKILL);
     first.kill();
     first.waitForFinished();
-    xvfb.terminate();
-    xvfb.waitForFinished();
-    // Without a window manager xdotool does not always reach the boxes; the
-    // restart is then not asked for, and there is nothing to check.
-    if (!(told && saved && confirmed))
-        QSKIP("xdotool could not answer the first start's boxes on this display");
+    QVERIFY(told);
+    QVERIFY(saved);
+    QVERIFY(confirmed);
     QVERIFY2(firstEnded, "the copy that asked for the restart still runs");
     QCOMPARE(copies.size(), 1);
     QVERIFY(restarted);
