@@ -211,7 +211,7 @@ void measure(Figures& figures, const char* tableName, const char* fieldName, con
     delete screen;
 }
 
-// The statements run alone, every row fetched: the median milliseconds of kRuns runs.
+// The statements run alone, every row fetched: the milliseconds of one run.
 double floorMs(QSqlDatabase db, const QStringList& statements)
 {
     QElapsedTimer clock;
@@ -259,7 +259,7 @@ QString lightTheme()
     return sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString();
 }
 
-void report(QSqlDatabase db, const char* name, const Figures& figures)
+void report(const char* name, const Figures& figures)
 {
     out << opening(name, figures) << "  (SQL alone "
         << ms(median(figures.openFloor)) << ", " << figures.openStatements.size()
@@ -366,13 +366,13 @@ int main(int argc, char** argv)
             measureInTurn<ExpenseManagement>(db, expenseList, "tableViewExpenses", "editDescription", product);
         }
 
-        report(db, "Stock list", stock);
-        report(db, "Product list", productList);
-        report(db, "Expense list", expenseList);
+        report("Stock list", stock);
+        report("Product list", productList);
+        report("Expense list", expenseList);
         out << "and the stock list's searches by product name (the batches of the 100 rare products) and by vendor:"
             << Qt::endl;
-        report(db, "Stock list", stockByProduct);
-        report(db, "Stock list", stockByVendor);
+        report("Stock list", stockByProduct);
+        report("Stock list", stockByVendor);
         Figures themedStock;
         Figures themedProducts;
         Figures themedExpenses;

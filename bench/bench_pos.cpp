@@ -37,7 +37,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 
 namespace {
 

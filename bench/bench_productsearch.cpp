@@ -23,10 +23,8 @@
 #include "tests/support/serverconnection.h"
 #include "tests/support/testsupport.h"
 
-#include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
-#include <QCompleter>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -55,15 +53,9 @@ struct Runs
     QVector<double> alone;
 };
 
-double medianOf(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? -1 : values.at(values.size() / 2);
-}
-
 QString figure(const QVector<double>& runs)
 {
-    return QStringLiteral("%1 ms (%2)").arg(medianOf(runs), 0, 'f', 1).arg(spread(runs, 1));
+    return QStringLiteral("%1 ms (%2)").arg(median(runs), 0, 'f', 1).arg(spread(runs, 1));
 }
 
 // One key typed into the focused search field: the times until it shows and

@@ -435,7 +435,8 @@ void AddEditProductDialog::on_buttonAdd_clicked()
 
     QString code;
     int id = 0;
-    switch (ProductWriter(inventoryDatabase()).add(formFields(typedCode), generate, &code, &id)) {
+    const ProductFields typed = formFields(typedCode);
+    switch (ProductWriter(inventoryDatabase()).add(typed, generate, &code, &id)) {
     case ProductWriter::InsertFailed:
         // A generated code is not known yet: the product is named instead.
         failField(generate ? tr("System Error: Can not add product %1").arg(ui->editName->text())
@@ -451,7 +452,7 @@ void AddEditProductDialog::on_buttonAdd_clicked()
                   ui->editCode);
         return;
     case ProductWriter::TextTooLong:
-        showOverlong(formFields(typedCode));
+        showOverlong(typed);
         return;
     case ProductWriter::Added:
         break;
@@ -520,7 +521,8 @@ void AddEditProductDialog::on_pushUpdate_clicked()
         return;
     if (recordIndex != -1) {
         const int productId = record.value(ProductListColumn::Id).toInt();
-        switch (ProductWriter(inventoryDatabase()).update(formFields(typedCode), productId)) {
+        const ProductFields typed = formFields(typedCode);
+        switch (ProductWriter(inventoryDatabase()).update(typed, productId)) {
         case ProductWriter::Updated:
             break;
         case ProductWriter::ProductGone:
@@ -532,7 +534,7 @@ void AddEditProductDialog::on_pushUpdate_clicked()
             saveOptions();
             return;
         case ProductWriter::UpdateTextTooLong:
-            showOverlong(formFields(typedCode));
+            showOverlong(typed);
             saveOptions();
             return;
         }

@@ -301,7 +301,6 @@ private:
 
     // Status line. With no message current it is hidden; return mode shows on the scanner field.
     void clearStatus();
-    void showIdleStatus();
     void showReturnModeOnScanner(bool on);
     static QString returnModeText();
     void deleteCurrentLine();

@@ -43,11 +43,6 @@ void CPOS::clearStatus()
     blinkTimer->stop();
     statusWatchDogTimer->stop();
     statusShowTimer->stop();
-    showIdleStatus();
-}
-
-void CPOS::showIdleStatus()
-{
     // The line lies over the top of the lines' table: it takes no room from the
     // lines while idle, and never moves the fields under the cashier.
     ui->labelStatus->hide();
@@ -87,8 +82,7 @@ void CPOS::OnStatusWatchDogTimeout()
 
 void CPOS::OnStatusShowTimeout()
 {
-    statusShowTimer->stop();
-    showIdleStatus();
+    clearStatus();
 }
 
 void CPOS::showEvent(QShowEvent* event)

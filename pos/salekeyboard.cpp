@@ -214,7 +214,10 @@ bool SaleKeyboard::nativeEventFilter(const QByteArray& eventType, void* message,
     // any event of Qt's is made of it: only the window system's event tells.
     if (eventType != "xcb_generic_event_t")
         return false;
-    const QWidget* clicked = QWidget::find(WId(clickedWindow(message)));
+    const quint32 window = clickedWindow(message);
+    if (window == 0)
+        return false;
+    const QWidget* clicked = QWidget::find(WId(window));
     if (clicked && clicked->window() == m_screen->window() && m_screen->isVisible() && boxOpen())
         QTimer::singleShot(0, this, &SaleKeyboard::refuseClick);
     return false;

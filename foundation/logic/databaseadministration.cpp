@@ -4,6 +4,7 @@
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/sqlvalues.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -71,9 +72,7 @@ InventoryOnServer inventoryDatabasesOnServer(const QString& except)
     SqlCall query(*DatabaseManager::instance()->serverDatabase(),
                   QStringLiteral("SELECT TABLE_SCHEMA FROM information_schema.TABLES WHERE TABLE_NAME IN (?, ?) "
                                  "AND TABLE_SCHEMA <> ? GROUP BY TABLE_SCHEMA HAVING COUNT(*) = 2 LIMIT 1"));
-    // A null text would bind NULL, which no name differs from.
-    query.bind(0, QStringLiteral("tblTillvane")).bind(1, QStringLiteral("tblUsers"));
-    query.bind(2, except.isNull() ? QStringLiteral("") : except);
+    query.bind(0, QStringLiteral("tblTillvane")).bind(1, QStringLiteral("tblUsers")).bind(2, boundText(except));
     if (!query.exec())
         return InventoryOnServer::Unknown;
     return query.next() ? InventoryOnServer::Some : InventoryOnServer::None;

@@ -88,11 +88,9 @@ void runDumps(const QString& toolPath, const ServerLogin& login, const QString& 
             loop.quit();
     };
     std::vector<std::unique_ptr<QProcess>> processes;
-    std::vector<bool> written;
     for (DatabaseDump& dump : *dumps) {
         dump.file = backupFilePath(folder, QDateTime::currentDateTime(), dump.fileSuffix);
         processes.push_back(nullptr);
-        written.push_back(false);
         if (dump.database.isEmpty()) {
             dump.error = QCoreApplication::translate("Backupdialog", "No valid database is selected.");
             continue;
@@ -104,7 +102,6 @@ void runDumps(const QString& toolPath, const ServerLogin& login, const QString& 
                              .arg(dump.file);
             continue;
         }
-        written.back() = true;
         auto process = std::make_unique<QProcess>();
         process->setProgram(toolPath);
         process->setArguments(dumpArguments(login, dump.database, dump.file));
@@ -128,7 +125,8 @@ void runDumps(const QString& toolPath, const ServerLogin& login, const QString& 
         if (processes[i])
             dump.error = dumpFailure(*processes[i], dump.file);
         dump.succeeded = dump.error.isEmpty();
-        if (!dump.succeeded && written[i])
+        // A process was made only for a file this run created.
+        if (!dump.succeeded && processes[i])
             QFile::remove(dump.file);
     }
 }

@@ -62,6 +62,15 @@ void ServerLogin::useForDatabases() const
     DatabaseManager::instance()->setServerParameters(user, password, portNumber(), server);
 }
 
+void ServerLogin::applyTo(QSqlDatabase& db) const
+{
+    db.setHostName(server);
+    db.setPort(portNumber());
+    db.setUserName(user);
+    db.setPassword(password);
+    db.setConnectOptions(connectOptions());
+}
+
 bool ServerLogin::operator==(const ServerLogin& other) const
 {
     return server == other.server && port == other.port && user == other.user && password == other.password;
@@ -72,11 +81,7 @@ ServerReply tryServerLogin(const ServerLogin& login)
     ServerReply reply = ServerReply::Accepted;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QLatin1String(kTestConnection));
-        db.setUserName(login.user);
-        db.setPassword(login.password);
-        db.setHostName(login.server);
-        db.setPort(login.portNumber());
-        db.setConnectOptions(connectOptions());
+        login.applyTo(db);
         if (!db.open()) {
             qDebug().noquote() << db.lastError().databaseText() + QStringLiteral("    ") + db.lastError().driverText();
             reply = unreachable(db.lastError()) ? ServerReply::Unreachable : ServerReply::Refused;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QSqlDatabase;
+
 // The login to the MySQL server that holds both databases, as the settings keep it
 // ("DB_SERVER", "DB_PORT", "DB_USER", "DB_PASSWORD", all text).
 struct ServerLogin
@@ -20,6 +22,8 @@ struct ServerLogin
     bool complete() const;
     // Makes this the login the database manager connects with.
     void useForDatabases() const;
+    // A connection of its own connects with this login, as the program's do.
+    void applyTo(QSqlDatabase& db) const;
 
     bool operator==(const ServerLogin& other) const;
     bool operator!=(const ServerLogin& other) const { return !(*this == other); }

@@ -777,8 +777,8 @@ bool runKept(const QSqlDatabase& db, const QString& what,
     QSqlError failure;
     if (isWaiting(db.driver()))
         failure = QSqlError(translate(STILL_WAITING), QString(), QSqlError::ConnectionError);
-    else if (lookUpEarlierOutcomes(db, nullptr, &failure))
-        failure = QSqlError();
+    else
+        lookUpEarlierOutcomes(db, nullptr, &failure);
     if (failure.isValid()) {
         qCWarning(lcSql).noquote() << "The unit did not run:" << failure.text();
         if (error)

@@ -120,8 +120,7 @@ SaleSettings SaleSettings::read(const QSettings& settings)
 
 SaleSession::SaleSession(const QSqlDatabase& inventory, const QSqlDatabase& sales, const SaleSettings& settings,
                          const QLocale& locale)
-    : m_inventory(inventory)
-    , m_sales(sales)
+    : m_sales(sales)
     , m_settings(settings)
     , m_locale(locale)
     , m_entry(inventory, sales)
@@ -260,7 +259,7 @@ SaleSession::LineCheck SaleSession::checkLine(const StockRecord& stock, const Li
 SaleSession::AddResult SaleSession::addLine(const QString& stockCode, const StockRecord& stock,
                                             const LineRequest& request, LineAmounts* amounts)
 {
-    if (!findEarlierOutcomes() || (m_linesUnsure && !readStoredLines()))
+    if (!readyForChange())
         return AddResult::LineNotStored;
     *amounts = saleCalculator().lineAmounts(stock, request);
     const int itemIndex = nextItemIndex();
@@ -291,7 +290,7 @@ SaleSession::DeleteResult SaleSession::deleteLine(const QVariant& lineId, Stored
 {
     if (m_state == Saved)
         return DeleteResult::SaleSaved;
-    if (!findEarlierOutcomes() || (m_linesUnsure && !readStoredLines()))
+    if (!readyForChange())
         return DeleteResult::Failed;
     DeleteResult result = DeleteResult::Failed;
     const ShortWait wait(m_sales);
@@ -380,7 +379,7 @@ void SaleSession::markPaid()
 SaleSession::SaveResult SaleSession::storePayment(const ReceiptPayment& payment)
 {
     const ShortWait wait(m_sales);
-    if (!findEarlierOutcomes() || (m_linesUnsure && !readStoredLines()))
+    if (!readyForChange())
         return SaveResult::Failed;
     // A unit of its own, so that a lost answer is looked into, never guessed.
     const QString what =
@@ -416,6 +415,11 @@ bool SaleSession::matchesStoredLines(const ReceiptPayment& payment, bool* differ
         qCWarning(lcSale) << "Payment refused: the sale's stored lines total" << lines.value(0).toDouble()
                           << "not" << payment.grandTotal;
     return !*differs;
+}
+
+bool SaleSession::readyForChange()
+{
+    return findEarlierOutcomes() && (!m_linesUnsure || readStoredLines());
 }
 
 bool SaleSession::findEarlierOutcomes()

@@ -230,6 +230,9 @@ private:
     // when any was, the sale is shown as stored and the screen's handler runs;
     // false when one still can not be told.
     bool findEarlierOutcomes();
+    // Earlier outcomes found out and, after a change whose lines are unsure,
+    // the stored lines read: false when the sale can not be changed now.
+    bool readyForChange();
     // After a failed change: the sale as it is stored, shown.
     void showStoredSale();
     bool readTotals();
@@ -242,7 +245,6 @@ private:
     // The request's own faults, found before anything is read.
     LineOutcome::Result checkRequest(const QString& stockCode, const LineRequest& request) const;
 
-    QSqlDatabase m_inventory;
     QSqlDatabase m_sales;
     SaleSettings m_settings;
     QString m_userName;

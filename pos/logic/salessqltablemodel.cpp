@@ -54,10 +54,7 @@ QString customerCondition(const QSqlDatabase& db, const QString& text, QVariantL
     if (read && !names.error().isValid() && found.size() <= kListedNames) {
         if (found.isEmpty())
             return QStringLiteral(" AND 1 = 0");
-        QStringList placeholders;
-        for (int i = 0; i < found.size(); ++i)
-            placeholders << QStringLiteral("?");
-        condition = QStringLiteral(" AND CUSTOMER IN (") + placeholders.join(QStringLiteral(", ")) + QLatin1Char(')');
+        condition = QStringLiteral(" AND CUSTOMER IN (") + placeholderList(found.size()) + QLatin1Char(')');
         *values << found;
     }
     *values << pattern;

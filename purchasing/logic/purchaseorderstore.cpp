@@ -134,6 +134,12 @@ bool PurchaseOrderStore::taxApplies(int orderId, bool* ok) const
 
 // Sums the stored line totals, and their tax at each product's rate when the
 // order's items carry tax, and stores the three totals on the order.
+bool PurchaseOrderStore::shortUnit(const std::function<bool()>& unit) const
+{
+    const ShortWait wait(m_db);
+    return runInTransaction(m_db, unit);
+}
+
 bool PurchaseOrderStore::storeTotals(int orderId, OrderTotals* totals) const
 {
     bool ok = false;
@@ -167,15 +173,13 @@ bool PurchaseOrderStore::storeTotals(int orderId, OrderTotals* totals) const
 
 bool PurchaseOrderStore::refreshTotals(int orderId, OrderTotals* totals) const
 {
-    const ShortWait wait(m_db);
-    return runInTransaction(m_db, [&] { return storeTotals(orderId, totals); });
+    return shortUnit([&] { return storeTotals(orderId, totals); });
 }
 
 int PurchaseOrderStore::addItem(int orderId, const PurchaseItemFields& fields, OrderTotals* totals) const
 {
     int id = 0;
-    const ShortWait wait(m_db);
-    const bool added = runInTransaction(m_db, [&] {
+    const bool added = shortUnit([&] {
         SqlCall call(m_db, QLatin1String(ITEM_INSERT));
         bindItem(call, orderId, fields);
         if (!call.exec())
@@ -188,8 +192,7 @@ int PurchaseOrderStore::addItem(int orderId, const PurchaseItemFields& fields, O
 
 bool PurchaseOrderStore::updateItem(int orderId, int itemId, const PurchaseItemFields& fields, OrderTotals* totals) const
 {
-    const ShortWait wait(m_db);
-    return runInTransaction(m_db, [&] {
+    return shortUnit([&] {
         SqlCall call(m_db, QLatin1String(ITEM_UPDATE));
         bindItem(call, orderId, fields);
         call.bind(QStringLiteral(":id"), itemId);
@@ -199,8 +202,7 @@ bool PurchaseOrderStore::updateItem(int orderId, int itemId, const PurchaseItemF
 
 bool PurchaseOrderStore::removeItem(int orderId, int itemId, OrderTotals* totals) const
 {
-    const ShortWait wait(m_db);
-    return runInTransaction(m_db, [&] {
+    return shortUnit([&] {
         SqlCall call(m_db, QStringLiteral("DELETE FROM tblPODetails WHERE ID = :id AND PORDER_ID = :p"));
         call.bind(QStringLiteral(":id"), itemId).bind(QStringLiteral(":p"), orderId);
         return call.exec() && call.matched() && storeTotals(orderId, totals);
@@ -209,8 +211,7 @@ bool PurchaseOrderStore::removeItem(int orderId, int itemId, OrderTotals* totals
 
 bool PurchaseOrderStore::changeTaxMode(int orderId, int newMode, OrderTotals* totals) const
 {
-    const ShortWait wait(m_db);
-    return runInTransaction(m_db, [&] {
+    return shortUnit([&] {
         SqlCall stored(m_db, QStringLiteral("SELECT DISABLE_TAX FROM tblPOrders WHERE ID = :id FOR UPDATE"));
         if (!stored.bind(QStringLiteral(":id"), orderId).exec() || !stored.next())
             return false;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 // One row of tblPOrders as the purchase-order editor writes it.
 struct PurchaseOrderFields
 {
@@ -88,6 +90,8 @@ public:
     bool changeTaxMode(int orderId, int newMode, OrderTotals* totals) const;
 
 private:
+    // The unit in one transaction, waiting for locks no longer than a person does.
+    bool shortUnit(const std::function<bool()>& unit) const;
     bool storeTotals(int orderId, OrderTotals* totals) const;
     bool taxApplies(int orderId, bool* ok) const;
 

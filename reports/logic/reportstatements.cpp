@@ -58,10 +58,16 @@ QString dateColumn(const QString& column, const QString& alias)
 }
 
 // The stock list columns with the expiry date formatted for display, sixth.
+// A batch's expiry in the user's date format, as the stock lists show it.
+QString formattedExpiry()
+{
+    return dateColumn(QStringLiteral("i.EXPIRY_DATE"), QCoreApplication::translate("ReportsManagement", "EXPIRY"));
+}
+
 QString stockListWithFormattedExpiry(const QString& condition)
 {
     return QLatin1String(STOCK_LIST_HEAD) + QStringLiteral("v.NAME as VENDOR,  i.BATCH_NUMBER as BATCH, ")
-        + dateColumn(QStringLiteral("i.EXPIRY_DATE"), QCoreApplication::translate("ReportsManagement", "EXPIRY"))
+        + formattedExpiry()
         + QStringLiteral(", i.STORAGE_LOCATION as LOCATION ") + QLatin1String(STOCK_LIST_FROM) + condition;
 }
 
@@ -145,7 +151,7 @@ QString lowStockStatement(int level)
 QString expiringStockStatement(const QDate& limit)
 {
     return QLatin1String(STOCK_LIST_HEAD)
-        + dateColumn(QStringLiteral("i.EXPIRY_DATE"), QCoreApplication::translate("ReportsManagement", "EXPIRY"))
+        + formattedExpiry()
         + QStringLiteral(", v.NAME as VENDOR,  i.BATCH_NUMBER as BATCH,  i.STORAGE_LOCATION as LOCATION ")
         + QLatin1String(STOCK_LIST_FROM) + QStringLiteral("i.EXPIRY_DATE < '%1'").arg(sqlDate(limit));
 }

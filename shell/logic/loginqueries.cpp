@@ -58,11 +58,7 @@ AdministratorPassword setAdministratorPassword(const ServerLogin& server, const 
     SqlCall::clearLastFailure(connectionName);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
-        db.setHostName(server.server);
-        db.setPort(server.portNumber());
-        db.setUserName(server.user);
-        db.setPassword(server.password);
-        db.setConnectOptions(connectOptions());
+        server.applyTo(db);
         db.setDatabaseName(AppContext::instance()->settings->value(QLatin1String(ACTIVE_INVENTORY_DB)).toString());
         bool matched = false;
         if (db.open() && runInTransaction(db, [&] {

@@ -1,6 +1,7 @@
 #include "shell/logic/overviewfigures.h"
 
 #include "foundation/logic/databasemanager.h"
+#include "reports/logic/reportstatements.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -41,16 +42,10 @@ bool stockValue(double* value)
 
 double salesTotal(const SalesPeriod& period)
 {
-    QSqlQuery* query = DatabaseManager::instance()->salesQuery();
-    query->prepare(QStringLiteral("SELECT SUM(SUB_TOTAL+SUB_TAX) AS 'TOTAL SALES' "
-                                  "FROM tblSalesInvoice as si, tblSalesTransactions as st  WHERE RETURNED = 0 "
-                                  "AND date(st.TIME_STAMP) BETWEEN date(:first) AND date(:last) "
-                                  "AND si.TRANSACTION_ID = st.ID"));
-    query->bindValue(QStringLiteral(":first"), period.first.toString(QStringLiteral("yyyy-MM-dd")));
-    query->bindValue(QStringLiteral(":last"), period.last.toString(QStringLiteral("yyyy-MM-dd")));
-    if (!query->exec() || !query->next())
-        return 0;
-    return query->value(0).toDouble();
+    // The report's own sums, whose first is the total sales: the figure is the
+    // report it opens, read along the sales' time index.
+    return firstValue(periodSumsStatement(period.first, period.last), *DatabaseManager::instance()->salesDatabase())
+        .toDouble();
 }
 
 } // namespace OverviewFigures

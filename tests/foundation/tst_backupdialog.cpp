@@ -1,6 +1,7 @@
 #include "foundation/backupdialog.h"
 #include "foundation/logic/databasebackup.h"
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/moduleids.h"
 #include "foundation/progress.h"
 #include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
@@ -512,8 +513,8 @@ void BackupDialogTest::toolChosenOnlyByServerAdministrators_data()
     QTest::addColumn<QString>("role");
     QTest::addColumn<QList<int>>("modules");
     QTest::addColumn<bool>("mayChoose");
-    QTest::newRow("backup only") << "CLERK" << QList<int>{15} << false;
-    QTest::newRow("backup and server settings") << "IT" << QList<int>{12, 15} << true;
+    QTest::newRow("backup only") << "CLERK" << QList<int>{BACKUP} << false;
+    QTest::newRow("backup and server settings") << "IT" << QList<int>{DATABASE_MANAGEMENT, BACKUP} << true;
 }
 
 // The tool gets the server's password: a role that may not change the server

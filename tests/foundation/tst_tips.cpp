@@ -16,8 +16,8 @@ private slots:
     void init();
     void tipTable();
     void tipShowsUntilSilencedAlsoAfterReload();
-    void closeWithoutTickKeepsShowing();
-    void escapeLeavesTipAsItWas();
+    void shownOnceUnlessUnticked();
+    void escapeMarksTheTipSeen();
     void alwaysShowHidesBoxAndWritesNothing();
     void unknownKeyNeverShows();
     void checkBoxBlinks_data();
@@ -109,7 +109,7 @@ void TipsTest::tipShowsUntilSilencedAlsoAfterReload()
 }
 
 // A tip is shown once: closed as it came, it is not shown again; unticked, it is.
-void TipsTest::closeWithoutTickKeepsShowing()
+void TipsTest::shownOnceUnlessUnticked()
 {
     {
         ErrorDialog tip("err_msg_2", "Print to PDF", "text", nullptr);
@@ -129,7 +129,7 @@ void TipsTest::closeWithoutTickKeepsShowing()
 }
 
 // Escape closes a tip as its button does: it was seen.
-void TipsTest::escapeLeavesTipAsItWas()
+void TipsTest::escapeMarksTheTipSeen()
 {
     for (int round = 0; round < 2; ++round) {
         ErrorDialog tip("err_msg_13", "Point of Sale", "text", nullptr);

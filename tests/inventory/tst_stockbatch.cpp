@@ -376,10 +376,7 @@ void StockBatchTest::typedExpiryIsStoredOrRefused()
     QVERIFY(fixture->exec(QStringLiteral("UPDATE tblInventory SET EXPIRY_DATE = '2031-02-03'")));
 
     CAddNewItemsBatch dialog;
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    edit(&dialog, "editProductCode")->setFocus();
+    QVERIFY(productCodeHasKeyboard(dialog));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     auto* expiry = child<QDateEdit>(&dialog, "dateEditExpiryDate");

@@ -309,7 +309,8 @@ void ProductSearchTest::enteredBeforeTheOffersCame()
     SaleScreen screen;
     QComboBox* field = focusSearch(screen);
     Keys::type(typed);
-    Keys::press(Qt::Key_Return);
+    // At once, well within the pause the search waits for before it asks.
+    QTest::keyClick(Keys::focused(), Qt::Key_Return);
     QCOMPARE(screen.edit("lineEditBarCode")->text(), QStringLiteral("BK01234"));
     QCOMPARE(screen.edit("lineSelectedProduct")->text(), QStringLiteral("Bulk 01234"));
     QVERIFY(screen.edit("lineSelectedSalePrice")->hasFocus());

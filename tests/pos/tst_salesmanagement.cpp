@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
 
@@ -210,9 +211,10 @@ namespace {
 qint64 programRowsRead()
 {
     QSqlQuery status(*DatabaseManager::instance()->salesDatabase());
-    status.exec(QStringLiteral("SHOW SESSION STATUS WHERE Variable_name IN ('Handler_read_first', "
-                               "'Handler_read_key', 'Handler_read_next', 'Handler_read_prev', 'Handler_read_rnd', "
-                               "'Handler_read_rnd_next')"));
+    if (!status.exec(QStringLiteral("SHOW SESSION STATUS WHERE Variable_name IN ('Handler_read_first', "
+                                    "'Handler_read_key', 'Handler_read_next', 'Handler_read_prev', "
+                                    "'Handler_read_rnd', 'Handler_read_rnd_next')")))
+        qFatal("the sales connection's status can not be read: %s", qPrintable(status.lastError().text()));
     qint64 read = 0;
     while (status.next())
         read += status.value(1).toLongLong();
@@ -240,7 +242,8 @@ void SalesManagementTest::customerSearchReadsTheirSalesOnly()
         read << programRowsRead() - before;
         QCOMPARE(listedIds(list), QStringList{"1001"});
     }
-    QVERIFY2(read.first() < 100, qPrintable(QString::number(read.first())));
+    // The search reads its rows, fewer than a hundred of them.
+    QVERIFY2(read.first() > 0 && read.first() < 100, qPrintable(QString::number(read.first())));
     QVERIFY2(read.last() - read.first() < 10, qPrintable(QStringLiteral("%1 then %2").arg(read.first()).arg(read.last())));
 }
 

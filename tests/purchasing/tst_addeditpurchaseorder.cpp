@@ -329,8 +329,7 @@ void AddEditPurchaseOrderTest::sentWithoutItsExpenseCategoryStaysDraft()
 void AddEditPurchaseOrderTest::sentByARoleWithoutExpensesBooksNone()
 {
     const int id = savedOrder();
-    AppContext::instance()->roleName = QStringLiteral("PURCHASE MANAGER");
-    AppContext::instance()->permittedModules = {PURCHASE_MANAGEMENT};
+    const TestSupport::OneModuleRole role(PURCHASE_MANAGEMENT);
     {
         QSqlRecord record = listedOrder(conn, id);
         AddEditPurchaseOrder editor(nullptr, &record);

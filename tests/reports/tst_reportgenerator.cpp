@@ -29,6 +29,7 @@ QRadioButton* pageRadio(ReportsManagement& page, const QString& radio)
         if (button->objectName() == radio || button->text() == radio)
             return button;
     }
+    qFatal("no radio %s", qPrintable(radio));
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
+#include "foundation/logic/moduleids.h"
 #include "foundation/logic/passwordhash.h"
 #include "foundation/logic/serverlogin.h"
 #include "settings/settingsdialog.h"
@@ -115,7 +116,7 @@ private:
                                                                  ? QStringLiteral("wrong")
                                                                  : TestDatabase::server().password)(window);
         } else if (kind == QLatin1String("SettingsDialog")) {
-            settingsManageDatabases = AppContext::instance()->hasPermission(12);
+            settingsManageDatabases = AppContext::instance()->hasPermission(DATABASE_MANAGEMENT);
             window->close();
         } else if (kind == QLatin1String("ManageDatabases")) {
             auto* combo = window->findChild<QComboBox*>(QStringLiteral("comboInventoryDatabases"));

@@ -32,22 +32,18 @@ QList<qint64> copiesWithTemporaryFolder(const QString& folder)
     return copies;
 }
 
-// Waits for a visible window of the title and presses the key in it (after a
+// Waits for a visible window of the title and presses Enter in it (after a
 // click at the point given, within the window); true once the window is gone
-// or the box it opens shows.
-bool pressIn(const QString& title, const QString& key, const QProcessEnvironment& environment,
-             const QPoint& clickFirst = QPoint(), const QString& boxOverIt = QString())
+// or the box it opens shows. The windows are on the test's own display.
+bool pressEnterIn(const QString& title, const QPoint& clickFirst = QPoint(), const QString& boxOverIt = QString())
 {
     // The ids of the visible windows of a title, one a line.
-    const auto windows = [&environment](const QString& name) {
+    const auto windows = [](const QString& name) {
         QProcess xdotool;
-        xdotool.setProcessEnvironment(environment);
         xdotool.start("xdotool", {"search", "--onlyvisible", "--name", "^" + name + "$"});
         return xdotool.waitForFinished(10000) ? xdotool.readAllStandardOutput().trimmed() : QByteArray();
     };
-    const auto xdotool = [&environment](const QStringList& arguments) {
-        QProcess::execute("env", QStringList{"DISPLAY=" + environment.value("DISPLAY"), "xdotool"} + arguments);
-    };
+    const auto xdotool = [](const QStringList& arguments) { QProcess::execute("xdotool", arguments); };
     QByteArray window;
     if (!QTest::qWaitFor([&] { return !(window = windows(title).split('\n').value(0)).isEmpty(); }, 30000))
         return false;
@@ -63,7 +59,7 @@ bool pressIn(const QString& title, const QString& key, const QProcessEnvironment
             xdotool({"mousemove", "--window", id, QString::number(clickFirst.x()), QString::number(clickFirst.y()),
                      "click", "1"});
         // The program gives a key to its window with the keyboard, whichever window it was sent to.
-        xdotool({"windowactivate", "--sync", id, "key", "--window", id, key});
+        xdotool({"windowactivate", "--sync", id, "key", "--window", id, "Return"});
         if (QTest::qWaitFor(done, 10000))
             return true;
     }
@@ -289,11 +285,11 @@ void ProgramEntryTest::restartLeavesOneCopy()
     QVERIFY(first.waitForStarted());
 
     // The first start says what it does before its settings (OK is the default button).
-    const bool told = pressIn("First Start", "Return", environment);
+    const bool told = pressEnterIn("First Start");
     // Save is the default button once the pages' list has the keyboard: the
     // settings open with it on the server page's first button.
-    const bool saved = told && pressIn("Settings", "Return", environment, QPoint(60, 60), "language Change");
-    const bool confirmed = saved && pressIn("language Change", "Return", environment); // Yes is the default answer
+    const bool saved = told && pressEnterIn("Settings", QPoint(60, 60), "language Change");
+    const bool confirmed = saved && pressEnterIn("language Change"); // Yes is the default answer
     const bool firstEnded = first.waitForFinished(15000);
     QList<qint64> copies = copiesWithTemporaryFolder(home.path());
     for (int wait = 0; wait < 40 && copies.isEmpty(); ++wait) {

@@ -144,16 +144,7 @@ void EmailDraftTest::arabicBodyReadBack()
     QVERIFY(start > head.size());
     QByteArray encoded = message.mid(start, message.indexOf("\r\n\r\n", start) - start);
     encoded.replace("=\r\n", "");
-    QByteArray decoded;
-    for (int i = 0; i < encoded.size(); ++i) {
-        if (encoded.at(i) == '=') {
-            decoded += char(encoded.mid(i + 1, 2).toInt(nullptr, 16));
-            i += 2;
-        } else {
-            decoded += encoded.at(i);
-        }
-    }
-    QCOMPARE(QString::fromUtf8(decoded), body);
+    QCOMPARE(QString::fromUtf8(QByteArray::fromPercentEncoding(encoded, '=')), body);
 }
 
 // A long subject beyond ASCII: words of at most 75 characters on lines of their

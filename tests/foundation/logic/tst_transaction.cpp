@@ -62,8 +62,8 @@ private slots:
 private:
     bool insert(int value);
     QStringList values();
-    // Inserts 5 as a unit on the connection, under the key; *runs counts the
-    // runs of a unit of several statements.
+    // Inserts 5 as a unit named what on the connection; *runs counts the runs
+    // (of a unit in one trip: the times it was asked for).
     bool insertFive(const QSqlDatabase& till, bool oneTrip, const QString& what, int* runs, QVariantList* selected,
                     QSqlError* error);
 
