@@ -34,6 +34,8 @@ void CPOS::showStatus(const QString& text, bool isError)
     statusIsError = isError;
     ui->labelStatus->show();
     ui->labelStatus->setText(text);
+    // The last message's steady time does not cut this one short.
+    statusShowTimer->stop();
     blinkTimer->start(350);
     statusWatchDogTimer->start(BLINK_MS);
 }

@@ -217,6 +217,7 @@ private slots:
     void fieldsShowWholeInEachLanguage();
     void statusLineStates();
     void statusLineTiming();
+    void nextMessageKeepsItsTime();
     void dataShowsAsPlainText();
 
     void scanAfterAnAction_data();
@@ -1460,6 +1461,22 @@ void CposTest::statusLineStates()
     QVERIFY(!hide->isActive());
     QCOMPARE(place(), before);
     QVERIFY(scanner->hasFocus());
+}
+
+// A message shown while the last one stays steady blinks its own time: the
+// last one's steady time does not hide it.
+void CposTest::nextMessageKeepsItsTime()
+{
+    SaleScreen screen;
+    auto* label = screen.widget<QLabel>("labelStatus");
+    auto* watchDog = screen.pos->findChild<QTimer*>(QStringLiteral("statusWatchDogTimer"));
+    auto* hide = screen.pos->findChild<QTimer*>(QStringLiteral("statusShowTimer"));
+    screen.pos->showStatus(QStringLiteral("first"), true);
+    QTRY_VERIFY_WITH_TIMEOUT(hide->isActive(), 20000);
+    screen.pos->showStatus(QStringLiteral("second"), true);
+    QSignalSpy blinkEnded(watchDog, &QTimer::timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!label->isVisible(), 20000);
+    QCOMPARE(blinkEnded.count(), 1);
 }
 
 void CposTest::statusLineTiming()
