@@ -1,6 +1,7 @@
 #include "reports/reportgenerator.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/clock.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/money.h"
 #include "foundation/logic/salesperiod.h"
@@ -103,25 +104,25 @@ void ReportGenerator::runExpenseReport(const QString& title, const SalesPeriod& 
 
 void ReportGenerator::financialReportToday()
 {
-    runFinancialReport(QStringLiteral("FINANCIAL REPORT (CURRENT DAY)"), SalesPeriod::currentDay(QDate::currentDate()),
+    runFinancialReport(QStringLiteral("FINANCIAL REPORT (CURRENT DAY)"), SalesPeriod::currentDay(Clock::today()),
                        false);
 }
 
 void ReportGenerator::financialReportYesterday()
 {
-    runFinancialReport(QStringLiteral("FINANCIAL REPORT (LAST DAY)"), SalesPeriod::lastDay(QDate::currentDate()), false);
+    runFinancialReport(QStringLiteral("FINANCIAL REPORT (LAST DAY)"), SalesPeriod::lastDay(Clock::today()), false);
 }
 
 void ReportGenerator::financialReportLast7Days()
 {
-    runFinancialReport(QStringLiteral("FINANCIAL REPORT (LAST 7 DAYS)"), SalesPeriod::lastDays(7, QDate::currentDate()),
+    runFinancialReport(QStringLiteral("FINANCIAL REPORT (LAST 7 DAYS)"), SalesPeriod::lastDays(7, Clock::today()),
                        false);
 }
 
 void ReportGenerator::financialReportLast30Days()
 {
     runFinancialReport(QStringLiteral("FINANCIAL REPORT (LAST 30 DAYS)"),
-                       SalesPeriod::lastDays(30, QDate::currentDate()), false);
+                       SalesPeriod::lastDays(30, Clock::today()), false);
 }
 
 void ReportGenerator::financialReport()
@@ -133,24 +134,24 @@ void ReportGenerator::financialReport()
 
 void ReportGenerator::expenseReportToday()
 {
-    runExpenseReport(QStringLiteral("EXPENSE REPORT (CURRENT DAY)"), SalesPeriod::currentDay(QDate::currentDate()),
+    runExpenseReport(QStringLiteral("EXPENSE REPORT (CURRENT DAY)"), SalesPeriod::currentDay(Clock::today()),
                      false);
 }
 
 void ReportGenerator::expenseReportYesterday()
 {
-    runExpenseReport(QStringLiteral("EXPENSE REPORT (LAST DAY)"), SalesPeriod::lastDay(QDate::currentDate()), false);
+    runExpenseReport(QStringLiteral("EXPENSE REPORT (LAST DAY)"), SalesPeriod::lastDay(Clock::today()), false);
 }
 
 void ReportGenerator::expenseReportLast7Days()
 {
-    runExpenseReport(QStringLiteral("EXPENSE REPORT (LAST 7 DAYS)"), SalesPeriod::lastDays(7, QDate::currentDate()),
+    runExpenseReport(QStringLiteral("EXPENSE REPORT (LAST 7 DAYS)"), SalesPeriod::lastDays(7, Clock::today()),
                      false);
 }
 
 void ReportGenerator::expenseReportLast30Days()
 {
-    runExpenseReport(QStringLiteral("EXPENSE REPORT (LAST 30 DAYS)"), SalesPeriod::lastDays(30, QDate::currentDate()),
+    runExpenseReport(QStringLiteral("EXPENSE REPORT (LAST 30 DAYS)"), SalesPeriod::lastDays(30, Clock::today()),
                      false);
 }
 

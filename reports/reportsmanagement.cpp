@@ -3,6 +3,7 @@
 
 #include "foundation/errordialog.h"
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/clock.h"
 #include "foundation/progress.h"
 #include "foundation/reportparameterdialog.h"
 #include "reports/logic/reportdefinition.h"
@@ -128,7 +129,7 @@ void ReportsManagement::on_buttonInventoryView_clicked()
     processEventsWithoutInput(5);
     ReportViewer viewer(AppContext::instance()->mainWindow);
     viewer.setModal(true);
-    viewer.runStockQuery(chosen->list.report(number, typed, QDate::currentDate()));
+    viewer.runStockQuery(chosen->list.report(number, typed, Clock::today()));
     processEventsWithoutInput(5);
     busy.hide();
     viewer.exec();

@@ -2,6 +2,7 @@
 #include "ui_homescreen.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/clock.h"
 #include "foundation/logic/money.h"
 #include "pos/logic/saleschanges.h"
 #include "reports/reportgenerator.h"
@@ -149,7 +150,7 @@ void HomeScreen::loadOverview()
 void HomeScreen::loadSales()
 {
     const QLocale* locale = AppContext::instance()->locale;
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::today();
     auto salesText = [&](const SalesPeriod& period) {
         return currency + QLatin1Char(' ')
             + fixedText(OverviewFigures::salesTotal(period), finalAmountPrecision.toInt(), *locale);

@@ -28,7 +28,11 @@
 //
 // Relative to today, one sale line and one expense each: today 1, yesterday 2,
 // 7 days ago 4, 8 days ago 8, 30 days ago 16, 31 days ago 32.
+//
+// "Today" is the fixture's own day, not the machine's: a test fixes the program's
+// day to it (Clock::fixToday), so that what the reports print holds on any day.
 
+#include "foundation/logic/clock.h"
 #include "tests/support/shopdatabases.h"
 
 #include <QDate>
@@ -42,7 +46,8 @@ public:
     {
         if (!m_databases.create(error))
             return false;
-        const QDate today = QDate::currentDate();
+        Clock::fixToday(today());
+        const QDate today = ReportsFixture::today();
         const QStringList inventory = {
             QStringLiteral("INSERT INTO tblProductCategories (ID, NAME) VALUES (1, 'Drinks'), (2, 'Food'), (3, 'Empty')"),
             QStringLiteral("INSERT INTO tblProducts (ID, CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, TAX_RATE) "
@@ -94,13 +99,16 @@ public:
     TestDatabase& inventory() { return m_databases.inventory; }
     TestDatabase& sales() { return m_databases.sales; }
 
+    // The day the fixture's dates count from, the day the expected printouts were made.
+    static QDate today() { return QDate(2026, 12, 13); }
+
     static QString sqlDate(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
 
 private:
     // One paid sale line of the amount (no tax) and one expense of the amount on that day.
     bool addDatedSaleAndExpense(const QDate& day, int amount)
     {
-        const QString time = sqlDate(day) + (day == QDate::currentDate() ? QStringLiteral(" 00:00:01")
+        const QString time = sqlDate(day) + (day == today() ? QStringLiteral(" 00:00:01")
                                                                           : QStringLiteral(" 23:59:59"));
         const int id = 100 + amount;
         return m_databases.sales.exec(

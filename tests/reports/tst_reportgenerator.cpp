@@ -377,7 +377,7 @@ QString maskedDays(QString text)
 {
     static const QRegularExpression isoDate(
         QStringLiteral("(\\d)\\s*(\\d)\\s*(\\d)\\s*(\\d)\\s*[-/]\\s*(\\d)\\s*(\\d)\\s*[-/]\\s*(\\d)\\s*(\\d)"));
-    const QDate today = QDate::currentDate();
+    const QDate today = ReportsFixture::today();
     QVector<QRegularExpressionMatch> dates;
     for (QRegularExpressionMatchIterator matches = isoDate.globalMatch(text); matches.hasNext();)
         dates.prepend(matches.next());

@@ -241,7 +241,7 @@ void ReportViewerTest::stockListVendorFilter()
     QCOMPARE(viewer.ui->comboBoxVendors->currentIndex(), -1);
     QCOMPARE(column0(viewer), (QStringList{"S3", "S4", "S5"}));
     QCOMPARE(tableRows(viewer).first(), QStringLiteral("S3|Tea|4|Acme|B3|%1|")
-                                            .arg(QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy/MM/dd"))));
+                                            .arg(ReportsFixture::today().addDays(-1).toString(QStringLiteral("yyyy/MM/dd"))));
 
     chooseFilter(viewer, QStringLiteral("Acme"));
     // The statement has no order: the server reads the vendor's batches as its plan goes.

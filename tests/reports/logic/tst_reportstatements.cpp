@@ -457,7 +457,7 @@ void ReportStatementsTest::stockLists_data()
     QTest::newRow("low stock 5") << lowStockStatement(5) << QStringList{"S3", "S4", "S5"};
     QTest::newRow("low stock 0") << lowStockStatement(0) << QStringList{"S5"};
     QTest::newRow("out of stock") << outOfStockStatement() << QStringList{"S4", "S5"};
-    const QDate today = QDate::currentDate();
+    const QDate today = ReportsFixture::today();
     // Within 0 days: what has already expired; stock expiring today is not yet.
     QTest::newRow("within 0 days") << expiringStockStatement(today) << QStringList{"S3"};
     QTest::newRow("within 1 day") << expiringStockStatement(today.addDays(1)) << QStringList{"S2", "S3"};
