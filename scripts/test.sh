@@ -24,6 +24,18 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS
     -DTILLVANE_BUILD_TESTS=ON -DTILLVANE_TEST_TIMEOUT="$timeout" >/dev/null
 cmake --build "$build" -j "$jobs"
 
+# TILLVANE_TEST_DAY="2028-02-29 12:00:00" runs the server and the suite with the
+# clock moved to that moment (libfaketime; the clock then goes on from there), to
+# show that no test depends on the day it runs. The monotonic clock is left alone
+# (timers and thread waits keep working).
+moved() { "$@"; }
+if [ -n "${TILLVANE_TEST_DAY:-}" ]; then
+    moved() {
+        LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1 FAKETIME="@$TILLVANE_TEST_DAY" \
+            FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_FORCE_MONOTONIC_FIX=0 "$@"
+    }
+fi
+
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tillvane-tests-XXXXXX")
 cleanup() {
     "$root/scripts/dbserver.sh" stop "$scratch/db" || true
@@ -45,7 +57,7 @@ if [ "${TILLVANE_TEST_GALERA:-0}" = 1 ]; then
 else
     for attempt in 1 2 3; do
         port=$((20000 + RANDOM % 20000))
-        if parameters=$("$root/scripts/dbserver.sh" start "$scratch/db" "$port" "$password"); then
+        if parameters=$(moved "$root/scripts/dbserver.sh" start "$scratch/db" "$port" "$password"); then
             break
         fi
         "$root/scripts/dbserver.sh" stop "$scratch/db" || true
@@ -63,5 +75,5 @@ export QT_QPA_PLATFORM=offscreen
 
 cd "$build"
 status=0
-ctest -j "$jobs" --output-on-failure || status=$?
+moved ctest -j "$jobs" --output-on-failure || status=$?
 exit $status
