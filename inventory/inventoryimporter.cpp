@@ -9,6 +9,7 @@
 #include "inventory/plainmessage.h"
 #include "foundation/logic/moduleids.h"
 #include "ui_inventoryimporter.h"
+#include "foundation/yesnoquestion.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -133,10 +134,8 @@ void InventoryImporter::writeStarterFile(const QString& fileName, const QStringL
 
     QFile file(folder + QLatin1Char('/') + fileName + QStringLiteral(".csv"));
     if (file.exists()
-        && plainMessage(this, QMessageBox::Question, QObject::tr("File overwrite"),
-                        QObject::tr("File already exists. Do you want to overwrite this?"),
-                        QMessageBox::Yes | QMessageBox::No)
-            != QMessageBox::Yes)
+        && !askYesNo(this, QObject::tr("File overwrite"), QObject::tr("File already exists. Do you want to overwrite this?"),
+                     QMessageBox::Question, Qt::PlainText))
         return;
     const QString path = QFileInfo(file).absoluteFilePath();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
@@ -259,7 +258,6 @@ void InventoryImporter::showImportResult(int processed, bool success, const QStr
     if (!readError.isEmpty())
         text.prepend(QObject::tr("The file could not be read to its end: %1").arg(readError)
                      + QStringLiteral("\r\n\r\n"));
-    if (plainMessage(mainWindow, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes)
+    if (askYesNo(mainWindow, title, text, QMessageBox::Question, Qt::PlainText))
         QDesktopServices::openUrl(QUrl::fromLocalFile(logName));
 }

@@ -21,6 +21,7 @@
 #include "inventory/logic/stockwriter.h"
 #include "inventory/logic/productpicture.h"
 #include "ui_inventorymanagement.h"
+#include "foundation/yesnoquestion.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -241,10 +242,8 @@ void InventoryManagement::on_buttonDelete_clicked()
         QMessageBox::information(this, tr("Delete Item"), tr("No item selected. Please select from the above table"));
         return;
     }
-    const auto answer = QMessageBox::question(this, tr("Delete Inventory Item"),
-        tr("Do you really want to delete %1 selected stock item(s)?").arg(selected.size()),
-        QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    if (!askYesNo(this, tr("Delete Inventory Item"),
+                  tr("Do you really want to delete %1 selected stock item(s)?").arg(selected.size())))
         return;
 
     // Read every id before deleting: the selection refers to the model's rows.

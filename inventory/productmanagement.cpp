@@ -21,6 +21,7 @@
 #include "inventory/inventoryimporter.h"
 #include "inventory/pickers.h"
 #include "ui_productmanagement.h"
+#include "foundation/yesnoquestion.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -376,10 +377,7 @@ void ProductManagement::deleteSelectedProducts()
         ui->labelStatus->setText(tr("PLEASE SELECT PRODUCTS TO DELETE"));
         return;
     }
-    const auto answer = QMessageBox::question(this, tr("Delete Product"),
-        tr("Do you really want to delete [%1] selected products?").arg(selected.size()),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-    if (answer != QMessageBox::Yes)
+    if (!askYesNo(this, tr("Delete Product"), tr("Do you really want to delete [%1] selected products?").arg(selected.size())))
         return;
 
     // Read ids and codes first: the selection refers to the model's rows.
@@ -435,10 +433,7 @@ void ProductManagement::deleteSelectedStock()
         ui->labelStatus->setText(tr("PLEASE SELECT STOCK TO DELETE"));
         return;
     }
-    const auto answer = QMessageBox::question(this, tr("Delete Inventory"),
-        tr("Do you really want to delete [%1] selected stocks?").arg(selected.size()),
-        QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    if (!askYesNo(this, tr("Delete Inventory"), tr("Do you really want to delete [%1] selected stocks?").arg(selected.size())))
         return;
 
     QVariantList ids;

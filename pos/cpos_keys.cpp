@@ -4,6 +4,7 @@
 
 #include "pos/salekeyboard.h"
 #include "ui_cpos.h"
+#include "foundation/yesnoquestion.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -182,8 +183,7 @@ bool CPOS::saleUnderWay() const
 
 bool CPOS::confirm(const QString& title, const QString& text, QMessageBox::Icon icon)
 {
-    QMessageBox question(icon, title, text, QMessageBox::Yes | QMessageBox::No, this);
-    question.setDefaultButton(QMessageBox::No);
+    YesNoQuestion question(this, title, text, icon);
     return showBox(&question) == QMessageBox::Yes;
 }
 

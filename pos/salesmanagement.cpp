@@ -15,6 +15,7 @@
 #include "pos/logic/salesdetailssqltablemodel.h"
 #include "pos/logic/salessqltablemodel.h"
 #include "ui_salesmanagement.h"
+#include "foundation/yesnoquestion.h"
 
 #include <QHeaderView>
 #include <QMessageBox>
@@ -260,11 +261,8 @@ void SalesManagement::on_buttonDelete_clicked()
         QMessageBox::information(this, tr("Delete Sale"), tr("Please select row from sales table, and then press delete."));
         return;
     }
-    const auto answer = QMessageBox::question(
-        this, tr("Delete Sale"),
-        tr("Do you really want to delete [%1] selected sales and associated details?").arg(selected.size()),
-        QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    if (!askYesNo(this, tr("Delete Sale"),
+                  tr("Do you really want to delete [%1] selected sales and associated details?").arg(selected.size())))
         return;
     QStringList ids;
     for (const QModelIndex& index : selected)

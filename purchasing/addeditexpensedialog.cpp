@@ -12,7 +12,6 @@
 
 #include <QLocale>
 #include <QMessageBox>
-#include <QtNumeric>
 #include <QScroller>
 #include <QSettings>
 #include <QSqlRecord>
@@ -49,7 +48,7 @@ bool AddEditExpenseDialog::userMayBook()
     return AppContext::instance()->hasPermission(EXPENSE_MANAGEMENT);
 }
 
-bool AddEditExpenseDialog::setExpense(const QString& description, QString amount, const QString& categoryName,
+bool AddEditExpenseDialog::setExpense(const QString& description, double expense, const QString& categoryName,
                                       QDate date)
 {
     const int id = ExpenseStore(inventory()).findOrCreateCategory(categoryName);
@@ -61,7 +60,7 @@ bool AddEditExpenseDialog::setExpense(const QString& description, QString amount
         return false;
     }
     ui->date->setDate(date);
-    ui->lineAmount->setText(amount);
+    ui->lineAmount->setText(amount.show(expense, decimalPlaces.toInt(), *AppContext::instance()->locale));
     ui->textDescription->setPlainText(description);
     return true;
 }
@@ -75,7 +74,7 @@ void AddEditExpenseDialog::setEditMode(const QSqlRecord& record)
     ui->comboCategories->setCurrentIndex(ui->comboCategories->findText(record.value(Category).toString()));
     ui->date->setDate(QDate::fromString(record.value(Dated).toString(), QStringLiteral("yyyy-MM-dd")));
     ui->lineAmount->setText(
-        AppContext::instance()->locale->toString(record.value(Amount).toDouble(), 'f', decimalPlaces.toInt()));
+        amount.show(record.value(Amount).toDouble(), decimalPlaces.toInt(), *AppContext::instance()->locale));
     ui->textDescription->setPlainText(record.value(Description).toString());
 }
 
@@ -109,8 +108,8 @@ bool AddEditExpenseDialog::readInput(ExpenseFields* fields)
     if (ui->comboCategories->currentText().isEmpty())
         return refuse(tr("Please select expense category"), ui->comboCategories);
     bool ok = false;
-    fields->amount = AppContext::instance()->locale->toDouble(ui->lineAmount->text(), &ok);
-    if (!ok || !qIsFinite(fields->amount)) {
+    fields->amount = amount.read(ui->lineAmount->text(), *AppContext::instance()->locale, &ok);
+    if (!ok) {
         const QString cents = AppContext::instance()->locale->decimalPoint() + QStringLiteral("50");
         return refuse(tr("Amount is not valid. Example 50%1").arg(cents), ui->lineAmount);
     }

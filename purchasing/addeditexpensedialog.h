@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/logic/money.h"
 #include "foundation/tillvanedialog.h"
 
 #include <QDate>
@@ -28,7 +29,7 @@ public:
     // Pre-fills a new expense under the named category, created when it does not
     // exist. False, after telling the user, when the category can be neither
     // found nor created: the dialog is then left unfilled.
-    bool setExpense(const QString& description, QString amount, const QString& categoryName, QDate date);
+    bool setExpense(const QString& description, double amount, const QString& categoryName, QDate date);
     // Edits an existing row: 0 ID, 1 category name, 2 DATED, 3 AMOUNT, 4 DESCRIPTION.
     void setEditMode(const QSqlRecord& record);
 
@@ -51,4 +52,5 @@ private:
     QString expenseId;
     QString decimalPlaces;
     QString currencySymbol;
+    ShownAmount amount; // the amount filled in, never read back from its text
 };

@@ -15,6 +15,7 @@
 #include "purchasing/logic/purchaseorderstore.h"
 #include "purchasing/logic/stockreceiving.h"
 #include "purchasing/stockbrowser.h"
+#include "foundation/yesnoquestion.h"
 
 #include <QCompleter>
 #include <QMessageBox>
@@ -685,13 +686,10 @@ bool AddEditPOItemDialog::confirmBeyondOrder(int received)
     const int ordered = integer(ui->lineOrderQuantity);
     if (total <= ordered)
         return true;
-    QMessageBox question(QMessageBox::Question, tr("Stock Update"),
-                         tr("This brings the quantity received to %1, more than the %2 ordered. Do you want to "
-                            "receive it?")
-                             .arg(locale.toString(total), locale.toString(ordered)),
-                         QMessageBox::Yes | QMessageBox::No, this);
-    question.setDefaultButton(QMessageBox::No);
-    return question.exec() == QMessageBox::Yes;
+    return askYesNo(this, tr("Stock Update"),
+                    tr("This brings the quantity received to %1, more than the %2 ordered. Do you want to "
+                       "receive it?")
+                        .arg(locale.toString(total), locale.toString(ordered)));
 }
 
 bool AddEditPOItemDialog::receiptAccepted(int result, const StockReceipt& receipt, const QString& field, int limit)
@@ -718,6 +716,9 @@ bool AddEditPOItemDialog::receiptAccepted(int result, const StockReceipt& receip
         break;
     case StockReceiving::ItemGone:
         showStatus(tr("Error: this purchase order item no longer exists. Nothing was received."), 0);
+        break;
+    case StockReceiving::ItemNotSaved:
+        showStatus(tr("Error occurred while saving stock details."), 0);
         break;
     case StockReceiving::OutcomeUnknown:
         showStatus(unknownOutcomeText(), 0);
@@ -763,11 +764,9 @@ void AddEditPOItemDialog::on_pushUpdateStock_clicked()
     if (!receiptAccepted(StockReceiving::check(receipt, &field, &limit), receipt, field, limit))
         return;
 
-    QMessageBox question(QMessageBox::Question, tr("Stock Update"),
-                         tr("Stock will be adjusted according to details provided. Do you want to proceed"),
-                         QMessageBox::Yes | QMessageBox::No, this);
-    question.setDefaultButton(static_cast<QPushButton*>(nullptr));
-    if (question.exec() != QMessageBox::Yes || !confirmBeyondOrder(receipt.quantity))
+    if (!askYesNo(this, tr("Stock Update"),
+                  tr("Stock will be adjusted according to details provided. Do you want to proceed"))
+        || !confirmBeyondOrder(receipt.quantity))
         return;
 
     QString code;

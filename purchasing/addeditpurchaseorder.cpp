@@ -20,6 +20,7 @@
 #include "purchasing/managevendors.h"
 #include "purchasing/purchaseorderoutput.h"
 #include "purchasing/stockbrowser.h"
+#include "foundation/yesnoquestion.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -121,7 +122,7 @@ PurchaseOrderStore AddEditPurchaseOrder::store() const
 
 QString AddEditPurchaseOrder::amountText(double value) const
 {
-    return locale.toString(value, 'f', decimalPlaces.toInt());
+    return fixedText(value, decimalPlaces.toInt(), locale);
 }
 
 void AddEditPurchaseOrder::fillCombos()
@@ -154,7 +155,8 @@ void AddEditPurchaseOrder::loadPurchaseOrder(QSqlRecord* order)
         const QSqlRecord& row = *order;
         orderNumber = row.value(Id).toString();
         ui->linePoNumber->setText(orderNumber);
-        ui->comboVendors->setCurrentText(row.value(Vendor).toString());
+        // By its id: a name may be the one of another vendor, or renamed meanwhile.
+        selectVendor(store().vendorId(orderNumber.toInt()));
         const int status = row.value(Status).toInt();
         if (status >= PoDraft && status <= PoClosed)
             currentStatus = statusText(status);
@@ -164,9 +166,7 @@ void AddEditPurchaseOrder::loadPurchaseOrder(QSqlRecord* order)
         const QString dateFormat = AppContext::instance()->dateFormat();
         ui->dateSent->setDate(QDate::fromString(row.value(SentDate).toString(), dateFormat));
         ui->dateDeliver->setDate(QDate::fromString(row.value(DeliveryDate).toString(), dateFormat));
-        ui->lineSubTotal->setText(amountText(row.value(SubTotal).toDouble()));
-        ui->lineTax->setText(amountText(row.value(SalesTax).toDouble()));
-        ui->lineTotal->setText(amountText(row.value(Total).toDouble()));
+        showTotals({row.value(SubTotal).toDouble(), row.value(SalesTax).toDouble(), row.value(Total).toDouble()});
         ui->textEditNotes->setPlainText(row.value(Notes).toString());
         ui->comboBoxTaxStatus->setCurrentIndex(row.value(TaxMode).toInt());
         ui->checkBoxShipToCompanyAddress->setChecked(row.value(ShipToCompanyAddress).toInt() == 1);
@@ -175,7 +175,7 @@ void AddEditPurchaseOrder::loadPurchaseOrder(QSqlRecord* order)
         ui->lineEditShippingContact->setText(row.value(ShippingContact).toString());
         ui->lineEditShipVia->setText(row.value(ShipVia).toString());
         ui->comboPaymentStatus->setCurrentIndex(row.value(PaymentStatus).toInt());
-        ui->line_paid_amount->setText(amountText(row.value(PaidAmount).toDouble()));
+        ui->line_paid_amount->setText(paid.show(row.value(PaidAmount).toDouble(), decimalPlaces.toInt(), locale));
         ui->dateTimePOTimeStamp->setDateTime(
             QDateTime::fromString(row.value(QStringLiteral("LAST_MODIFIED")).toString(), QStringLiteral("yyyy-MM-ddThh:mm:ss")));
     }
@@ -216,7 +216,7 @@ void AddEditPurchaseOrder::buildItemTable()
 void AddEditPurchaseOrder::showPriceHeader()
 {
     itemsModel->setHeaderData(PurchaseItemColumn::UnitPrice, Qt::Horizontal,
-                              taxMode == PoTaxOn ? tr("Unit Price with %1").arg(taxName, 0, QLatin1Char(' ')) : tr("Unit Price"));
+                              taxEnabled && taxMode == PoTaxOn ? tr("Unit Price with %1").arg(taxName, 0, QLatin1Char(' ')) : tr("Unit Price"));
 }
 
 void AddEditPurchaseOrder::reloadItems()
@@ -227,8 +227,9 @@ void AddEditPurchaseOrder::reloadItems()
     ui->tableView->resizeColumnsToContents();
 }
 
-void AddEditPurchaseOrder::showTotals(const OrderTotals& totals)
+void AddEditPurchaseOrder::showTotals(const OrderTotals& stored)
 {
+    totals = stored;
     ui->lineSubTotal->setText(amountText(totals.subTotal));
     ui->lineTax->setText(amountText(totals.salesTax));
     ui->lineTotal->setText(amountText(totals.total));
@@ -253,7 +254,7 @@ bool AddEditPurchaseOrder::saveOrder()
     if (!TypedDateEntry::takeTyped(this))
         return false;
     bool paidOk = false;
-    const double paid = locale.toDouble(ui->line_paid_amount->text(), &paidOk);
+    const double paidAmount = paid.read(ui->line_paid_amount->text(), locale, &paidOk);
     if (!paidOk) {
         showStatus(tr("Paid amount is not valid. Example 50%1").arg(locale.decimalPoint() + QStringLiteral("50")), 0);
         ui->line_paid_amount->setFocus();
@@ -264,11 +265,12 @@ bool AddEditPurchaseOrder::saveOrder()
     fields.status = ui->comboStatus->currentIndex();
     fields.sentDate = ui->dateSent->date();
     fields.deliveryDate = ui->dateDeliver->date();
-    fields.subTotal = locale.toDouble(ui->lineSubTotal->text());
-    fields.salesTax = locale.toDouble(ui->lineTax->text());
-    fields.total = locale.toDouble(ui->lineTotal->text());
+    fields.subTotal = totals.subTotal;
+    fields.salesTax = totals.salesTax;
+    fields.total = totals.total;
     fields.notes = ui->textEditNotes->toPlainText();
-    fields.taxMode = ui->comboBoxTaxStatus->currentIndex();
+    // The stored mode, which only the mode switch changes, re-pricing the items.
+    fields.taxMode = taxMode;
     fields.shipToCompanyAddress = ui->checkBoxShipToCompanyAddress->isChecked();
     fields.shippingName = ui->lineEditShippingName->text();
     fields.shippingAddress = ui->textEditShippingAddress->toPlainText();
@@ -276,7 +278,7 @@ bool AddEditPurchaseOrder::saveOrder()
     fields.shipVia = ui->lineEditShipVia->text();
     fields.lastModified = ui->dateTimePOTimeStamp->dateTime();
     fields.paymentStatus = ui->comboPaymentStatus->currentIndex();
-    fields.paidAmount = paid;
+    fields.paidAmount = paidAmount;
     int limit = 0;
     const QString overlong = PurchaseOrderStore::overlongField(fields, &limit);
     if (!overlong.isEmpty()) {
@@ -320,10 +322,7 @@ bool AddEditPurchaseOrder::confirmClose()
 {
     if (!unsavedChanges)
         return true;
-    QMessageBox question(QMessageBox::Question, tr("Close?"), tr("Do you want to save changes?"),
-                         QMessageBox::Yes | QMessageBox::No, this);
-    question.setDefaultButton(static_cast<QPushButton*>(nullptr));
-    if (question.exec() == QMessageBox::Yes)
+    if (askYesNo(this, tr("Close?"), tr("Do you want to save changes?")))
         return saveOrder();
     unsavedChanges = false;
     return true;
@@ -353,6 +352,23 @@ void AddEditPurchaseOrder::reject()
 
 void AddEditPurchaseOrder::on_comboVendors_currentIndexChanged(const QString& /*text*/)
 {
+    showVendor();
+    unsavedChanges = true;
+}
+
+void AddEditPurchaseOrder::selectVendor(int id)
+{
+    for (int row = 0; row < vendorModel->rowCount(); ++row) {
+        if (vendorModel->record(row).value(QStringLiteral("ID")).toInt() == id) {
+            ui->comboVendors->setCurrentIndex(row);
+            break;
+        }
+    }
+    showVendor();
+}
+
+void AddEditPurchaseOrder::showVendor()
+{
     const QSqlRecord record = vendorModel->record(ui->comboVendors->currentIndex());
     vendorId = record.value(QStringLiteral("ID")).toString();
     vendorName = record.value(QStringLiteral("NAME")).toString();
@@ -364,18 +380,17 @@ void AddEditPurchaseOrder::on_comboVendors_currentIndexChanged(const QString& /*
     ui->lineEditVendorName->setText(vendorName);
     ui->lineEditVendorContact->setText(vendorContact);
     ui->textEditVendorAddress->setPlainText(vendorAddress);
-    unsavedChanges = true;
 }
 
 void AddEditPurchaseOrder::on_pushSearchVendor_clicked()
 {
-    const QString current = ui->comboVendors->currentText();
+    const int current = vendorId.toInt();
     ManageVendors vendors(this);
     vendors.resize(800, 600);
     vendors.setModal(true);
     vendors.exec();
     vendorModel->select();
-    ui->comboVendors->setCurrentText(current);
+    selectVendor(current);
     unsavedChanges = true;
 }
 
@@ -496,7 +511,7 @@ void AddEditPurchaseOrder::on_comboStatus_currentTextChanged(const QString& text
                "expenses related to purchase orders. In expense and financial reports, these expenses will be shown. If "
                "the relevant expense category does not exist, please create a new one. </p>"));
         AddEditExpenseDialog expense(this);
-        if (!expense.setExpense(tr("Purchase Order Number: ") + orderNumber, ui->lineTotal->text(),
+        if (!expense.setExpense(tr("Purchase Order Number: ") + orderNumber, totals.total,
                                 tr("PURCHASE ORDERS"), ui->dateSent->date())) {
             setStatusText(currentStatus);
             return;
@@ -515,12 +530,9 @@ void AddEditPurchaseOrder::on_comboStatus_currentTextChanged(const QString& text
                          "opened. Complete all stock details and update the stock.</p> <p>Receive Stock will provide "
                          "you options of adding to existing stock or create a new stock.</p>"));
     } else if (text == statusText(PoClosed)) {
-        QMessageBox question(QMessageBox::Question, tr("PO Status"),
-                             tr("Closed purchase order can not be changed again, but you will be able to view. Do you "
-                                "really want to close this purchase order? "),
-                             QMessageBox::Yes | QMessageBox::No, this);
-        question.setDefaultButton(static_cast<QPushButton*>(nullptr));
-        if (question.exec() != QMessageBox::Yes) {
+        if (!askYesNo(this, tr("PO Status"),
+                      tr("Closed purchase order can not be changed again, but you will be able to view. Do you "
+                         "really want to close this purchase order? "))) {
             setStatusText(currentStatus);
             return;
         }
@@ -536,11 +548,11 @@ void AddEditPurchaseOrder::on_line_paid_amount_textChanged(const QString& /*text
 {
     unsavedChanges = true;
     bool ok = false;
-    const double paid = locale.toDouble(ui->line_paid_amount->text(), &ok);
+    const double paidAmount = paid.read(ui->line_paid_amount->text(), locale, &ok);
     if (!ok)
         return; // refused when saved
-    const double total = locale.toDouble(ui->lineTotal->text());
-    ui->comboPaymentStatus->setCurrentIndex(PurchaseOrderMoney::paymentStatus(total, paid, finalAmountPrecision));
+    ui->comboPaymentStatus->setCurrentIndex(
+        PurchaseOrderMoney::paymentStatus(totals.total, paidAmount, finalAmountPrecision));
 }
 
 void AddEditPurchaseOrder::on_pushUpdateTimestamp_clicked()
@@ -778,9 +790,9 @@ PurchaseOrderPrintout AddEditPurchaseOrder::printout() const
     order.shipContact = ui->lineEditShippingContact->text();
     order.shipVia = ui->lineEditShipVia->text();
     order.notes = ui->textEditNotes->toPlainText();
-    order.subTotal = ui->lineSubTotal->text();
-    order.tax = ui->lineTax->text();
-    order.total = ui->lineTotal->text();
+    order.subTotal = amountText(totals.subTotal);
+    order.tax = amountText(totals.salesTax);
+    order.total = amountText(totals.total);
     return order;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "foundation/logic/money.h"
 #include "foundation/tillvanedialog.h"
+#include "purchasing/logic/purchaseorderstore.h"
 
 #include <QLocale>
 #include <QModelIndex>
@@ -10,10 +12,8 @@ namespace Ui {
 class AddEditPurchaseOrder;
 }
 class PurchaseItemsModel;
-class PurchaseOrderStore;
 class QSqlRecord;
 class QSqlTableModel;
-struct OrderTotals;
 struct PurchaseOrderPrintout;
 
 // One purchase order: created, edited, moved through its statuses, paid and
@@ -90,7 +90,11 @@ private:
     void buildItemTable();
     void reloadItems();
     void showPriceHeader();
-    void showTotals(const OrderTotals& totals);
+    // Shows the order's totals as stored, and keeps them: they are never read back.
+    void showTotals(const OrderTotals& stored);
+    // The vendor of this id in the combo, and its details in the fields.
+    void selectVendor(int id);
+    void showVendor();
     void showTaxFields(bool shown);
     void setStatusText(const QString& text);
     void openExpense();
@@ -104,7 +108,9 @@ private:
     QString orderNumber;
     QString currentStatus;
     bool unsavedChanges = false;
-    int taxMode = 0;
+    int taxMode = 0; // as stored: the mode the items' prices are in
+    OrderTotals totals;
+    ShownAmount paid;
     QString vendorId;
     QString vendorName;
     QString vendorAddress;

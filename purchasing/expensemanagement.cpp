@@ -10,6 +10,7 @@
 #include "purchasing/addeditexpensedialog.h"
 #include "purchasing/logic/expensestore.h"
 #include "purchasing/logic/mysqltablemodel.h"
+#include "foundation/yesnoquestion.h"
 
 #include <QMessageBox>
 #include <QScroller>
@@ -137,11 +138,7 @@ void ExpenseManagement::on_buttonDelete_clicked()
     const QModelIndexList rows = ui->tableViewExpenses->selectionModel()->selectedRows();
     if (rows.isEmpty())
         return;
-    QMessageBox box(QMessageBox::Question, tr("Delete Expense"),
-                    tr("Do you really want to delete %1 selected expense(s)?").arg(rows.size()),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(static_cast<QPushButton*>(nullptr));
-    if (box.exec() != QMessageBox::Yes)
+    if (!askYesNo(this, tr("Delete Expense"), tr("Do you really want to delete %1 selected expense(s)?").arg(rows.size())))
         return;
     QList<int> ids;
     for (const QModelIndex& row : rows)

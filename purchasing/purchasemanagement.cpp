@@ -11,6 +11,7 @@
 #include "purchasing/logic/purchasemodel.h"
 #include "purchasing/logic/purchaseorderlist.h"
 #include "purchasing/logic/purchaseorderstatus.h"
+#include "foundation/yesnoquestion.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -205,11 +206,8 @@ void PurchaseManagement::on_buttonDelete_clicked()
     const QModelIndexList rows = ui->tableViewItems->selectionModel()->selectedRows();
     if (rows.isEmpty())
         return;
-    QMessageBox box(QMessageBox::Question, tr("Delete Purchase Orders"),
-                    tr("Do you really want to delete %1 selected purchase order(s)?").arg(rows.size()),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(static_cast<QPushButton*>(nullptr));
-    if (box.exec() != QMessageBox::Yes)
+    if (!askYesNo(this, tr("Delete Purchase Orders"),
+                  tr("Do you really want to delete %1 selected purchase order(s)?").arg(rows.size())))
         return;
     // Read every number before deleting: the selection refers to the model's rows.
     QList<int> orders;

@@ -88,6 +88,9 @@ bool checkStockLevels(const QString& orderNumber, bool closed)
     ask.setModal(true);
     ask.lineEditValue->setInputMethodHints(Qt::ImhDigitsOnly);
     ask.exec();
+    // Cancel, Escape or nothing typed: nothing to check.
+    if (ask.value().isEmpty())
+        return false;
     // The threshold is written into the statement, to which the viewer appends
     // its filters: only a whole number goes there.
     int threshold = 0;

@@ -36,6 +36,7 @@ void ReportsManagement::offerStockLists()
     int place = layout->indexOf(ui->radioStockCountAndValue);
     for (const StockList& list : stockLists()) {
         auto* radio = new QRadioButton(tr(list.caption), ui->groupBox);
+        radio->setObjectName(QLatin1String(list.objectName));
         layout->insertWidget(place++, radio);
         radio->setChecked(list.chosenAtFirst);
         stockChoices.push_back({radio, list});

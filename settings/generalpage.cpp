@@ -5,6 +5,7 @@
 #include "foundation/logic/appcontext.h"
 #include "settings/logic/programrestart.h"
 #include "settings/logic/settingsvalues.h"
+#include "foundation/yesnoquestion.h"
 
 #include <QLocale>
 #include <QMessageBox>
@@ -159,8 +160,7 @@ void GeneralPage::askToRestart()
     const QList<QPair<QString, QString>> questions = restartQuestions;
     restartQuestions.clear();
     for (const auto& question : questions) {
-        if (QMessageBox::question(this, question.first, question.second, QMessageBox::Yes | QMessageBox::No)
-            == QMessageBox::Yes) {
+        if (askYesNo(this, question.first, question.second)) {
             ProgramRestart::restart();
             return;
         }

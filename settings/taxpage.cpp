@@ -8,6 +8,7 @@
 #include "foundation/logic/money.h"
 #include "settings/logic/producttaxrates.h"
 #include "settings/logic/settingsvalues.h"
+#include "foundation/yesnoquestion.h"
 
 #include <QLocale>
 #include <QMessageBox>
@@ -162,18 +163,17 @@ void TaxPage::on_checkEnableTax_toggled(bool checked)
 
 void TaxPage::switchTaxOff()
 {
-    const auto answer = QMessageBox::question(
+    const bool yes = askYesNo(
         this, tr("Disable Tax?"),
         tr("Are you sure to disable the sales tax rate in the system? Sales tax rate will be set to 0 for all the "
            "products and stock in the system. No tax information will be shown on receipts, invoices and purchase "
-           "orders."),
-        QMessageBox::Yes | QMessageBox::No);
+           "orders."));
     // Before an inventory database is chosen (a new shop) there is no product to change.
     const bool noDatabase = settings()->value(QLatin1String(ACTIVE_INVENTORY_DB)).toString().isEmpty();
     QString error;
-    const bool switchedOff = answer == QMessageBox::Yes
+    const bool switchedOff = yes
         && (noDatabase || clearProductTaxRates(*DatabaseManager::instance()->inventoryDatabase(), &error));
-    if (answer == QMessageBox::Yes && !switchedOff) {
+    if (yes && !switchedOff) {
         QMessageBox::warning(this, tr("Disable Tax?"),
                              tr("The tax rates of the products could not be set to 0, so tax stays enabled.\n%1")
                                  .arg(error),

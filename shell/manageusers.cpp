@@ -11,6 +11,7 @@
 #include "shell/logic/rolestore.h"
 #include "shell/securityquestions.h"
 #include "shell/logic/userstore.h"
+#include "foundation/yesnoquestion.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -266,11 +267,10 @@ void ManageUsers::OnPushButtonUpdateClicked()
 
 void ManageUsers::OnPushButtonDeleteClicked()
 {
-    const QMessageBox::StandardButton answer =
-        QMessageBox::question(this, tr("Delete User"), tr("Are you sure you want to remove this user from system?"),
-                              QMessageBox::Yes | QMessageBox::No);
+    const bool remove =
+        askYesNo(this, tr("Delete User"), tr("Are you sure you want to remove this user from system?"));
     const QModelIndex current = ui->tableView->currentIndex();
-    if (answer == QMessageBox::Yes && current.isValid()) {
+    if (remove && current.isValid()) {
         const bool removed = UserStore::remove(usersModel->record(current.row()).value(ColumnId).toString());
         reload();
         if (removed)

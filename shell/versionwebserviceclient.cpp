@@ -2,6 +2,7 @@
 
 #include "foundation/logic/constants.h"
 #include "shell/logic/versioncheck.h"
+#include "foundation/yesnoquestion.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -78,7 +79,7 @@ void VersionWebServiceClient::onResult(QObject* reply)
     } else if (answer.verdict == VersionAnswer::Newer) {
         const QString question =
             tr("Latest version ( %1 ) is available for download. Do you want to download it now?").arg(answer.newerVersion);
-        if (ask(QMessageBox::Question, tr("New Version"), question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
+        if (askYesNo(nullptr, tr("New Version"), question, QMessageBox::Question, Qt::PlainText)
             && answer.downloadUrl.isValid())
             QDesktopServices::openUrl(answer.downloadUrl);
     }

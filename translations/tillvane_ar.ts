@@ -519,6 +519,10 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>New stock code</source>
         <translation>رمز مخزون جديد</translation>
     </message>
+    <message>
+        <source>Error occurred while saving stock details.</source>
+        <translation>حدث خطأ أثناء حفظ تفاصيل المخزون.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -4390,6 +4394,10 @@ MODE</source>
     <message>
         <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
         <translation>لم تُجهَّز أي رسالة: العنوان أو الموضوع يحتوي على فاصل أسطر. يرجى تصحيح عنوان البريد الإلكتروني.</translation>
+    </message>
+    <message>
+        <source>No mail program opened the e-mail. Its draft, with the PDF attached, was written to %1: open it with your mail program.</source>
+        <translation>لم يفتح أي برنامج بريد الرسالة. كُتبت مسودتها، مع ملف PDF المرفق، في %1: افتحها ببرنامج البريد لديك.</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,10 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>New stock code</source>
         <translation>নতুন স্টক কোড</translation>
     </message>
+    <message>
+        <source>Error occurred while saving stock details.</source>
+        <translation>স্টকের বিবরণ সংরক্ষণ করার সময় ত্রুটি ঘটেছে।</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -4390,6 +4394,10 @@ MODE</source>
     <message>
         <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
         <translation>কোনো ই-মেইল তৈরি হয়নি: ঠিকানা বা বিষয়ে লাইন ব্রেক আছে। অনুগ্রহ করে ই-মেইল ঠিকানা ঠিক করুন।</translation>
+    </message>
+    <message>
+        <source>No mail program opened the e-mail. Its draft, with the PDF attached, was written to %1: open it with your mail program.</source>
+        <translation>কোনো মেইল প্রোগ্রাম ই-মেইলটি খোলেনি। সংযুক্ত PDF সহ এর খসড়া %1-এ লেখা হয়েছে: আপনার মেইল প্রোগ্রাম দিয়ে এটি খুলুন।</translation>
     </message>
 </context>
 <context>

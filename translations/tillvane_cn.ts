@@ -519,6 +519,10 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>New stock code</source>
         <translation>新库存代码</translation>
     </message>
+    <message>
+        <source>Error occurred while saving stock details.</source>
+        <translation>保存库存详情时出错。</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -4390,6 +4394,10 @@ MODE</source>
     <message>
         <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
         <translation>未准备电子邮件：地址或主题包含换行。请更正电子邮件地址。</translation>
+    </message>
+    <message>
+        <source>No mail program opened the e-mail. Its draft, with the PDF attached, was written to %1: open it with your mail program.</source>
+        <translation>没有邮件程序打开该电子邮件。其草稿（附带 PDF）已写入 %1：请用您的邮件程序打开它。</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,10 @@ Die übrigen Bilder des Programms wurden eigens dafür gezeichnet und stehen unt
         <source>New stock code</source>
         <translation>Neuer Bestandscode</translation>
     </message>
+    <message>
+        <source>Error occurred while saving stock details.</source>
+        <translation>Beim Speichern der Bestandsdetails ist ein Fehler aufgetreten.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -4390,6 +4394,10 @@ MODUS</translation>
     <message>
         <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
         <translation>Es wurde keine E-Mail vorbereitet: Die Adresse oder der Betreff enthält einen Zeilenumbruch. Bitte die E-Mail-Adresse korrigieren.</translation>
+    </message>
+    <message>
+        <source>No mail program opened the e-mail. Its draft, with the PDF attached, was written to %1: open it with your mail program.</source>
+        <translation>Kein E-Mail-Programm hat die E-Mail geöffnet. Ihr Entwurf mit der angehängten PDF-Datei wurde nach %1 geschrieben: Bitte mit dem E-Mail-Programm öffnen.</translation>
     </message>
 </context>
 <context>

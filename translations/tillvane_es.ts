@@ -519,6 +519,10 @@ Las demás imágenes del programa se dibujaron para él y comparten su licencia.
         <source>New stock code</source>
         <translation>Nuevo código de existencias</translation>
     </message>
+    <message>
+        <source>Error occurred while saving stock details.</source>
+        <translation>Se produjo un error al guardar los detalles del stock.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -4390,6 +4394,10 @@ FACTURA</translation>
     <message>
         <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
         <translation>No se preparó ningún correo: la dirección o el asunto contiene un salto de línea. Corrija la dirección de correo.</translation>
+    </message>
+    <message>
+        <source>No mail program opened the e-mail. Its draft, with the PDF attached, was written to %1: open it with your mail program.</source>
+        <translation>Ningún programa de correo abrió el correo electrónico. Su borrador, con el PDF adjunto, se escribió en %1: ábralo con su programa de correo.</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,10 @@ Les autres images du programme ont été dessinées pour lui et partagent sa lic
         <source>New stock code</source>
         <translation>Nouveau code de stock</translation>
     </message>
+    <message>
+        <source>Error occurred while saving stock details.</source>
+        <translation>Une erreur s'est produite lors de l'enregistrement des détails du stock.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -4390,6 +4394,10 @@ FACTURE</translation>
     <message>
         <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
         <translation>Aucun e-mail n&apos;a été préparé : l&apos;adresse ou l&apos;objet contient un saut de ligne. Veuillez corriger l&apos;adresse e-mail.</translation>
+    </message>
+    <message>
+        <source>No mail program opened the e-mail. Its draft, with the PDF attached, was written to %1: open it with your mail program.</source>
+        <translation>Aucun programme de messagerie n'a ouvert le courriel. Son brouillon, avec le PDF joint, a été écrit dans %1 : ouvrez-le avec votre programme de messagerie.</translation>
     </message>
 </context>
 <context>

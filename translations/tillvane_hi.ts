@@ -519,6 +519,10 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>New stock code</source>
         <translation>नया स्टॉक कोड</translation>
     </message>
+    <message>
+        <source>Error occurred while saving stock details.</source>
+        <translation>स्टॉक विवरण सहेजते समय त्रुटि हुई।</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -4390,6 +4394,10 @@ MODE</source>
     <message>
         <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
         <translation>कोई ई-मेल तैयार नहीं किया गया: पते या विषय में लाइन ब्रेक है। कृपया ई-मेल पता ठीक करें।</translation>
+    </message>
+    <message>
+        <source>No mail program opened the e-mail. Its draft, with the PDF attached, was written to %1: open it with your mail program.</source>
+        <translation>किसी मेल प्रोग्राम ने ई-मेल नहीं खोला। संलग्न PDF सहित इसका ड्राफ़्ट %1 में लिखा गया: इसे अपने मेल प्रोग्राम से खोलें।</translation>
     </message>
 </context>
 <context>

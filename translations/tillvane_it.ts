@@ -519,6 +519,10 @@ Le altre immagini del programma sono state disegnate appositamente e ne condivid
         <source>New stock code</source>
         <translation>Nuovo codice di magazzino</translation>
     </message>
+    <message>
+        <source>Error occurred while saving stock details.</source>
+        <translation>Si è verificato un errore durante il salvataggio dei dettagli dello stock.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -4390,6 +4394,10 @@ FATTURA</translation>
     <message>
         <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
         <translation>Nessuna e-mail è stata preparata: l&apos;indirizzo o l&apos;oggetto contiene un a capo. Correggere l&apos;indirizzo e-mail.</translation>
+    </message>
+    <message>
+        <source>No mail program opened the e-mail. Its draft, with the PDF attached, was written to %1: open it with your mail program.</source>
+        <translation>Nessun programma di posta ha aperto l'e-mail. La sua bozza, con il PDF allegato, è stata scritta in %1: aprila con il tuo programma di posta.</translation>
     </message>
 </context>
 <context>

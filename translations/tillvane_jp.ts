@@ -519,6 +519,10 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>New stock code</source>
         <translation>新しい在庫コード</translation>
     </message>
+    <message>
+        <source>Error occurred while saving stock details.</source>
+        <translation>在庫の詳細を保存中にエラーが発生しました。</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -4390,6 +4394,10 @@ MODE</source>
     <message>
         <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
         <translation>メールは作成されませんでした：アドレスまたは件名に改行が含まれています。メールアドレスを修正してください。</translation>
+    </message>
+    <message>
+        <source>No mail program opened the e-mail. Its draft, with the PDF attached, was written to %1: open it with your mail program.</source>
+        <translation>メールプログラムがメールを開きませんでした。PDF を添付した下書きは %1 に書き込まれました。お使いのメールプログラムで開いてください。</translation>
     </message>
 </context>
 <context>

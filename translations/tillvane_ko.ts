@@ -519,6 +519,10 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>New stock code</source>
         <translation>새 재고 코드</translation>
     </message>
+    <message>
+        <source>Error occurred while saving stock details.</source>
+        <translation>재고 세부 정보를 저장하는 중 오류가 발생했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -4390,6 +4394,10 @@ MODE</source>
     <message>
         <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
         <translation>전자 메일을 준비하지 않았습니다: 주소 또는 제목에 줄 바꿈이 있습니다. 전자 메일 주소를 고치십시오.</translation>
+    </message>
+    <message>
+        <source>No mail program opened the e-mail. Its draft, with the PDF attached, was written to %1: open it with your mail program.</source>
+        <translation>메일 프로그램이 이메일을 열지 않았습니다. PDF가 첨부된 초안은 %1에 저장되었습니다. 메일 프로그램으로 여십시오.</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,10 @@ Gambar lain dalam program ini dilukis khas untuknya dan berkongsi lesennya.</tra
         <source>New stock code</source>
         <translation>പുതിയ സ്റ്റോക്ക് കോഡ്</translation>
     </message>
+    <message>
+        <source>Error occurred while saving stock details.</source>
+        <translation>സ്റ്റോക്ക് വിശദാംശങ്ങൾ സേവ് ചെയ്യുമ്പോൾ പിശക് സംഭവിച്ചു.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -4390,6 +4394,10 @@ INVOIS</translation>
     <message>
         <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
         <translation>Tiada e-mel disediakan: alamat atau subjek mengandungi pemisah baris. Sila betulkan alamat e-mel.</translation>
+    </message>
+    <message>
+        <source>No mail program opened the e-mail. Its draft, with the PDF attached, was written to %1: open it with your mail program.</source>
+        <translation>ഒരു മെയിൽ പ്രോഗ്രാമും ഇ-മെയിൽ തുറന്നില്ല. PDF ചേർത്ത അതിന്റെ ഡ്രാഫ്റ്റ് %1-ൽ എഴുതി: നിങ്ങളുടെ മെയിൽ പ്രോഗ്രാം ഉപയോഗിച്ച് അത് തുറക്കുക.</translation>
     </message>
 </context>
 <context>

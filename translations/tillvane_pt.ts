@@ -519,6 +519,10 @@ As restantes imagens do programa foram desenhadas para ele e partilham a sua lic
         <source>New stock code</source>
         <translation>Novo código de estoque</translation>
     </message>
+    <message>
+        <source>Error occurred while saving stock details.</source>
+        <translation>Ocorreu um erro ao guardar os detalhes do stock.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -4390,6 +4394,10 @@ FATURA</translation>
     <message>
         <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
         <translation>Nenhum e-mail foi preparado: o endereço ou o assunto contém uma quebra de linha. Corrija o endereço de e-mail.</translation>
+    </message>
+    <message>
+        <source>No mail program opened the e-mail. Its draft, with the PDF attached, was written to %1: open it with your mail program.</source>
+        <translation>Nenhum programa de correio abriu o e-mail. O seu rascunho, com o PDF anexado, foi escrito em %1: abra-o com o seu programa de correio.</translation>
     </message>
 </context>
 <context>

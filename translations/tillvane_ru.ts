@@ -519,6 +519,10 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>New stock code</source>
         <translation>Новый код запаса</translation>
     </message>
+    <message>
+        <source>Error occurred while saving stock details.</source>
+        <translation>Произошла ошибка при сохранении сведений о запасе.</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -4390,6 +4394,10 @@ MODE</source>
     <message>
         <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
         <translation>Письмо не подготовлено: адрес или тема содержит перевод строки. Исправьте адрес электронной почты.</translation>
+    </message>
+    <message>
+        <source>No mail program opened the e-mail. Its draft, with the PDF attached, was written to %1: open it with your mail program.</source>
+        <translation>Ни одна почтовая программа не открыла письмо. Его черновик с вложенным PDF записан в %1: откройте его своей почтовой программой.</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,10 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>New stock code</source>
         <translation>نیا اسٹاک کوڈ</translation>
     </message>
+    <message>
+        <source>Error occurred while saving stock details.</source>
+        <translation>اسٹاک کی تفصیلات محفوظ کرتے وقت خرابی پیش آئی۔</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -4390,6 +4394,10 @@ MODE</source>
     <message>
         <source>No e-mail was prepared: the address or the subject holds a line break. Please correct the e-mail address.</source>
         <translation>کوئی ای میل تیار نہیں کی گئی: پتے یا موضوع میں لائن بریک ہے۔ براہ کرم ای میل پتا درست کریں۔</translation>
+    </message>
+    <message>
+        <source>No mail program opened the e-mail. Its draft, with the PDF attached, was written to %1: open it with your mail program.</source>
+        <translation>کسی میل پروگرام نے ای میل نہیں کھولی۔ منسلک PDF کے ساتھ اس کا مسودہ %1 میں لکھا گیا: اسے اپنے میل پروگرام سے کھولیں۔</translation>
     </message>
 </context>
 <context>

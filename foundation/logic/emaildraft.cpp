@@ -186,6 +186,12 @@ QString composeEmailDraft(const QString& to, const QString& from, const QString&
     }
     const QString draftPath = draft.fileName();
     draft.close();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(draftPath));
+    // Without a mail program for it the draft is still written: the user is
+    // told where, to send it by hand.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(draftPath)) && refusal)
+        *refusal = QCoreApplication::translate("EmailDraft",
+                                               "No mail program opened the e-mail. Its draft, with the PDF attached, "
+                                               "was written to %1: open it with your mail program.")
+                       .arg(QDir::toNativeSeparators(draftPath));
     return draftPath;
 }

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QSettings>
+#include <QtNumeric>
 
 #include <cmath>
 #include <cstdlib>
@@ -105,6 +106,42 @@ double roundDown(double value, int digits)
 QString fixedText(double amount, int digits, const QLocale& locale)
 {
     return locale.toString(roundHalfAway(amount, digits), 'f', digits);
+}
+
+double readAmount(const QString& text, const QLocale& locale, bool* ok)
+{
+    const QString typed = text.trimmed();
+    double amount = locale.toDouble(typed, ok);
+    if (*ok)
+        return amount;
+    // Without its group separators the text must be one the locale writes
+    // exactly so: "1,2,3" is no amount, and the digits typed stay the digits.
+    amount = locale.toDouble(QString(typed).remove(locale.groupSeparator()), ok);
+    if (!*ok)
+        return 0;
+    const int point = typed.indexOf(locale.decimalPoint());
+    const int digits = point < 0 ? 0 : typed.size() - point - 1;
+    *ok = fixedText(amount, digits, locale) == typed;
+    return *ok ? amount : 0;
+}
+
+QString ShownAmount::show(double amount, int digits, const QLocale& locale)
+{
+    m_amount = amount;
+    m_text = fixedText(amount, digits, locale);
+    m_shown = true;
+    return m_text;
+}
+
+double ShownAmount::read(const QString& fieldText, const QLocale& locale, bool* ok) const
+{
+    if (m_shown && fieldText == m_text) {
+        *ok = true;
+        return m_amount;
+    }
+    const double amount = readAmount(fieldText, locale, ok);
+    *ok = *ok && qIsFinite(amount);
+    return amount;
 }
 
 Money::Money(int decimalPlaces, int roundingMode)

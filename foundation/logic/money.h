@@ -23,6 +23,28 @@ double roundDown(double value, int digits);     // toward zero
 // stored from its text or printed goes through here, so they all agree.
 QString fixedText(double amount, int digits, const QLocale& locale);
 
+// The amount a typed text gives in the locale: as the locale reads it, or in
+// the form fixedText() writes (Qt writes Indian amounts from ten lakh up in
+// groups of three that it does not read back). *ok false for any other text.
+double readAmount(const QString& text, const QLocale& locale, bool* ok);
+
+// An amount a screen shows in a field it filled: the screen keeps the amount,
+// so that what it wrote is never read back; only what the user typed is read.
+class ShownAmount
+{
+public:
+    // The amount's text to put into the field, at the digits; the amount is kept.
+    QString show(double amount, int digits, const QLocale& locale);
+    // The kept amount while the field still shows its text; otherwise the
+    // typed text read by readAmount(), *ok false when it is no finite amount.
+    double read(const QString& fieldText, const QLocale& locale, bool* ok) const;
+
+private:
+    double m_amount = 0;
+    QString m_text;
+    bool m_shown = false;
+};
+
 // The one home of the shop's money arithmetic: the rounding mode of
 // "tax_rounding_off", the tax of an amount and the conversions between prices
 // with and without tax. A price with tax is always what the till charges for

@@ -117,6 +117,13 @@ bool PurchaseOrderStore::updateTimestamp(int orderId, const QDateTime& lastModif
     return call.exec() && call.matched();
 }
 
+int PurchaseOrderStore::vendorId(int orderId) const
+{
+    SqlCall call(m_db, QStringLiteral("SELECT VENDOR_ID FROM tblPOrders WHERE ID = :id"));
+    call.bind(QStringLiteral(":id"), orderId);
+    return call.exec() && call.next() ? call.value(0).toInt() : 0;
+}
+
 int PurchaseOrderStore::productId(const QString& code) const
 {
     SqlCall call(m_db, QStringLiteral("SELECT ID FROM tblProducts WHERE PRODUCT_CODE = :code"));

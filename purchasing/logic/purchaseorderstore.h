@@ -72,6 +72,9 @@ public:
     bool update(int orderId, const PurchaseOrderFields& fields) const;
     bool updateTimestamp(int orderId, const QDateTime& lastModified) const;
 
+    // The order's vendor, 0 when there is no such order or the look-up failed.
+    int vendorId(int orderId) const;
+
     // The id of the product with this code, 0 when there is none or the look-up failed.
     int productId(const QString& code) const;
 

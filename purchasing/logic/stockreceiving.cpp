@@ -130,8 +130,10 @@ bool StockReceiving::recordOnItem(const StockReceipt& receipt, int* productId, d
         .bind(QStringLiteral(":sid"), receipt.existingCode.isEmpty() ? QStringLiteral("-1") : receipt.existingCode)
         .bind(QStringLiteral(":s"), receipt.salePrice)
         .bind(QStringLiteral(":id"), receipt.itemId);
-    if (!item.exec() || !item.matched())
+    if (!item.exec() || !item.matched()) {
+        *result = ItemNotSaved;
         return false;
+    }
 
     SqlCall total(m_db, QStringLiteral("SELECT RECEIVED_QUANTITY FROM tblPODetails WHERE ID = :id"));
     if (!total.bind(QStringLiteral(":id"), receipt.itemId).exec() || !total.next())

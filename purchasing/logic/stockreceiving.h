@@ -40,6 +40,7 @@ public:
         NegativeQuantity, // a delivery is never negative
         TextTooLong,     // a text is longer than its column
         ItemGone,        // the order item was deleted meanwhile
+        ItemNotSaved,    // the server refused the item's received quantity and stock details
         BatchGone,       // the existing batch was deleted meanwhile
         CodeTaken,       // the typed new code is held by a batch
         Failed,

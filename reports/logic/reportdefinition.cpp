@@ -103,22 +103,22 @@ ReportDefinition stockListReport(const QString& title, const QString& statement)
 QVector<StockList> stockLists()
 {
     return {
-        {QT_TRANSLATE_NOOP("ReportsManagement", "Products Low in Stock"), StockList::StockLevel,
+        {QT_TRANSLATE_NOOP("ReportsManagement", "Products Low in Stock"), "radioLowStock", StockList::StockLevel,
          [](int level, const QString&, const QDate&) {
              return stockListReport(QStringLiteral("STOCK LEVEL LESS THAN (%1)").arg(level), lowStockStatement(level));
          }},
-        {QT_TRANSLATE_NOOP("ReportsManagement", "Stock Expiring in Specific Number of Days"), StockList::Days,
+        {QT_TRANSLATE_NOOP("ReportsManagement", "Stock Expiring in Specific Number of Days"), "radioSixMonths", StockList::Days,
          [](int days, const QString& typed, const QDate& today) {
              return stockListReport(QStringLiteral("EXPIRING ITEMS IN (%1) DAYS").arg(typed),
                                     expiringStockStatement(today.addDays(days)));
          },
          true},
-        {QT_TRANSLATE_NOOP("ReportsManagement", "Stock Expiring in Next Six Months"), StockList::NoNumber,
+        {QT_TRANSLATE_NOOP("ReportsManagement", "Stock Expiring in Next Six Months"), "radioStockExpiringInNextSixMonths", StockList::NoNumber,
          [](int, const QString&, const QDate& today) {
              return stockListReport(QStringLiteral("EXPIRING ITEMS IN SIX MONTHS"),
                                     expiringStockStatement(today.addMonths(6)));
          }},
-        {QT_TRANSLATE_NOOP("ReportsManagement", "Out of Stock Products"), StockList::NoNumber,
+        {QT_TRANSLATE_NOOP("ReportsManagement", "Out of Stock Products"), "radioOutofStock", StockList::NoNumber,
          [](int, const QString&, const QDate&) {
              return stockListReport(QStringLiteral("OUT OF STOCK ITEMS"), outOfStockStatement());
          }},

@@ -80,7 +80,7 @@ QVector<SalesGrouping> salesGroupings();
 
 // The grouping's sales of the period (group, SALES, ITEMS SOLD, [SUB ITEMS SOLD,]
 // DISCOUNT, PURCHASE COST) or its returns (group, RETURNS, ITEMS RETURNED[, SUB
-// ITEMS RETURNED]), largest amount first. Lines of every sale status count.
+// ITEMS RETURNED]), largest amount first. Sales count as in salesLinesStatement.
 ReportDefinition salesGroupingReport(const SalesGrouping& grouping, const QString& title, const QDate& start,
                                      const QDate& end, bool returns, bool subItems);
 
@@ -117,6 +117,7 @@ struct StockList
         Days,       // a whole number, or nothing for the stock already expired
     };
     const char* caption;
+    const char* objectName; // the radio button's on the reports page
     Ask ask;
     ReportDefinition (*report)(int number, const QString& typed, const QDate& today);
     bool chosenAtFirst = false; // the page's choice when it opens

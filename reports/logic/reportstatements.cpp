@@ -14,12 +14,20 @@ namespace {
 const char EXPENSE_PERIOD[] = " FROM tblExpenses as e, tblExpenseCategories as c WHERE DATED >= :start AND "
                               "DATED < :end + INTERVAL 1 DAY AND e.CATEGORY_ID = c.ID";
 
-// Returned lines (RETURNED = 1) and sold ones (0) in one pass over the period.
-const char PERIOD_SUMS[] = "SELECT SUM(IF(RETURNED = 0, SUB_TOTAL+SUB_TAX, NULL)) AS 'TOTAL SALES', "
-                           "SUM(IF(RETURNED = 0, DISCOUNT, NULL)) AS 'TOTAL DISCOUNT', "
-                           "SUM(IF(RETURNED = 0, PURCHASE_SUB_TOTAL, NULL)) AS 'TOTAL PURCHASE COST', "
-                           "SUM(IF(RETURNED = 0, SUB_TAX, NULL)) AS 'TOTAL SALES TAX', "
-                           "SUM(IF(RETURNED = 0, QUANTITY, NULL)) AS 'ITEMS SOLD', "
+// A line of a sale, not returned, counts as sold once the sale's payment was
+// saved, to be paid later too: not while the sale is still open on a till
+// (STATUS -1, its payment never saved), nor while it is parked unpaid, which
+// keeps its status box's value and only tblPendingPayments tells apart.
+// Returned lines count as they are, whatever their sale.
+const char SOLD_LINE[] = "RETURNED = 0 AND st.STATUS <> -1 AND NOT EXISTS (SELECT 1 FROM tblPendingPayments AS pp "
+                         "WHERE pp.TRANSACTION_ID = st.ID)";
+
+// Returned lines and sold ones in one pass over the period; %1 is SOLD_LINE.
+const char PERIOD_SUMS[] = "SELECT SUM(IF(%1, SUB_TOTAL+SUB_TAX, NULL)) AS 'TOTAL SALES', "
+                           "SUM(IF(%1, DISCOUNT, NULL)) AS 'TOTAL DISCOUNT', "
+                           "SUM(IF(%1, PURCHASE_SUB_TOTAL, NULL)) AS 'TOTAL PURCHASE COST', "
+                           "SUM(IF(%1, SUB_TAX, NULL)) AS 'TOTAL SALES TAX', "
+                           "SUM(IF(%1, QUANTITY, NULL)) AS 'ITEMS SOLD', "
                            "SUM(IF(RETURNED = 1, SUB_TOTAL+SUB_TAX, NULL)) AS 'TOTAL RETURNS', "
                            "SUM(IF(RETURNED = 1, QUANTITY, NULL)) AS 'ITEMS RETURNED'";
 // %1: nothing, or the quoted name of the expenses' database and a dot.
@@ -52,6 +60,11 @@ QString salesPeriodSource(const QDate& start, const QDate& end)
         .arg(longPeriod ? QStringLiteral("IGNORE INDEX (TIME_STAMP)") : QString());
 }
 
+QString periodSums()
+{
+    return QString::fromLatin1(PERIOD_SUMS).arg(QLatin1String(SOLD_LINE));
+}
+
 QString dateColumn(const QString& column, const QString& alias)
 {
     return AppContext::instance()->sqlDateFormatExpression(column, alias);
@@ -77,11 +90,10 @@ BoundStatement salesLinesStatement(const QString& select, const QString& groupBy
                                    const QDate& end, bool returns)
 {
     BoundStatement statement;
-    statement.text = QStringLiteral("SELECT ") + select + salesPeriodSource(start, end)
-        + QStringLiteral("AND RETURNED = :returned GROUP BY ") + groupBy
+    statement.text = QStringLiteral("SELECT ") + select + salesPeriodSource(start, end) + QStringLiteral("AND ")
+        + (returns ? QStringLiteral("RETURNED = 1") : QLatin1String(SOLD_LINE)) + QStringLiteral(" GROUP BY ") + groupBy
         + QStringLiteral(" ORDER BY SUM(SUB_TOTAL+SUB_TAX) DESC");
     statement.values = periodValues(start, end);
-    statement.values.insert(QStringLiteral(":returned"), returns ? 1 : 0);
     return statement;
 }
 
@@ -95,7 +107,7 @@ BoundStatement expenseGroupingStatement(const ExpenseGrouping& grouping, const Q
 
 BoundStatement periodSumsStatement(const QDate& start, const QDate& end)
 {
-    return {QLatin1String(PERIOD_SUMS) + salesPeriodSource(start, end), periodValues(start, end)};
+    return {periodSums() + salesPeriodSource(start, end), periodValues(start, end)};
 }
 
 BoundStatement expenseTotalStatement(const QDate& start, const QDate& end)
@@ -106,7 +118,7 @@ BoundStatement expenseTotalStatement(const QDate& start, const QDate& end)
 BoundStatement financialSummaryStatement(const QDate& start, const QDate& end, const QString& quotedInventory)
 {
     const QString expenses = QString::fromLatin1(EXPENSE_SUM).arg(quotedInventory + QLatin1Char('.'));
-    return {QLatin1String(PERIOD_SUMS) + QStringLiteral(", (%1) AS 'TOTAL EXPENSES'").arg(expenses)
+    return {periodSums() + QStringLiteral(", (%1) AS 'TOTAL EXPENSES'").arg(expenses)
                 + salesPeriodSource(start, end),
             periodValues(start, end)};
 }

@@ -34,14 +34,15 @@ struct ExpenseGrouping
 };
 
 // "SELECT " + select over the period's sale lines, returned ones or the others,
-// grouped by groupBy, the largest amount (net plus tax) first. Lines of every
-// sale status count.
+// grouped by groupBy, the largest amount (net plus tax) first. A sold line
+// counts once its sale's payment was saved, to be paid later too: not while the
+// sale is open on a till or parked. Returned lines count whatever their sale.
 BoundStatement salesLinesStatement(const QString& select, const QString& groupBy, const QDate& start,
                                    const QDate& end, bool returns);
 BoundStatement expenseGroupingStatement(const ExpenseGrouping& grouping, const QDate& start, const QDate& end);
 // One row: the period's sales (net plus tax), discount, purchase cost, tax and
-// items sold, of the lines not returned; then its returns (net plus tax) and
-// items returned. Sums over no line are NULL.
+// items sold, of the lines salesLinesStatement counts as sold; then its
+// returns (net plus tax) and items returned. Sums over no line are NULL.
 BoundStatement periodSumsStatement(const QDate& start, const QDate& end);
 // One row: the sum of the period's expenses (NULL without any).
 BoundStatement expenseTotalStatement(const QDate& start, const QDate& end);

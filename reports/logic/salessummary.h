@@ -19,8 +19,9 @@ struct SummaryTexts
 };
 
 // The sums of a period's sale lines, sales and returns apart, and of its
-// expenses. Lines of every sale status count, open sales included. A period
-// without lines or expenses sums to 0.
+// expenses. Sold lines count once their sale's payment was saved (not a sale
+// still open on a till, nor a parked one); returned lines count whatever their
+// sale. A period without lines or expenses sums to 0.
 struct SalesSummary
 {
     double totalSales = 0;   // net amount plus tax

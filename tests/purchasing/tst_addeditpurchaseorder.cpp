@@ -2,9 +2,11 @@
 #include "purchasing/addeditpoitemdialog.h"
 #include "purchasing/addeditpurchaseorder.h"
 #include "pos/logic/salesession.h"
+#include "purchasing/logic/purchaseitemsmodel.h"
 #include "purchasing/logic/purchaseorderstore.h"
 #include "foundation/logic/moduleids.h"
 #include "tests/purchasing/purchasingfixture.h"
+#include "tests/reportengine/reportfixture.h"
 #include "tests/support/markingtranslator.h"
 
 #include <QAbstractItemView>
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStyleOptionComboBox>
@@ -81,6 +84,11 @@ private slots:
     void productSearchTakesTheMatch();
     void failedTaxModeChangePutsTheComboBack();
     void vendorSearchChecksItsModule();
+    void amountsAtAndAboveTenLakh_data();
+    void amountsAtAndAboveTenLakh();
+    void vendorFoundByItsId();
+    void taxModeKeptWhileTaxIsOff();
+    void enterAnswersNo();
 
 private:
     int savedOrder();
@@ -610,6 +618,18 @@ void AddEditPurchaseOrderTest::receivingAsksFirst()
     QCOMPARE(rows(conn, QStringLiteral("SELECT RECEIVED_QUANTITY FROM tblPODetails")), QStringList{"4"});
     QCOMPARE(rows(conn, QStringLiteral("SELECT QUANTITY, PURCHASE_PRICE FROM tblInventory")), QStringList{"4|2"});
     QCOMPARE(rows(conn, QStringLiteral("SELECT STATUS FROM tblPOrders")), QStringList{"0"});
+
+    // The item's stock details refused by the server: nothing is received.
+    QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER refuse_details BEFORE UPDATE ON tblPODetails FOR EACH ROW "
+                                   "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'")));
+    const auto dropTrigger = qScopeGuard([this] { db.exec(QStringLiteral("DROP TRIGGER refuse_details")); });
+    child<QLineEdit>(dialog, "lineRSReceivedQty")->setText(QStringLiteral("2"));
+    responder.answer(QMessageBox::Yes);
+    child<QPushButton>(dialog, "pushUpdateStock")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(status(dialog), QStringLiteral("Error occurred while saving stock details."));
+    QCOMPARE(rows(conn, QStringLiteral("SELECT RECEIVED_QUANTITY FROM tblPODetails")), QStringList{"4"});
+    QCOMPARE(rows(conn, QStringLiteral("SELECT QUANTITY FROM tblInventory")), QStringList{"4"});
 }
 
 // A second click receives nothing; a negative delivery is refused and one
@@ -756,6 +776,144 @@ void AddEditPurchaseOrderTest::vendorSearchChecksItsModule()
     AddEditPurchaseOrder editor(nullptr, nullptr);
     QCOMPARE(TestSupport::firstWindowOfClick(child<QPushButton>(editor, "pushSearchVendor")),
              QStringLiteral("Module Permission"));
+}
+
+void AddEditPurchaseOrderTest::amountsAtAndAboveTenLakh_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::newRow("Hindi") << "hi_IN";
+    QTest::newRow("English, India") << "en_IN";
+}
+
+// Qt writes these amounts in a form it cannot read back: the editor keeps the
+// amounts it shows and reads only what the user typed.
+void AddEditPurchaseOrderTest::amountsAtAndAboveTenLakh()
+{
+    QFETCH(QString, localeName);
+    const QLocale before = *AppContext::instance()->locale;
+    const auto restore = qScopeGuard([before] { *AppContext::instance()->locale = before; });
+    const QLocale locale(localeName);
+    *AppContext::instance()->locale = locale;
+    const int id = savedOrder();
+    QVERIFY(addItem(id, 1000, 1234.56, 1234560));
+    {
+        QSqlRecord record = listedOrder(conn, id);
+        AddEditPurchaseOrder editor(nullptr, &record);
+        QCOMPARE(child<QLineEdit>(editor, "lineTotal")->text(), fixedText(1234560, 2, locale));
+        auto* paid = child<QLineEdit>(editor, "line_paid_amount");
+        paid->setText(QStringLiteral("500000"));
+        QCOMPARE(child<QComboBox>(editor, "comboPaymentStatus")->currentText(), QStringLiteral("PARTIALLY PAID"));
+        QTest::keyClick(paid, Qt::Key_Return);
+        QCOMPARE(status(editor), QStringLiteral("Purchase order saved successfully."));
+    }
+    const QString amounts = QStringLiteral(
+        "SELECT STATUS, CAST(CAST(SUB_TOTAL AS DECIMAL(14,2)) AS CHAR), CAST(CAST(TOTAL AS DECIMAL(14,2)) AS CHAR), PAYMENT_STATUS, "
+        "CAST(CAST(PAID_AMOUNT AS DECIMAL(14,2)) AS CHAR) FROM tblPOrders");
+    QCOMPARE(rows(conn, amounts), QStringList{"0|1234560.00|1234560.00|1|500000.00"});
+
+    // Reopened, a paid amount shown in the form Qt writes is kept; sent, the
+    // whole total is booked as its expense.
+    QVERIFY(db.exec(QStringLiteral("UPDATE tblPOrders SET PAID_AMOUNT = 1234560 WHERE ID = %1").arg(id)));
+    QSqlRecord record = listedOrder(conn, id);
+    AddEditPurchaseOrder editor(nullptr, &record);
+    QCOMPARE(child<QComboBox>(editor, "comboPaymentStatus")->currentText(), QStringLiteral("PAID"));
+    QFile::remove(dataPdfPath());
+    editor.PrintToPDF(QString(), false);
+    const QString printed = pdfText(dataPdfPath()).simplified();
+    QVERIFY2(printed.contains(QLatin1String("Total $ ") + fixedText(1234560, 2, locale)), qPrintable(printed));
+    ModalResponder responder;
+    responder.answerWith([](QWidget* window) {
+        child<QPushButton>(window, "pushAdd")->click();
+        static_cast<QDialog*>(window)->close();
+    });
+    child<QComboBox>(editor, "comboStatus")->setCurrentIndex(1);
+    QVERIFY(responder.waitDone());
+    QCOMPARE(rows(conn, QStringLiteral("SELECT CAST(CAST(AMOUNT AS DECIMAL(14,2)) AS CHAR) FROM tblExpenses")),
+             QStringList{"1234560.00"});
+    QCOMPARE(rows(conn, amounts), QStringList{"1|1234560.00|1234560.00|2|1234560.00"});
+}
+
+// Renamed, or sharing its name with another, the order's vendor stays its vendor.
+void AddEditPurchaseOrderTest::vendorFoundByItsId()
+{
+    addVendor(conn, QStringLiteral("Acme Paper"));
+    const int twin = addVendor(conn, QStringLiteral("Acme Paper"), QStringLiteral("twin@paper.example"));
+    addVendor(conn, QStringLiteral("Beta Supplies"));
+    const int id = savedOrder();
+    QVERIFY(db.exec(QStringLiteral("UPDATE tblPOrders SET VENDOR_ID = %1 WHERE ID = %2").arg(twin).arg(id)));
+    QSqlRecord record = listedOrder(conn, id);
+    AddEditPurchaseOrder editor(nullptr, &record);
+    QCOMPARE(child<QLineEdit>(editor, "lineContact")->text(), QStringLiteral("twin@paper.example"));
+
+    ModalResponder responder;
+    responder.answerWith([this, twin](QWidget* vendors) {
+        QVERIFY(db.exec(QStringLiteral("UPDATE tblVendors SET NAME = 'Zeta Paper' WHERE ID = %1").arg(twin)));
+        vendors->close();
+    });
+    responder.answer(QMessageBox::Yes);
+    child<QPushButton>(editor, "pushSearchVendor")->click();
+    QCOMPARE(child<QLineEdit>(editor, "lineEditVendorName")->text(), QStringLiteral("Zeta Paper"));
+    editor.close();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(rows(conn, QStringLiteral("SELECT VENDOR_ID FROM tblPOrders")), QStringList{QString::number(twin)});
+}
+
+// An order priced with tax keeps its mode and prices while tax is off, so
+// that switched back on it is not taxed twice.
+void AddEditPurchaseOrderTest::taxModeKeptWhileTaxIsOff()
+{
+    const int id = savedOrder();
+    QVERIFY(addItem(id, 3, 10, 30));
+    {
+        QSqlRecord record = listedOrder(conn, id);
+        AddEditPurchaseOrder editor(nullptr, &record);
+        child<QComboBox>(editor, "comboBoxTaxStatus")->setCurrentIndex(1);
+    }
+    const QStringList taxed = stored();
+    QCOMPARE(taxed, (QStringList{"3|11|30|0", "30|3|33"}));
+
+    AppContext::instance()->settings->setValue(QStringLiteral("enable_tax"), false);
+    {
+        QSqlRecord record = listedOrder(conn, id);
+        AddEditPurchaseOrder editor(nullptr, &record);
+        auto* items = child<QTableView>(editor, "tableView")->model();
+        QCOMPARE(items->headerData(PurchaseItemColumn::UnitPrice, Qt::Horizontal).toString(), QStringLiteral("Unit Price"));
+        QTest::keyClick(child<QLineEdit>(editor, "line_paid_amount"), Qt::Key_Return);
+        QCOMPARE(status(editor), QStringLiteral("Purchase order saved successfully."));
+    }
+    QCOMPARE(rows(conn, QStringLiteral("SELECT DISABLE_TAX FROM tblPOrders")), QStringList{"1"});
+    QCOMPARE(stored(), taxed);
+
+    AppContext::instance()->settings->setValue(QStringLiteral("enable_tax"), true);
+    QSqlRecord record = listedOrder(conn, id);
+    AddEditPurchaseOrder editor(nullptr, &record);
+    QCOMPARE(child<QComboBox>(editor, "comboBoxTaxStatus")->currentIndex(), 1);
+    QTest::keyClick(child<QLineEdit>(editor, "line_paid_amount"), Qt::Key_Return);
+    QCOMPARE(stored(), taxed);
+}
+
+// Enter on a question that closes or drops for good answers No.
+void AddEditPurchaseOrderTest::enterAnswersNo()
+{
+    const int id = savedOrder();
+    QSqlRecord record = listedOrder(conn, id);
+    AddEditPurchaseOrder editor(nullptr, &record);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    ModalResponder responder;
+    const auto enter = [](QWidget* box) { QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return); };
+    responder.answerWith(enter);
+    child<QComboBox>(editor, "comboStatus")->setCurrentIndex(PoClosed);
+    QVERIFY(responder.waitDone());
+    QCOMPARE(rows(conn, QStringLiteral("SELECT STATUS FROM tblPOrders")), QStringList{"0"});
+    QCOMPARE(child<QComboBox>(editor, "comboStatus")->currentIndex(), int(PoDraft));
+
+    child<QTextEdit>(editor, "textEditNotes")->setPlainText(QStringLiteral("Deliver before noon"));
+    responder.answerWith(enter);
+    editor.close();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(InventoryTest::boxesSeen(responder).last(), QStringLiteral("Close?: Do you want to save changes?"));
+    QCOMPARE(orders(), QStringList{"0|0|0|"});
 }
 
 TILLVANE_TEST_MAIN(AddEditPurchaseOrderTest)

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlRecord>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -77,6 +78,8 @@ private slots:
     void failedDeleteIsReported();
     void editCategoriesChecksItsModule();
     void listReadsAPageAtATime();
+    void amountsAtAndAboveTenLakh_data();
+    void amountsAtAndAboveTenLakh();
 
 private:
     QStringList expenses()
@@ -189,7 +192,7 @@ void ExpensesTest::setExpenseCreatesCategoryOnce()
     addExpenseCategory(conn, QStringLiteral("AAA"));
     for (int i = 0; i < 2; ++i) {
         AddEditExpenseDialog dialog(nullptr);
-        QVERIFY(dialog.setExpense(QStringLiteral("Purchase Order Number: 7"), QStringLiteral("1,234.50"),
+        QVERIFY(dialog.setExpense(QStringLiteral("Purchase Order Number: 7"), 1234.5,
                                   QStringLiteral("PURCHASE ORDERS"), QDate(2026, 5, 6)));
         QCOMPARE(child<QComboBox>(dialog, "comboCategories")->currentText(), QStringLiteral("PURCHASE ORDERS"));
         QCOMPARE(child<QLineEdit>(dialog, "lineAmount")->text(), QStringLiteral("1,234.50"));
@@ -205,7 +208,7 @@ void ExpensesTest::setExpenseUsesCategoryOfOtherLetterCase()
     addExpenseCategory(conn, QStringLiteral("AAA"));
     addExpenseCategory(conn, QStringLiteral("Purchase Orders"));
     AddEditExpenseDialog dialog(nullptr);
-    QVERIFY(dialog.setExpense(QStringLiteral("PO 8"), QStringLiteral("10"), QStringLiteral("PURCHASE ORDERS"),
+    QVERIFY(dialog.setExpense(QStringLiteral("PO 8"), 10, QStringLiteral("PURCHASE ORDERS"),
                               QDate(2026, 5, 6)));
     child<QPushButton>(dialog, "pushAdd")->click();
     QCOMPARE(expenses(), (QStringList{"Purchase Orders|2026-05-06|10|PO 8"}));
@@ -220,7 +223,7 @@ void ExpensesTest::setExpenseReportsRefusedCategory()
     AddEditExpenseDialog dialog(nullptr);
     ModalResponder responder;
     responder.answer(QMessageBox::Ok);
-    QVERIFY(!dialog.setExpense(QStringLiteral("PO 9"), QStringLiteral("10"), QStringLiteral("PURCHASE ORDERS"),
+    QVERIFY(!dialog.setExpense(QStringLiteral("PO 9"), 10, QStringLiteral("PURCHASE ORDERS"),
                                QDate(2026, 5, 6)));
     QVERIFY(responder.waitDone());
     QCOMPARE(InventoryTest::boxesSeen(responder),
@@ -324,6 +327,12 @@ void ExpensesTest::deletesAfterOneQuestion()
     InventoryTest::selectRows(table(screen), 4, {"Bus", "Desk", "Paper 100%"});
 
     ModalResponder responder;
+    // Enter, pressed in passing, answers No.
+    responder.answerWith(
+        [](QWidget* box) { QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return); });
+    child<QPushButton>(screen, "buttonDelete")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(expenses().size(), 4);
     responder.answer(QMessageBox::No);
     child<QPushButton>(screen, "buttonDelete")->click();
     QVERIFY(responder.waitDone());
@@ -334,6 +343,7 @@ void ExpensesTest::deletesAfterOneQuestion()
     QVERIFY(responder.waitDone());
     QCOMPARE(InventoryTest::boxesSeen(responder),
              (QStringList{"Delete Expense: Do you really want to delete 3 selected expense(s)?",
+                          "Delete Expense: Do you really want to delete 3 selected expense(s)?",
                           "Delete Expense: Do you really want to delete 3 selected expense(s)?"}));
     QCOMPARE(expenses(), (QStringList{"Travel|2026-01-05|100|Taxi, it's late"}));
     QCOMPARE(descriptions(screen), (QStringList{"Taxi, it's late"}));
@@ -401,6 +411,53 @@ void ExpensesTest::listReadsAPageAtATime()
     child<QPushButton>(screen, "buttonSearch")->click();
     QCOMPARE(descriptions(screen), QStringList({"Item 1120", "Item 1150", "Item 1180"}));
     QVERIFY(!model->canFetchMore(QModelIndex()));
+}
+
+void ExpensesTest::amountsAtAndAboveTenLakh_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::newRow("Hindi") << "hi_IN";
+    QTest::newRow("English, India") << "en_IN";
+}
+
+// Qt writes these amounts in a form it cannot read back: the editor keeps the
+// amount it filled in, and reads what the user typed.
+void ExpensesTest::amountsAtAndAboveTenLakh()
+{
+    QFETCH(QString, localeName);
+    const QLocale before = *AppContext::instance()->locale;
+    const auto restore = qScopeGuard([before] { *AppContext::instance()->locale = before; });
+    const QLocale locale(localeName);
+    *AppContext::instance()->locale = locale;
+    const int category = addExpenseCategory(conn, QStringLiteral("Rent"));
+    addExpense(conn, category, QStringLiteral("2026-03-04"), 2000000, QStringLiteral("Shop"));
+    ExpenseManagement screen(nullptr);
+    const QSqlRecord record =
+        static_cast<PagedQueryModel*>(static_cast<QSortFilterProxyModel*>(table(screen)->model())->sourceModel())
+            ->record(0);
+    AddEditExpenseDialog dialog(nullptr);
+    dialog.setEditMode(record);
+    QCOMPARE(child<QLineEdit>(dialog, "lineAmount")->text(), fixedText(2000000, 2, locale));
+    child<QTextEdit>(dialog, "textDescription")->setPlainText(QStringLiteral("Shop, March"));
+    child<QPushButton>(dialog, "pushAdd")->click();
+    const QString amounts = QStringLiteral("SELECT CAST(CAST(AMOUNT AS DECIMAL(14,2)) AS CHAR) FROM tblExpenses ORDER BY ID");
+    QCOMPARE(rows(conn, amounts), QStringList{"2000000.00"});
+    QCOMPARE(rows(conn, QStringLiteral("SELECT DESCRIPTION FROM tblExpenses")), QStringList{"Shop, March"});
+    // Typed in lakh groups, or as the program writes it.
+    const QStringList typed = {QStringLiteral("20,00,001"), fixedText(2000002.5, 2, locale)};
+    const QStringList stored = {QStringLiteral("2000001.00"), QStringLiteral("2000002.50")};
+    for (int i = 0; i < typed.size(); ++i) {
+        child<QLineEdit>(dialog, "lineAmount")->setText(typed.at(i));
+        child<QPushButton>(dialog, "pushAdd")->click();
+        QCOMPARE(rows(conn, amounts), QStringList{stored.at(i)});
+    }
+
+    AddEditExpenseDialog booking(nullptr);
+    QVERIFY(booking.setExpense(QStringLiteral("Purchase Order Number: 7"), 1234560, QStringLiteral("PURCHASE ORDERS"),
+                               QDate(2026, 5, 6)));
+    QCOMPARE(child<QLineEdit>(booking, "lineAmount")->text(), fixedText(1234560, 2, locale));
+    child<QPushButton>(booking, "pushAdd")->click();
+    QCOMPARE(rows(conn, amounts), (QStringList{"2000002.50", "1234560.00"}));
 }
 
 TILLVANE_TEST_MAIN(ExpensesTest)

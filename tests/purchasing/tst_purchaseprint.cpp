@@ -90,6 +90,8 @@ private slots:
     void editorStockCheckOnNewOrder();
     void stockCheckRefusesThreshold_data();
     void stockCheckRefusesThreshold();
+    void stockCheckLeftWithoutAValue_data();
+    void stockCheckLeftWithoutAValue();
 
 private:
     TestDatabase db{QStringLiteral("pprint")};
@@ -306,7 +308,6 @@ void PurchasePrintTest::stockCheckRefusesThreshold_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::newRow("injection") << "5 OR 1=1";
-    QTest::newRow("empty") << "";
     QTest::newRow("fraction") << "2.5";
 }
 
@@ -395,6 +396,30 @@ void PurchasePrintTest::editorStockCheckOnNewOrder()
     QCOMPARE(rows(conn, QStringLiteral("SELECT PORDER_ID, PRODUCT_ID FROM tblPODetails")),
              QStringList{QStringLiteral("%1|%2").arg(number).arg(low)});
     QCOMPARE(child<QTableView>(editor, "tableView")->model()->rowCount(), 1);
+}
+
+void PurchasePrintTest::stockCheckLeftWithoutAValue_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("escape") << true;
+    QTest::newRow("OK with nothing typed") << false;
+}
+
+// Leaving the question without a value checks nothing and says nothing.
+void PurchasePrintTest::stockCheckLeftWithoutAValue()
+{
+    QFETCH(bool, escape);
+    ModalResponder responder;
+    responder.answerWith([escape](QWidget* dialog) {
+        if (escape)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    });
+    responder.answer(QMessageBox::Ok); // for a box that must not come
+    QVERIFY(!checkStockLevels(QStringLiteral("7"), false));
+    QCOMPARE(responder.pending(), 1);
+    QCOMPARE(responder.seen.size(), 1);
 }
 
 TILLVANE_TEST_MAIN(PurchasePrintTest)

@@ -16,7 +16,7 @@
 //   sale 1, paid, alice, customer Bob, 10 March 10:00
 //       A&B <new>  Drinks  2  20.00  2.00  1.00  12.00
 //       Tea        Drinks  1   5.00  0.50  0.00   3.00
-//   sale 2, open (-1), carol, customer Dora, 11 March 09:00
+//   sale 2, to be paid later (0), carol, customer Dora, 11 March 09:00
 //       Bread      Food    3   9.00  0.20  0.25   6.00
 //       Tea        Drinks  1   5.00  0.50  0.00   3.00  returned
 //   sale 3, paid, alice, 20 March: Tea 10 x 50.00 (outside the period)
@@ -73,7 +73,7 @@ public:
         }
         const QStringList sales = {
             QStringLiteral("INSERT INTO tblSalesTransactions (ID, USER_ID, CUSTOMER, TIME_STAMP, STATUS) VALUES "
-                           "(1, 'alice', 'Bob', '2024-03-10 10:00:00', 2), (2, 'carol', 'Dora', '2024-03-11 09:00:00', -1), "
+                           "(1, 'alice', 'Bob', '2024-03-10 10:00:00', 2), (2, 'carol', 'Dora', '2024-03-11 09:00:00', 0), "
                            "(3, 'alice', 'Bob', '2024-03-20 10:00:00', 2)"),
             QStringLiteral("INSERT INTO tblSalesInvoice (TRANSACTION_ID, ITEM_INDEX, PRODUCT_NAME, QUANTITY, "
                            "PURCHASE_PRICE, SALE_PRICE, SUB_ITEMS, DISCOUNT, SUB_TOTAL, PURCHASE_SUB_TOTAL, SUB_TAX, "

@@ -53,6 +53,8 @@ private slots:
     void reversedRangeIsRefused();
     void stockValueReport();
     void pageDefaults();
+    void stockRadiosCarryTheirNames_data();
+    void stockRadiosCarryTheirNames();
     void financialTipComesFirst();
     void stockLists_data();
     void stockLists();
@@ -279,6 +281,26 @@ void ReportGeneratorTest::pageDefaults()
     QVERIFY(page.ui->radioLastSevenDays->isChecked());
     QVERIFY(page.ui->radioExpenseLastDay->isChecked());
     QVERIFY(pageRadio(page, QStringLiteral("Stock Expiring in Specific Number of Days"))->isChecked());
+}
+
+void ReportGeneratorTest::stockRadiosCarryTheirNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("low stock") << "radioLowStock" << "Products Low in Stock";
+    QTest::newRow("days") << "radioSixMonths" << "Stock Expiring in Specific Number of Days";
+    QTest::newRow("six months") << "radioStockExpiringInNextSixMonths" << "Stock Expiring in Next Six Months";
+    QTest::newRow("out of stock") << "radioOutofStock" << "Out of Stock Products";
+}
+
+void ReportGeneratorTest::stockRadiosCarryTheirNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    ReportsManagement page;
+    const auto* radio = page.findChild<QRadioButton*>(name);
+    QVERIFY(radio);
+    QCOMPARE(radio->text(), caption);
 }
 
 void ReportGeneratorTest::financialTipComesFirst()

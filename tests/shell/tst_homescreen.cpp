@@ -39,7 +39,9 @@ private:
     {
         return screen.findChild<QLabel*>(QLatin1String(label))->text();
     }
-    bool addSale(const QDateTime& time, double subTotal, double tax, int returned);
+    // A sale of one line; status -1 is a sale still open on a till.
+    bool addSale(const QDateTime& time, double subTotal, double tax, int returned, int status = 0,
+                 bool parked = false);
 
     ShopDatabases m_databases;
 };
@@ -57,15 +59,25 @@ void HomeScreenTest::init()
     AppContext::instance()->loginName = QStringLiteral("alice");
 }
 
-bool HomeScreenTest::addSale(const QDateTime& time, double subTotal, double tax, int returned)
+bool HomeScreenTest::addSale(const QDateTime& time, double subTotal, double tax, int returned, int status,
+                             bool parked)
 {
     QSqlDatabase db = m_databases.sales.connection();
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO tblSalesTransactions (USER_ID, TIME_STAMP, STATUS) VALUES ('alice', :time, 0)"));
+    query.prepare(QStringLiteral(
+        "INSERT INTO tblSalesTransactions (USER_ID, TIME_STAMP, STATUS) VALUES ('alice', :time, :status)"));
     query.bindValue(QStringLiteral(":time"), time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    query.bindValue(QStringLiteral(":status"), status);
     if (!query.exec())
         return false;
     const QVariant id = query.lastInsertId();
+    if (parked) {
+        query.prepare(QStringLiteral(
+            "INSERT INTO tblPendingPayments (TRANSACTION_ID, BUTTON_INDEX, PAYMENT_NAME) VALUES (:id, 1, 'Table 1')"));
+        query.bindValue(QStringLiteral(":id"), id);
+        if (!query.exec())
+            return false;
+    }
     query.prepare(QStringLiteral(
         "INSERT INTO tblSalesInvoice (TRANSACTION_ID, ITEM_INDEX, PRODUCT_NAME, QUANTITY, PURCHASE_PRICE, SALE_PRICE, "
         "SUB_ITEMS, DISCOUNT, SUB_TOTAL, PURCHASE_SUB_TOTAL, SUB_TAX, RETURNED) "
@@ -103,6 +115,11 @@ void HomeScreenTest::salesFigures()
     const QDateTime noon(QDate::currentDate(), QTime(12, 0));
     QVERIFY(addSale(noon, 10, 1, 0));
     QVERIFY(addSale(noon, 50, 5, 1)); // a return line never counts
+    // Only sales whose payment was saved count: not one still open on a till,
+    // nor one parked unpaid, whatever its status box held.
+    QVERIFY(addSale(noon, 1000, 100, 0, -1));
+    QVERIFY(addSale(noon, 5, 0.7, 0, 0, true));
+    QVERIFY(addSale(noon, 5, 0.7, 0, 2, true));
     QVERIFY(addSale(noon.addDays(-1), 20, 2, 0));
     QVERIFY(addSale(noon.addDays(-1), 30, 3, 1));
     QVERIFY(addSale(QDateTime(QDate::currentDate().addDays(-7), QTime(0, 0, 1)), 100, 0, 0));
@@ -117,8 +134,8 @@ void HomeScreenTest::salesFigures()
 }
 
 // The figures follow what the program stores while the page is open (each
-// line counts, as in the report) and, once its window is active again in a
-// session, what other tills stored meanwhile.
+// paid sale counts, as in the report; a sale still open does not) and, once
+// its window is active again in a session, what other tills stored meanwhile.
 void HomeScreenTest::salesFiguresFollowTheSales()
 {
     // The counts the later tests read stay as they were.
@@ -149,7 +166,6 @@ void HomeScreenTest::salesFiguresFollowTheSales()
                             *DatabaseManager::instance()->salesDatabase(), SaleSettings(), QLocale::c());
         QVERIFY(session.createSale(QStringLiteral("alice"), QDateTime::currentDateTime()));
         QCOMPARE(session.enterLine(QStringLiteral("HOME1"), LineRequest()).result, LineOutcome::Result::Added);
-        QTRY_COMPARE(today(), before + 11 * sale);
         ReceiptPayment payment;
         payment.userId = QStringLiteral("alice");
         payment.timeStamp = QDateTime::currentDateTime();
@@ -157,7 +173,13 @@ void HomeScreenTest::salesFiguresFollowTheSales()
         payment.grandTotal = session.grandTotal();
         payment.paid = payment.grandTotal;
         QCOMPARE(session.savePayment(payment), SaleSession::SaveResult::Saved);
+        QTRY_COMPARE(today(), before + 11 * sale);
     }
+    // A sale left open on this till: its line is no sale.
+    SaleSession open(*DatabaseManager::instance()->inventoryDatabase(), *DatabaseManager::instance()->salesDatabase(),
+                     SaleSettings(), QLocale::c());
+    QVERIFY(open.createSale(QStringLiteral("alice"), QDateTime::currentDateTime()));
+    QCOMPARE(open.enterLine(QStringLiteral("HOME1"), LineRequest()).result, LineOutcome::Result::Added);
 
     AppContext::instance()->sessionOpen = true;
     const auto close = qScopeGuard([] { AppContext::instance()->sessionOpen = false; });

@@ -18,6 +18,7 @@ private slots:
     void lineBreakInHeaderRefused_data();
     void lineBreakInHeaderRefused();
     void linkedFolderRefused();
+    void withoutAMailProgramItsPathIsTold();
 
 private:
     QTemporaryDir m_dir;
@@ -236,6 +237,20 @@ void EmailDraftTest::linkedFolderRefused()
     QCOMPARE(composeEmailDraft("a@b.c", "", "Receipt", "Body", writeAttachment("r.pdf", "%PDF")), QString());
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList());
     QVERIFY(recorder.urls.isEmpty());
+}
+
+// No program opens the draft here (there is no desktop): it is written all
+// the same, and the words for the user say where.
+void EmailDraftTest::withoutAMailProgramItsPathIsTold()
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QDesktopServices::openUrl"));
+    QString notice;
+    const QString written =
+        composeEmailDraft("a@b.c", "", "POrder No. 7", "Body", writeAttachment("po.pdf", "%PDF"), &notice);
+    QVERIFY(draft(written).contains("Subject: POrder No. 7\r\n"));
+    QCOMPARE(notice, QStringLiteral("No mail program opened the e-mail. Its draft, with the PDF attached, was written "
+                                    "to %1: open it with your mail program.")
+                         .arg(QDir::toNativeSeparators(written)));
 }
 
 TILLVANE_LOGIC_TEST_MAIN(EmailDraftTest)

@@ -73,6 +73,10 @@ private slots:
     void priceWithoutTaxForAFile();
     void fixedText_data();
     void fixedText();
+    void readAmount_data();
+    void readAmount();
+    void shownAmountIsKept_data();
+    void shownAmountIsKept();
     void noiseGoesAsThroughText_data();
     void noiseGoesAsThroughText();
     void roundingAsThroughText_data();
@@ -259,6 +263,72 @@ void MoneyTest::fixedText()
     QFETCH(QString, localeName);
     QFETCH(QString, text);
     QCOMPARE(::fixedText(amount, digits, QLocale(localeName)), text);
+}
+
+void MoneyTest::readAmount_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("amount");
+
+    // Qt writes Indian amounts from ten lakh up in groups of three, and reads only lakh groups.
+    QTest::newRow("Hindi, as Qt writes it") << "hi_IN" << "1,234,560.00" << true << 1234560.0;
+    QTest::newRow("Hindi, in lakh groups") << "hi_IN" << "12,34,560.00" << true << 1234560.0;
+    QTest::newRow("Hindi, plain digits") << "hi_IN" << "500000" << true << 500000.0;
+    QTest::newRow("English India, as written") << "en_IN" << "2,000,000.50" << true << 2000000.5;
+    QTest::newRow("Hindi, groups out of place") << "hi_IN" << "1,2,3" << false << 0.0;
+    QTest::newRow("Hindi, wrong digits after groups") << "hi_IN" << "1,234,560.0x" << false << 0.0;
+    QTest::newRow("German") << "de_DE" << "1.234,56" << true << 1234.56;
+    QTest::newRow("not a number") << "C" << "12,3x" << false << 0.0;
+    QTest::newRow("empty") << "C" << "" << false << 0.0;
+}
+
+// A typed amount is read as the locale reads it, or in the form the program
+// writes it; nothing else passes.
+void MoneyTest::readAmount()
+{
+    QFETCH(QString, localeName);
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(double, amount);
+    bool read = !ok;
+    const double value = ::readAmount(text, QLocale(localeName), &read);
+    QCOMPARE(read, ok);
+    if (ok)
+        QCOMPARE(value, amount);
+}
+
+void MoneyTest::shownAmountIsKept_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("read");
+    QTest::newRow("kept, ten lakh and more") << "hi_IN" << 1234567.891 << "1,234,567.89" << QString() << 1234567.891;
+    QTest::newRow("typed over it") << "hi_IN" << 1234567.891 << "1,234,567.89" << "20,00,000" << 2000000.0;
+    QTest::newRow("kept, German") << "de_DE" << 0.125 << "0,13" << QString() << 0.125;
+}
+
+// While the field shows what the screen wrote, the amount is the one kept, not
+// its rounded text; what the user types is read.
+void MoneyTest::shownAmountIsKept()
+{
+    QFETCH(QString, localeName);
+    QFETCH(double, amount);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(double, read);
+    const QLocale locale(localeName);
+    ShownAmount field;
+    QCOMPARE(field.show(amount, 2, locale), shown);
+    bool ok = false;
+    QCOMPARE(field.read(typed.isNull() ? shown : typed, locale, &ok), read);
+    QVERIFY(ok);
+    // Nothing shown yet: an empty field is no amount.
+    ShownAmount().read(QString(), locale, &ok);
+    QVERIFY(!ok);
 }
 
 void MoneyTest::noiseGoesAsThroughText_data()

@@ -5,6 +5,7 @@
 #include "purchasing/logic/purchaseorderprintout.h"
 #include "reports/logic/listedstock.h"
 #include "reports/logic/reportdefinition.h"
+#include "reports/logic/reportstatements.h"
 #include "reports/logic/reportveiwermodel.h"
 #include "reports/logic/salessummary.h"
 #include "tests/reports/reportsfixture.h"
@@ -12,6 +13,7 @@
 #include "tests/support/testenvironment.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -37,6 +39,7 @@ private slots:
     void expenseGroupings();
     void salesSummary_data();
     void salesSummary();
+    void onlySalesWhosePaymentWasSavedCount();
     void netSalesOfShownAmounts_data();
     void netSalesOfShownAmounts();
     void sameFiguresAsBefore_data();
@@ -134,7 +137,7 @@ void ReportStatementsTest::salesGroupings_data()
                                             "Tea|5.50|1|0.00|3.00"};
     QTest::newRow("customer") << salesByCustomer << false
                               << QStringList{"CUSTOMER" + sales, "Bob|27.50|3|1.00|15.00", "Dora|9.20|3|0.25|6.00"};
-    // The open sale (-1) counts like any other.
+    // The sale to be paid later (0) counts like a paid one.
     QTest::newRow("category") << salesByCategory << false
                               << QStringList{"CATEGORY" + sales, "Drinks|27.50|3|1.00|15.00", "Food|9.20|3|0.25|6.00"};
     QTest::newRow("user") << salesByUser << false
@@ -286,6 +289,49 @@ void ReportStatementsTest::salesSummary()
                           texts.itemsReturned, texts.netSales,
                           summary.expensesText(locale, decimals)}),
              expected);
+}
+
+// A sale counts once its payment was saved, paid or to be paid later; a sale
+// still open on a till (-1) and a parked one, whatever its status box held,
+// do not. Returned lines count whatever their sale.
+void ReportStatementsTest::onlySalesWhosePaymentWasSavedCount()
+{
+    TestDatabase& sales = m_shop.sales();
+    const auto remove = qScopeGuard([&sales] {
+        sales.exec(QStringLiteral("DELETE FROM tblPendingPayments WHERE TRANSACTION_ID BETWEEN 201 AND 205"));
+        sales.exec(QStringLiteral("DELETE FROM tblSalesInvoice WHERE TRANSACTION_ID BETWEEN 201 AND 205"));
+        sales.exec(QStringLiteral("DELETE FROM tblSalesTransactions WHERE ID BETWEEN 201 AND 205"));
+    });
+    // id, status, product, quantity, net, tax, returned
+    QVERIFY(sales.exec(QStringLiteral(
+        "INSERT INTO tblSalesTransactions (ID, USER_ID, TIME_STAMP, STATUS) VALUES (201, 'alice', '2024-04-02 10:00:00', 2), "
+        "(202, 'alice', '2024-04-02 11:00:00', -1), (203, 'alice', '2024-04-02 12:00:00', 0), "
+        "(204, 'alice', '2024-04-02 13:00:00', 2), (205, 'alice', '2024-04-02 14:00:00', 0)")));
+    QVERIFY(sales.exec(QStringLiteral(
+        "INSERT INTO tblSalesInvoice (TRANSACTION_ID, ITEM_INDEX, PRODUCT_NAME, QUANTITY, PURCHASE_PRICE, SALE_PRICE, "
+        "SUB_ITEMS, DISCOUNT, SUB_TOTAL, PURCHASE_SUB_TOTAL, SUB_TAX, CATEGORY, RETURNED) VALUES "
+        "(201, 1, 'Tea', 1, 3, 10, '0', 0, 10, 3, 1, 'Drinks', 0), "
+        "(202, 1, 'Bread', 100, 1, 2, '0', 0, 200, 100, 20, 'Food', 0), "
+        "(202, 2, 'Tea', 1, 3, 5, '0', 0, 5, 3, 0.5, 'Drinks', 1), "
+        "(203, 1, 'Tea', 2, 3, 10, '0', 0, 20, 6, 2, 'Drinks', 0), "
+        "(204, 1, 'Tea', 1, 3, 7, '0', 0, 7, 3, 0.7, 'Drinks', 0), "
+        "(205, 1, 'Bread', 3, 1, 10, '0', 0, 30, 3, 3, 'Food', 0)")));
+    QVERIFY(sales.exec(QStringLiteral("INSERT INTO tblPendingPayments (TRANSACTION_ID, BUTTON_INDEX, PAYMENT_NAME) "
+                                      "VALUES (203, 1, 'Table 1'), (204, 2, 'Table 2')")));
+    const QDate day(2024, 4, 2);
+    DatabaseManager* databases = DatabaseManager::instance();
+    SalesSummary summary;
+    QVERIFY(summary.read(*databases->salesDatabase(), *databases->inventoryDatabase(), day, day));
+    const SummaryTexts texts = summary.texts(QLocale::c(), 2, 2);
+    // sales, cost, tax, sold, returned
+    QCOMPARE((QStringList{texts.totalSales, texts.purchaseCost, texts.salesTax, texts.itemsSold, texts.itemsReturned}),
+             (QStringList{"44.00", "6.00", "4.00", "4", "1"}));
+    QCOMPARE(firstValue(periodSumsStatement(day, day), *databases->salesDatabase()).toDouble(), 44.0);
+    // The report's rows add up to its head.
+    QCOMPARE(run(grouped(salesByProduct, day, day, false)),
+             (QStringList{"PRODUCT|SALES|ITEMS SOLD|DISCOUNT|PURCHASE COST", "Bread|33.00|3|0.00|3.00",
+                          "Tea|11.00|1|0.00|3.00"}));
+    QCOMPARE(run(grouped(salesByProduct, day, day, true)), (QStringList{"PRODUCT|RETURNS|ITEMS RETURNED", "Tea|5.50|1"}));
 }
 
 void ReportStatementsTest::netSalesOfShownAmounts_data()
