@@ -1,17 +1,17 @@
 #include "foundation/yesnoquestion.h"
 
 YesNoQuestion::YesNoQuestion(QWidget* parent, const QString& title, const QString& text, Icon icon,
-                             Qt::TextFormat format)
+                             Qt::TextFormat format, StandardButton onEnter)
     : QMessageBox(icon, title, text, Yes | No, parent)
 {
     setTextFormat(format);
-    setDefaultButton(No);
+    setDefaultButton(onEnter);
     setEscapeButton(No);
 }
 
 bool askYesNo(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon,
-              Qt::TextFormat format)
+              Qt::TextFormat format, QMessageBox::StandardButton onEnter)
 {
-    YesNoQuestion question(parent, title, text, icon, format);
+    YesNoQuestion question(parent, title, text, icon, format, onEnter);
     return question.exec() == QMessageBox::Yes;
 }

@@ -12,9 +12,11 @@ class YesNoQuestion : public QMessageBox
 {
 public:
     YesNoQuestion(QWidget* parent, const QString& title, const QString& text, Icon icon = Question,
-                  Qt::TextFormat format = Qt::AutoText);
+                  Qt::TextFormat format = Qt::AutoText, StandardButton onEnter = No);
 };
 
-// Asks and waits: true for Yes.
+// Asks and waits: true for Yes. Only a question whose Yes neither deletes, books
+// nor closes anything for good may take Yes on Enter.
 bool askYesNo(QWidget* parent, const QString& title, const QString& text,
-              QMessageBox::Icon icon = QMessageBox::Question, Qt::TextFormat format = Qt::AutoText);
+              QMessageBox::Icon icon = QMessageBox::Question, Qt::TextFormat format = Qt::AutoText,
+              QMessageBox::StandardButton onEnter = QMessageBox::No);

@@ -160,7 +160,8 @@ void GeneralPage::askToRestart()
     const QList<QPair<QString, QString>> questions = restartQuestions;
     restartQuestions.clear();
     for (const auto& question : questions) {
-        if (askYesNo(this, question.first, question.second)) {
+        // A restart loses nothing: the settings are saved and the program comes back.
+        if (askYesNo(this, question.first, question.second, QMessageBox::Question, Qt::AutoText, QMessageBox::Yes)) {
             ProgramRestart::restart();
             return;
         }
