@@ -73,13 +73,6 @@ private:
     QSqlError m_error;
 };
 
-// A unit whose outcome could not be learnt when it ran, found out later.
-struct FoundOutcome
-{
-    QString what; // what the unit did, in the words its caller gave
-    bool stored = false;
-};
-
 // Runs unit in one transaction and commits when it returns true. A deadlock
 // (two tills meeting on one row, or a write conflict between cluster nodes)
 // rolls the unit back and runs it again after a short random pause, several
@@ -109,17 +102,6 @@ bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit,
 bool runInOneTrip(const QSqlDatabase& db, const QString& body, const QVariantList& values, QVariantList* selected,
                   QSqlError* error = nullptr, const QString& what = QString());
 
-// Units on the connection's database whose outcome could not be learnt (kept
-// in the user's data folder, so that a restarted program finds them too) are
-// looked up now, each as a lost answer is; the user is told what became of
-// each (UserNotice), and *found, when given, receives them. A unit found out
-// is never looked up again: what runs next is new work. False when one still
-// could not be told: *error then says so, and nothing is to run meanwhile. A
-// caller that shows what is stored calls this before it reads it.
-bool lookUpEarlierOutcomes(const QSqlDatabase& db, QList<FoundOutcome>* found = nullptr, QSqlError* error = nullptr);
-// The words the user is told about a unit found out.
-QString foundOutcomeText(const FoundOutcome& found);
-
 // The unit's COMMIT went out and its outcome could not be learnt: it may be
 // stored. The error's text says so in words.
 bool isOutcomeUnknown(const QSqlError& error);
@@ -132,17 +114,3 @@ QString unknownOutcomeText();
 // waited for, and events are served meanwhile; a unit asked for on the same
 // connection meanwhile fails at once.
 void setOutcomeWait(int milliseconds);
-
-// Server and client error codes a unit may meet.
-bool isDeadlock(const QSqlError& error);
-// Also a cluster node that is not ready (1047): the connection must go elsewhere.
-bool isConnectionLost(const QSqlError& error);
-bool isConnectionLost(unsigned int errorCode);
-
-// Creates the marker table in the connection's database when it is missing
-// (or its result column, in a table of an earlier build); false when that
-// failed. Then looks up the units a program before a restart could not learn
-// the outcome of (lookUpEarlierOutcomes) and, as far as it can at the moment,
-// adds the index on WRITTEN to a table of an earlier build and drops markers
-// older than a day, but never while a kept one is still unknown.
-bool prepareCommitMarkers(const QSqlDatabase& db);

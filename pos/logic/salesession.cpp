@@ -1,6 +1,7 @@
 #include "pos/logic/salesession.h"
 
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/keptoutcomes.h"
 #include "foundation/logic/transaction.h"
 #include "pos/logic/pendingpayments.h"
 #include "pos/logic/saleschanges.h"

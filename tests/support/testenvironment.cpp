@@ -1,7 +1,7 @@
 #include "tests/support/testenvironment.h"
 
 #include "foundation/logic/appcontext.h"
-#include "foundation/logic/transaction.h"
+#include "foundation/logic/keptoutcomes.h"
 #include "foundation/logic/usernotice.h"
 #include "tests/support/serverconnection.h"
 

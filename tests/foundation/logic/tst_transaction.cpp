@@ -7,6 +7,7 @@
 
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/keptoutcomes.h"
 #include "foundation/logic/transaction.h"
 #include "tests/support/sqlrelay.h"
 #include "tests/support/testdatabase.h"
