@@ -46,4 +46,9 @@ void installNoticeBoxes()
                 delete static_cast<Progress*>(box);
             });
         });
+    UserNotice::setAskHandler([](QObject* parent, const QString& title, const QString& text) {
+        return QMessageBox::question(boxParent(parent), title, text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No)
+            == QMessageBox::Yes;
+    });
 }

@@ -12,12 +12,25 @@
 // A unit whose outcome could not be learnt when it ran, found out later.
 struct FoundOutcome
 {
+    // CannotTell: its marker is gone and may have been cleaned up for its age.
+    enum Found { Stored, NotStored, CannotTell };
+
     QString what; // what the unit did, in the words its caller gave
-    bool stored = false;
+    QString rows; // its kind and rows, as its caller gave them
+    Found found = NotStored;
 };
 
-// Keeps the unit of the connection's database under its marker and words.
-void keepUnit(const QSqlDatabase& db, qulonglong marker, const QString& what);
+// Keeps the unit of the connection's database under its marker, words and
+// rows, in memory and in the file, from the moment its answer was lost; a
+// file that does not read or write is said in words. The database is the one
+// its server names (a cluster's, whatever node or address reached it), as
+// read when the connection was prepared.
+void keepUnit(const QSqlDatabase& db, qulonglong marker, const QString& what, const QString& rows);
+// The unit was found out at once: it is kept no more.
+void forgetKeptUnit(qulonglong marker);
+// Whether a unit of these rows on the database was just told saved; the
+// answer is given once, to the next unit with rows, whatever its rows.
+bool wasToldSaved(const QSqlDatabase& db, const QString& rows);
 
 // Units on the connection's database whose outcome could not be learnt (kept
 // in the user's data folder, so that a restarted program finds them too) are
@@ -35,5 +48,5 @@ QString foundOutcomeText(const FoundOutcome& found);
 // failed. Then looks up the units a program before a restart could not learn
 // the outcome of (lookUpEarlierOutcomes) and, as far as it can at the moment,
 // adds the index on WRITTEN to a table of an earlier build and drops markers
-// older than a day, but never while a kept one is still unknown.
+// older than 60 days, but never while a kept one is still unknown.
 bool prepareCommitMarkers(const QSqlDatabase& db);

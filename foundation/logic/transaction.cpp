@@ -3,6 +3,7 @@
 #include "foundation/logic/keptoutcomes.h"
 #include "foundation/logic/outcomelookup.h"
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/usernotice.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -30,6 +31,13 @@ const char UNKNOWN_OUTCOME_TEXT[] = QT_TRANSLATE_NOOP(
     "Transaction", "The connection to the database server was lost while the change was being saved, and the server "
                    "did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as "
                    "the server answers, before the next change, and you are told then whether it was saved.");
+// Not a server's code: a unit the user chose not to run again.
+const char NOT_REPEATED_CODE[] = "not repeated";
+const char NOT_REPEATED[] = QT_TRANSLATE_NOOP("Transaction", "Nothing was done: %1 was not saved again.");
+const char REPEAT_TITLE[] = QT_TRANSLATE_NOOP("Transaction", "Save again?");
+const char REPEAT_QUESTION[] = QT_TRANSLATE_NOOP(
+    "Transaction", "The earlier change of the same records was saved, as you were just told. Should %1 be saved as "
+                   "well?");
 
 // A random pause that grows with the attempt, so that tills in conflict part.
 void pauseBeforeAttempt(int attempt)
@@ -51,10 +59,23 @@ qulonglong newMarker()
     return (QRandomGenerator::system()->generate64() >> 1) | 1u;
 }
 
+// The unit is kept from the moment its answer is lost until the look-up
+// finds it out, so that a program stopped meanwhile leaves it to the next.
+Outcome findKeptOutcome(const QSqlDatabase& db, qulonglong marker, const QString& what, const QString& rows,
+                        const std::function<Outcome()>& lookUp)
+{
+    if (db.isValid())
+        keepUnit(db, marker, what, rows);
+    const Outcome outcome = lookUp();
+    if (outcome != Outcome::Unknown && db.isValid())
+        forgetKeptUnit(marker);
+    return outcome;
+}
+
 } // namespace
 
-Transaction::Transaction(const QSqlDatabase& db, const QString& what)
-    : m_driver(db.driver()), m_connection(db.connectionName()), m_what(what)
+Transaction::Transaction(const QSqlDatabase& db, const QString& what, const QString& rows)
+    : m_db(db), m_driver(db.driver()), m_connection(db.connectionName()), m_what(what), m_rows(rows)
 {
     begin();
 }
@@ -229,12 +250,17 @@ void Transaction::endedUnseen()
 
 Transaction::Outcome Transaction::findOutcome()
 {
-    return lookIntoMarker(m_driver, m_marker, m_what);
+    return findKeptOutcome(m_db, m_marker, m_what, m_rows, [this] { return lookIntoMarker(m_driver, m_marker, m_what); });
 }
 
 bool isOutcomeUnknown(const QSqlError& error)
 {
     return error.nativeErrorCode() == QLatin1String(UNKNOWN_OUTCOME);
+}
+
+bool isNotRepeated(const QSqlError& error)
+{
+    return error.nativeErrorCode() == QLatin1String(NOT_REPEATED_CODE);
 }
 
 QString unknownOutcomeText()
@@ -322,10 +348,9 @@ bool runUnit(MYSQL* mysql, const QByteArray& unit, QVariantList* selected)
 }
 
 Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVariantList& values,
-                       QVariantList* selected, QSqlError* failure, qulonglong* unitMarker, const QString& what)
+                       QVariantList* selected, QSqlError* failure, const QString& what, const QString& rows)
 {
     const qulonglong marker = newMarker();
-    *unitMarker = marker;
     DirectCall setting(db, valueSetting(values.size()));
     setting.bind(marker);
     for (const QVariant& value : values)
@@ -343,7 +368,9 @@ Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVa
         *failure = clientError(mysql, QString(), QSqlError::TransactionError);
         qCWarning(lcSql).noquote() << "Not committed:" << sqlErrorText(*failure) << "|" << unit;
         QVariant result;
-        outcome = isConnectionLost(*failure) ? lookIntoMarker(db.driver(), marker, what, &result) : Outcome::Failed;
+        outcome = isConnectionLost(*failure)
+            ? findKeptOutcome(db, marker, what, rows, [&] { return lookIntoMarker(db.driver(), marker, what, &result); })
+            : Outcome::Failed;
         // What the body selected may not have come: its result comes from the marker.
         if (outcome == Outcome::Committed)
             *selected = {result};
@@ -356,25 +383,35 @@ Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVa
 
 // Runs a unit's attempts once the units of unknown outcome on its database
 // are found out; a unit whose outcome stays unknown is kept under what.
-bool runKept(const QSqlDatabase& db, const QString& what,
-             const std::function<Outcome(QSqlError*, qulonglong*)>& attempt, QSqlError* error)
+// After the user was told that an earlier unit of the same rows was saved,
+// they are asked whether this one is to run as well; false when not.
+bool repeatAllowed(const QSqlDatabase& db, const QString& what, const QString& rows)
+{
+    if (rows.isEmpty() || !wasToldSaved(db, rows))
+        return true;
+    return UserNotice::ask(nullptr, transactionText(REPEAT_TITLE), transactionText(REPEAT_QUESTION).arg(unitWords(what)));
+}
+
+// Runs a unit's attempts once the units of unknown outcome on its database
+// are found out; a unit whose answer is lost is kept from then on until it
+// is found out (see findKeptOutcome).
+bool runKept(const QSqlDatabase& db, const QString& what, const QString& rows,
+             const std::function<Outcome(QSqlError*)>& attempt, QSqlError* error)
 {
     QSqlError failure;
     if (isWaitingForOutcome(db.driver()))
         failure = stillWaitingError();
-    else
-        lookUpEarlierOutcomes(db, nullptr, &failure);
+    else if (lookUpEarlierOutcomes(db, nullptr, &failure) && !repeatAllowed(db, what, rows))
+        failure = QSqlError(transactionText(NOT_REPEATED).arg(unitWords(what)), QString(), QSqlError::UnknownError,
+                            QLatin1String(NOT_REPEATED_CODE));
     if (failure.isValid()) {
         qCWarning(lcSql).noquote() << "The unit did not run:" << failure.text();
         if (error)
             *error = failure;
         return false;
     }
-    qulonglong marker = 0;
-    if (runAttempts([&](QSqlError* attemptFailure) { return attempt(attemptFailure, &marker); }, &failure))
+    if (runAttempts(attempt, &failure))
         return true;
-    if (isOutcomeUnknown(failure) && marker != 0)
-        keepUnit(db, marker, what);
     if (error)
         *error = failure;
     return false;
@@ -382,13 +419,13 @@ bool runKept(const QSqlDatabase& db, const QString& what,
 
 } // namespace
 
-bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error, const QString& what)
+bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error, const QString& what,
+                      const QString& rows)
 {
     return runKept(
-        db, what,
-        [&](QSqlError* failure, qulonglong* marker) {
-            Transaction transaction(db, what);
-            *marker = transaction.marker();
+        db, what, rows,
+        [&](QSqlError* failure) {
+            Transaction transaction(db, what, rows);
             if (transaction.begun()) {
                 if (unit()) {
                     if (transaction.commit())
@@ -408,13 +445,11 @@ bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit,
 }
 
 bool runInOneTrip(const QSqlDatabase& db, const QString& body, const QVariantList& values, QVariantList* selected,
-                  QSqlError* error, const QString& what)
+                  QSqlError* error, const QString& what, const QString& rows)
 {
     const QByteArray unit = oneTripUnit(body);
     return runKept(
-        db, what,
-        [&](QSqlError* failure, qulonglong* marker) {
-            return attemptOneTrip(db, unit, values, selected, failure, marker, what);
-        },
+        db, what, rows,
+        [&](QSqlError* failure) { return attemptOneTrip(db, unit, values, selected, failure, what, rows); },
         error);
 }

@@ -17,6 +17,11 @@ struct PendingPaymentEntry
     QString paymentName;
 };
 
+// The rows of the units that park a sale and take it back (runInTransaction),
+// by which a session knows its own among the units found out later.
+QString parkingRows(const QString& transactionId);
+QString claimRows(const QString& transactionId);
+
 // Orders entries by their button index.
 bool pendingPaymentIndexLess(const PendingPaymentEntry& a, const PendingPaymentEntry& b);
 

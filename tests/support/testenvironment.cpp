@@ -57,11 +57,16 @@ ToldToUser::ToldToUser()
                                 busy << text;
                                 return std::shared_ptr<void>();
                             });
+    UserNotice::setAskHandler([this](QObject*, const QString&, const QString& text) {
+        asked << text;
+        return answer;
+    });
 }
 
 ToldToUser::~ToldToUser()
 {
     UserNotice::setHandlers(nullptr, nullptr);
+    UserNotice::setAskHandler(nullptr);
 }
 
 namespace {
