@@ -215,6 +215,10 @@ bool CPOS::takePendingPayment(const QString& id)
     case PendingClaim::LoadFailed:
         // The load said why; the sale stays parked.
         return false;
+    case PendingClaim::NotRepeated:
+        // The cashier has just chosen so.
+        reloadPendingPayments();
+        return false;
     case PendingClaim::Gone:
         reloadPendingPayments();
         showStatus(tr("This sale is no longer pending: another till has taken it."), true);

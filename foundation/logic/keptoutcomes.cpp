@@ -219,15 +219,12 @@ bool readFile(const QString& path, QList<KeptUnit>* units, QString* problem)
     return true;
 }
 
-// Whether the file held what memory holds when it was last written.
-bool fileHoldsMemory = true;
-
-// Memory follows a file that reads: a unit gone from it was found out by
-// another run of the program (unless this one's last write failed), and a
-// unit it holds that this run did not find out joins. A missing file leaves
-// memory as it is; an unreadable one is set aside so that it is never
-// written over. Under keptMutex. *rewrite is set when the file lacks what
-// memory holds; returns what the user is to be told, empty when all went well.
+// The file's units join those in memory, but for those this run found out:
+// memory is never emptied by the file (a unit another run of the program
+// found out is looked up here again, and told again). A missing file leaves
+// memory as it is; an unreadable one is set aside so that it is never written
+// over. Under keptMutex. *rewrite is set when the file lacks what memory
+// holds; returns what the user is to be told, empty when all went well.
 QString mergeFile(bool* rewrite)
 {
     const QString path = keptFile();
@@ -235,20 +232,15 @@ QString mergeFile(bool* rewrite)
     QString problem;
     if (readFile(path, &stored, &problem)) {
         QSet<qulonglong> inFile;
-        for (const KeptUnit& unit : qAsConst(stored))
-            inFile.insert(unit.marker);
-        const bool exists = QFileInfo::exists(path);
-        if (exists && fileHoldsMemory)
-            keptUnits().erase(std::remove_if(keptUnits().begin(), keptUnits().end(),
-                                             [&inFile](const KeptUnit& unit) { return !inFile.contains(unit.marker); }),
-                              keptUnits().end());
         for (const KeptUnit& unit : qAsConst(stored)) {
+            inFile.insert(unit.marker);
             const bool known = std::any_of(keptUnits().cbegin(), keptUnits().cend(),
                                            [&unit](const KeptUnit& held) { return held.marker == unit.marker; });
             if (!known && !foundHere().contains(unit.marker))
                 keptUnits().append(unit);
         }
-        *rewrite = !exists && !keptUnits().isEmpty();
+        *rewrite = std::any_of(keptUnits().cbegin(), keptUnits().cend(),
+                               [&inFile](const KeptUnit& unit) { return !inFile.contains(unit.marker); });
         return QString();
     }
     *rewrite = true;
@@ -270,10 +262,8 @@ QString writeKeptUnits()
         stored.append(jsonOf(unit));
     const QString path = keptFile();
     QSaveFile file(path);
-    fileHoldsMemory = file.open(QIODevice::WriteOnly)
-        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        && file.write(QJsonDocument(stored).toJson()) >= 0 && file.commit();
-    if (fileHoldsMemory)
+    if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        && file.write(QJsonDocument(stored).toJson()) >= 0 && file.commit())
         return QString();
     qCWarning(lcSql).noquote() << "Units of unknown outcome could not be kept in" << path << file.errorString();
     return transactionText(FILE_UNWRITTEN).arg(path, file.errorString());

@@ -97,5 +97,7 @@ PendingClaim claimPendingPayment(const QSqlDatabase& sales, const QString& trans
         &error, what, claimRows(transactionId));
     if (claimed)
         return PendingClaim::Loaded;
+    if (isNotRepeated(error))
+        return PendingClaim::NotRepeated;
     return isOutcomeUnknown(error) ? PendingClaim::OutcomeUnknown : claim;
 }

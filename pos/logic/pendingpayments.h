@@ -46,7 +46,9 @@ enum class PendingClaim {
     Failed,     // the claim itself failed; the sale may have been loaded but stays parked
     // The server did not tell in time whether the claim was stored; the sale
     // was loaded and may still be parked until the claim is found out.
-    OutcomeUnknown
+    OutcomeUnknown,
+    // Told that taking it back was saved, the user chose not to do it again.
+    NotRepeated
 };
 
 // Takes a parked sale back: its pending row is locked, load runs, and the row

@@ -390,8 +390,9 @@ void SaleSession::markPaid()
 SaleSession::SaveResult SaleSession::storePayment(const ReceiptPayment& payment, const QString& rows)
 {
     const ShortWait wait(m_sales);
+    // A sale found paid is paid once.
     if (!readyForChange())
-        return SaveResult::Failed;
+        return m_standing == Standing::Paid ? SaveResult::Saved : SaveResult::Failed;
     // A unit of its own, so that a lost answer is looked into, never guessed.
     const QString what =
         QCoreApplication::translate("SaleSession", "the payment of sale %1").arg(m_transactionId);
@@ -437,9 +438,11 @@ bool SaleSession::findEarlierOutcomes()
 {
     QList<FoundOutcome> found;
     const bool allFound = lookUpEarlierOutcomes(m_entry.connection(), &found);
+    m_standing = Standing::Held;
     if (found.isEmpty())
         return allFound;
     const Standing standing = standingAfter(found);
+    m_standing = standing;
     showStoredSale();
     if (m_earlierFound)
         m_earlierFound();
@@ -562,7 +565,7 @@ SaleSession::SaveResult SaleSession::park(const PendingPaymentEntry& entry, cons
     const ShortWait wait(m_sales);
     QSqlError error;
     if (!findEarlierOutcomes())
-        return SaveResult::Failed;
+        return m_standing == Standing::Parked ? SaveResult::Saved : SaveResult::Failed;
     if (!parkSale(m_sales, entry, values, &error)) {
         m_state = Unsaved;
         return isOutcomeUnknown(error) ? SaveResult::OutcomeUnknown : SaveResult::Failed;

@@ -284,4 +284,6 @@ private:
     QStringList m_saleIds;
     SalesModel* m_lines = nullptr;
     std::function<void()> m_earlierFound;
+    // What the last look-up of earlier outcomes made of the sale.
+    Standing m_standing = Standing::Held;
 };

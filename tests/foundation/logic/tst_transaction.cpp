@@ -58,6 +58,7 @@ private slots:
     void sameRowsAfterSavedAskFirst();
     void keptFileThatDoesNotReadIsSaid_data();
     void keptFileThatDoesNotReadIsSaid();
+    void markerCleanedUpReadsCannotTell_data();
     void markerCleanedUpReadsCannotTell();
     void oneTripUnit_data();
     void oneTripUnit();
@@ -491,14 +492,14 @@ void TransactionTest::unknownOutcomeIsFoundOutBeforeTheNextUnit()
         runs = 0;
         QVERIFY2(insertFive(till, oneTrip, what, &runs, &selected, &error), qPrintable(error.text()));
         QCOMPARE(runs, 1);
-        const QStringList toldNow = restart ? QStringList() : QStringList{foundOutcomeText(found)};
-        QCOMPARE(told, toldNow);
+        // A program that kept the unit finds it out itself, also when another found it out first.
+        QCOMPARE(told, QStringList{foundOutcomeText(found)});
         QVERIFY2(foundOutcomeText(found).endsWith(saved.arg(what)), qPrintable(told.join('\n')));
         const QStringList five{QStringLiteral("5")};
         QCOMPARE(values(), stored ? five + five : five);
         // Found out once: the next unit runs at once and nothing more is told.
         QVERIFY(insertFive(till, oneTrip, what, &runs, &selected, &error));
-        QCOMPARE(told.size(), restart ? 0 : 1);
+        QCOMPARE(told.size(), 1);
     }
     setOutcomeWait(15000);
     QSqlDatabase::removeDatabase(QStringLiteral("away_till"));
@@ -605,9 +606,10 @@ void TransactionTest::keptUnitIsFoundThroughAnotherAddress()
         relay.setRefusing(false);
         QCOMPARE(TestSupport::toldAtRestart(m_db.connection()),
                  QStringList{foundOutcomeText({QStringLiteral("the far five"), QString(), FoundOutcome::Stored})});
-        // Found out there, it is not told again here.
+        // The program that kept it finds it out too.
         QVERIFY(insertAs(till, 6, QString(), QString()));
-        QCOMPARE(told.texts, QStringList());
+        QCOMPARE(told.texts,
+                 QStringList{foundOutcomeText({QStringLiteral("the far five"), QString(), FoundOutcome::Stored})});
     }
     QSqlDatabase::removeDatabase(QStringLiteral("first_address"));
 }
@@ -703,39 +705,40 @@ void TransactionTest::keptFileThatDoesNotReadIsSaid()
     QSqlDatabase::removeDatabase(QStringLiteral("damaged_till"));
 }
 
-// Markers live 60 days. A kept unit whose marker is gone, kept nearly that
-// long ago (a till switched off for weeks, started again), may have lost it
-// to the clean-up alone: it is told as one that can not be told any more,
-// never as not saved.
+void TransactionTest::markerCleanedUpReadsCannotTell_data()
+{
+    QTest::addColumn<int>("daysAgo");
+    QTest::addColumn<int>("found");
+    QTest::newRow("kept a day ago") << 1 << int(FoundOutcome::NotStored);
+    QTest::newRow("kept 59 days ago") << 59 << int(FoundOutcome::CannotTell);
+}
+
+// Markers live 60 days. A program started again finds a kept unit whose
+// marker is gone: kept lately, it was not saved; kept nearly 60 days ago (a
+// till switched off for weeks), the clean-up alone may have taken the
+// marker, and it is told as one that can not be told any more.
 void TransactionTest::markerCleanedUpReadsCannotTell()
 {
-    TestSupport::ToldToUser told;
-    SqlRelay relay;
-    {
-        QSqlDatabase till = relay.connection(QStringLiteral("old_till"), m_db.name());
-        QVERIFY(keepUnknown(relay, till, QStringLiteral("the old five"), QString()));
-        QVERIFY(m_db.exec(QStringLiteral("DELETE FROM tblCommitMarkers")));
-        QFile file(keptFile());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QJsonArray units = QJsonDocument::fromJson(file.readAll()).array();
-        file.close();
-        QCOMPARE(units.size(), 1);
-        QJsonObject unit = units.at(0).toObject();
-        unit.insert(QStringLiteral("kept"), QDateTime::currentDateTimeUtc().addDays(-59).toString(Qt::ISODate));
-        units.replace(0, unit);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(units).toJson());
-        file.close();
-        relay.setRefusing(false);
-        const QStringList toldAtStart = TestSupport::toldAtRestart(till);
-        QCOMPARE(toldAtStart, QStringList{foundOutcomeText({QStringLiteral("the old five"), QString(),
-                                                            FoundOutcome::CannotTell})});
-        QVERIFY2(toldAtStart.value(0).contains(QLatin1String("may or may not have been saved")),
-                 qPrintable(toldAtStart.value(0)));
-        QVERIFY(insertAs(till, 6, QString(), QString()));
-        QCOMPARE(told.texts, QStringList());
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("old_till"));
+    QFETCH(int, daysAgo);
+    QFETCH(int, found);
+    const QSqlDatabase db = m_db.connection();
+    const QString place = db.hostName() + QLatin1Char(':') + QString::number(db.port()) + QLatin1Char('/') + m_db.name();
+    QVERIFY(QDir().mkpath(QFileInfo(keptFile()).path()));
+    QFile file(keptFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(QJsonArray{QJsonObject{
+                                 {QStringLiteral("place"), place},
+                                 {QStringLiteral("marker"), QStringLiteral("4711")},
+                                 {QStringLiteral("what"), QStringLiteral("the old five")},
+                                 {QStringLiteral("kept"),
+                                  QDateTime::currentDateTimeUtc().addDays(-daysAgo).toString(Qt::ISODate)}}})
+                   .toJson());
+    file.close();
+    const QStringList toldAtStart = TestSupport::toldAtRestart(db);
+    QCOMPARE(toldAtStart, QStringList{foundOutcomeText({QStringLiteral("the old five"), QString(),
+                                                        FoundOutcome::Found(found)})});
+    QCOMPARE(toldAtStart.value(0).contains(QLatin1String("may or may not have been saved")),
+             found == FoundOutcome::CannotTell);
 }
 
 void TransactionTest::oneTripUnit_data()
