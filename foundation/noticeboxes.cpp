@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QThread>
 #include <QWidget>
 
 namespace {
@@ -47,6 +48,9 @@ void installNoticeBoxes()
             });
         });
     UserNotice::setAskHandler([](QObject* parent, const QString& title, const QString& text) {
+        // A box belongs to the screens' thread; elsewhere the answer that changes nothing.
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            return false;
         return QMessageBox::question(boxParent(parent), title, text, QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::No)
             == QMessageBox::Yes;
