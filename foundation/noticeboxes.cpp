@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QThread>
 #include <QWidget>
 
 namespace {
@@ -46,4 +47,12 @@ void installNoticeBoxes()
                 delete static_cast<Progress*>(box);
             });
         });
+    UserNotice::setAskHandler([](QObject* parent, const QString& title, const QString& text) {
+        // A box belongs to the screens' thread; elsewhere the answer that changes nothing.
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            return false;
+        return QMessageBox::question(boxParent(parent), title, text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No)
+            == QMessageBox::Yes;
+    });
 }

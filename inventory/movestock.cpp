@@ -189,6 +189,9 @@ bool MoveStock::accepted(int result)
     case StockMove::OutcomeUnknown:
         warn(unknownOutcomeText());
         break;
+    case StockMove::NotRepeated:
+        // The user has just chosen so.
+        break;
     case StockMove::TextTooLong:
         warn(tr("Error: A stock code can hold at most %1 characters, a storage location %2.")
                  .arg(ColumnWidth::StockCode)

@@ -325,6 +325,11 @@ private:
     // Starts a new sale for the item being entered, keeping its code, quantities
     // and discounts; false when the current sale's changes were not saved.
     bool startNewSaleKeepingEntry();
+    // Before each of the cashier's steps: what the server now tells of the
+    // sale's own changes of unknown outcome is acted on. A sale found paid is
+    // shown paid (its receipt can be printed; the next item starts a new
+    // sale); one found parked, or still parked, is left for a new sale.
+    SaleSession::Standing actOnEarlierOutcomes();
 
     // Printing and e-mail.
     SaleDocument saleDocument() const;

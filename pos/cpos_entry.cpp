@@ -66,6 +66,8 @@ void CPOS::enterCode(const QString& code)
 {
     clearStatus();
     printOnEnter = false;
+    if (actOnEarlierOutcomes() == SaleSession::Standing::StillParked)
+        return;
     // A saved sale is never extended: the item starts the next sale.
     if (saleState == 2 && !startNewSaleKeepingEntry())
         return;

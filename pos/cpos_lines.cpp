@@ -21,6 +21,8 @@ void CPOS::on_pushDeleteItem_clicked()
 
 void CPOS::deleteCurrentLine()
 {
+    if (actOnEarlierOutcomes() != SaleSession::Standing::Held)
+        return;
     const QModelIndex current = ui->tableViewItems->currentIndex();
     if (!current.isValid()) {
         showStatus(tr("No row selected from the sales table."), true);

@@ -21,6 +21,9 @@ const char* const STATUS_STYLE_SHEETS[] = {
 
 int CPOS::on_pushButtonPay_clicked()
 {
+    // A sale found paid or parked meanwhile is not paid (again) here.
+    if (actOnEarlierOutcomes() != SaleSession::Standing::Held)
+        return 0;
     if (!saleChanged) {
         showStatus(tr("Nothing changed since last save."), true);
         return 0;
@@ -298,6 +301,35 @@ void CPOS::on_pushNew_clicked(bool createTransaction, bool saveFirst)
         poleDisplay->showWelcome(poleWelcomeMessage);
     // The clearing above counts as no change.
     session.setChanged(false);
+}
+
+SaleSession::Standing CPOS::actOnEarlierOutcomes()
+{
+    const QString id = transactionId;
+    const SaleSession::Standing standing = session.settleEarlierOutcomes();
+    switch (standing) {
+    case SaleSession::Standing::Held:
+        break;
+    case SaleSession::Standing::Paid:
+        showStoredTotals();
+        printOnEnter = true;
+        showStatus(tr("Sale %1 is paid and saved: its receipt can be printed, and the next item starts a new sale.")
+                       .arg(id),
+                   false);
+        break;
+    case SaleSession::Standing::Parked:
+        startNewSaleKeepingEntry();
+        showStatus(tr("Sale %1 is parked: the next item starts a new sale.").arg(id), false);
+        break;
+    case SaleSession::Standing::StillParked:
+        startNewSaleKeepingEntry();
+        showStatus(tr("Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on "
+                      "with it.")
+                       .arg(id),
+                   true);
+        break;
+    }
+    return standing;
 }
 
 bool CPOS::startNewSaleKeepingEntry()

@@ -97,6 +97,8 @@ void CPOS::buildPendingPaymentButtons()
 
 void CPOS::on_pushPayLater_clicked()
 {
+    if (actOnEarlierOutcomes() != SaleSession::Standing::Held)
+        return;
     if (transactionId.isEmpty()) {
         showStatus(tr("Nothing to add to pending payment. First create a sale."), true);
         return;
@@ -173,8 +175,14 @@ ReceiptPayment CPOS::parkingRecord()
 void CPOS::PendingPaymentButtonClicked()
 {
     const auto* button = qobject_cast<CPosButton*>(sender());
-    if (button && saveBeforeLeaving())
-        takePendingPayment(button->code());
+    // The buttons are built anew when an earlier change was found out meanwhile.
+    const QString id = button ? button->code() : QString();
+    if (id.isEmpty())
+        return;
+    // A sale still parked after all is taken back again here.
+    actOnEarlierOutcomes();
+    if (saveBeforeLeaving())
+        takePendingPayment(id);
     keyboard->returnFocus();
 }
 
@@ -206,6 +214,10 @@ bool CPOS::takePendingPayment(const QString& id)
     }
     case PendingClaim::LoadFailed:
         // The load said why; the sale stays parked.
+        return false;
+    case PendingClaim::NotRepeated:
+        // The cashier has just chosen so.
+        reloadPendingPayments();
         return false;
     case PendingClaim::Gone:
         reloadPendingPayments();

@@ -272,6 +272,7 @@ void SalesManagement::on_buttonDelete_clicked()
     for (const QString& id : qAsConst(ids)) {
         switch (deleteStoredSale(*DatabaseManager::instance()->salesDatabase(), id.toLongLong())) {
         case SaleDeletion::Deleted:
+        case SaleDeletion::Gone: // not there to delete: deleted elsewhere, or just found deleted
             break;
         case SaleDeletion::Failed:
             failed << id;

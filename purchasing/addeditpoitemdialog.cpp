@@ -723,6 +723,9 @@ bool AddEditPOItemDialog::receiptAccepted(int result, const StockReceipt& receip
     case StockReceiving::OutcomeUnknown:
         showStatus(unknownOutcomeText(), 0);
         break;
+    case StockReceiving::NotRepeated:
+        // The user has just chosen so.
+        break;
     default:
         showStatus(tr("Error occurred while updating the stock."), 0);
     }

@@ -2810,6 +2810,18 @@ MODE</source>
         <source>The click was not done: close the open box first.</source>
         <translation>لم يتم تنفيذ النقرة: أغلق النافذة المفتوحة أولاً.</translation>
     </message>
+    <message>
+        <source>Sale %1 is paid and saved: its receipt can be printed, and the next item starts a new sale.</source>
+        <translation>البيع %1 مدفوع ومحفوظ: يمكن طباعة إيصاله، والصنف التالي يبدأ بيعًا جديدًا.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is parked: the next item starts a new sale.</source>
+        <translation>البيع %1 معلّق: الصنف التالي يبدأ بيعًا جديدًا.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
+        <translation>البيع %1 ما زال معلّقًا، لذا لم يتم فعل شيء. استرجعه من المدفوعات المعلّقة لمتابعته.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -9572,6 +9584,46 @@ Do you want to open the log file now?</source>
     <message>
         <source>The program is still waiting for the database server to answer; nothing was done.</source>
         <translation>ما زال البرنامج ينتظر رد خادم قاعدة البيانات؛ لم يُنفذ شيء.</translation>
+    </message>
+    <message>
+        <source>The server can no longer tell what became of an earlier change whose outcome was unknown: %1 may or may not have been saved, as its record was older than %2 days and was cleaned up. Please check it by hand.</source>
+        <translation>لم يعد الخادم قادرًا على إخبارك بما حدث لتغيير سابق كانت نتيجته غير معروفة: ربما حُفظ %1 وربما لا، لأن سجله كان أقدم من %2 يومًا وقد حُذف. يرجى التحقق منه يدويًا.</translation>
+    </message>
+    <message>
+        <source>Changes of unknown outcome</source>
+        <translation>تغييرات غير معروفة النتيجة</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2). It was set aside as %3, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept.</source>
+        <translation>تعذّرت قراءة الملف الذي يحفظ التغييرات التي لم تُعرف نتيجتها بعد، %1 (%2). نُقل جانبًا باسم %3، ولن يُبحث عن التغييرات التي قد يحتويها: يرجى فحصه. التغييرات التي يحتفظ بها هذا البرنامج محفوظة.</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2), nor set aside, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept while it runs.</source>
+        <translation>تعذّرت قراءة الملف الذي يحفظ التغييرات التي لم تُعرف نتيجتها بعد، %1 (%2)، ولا نقله جانبًا، ولن يُبحث عن التغييرات التي قد يحتويها: يرجى فحصه. التغييرات التي يحتفظ بها هذا البرنامج محفوظة ما دام يعمل.</translation>
+    </message>
+    <message>
+        <source>The changes whose outcome is not known yet could not be written to %1 (%2). The program holds them and looks them up once the server answers, but a program started again would not know of them: please keep it running until then, and have the file checked.</source>
+        <translation>تعذّرت كتابة التغييرات التي لم تُعرف نتيجتها بعد في %1 (%2). يحتفظ بها البرنامج ويبحث عنها حين يجيب الخادم، لكن البرنامج إذا أُعيد تشغيله لن يعرف بها: يرجى إبقاؤه يعمل حتى ذلك الحين، وفحص الملف.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ليس ملفًا</translation>
+    </message>
+    <message>
+        <source>it is not a list of changes</source>
+        <translation>ليس قائمة تغييرات</translation>
+    </message>
+    <message>
+        <source>Nothing was done: %1 was not saved again.</source>
+        <translation>لم يتم فعل شيء: لم يُحفظ %1 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Save again?</source>
+        <translation>الحفظ مرة أخرى؟</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
+        <translation>التغيير السابق لنفس السجلات قد حُفظ، كما أُبلغت للتو. هل يجب حفظ %1 أيضًا؟</translation>
     </message>
 </context>
 <context>

@@ -2810,6 +2810,18 @@ MODE</source>
         <source>The click was not done: close the open box first.</source>
         <translation>ক্লিকটি করা হয়নি: আগে খোলা উইন্ডোটি বন্ধ করুন।</translation>
     </message>
+    <message>
+        <source>Sale %1 is paid and saved: its receipt can be printed, and the next item starts a new sale.</source>
+        <translation>বিক্রয় %1 পরিশোধিত ও সংরক্ষিত: এর রসিদ ছাপা যায়, এবং পরের আইটেম নতুন বিক্রয় শুরু করবে।</translation>
+    </message>
+    <message>
+        <source>Sale %1 is parked: the next item starts a new sale.</source>
+        <translation>বিক্রয় %1 স্থগিত রাখা হয়েছে: পরের আইটেম নতুন বিক্রয় শুরু করবে।</translation>
+    </message>
+    <message>
+        <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
+        <translation>বিক্রয় %1 এখনো স্থগিত আছে, তাই কিছুই করা হয়নি। চালিয়ে যেতে বকেয়া পেমেন্ট থেকে এটি ফিরিয়ে নিন।</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -9568,6 +9580,46 @@ Do you want to open the log file now?</source>
     <message>
         <source>The program is still waiting for the database server to answer; nothing was done.</source>
         <translation>প্রোগ্রাম এখনও ডেটাবেস সার্ভারের উত্তরের অপেক্ষায় আছে; কিছুই করা হয়নি।</translation>
+    </message>
+    <message>
+        <source>The server can no longer tell what became of an earlier change whose outcome was unknown: %1 may or may not have been saved, as its record was older than %2 days and was cleaned up. Please check it by hand.</source>
+        <translation>যে আগের পরিবর্তনের ফল অজানা ছিল তার কী হয়েছে সার্ভার আর বলতে পারে না: %1 সংরক্ষিত হয়ে থাকতে পারে বা না-ও পারে, কারণ এর রেকর্ড %2 দিনের চেয়ে পুরোনো ছিল এবং মুছে ফেলা হয়েছে। অনুগ্রহ করে নিজে যাচাই করুন।</translation>
+    </message>
+    <message>
+        <source>Changes of unknown outcome</source>
+        <translation>অজানা ফলের পরিবর্তন</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2). It was set aside as %3, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept.</source>
+        <translation>যে ফাইলে এখনো অজানা ফলের পরিবর্তনগুলো রাখা হয়, %1, পড়া যায়নি (%2)। এটিকে %3 নামে আলাদা রাখা হয়েছে, এবং এতে থাকা পরিবর্তনগুলো খোঁজা হবে না: অনুগ্রহ করে এটি পরীক্ষা করান। এই প্রোগ্রামের কাছে থাকা পরিবর্তনগুলো রাখা আছে।</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2), nor set aside, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept while it runs.</source>
+        <translation>যে ফাইলে এখনো অজানা ফলের পরিবর্তনগুলো রাখা হয়, %1, পড়া যায়নি (%2), আলাদাও রাখা যায়নি, এবং এতে থাকা পরিবর্তনগুলো খোঁজা হবে না: অনুগ্রহ করে এটি পরীক্ষা করান। প্রোগ্রামটি চলাকালীন এর কাছে থাকা পরিবর্তনগুলো রাখা থাকবে।</translation>
+    </message>
+    <message>
+        <source>The changes whose outcome is not known yet could not be written to %1 (%2). The program holds them and looks them up once the server answers, but a program started again would not know of them: please keep it running until then, and have the file checked.</source>
+        <translation>এখনো অজানা ফলের পরিবর্তনগুলো %1-এ লেখা যায়নি (%2)। প্রোগ্রামটি সেগুলো রাখে এবং সার্ভার উত্তর দিলে খুঁজে দেখে, কিন্তু আবার চালু করা প্রোগ্রাম সেগুলোর কথা জানবে না: অনুগ্রহ করে ততক্ষণ এটি চালু রাখুন, এবং ফাইলটি পরীক্ষা করান।</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>এটি কোনো ফাইল নয়</translation>
+    </message>
+    <message>
+        <source>it is not a list of changes</source>
+        <translation>এটি পরিবর্তনের তালিকা নয়</translation>
+    </message>
+    <message>
+        <source>Nothing was done: %1 was not saved again.</source>
+        <translation>কিছুই করা হয়নি: %1 আবার সংরক্ষণ করা হয়নি।</translation>
+    </message>
+    <message>
+        <source>Save again?</source>
+        <translation>আবার সংরক্ষণ করবেন?</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
+        <translation>একই রেকর্ডের আগের পরিবর্তনটি সংরক্ষিত হয়েছে, যেমন আপনাকে এইমাত্র জানানো হলো। %1 কি এটাও সংরক্ষণ করা হবে?</translation>
     </message>
 </context>
 <context>

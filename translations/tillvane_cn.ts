@@ -2810,6 +2810,18 @@ MODE</source>
         <source>The click was not done: close the open box first.</source>
         <translation>未执行点击：请先关闭打开的窗口。</translation>
     </message>
+    <message>
+        <source>Sale %1 is paid and saved: its receipt can be printed, and the next item starts a new sale.</source>
+        <translation>销售 %1 已付款并保存：可以打印其收据，下一件商品将开始新的销售。</translation>
+    </message>
+    <message>
+        <source>Sale %1 is parked: the next item starts a new sale.</source>
+        <translation>销售 %1 已挂起：下一件商品将开始新的销售。</translation>
+    </message>
+    <message>
+        <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
+        <translation>销售 %1 仍处于挂起状态，因此未执行任何操作。请从待付款中取回它以继续。</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -9567,6 +9579,46 @@ Do you want to open the log file now?</source>
     <message>
         <source>The program is still waiting for the database server to answer; nothing was done.</source>
         <translation>程序仍在等待数据库服务器的应答；未执行任何操作。</translation>
+    </message>
+    <message>
+        <source>The server can no longer tell what became of an earlier change whose outcome was unknown: %1 may or may not have been saved, as its record was older than %2 days and was cleaned up. Please check it by hand.</source>
+        <translation>服务器已无法告知一项结果未知的先前更改的情况：%1 可能已保存，也可能未保存，因为其记录已超过 %2 天并已被清理。请手动核对。</translation>
+    </message>
+    <message>
+        <source>Changes of unknown outcome</source>
+        <translation>结果未知的更改</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2). It was set aside as %3, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept.</source>
+        <translation>无法读取保存结果尚未知晓的更改的文件 %1（%2）。它已被另存为 %3，其中可能包含的更改不会被查询：请检查该文件。本程序持有的更改仍被保留。</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2), nor set aside, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept while it runs.</source>
+        <translation>无法读取保存结果尚未知晓的更改的文件 %1（%2），也无法将其另存，其中可能包含的更改不会被查询：请检查该文件。本程序运行期间，其持有的更改仍被保留。</translation>
+    </message>
+    <message>
+        <source>The changes whose outcome is not known yet could not be written to %1 (%2). The program holds them and looks them up once the server answers, but a program started again would not know of them: please keep it running until then, and have the file checked.</source>
+        <translation>无法将结果尚未知晓的更改写入 %1（%2）。程序会保留这些更改并在服务器应答后查询，但重新启动的程序将不知道它们：在此之前请保持程序运行，并检查该文件。</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>它不是文件</translation>
+    </message>
+    <message>
+        <source>it is not a list of changes</source>
+        <translation>它不是更改列表</translation>
+    </message>
+    <message>
+        <source>Nothing was done: %1 was not saved again.</source>
+        <translation>未执行任何操作：%1 没有再次保存。</translation>
+    </message>
+    <message>
+        <source>Save again?</source>
+        <translation>再次保存？</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
+        <translation>正如刚才告知的，对相同记录的先前更改已保存。是否也要保存 %1？</translation>
     </message>
 </context>
 <context>

@@ -2810,6 +2810,18 @@ MODUS</translation>
         <source>The click was not done: close the open box first.</source>
         <translation>Der Klick wurde nicht ausgeführt: Schließen Sie zuerst das offene Fenster.</translation>
     </message>
+    <message>
+        <source>Sale %1 is paid and saved: its receipt can be printed, and the next item starts a new sale.</source>
+        <translation>Verkauf %1 ist bezahlt und gespeichert: Sein Beleg kann gedruckt werden, und der nächste Artikel beginnt einen neuen Verkauf.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is parked: the next item starts a new sale.</source>
+        <translation>Verkauf %1 ist geparkt: Der nächste Artikel beginnt einen neuen Verkauf.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
+        <translation>Verkauf %1 ist noch geparkt, daher wurde nichts getan. Holen Sie ihn aus den offenen Zahlungen zurück, um damit weiterzumachen.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -9568,6 +9580,46 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
     <message>
         <source>The program is still waiting for the database server to answer; nothing was done.</source>
         <translation>Das Programm wartet noch auf eine Antwort des Datenbankservers; es wurde nichts getan.</translation>
+    </message>
+    <message>
+        <source>The server can no longer tell what became of an earlier change whose outcome was unknown: %1 may or may not have been saved, as its record was older than %2 days and was cleaned up. Please check it by hand.</source>
+        <translation>Der Server kann nicht mehr sagen, was aus einer früheren Änderung mit unbekanntem Ausgang wurde: %1 wurde vielleicht gespeichert, vielleicht nicht, denn sein Eintrag war älter als %2 Tage und wurde aufgeräumt. Bitte von Hand prüfen.</translation>
+    </message>
+    <message>
+        <source>Changes of unknown outcome</source>
+        <translation>Änderungen mit unbekanntem Ausgang</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2). It was set aside as %3, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept.</source>
+        <translation>Die Datei mit den Änderungen, deren Ausgang noch unbekannt ist, %1, ließ sich nicht lesen (%2). Sie wurde als %3 beiseitegelegt, und die Änderungen, die sie enthalten mag, werden nicht nachgeschlagen: bitte prüfen lassen. Die Änderungen, die dieses Programm hält, bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2), nor set aside, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept while it runs.</source>
+        <translation>Die Datei mit den Änderungen, deren Ausgang noch unbekannt ist, %1, ließ sich weder lesen (%2) noch beiseitelegen, und die Änderungen, die sie enthalten mag, werden nicht nachgeschlagen: bitte prüfen lassen. Die Änderungen, die dieses Programm hält, bleiben erhalten, solange es läuft.</translation>
+    </message>
+    <message>
+        <source>The changes whose outcome is not known yet could not be written to %1 (%2). The program holds them and looks them up once the server answers, but a program started again would not know of them: please keep it running until then, and have the file checked.</source>
+        <translation>Die Änderungen, deren Ausgang noch unbekannt ist, ließen sich nicht in %1 schreiben (%2). Das Programm hält sie und schlägt sie nach, sobald der Server antwortet, aber ein neu gestartetes Programm wüsste nichts von ihnen: bitte bis dahin laufen lassen und die Datei prüfen lassen.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a list of changes</source>
+        <translation>es ist keine Liste von Änderungen</translation>
+    </message>
+    <message>
+        <source>Nothing was done: %1 was not saved again.</source>
+        <translation>Nichts wurde getan: %1 wurde nicht noch einmal gespeichert.</translation>
+    </message>
+    <message>
+        <source>Save again?</source>
+        <translation>Noch einmal speichern?</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
+        <translation>Die frühere Änderung derselben Datensätze wurde gespeichert, wie eben gemeldet. Soll %1 ebenfalls gespeichert werden?</translation>
     </message>
 </context>
 <context>

@@ -2810,6 +2810,18 @@ FACTURA</translation>
         <source>The click was not done: close the open box first.</source>
         <translation>El clic no se ejecutó: cierre primero la ventana abierta.</translation>
     </message>
+    <message>
+        <source>Sale %1 is paid and saved: its receipt can be printed, and the next item starts a new sale.</source>
+        <translation>La venta %1 está pagada y guardada: se puede imprimir su recibo, y el próximo artículo inicia una venta nueva.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is parked: the next item starts a new sale.</source>
+        <translation>La venta %1 está aparcada: el próximo artículo inicia una venta nueva.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
+        <translation>La venta %1 sigue aparcada, así que no se hizo nada. Recupérela de los pagos pendientes para continuar con ella.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -9568,6 +9580,46 @@ Do you want to open the log file now?</source>
     <message>
         <source>The program is still waiting for the database server to answer; nothing was done.</source>
         <translation>El programa sigue esperando la respuesta del servidor de base de datos; no se hizo nada.</translation>
+    </message>
+    <message>
+        <source>The server can no longer tell what became of an earlier change whose outcome was unknown: %1 may or may not have been saved, as its record was older than %2 days and was cleaned up. Please check it by hand.</source>
+        <translation>El servidor ya no puede decir qué pasó con un cambio anterior de resultado desconocido: %1 puede haberse guardado o no, porque su registro tenía más de %2 días y se eliminó. Compruébelo a mano.</translation>
+    </message>
+    <message>
+        <source>Changes of unknown outcome</source>
+        <translation>Cambios de resultado desconocido</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2). It was set aside as %3, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept.</source>
+        <translation>No se pudo leer el archivo que guarda los cambios cuyo resultado aún no se conoce, %1 (%2). Se apartó como %3 y los cambios que pueda contener no se consultan: hágalo revisar. Los cambios que este programa conserva se mantienen.</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2), nor set aside, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept while it runs.</source>
+        <translation>No se pudo leer el archivo que guarda los cambios cuyo resultado aún no se conoce, %1 (%2), ni apartarlo, y los cambios que pueda contener no se consultan: hágalo revisar. Los cambios que este programa conserva se mantienen mientras funcione.</translation>
+    </message>
+    <message>
+        <source>The changes whose outcome is not known yet could not be written to %1 (%2). The program holds them and looks them up once the server answers, but a program started again would not know of them: please keep it running until then, and have the file checked.</source>
+        <translation>No se pudieron escribir en %1 los cambios cuyo resultado aún no se conoce (%2). El programa los conserva y los consulta cuando el servidor responda, pero un programa reiniciado no los conocería: manténgalo en marcha hasta entonces y haga revisar el archivo.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>it is not a list of changes</source>
+        <translation>no es una lista de cambios</translation>
+    </message>
+    <message>
+        <source>Nothing was done: %1 was not saved again.</source>
+        <translation>No se hizo nada: %1 no se guardó de nuevo.</translation>
+    </message>
+    <message>
+        <source>Save again?</source>
+        <translation>¿Guardar de nuevo?</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
+        <translation>El cambio anterior de los mismos registros se guardó, como se le acaba de indicar. ¿Debe guardarse también %1?</translation>
     </message>
 </context>
 <context>

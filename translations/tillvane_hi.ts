@@ -2810,6 +2810,18 @@ MODE</source>
         <source>The click was not done: close the open box first.</source>
         <translation>क्लिक नहीं किया गया: पहले खुली हुई विंडो बंद करें।</translation>
     </message>
+    <message>
+        <source>Sale %1 is paid and saved: its receipt can be printed, and the next item starts a new sale.</source>
+        <translation>बिक्री %1 का भुगतान हो गया और सहेजी गई: इसकी रसीद छापी जा सकती है, और अगला आइटम नई बिक्री शुरू करेगा।</translation>
+    </message>
+    <message>
+        <source>Sale %1 is parked: the next item starts a new sale.</source>
+        <translation>बिक्री %1 रोकी गई है: अगला आइटम नई बिक्री शुरू करेगा।</translation>
+    </message>
+    <message>
+        <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
+        <translation>बिक्री %1 अभी भी रोकी हुई है, इसलिए कुछ नहीं किया गया। आगे बढ़ने के लिए इसे लंबित भुगतानों से वापस लें।</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -9568,6 +9580,46 @@ Do you want to open the log file now?</source>
     <message>
         <source>The program is still waiting for the database server to answer; nothing was done.</source>
         <translation>प्रोग्राम अभी भी डेटाबेस सर्वर के उत्तर की प्रतीक्षा कर रहा है; कुछ नहीं किया गया।</translation>
+    </message>
+    <message>
+        <source>The server can no longer tell what became of an earlier change whose outcome was unknown: %1 may or may not have been saved, as its record was older than %2 days and was cleaned up. Please check it by hand.</source>
+        <translation>सर्वर अब यह नहीं बता सकता कि अज्ञात परिणाम वाले पिछले परिवर्तन का क्या हुआ: %1 सहेजा गया हो भी सकता है और नहीं भी, क्योंकि उसका रिकॉर्ड %2 दिनों से पुराना था और हटा दिया गया। कृपया स्वयं जाँचें।</translation>
+    </message>
+    <message>
+        <source>Changes of unknown outcome</source>
+        <translation>अज्ञात परिणाम वाले परिवर्तन</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2). It was set aside as %3, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept.</source>
+        <translation>जिस फ़ाइल में अभी तक अज्ञात परिणाम वाले परिवर्तन रखे जाते हैं, %1, उसे पढ़ा नहीं जा सका (%2)। उसे %3 के रूप में अलग रखा गया है, और उसमें मौजूद परिवर्तनों की जाँच नहीं की जाती: कृपया इसे जँचवाएँ। इस प्रोग्राम के पास रखे परिवर्तन सुरक्षित हैं।</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2), nor set aside, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept while it runs.</source>
+        <translation>जिस फ़ाइल में अभी तक अज्ञात परिणाम वाले परिवर्तन रखे जाते हैं, %1, उसे न पढ़ा जा सका (%2) न अलग रखा जा सका, और उसमें मौजूद परिवर्तनों की जाँच नहीं की जाती: कृपया इसे जँचवाएँ। प्रोग्राम चलने तक उसके पास रखे परिवर्तन सुरक्षित हैं।</translation>
+    </message>
+    <message>
+        <source>The changes whose outcome is not known yet could not be written to %1 (%2). The program holds them and looks them up once the server answers, but a program started again would not know of them: please keep it running until then, and have the file checked.</source>
+        <translation>अज्ञात परिणाम वाले परिवर्तन %1 में लिखे नहीं जा सके (%2)। प्रोग्राम उन्हें रखता है और सर्वर के उत्तर देते ही उनकी जाँच करता है, पर दोबारा शुरू किया गया प्रोग्राम उनके बारे में नहीं जानेगा: कृपया तब तक इसे चलने दें, और फ़ाइल जँचवाएँ।</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>यह फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <source>it is not a list of changes</source>
+        <translation>यह परिवर्तनों की सूची नहीं है</translation>
+    </message>
+    <message>
+        <source>Nothing was done: %1 was not saved again.</source>
+        <translation>कुछ नहीं किया गया: %1 फिर से सहेजा नहीं गया।</translation>
+    </message>
+    <message>
+        <source>Save again?</source>
+        <translation>फिर से सहेजें?</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
+        <translation>उन्हीं रिकॉर्ड का पिछला परिवर्तन सहेजा गया था, जैसा आपको अभी बताया गया। क्या %1 भी सहेजा जाए?</translation>
     </message>
 </context>
 <context>

@@ -2810,6 +2810,18 @@ FATTURA</translation>
         <source>The click was not done: close the open box first.</source>
         <translation>Il clic non è stato eseguito: chiudere prima la finestra aperta.</translation>
     </message>
+    <message>
+        <source>Sale %1 is paid and saved: its receipt can be printed, and the next item starts a new sale.</source>
+        <translation>La vendita %1 è pagata e salvata: la sua ricevuta si può stampare, e il prossimo articolo avvia una nuova vendita.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is parked: the next item starts a new sale.</source>
+        <translation>La vendita %1 è sospesa: il prossimo articolo avvia una nuova vendita.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
+        <translation>La vendita %1 è ancora sospesa, quindi non è stato fatto nulla. Riprenderla dai pagamenti in sospeso per continuare.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -9568,6 +9580,46 @@ Volete aprire ora il file di registro?</translation>
     <message>
         <source>The program is still waiting for the database server to answer; nothing was done.</source>
         <translation>Il programma attende ancora la risposta del server del database; non è stato fatto nulla.</translation>
+    </message>
+    <message>
+        <source>The server can no longer tell what became of an earlier change whose outcome was unknown: %1 may or may not have been saved, as its record was older than %2 days and was cleaned up. Please check it by hand.</source>
+        <translation>Il server non può più dire che cosa è successo a una modifica precedente dall'esito sconosciuto: %1 potrebbe essere stato salvato oppure no, perché la sua traccia era più vecchia di %2 giorni ed è stata ripulita. Controllare a mano.</translation>
+    </message>
+    <message>
+        <source>Changes of unknown outcome</source>
+        <translation>Modifiche dall'esito sconosciuto</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2). It was set aside as %3, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept.</source>
+        <translation>Il file che conserva le modifiche dall'esito non ancora noto, %1, non si è potuto leggere (%2). È stato messo da parte come %3 e le modifiche che potrebbe contenere non vengono verificate: farlo controllare. Le modifiche che questo programma conserva restano.</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2), nor set aside, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept while it runs.</source>
+        <translation>Il file che conserva le modifiche dall'esito non ancora noto, %1, non si è potuto né leggere (%2) né mettere da parte, e le modifiche che potrebbe contenere non vengono verificate: farlo controllare. Le modifiche che questo programma conserva restano finché è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>The changes whose outcome is not known yet could not be written to %1 (%2). The program holds them and looks them up once the server answers, but a program started again would not know of them: please keep it running until then, and have the file checked.</source>
+        <translation>Non è stato possibile scrivere in %1 le modifiche dall'esito non ancora noto (%2). Il programma le conserva e le verifica appena il server risponde, ma un programma riavviato non ne saprebbe nulla: tenerlo in esecuzione fino ad allora e far controllare il file.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>it is not a list of changes</source>
+        <translation>non è un elenco di modifiche</translation>
+    </message>
+    <message>
+        <source>Nothing was done: %1 was not saved again.</source>
+        <translation>Non è stato fatto nulla: %1 non è stato salvato di nuovo.</translation>
+    </message>
+    <message>
+        <source>Save again?</source>
+        <translation>Salvare di nuovo?</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
+        <translation>La modifica precedente degli stessi record è stata salvata, come le è appena stato detto. Salvare anche %1?</translation>
     </message>
 </context>
 <context>

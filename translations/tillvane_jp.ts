@@ -2810,6 +2810,18 @@ MODE</source>
         <source>The click was not done: close the open box first.</source>
         <translation>クリックは実行されませんでした: 先に開いているウィンドウを閉じてください。</translation>
     </message>
+    <message>
+        <source>Sale %1 is paid and saved: its receipt can be printed, and the next item starts a new sale.</source>
+        <translation>販売 %1 は支払済みで保存されています。レシートを印刷でき、次の商品で新しい販売が始まります。</translation>
+    </message>
+    <message>
+        <source>Sale %1 is parked: the next item starts a new sale.</source>
+        <translation>販売 %1 は保留中です。次の商品で新しい販売が始まります。</translation>
+    </message>
+    <message>
+        <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
+        <translation>販売 %1 はまだ保留中のため、何も行われませんでした。続けるには保留中の支払いから呼び戻してください。</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -9567,6 +9579,46 @@ Do you want to open the log file now?</source>
     <message>
         <source>The program is still waiting for the database server to answer; nothing was done.</source>
         <translation>プログラムはまだデータベースサーバーの応答を待っています。何も行われませんでした。</translation>
+    </message>
+    <message>
+        <source>The server can no longer tell what became of an earlier change whose outcome was unknown: %1 may or may not have been saved, as its record was older than %2 days and was cleaned up. Please check it by hand.</source>
+        <translation>結果が不明だった以前の変更がどうなったか、サーバーはもう判断できません: %1 は保存されたかもしれず、されていないかもしれません。その記録は %2 日より古く、削除されました。手作業で確認してください。</translation>
+    </message>
+    <message>
+        <source>Changes of unknown outcome</source>
+        <translation>結果が不明な変更</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2). It was set aside as %3, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept.</source>
+        <translation>結果がまだ分からない変更を保存するファイル %1 を読み込めませんでした (%2)。%3 として退避しました。その中の変更は照会されません。ファイルを確認してください。このプログラムが保持している変更は保たれています。</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2), nor set aside, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept while it runs.</source>
+        <translation>結果がまだ分からない変更を保存するファイル %1 を読み込めず (%2)、退避もできませんでした。その中の変更は照会されません。ファイルを確認してください。このプログラムが保持している変更は、実行中は保たれます。</translation>
+    </message>
+    <message>
+        <source>The changes whose outcome is not known yet could not be written to %1 (%2). The program holds them and looks them up once the server answers, but a program started again would not know of them: please keep it running until then, and have the file checked.</source>
+        <translation>結果がまだ分からない変更を %1 に書き込めませんでした (%2)。プログラムはそれらを保持し、サーバーが応答したら照会しますが、再起動したプログラムはそれらを知りません。それまでプログラムを終了せず、ファイルを確認してください。</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is not a list of changes</source>
+        <translation>変更の一覧ではありません</translation>
+    </message>
+    <message>
+        <source>Nothing was done: %1 was not saved again.</source>
+        <translation>何も行われませんでした: %1 は再度保存されていません。</translation>
+    </message>
+    <message>
+        <source>Save again?</source>
+        <translation>もう一度保存しますか?</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
+        <translation>先ほどお知らせしたとおり、同じレコードへの以前の変更は保存されています。%1 も保存しますか?</translation>
     </message>
 </context>
 <context>

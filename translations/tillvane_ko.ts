@@ -2810,6 +2810,18 @@ MODE</source>
         <source>The click was not done: close the open box first.</source>
         <translation>클릭이 실행되지 않았습니다: 먼저 열린 창을 닫으십시오.</translation>
     </message>
+    <message>
+        <source>Sale %1 is paid and saved: its receipt can be printed, and the next item starts a new sale.</source>
+        <translation>판매 %1은(는) 결제되어 저장되었습니다: 영수증을 인쇄할 수 있으며, 다음 품목은 새 판매를 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is parked: the next item starts a new sale.</source>
+        <translation>판매 %1은(는) 보류되었습니다: 다음 품목은 새 판매를 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
+        <translation>판매 %1은(는) 아직 보류 중이어서 아무 작업도 하지 않았습니다. 계속하려면 보류 중인 결제에서 다시 가져오십시오.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -9567,6 +9579,46 @@ Do you want to open the log file now?</source>
     <message>
         <source>The program is still waiting for the database server to answer; nothing was done.</source>
         <translation>프로그램이 아직 데이터베이스 서버의 응답을 기다리고 있습니다. 아무것도 하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The server can no longer tell what became of an earlier change whose outcome was unknown: %1 may or may not have been saved, as its record was older than %2 days and was cleaned up. Please check it by hand.</source>
+        <translation>결과를 알 수 없던 이전 변경이 어떻게 되었는지 서버가 더 이상 알려 줄 수 없습니다: %1은(는) 저장되었을 수도 있고 아닐 수도 있습니다. 그 기록이 %2일보다 오래되어 정리되었습니다. 직접 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Changes of unknown outcome</source>
+        <translation>결과를 알 수 없는 변경</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2). It was set aside as %3, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept.</source>
+        <translation>결과를 아직 알 수 없는 변경을 보관하는 파일 %1을(를) 읽을 수 없습니다(%2). %3(으)로 옮겨 두었으며, 그 안에 있을 수 있는 변경은 조회하지 않습니다: 파일을 점검하십시오. 이 프로그램이 보관하는 변경은 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2), nor set aside, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept while it runs.</source>
+        <translation>결과를 아직 알 수 없는 변경을 보관하는 파일 %1을(를) 읽을 수도(%2) 옮겨 둘 수도 없었으며, 그 안에 있을 수 있는 변경은 조회하지 않습니다: 파일을 점검하십시오. 이 프로그램이 보관하는 변경은 실행 중에는 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>The changes whose outcome is not known yet could not be written to %1 (%2). The program holds them and looks them up once the server answers, but a program started again would not know of them: please keep it running until then, and have the file checked.</source>
+        <translation>결과를 아직 알 수 없는 변경을 %1에 기록할 수 없습니다(%2). 프로그램이 이를 보관하고 서버가 응답하면 조회하지만, 다시 시작한 프로그램은 이를 알지 못합니다: 그때까지 프로그램을 계속 실행하고 파일을 점검하십시오.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>it is not a list of changes</source>
+        <translation>변경 목록이 아닙니다</translation>
+    </message>
+    <message>
+        <source>Nothing was done: %1 was not saved again.</source>
+        <translation>아무 작업도 하지 않았습니다: %1은(는) 다시 저장되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Save again?</source>
+        <translation>다시 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
+        <translation>방금 알려드린 대로 같은 레코드의 이전 변경은 저장되었습니다. %1도 저장하시겠습니까?</translation>
     </message>
 </context>
 <context>

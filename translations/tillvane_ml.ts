@@ -2810,6 +2810,18 @@ INVOIS</translation>
         <source>The click was not done: close the open box first.</source>
         <translation>Klik tidak dilaksanakan: tutup tetingkap yang terbuka dahulu.</translation>
     </message>
+    <message>
+        <source>Sale %1 is paid and saved: its receipt can be printed, and the next item starts a new sale.</source>
+        <translation>വിൽപ്പന %1 പണമടച്ച് സേവ് ചെയ്തു: അതിന്റെ രസീത് അച്ചടിക്കാം, അടുത്ത ഇനം പുതിയ വിൽപ്പന തുടങ്ങും.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is parked: the next item starts a new sale.</source>
+        <translation>വിൽപ്പന %1 മാറ്റിവച്ചു: അടുത്ത ഇനം പുതിയ വിൽപ്പന തുടങ്ങും.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
+        <translation>വിൽപ്പന %1 ഇപ്പോഴും മാറ്റിവച്ചിരിക്കുന്നു, അതിനാൽ ഒന്നും ചെയ്തില്ല. തുടരാൻ ബാക്കി പേയ്‌മെന്റുകളിൽ നിന്ന് അത് തിരിച്ചെടുക്കുക.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -9567,6 +9579,46 @@ Adakah anda mahu membuka fail log sekarang?</translation>
     <message>
         <source>The program is still waiting for the database server to answer; nothing was done.</source>
         <translation>Program masih menunggu jawapan pelayan pangkalan data; tiada apa yang dilakukan.</translation>
+    </message>
+    <message>
+        <source>The server can no longer tell what became of an earlier change whose outcome was unknown: %1 may or may not have been saved, as its record was older than %2 days and was cleaned up. Please check it by hand.</source>
+        <translation>ഫലം അറിയാത്ത ഒരു മുൻ മാറ്റത്തിന് എന്തു സംഭവിച്ചു എന്ന് സെർവറിന് ഇനി പറയാനാവില്ല: %1 സേവ് ചെയ്തിരിക്കാം, ഇല്ലാതിരിക്കാം; അതിന്റെ രേഖ %2 ദിവസത്തേക്കാൾ പഴയതായിരുന്നു, നീക്കം ചെയ്തു. ദയവായി നേരിട്ട് പരിശോധിക്കുക.</translation>
+    </message>
+    <message>
+        <source>Changes of unknown outcome</source>
+        <translation>ഫലം അറിയാത്ത മാറ്റങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2). It was set aside as %3, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept.</source>
+        <translation>ഫലം ഇനിയും അറിയാത്ത മാറ്റങ്ങൾ സൂക്ഷിക്കുന്ന ഫയൽ %1 വായിക്കാനായില്ല (%2). അത് %3 ആയി മാറ്റിവച്ചു; അതിലുള്ള മാറ്റങ്ങൾ പരിശോധിക്കുന്നില്ല: ദയവായി അത് പരിശോധിപ്പിക്കുക. ഈ പ്രോഗ്രാം സൂക്ഷിക്കുന്ന മാറ്റങ്ങൾ നിലനിർത്തിയിട്ടുണ്ട്.</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2), nor set aside, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept while it runs.</source>
+        <translation>ഫലം ഇനിയും അറിയാത്ത മാറ്റങ്ങൾ സൂക്ഷിക്കുന്ന ഫയൽ %1 വായിക്കാനോ (%2) മാറ്റിവയ്ക്കാനോ കഴിഞ്ഞില്ല; അതിലുള്ള മാറ്റങ്ങൾ പരിശോധിക്കുന്നില്ല: ദയവായി അത് പരിശോധിപ്പിക്കുക. പ്രോഗ്രാം പ്രവർത്തിക്കുന്നിടത്തോളം അത് സൂക്ഷിക്കുന്ന മാറ്റങ്ങൾ നിലനിൽക്കും.</translation>
+    </message>
+    <message>
+        <source>The changes whose outcome is not known yet could not be written to %1 (%2). The program holds them and looks them up once the server answers, but a program started again would not know of them: please keep it running until then, and have the file checked.</source>
+        <translation>ഫലം ഇനിയും അറിയാത്ത മാറ്റങ്ങൾ %1-ൽ എഴുതാനായില്ല (%2). പ്രോഗ്രാം അവ സൂക്ഷിക്കുകയും സെർവർ മറുപടി നൽകുമ്പോൾ പരിശോധിക്കുകയും ചെയ്യും, പക്ഷേ വീണ്ടും തുടങ്ങിയ പ്രോഗ്രാം അവയെക്കുറിച്ച് അറിയില്ല: അതുവരെ പ്രോഗ്രാം പ്രവർത്തിപ്പിക്കുക, ഫയൽ പരിശോധിപ്പിക്കുക.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ഇത് ഒരു ഫയൽ അല്ല</translation>
+    </message>
+    <message>
+        <source>it is not a list of changes</source>
+        <translation>ഇത് മാറ്റങ്ങളുടെ പട്ടിക അല്ല</translation>
+    </message>
+    <message>
+        <source>Nothing was done: %1 was not saved again.</source>
+        <translation>ഒന്നും ചെയ്തില്ല: %1 വീണ്ടും സേവ് ചെയ്തില്ല.</translation>
+    </message>
+    <message>
+        <source>Save again?</source>
+        <translation>വീണ്ടും സേവ് ചെയ്യണോ?</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
+        <translation>ഇപ്പോൾ അറിയിച്ചതുപോലെ, ഇതേ റെക്കോർഡുകളുടെ മുൻ മാറ്റം സേവ് ചെയ്തു. %1 കൂടി സേവ് ചെയ്യണോ?</translation>
     </message>
 </context>
 <context>

@@ -2810,6 +2810,18 @@ FATURA</translation>
         <source>The click was not done: close the open box first.</source>
         <translation>O clique não foi executado: feche primeiro a janela aberta.</translation>
     </message>
+    <message>
+        <source>Sale %1 is paid and saved: its receipt can be printed, and the next item starts a new sale.</source>
+        <translation>A venda %1 está paga e gravada: o seu recibo pode ser impresso, e o próximo artigo inicia uma venda nova.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is parked: the next item starts a new sale.</source>
+        <translation>A venda %1 está em espera: o próximo artigo inicia uma venda nova.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
+        <translation>A venda %1 continua em espera, por isso nada foi feito. Retome-a dos pagamentos pendentes para a continuar.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -9568,6 +9580,46 @@ Deseja abrir o arquivo de registro agora?</translation>
     <message>
         <source>The program is still waiting for the database server to answer; nothing was done.</source>
         <translation>O programa ainda está aguardando a resposta do servidor de banco de dados; nada foi feito.</translation>
+    </message>
+    <message>
+        <source>The server can no longer tell what became of an earlier change whose outcome was unknown: %1 may or may not have been saved, as its record was older than %2 days and was cleaned up. Please check it by hand.</source>
+        <translation>O servidor já não consegue dizer o que aconteceu a uma alteração anterior de resultado desconhecido: %1 pode ter sido gravado ou não, pois o seu registo tinha mais de %2 dias e foi limpo. Verifique à mão.</translation>
+    </message>
+    <message>
+        <source>Changes of unknown outcome</source>
+        <translation>Alterações de resultado desconhecido</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2). It was set aside as %3, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept.</source>
+        <translation>Não foi possível ler o ficheiro que guarda as alterações de resultado ainda desconhecido, %1 (%2). Foi posto de parte como %3 e as alterações que possa conter não são consultadas: mande-o verificar. As alterações que este programa guarda mantêm-se.</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2), nor set aside, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept while it runs.</source>
+        <translation>Não foi possível ler o ficheiro que guarda as alterações de resultado ainda desconhecido, %1 (%2), nem pô-lo de parte, e as alterações que possa conter não são consultadas: mande-o verificar. As alterações que este programa guarda mantêm-se enquanto ele estiver a correr.</translation>
+    </message>
+    <message>
+        <source>The changes whose outcome is not known yet could not be written to %1 (%2). The program holds them and looks them up once the server answers, but a program started again would not know of them: please keep it running until then, and have the file checked.</source>
+        <translation>Não foi possível escrever em %1 as alterações de resultado ainda desconhecido (%2). O programa guarda-as e consulta-as quando o servidor responder, mas um programa reiniciado não as conheceria: mantenha-o a correr até lá e mande verificar o ficheiro.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>não é um ficheiro</translation>
+    </message>
+    <message>
+        <source>it is not a list of changes</source>
+        <translation>não é uma lista de alterações</translation>
+    </message>
+    <message>
+        <source>Nothing was done: %1 was not saved again.</source>
+        <translation>Nada foi feito: %1 não foi gravado de novo.</translation>
+    </message>
+    <message>
+        <source>Save again?</source>
+        <translation>Gravar de novo?</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
+        <translation>A alteração anterior dos mesmos registos foi gravada, como lhe foi dito agora. %1 deve ser gravado também?</translation>
     </message>
 </context>
 <context>

@@ -2810,6 +2810,18 @@ MODE</source>
         <source>The click was not done: close the open box first.</source>
         <translation>Щелчок не выполнен: сначала закройте открытое окно.</translation>
     </message>
+    <message>
+        <source>Sale %1 is paid and saved: its receipt can be printed, and the next item starts a new sale.</source>
+        <translation>Продажа %1 оплачена и сохранена: её чек можно напечатать, а следующий товар начнёт новую продажу.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is parked: the next item starts a new sale.</source>
+        <translation>Продажа %1 отложена: следующий товар начнёт новую продажу.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
+        <translation>Продажа %1 всё ещё отложена, поэтому ничего не сделано. Верните её из отложенных платежей, чтобы продолжить.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -9569,6 +9581,46 @@ Do you want to open the log file now?</source>
     <message>
         <source>The program is still waiting for the database server to answer; nothing was done.</source>
         <translation>Программа всё ещё ждёт ответа сервера базы данных; ничего не сделано.</translation>
+    </message>
+    <message>
+        <source>The server can no longer tell what became of an earlier change whose outcome was unknown: %1 may or may not have been saved, as its record was older than %2 days and was cleaned up. Please check it by hand.</source>
+        <translation>Сервер больше не может сообщить, что стало с прежним изменением с неизвестным исходом: %1 могло быть сохранено, а могло и нет, так как его запись была старше %2 дней и удалена. Проверьте вручную.</translation>
+    </message>
+    <message>
+        <source>Changes of unknown outcome</source>
+        <translation>Изменения с неизвестным исходом</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2). It was set aside as %3, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept.</source>
+        <translation>Не удалось прочитать файл с изменениями, исход которых ещё неизвестен, %1 (%2). Он отложен как %3, и изменения, которые он может содержать, не проверяются: отдайте его на проверку. Изменения, которые хранит эта программа, сохранены.</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2), nor set aside, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept while it runs.</source>
+        <translation>Файл с изменениями, исход которых ещё неизвестен, %1, не удалось ни прочитать (%2), ни отложить, и изменения, которые он может содержать, не проверяются: отдайте его на проверку. Изменения, которые хранит эта программа, сохраняются, пока она работает.</translation>
+    </message>
+    <message>
+        <source>The changes whose outcome is not known yet could not be written to %1 (%2). The program holds them and looks them up once the server answers, but a program started again would not know of them: please keep it running until then, and have the file checked.</source>
+        <translation>Не удалось записать в %1 изменения, исход которых ещё неизвестен (%2). Программа хранит их и проверит, как только сервер ответит, но перезапущенная программа о них не узнает: не закрывайте её до тех пор и отдайте файл на проверку.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>это не файл</translation>
+    </message>
+    <message>
+        <source>it is not a list of changes</source>
+        <translation>это не список изменений</translation>
+    </message>
+    <message>
+        <source>Nothing was done: %1 was not saved again.</source>
+        <translation>Ничего не сделано: %1 не сохранено повторно.</translation>
+    </message>
+    <message>
+        <source>Save again?</source>
+        <translation>Сохранить ещё раз?</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
+        <translation>Предыдущее изменение тех же записей было сохранено, как вам только что сообщили. Сохранить также %1?</translation>
     </message>
 </context>
 <context>

@@ -2810,6 +2810,18 @@ MODE</source>
         <source>The click was not done: close the open box first.</source>
         <translation>کلک پر عمل نہیں ہوا: پہلے کھلی ہوئی ونڈو بند کریں۔</translation>
     </message>
+    <message>
+        <source>Sale %1 is paid and saved: its receipt can be printed, and the next item starts a new sale.</source>
+        <translation>فروخت %1 کی ادائیگی ہو گئی اور محفوظ ہے: اس کی رسید چھاپی جا سکتی ہے، اور اگلی چیز نئی فروخت شروع کرے گی۔</translation>
+    </message>
+    <message>
+        <source>Sale %1 is parked: the next item starts a new sale.</source>
+        <translation>فروخت %1 روکی گئی ہے: اگلی چیز نئی فروخت شروع کرے گی۔</translation>
+    </message>
+    <message>
+        <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
+        <translation>فروخت %1 ابھی تک روکی ہوئی ہے، اس لیے کچھ نہیں کیا گیا۔ اسے جاری رکھنے کے لیے زیر التوا ادائیگیوں سے واپس لیں۔</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -9568,6 +9580,46 @@ Do you want to open the log file now?</source>
     <message>
         <source>The program is still waiting for the database server to answer; nothing was done.</source>
         <translation>پروگرام ابھی ڈیٹا بیس سرور کے جواب کا انتظار کر رہا ہے؛ کچھ نہیں کیا گیا۔</translation>
+    </message>
+    <message>
+        <source>The server can no longer tell what became of an earlier change whose outcome was unknown: %1 may or may not have been saved, as its record was older than %2 days and was cleaned up. Please check it by hand.</source>
+        <translation>سرور اب یہ نہیں بتا سکتا کہ نامعلوم نتیجے والی پچھلی تبدیلی کا کیا ہوا: %1 شاید محفوظ ہوا ہو اور شاید نہیں، کیونکہ اس کا ریکارڈ %2 دن سے پرانا تھا اور صاف کر دیا گیا۔ براہ کرم خود جانچ لیں۔</translation>
+    </message>
+    <message>
+        <source>Changes of unknown outcome</source>
+        <translation>نامعلوم نتیجے والی تبدیلیاں</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2). It was set aside as %3, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept.</source>
+        <translation>وہ فائل جو ابھی تک نامعلوم نتیجے والی تبدیلیاں رکھتی ہے، %1، پڑھی نہ جا سکی (%2)۔ اسے %3 کے نام سے الگ رکھ دیا گیا ہے، اور اس میں موجود تبدیلیاں نہیں دیکھی جاتیں: براہ کرم اسے چیک کروائیں۔ اس پروگرام کے پاس موجود تبدیلیاں محفوظ ہیں۔</translation>
+    </message>
+    <message>
+        <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2), nor set aside, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept while it runs.</source>
+        <translation>وہ فائل جو ابھی تک نامعلوم نتیجے والی تبدیلیاں رکھتی ہے، %1، نہ پڑھی جا سکی (%2) نہ الگ رکھی جا سکی، اور اس میں موجود تبدیلیاں نہیں دیکھی جاتیں: براہ کرم اسے چیک کروائیں۔ پروگرام چلنے تک اس کے پاس موجود تبدیلیاں محفوظ رہیں گی۔</translation>
+    </message>
+    <message>
+        <source>The changes whose outcome is not known yet could not be written to %1 (%2). The program holds them and looks them up once the server answers, but a program started again would not know of them: please keep it running until then, and have the file checked.</source>
+        <translation>نامعلوم نتیجے والی تبدیلیاں %1 میں لکھی نہ جا سکیں (%2)۔ پروگرام انہیں رکھتا ہے اور سرور کے جواب دیتے ہی انہیں دیکھتا ہے، لیکن دوبارہ شروع کیا گیا پروگرام ان سے واقف نہیں ہوگا: براہ کرم تب تک اسے چلتا رہنے دیں، اور فائل چیک کروائیں۔</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>یہ فائل نہیں ہے</translation>
+    </message>
+    <message>
+        <source>it is not a list of changes</source>
+        <translation>یہ تبدیلیوں کی فہرست نہیں ہے</translation>
+    </message>
+    <message>
+        <source>Nothing was done: %1 was not saved again.</source>
+        <translation>کچھ نہیں کیا گیا: %1 دوبارہ محفوظ نہیں کیا گیا۔</translation>
+    </message>
+    <message>
+        <source>Save again?</source>
+        <translation>دوبارہ محفوظ کریں؟</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
+        <translation>انہی ریکارڈز کی پچھلی تبدیلی محفوظ ہو گئی تھی، جیسا کہ آپ کو ابھی بتایا گیا۔ کیا %1 بھی محفوظ کیا جائے؟</translation>
     </message>
 </context>
 <context>

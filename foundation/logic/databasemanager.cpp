@@ -4,7 +4,6 @@
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databaseadministration.h"
 #include "foundation/logic/sqlcall.h"
-#include "foundation/logic/transaction.h"
 #include "foundation/logic/usernotice.h"
 
 #include <QDebug>

@@ -7,6 +7,7 @@
 #include "foundation/logic/columnwidths.h"
 #include "foundation/logic/passwordhash.h"
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/keptoutcomes.h"
 #include "foundation/logic/transaction.h"
 #include "foundation/logic/usernotice.h"
 

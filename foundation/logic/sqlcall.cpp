@@ -1,7 +1,5 @@
 #include "foundation/logic/sqlcall.h"
 
-#include "foundation/logic/transaction.h"
-
 #include <QDateTime>
 #include <QHash>
 #include <QSqlField>
@@ -57,6 +55,49 @@ QString placeholderRows(int rows, int values)
 QString sqlErrorText(const QSqlError& error)
 {
     return error.databaseText() + QStringLiteral("    ") + error.driverText();
+}
+
+bool isDeadlock(const QSqlError& error)
+{
+    return error.nativeErrorCode() == QLatin1String("1213");
+}
+
+bool isConnectionLost(unsigned int code)
+{
+    switch (code) {
+    case 1047: // a cluster node that is not ready
+    case 1053: // server shutdown
+    case 1158: // the server's reading or writing failed
+    case 1159:
+    case 1160:
+    case 1161:
+    case 1927: // connection killed
+    case 2002: // no connection could be made
+    case 2003:
+    case 2006: // server gone
+    case 2013: // lost during a statement
+    case 2055: // lost at reading
+    case 5013: // the socket failed at reading
+    case 5014: // or at writing
+    // A connection the client library reconnected in the middle of a call
+    // answers out of turn: its statement is of the old session, its packets
+    // out of order.
+    case 1243: // unknown statement id
+    case 2014: // commands out of sync
+    case 2027: // malformed packet
+    case 2034: // invalid parameter number
+    case 2056: // statement closed by a reconnect
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isConnectionLost(const QSqlError& error)
+{
+    bool number = false;
+    const unsigned int code = error.nativeErrorCode().toUInt(&number);
+    return number && isConnectionLost(code);
 }
 
 SqlCall::SqlCall(const QSqlDatabase& db, const QString& statement, const QLoggingCategory& category)

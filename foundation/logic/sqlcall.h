@@ -206,3 +206,9 @@ QString placeholderRows(int rows, int values);
 
 // The server's and the driver's text of an error, as the log and boxes show it.
 QString sqlErrorText(const QSqlError& error);
+
+// Server and client error codes a unit may meet.
+bool isDeadlock(const QSqlError& error);
+// Also a cluster node that is not ready (1047): the connection must go elsewhere.
+bool isConnectionLost(const QSqlError& error);
+bool isConnectionLost(unsigned int errorCode);

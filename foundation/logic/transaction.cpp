@@ -1,31 +1,19 @@
 #include "foundation/logic/transaction.h"
 
+#include "foundation/logic/keptoutcomes.h"
+#include "foundation/logic/outcomelookup.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/usernotice.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRandomGenerator>
-#include <QSaveFile>
-#include <QSet>
 #include <QSqlDriver>
-#include <QStandardPaths>
 #include <QThread>
 #include <QVariant>
 
 #include <mysql.h>
 
 #include <algorithm>
-#include <atomic>
-#include <iterator>
-#include <memory>
-#include <mutex>
 
 namespace {
 
@@ -37,37 +25,19 @@ const int kDeadlockAttempts = 30;
 // Pauses stop growing here, so that a till in a long run of conflicts is
 // not kept waiting for seconds between attempts.
 const unsigned kLongestPauseAttempt = 10;
-// A server's restart takes 2 to 10 s; a lost answer is looked into that long.
-std::atomic<int> outcomeWaitMs{15000};
-const int kOutcomePauseMs = 500;
 // Not a server's code: a unit whose outcome could not be learnt.
 const char UNKNOWN_OUTCOME[] = "unknown outcome";
 const char UNKNOWN_OUTCOME_TEXT[] = QT_TRANSLATE_NOOP(
     "Transaction", "The connection to the database server was lost while the change was being saved, and the server "
                    "did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as "
                    "the server answers, before the next change, and you are told then whether it was saved.");
-const char WAITING_FOR_OUTCOME[] = QT_TRANSLATE_NOOP(
-    "Transaction", "The connection to the database server was lost while a change was being saved. Waiting for the "
-                   "server to tell whether %1 was saved...");
-const char A_CHANGE[] = QT_TRANSLATE_NOOP("Transaction", "a change");
-const char FOUND_TITLE[] = QT_TRANSLATE_NOOP("Transaction", "Earlier change");
-const char FOUND_STORED[] = QT_TRANSLATE_NOOP(
-    "Transaction", "The server now tells what became of an earlier change whose outcome was unknown: %1 was saved.");
-const char FOUND_NOT_STORED[] = QT_TRANSLATE_NOOP(
-    "Transaction",
-    "The server now tells what became of an earlier change whose outcome was unknown: %1 was not saved.");
-const char STILL_UNKNOWN[] = QT_TRANSLATE_NOOP(
-    "Transaction", "The server has not yet told whether %1 was saved, so nothing more was done. Please try again "
-                   "once the server answers.");
-const char STILL_WAITING[] = QT_TRANSLATE_NOOP(
-    "Transaction", "The program is still waiting for the database server to answer; nothing was done.");
-
-const int kCleanUpAttempts = 3;
-
-QString translate(const char* text)
-{
-    return QCoreApplication::translate("Transaction", text);
-}
+// Not a server's code: a unit the user chose not to run again.
+const char NOT_REPEATED_CODE[] = "not repeated";
+const char NOT_REPEATED[] = QT_TRANSLATE_NOOP("Transaction", "Nothing was done: %1 was not saved again.");
+const char REPEAT_TITLE[] = QT_TRANSLATE_NOOP("Transaction", "Save again?");
+const char REPEAT_QUESTION[] = QT_TRANSLATE_NOOP(
+    "Transaction", "The earlier change of the same records was saved, as you were just told. Should %1 be saved as "
+                   "well?");
 
 // A random pause that grows with the attempt, so that tills in conflict part.
 void pauseBeforeAttempt(int attempt)
@@ -89,306 +59,23 @@ qulonglong newMarker()
     return (QRandomGenerator::system()->generate64() >> 1) | 1u;
 }
 
-bool onGuiThread()
+// The unit is kept from the moment its answer is lost until the look-up
+// finds it out, so that a program stopped meanwhile leaves it to the next.
+Outcome findKeptOutcome(const QSqlDatabase& db, qulonglong marker, const QString& what, const QString& rows,
+                        const std::function<Outcome()>& lookUp)
 {
-    const QCoreApplication* application = QCoreApplication::instance();
-    return application && QThread::currentThread() == application->thread();
-}
-
-// What a unit is called when its caller gave it no words.
-QString unitWords(const QString& what)
-{
-    return what.isEmpty() ? translate(A_CHANGE) : what;
-}
-
-// Connections whose lost answer is being looked into on a thread of their own.
-std::mutex waitingMutex;
-
-QSet<const QSqlDriver*>& waitingConnections()
-{
-    static QSet<const QSqlDriver*> connections;
-    return connections;
-}
-
-bool isWaiting(const QSqlDriver* driver)
-{
-    const std::lock_guard<std::mutex> lock(waitingMutex);
-    return waitingConnections().contains(driver);
-}
-
-// Marks the connection as waiting while it lives.
-class Waiting
-{
-public:
-    explicit Waiting(const QSqlDriver* driver) : m_driver(driver)
-    {
-        const std::lock_guard<std::mutex> lock(waitingMutex);
-        waitingConnections().insert(driver);
-    }
-    ~Waiting()
-    {
-        const std::lock_guard<std::mutex> lock(waitingMutex);
-        waitingConnections().remove(m_driver);
-    }
-    Waiting(const Waiting&) = delete;
-    Waiting& operator=(const Waiting&) = delete;
-
-private:
-    const QSqlDriver* m_driver;
-};
-
-// Pings until the server answers or the wait is over, then reads whether the
-// marker row was stored; *result, when given, receives the id the row keeps.
-Outcome waitForMarker(QSqlDriver* driver, qulonglong marker, QVariant* result)
-{
-    MYSQL* mysql = clientHandle(driver);
-    setReconnect(mysql, true);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    for (int attempt = 0; attempt == 0 || elapsed.elapsed() < outcomeWaitMs; ++attempt) {
-        if (attempt > 0)
-            QThread::msleep(kOutcomePauseMs);
-        if (mysql_ping(mysql) != 0)
-            continue;
-        // The locking read waits while the old session still holds the row;
-        // a cluster node first applies what the others committed.
-        QSqlQuery read(driver->createResult());
-        read.setForwardOnly(true);
-        if (read.prepare(QStringLiteral("SET STATEMENT innodb_lock_wait_timeout = 10 FOR "
-                                        "SELECT RESULT_ID FROM tblCommitMarkers WHERE ID = ? LOCK IN SHARE MODE"))) {
-            read.addBindValue(marker);
-            if (read.exec()) {
-                const bool stored = read.next();
-                qCInfo(lcSql) << "The unit's outcome was looked up; it was" << (stored ? "stored" : "not stored");
-                if (stored && result)
-                    *result = read.value(0);
-                return stored ? Outcome::Committed : Outcome::Failed;
-            }
-        }
-        qCWarning(lcSql).noquote() << "The unit's marker could not be read:" << sqlErrorText(read.lastError());
-        if (read.lastError().nativeErrorCode() == QLatin1String("1047"))
-            mariadb_reconnect(mysql);
-    }
-    qCWarning(lcSql) << "The outcome of a unit could not be learnt in" << elapsed.elapsed() << "ms";
-    return Outcome::Unknown;
-}
-
-// After the answer to a unit's COMMIT was lost, or for a unit kept since:
-// whether its marker row was stored. On the GUI thread the wait runs on a
-// thread of its own and the events are served meanwhile, under a modal busy
-// box that names the unit (user input goes to it, not to the screens).
-Outcome lookIntoMarker(QSqlDriver* driver, qulonglong marker, const QString& what, QVariant* result = nullptr)
-{
-    // A server that accepts the connection and then says nothing fails each step soon.
-    const ShortWait shortWait(driver);
-    if (!onGuiThread())
-        return waitForMarker(driver, marker, result);
-    const Waiting waiting(driver);
-    Outcome outcome = Outcome::Unknown;
-    QVariant found;
-    QEventLoop loop;
-    std::unique_ptr<QThread> worker(QThread::create([&] { outcome = waitForMarker(driver, marker, &found); }));
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    // At once: a scan that arrives meanwhile waits for the box to close.
-    std::shared_ptr<void> busy = UserNotice::busy(nullptr, translate(WAITING_FOR_OUTCOME).arg(unitWords(what)));
-    worker->start();
-    loop.exec();
-    worker->wait();
-    busy.reset();
-    if (result)
-        *result = found;
+    if (db.isValid())
+        keepUnit(db, marker, what, rows);
+    const Outcome outcome = lookUp();
+    if (outcome != Outcome::Unknown && db.isValid())
+        forgetKeptUnit(marker);
     return outcome;
-}
-
-// Units whose outcome could not be learnt, where a restarted program finds
-// them: the user's data folder, readable by the user only.
-struct KeptUnit
-{
-    QString place; // the database's server and name
-    qulonglong marker = 0;
-    QString what;
-};
-
-std::mutex keptMutex;
-
-QList<KeptUnit>& keptUnits()
-{
-    static QList<KeptUnit> units;
-    return units;
-}
-
-QString keptFile()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-        + QStringLiteral("/unresolved-changes.json");
-}
-
-QString placeOf(const QSqlDatabase& db)
-{
-    return db.hostName() + QLatin1Char(':') + QString::number(db.port()) + QLatin1Char('/') + db.databaseName();
-}
-
-// The kept units as the file holds them, when there is a file (another run
-// of the program may have found some out). Under keptMutex.
-void readKeptUnits()
-{
-    QFile file(keptFile());
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QList<KeptUnit> units;
-    const QJsonArray stored = QJsonDocument::fromJson(file.readAll()).array();
-    for (const QJsonValue& value : stored) {
-        const QJsonObject unit = value.toObject();
-        units.append({unit.value(QLatin1String("place")).toString(),
-                      unit.value(QLatin1String("marker")).toString().toULongLong(),
-                      unit.value(QLatin1String("what")).toString()});
-    }
-    keptUnits() = units;
-}
-
-// Under keptMutex. A file that can not be written leaves the units in memory.
-void writeKeptUnits()
-{
-    QJsonArray stored;
-    for (const KeptUnit& unit : qAsConst(keptUnits()))
-        stored.append(QJsonObject{{QLatin1String("place"), unit.place},
-                                  {QLatin1String("marker"), QString::number(unit.marker)},
-                                  {QLatin1String("what"), unit.what}});
-    const QString path = keptFile();
-    QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(QJsonDocument(stored).toJson()) < 0 || !file.commit())
-        qCWarning(lcSql).noquote() << "Units of unknown outcome could not be kept in" << path << file.errorString();
-}
-
-void keepUnit(const QSqlDatabase& db, qulonglong marker, const QString& what)
-{
-    const std::lock_guard<std::mutex> lock(keptMutex);
-    readKeptUnits();
-    keptUnits().append({placeOf(db), marker, unitWords(what)});
-    writeKeptUnits();
-}
-
-// The kept units of the database; the file is read only when there are some.
-QList<KeptUnit> keptUnitsOf(const QSqlDatabase& db)
-{
-    const QString place = placeOf(db);
-    const auto ofPlace = [&place](const KeptUnit& unit) { return unit.place == place; };
-    const std::lock_guard<std::mutex> lock(keptMutex);
-    if (std::none_of(keptUnits().cbegin(), keptUnits().cend(), ofPlace))
-        return {};
-    readKeptUnits();
-    QList<KeptUnit> units;
-    std::copy_if(keptUnits().cbegin(), keptUnits().cend(), std::back_inserter(units), ofPlace);
-    return units;
-}
-
-void forgetUnit(qulonglong marker)
-{
-    const std::lock_guard<std::mutex> lock(keptMutex);
-    readKeptUnits();
-    keptUnits().erase(std::remove_if(keptUnits().begin(), keptUnits().end(),
-                                     [marker](const KeptUnit& unit) { return unit.marker == marker; }),
-                      keptUnits().end());
-    writeKeptUnits();
-}
-
-void tellFound(const QList<FoundOutcome>& found)
-{
-    if (found.isEmpty())
-        return;
-    QStringList texts;
-    for (const FoundOutcome& unit : found)
-        texts << foundOutcomeText(unit);
-    UserNotice::inform(nullptr, translate(FOUND_TITLE), texts.join(QLatin1Char('\n')));
-}
-
-// How many rows of the information_schema table name the marker table's
-// column or index; -1 when they could not be counted.
-int markerTableParts(const QSqlDatabase& db, const QString& schemaTable, const QString& nameColumn,
-                     const QString& name)
-{
-    SqlCall count(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.%1 WHERE TABLE_SCHEMA = DATABASE() "
-                                     "AND TABLE_NAME = :table AND %2 = :name")
-                          .arg(schemaTable, nameColumn));
-    if (!count.bind(QStringLiteral(":table"), QStringLiteral("tblCommitMarkers"))
-             .bind(QStringLiteral(":name"), name)
-             .exec()
-        || !count.next())
-        return -1;
-    return count.value(0).toInt();
-}
-
-// A table of an earlier build lacks the column a unit's result is kept in. It
-// is looked for first: an ALTER, even one that changes nothing, waits for
-// every unit in progress and runs on every node of a cluster.
-bool addResultColumn(const QSqlDatabase& db)
-{
-    const int found = markerTableParts(db, QStringLiteral("COLUMNS"), QStringLiteral("COLUMN_NAME"),
-                                       QStringLiteral("RESULT_ID"));
-    return found > 0
-        || (found == 0
-            && SqlCall(db, QStringLiteral("ALTER TABLE tblCommitMarkers ADD COLUMN RESULT_ID BIGINT UNSIGNED NULL"))
-                   .exec());
-}
-
-// The clean-up reads markers by age; a table of an earlier build has no index
-// for it. Added once, while no unit holds the table for long: otherwise later.
-bool addWrittenIndex(const QSqlDatabase& db)
-{
-    const int found = markerTableParts(db, QStringLiteral("STATISTICS"), QStringLiteral("INDEX_NAME"),
-                                       QStringLiteral("WRITTEN_INDEX"));
-    return found > 0
-        || (found == 0
-            && SqlCall(db, QStringLiteral("SET STATEMENT lock_wait_timeout = 2 FOR ALTER TABLE tblCommitMarkers "
-                                          "ADD INDEX WRITTEN_INDEX (WRITTEN)"))
-                   .exec());
-}
-
-// Markers older than a day are of no use. Tills write markers all the time
-// (on a cluster, from other nodes too) and may meet the clean-up on a lock:
-// it gives up soon, and runs again a few times.
-bool dropOldMarkers(const QSqlDatabase& db)
-{
-    for (int attempt = 0; attempt < kCleanUpAttempts; ++attempt) {
-        if (attempt > 0)
-            pauseBeforeAttempt(attempt);
-        if (SqlCall(db, QStringLiteral("SET STATEMENT innodb_lock_wait_timeout = 1 FOR DELETE FROM tblCommitMarkers "
-                                       "WHERE WRITTEN < NOW() - INTERVAL 1 DAY"))
-                .exec())
-            return true;
-    }
-    return false;
 }
 
 } // namespace
 
-bool prepareCommitMarkers(const QSqlDatabase& db)
-{
-    // As the creation scripts make it.
-    if (!SqlCall(db, QStringLiteral("CREATE TABLE IF NOT EXISTS tblCommitMarkers (ID BIGINT UNSIGNED NOT NULL "
-                                    "AUTO_INCREMENT, WRITTEN TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP, "
-                                    "RESULT_ID BIGINT UNSIGNED NULL, PRIMARY KEY (ID), INDEX WRITTEN_INDEX (WRITTEN)) "
-                                    "ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci"))
-             .exec()
-        || !addResultColumn(db))
-        return false;
-    // A program run before may have kept units of unknown outcome.
-    {
-        const std::lock_guard<std::mutex> lock(keptMutex);
-        readKeptUnits();
-    }
-    // Their markers must outlive the clean-up until they are found out.
-    const bool allFound = lookUpEarlierOutcomes(db);
-    // Housekeeping never refuses a database: what fails now is done at a later opening.
-    if (!addWrittenIndex(db) || !allFound || !dropOldMarkers(db))
-        SqlCall::clearLastFailure(db.connectionName());
-    return true;
-}
-
-Transaction::Transaction(const QSqlDatabase& db, const QString& what)
-    : m_driver(db.driver()), m_connection(db.connectionName()), m_what(what)
+Transaction::Transaction(const QSqlDatabase& db, const QString& what, const QString& rows)
+    : m_db(db), m_driver(db.driver()), m_connection(db.connectionName()), m_what(what), m_rows(rows)
 {
     begin();
 }
@@ -563,40 +250,7 @@ void Transaction::endedUnseen()
 
 Transaction::Outcome Transaction::findOutcome()
 {
-    return lookIntoMarker(m_driver, m_marker, m_what);
-}
-
-bool lookUpEarlierOutcomes(const QSqlDatabase& db, QList<FoundOutcome>* found, QSqlError* error)
-{
-    QList<FoundOutcome> learnt;
-    bool allFound = true;
-    const QList<KeptUnit> kept = keptUnitsOf(db);
-    // Asked for while the connection waits for the server (a timer served meanwhile): it waits once.
-    if (!kept.isEmpty() && isWaiting(db.driver())) {
-        if (error)
-            *error = QSqlError(translate(STILL_WAITING), QString(), QSqlError::ConnectionError);
-        return false;
-    }
-    for (const KeptUnit& unit : kept) {
-        const Outcome outcome = lookIntoMarker(db.driver(), unit.marker, unit.what);
-        if (outcome == Outcome::Unknown) {
-            if (error)
-                *error = QSqlError(translate(STILL_UNKNOWN).arg(unit.what), QString(), QSqlError::ConnectionError);
-            allFound = false;
-            break;
-        }
-        forgetUnit(unit.marker);
-        learnt.append({unit.what, outcome == Outcome::Committed});
-    }
-    tellFound(learnt);
-    if (found)
-        *found += learnt;
-    return allFound;
-}
-
-QString foundOutcomeText(const FoundOutcome& found)
-{
-    return translate(found.stored ? FOUND_STORED : FOUND_NOT_STORED).arg(found.what);
+    return findKeptOutcome(m_db, m_marker, m_what, m_rows, [this] { return lookIntoMarker(m_driver, m_marker, m_what); });
 }
 
 bool isOutcomeUnknown(const QSqlError& error)
@@ -604,57 +258,14 @@ bool isOutcomeUnknown(const QSqlError& error)
     return error.nativeErrorCode() == QLatin1String(UNKNOWN_OUTCOME);
 }
 
+bool isNotRepeated(const QSqlError& error)
+{
+    return error.nativeErrorCode() == QLatin1String(NOT_REPEATED_CODE);
+}
+
 QString unknownOutcomeText()
 {
-    return translate(UNKNOWN_OUTCOME_TEXT);
-}
-
-void setOutcomeWait(int milliseconds)
-{
-    outcomeWaitMs = milliseconds;
-}
-
-bool isDeadlock(const QSqlError& error)
-{
-    return error.nativeErrorCode() == QLatin1String("1213");
-}
-
-bool isConnectionLost(unsigned int code)
-{
-    switch (code) {
-    case 1047: // a cluster node that is not ready
-    case 1053: // server shutdown
-    case 1158: // the server's reading or writing failed
-    case 1159:
-    case 1160:
-    case 1161:
-    case 1927: // connection killed
-    case 2002: // no connection could be made
-    case 2003:
-    case 2006: // server gone
-    case 2013: // lost during a statement
-    case 2055: // lost at reading
-    case 5013: // the socket failed at reading
-    case 5014: // or at writing
-    // A connection the client library reconnected in the middle of a call
-    // answers out of turn: its statement is of the old session, its packets
-    // out of order.
-    case 1243: // unknown statement id
-    case 2014: // commands out of sync
-    case 2027: // malformed packet
-    case 2034: // invalid parameter number
-    case 2056: // statement closed by a reconnect
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isConnectionLost(const QSqlError& error)
-{
-    bool number = false;
-    const unsigned int code = error.nativeErrorCode().toUInt(&number);
-    return number && isConnectionLost(code);
+    return transactionText(UNKNOWN_OUTCOME_TEXT);
 }
 
 namespace {
@@ -737,10 +348,9 @@ bool runUnit(MYSQL* mysql, const QByteArray& unit, QVariantList* selected)
 }
 
 Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVariantList& values,
-                       QVariantList* selected, QSqlError* failure, qulonglong* unitMarker, const QString& what)
+                       QVariantList* selected, QSqlError* failure, const QString& what, const QString& rows)
 {
     const qulonglong marker = newMarker();
-    *unitMarker = marker;
     DirectCall setting(db, valueSetting(values.size()));
     setting.bind(marker);
     for (const QVariant& value : values)
@@ -758,7 +368,9 @@ Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVa
         *failure = clientError(mysql, QString(), QSqlError::TransactionError);
         qCWarning(lcSql).noquote() << "Not committed:" << sqlErrorText(*failure) << "|" << unit;
         QVariant result;
-        outcome = isConnectionLost(*failure) ? lookIntoMarker(db.driver(), marker, what, &result) : Outcome::Failed;
+        outcome = isConnectionLost(*failure)
+            ? findKeptOutcome(db, marker, what, rows, [&] { return lookIntoMarker(db.driver(), marker, what, &result); })
+            : Outcome::Failed;
         // What the body selected may not have come: its result comes from the marker.
         if (outcome == Outcome::Committed)
             *selected = {result};
@@ -771,25 +383,35 @@ Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVa
 
 // Runs a unit's attempts once the units of unknown outcome on its database
 // are found out; a unit whose outcome stays unknown is kept under what.
-bool runKept(const QSqlDatabase& db, const QString& what,
-             const std::function<Outcome(QSqlError*, qulonglong*)>& attempt, QSqlError* error)
+// After the user was told that an earlier unit of the same rows was saved,
+// they are asked whether this one is to run as well; false when not.
+bool repeatAllowed(const QSqlDatabase& db, const QString& what, const QString& rows)
+{
+    if (rows.isEmpty() || !wasToldSaved(db, rows))
+        return true;
+    return UserNotice::ask(nullptr, transactionText(REPEAT_TITLE), transactionText(REPEAT_QUESTION).arg(unitWords(what)));
+}
+
+// Runs a unit's attempts once the units of unknown outcome on its database
+// are found out; a unit whose answer is lost is kept from then on until it
+// is found out (see findKeptOutcome).
+bool runKept(const QSqlDatabase& db, const QString& what, const QString& rows,
+             const std::function<Outcome(QSqlError*)>& attempt, QSqlError* error)
 {
     QSqlError failure;
-    if (isWaiting(db.driver()))
-        failure = QSqlError(translate(STILL_WAITING), QString(), QSqlError::ConnectionError);
-    else
-        lookUpEarlierOutcomes(db, nullptr, &failure);
+    if (isWaitingForOutcome(db.driver()))
+        failure = stillWaitingError();
+    else if (lookUpEarlierOutcomes(db, nullptr, &failure) && !repeatAllowed(db, what, rows))
+        failure = QSqlError(transactionText(NOT_REPEATED).arg(unitWords(what)), QString(), QSqlError::UnknownError,
+                            QLatin1String(NOT_REPEATED_CODE));
     if (failure.isValid()) {
         qCWarning(lcSql).noquote() << "The unit did not run:" << failure.text();
         if (error)
             *error = failure;
         return false;
     }
-    qulonglong marker = 0;
-    if (runAttempts([&](QSqlError* attemptFailure) { return attempt(attemptFailure, &marker); }, &failure))
+    if (runAttempts(attempt, &failure))
         return true;
-    if (isOutcomeUnknown(failure) && marker != 0)
-        keepUnit(db, marker, what);
     if (error)
         *error = failure;
     return false;
@@ -797,13 +419,13 @@ bool runKept(const QSqlDatabase& db, const QString& what,
 
 } // namespace
 
-bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error, const QString& what)
+bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error, const QString& what,
+                      const QString& rows)
 {
     return runKept(
-        db, what,
-        [&](QSqlError* failure, qulonglong* marker) {
-            Transaction transaction(db, what);
-            *marker = transaction.marker();
+        db, what, rows,
+        [&](QSqlError* failure) {
+            Transaction transaction(db, what, rows);
             if (transaction.begun()) {
                 if (unit()) {
                     if (transaction.commit())
@@ -823,13 +445,11 @@ bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit,
 }
 
 bool runInOneTrip(const QSqlDatabase& db, const QString& body, const QVariantList& values, QVariantList* selected,
-                  QSqlError* error, const QString& what)
+                  QSqlError* error, const QString& what, const QString& rows)
 {
     const QByteArray unit = oneTripUnit(body);
     return runKept(
-        db, what,
-        [&](QSqlError* failure, qulonglong* marker) {
-            return attemptOneTrip(db, unit, values, selected, failure, marker, what);
-        },
+        db, what, rows,
+        [&](QSqlError* failure) { return attemptOneTrip(db, unit, values, selected, failure, what, rows); },
         error);
 }

@@ -31,7 +31,8 @@ public:
     enum class Outcome { Open, Committed, Failed, Unknown };
 
     // what names the unit for the busy box while a lost answer is looked into.
-    explicit Transaction(const QSqlDatabase& db, const QString& what = QString());
+    // rows as for runInTransaction.
+    explicit Transaction(const QSqlDatabase& db, const QString& what = QString(), const QString& rows = QString());
     // On the connection the query runs on.
     explicit Transaction(const QSqlQuery& query);
     ~Transaction();
@@ -64,20 +65,15 @@ private:
     Outcome findOutcome();
     void fail(const QString& what);
 
+    QSqlDatabase m_db; // invalid for a unit on a query's connection, which is not kept
     QSqlDriver* m_driver;
     QString m_connection;
     QString m_what;
+    QString m_rows;
     bool m_begun = false;
     Outcome m_outcome = Outcome::Open;
     qulonglong m_marker = 0;
     QSqlError m_error;
-};
-
-// A unit whose outcome could not be learnt when it ran, found out later.
-struct FoundOutcome
-{
-    QString what; // what the unit did, in the words its caller gave
-    bool stored = false;
 };
 
 // Runs unit in one transaction and commits when it returns true. A deadlock
@@ -92,8 +88,14 @@ struct FoundOutcome
 // 42"): the busy box says it while a lost answer is looked into, and a unit
 // whose outcome stays unknown is kept under it until it is found out (see
 // lookUpEarlierOutcomes), which every unit on the database does before it runs.
+//
+// rows names the unit's kind and the rows it changes ("move 12 15"), for a
+// unit that done twice would double what it does: when the user was just
+// told that a unit of the same rows was saved, they are asked first whether
+// this one is to run as well (default No); declined, it fails with an error
+// that isNotRepeated.
 bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error = nullptr,
-                      const QString& what = QString());
+                      const QString& what = QString(), const QString& rows = QString());
 
 // The same for a unit a till waits for, in two round trips: the values go to
 // the session's variables @unit_value_0, @unit_value_1, ... (in their order)
@@ -105,26 +107,17 @@ bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit,
 // statement failed. An id the body leaves in @unit_result is kept in the
 // unit's marker row: when the answer was lost and the marker shows the unit
 // stored, *selected holds that id alone. A marker id that another unit holds
-// runs the unit again with a new one. what works as for runInTransaction.
+// runs the unit again with a new one. what and rows work as for runInTransaction.
 bool runInOneTrip(const QSqlDatabase& db, const QString& body, const QVariantList& values, QVariantList* selected,
-                  QSqlError* error = nullptr, const QString& what = QString());
-
-// Units on the connection's database whose outcome could not be learnt (kept
-// in the user's data folder, so that a restarted program finds them too) are
-// looked up now, each as a lost answer is; the user is told what became of
-// each (UserNotice), and *found, when given, receives them. A unit found out
-// is never looked up again: what runs next is new work. False when one still
-// could not be told: *error then says so, and nothing is to run meanwhile. A
-// caller that shows what is stored calls this before it reads it.
-bool lookUpEarlierOutcomes(const QSqlDatabase& db, QList<FoundOutcome>* found = nullptr, QSqlError* error = nullptr);
-// The words the user is told about a unit found out.
-QString foundOutcomeText(const FoundOutcome& found);
+                  QSqlError* error = nullptr, const QString& what = QString(), const QString& rows = QString());
 
 // The unit's COMMIT went out and its outcome could not be learnt: it may be
 // stored. The error's text says so in words.
 bool isOutcomeUnknown(const QSqlError& error);
 // The words a screen shows for such a unit.
 QString unknownOutcomeText();
+// The user chose not to run the unit again (see runInTransaction's rows).
+bool isNotRepeated(const QSqlError& error);
 
 // How long a lost answer to COMMIT is looked into, about what a server's
 // restart takes (15 s unless set). On the GUI thread the look-up runs on a
@@ -132,17 +125,3 @@ QString unknownOutcomeText();
 // waited for, and events are served meanwhile; a unit asked for on the same
 // connection meanwhile fails at once.
 void setOutcomeWait(int milliseconds);
-
-// Server and client error codes a unit may meet.
-bool isDeadlock(const QSqlError& error);
-// Also a cluster node that is not ready (1047): the connection must go elsewhere.
-bool isConnectionLost(const QSqlError& error);
-bool isConnectionLost(unsigned int errorCode);
-
-// Creates the marker table in the connection's database when it is missing
-// (or its result column, in a table of an earlier build); false when that
-// failed. Then looks up the units a program before a restart could not learn
-// the outcome of (lookUpEarlierOutcomes) and, as far as it can at the moment,
-// adds the index on WRITTEN to a table of an earlier build and drops markers
-// older than a day, but never while a kept one is still unknown.
-bool prepareCommitMarkers(const QSqlDatabase& db);

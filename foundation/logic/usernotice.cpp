@@ -16,6 +16,12 @@ UserNotice::BusyHandler& busyHandler()
     return handler;
 }
 
+UserNotice::AskHandler& askHandler()
+{
+    static UserNotice::AskHandler handler;
+    return handler;
+}
+
 } // namespace
 
 namespace UserNotice {
@@ -39,6 +45,19 @@ std::shared_ptr<void> busy(QObject* parent, const QString& text)
     if (busyHandler())
         return busyHandler()(parent, text);
     return nullptr;
+}
+
+void setAskHandler(AskHandler ask)
+{
+    askHandler() = std::move(ask);
+}
+
+bool ask(QObject* parent, const QString& title, const QString& text)
+{
+    if (askHandler())
+        return askHandler()(parent, title, text);
+    qDebug().noquote() << title << ":" << text << ": No";
+    return false;
 }
 
 } // namespace UserNotice

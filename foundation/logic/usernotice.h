@@ -8,7 +8,7 @@
 class QObject;
 
 // How code without widgets tells a person something: a box with a title and a
-// text, or a busy box while a slow step runs. The screens' layer installs the
+// text, a question, or a busy box while a slow step runs. The screens' layer installs the
 // handlers that show them; without handlers the texts go to the debug log and
 // nothing waits.
 namespace UserNotice {
@@ -19,8 +19,13 @@ using InformHandler = std::function<void(QObject* parent, const QString& title, 
 using BusyHandler = std::function<std::shared_ptr<void>(QObject* parent, const QString& text)>;
 
 void setHandlers(InformHandler inform, BusyHandler busy);
+// Asks a yes-or-no question whose safe answer is No.
+using AskHandler = std::function<bool(QObject* parent, const QString& title, const QString& text)>;
+void setAskHandler(AskHandler ask);
 
 void inform(QObject* parent, const QString& title, const QString& text);
 std::shared_ptr<void> busy(QObject* parent, const QString& text);
+// True when the person answered Yes; without a handler, No.
+bool ask(QObject* parent, const QString& title, const QString& text);
 
 } // namespace UserNotice

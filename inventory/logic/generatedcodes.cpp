@@ -29,7 +29,7 @@ void pauseBeforeAttempt(int attempt)
 } // namespace
 
 bool runWithGeneratedCode(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error,
-                          const QString& what)
+                          const QString& what, const QString& rows)
 {
     QSqlError failure;
     for (int attempt = 0; attempt < kCodeAttempts; ++attempt) {
@@ -43,7 +43,7 @@ bool runWithGeneratedCode(const QSqlDatabase& db, const std::function<bool()>& u
             failure = level.error();
             break;
         }
-        if (runInTransaction(db, unit, &failure, what))
+        if (runInTransaction(db, unit, &failure, what, rows))
             return true;
         if (!isCodeClash(failure))
             break;

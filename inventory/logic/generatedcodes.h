@@ -16,10 +16,10 @@ class SqlCall;
 // a duplicate key (or, between nodes, a deadlock at its commit) and runs again,
 // after a short random pause, choosing the next free number. Read committed lets
 // the search see the codes others committed meanwhile. On failure nothing of the
-// unit stays and *error, when given, holds the reason. what names the unit as
-// for runInTransaction.
+// unit stays and *error, when given, holds the reason. what and rows name the
+// unit as for runInTransaction.
 bool runWithGeneratedCode(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error = nullptr,
-                          const QString& what = QString());
+                          const QString& what = QString(), const QString& rows = QString());
 
 // Whether the look-up (a statement with the placeholder :code) finds a row for the
 // code. A failed statement sets *ok false.

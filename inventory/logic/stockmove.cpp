@@ -31,6 +31,8 @@ StockMove::Result StockMove::ended(bool moved, Result result, const QSqlError& e
 {
     if (moved)
         return Moved;
+    if (isNotRepeated(error))
+        return NotRepeated;
     return isOutcomeUnknown(error) ? OutcomeUnknown : result;
 }
 
@@ -56,7 +58,7 @@ StockMove::Result StockMove::toExisting(const QString& sourceCode, const QString
             return false;
         }
         return batches.takeUnits(sourceCode, quantity) == StockBatches::Changed;
-    }, &error, what);
+    }, &error, what, QStringLiteral("move %1 %2").arg(sourceCode, destinationCode));
     return ended(moved, result, error);
 }
 
@@ -94,8 +96,10 @@ StockMove::Result StockMove::toNew(const QString& sourceCode, const QString& cod
 
     QSqlError error;
     const ShortWait wait(m_db);
-    const bool moved = code.isEmpty() ? runWithGeneratedCode(m_db, unit, &error, what)
-                                      : runInTransaction(m_db, unit, &error, what);
+    // Each such move makes a batch of its own: what matters is where it takes from.
+    const QString rows = QStringLiteral("move %1 new").arg(sourceCode);
+    const bool moved = code.isEmpty() ? runWithGeneratedCode(m_db, unit, &error, what, rows)
+                                      : runInTransaction(m_db, unit, &error, what, rows);
     if (!moved)
         return ended(moved, result, error);
     *newCode = chosen;

@@ -22,6 +22,7 @@ public:
         TextTooLong,           // the new code or location is longer than its column
         Failed,                // a statement failed; nothing was changed
         OutcomeUnknown,        // the server did not tell in time whether the move was stored (unknownOutcomeText)
+        NotRepeated,           // told that the same move was saved, the user chose not to move again
     };
 
     explicit StockMove(const QSqlDatabase& db);

@@ -17,6 +17,16 @@ const char PARKED_SALES[] = "SELECT pp.TRANSACTION_ID, pp.BUTTON_INDEX, pp.PAYME
 
 } // namespace
 
+QString parkingRows(const QString& transactionId)
+{
+    return QStringLiteral("park %1").arg(transactionId);
+}
+
+QString claimRows(const QString& transactionId)
+{
+    return QStringLiteral("claim %1").arg(transactionId);
+}
+
 bool pendingPaymentIndexLess(const PendingPaymentEntry& a, const PendingPaymentEntry& b)
 {
     return a.buttonIndex < b.buttonIndex;
@@ -52,7 +62,7 @@ bool parkSale(const QSqlDatabase& sales, const PendingPaymentEntry& entry, const
             .bind(QStringLiteral(":bi"), entry.buttonIndex)
             .bind(QStringLiteral(":pn"), entry.paymentName);
         return insert.exec() && saveReceiptPayment(sales, entry.transactionId, values);
-    }, error, what);
+    }, error, what, parkingRows(entry.transactionId));
 }
 
 PendingClaim claimPendingPayment(const QSqlDatabase& sales, const QString& transactionId,
@@ -84,8 +94,10 @@ PendingClaim claimPendingPayment(const QSqlDatabase& sales, const QString& trans
                            lcSale());
             return remove.bind(QStringLiteral(":id"), transactionId).exec() && remove.matched();
         },
-        &error, what);
+        &error, what, claimRows(transactionId));
     if (claimed)
         return PendingClaim::Loaded;
+    if (isNotRepeated(error))
+        return PendingClaim::NotRepeated;
     return isOutcomeUnknown(error) ? PendingClaim::OutcomeUnknown : claim;
 }

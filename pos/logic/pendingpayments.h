@@ -17,6 +17,11 @@ struct PendingPaymentEntry
     QString paymentName;
 };
 
+// The rows of the units that park a sale and take it back (runInTransaction),
+// by which a session knows its own among the units found out later.
+QString parkingRows(const QString& transactionId);
+QString claimRows(const QString& transactionId);
+
 // Orders entries by their button index.
 bool pendingPaymentIndexLess(const PendingPaymentEntry& a, const PendingPaymentEntry& b);
 
@@ -41,7 +46,9 @@ enum class PendingClaim {
     Failed,     // the claim itself failed; the sale may have been loaded but stays parked
     // The server did not tell in time whether the claim was stored; the sale
     // was loaded and may still be parked until the claim is found out.
-    OutcomeUnknown
+    OutcomeUnknown,
+    // Told that taking it back was saved, the user chose not to do it again.
+    NotRepeated
 };
 
 // Takes a parked sale back: its pending row is locked, load runs, and the row

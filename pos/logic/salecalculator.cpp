@@ -72,9 +72,10 @@ SaleCalculator::Limit SaleCalculator::limit(const StockRecord& stock, const Line
         return Limit::NoQuantity;
     if (requested > std::numeric_limits<int>::max())
         return Limit::TooManyUnits;
-    const double price = request.customPrice ? request.priceWithTax : stock.salePrice;
+    // As stored: a price just below a limit may round up to it.
+    const double price = toPlaces(request.customPrice ? request.priceWithTax : stock.salePrice);
     // Negated, so that NaN fails too.
-    if (!(qAbs(price) < maxAmount() && qAbs(grossAmount(stock, request)) < maxAmount()))
+    if (!(qAbs(price) < maxAmount() && qAbs(toPlaces(grossAmount(stock, request))) < maxAmount()))
         return Limit::AmountTooLarge;
     if (request.customPrice && !(qAbs(price) < maxTypedPrice()))
         return Limit::PriceTooLarge;

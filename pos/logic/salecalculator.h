@@ -86,7 +86,8 @@ public:
 
     // Why a request can not be a line of the stock: it sells nothing, counts
     // more sub-units than a stored count holds, has a price or an amount that
-    // is no number below maxAmount(), or a typed price not below maxTypedPrice().
+    // is no number below maxAmount(), or a typed price not below maxTypedPrice(),
+    // each as rounded to the price digits it is stored with.
     enum class Limit { Fits, NoQuantity, TooManyUnits, AmountTooLarge, PriceTooLarge };
     Limit limit(const StockRecord& stock, const LineRequest& request) const;
     // A typed price stays below a ten-thousandth of maxAmount() (1,000,000,000

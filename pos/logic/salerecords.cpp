@@ -42,7 +42,9 @@ SaleDeletion deleteStoredSale(const QSqlDatabase& sales, qlonglong transactionId
     const ShortWait wait(sales);
     QSqlError error;
     const QString what = QCoreApplication::translate("SaleRecords", "the deletion of sale %1").arg(transactionId);
+    bool gone = false;
     const bool deleted = runInTransaction(sales, [&] {
+        gone = false;
         for (const char* statement : {"DELETE FROM tblSalesInvoice WHERE TRANSACTION_ID = :id",
                                       "DELETE FROM tblPendingPayments WHERE TRANSACTION_ID = :id"}) {
             SqlCall call(sales, QLatin1String(statement), lcSale());
@@ -50,11 +52,16 @@ SaleDeletion deleteStoredSale(const QSqlDatabase& sales, qlonglong transactionId
                 return false;
         }
         SqlCall sale(sales, QStringLiteral("DELETE FROM tblSalesTransactions WHERE ID = :id"), lcSale());
-        return sale.bind(QStringLiteral(":id"), transactionId).exec() && sale.matched();
+        if (!sale.bind(QStringLiteral(":id"), transactionId).exec())
+            return false;
+        gone = !sale.matched();
+        return !gone;
     }, &error, what);
     if (deleted) {
         SalesChanges::stored();
         return SaleDeletion::Deleted;
     }
+    if (gone)
+        return SaleDeletion::Gone;
     return isOutcomeUnknown(error) ? SaleDeletion::OutcomeUnknown : SaleDeletion::Failed;
 }

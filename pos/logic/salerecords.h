@@ -17,9 +17,10 @@ StoredSaleRead readStoredSale(const QSqlDatabase& sales, const QString& transact
 bool readSaleCustomer(const QSqlDatabase& inventory, const QVariant& customerId, SaleCustomer* customer);
 
 // Deletes the sale with its lines and its pending row, together or not at all.
-// The stock its lines took stays taken. Failed when a step failed or the
-// sale's row was already gone; OutcomeUnknown when the server did not tell in
-// time whether the deletion was stored (it is looked up before the next unit
-// on the database runs).
-enum class SaleDeletion { Deleted, Failed, OutcomeUnknown };
+// The stock its lines took stays taken. Failed when a step failed; Gone when
+// the sale's row was gone already (deleted elsewhere, or by an earlier
+// deletion found out just before); OutcomeUnknown when the server did not tell
+// in time whether the deletion was stored (it is looked up before the next
+// unit on the database runs).
+enum class SaleDeletion { Deleted, Failed, Gone, OutcomeUnknown };
 SaleDeletion deleteStoredSale(const QSqlDatabase& sales, qlonglong transactionId);

@@ -1,6 +1,7 @@
 #include "pos/logic/salesession.h"
 
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/keptoutcomes.h"
 #include "foundation/logic/transaction.h"
 #include "pos/logic/pendingpayments.h"
 #include "pos/logic/saleschanges.h"
@@ -14,6 +15,16 @@
 #include <algorithm>
 
 namespace {
+
+QString paymentRows(const QString& transactionId)
+{
+    return QStringLiteral("payment %1").arg(transactionId);
+}
+
+QString invoiceRows(const QString& transactionId)
+{
+    return QStringLiteral("invoice %1").arg(transactionId);
+}
 
 const char SALE_LINES[] = "SELECT * FROM tblSalesInvoice WHERE TRANSACTION_ID = :id";
 
@@ -356,7 +367,7 @@ bool SaleSession::checkReversal(const StoredLine& line, StockRecord* stock, Dele
 
 SaleSession::SaveResult SaleSession::savePayment(const ReceiptPayment& payment)
 {
-    const SaveResult saved = storePayment(payment);
+    const SaveResult saved = storePayment(payment, paymentRows(m_transactionId));
     m_state = saved == SaveResult::Saved ? Saved : Unsaved;
     if (saved == SaveResult::Saved)
         m_changed = false;
@@ -365,7 +376,7 @@ SaleSession::SaveResult SaleSession::savePayment(const ReceiptPayment& payment)
 
 SaleSession::SaveResult SaleSession::saveInvoice(const ReceiptPayment& invoice)
 {
-    const SaveResult saved = storePayment(invoice);
+    const SaveResult saved = storePayment(invoice, invoiceRows(m_transactionId));
     if (saved == SaveResult::Saved)
         m_changed = false;
     return saved;
@@ -376,11 +387,12 @@ void SaleSession::markPaid()
     m_state = Saved;
 }
 
-SaleSession::SaveResult SaleSession::storePayment(const ReceiptPayment& payment)
+SaleSession::SaveResult SaleSession::storePayment(const ReceiptPayment& payment, const QString& rows)
 {
     const ShortWait wait(m_sales);
+    // A sale found paid is paid once.
     if (!readyForChange())
-        return SaveResult::Failed;
+        return m_standing == Standing::Paid ? SaveResult::Saved : SaveResult::Failed;
     // A unit of its own, so that a lost answer is looked into, never guessed.
     const QString what =
         QCoreApplication::translate("SaleSession", "the payment of sale %1").arg(m_transactionId);
@@ -394,7 +406,7 @@ SaleSession::SaveResult SaleSession::storePayment(const ReceiptPayment& payment)
                 return saveReceiptPayment(m_sales, m_transactionId, payment)
                     && matchesStoredLines(payment, &differs);
             },
-            &error, what)) {
+            &error, what, rows)) {
         SalesChanges::stored();
         return SaveResult::Saved;
     }
@@ -426,12 +438,55 @@ bool SaleSession::findEarlierOutcomes()
 {
     QList<FoundOutcome> found;
     const bool allFound = lookUpEarlierOutcomes(m_entry.connection(), &found);
-    if (!found.isEmpty()) {
-        showStoredSale();
-        if (m_earlierFound)
-            m_earlierFound();
+    m_standing = Standing::Held;
+    if (found.isEmpty())
+        return allFound;
+    const Standing standing = standingAfter(found);
+    m_standing = standing;
+    showStoredSale();
+    if (m_earlierFound)
+        m_earlierFound();
+    return allFound && standing == Standing::Held;
+}
+
+SaleSession::Standing SaleSession::settleEarlierOutcomes()
+{
+    const ShortWait wait(m_sales);
+    QList<FoundOutcome> found;
+    lookUpEarlierOutcomes(m_entry.connection(), &found);
+    if (found.isEmpty())
+        return Standing::Held;
+    const Standing standing = standingAfter(found);
+    showStoredSale();
+    if (m_earlierFound)
+        m_earlierFound();
+    return standing;
+}
+
+// What the session's own units found out mean for the sale it holds.
+SaleSession::Standing SaleSession::standingAfter(const QList<FoundOutcome>& found)
+{
+    Standing standing = Standing::Held;
+    for (const FoundOutcome& unit : found) {
+        if (m_transactionId.isEmpty())
+            break;
+        const bool stored = unit.found == FoundOutcome::Stored;
+        if (unit.rows == paymentRows(m_transactionId) && stored)
+            standing = Standing::Paid;
+        else if (unit.rows == invoiceRows(m_transactionId) && stored)
+            m_changed = false;
+        // A sale that may be parked is left to the parked list.
+        else if (unit.rows == parkingRows(m_transactionId) && unit.found != FoundOutcome::NotStored)
+            standing = Standing::Parked;
+        else if (unit.rows == claimRows(m_transactionId) && !stored)
+            standing = Standing::StillParked;
     }
-    return allFound;
+    if (standing != Standing::Held) {
+        // As after a payment or parking that was told at once.
+        m_state = Saved;
+        m_changed = false;
+    }
+    return standing;
 }
 
 void SaleSession::showStoredSale()
@@ -510,7 +565,7 @@ SaleSession::SaveResult SaleSession::park(const PendingPaymentEntry& entry, cons
     const ShortWait wait(m_sales);
     QSqlError error;
     if (!findEarlierOutcomes())
-        return SaveResult::Failed;
+        return m_standing == Standing::Parked ? SaveResult::Saved : SaveResult::Failed;
     if (!parkSale(m_sales, entry, values, &error)) {
         m_state = Unsaved;
         return isOutcomeUnknown(error) ? SaveResult::OutcomeUnknown : SaveResult::Failed;

@@ -15,6 +15,7 @@ class SqlCall;
 class QSettings;
 class QSqlRecord;
 class SalesModel;
+struct FoundOutcome;
 struct PendingPaymentEntry;
 
 // The settings a sale's arithmetic and rules read.
@@ -107,6 +108,14 @@ public:
     // TotalDiffers: the total to store is not the total of the sale's stored
     // lines; nothing was stored and the session now holds the stored lines.
     enum class SaveResult { Saved, Failed, TotalDiffers, OutcomeUnknown };
+    // The sale as the session holds it once the server told what became of
+    // its own changes of unknown outcome: Held, the session goes on with it
+    // (also when nothing was found, or nothing could be told yet); Paid, its
+    // payment was stored; Parked, it was parked; StillParked, taking it back
+    // was not stored (or can not be told), so another till may take it. A
+    // sale Paid is saved (the next item starts a new sale); one Parked or
+    // StillParked is no longer the session's to change: the screen leaves it.
+    enum class Standing { Held, Paid, Parked, StillParked };
 
     SaleSession(const QSqlDatabase& inventory, const QSqlDatabase& sales, const SaleSettings& settings,
                 const QLocale& locale);
@@ -184,6 +193,11 @@ public:
     SaveResult saveInvoice(const ReceiptPayment& invoice);
     // The invoice just saved was paid: the next item starts a new sale.
     void markPaid();
+    // Changes of unknown outcome on the sale's connection are found out now,
+    // the cashier is told what became of them, and the sale's standing
+    // follows its own; the screen calls it before each step it takes.
+    Standing settleEarlierOutcomes();
+
     // Rewrites the stored sale's time stamp; false when it failed or the row is gone.
     bool saveTimeStamp(const QDateTime& timeStamp);
 
@@ -221,14 +235,16 @@ private:
     int nextItemIndex() const;
     // The sale's item numbers from a read of LINE_INDEXES.
     void takeItemIndexes(SqlCall* lines);
-    SaveResult storePayment(const ReceiptPayment& payment);
+    // rows: the unit's kind and sale (runInTransaction), as found out later.
+    SaveResult storePayment(const ReceiptPayment& payment, const QString& rows);
+    Standing standingAfter(const QList<FoundOutcome>& found);
     // Whether the payment's total is the total of the stored lines, read under
     // their locks in the caller's transaction after the sale's row was
     // written; false also when the read failed.
     bool matchesStoredLines(const ReceiptPayment& payment, bool* differs);
     // Changes of unknown outcome on the sale's connection are found out and,
     // when any was, the sale is shown as stored and the screen's handler runs;
-    // false when one still can not be told.
+    // false when one still can not be told, or the sale is no longer held.
     bool findEarlierOutcomes();
     // Earlier outcomes found out and, after a change whose lines are unsure,
     // the stored lines read: false when the sale can not be changed now.
@@ -268,4 +284,6 @@ private:
     QStringList m_saleIds;
     SalesModel* m_lines = nullptr;
     std::function<void()> m_earlierFound;
+    // What the last look-up of earlier outcomes made of the sale.
+    Standing m_standing = Standing::Held;
 };

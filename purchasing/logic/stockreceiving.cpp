@@ -52,8 +52,11 @@ StockReceiving::Result StockReceiving::receive(const StockReceipt& receipt, QStr
 
     QSqlError error;
     const ShortWait wait(m_db);
-    const bool done = generated ? runWithGeneratedCode(m_db, unit, &error, what)
-                                : runInTransaction(m_db, unit, &error, what);
+    const QString rows = QStringLiteral("receipt %1").arg(receipt.itemId);
+    const bool done = generated ? runWithGeneratedCode(m_db, unit, &error, what, rows)
+                                : runInTransaction(m_db, unit, &error, what, rows);
+    if (isNotRepeated(error))
+        return NotRepeated;
     if (!done)
         return isOutcomeUnknown(error) ? OutcomeUnknown : result == Received ? Failed : result;
     *code = received;

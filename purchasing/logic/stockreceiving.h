@@ -45,6 +45,7 @@ public:
         CodeTaken,       // the typed new code is held by a batch
         Failed,
         OutcomeUnknown,  // the server did not tell in time whether it was stored (unknownOutcomeText)
+        NotRepeated,     // told that a receipt of the item was saved, the user chose not to receive again
     };
 
     explicit StockReceiving(const QSqlDatabase& db);

@@ -146,13 +146,13 @@ void MoveStockTest::lostCommitOfAMoveWithTheServerAway_data()
 // the move is reported made. Away longer, its outcome is said to be unknown;
 // once the server answers, the next unit first finds the move out (or the
 // restarted program does as it opens the database) and the user is told that
-// it was saved. The same move made again is a second move.
+// it was saved. The same move asked for again asks first whether to move
+// again: No, and nothing more moves.
 void MoveStockTest::lostCommitOfAMoveWithTheServerAway()
 {
     QFETCH(bool, toNew);
     QFETCH(QString, away);
     SqlRelay relay;
-    QStringList codes;
     QStringList found;
     {
         TestSupport::ToldToUser told;
@@ -160,11 +160,7 @@ void MoveStockTest::lostCommitOfAMoveWithTheServerAway()
         StockMove move(db());
         const auto perform = [&] {
             QString code;
-            const StockMove::Result result =
-                toNew ? move.toNew("SRC", QString(), "Shelf", 2, &code) : move.toExisting("SRC", "DST", 2);
-            if (result == StockMove::Moved && toNew)
-                codes << code;
-            return result;
+            return toNew ? move.toNew("SRC", QString(), "Shelf", 2, &code) : move.toExisting("SRC", "DST", 2);
         };
         const bool within = away == "within";
         setOutcomeWait(within ? 15000 : 1000);
@@ -177,25 +173,26 @@ void MoveStockTest::lostCommitOfAMoveWithTheServerAway()
             relay.setRefusing(false);
             if (away == "restart")
                 found = TestSupport::toldAtRestart(db());
-            QCOMPARE(perform(), StockMove::Moved);
+            QCOMPARE(perform(), StockMove::NotRepeated);
+            QCOMPARE(told.asked.size(), 1);
         }
         found += told.texts;
     }
     installNoticeBoxes();
-    const bool twice = away != "within";
-    QStringList expected{twice ? "SRC|4" : "SRC|6", toNew ? "DST|10" : twice ? "DST|14" : "DST|12", "COF|10"};
+    const bool unknown = away != "within";
+    QStringList expected{"SRC|6", toNew ? "DST|10" : "DST|12", "COF|10"};
     if (toNew) {
         // The batch the first move made, then the second's.
         const QStringList made = rows(fixture->db.connection(),
                                       "SELECT BAR_CODE FROM tblInventory WHERE ID > (SELECT MAX(ID) FROM tblInventory "
                                       "WHERE BAR_CODE = 'COF') ORDER BY ID");
-        QCOMPARE(made.size(), 2);
-        QCOMPARE(made.value(1), codes.value(0));
-        expected << made.value(0) + "|2" << made.value(1) + "|2";
+        QCOMPARE(made.size(), 1);
+        expected << made.value(0) + "|2";
     }
     QCOMPARE(quantities(), expected);
-    if (twice) {
-        QCOMPARE(found.size(), 1);
+    if (unknown) {
+        // Told at the restart, and by the program that kept it.
+        QCOMPARE(found.size(), away == "restart" ? 2 : 1);
         QVERIFY2(found.value(0).contains("from stock SRC") && found.value(0).contains("was saved"),
                  qPrintable(found.value(0)));
     }

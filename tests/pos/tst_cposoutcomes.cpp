@@ -11,7 +11,9 @@
 #include "tests/support/sqlrelay.h"
 #include "tests/support/testsupport.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTimer>
@@ -26,6 +28,8 @@ private slots:
     void initTestCase();
     void init();
     void secondColaAfterAnUnknownOutcome();
+    void foundSaleIsNeverExtended_data();
+    void foundSaleIsNeverExtended();
 
 private:
     std::unique_ptr<PosFixture> m_fixture;
@@ -114,6 +118,116 @@ void CposOutcomesTest::secondColaAfterAnUnknownOutcome()
     QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("8|0"));
     QCOMPARE(screen.widget<QTableView>("tableViewItems")->model()->rowCount(), 3);
     QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("32.31"));
+}
+
+namespace {
+
+QPushButton* pendingButton(SaleScreen& screen)
+{
+    QLayout* grid = screen.widget<QGridLayout>("gridLayout_18");
+    return grid->count() > 0 ? qobject_cast<QPushButton*>(grid->itemAt(0)->widget()) : nullptr;
+}
+
+} // namespace
+
+void CposOutcomesTest::foundSaleIsNeverExtended_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("parked");
+    const int lost = int(SqlRelay::Failure::LoseCommitAnswer);
+    QTest::newRow("payment saved") << "pay" << lost << "the payment of sale %1 was saved" << QString() << false;
+    QTest::newRow("parking saved") << "park" << lost << "parking sale %1 as \"Payment_1\" was saved"
+                                   << "Sale %1 is parked" << true;
+    QTest::newRow("taking back not saved")
+        << "take back" << int(SqlRelay::Failure::DropCommit) << "taking back parked sale %1 was not saved"
+        << "Sale %1 is still parked, so nothing was done" << true;
+}
+
+// A cola is sold, and the step that saves the sale (its payment, its
+// parking, taking it back once parked) loses its answer while the server is
+// away. Once the server is back, the next customer's snack is scanned: the
+// cashier is told what became of the step, and the snack never joins the
+// sale that is paid or parked: it starts the next sale, or, where the sale
+// was not taken back after all, waits until the sale is taken back again.
+void CposOutcomesTest::foundSaleIsNeverExtended()
+{
+    QFETCH(QString, step);
+    QFETCH(int, failure);
+    QFETCH(QString, found);
+    QFETCH(QString, status);
+    QFETCH(bool, parked);
+    SqlRelay relay;
+    ManagerThroughRelay through(relay);
+    setOutcomeWait(1000);
+    const auto restore = qScopeGuard([] { setOutcomeWait(15000); });
+    SaleScreen screen;
+    QLineEdit* scanner = screen.edit("lineBarcodeScannerInput");
+    QTRY_VERIFY(scanner->hasFocus());
+    QStringList told;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (auto* message = qobject_cast<QMessageBox*>(box)) {
+            told << message->text();
+            message->button(QMessageBox::Ok)->click();
+        } else if (box && box->findChild<QLineEdit*>(QStringLiteral("lineEditValue"))) {
+            // The parked sale's name, as the prompt offers it.
+            box->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+        }
+    });
+    watcher.start(20);
+    Keys::scan(QStringLiteral("123"));
+    const QString sale = screen.saleNumber();
+    if (step == QLatin1String("take back")) {
+        screen.widget<QPushButton>("pushPayLater")->click();
+        QCOMPARE(m_fixture->salesRow(QStringLiteral("SELECT COUNT(*) FROM tblPendingPayments")), QStringLiteral("1"));
+    }
+
+    relay.setRefusing(true);
+    relay.arm(SqlRelay::Failure(failure));
+    if (step == QLatin1String("pay"))
+        screen.pay(QStringLiteral("20"));
+    else if (step == QLatin1String("park"))
+        screen.widget<QPushButton>("pushPayLater")->click();
+    else
+        pendingButton(screen)->click();
+    QVERIFY(relay.struck());
+    QVERIFY2(screen.status().contains(QLatin1String("may be stored")), qPrintable(screen.status()));
+    QCOMPARE(told, QStringList());
+
+    relay.setRefusing(false);
+    screen.activate();
+    QTRY_VERIFY(scanner->hasFocus());
+    Keys::scan(QStringLiteral("R1005"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.value(0).contains(found.arg(sale)), qPrintable(told.value(0)));
+    if (!status.isEmpty())
+        QVERIFY2(screen.status().startsWith(status.arg(sale)), qPrintable(screen.status()));
+    QCOMPARE(m_fixture->lines(QStringLiteral("TRANSACTION_ID, PRODUCT_NAME")).filter(sale + QLatin1Char('|')),
+             QStringList{sale + QStringLiteral("|Cola 0.5")});
+    QCOMPARE(m_fixture->salesRow(QStringLiteral("SELECT COUNT(*) FROM tblPendingPayments WHERE TRANSACTION_ID = ")
+                                 + sale),
+             QString::number(int(parked)));
+    if (step != QLatin1String("take back")) {
+        // The snack started the next sale.
+        QVERIFY(screen.saleNumber() != sale);
+        QCOMPARE(m_fixture->lines(QStringLiteral("TRANSACTION_ID, PRODUCT_NAME")).last(),
+                 screen.saleNumber() + QStringLiteral("|Snack"));
+        return;
+    }
+    // Nothing was stored for the snack; the sale is taken back again, and then sold on.
+    QCOMPARE(m_fixture->lines().size(), 1);
+    pendingButton(screen)->click();
+    QCOMPARE(m_fixture->salesRow(QStringLiteral("SELECT COUNT(*) FROM tblPendingPayments")), QStringLiteral("0"));
+    QCOMPARE(screen.saleNumber(), sale);
+    screen.activate();
+    QTRY_VERIFY(scanner->hasFocus());
+    Keys::scan(QStringLiteral("R1005"));
+    QCOMPARE(m_fixture->lines(QStringLiteral("TRANSACTION_ID, PRODUCT_NAME")),
+             QStringList({sale + QStringLiteral("|Cola 0.5"), sale + QStringLiteral("|Snack")}));
 }
 
 TILLVANE_TEST_MAIN(CposOutcomesTest)

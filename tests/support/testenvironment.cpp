@@ -1,7 +1,7 @@
 #include "tests/support/testenvironment.h"
 
 #include "foundation/logic/appcontext.h"
-#include "foundation/logic/transaction.h"
+#include "foundation/logic/keptoutcomes.h"
 #include "foundation/logic/usernotice.h"
 #include "tests/support/serverconnection.h"
 
@@ -57,11 +57,16 @@ ToldToUser::ToldToUser()
                                 busy << text;
                                 return std::shared_ptr<void>();
                             });
+    UserNotice::setAskHandler([this](QObject*, const QString&, const QString& text) {
+        asked << text;
+        return answer;
+    });
 }
 
 ToldToUser::~ToldToUser()
 {
     UserNotice::setHandlers(nullptr, nullptr);
+    UserNotice::setAskHandler(nullptr);
 }
 
 namespace {

@@ -32,6 +32,9 @@ public:
 
     QStringList texts;
     QStringList busy;
+    // The questions asked, each answered with answer.
+    QStringList asked;
+    bool answer = false;
 };
 
 // The program started again after a crash or a restart: the test program runs

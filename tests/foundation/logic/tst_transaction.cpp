@@ -7,12 +7,18 @@
 
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/keptoutcomes.h"
 #include "foundation/logic/transaction.h"
+#include "foundation/logic/usernotice.h"
 #include "tests/support/sqlrelay.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/testenvironment.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSemaphore>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -46,6 +52,14 @@ private slots:
     void unknownOutcomeIsFoundOutBeforeTheNextUnit_data();
     void unknownOutcomeIsFoundOutBeforeTheNextUnit();
     void eventsAreServedWhileTheOutcomeIsLookedInto();
+    void unitIsKeptFromTheMomentItsAnswerIsLost();
+    void keptUnitIsFoundThroughAnotherAddress();
+    void sameRowsAfterSavedAskFirst_data();
+    void sameRowsAfterSavedAskFirst();
+    void keptFileThatDoesNotReadIsSaid_data();
+    void keptFileThatDoesNotReadIsSaid();
+    void markerCleanedUpReadsCannotTell_data();
+    void markerCleanedUpReadsCannotTell();
     void oneTripUnit_data();
     void oneTripUnit();
     void takenMarkerRunsTheUnitAgain();
@@ -66,6 +80,13 @@ private:
     // (of a unit in one trip: the times it was asked for).
     bool insertFive(const QSqlDatabase& till, bool oneTrip, const QString& what, int* runs, QVariantList* selected,
                     QSqlError* error);
+    // Inserts value on the connection as a unit named what, of the rows given.
+    static bool insertAs(const QSqlDatabase& till, int value, const QString& what, const QString& rows,
+                         QSqlError* error = nullptr);
+    // A unit named what on the connection through the relay is kept: its
+    // answer lost while the server stays away longer than the look-up waits.
+    static bool keepUnknown(SqlRelay& relay, const QSqlDatabase& till, const QString& what, const QString& rows);
+    static QString keptFile();
 
     TestDatabase m_db;
     QSqlDatabase m_till;
@@ -465,19 +486,20 @@ void TransactionTest::unknownOutcomeIsFoundOutBeforeTheNextUnit()
 
         relay.setRefusing(false);
         const QString saved = stored ? QStringLiteral("%1 was saved.") : QStringLiteral("%1 was not saved.");
+        const FoundOutcome found{what, QString(), stored ? FoundOutcome::Stored : FoundOutcome::NotStored};
         if (restart)
-            QCOMPARE(TestSupport::toldAtRestart(till), QStringList{foundOutcomeText({what, stored})});
+            QCOMPARE(TestSupport::toldAtRestart(till), QStringList{foundOutcomeText(found)});
         runs = 0;
         QVERIFY2(insertFive(till, oneTrip, what, &runs, &selected, &error), qPrintable(error.text()));
         QCOMPARE(runs, 1);
-        const QStringList toldNow = restart ? QStringList() : QStringList{foundOutcomeText({what, stored})};
-        QCOMPARE(told, toldNow);
-        QVERIFY2(foundOutcomeText({what, stored}).endsWith(saved.arg(what)), qPrintable(told.join('\n')));
+        // A program that kept the unit finds it out itself, also when another found it out first.
+        QCOMPARE(told, QStringList{foundOutcomeText(found)});
+        QVERIFY2(foundOutcomeText(found).endsWith(saved.arg(what)), qPrintable(told.join('\n')));
         const QStringList five{QStringLiteral("5")};
         QCOMPARE(values(), stored ? five + five : five);
         // Found out once: the next unit runs at once and nothing more is told.
         QVERIFY(insertFive(till, oneTrip, what, &runs, &selected, &error));
-        QCOMPARE(told.size(), restart ? 0 : 1);
+        QCOMPARE(told.size(), 1);
     }
     setOutcomeWait(15000);
     QSqlDatabase::removeDatabase(QStringLiteral("away_till"));
@@ -512,6 +534,211 @@ void TransactionTest::eventsAreServedWhileTheOutcomeIsLookedInto()
         QCOMPARE(values(), QStringList{QStringLiteral("5")});
     }
     QSqlDatabase::removeDatabase(QStringLiteral("waiting_till"));
+}
+
+bool TransactionTest::insertAs(const QSqlDatabase& till, int value, const QString& what, const QString& rows,
+                               QSqlError* error)
+{
+    return runInTransaction(
+        till,
+        [&] { return SqlCall(till, QStringLiteral("INSERT INTO t (V) VALUES (:v)")).bind(QStringLiteral(":v"), value).exec(); },
+        error, what, rows);
+}
+
+bool TransactionTest::keepUnknown(SqlRelay& relay, const QSqlDatabase& till, const QString& what,
+                                  const QString& rows)
+{
+    setOutcomeWait(1000);
+    relay.setRefusing(true);
+    relay.arm(SqlRelay::Failure::LoseCommitAnswer);
+    QSqlError error;
+    const bool stored = insertAs(till, 5, what, rows, &error);
+    setOutcomeWait(15000);
+    return !stored && relay.struck() && isOutcomeUnknown(error);
+}
+
+QString TransactionTest::keptFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/unresolved-changes.json");
+}
+
+// While the look-up of a lost answer still waits, the unit is in the file
+// already: a program killed or switched off meanwhile leaves it to the next
+// start, which finds it out. Once found out here too, it is kept no more.
+void TransactionTest::unitIsKeptFromTheMomentItsAnswerIsLost()
+{
+    TestSupport::ToldToUser told;
+    SqlRelay relay;
+    {
+        QSqlDatabase till = relay.connection(QStringLiteral("lost_till"), m_db.name());
+        QVERIFY(prepareCommitMarkers(till));
+        QStringList toldAtStart;
+        // The busy box opens as the look-up begins: the program "starts again" then.
+        UserNotice::setHandlers([&](QObject*, const QString&, const QString& text) { told.texts << text; },
+                                [&](QObject*, const QString&) {
+                                    toldAtStart = TestSupport::toldAtRestart(m_db.connection());
+                                    return std::shared_ptr<void>();
+                                });
+        relay.loseCommitAnswerWhileAway(1500);
+        QVERIFY(insertAs(till, 5, QStringLiteral("the lost five"), QString()));
+        QVERIFY(relay.struck());
+        QCOMPARE(toldAtStart, QStringList{foundOutcomeText({QStringLiteral("the lost five"), QString(),
+                                                            FoundOutcome::Stored})});
+        QVERIFY(insertAs(till, 6, QString(), QString()));
+        QCOMPARE(told.texts, QStringList());
+        QCOMPARE(values(), QStringList({"5", "6"}));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("lost_till"));
+}
+
+// The database is the one its server names: a program that reaches it at
+// another address (another port here, as localhost and 127.0.0.1, or
+// another node of a cluster) finds out the unit kept through the first.
+void TransactionTest::keptUnitIsFoundThroughAnotherAddress()
+{
+    TestSupport::ToldToUser told;
+    SqlRelay relay;
+    {
+        QSqlDatabase till = relay.connection(QStringLiteral("first_address"), m_db.name());
+        QVERIFY(prepareCommitMarkers(till));
+        QVERIFY(keepUnknown(relay, till, QStringLiteral("the far five"), QString()));
+        relay.setRefusing(false);
+        QCOMPARE(TestSupport::toldAtRestart(m_db.connection()),
+                 QStringList{foundOutcomeText({QStringLiteral("the far five"), QString(), FoundOutcome::Stored})});
+        // The program that kept it finds it out too.
+        QVERIFY(insertAs(till, 6, QString(), QString()));
+        QCOMPARE(told.texts,
+                 QStringList{foundOutcomeText({QStringLiteral("the far five"), QString(), FoundOutcome::Stored})});
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("first_address"));
+}
+
+void TransactionTest::sameRowsAfterSavedAskFirst_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("same rows, declined") << "five" << false << QStringList{"5"};
+    QTest::newRow("same rows, confirmed") << "five" << true << QStringList({"5", "5"});
+    QTest::newRow("other rows") << "other" << false << QStringList({"5", "5"});
+}
+
+// Told that a unit was saved, the user asking for a unit of the same rows
+// right after (the same move again) is asked first whether it is to be
+// saved as well; No leaves everything as it is. Other rows are not asked for.
+void TransactionTest::sameRowsAfterSavedAskFirst()
+{
+    QFETCH(QString, rows);
+    QFETCH(bool, answer);
+    QFETCH(QStringList, stored);
+    TestSupport::ToldToUser told;
+    told.answer = answer;
+    SqlRelay relay;
+    {
+        QSqlDatabase till = relay.connection(QStringLiteral("asking_till"), m_db.name());
+        QVERIFY(keepUnknown(relay, till, QStringLiteral("the five"), QStringLiteral("five")));
+        relay.setRefusing(false);
+        QSqlError error;
+        const bool again = insertAs(till, 5, QStringLiteral("the next five"), rows, &error);
+        QCOMPARE(told.texts.size(), 1);
+        QVERIFY2(told.texts.value(0).endsWith(QLatin1String("the five was saved.")), qPrintable(told.texts.value(0)));
+        QCOMPARE(told.asked.size(), rows == QLatin1String("five") ? 1 : 0);
+        QVERIFY(told.asked.value(0).contains(QLatin1String("Should the next five be saved as well?"))
+                || told.asked.isEmpty());
+        QCOMPARE(again, stored.size() == 2);
+        QCOMPARE(isNotRepeated(error), !again);
+        QCOMPARE(values(), stored);
+        // Asked once: what comes after is new work.
+        QVERIFY(insertAs(till, 7, QString(), rows));
+        QCOMPARE(told.asked.size(), rows == QLatin1String("five") ? 1 : 0);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("asking_till"));
+}
+
+void TransactionTest::keptFileThatDoesNotReadIsSaid_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("toldOfFile");
+    QTest::newRow("deleted") << "deleted" << QString();
+    QTest::newRow("garbage") << "garbage" << "could not be read (";
+    QTest::newRow("a folder in its place") << "folder" << "could not be read (it is not a file)";
+}
+
+// The file of kept units is lost or damaged while a unit is kept: the user
+// is told of a file that does not read (it is set aside, never written
+// over), what memory holds stays and is written whole again at once, and
+// the unit is found out as it would have been.
+void TransactionTest::keptFileThatDoesNotReadIsSaid()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, toldOfFile);
+    TestSupport::ToldToUser told;
+    SqlRelay relay;
+    {
+        QSqlDatabase till = relay.connection(QStringLiteral("damaged_till"), m_db.name());
+        QVERIFY(keepUnknown(relay, till, QStringLiteral("the kept five"), QString()));
+        QVERIFY(QFile::remove(keptFile()));
+        if (damage == QLatin1String("garbage")) {
+            QFile file(keptFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{garbage");
+        } else if (damage == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(keptFile()));
+        }
+        // Still away: nothing runs, and the file holds the unit again.
+        setOutcomeWait(500);
+        QVERIFY(!insertAs(till, 6, QString(), QString()));
+        setOutcomeWait(15000);
+        QCOMPARE(told.texts.size(), toldOfFile.isEmpty() ? 0 : 1);
+        QVERIFY2(told.texts.value(0).contains(toldOfFile), qPrintable(told.texts.value(0)));
+        QFile file(keptFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("the kept five"));
+        relay.setRefusing(false);
+        QVERIFY(insertAs(till, 7, QString(), QString()));
+        QVERIFY2(told.texts.last().endsWith(QLatin1String("the kept five was saved.")), qPrintable(told.texts.last()));
+        QCOMPARE(values(), QStringList({"5", "7"}));
+    }
+    for (const QFileInfo& aside : QDir(QFileInfo(keptFile()).path()).entryInfoList({"*.unreadable-*"}, QDir::AllEntries))
+        QVERIFY(aside.isDir() ? QDir(aside.filePath()).removeRecursively() : QFile::remove(aside.filePath()));
+    QSqlDatabase::removeDatabase(QStringLiteral("damaged_till"));
+}
+
+void TransactionTest::markerCleanedUpReadsCannotTell_data()
+{
+    QTest::addColumn<int>("daysAgo");
+    QTest::addColumn<int>("found");
+    QTest::newRow("kept a day ago") << 1 << int(FoundOutcome::NotStored);
+    QTest::newRow("kept 59 days ago") << 59 << int(FoundOutcome::CannotTell);
+}
+
+// Markers live 60 days. A program started again finds a kept unit whose
+// marker is gone: kept lately, it was not saved; kept nearly 60 days ago (a
+// till switched off for weeks), the clean-up alone may have taken the
+// marker, and it is told as one that can not be told any more.
+void TransactionTest::markerCleanedUpReadsCannotTell()
+{
+    QFETCH(int, daysAgo);
+    QFETCH(int, found);
+    const QSqlDatabase db = m_db.connection();
+    const QString place = db.hostName() + QLatin1Char(':') + QString::number(db.port()) + QLatin1Char('/') + m_db.name();
+    QVERIFY(QDir().mkpath(QFileInfo(keptFile()).path()));
+    QFile file(keptFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(QJsonArray{QJsonObject{
+                                 {QStringLiteral("place"), place},
+                                 {QStringLiteral("marker"), QStringLiteral("4711")},
+                                 {QStringLiteral("what"), QStringLiteral("the old five")},
+                                 {QStringLiteral("kept"),
+                                  QDateTime::currentDateTimeUtc().addDays(-daysAgo).toString(Qt::ISODate)}}})
+                   .toJson());
+    file.close();
+    const QStringList toldAtStart = TestSupport::toldAtRestart(db);
+    QCOMPARE(toldAtStart, QStringList{foundOutcomeText({QStringLiteral("the old five"), QString(),
+                                                        FoundOutcome::Found(found)})});
+    QCOMPARE(toldAtStart.value(0).contains(QLatin1String("may or may not have been saved")),
+             found == FoundOutcome::CannotTell);
 }
 
 void TransactionTest::oneTripUnit_data()
@@ -606,8 +833,9 @@ void TransactionTest::markerCleanUpNeverRefusesTheDatabase_data()
     QTest::newRow("a till holds an old marker") << true;
 }
 
-// Old markers go, read through an index on their age that a table of an
-// earlier build gains; a clean-up that cannot run now is left for later and
+// Markers older than 60 days go (a till switched off for weeks still finds
+// its own), read through an index on their age that a table of an earlier
+// build gains; a clean-up that cannot run now is left for later and
 // the database is still prepared.
 void TransactionTest::markerCleanUpNeverRefusesTheDatabase()
 {
@@ -619,7 +847,8 @@ void TransactionTest::markerCleanUpNeverRefusesTheDatabase()
                                         "UNSIGNED NULL, PRIMARY KEY (ID)) ENGINE = INNODB CHARACTER SET utf8 COLLATE "
                                         "utf8_unicode_ci")));
     QVERIFY(earlier.exec(QStringLiteral("INSERT INTO tblCommitMarkers (ID, WRITTEN) VALUES "
-                                        "(1, NOW() - INTERVAL 3 DAY), (2, NOW() - INTERVAL 2 DAY), (3, NOW())")));
+                                        "(1, NOW() - INTERVAL 62 DAY), (2, NOW() - INTERVAL 61 DAY), "
+                                        "(3, NOW() - INTERVAL 59 DAY)")));
     const QString index = QStringLiteral("SELECT COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = "
                                          "DATABASE() AND TABLE_NAME = 'tblCommitMarkers' AND INDEX_NAME <> 'PRIMARY'");
     const QString markers = QStringLiteral("SELECT ID FROM tblCommitMarkers ORDER BY ID");

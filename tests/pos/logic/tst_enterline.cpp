@@ -181,6 +181,9 @@ void EnterLineTest::linesThatCannotBeStored_data()
         << "123" << "3" << "9e12" << R::AmountTooLarge << "" << "";
     QTest::newRow("a typed price of 99,999,999,999") << "123" << "1" << "99999999999" << R::PriceTooLarge << "" << "";
     QTest::newRow("a typed price of 1,000,000,000") << "123" << "1" << "1e9" << R::PriceTooLarge << "" << "";
+    // Stored at two price digits as 1,000,000,000.00.
+    QTest::newRow("a typed price of 999,999,999.995")
+        << "123" << "1" << "999999999.995" << R::PriceTooLarge << "" << "";
     // The stored line keeps its sub items in 8 characters.
     QTest::newRow("the most eggs a line holds") << "EGG-12" << "0" << "" << R::NotAvailable << "99999999" << "";
     QTest::newRow("100,000,000 eggs") << "EGG-12" << "0" << "" << R::SubQuantityTooLarge << "100000000" << "";

@@ -749,8 +749,9 @@ void SaleSessionTest::lostCommitWithTheServerAway_data()
 // outcome is said to be unknown; once the server answers, the cashier's next
 // change first finds it out (or the restarted program does as it opens the
 // database) and the cashier is told that it was saved. The same work done
-// again is new work: a second cola is a second line, a deletion finds its line
-// gone, a claim finds its sale taken, parking after a claim and one more item
+// again: a second cola is a second line, a deletion finds its line gone, a
+// claim asks first whether to take the sale back again (No: nothing is done),
+// a payment finds the sale paid, parking after a claim and one more item
 // parks the sale once with all its lines, a sale deleted finds it gone (its
 // stock stays taken).
 void SaleSessionTest::lostCommitWithTheServerAway()
@@ -789,6 +790,8 @@ void SaleSessionTest::lostCommitWithTheServerAway()
         const auto claim = [&] {
             const PendingClaim claimed =
                 claimPendingPayment(sales, transactionId, [&] { return session->readStoredLines(); });
+            if (claimed == PendingClaim::NotRepeated)
+                return QStringLiteral("not repeated");
             return claimed == PendingClaim::Gone ? QStringLiteral("gone")
                                                  : result(claimed == PendingClaim::Loaded,
                                                           claimed == PendingClaim::OutcomeUnknown);
@@ -818,6 +821,8 @@ void SaleSessionTest::lostCommitWithTheServerAway()
                 return claim();
             if (unit == QLatin1String("sale deletion")) {
                 const SaleDeletion deleted = deleteStoredSale(sales, transactionId.toLongLong());
+                if (deleted == SaleDeletion::Gone)
+                    return QStringLiteral("gone");
                 return result(deleted == SaleDeletion::Deleted, deleted == SaleDeletion::OutcomeUnknown);
             }
             const SaleSession::SaveResult paid = session->savePayment(values);
@@ -843,13 +848,13 @@ void SaleSessionTest::lostCommitWithTheServerAway()
             relay.setRefusing(false);
             const QStringList atRestart = away == QLatin1String("restart") ? TestSupport::toldAtRestart(sales) : QStringList();
             const QString again = unit == QLatin1String("parking") ? parkAgain() : perform();
+            // Told at the restart, and by the program that kept it.
             const QStringList found = told.texts + atRestart;
-            QCOMPARE(found.size(), 1);
-            QVERIFY2(found.value(0).contains(QLatin1String("was saved")) && found.value(0).contains(transactionId),
-                     qPrintable(found.value(0)));
+            QCOMPARE(found.size(), away == QLatin1String("restart") ? 2 : 1);
+            QCOMPARE(found.filter(QStringLiteral("was saved")).filter(transactionId).size(), found.size());
             const QHash<QString, QString> expected{{QStringLiteral("deletion"), QStringLiteral("missing")},
-                                                   {QStringLiteral("claim"), QStringLiteral("gone")},
-                                                   {QStringLiteral("sale deletion"), QStringLiteral("failed")}};
+                                                   {QStringLiteral("claim"), QStringLiteral("not repeated")},
+                                                   {QStringLiteral("sale deletion"), QStringLiteral("gone")}};
             QCOMPARE(again, expected.value(unit, QStringLiteral("done")));
         }
 

@@ -460,7 +460,8 @@ void PurchaseOrdersTest::lostCommitOfAReceipt_data()
 // the look-up waits, its outcome is said to be unknown; once the server
 // answers, the next unit first finds it out (or the restarted program does as
 // it opens the database) and the user is told what became of it. The same
-// delivery received again is a delivery of its own, into a batch of its own.
+// delivery received again after one not saved is a delivery of its own; after
+// one saved, the user is asked first, and No receives nothing more.
 void PurchaseOrdersTest::lostCommitOfAReceipt()
 {
     QFETCH(int, failure);
@@ -495,9 +496,15 @@ void PurchaseOrdersTest::lostCommitOfAReceipt()
             relay.setRefusing(false);
             if (away == QLatin1String("restart"))
                 found = TestSupport::toldAtRestart(relayed);
-            QCOMPARE(receiving.receive(receipt, &code, &total), StockReceiving::Received);
+            QString again;
+            QCOMPARE(receiving.receive(receipt, &again, &total),
+                     stored ? StockReceiving::NotRepeated : StockReceiving::Received);
+            QCOMPARE(told.asked.size(), stored ? 1 : 0);
+            if (!stored)
+                code = again;
             found += told.texts;
-            QCOMPARE(found.size(), 1);
+            // Told at the restart, and by the program that kept it.
+            QCOMPARE(found.size(), away == QLatin1String("restart") ? 2 : 1);
             QVERIFY2(found.value(0).contains(stored ? QLatin1String("was saved") : QLatin1String("was not saved")),
                      qPrintable(found.value(0)));
         } else {
@@ -505,15 +512,19 @@ void PurchaseOrdersTest::lostCommitOfAReceipt()
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("relayed_receiving"));
-    const int received = (stored ? 4 : 0) + (within ? 0 : 4);
+    const int received = 4 * int(stored || !within);
     QCOMPARE(rows(conn, QStringLiteral("SELECT RECEIVED_QUANTITY FROM tblPODetails WHERE ID = ?"), {tea}),
              QStringList{QString::number(received)});
     const QStringList batches = rows(conn, QStringLiteral("SELECT BAR_CODE, QUANTITY FROM tblInventory ORDER BY ID"));
     QCOMPARE(batches.size(), received / 4);
-    if (received > 0) {
+    // A receipt found saved later gave the screen no code.
+    const bool reported = within || !stored;
+    if (received > 0 && reported) {
         QCOMPARE(total, received);
         QCOMPARE(batches.last(), code + "|4");
         QVERIFY(newCode.isEmpty() ? !code.isEmpty() : code == newCode);
+    } else if (received > 0) {
+        QVERIFY(batches.last().endsWith(QLatin1String("|4")));
     }
 }
 
