@@ -3,6 +3,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/usernotice.h"
 #include "foundation/progress.h"
+#include "foundation/yesnoquestion.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -51,8 +52,6 @@ void installNoticeBoxes()
         // A box belongs to the screens' thread; elsewhere the answer that changes nothing.
         if (QThread::currentThread() != QCoreApplication::instance()->thread())
             return false;
-        return QMessageBox::question(boxParent(parent), title, text, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No)
-            == QMessageBox::Yes;
+        return askYesNo(boxParent(parent), title, text);
     });
 }
