@@ -678,9 +678,17 @@ QSqlError conflictError(const QSqlError& error)
                      error.databaseText(), QSqlError::TransactionError, error.nativeErrorCode());
 }
 
+// A cluster node that stops or leaves the cluster refuses the unit (1047 not
+// ready, 1053 shutting down) before anything of it is stored: it runs again,
+// on a connection opened to another node.
+bool refusedByLeavingNode(const QSqlError& error)
+{
+    return error.nativeErrorCode() == QLatin1String("1047") || error.nativeErrorCode() == QLatin1String("1053");
+}
+
 // Runs the attempt until it commits, fails for another reason than a
-// deadlock, ends without its outcome known, or its deadlocks outlast
-// kConflictRetryMs.
+// deadlock or a leaving node, ends without its outcome known, or such
+// failures outlast kConflictRetryMs.
 bool runAttempts(const std::function<Outcome(QSqlError*)>& attempt, QSqlError* error)
 {
     QSqlError failure;
@@ -693,9 +701,10 @@ bool runAttempts(const std::function<Outcome(QSqlError*)>& attempt, QSqlError* e
         if (outcome == Outcome::Committed)
             return true;
         // A unit whose COMMIT went out is never run again.
-        if (outcome == Outcome::Unknown || !isDeadlock(failure) || sinceFirst.elapsed() >= kConflictRetryMs)
+        if (outcome == Outcome::Unknown || !(isDeadlock(failure) || refusedByLeavingNode(failure))
+            || sinceFirst.elapsed() >= kConflictRetryMs)
             break;
-        qCInfo(lcSql) << "Deadlock; the unit runs again";
+        qCInfo(lcSql).noquote() << sqlErrorText(failure) << "; the unit runs again";
         pauseBeforeAttempt(number, attemptClock.elapsed());
     }
     if (isDeadlock(failure))
