@@ -192,6 +192,8 @@ write_proxy_config() {
     {
         echo "global"
         echo "    maxconn 2000"
+        # The admin socket drains a node before a planned stop (see the README).
+        echo "    stats socket $dir/haproxy.sock mode 600 level admin"
         echo "defaults"
         echo "    mode tcp"
         echo "    timeout connect 2s"
@@ -312,7 +314,7 @@ start_together() {
 }
 
 # The node whose position is the highest starts a new view of the cluster, and
-# the others join it one at a time, each taking the writes it lacks.
+# the others join it, each taking the writes it lacks.
 start_from_highest() {
     local first="" uuid="" seqno=-1
     for node in "${nodes[@]}"; do
@@ -340,12 +342,11 @@ start_from_highest() {
         echo "galera: node $first did not start the cluster; see $dir/node$first/server.log" >&2
         exit 1
     fi
-    local size=1
     for node in "${nodes[@]}"; do
-        [ "$node" != "$first" ] || continue
-        size=$((size + 1))
-        start_at "$node" "${positions[$node]}"
-        if ! wait_for_node "$node" 600 cluster_size_is "$node" "$size"; then
+        [ "$node" = "$first" ] || start_at "$node" "${positions[$node]}"
+    done
+    for node in "${nodes[@]}"; do
+        if ! wait_for_node "$node" 600 cluster_size_is "$node" "${#nodes[@]}"; then
             echo "galera: node $node did not join; see $dir/node$node/server.log" >&2
             exit 1
         fi

@@ -53,8 +53,8 @@ private slots:
     void twoImportsShareVendors();
     void wholeClusterDownComesBack_data();
     void wholeClusterDownComesBack();
-    void nodeStoppedWhileScanningThroughTheProxy();
-    void nodeKilledWhileScanningThroughTheProxy(); // last: the cluster keeps two nodes
+    void nodeDownWhileScanningThroughTheProxy_data();
+    void nodeDownWhileScanningThroughTheProxy(); // last: the cluster keeps two nodes
 
 private:
     QStringList tillArgs(const QString& mode, int node, int count, const QStringList& own = {}) const;
@@ -149,22 +149,25 @@ int GaleraTest::checkStoredLines(int port, const QStringList& reported)
         int twice = 0;
         for (int times : qAsConst(stored))
             twice += times > 1 ? 1 : 0;
-        int missing = 0;
-        for (const QString& line : reported)
-            missing += stored.value(line) == 1 ? 0 : 1;
+        QStringList missing;
+        for (const QString& line : reported) {
+            if (stored.value(line) != 1)
+                missing << line;
+        }
         const QStringList stock = rows(sales, QStringLiteral("SELECT QUANTITY FROM %1.tblInventory WHERE BAR_CODE = 'EGG'")
                                                   .arg(m_shop->inventory.name()));
-        if (twice == 0 && missing == 0 && stock == QStringList{QString::number(kBatchStock - stored.size())})
+        if (twice == 0 && missing.isEmpty() && stock == QStringList{QString::number(kBatchStock - stored.size())})
             count = stored.size();
         else
-            QTest::qFail(qPrintable(QStringLiteral("port %1: %2 of %3 reported lines not stored once, %4 stored "
-                                                   "twice, stock %5 for %6 stored lines")
+            QTest::qFail(qPrintable(QStringLiteral("port %1: %2 of %3 reported lines not stored once (%7), %4 "
+                                                   "stored twice, stock %5 for %6 stored lines")
                                         .arg(port)
-                                        .arg(missing)
+                                        .arg(missing.size())
                                         .arg(reported.size())
                                         .arg(twice)
                                         .arg(stock.join(QLatin1Char(',')))
-                                        .arg(stored.size())),
+                                        .arg(stored.size())
+                                        .arg(missing.mid(0, 5).join(QLatin1String(", ")))),
                          __FILE__, __LINE__);
     }
     QSqlDatabase::removeDatabase(name);
@@ -324,8 +327,9 @@ void GaleraTest::wholeClusterDownComesBack()
     for (auto& till : tills)
         QVERIFY(sold(*till, 20));
     if (oneStoppedFirst) {
-        QVERIFY(m_cluster.stopNode(3));
+        // Its till first: the node is stopped as a drained one is.
         tills[2]->kill();
+        QVERIFY(m_cluster.stopNode(3));
         const QString pidFile = m_cluster.folder() + QStringLiteral("/node3/mysqld.pid");
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(pidFile), 120000);
         for (int till = 0; till < 2; ++till)
@@ -342,53 +346,48 @@ void GaleraTest::wholeClusterDownComesBack()
     QVERIFY(m_cluster.recover());
     int stored = -1;
     for (int node = 1; node <= 3; ++node) {
+        // Every node is checked, so that a failure names each node that lacks lines.
         const int onNode = checkStoredLines(m_cluster.nodePort(node), reported);
         if (QTest::currentTestFailed())
-            return;
+            continue;
         QVERIFY(stored == -1 || onNode == stored);
         stored = onNode;
     }
     QVERIFY(stored >= reported.size());
 }
 
-// A node stopped for maintenance (SIGTERM, as its service manager stops it)
-// under the till's scanning connection through the proxy: no scan fails.
-void GaleraTest::nodeStoppedWhileScanningThroughTheProxy()
+void GaleraTest::nodeDownWhileScanningThroughTheProxy_data()
 {
-    const int scans = 300;
-    Till till(tillArgs(QStringLiteral("scan"), 0, scans, {"EGG"}));
-    till.start();
-    while (till.ok.size() < 30 && !till.poll(1000)) {
-    }
-    const int stopped = m_cluster.nodeOfPort(till.port);
-    QVERIFY(stopped > 0);
-    QVERIFY(till.ok.size() < scans);
-    QVERIFY(m_cluster.stopNode(stopped));
-    till.wait();
-
-    QVERIFY2(till.failed.isEmpty(), qPrintable(till.failed.join(QLatin1Char(','))));
-    QCOMPARE(till.ok.size(), scans);
-    QCOMPARE(checkStoredLines(m_cluster.proxyPort(), till.ok), scans);
-    QVERIFY(m_cluster.restartNode(stopped));
+    QTest::addColumn<bool>("killed");
+    QTest::addColumn<int>("mayFail");
+    // Stopped for maintenance, as its service manager stops it (SIGTERM): no scan fails.
+    QTest::newRow("stopped") << false << 0;
+    // Killed: at most the scan in flight fails. Last: the cluster then keeps two nodes.
+    QTest::newRow("killed") << true << 1;
 }
 
-void GaleraTest::nodeKilledWhileScanningThroughTheProxy()
+// The node under the till's scanning connection through the proxy goes down
+// in the middle of 300 scans: the till goes on, on another node.
+void GaleraTest::nodeDownWhileScanningThroughTheProxy()
 {
+    QFETCH(bool, killed);
+    QFETCH(int, mayFail);
     const int scans = 300;
     Till till(tillArgs(QStringLiteral("scan"), 0, scans, {"EGG"}));
     till.start();
     while (till.ok.size() < 30 && !till.poll(1000)) {
     }
-    const int killed = m_cluster.nodeOfPort(till.port);
-    QVERIFY(killed > 0);
+    const int down = m_cluster.nodeOfPort(till.port);
+    QVERIFY(down > 0);
     QVERIFY(till.ok.size() < scans);
-    QVERIFY(m_cluster.killNode(killed));
+    QVERIFY(killed ? m_cluster.killNode(down) : m_cluster.stopNode(down));
     till.wait();
 
-    // The till went on: at most the scan in flight failed.
-    QVERIFY2(till.failed.size() <= 1, qPrintable(till.failed.join(QLatin1Char(','))));
+    QVERIFY2(till.failed.size() <= mayFail, qPrintable(till.failed.join(QLatin1Char(','))));
     QCOMPARE(till.ok.size() + till.failed.size(), scans);
     checkStoredLines(m_cluster.proxyPort(), till.ok);
+    if (!killed)
+        QVERIFY(m_cluster.restartNode(down));
 }
 
 int main(int argc, char** argv)
