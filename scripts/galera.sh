@@ -3,8 +3,8 @@
 # with its own data folder under DIR; the nodes copy the first one by rsync, or by
 # mariabackup when GALERA_SST_METHOD=mariabackup (Debian package mariadb-backup).
 #   galera.sh start DIR [PASSWORD] [FIRST_PORT]
-#       starts it (afresh: DIR's earlier nodes are wiped) and prints its parameters
-#       as shell variables: the nodes' and the proxy's ports, and TILLVANE_TEST_DB_*
+#       starts a new, empty cluster in DIR and prints its parameters as shell
+#       variables (it refuses a DIR that holds a cluster's data, and wipes nothing): the nodes' and the proxy's ports, and TILLVANE_TEST_DB_*
 #       naming the first node. A caller names any port in the environment:
 #       GALERA_NODE<n>_PORT (client), GALERA_NODE<n>_GROUP_PORT,
 #       GALERA_NODE<n>_IST_PORT, GALERA_NODE<n>_SST_PORT (n = 1 to 3) and
@@ -14,7 +14,15 @@
 #       starts a node that stopped or was killed (stopping it first if it runs) at
 #       the position its data folder holds, recovered with --wsrep-recover, so that
 #       it takes only the writes it missed from a peer's cache (an incremental
-#       transfer) instead of a whole copy; it waits until the node is synced.
+#       transfer) instead of a whole copy; it waits until the node is synced. It
+#       refuses when no other node runs: the cluster then comes back by recover.
+#   galera.sh recover DIR
+#       brings back a cluster none of whose nodes runs (a power cut, or stop): it
+#       recovers each node's position; when every node kept the cluster's last view
+#       (they all died at once) it starts them together, and otherwise, or when they
+#       do not form the cluster within GALERA_TOGETHER_SECONDS (60), the node with
+#       the highest position starts the cluster and the others join it. Then the
+#       proxy, and it prints the parameters as start does.
 #   galera.sh stop DIR
 #       stops the proxy and every node; a pid file whose process is not this
 #       folder's node or proxy (a stale file of a crashed node) is only removed.
@@ -24,7 +32,7 @@
 set -euo pipefail
 
 PATH="$PATH:/usr/sbin:/sbin"
-usage="usage: galera.sh start DIR [PASSWORD] [FIRST_PORT] | restart DIR NODE | stop DIR"
+usage="usage: galera.sh start DIR [PASSWORD] [FIRST_PORT] | restart DIR NODE | recover DIR | stop DIR"
 command=${1:?$usage}
 dir=${2:?$usage}
 mkdir -p "$dir"
@@ -184,6 +192,8 @@ write_proxy_config() {
     {
         echo "global"
         echo "    maxconn 2000"
+        # The admin socket drains a node before a planned stop (see the README).
+        echo "    stats socket $dir/haproxy.sock mode 600 level admin"
         echo "defaults"
         echo "    mode tcp"
         echo "    timeout connect 2s"
@@ -226,16 +236,133 @@ stop_pid_file() { # stop_pid_file FILE PROGRAM WORD
     rm -f "$1"
 }
 
+stop_node() { # stop_node NODE
+    stop_pid_file "$dir/node$1/mysqld.pid" mariadbd "--datadir=$dir/node$1/data"
+}
+
+node_runs() { # node_runs NODE
+    [ -f "$dir/node$1/mysqld.pid" ] && process_is "$(cat "$dir/node$1/mysqld.pid")" mariadbd "--datadir=$dir/node$1/data"
+}
+
 stop_all() {
     stop_pid_file "$dir/haproxy.pid" haproxy "$dir/haproxy.cfg"
-    # The last node down keeps the newest state; the order does not matter for a throw-away cluster.
+    # One at a time: the last node down, node 1, keeps the newest state and may
+    # start the cluster again (recover).
     for node in 3 2 1; do
-        stop_pid_file "$dir/node$node/mysqld.pid" mariadbd "--datadir=$dir/node$node/data"
+        stop_node "$node"
+    done
+}
+
+# Whether DIR holds a cluster's data: a node's data folder that is not empty.
+holds_data() {
+    for node in "${nodes[@]}"; do
+        [ -z "$(ls -A "$dir/node$node/data" 2>/dev/null)" ] || return 0
+    done
+    return 1
+}
+
+start_proxy() {
+    if [ -f "$dir/haproxy.pid" ] && process_is "$(cat "$dir/haproxy.pid")" haproxy "$dir/haproxy.cfg"; then
+        return 0
+    fi
+    haproxy -f "$dir/haproxy.cfg" -D -p "$dir/haproxy.pid" >"$dir/haproxy.log" 2>&1
+    if ! wait_for 10 mariadb --no-defaults -h127.0.0.1 -P"$proxy_port" -uroot -p"$password" -e 'SELECT 1'; then
+        echo "galera: the proxy does not answer; see $dir/haproxy.log" >&2
+        exit 1
+    fi
+}
+
+print_parameters() {
+    for node in "${nodes[@]}"; do
+        echo "GALERA_NODE${node}_PORT=$(port "$node" 0)"
+    done
+    echo "GALERA_PROXY_PORT=$proxy_port"
+    echo "TILLVANE_TEST_DB_HOST=127.0.0.1"
+    echo "TILLVANE_TEST_DB_PORT=$(port 1 0)"
+    echo "TILLVANE_TEST_DB_USER=root"
+    echo "TILLVANE_TEST_DB_PASSWORD=$password"
+}
+
+load_parameters() {
+    [ -f "$parameters" ] || { echo "galera: no cluster was started in $dir" >&2; exit 1; }
+    # As the script's own variables, not the function's.
+    eval "$(sed 's/^declare /declare -g /' "$parameters")"
+    proxy_port=${ports[GALERA_PROXY_PORT]}
+}
+
+# Starts the node at its recovered position (a whole copy when it has none).
+start_at() { # start_at NODE POSITION [OPTION...]
+    local node=$1 position=$2
+    shift 2
+    if [ -n "$position" ]; then
+        start_node "$node" --wsrep-start-position="$position" "$@"
+    else
+        echo "galera: node $node holds no position to go on from; it takes a whole copy" >&2
+        start_node "$node" "$@"
+    fi
+}
+
+# All nodes at once, each at its position: nodes that died together form their
+# last view again (pc.recovery) and go on from where the cluster stopped.
+start_together() {
+    for node in "${nodes[@]}"; do
+        start_at "$node" "${positions[$node]}"
+    done
+    for node in "${nodes[@]}"; do
+        wait_for_node "$node" "${GALERA_TOGETHER_SECONDS:-60}" cluster_size_is "$node" "${#nodes[@]}" || return 1
+    done
+}
+
+# The node whose position is the highest starts a new view of the cluster, and
+# the others join it, each taking the writes it lacks.
+start_from_highest() {
+    local first="" uuid="" seqno=-1
+    for node in "${nodes[@]}"; do
+        local position=${positions[$node]}
+        [ -n "$position" ] || continue
+        if [ -n "$uuid" ] && [ "${position%:*}" != "$uuid" ]; then
+            echo "galera: the nodes hold different clusters' histories (${positions[*]}); nothing was started" >&2
+            exit 1
+        fi
+        uuid=${position%:*}
+        if [ "${position##*:}" -gt "$seqno" ]; then
+            first=$node
+            seqno=${position##*:}
+        fi
+    done
+    if [ -z "$first" ]; then
+        echo "galera: no node holds a position to go on from; nothing was started" >&2
+        exit 1
+    fi
+    echo "galera: node $first, at the highest position $uuid:$seqno, starts the cluster" >&2
+    # Galera lets only a node marked safe start the cluster: the one chosen here.
+    sed -i 's/^safe_to_bootstrap:.*/safe_to_bootstrap: 1/' "$dir/node$first/data/grastate.dat"
+    start_at "$first" "${positions[$first]}" --wsrep-new-cluster
+    if ! wait_for_node "$first" 120 synced "$first"; then
+        echo "galera: node $first did not start the cluster; see $dir/node$first/server.log" >&2
+        exit 1
+    fi
+    for node in "${nodes[@]}"; do
+        [ "$node" = "$first" ] || start_at "$node" "${positions[$node]}"
+    done
+    for node in "${nodes[@]}"; do
+        if ! wait_for_node "$node" 600 cluster_size_is "$node" "${#nodes[@]}"; then
+            echo "galera: node $node did not join; see $dir/node$node/server.log" >&2
+            exit 1
+        fi
     done
 }
 
 case "$command" in
 start)
+    if holds_data; then
+        {
+            echo "galera: $dir holds a cluster's data, which a new cluster would replace; nothing was done."
+            echo "A cluster whose nodes all stopped (a power cut) comes back with: galera.sh recover $dir"
+            echo "To start a new, empty cluster there, first delete the folder, and every database in it: rm -rf $dir"
+        } >&2
+        exit 1
+    fi
     password=${3:-tillvane-$RANDOM$RANDOM}
     choose_ports "${4:-}"
     proxy_port=${ports[GALERA_PROXY_PORT]}
@@ -269,38 +396,54 @@ start)
         fi
     done
     write_proxy_config
-    haproxy -f "$dir/haproxy.cfg" -D -p "$dir/haproxy.pid" >"$dir/haproxy.log" 2>&1
-    if ! wait_for 10 mariadb --no-defaults -h127.0.0.1 -P"$proxy_port" -uroot -p"$password" -e 'SELECT 1'; then
-        echo "galera: the proxy does not answer; see $dir/haproxy.log" >&2
-        exit 1
-    fi
-    for node in "${nodes[@]}"; do
-        echo "GALERA_NODE${node}_PORT=$(port "$node" 0)"
-    done
-    echo "GALERA_PROXY_PORT=$proxy_port"
-    echo "TILLVANE_TEST_DB_HOST=127.0.0.1"
-    echo "TILLVANE_TEST_DB_PORT=$(port 1 0)"
-    echo "TILLVANE_TEST_DB_USER=root"
-    echo "TILLVANE_TEST_DB_PASSWORD=$password"
+    start_proxy
+    print_parameters
     ;;
 restart)
     node=${3:?$usage}
     case " ${nodes[*]} " in *" $node "*) ;; *) echo "$usage" >&2; exit 2 ;; esac
-    [ -f "$parameters" ] || { echo "galera: no cluster was started in $dir" >&2; exit 1; }
-    # shellcheck source=/dev/null
-    source "$parameters"
-    stop_pid_file "$dir/node$node/mysqld.pid" mariadbd "--datadir=$dir/node$node/data"
-    position=$(recover_position "$node") || exit 1
-    if [ -n "$position" ]; then
-        start_node "$node" --wsrep-start-position="$position"
-    else
-        echo "galera: node $node holds no position to go on from; it takes a whole copy" >&2
-        start_node "$node"
+    load_parameters
+    peers=0
+    for other in "${nodes[@]}"; do
+        [ "$other" = "$node" ] || ! node_runs "$other" || peers=$((peers + 1))
+    done
+    if [ "$peers" -eq 0 ]; then
+        echo "galera: no other node runs, so node $node has no cluster to rejoin; bring the cluster back with: galera.sh recover $dir" >&2
+        exit 1
     fi
+    stop_node "$node"
+    position=$(recover_position "$node") || exit 1
+    start_at "$node" "$position"
     if ! wait_for_node "$node" 600 synced "$node"; then
         echo "galera: node $node did not rejoin; see $dir/node$node/server.log" >&2
         exit 1
     fi
+    ;;
+recover)
+    load_parameters
+    for node in "${nodes[@]}"; do
+        if node_runs "$node"; then
+            echo "galera: node $node runs, so the cluster is not down; a stopped node comes back with: galera.sh restart $dir NODE" >&2
+            exit 1
+        fi
+    done
+    stop_all
+    declare -A positions
+    saved_views=0
+    for node in "${nodes[@]}"; do
+        positions[$node]=$(recover_position "$node") || exit 1
+        echo "galera: node $node's recovered position: ${positions[$node]:-none}" >&2
+        [ ! -f "$dir/node$node/data/gvwstate.dat" ] || saved_views=$((saved_views + 1))
+    done
+    if [ "$saved_views" -lt "${#nodes[@]}" ] || ! start_together; then
+        [ "$saved_views" -lt "${#nodes[@]}" ] || echo "galera: the nodes did not form the cluster together" >&2
+        for node in "${nodes[@]}"; do
+            stop_node "$node"
+        done
+        start_from_highest
+    fi
+    start_proxy
+    print_parameters
     ;;
 stop)
     stop_all

@@ -1,17 +1,20 @@
 #include "foundation/logic/sqlcall.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSqlField>
 #include <QStringList>
 #include <QVector>
 #include <QSqlDriver>
 #include <QSqlResult>
+#include <QThread>
 
 #include <mysql.h>
 // After mysql.h, whose types it uses.
 #include <ma_pvio.h>
 
+#include <algorithm>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcSql, "tillvane.sql")
@@ -412,6 +415,26 @@ ColumnKind kindOf(const MYSQL_FIELD& field, bool qtTypes)
     }
 }
 
+// A server going down may still take a connection and drop it in the
+// handshake (a cluster node stopping behind a proxy that has not yet marked it
+// down, while the proxy sends a new connection elsewhere): the reconnect is
+// tried again, after growing pauses, within the wait a cashier's statement has.
+bool reconnectWithinShortWait(MYSQL* mysql)
+{
+    const qint64 waitMs = ShortWait::kSeconds * 1000;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (unsigned long pauseMs = 50;; pauseMs = std::min(2 * pauseMs, 800ul)) {
+        if (mariadb_reconnect(mysql) == 0)
+            return true;
+        if (!isConnectionLost(mysql_errno(mysql)) || elapsed.elapsed() + static_cast<qint64>(pauseMs) > waitMs)
+            return false;
+        qCInfo(lcSql).noquote() << "The connection could not be opened again:" << mysql_error(mysql)
+                                << "; it is tried again";
+        QThread::msleep(pauseMs);
+    }
+}
+
 } // namespace
 
 DirectCall::DirectCall(const QSqlDatabase& db, const QByteArray& statement, const QLoggingCategory& category)
@@ -472,7 +495,7 @@ bool DirectCall::exec()
         // to reconnect from within a transaction: none is open outside a unit.
         mysql->server_status &= ~SERVER_STATUS_IN_TRANS;
         // The statement of the old session moves to the new one unprepared, and closes without a word to either.
-        const bool reconnected = mariadb_reconnect(mysql) == 0;
+        const bool reconnected = reconnectWithinShortWait(mysql);
         setReconnect(mysql, false);
         if (!reconnected)
             m_error = clientError(mysql, QString(), QSqlError::ConnectionError);

@@ -86,8 +86,9 @@ private:
 // run, a round trip of its own, which a till far from its server waits for on
 // every scan. Values are bound in the order of the statement's '?'; a failure
 // is logged and remembered for the connection as SqlCall's are. Outside a
-// unit, a call that finds its connection lost opens it again and runs once
-// more: for reads and the session's own values, which may run twice.
+// unit, a call that finds its connection lost opens it again (trying for up
+// to ShortWait::kSeconds while the server drops or refuses the new one) and
+// runs once more: for reads and the session's own values, which may run twice.
 class DirectCall
 {
 public:

@@ -19,12 +19,17 @@ namespace {
 
 using Outcome = Transaction::Outcome;
 
-// Enough for four tills scanning one batch on a cluster, whose nodes report
-// their write conflicts as deadlocks (twelve still lost a few lines in 1,600).
-const int kDeadlockAttempts = 30;
-// Pauses stop growing here, so that a till in a long run of conflicts is
-// not kept waiting for seconds between attempts.
-const unsigned kLongestPauseAttempt = 10;
+// A deadlock runs the unit again until it goes through or this long has
+// passed since its first attempt, however many attempts that takes: on a
+// cluster, whose nodes report their write conflicts as deadlocks, tills at
+// sites far apart that sell one batch meet again and again, and each attempt
+// waits for the commit's round trip between the sites.
+const qint64 kConflictRetryMs = 10000;
+// The shortest pause's ceiling, before the attempt's own time is added.
+const int kFirstPauseMs = 20;
+// The ceiling doubles with each attempt up to this many times the first, so
+// that a till in a long run of conflicts is not kept waiting for seconds.
+const int kPauseDoublings = 3;
 // Not a server's code: a unit whose outcome could not be learnt.
 const char UNKNOWN_OUTCOME[] = "unknown outcome";
 const char UNKNOWN_OUTCOME_TEXT[] = QT_TRANSLATE_NOOP(
@@ -39,10 +44,15 @@ const char REPEAT_QUESTION[] = QT_TRANSLATE_NOOP(
     "Transaction", "The earlier change of the same records was saved, as you were just told. Should %1 be saved as "
                    "well?");
 
-// A random pause that grows with the attempt, so that tills in conflict part.
-void pauseBeforeAttempt(int attempt)
+// A random pause (backoff with jitter), so that tills in conflict part. Its
+// ceiling grows with the attempt and with the time the last attempt took: on
+// a cluster mostly the commit's certification round trip, which the other
+// sites' change needs to arrive before an attempt can go through.
+void pauseBeforeAttempt(int attempt, qint64 lastAttemptMs = 0)
 {
-    QThread::msleep(QRandomGenerator::global()->bounded(5u, 20u + 15u * std::min(static_cast<unsigned>(attempt), kLongestPauseAttempt)));
+    const int first = kFirstPauseMs + static_cast<int>(qBound<qint64>(0, lastAttemptMs, kConflictRetryMs));
+    const int ceiling = first << std::min(std::max(attempt - 1, 0), kPauseDoublings);
+    QThread::msleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(first / 2, ceiling + 1)));
 }
 
 QSqlError unknownOutcomeError(const QSqlError& error)
@@ -279,21 +289,34 @@ QSqlError conflictError(const QSqlError& error)
                      error.databaseText(), QSqlError::TransactionError, error.nativeErrorCode());
 }
 
+// A cluster node that stops or leaves the cluster refuses the unit (1047 not
+// ready, 1053 shutting down) before anything of it is stored: it runs again,
+// on a connection opened to another node.
+bool refusedByLeavingNode(const QSqlError& error)
+{
+    return error.nativeErrorCode() == QLatin1String("1047") || error.nativeErrorCode() == QLatin1String("1053");
+}
+
 // Runs the attempt until it commits, fails for another reason than a
-// deadlock, or ends without its outcome known.
+// deadlock or a leaving node, ends without its outcome known, or such
+// failures outlast kConflictRetryMs.
 bool runAttempts(const std::function<Outcome(QSqlError*)>& attempt, QSqlError* error)
 {
     QSqlError failure;
-    for (int number = 0; number < kDeadlockAttempts; ++number) {
-        if (number > 0)
-            pauseBeforeAttempt(number);
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    for (int number = 1;; ++number) {
+        QElapsedTimer attemptClock;
+        attemptClock.start();
         const Outcome outcome = attempt(&failure);
         if (outcome == Outcome::Committed)
             return true;
         // A unit whose COMMIT went out is never run again.
-        if (outcome == Outcome::Unknown || !isDeadlock(failure))
+        if (outcome == Outcome::Unknown || !(isDeadlock(failure) || refusedByLeavingNode(failure))
+            || sinceFirst.elapsed() >= kConflictRetryMs)
             break;
-        qCInfo(lcSql) << "Deadlock; the unit runs again";
+        qCInfo(lcSql).noquote() << sqlErrorText(failure) << "; the unit runs again";
+        pauseBeforeAttempt(number, attemptClock.elapsed());
     }
     if (isDeadlock(failure))
         failure = conflictError(failure);

@@ -51,7 +51,10 @@ private slots:
     void generatedCodesFromTwoNodes();
     void receiptsIntoOneBatch();
     void twoImportsShareVendors();
-    void nodeKilledWhileScanningThroughTheProxy(); // last: the cluster keeps two nodes
+    void wholeClusterDownComesBack_data();
+    void wholeClusterDownComesBack();
+    void nodeDownWhileScanningThroughTheProxy_data();
+    void nodeDownWhileScanningThroughTheProxy(); // last: the cluster keeps two nodes
 
 private:
     QStringList tillArgs(const QString& mode, int node, int count, const QStringList& own = {}) const;
@@ -59,6 +62,10 @@ private:
     QString orderItem();
     QStringList query(const QString& sql, const QVariantList& values = {}) { return rows(m_shop->inventory.connection(), sql, values); }
     int scalar(const QString& sql, const QVariantList& values = {}) { return query(sql, values).value(0).toInt(); }
+    // Every line a till reported added is stored once as the server on the
+    // port sees it, no line twice, and the stock went with the stored lines;
+    // how many lines are stored.
+    int checkStoredLines(int port, const QStringList& reported);
 
     GaleraCluster m_cluster;
     std::unique_ptr<ShopDatabases> m_shop;
@@ -107,7 +114,10 @@ void GaleraTest::init()
 
 void GaleraTest::cleanup()
 {
-
+    // The manager's server connection last used this test's sales database,
+    // dropped now: dropped by a node that went down, it reconnects first, while
+    // that database is there, or the next shop's creation would fail on it.
+    QSqlQuery(*DatabaseManager::instance()->serverDatabase()).exec(QStringLiteral("SELECT 1"));
     m_shop.reset();
 }
 
@@ -118,6 +128,50 @@ QStringList GaleraTest::tillArgs(const QString& mode, int node, int count, const
     return QStringList{mode, QString::number(port), m_cluster.password(), m_shop->inventory.name(),
                        m_shop->sales.name(), QString::number(count)}
         + own;
+}
+
+int GaleraTest::checkStoredLines(int port, const QStringList& reported)
+{
+    const QString name = QStringLiteral("check-%1").arg(port);
+    int count = -1;
+    {
+        QSqlDatabase sales = QSqlDatabase::cloneDatabase(m_shop->sales.connection(), name);
+        sales.setPort(port);
+        if (!sales.open() || !QSqlQuery(sales).exec(QStringLiteral("SET SESSION wsrep_sync_wait = 1"))) {
+            QTest::qFail(qPrintable(QStringLiteral("no connection on port %1").arg(port)), __FILE__, __LINE__);
+            return -1;
+        }
+        QMap<QString, int> stored;
+        for (const QString& row :
+             rows(sales, QStringLiteral("SELECT CONCAT(TRANSACTION_ID, ' ', ITEM_INDEX), COUNT(*) "
+                                        "FROM tblSalesInvoice GROUP BY TRANSACTION_ID, ITEM_INDEX")))
+            stored.insert(row.section(QLatin1Char('|'), 0, 0), row.section(QLatin1Char('|'), 1).toInt());
+        int twice = 0;
+        for (int times : qAsConst(stored))
+            twice += times > 1 ? 1 : 0;
+        QStringList missing;
+        for (const QString& line : reported) {
+            if (stored.value(line) != 1)
+                missing << line;
+        }
+        const QStringList stock = rows(sales, QStringLiteral("SELECT QUANTITY FROM %1.tblInventory WHERE BAR_CODE = 'EGG'")
+                                                  .arg(m_shop->inventory.name()));
+        if (twice == 0 && missing.isEmpty() && stock == QStringList{QString::number(kBatchStock - stored.size())})
+            count = stored.size();
+        else
+            QTest::qFail(qPrintable(QStringLiteral("port %1: %2 of %3 reported lines not stored once (%7), %4 "
+                                                   "stored twice, stock %5 for %6 stored lines")
+                                        .arg(port)
+                                        .arg(missing.size())
+                                        .arg(reported.size())
+                                        .arg(twice)
+                                        .arg(stock.join(QLatin1Char(',')))
+                                        .arg(stored.size())
+                                        .arg(missing.mid(0, 5).join(QLatin1String(", ")))),
+                         __FILE__, __LINE__);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return count;
 }
 
 QString GaleraTest::orderItem()
@@ -244,36 +298,96 @@ void GaleraTest::twoImportsShareVendors()
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tblInventory WHERE BAR_CODE LIKE 'S%'")), 200);
 }
 
-void GaleraTest::nodeKilledWhileScanningThroughTheProxy()
+void GaleraTest::wholeClusterDownComesBack_data()
 {
+    QTest::addColumn<bool>("oneStoppedFirst");
+    // Every node keeps the cluster's last view: they start again together.
+    QTest::newRow("power cut: all three killed at once") << false;
+    // The stopped node kept no view and lacks the later lines: the node with
+    // the highest position starts the cluster, and a wrong choice loses lines.
+    QTest::newRow("one node stopped, the other two killed later") << true;
+}
+
+// Three tills sell on three nodes and every node goes down; scripts/galera.sh
+// recover, as the README gives it, brings the cluster back with every line a
+// till reported added, on every node.
+void GaleraTest::wholeClusterDownComesBack()
+{
+    QFETCH(bool, oneStoppedFirst);
+    const auto sold = [](Till& till, int lines) {
+        while (till.ok.size() < lines && !till.poll(1000)) {
+        }
+        return till.ok.size() >= lines;
+    };
+    std::vector<std::unique_ptr<Till>> tills;
+    for (int node = 1; node <= 3; ++node)
+        tills.push_back(std::make_unique<Till>(tillArgs(QStringLiteral("scan"), node, 100000, {"EGG"})));
+    for (auto& till : tills)
+        till->start();
+    for (auto& till : tills)
+        QVERIFY(sold(*till, 20));
+    if (oneStoppedFirst) {
+        // Its till first: the node is stopped as a drained one is.
+        tills[2]->kill();
+        QVERIFY(m_cluster.stopNode(3));
+        const QString pidFile = m_cluster.folder() + QStringLiteral("/node3/mysqld.pid");
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(pidFile), 120000);
+        for (int till = 0; till < 2; ++till)
+            QVERIFY(sold(*tills[till], tills[till]->ok.size() + 20));
+    }
+    for (int node = oneStoppedFirst ? 2 : 3; node >= 1; --node)
+        QVERIFY(m_cluster.killNode(node));
+    QStringList reported;
+    for (auto& till : tills) {
+        till->kill();
+        reported += till->ok;
+    }
+
+    QVERIFY(m_cluster.recover());
+    int stored = -1;
+    for (int node = 1; node <= 3; ++node) {
+        // Every node is checked, so that a failure names each node that lacks lines.
+        const int onNode = checkStoredLines(m_cluster.nodePort(node), reported);
+        if (QTest::currentTestFailed())
+            continue;
+        QVERIFY(stored == -1 || onNode == stored);
+        stored = onNode;
+    }
+    QVERIFY(stored >= reported.size());
+}
+
+void GaleraTest::nodeDownWhileScanningThroughTheProxy_data()
+{
+    QTest::addColumn<bool>("killed");
+    QTest::addColumn<int>("mayFail");
+    // Stopped for maintenance, as its service manager stops it (SIGTERM): no scan fails.
+    QTest::newRow("stopped") << false << 0;
+    // Killed: at most the scan in flight fails. Last: the cluster then keeps two nodes.
+    QTest::newRow("killed") << true << 1;
+}
+
+// The node under the till's scanning connection through the proxy goes down
+// in the middle of 300 scans: the till goes on, on another node.
+void GaleraTest::nodeDownWhileScanningThroughTheProxy()
+{
+    QFETCH(bool, killed);
+    QFETCH(int, mayFail);
     const int scans = 300;
     Till till(tillArgs(QStringLiteral("scan"), 0, scans, {"EGG"}));
     till.start();
     while (till.ok.size() < 30 && !till.poll(1000)) {
     }
-    const int killed = m_cluster.nodeOfPort(till.port);
-    QVERIFY(killed > 0);
+    const int down = m_cluster.nodeOfPort(till.port);
+    QVERIFY(down > 0);
     QVERIFY(till.ok.size() < scans);
-    QVERIFY(m_cluster.killNode(killed));
+    QVERIFY(killed ? m_cluster.killNode(down) : m_cluster.stopNode(down));
     till.wait();
 
-    // The till went on: at most the scan in flight failed.
-    QVERIFY2(till.failed.size() <= 1, qPrintable(till.failed.join(QLatin1Char(','))));
+    QVERIFY2(till.failed.size() <= mayFail, qPrintable(till.failed.join(QLatin1Char(','))));
     QCOMPARE(till.ok.size() + till.failed.size(), scans);
-    // Every line reported added is stored once; the stock went with the stored lines.
-    QSqlDatabase sales = QSqlDatabase::cloneDatabase(m_shop->sales.connection(), QStringLiteral("survivor"));
-    sales.setPort(m_cluster.proxyPort());
-    QVERIFY(sales.open());
-    QVERIFY(QSqlQuery(sales).exec(QStringLiteral("SET SESSION wsrep_sync_wait = 1")));
-    QMap<QString, int> stored;
-    for (const QString& row : rows(sales, QStringLiteral("SELECT CONCAT(TRANSACTION_ID, ' ', ITEM_INDEX), COUNT(*) "
-                                                         "FROM tblSalesInvoice GROUP BY TRANSACTION_ID, ITEM_INDEX")))
-        stored.insert(row.section(QLatin1Char('|'), 0, 0), row.section(QLatin1Char('|'), 1).toInt());
-    for (const QString& line : till.ok)
-        QCOMPARE(stored.value(line), 1);
-    QCOMPARE(rows(sales, QStringLiteral("SELECT QUANTITY FROM %1.tblInventory WHERE BAR_CODE = 'EGG'")
-                             .arg(m_shop->inventory.name())),
-             QStringList{QString::number(kBatchStock - stored.size())});
+    checkStoredLines(m_cluster.proxyPort(), till.ok);
+    if (!killed)
+        QVERIFY(m_cluster.restartNode(down));
 }
 
 int main(int argc, char** argv)

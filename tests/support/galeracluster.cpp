@@ -119,10 +119,39 @@ int GaleraCluster::nodeOfPort(int port) const
     return 0;
 }
 
-bool GaleraCluster::killNode(int node)
+bool GaleraCluster::signalNode(int node, int signal)
 {
     QFile pidFile(m_dir.filePath(QStringLiteral("node%1/mysqld.pid").arg(node)));
-    return pidFile.open(QIODevice::ReadOnly) && ::kill(pidFile.readAll().trimmed().toInt(), SIGKILL) == 0;
+    return pidFile.open(QIODevice::ReadOnly) && ::kill(pidFile.readAll().trimmed().toInt(), signal) == 0;
+}
+
+bool GaleraCluster::killNode(int node)
+{
+    return signalNode(node, SIGKILL);
+}
+
+bool GaleraCluster::stopNode(int node)
+{
+    return signalNode(node, SIGTERM);
+}
+
+bool GaleraCluster::runScript(const QString& command, const QStringList& args)
+{
+    QProcess process;
+    // What it prints on its output is the cluster's parameters, known already.
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral("bash"), QStringList{script(), command, m_dir.path()} + args);
+    return process.waitForFinished(900000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+bool GaleraCluster::restartNode(int node)
+{
+    return runScript(QStringLiteral("restart"), {QString::number(node)});
+}
+
+bool GaleraCluster::recover()
+{
+    return runScript(QStringLiteral("recover"));
 }
 
 namespace {
@@ -359,6 +388,12 @@ void Till::start()
     // next wait on this till, after the other tills' steps.
     m_process.write("go\n");
     m_process.waitForBytesWritten(5000);
+}
+
+void Till::kill()
+{
+    m_process.kill();
+    wait();
 }
 
 void Till::wait()

@@ -35,9 +35,17 @@ public:
     int nodeOfPort(int port) const;
     // Ends the node's server at once, as a power cut would.
     bool killNode(int node);
+    // Stops the node's server as its service manager would (SIGTERM), without waiting.
+    bool stopNode(int node);
+    // Brings back the node (scripts/galera.sh restart) and waits until it is synced.
+    bool restartNode(int node);
+    // Brings back the cluster none of whose nodes runs (scripts/galera.sh recover).
+    bool recover();
 
 private:
     bool startOnce(QString* error);
+    bool signalNode(int node, int signal);
+    bool runScript(const QString& command, const QStringList& args = {});
 
     QTemporaryDir m_dir;
     QMap<QString, QString> m_values;
@@ -85,6 +93,8 @@ public:
     // Reads what has come, waiting up to waitMs for more; true once the till is done.
     bool poll(int waitMs);
     void wait();
+    // Ends it at once, as a power cut would, and reads what it reported before.
+    void kill();
 
     QStringList ok;     // the texts of the steps that worked
     QStringList failed; // of those that failed
