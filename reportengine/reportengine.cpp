@@ -729,9 +729,15 @@ QString ReportEngine::pdfFolder()
 void ReportEngine::prepareOutputFile(const QString& path)
 {
     // A file that will not go is left as it is: never opened to other accounts.
+    // The new one is made for its owner only before the printer writes into
+    // it, which keeps its mode: a receipt names customers and amounts.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!QFile::exists(path) || QFile::remove(path))
+    if (!QFile::exists(path) || QFile::remove(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return;
+    }
     QMessageBox::warning(noticeParent(), tr("PDF Print"),
         tr("File [%1] is already opened, or locked. Please close this PDF file and print again.")
             .arg(QFileInfo(path).absoluteFilePath()),
