@@ -20,7 +20,16 @@
 
 namespace {
 
-enum UserColumn { ColumnId, ColumnFirstName, ColumnLastName, ColumnLoginName, ColumnPassword, ColumnRole };
+enum UserColumn {
+    ColumnId,
+    ColumnFirstName,
+    ColumnLastName,
+    ColumnLoginName,
+    ColumnPassword,
+    ColumnRole,
+    ColumnRecoveryFailures,
+    ColumnRecoveryNextTry
+};
 
 } // namespace
 
@@ -50,6 +59,8 @@ ManageUsers::ManageUsers(QMainWindow* parent, Mode mode)
     ui->tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->tableView->hideColumn(ColumnId);
     ui->tableView->hideColumn(ColumnPassword);
+    ui->tableView->hideColumn(ColumnRecoveryFailures);
+    ui->tableView->hideColumn(ColumnRecoveryNextTry);
     ui->tableView->horizontalHeader()->setStretchLastSection(true);
     ui->tableView->horizontalHeader()->setSortIndicatorShown(true);
     ui->tableView->setSortingEnabled(true);
