@@ -28,6 +28,13 @@ using ReportText::templateNumber;
 
 namespace {
 
+// The file made for a PDF that was never laid out stays empty: no PDF is left behind.
+void removeUnwritten(const QString& path)
+{
+    if (QFileInfo(path).size() == 0)
+        QFile::remove(path);
+}
+
 const char* const kBandTypeTexts[] = {
     "ReportTitle", "PageHeader", "MasterHeader", "MasterData", "MasterFooter", "ReportSummary", "PageFooter"};
 
@@ -780,7 +787,10 @@ void ReportEngine::printToConfiguredPrinter(const PrinterChoice& choice)
         prepareOutputFile(path);
         printer.setOutputFileName(path);
     }
-    if (runLayout(&printer) && toPdf)
+    const bool laidOut = runLayout(&printer);
+    if (toPdf && !laidOut)
+        removeUnwritten(path);
+    if (laidOut && toPdf)
         openPdf(path);
 }
 
@@ -824,7 +834,9 @@ void ReportEngine::printToPdf(const QString& fileName, bool openAfter, bool seco
 
     prepareOutputFile(path);
     printer.setOutputFileName(path);
-    if (runLayout(&printer) && printer.outputFormat() == QPrinter::PdfFormat && openAfter)
+    if (!runLayout(&printer))
+        removeUnwritten(path);
+    else if (printer.outputFormat() == QPrinter::PdfFormat && openAfter)
         openPdf(path);
 }
 
