@@ -216,14 +216,13 @@ DatabaseChange changeInventoryWithServerLogin(QWidget* parent)
     ServerLogin typed;
     if (!askServerLogin(parent, &typed))
         return DatabaseChange::NotAsked;
-    typed.useForDatabases();
     bool changed = false;
     {
+        const ServerLoginInUse inUse(typed);
         ManageDatabases databases(AppContext::instance()->mainWindow, true);
         databases.setModal(true);
         databases.exec();
         changed = databases.inventoryDatabaseChanged;
     }
-    ServerLogin::fromSettings().useForDatabases();
     return changed ? DatabaseChange::Changed : DatabaseChange::Unchanged;
 }

@@ -1,5 +1,8 @@
 #include "foundation/serverloginprompt.h"
 
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/constants.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -7,8 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
 
-bool askServerLogin(QWidget* parent, ServerLogin* typed, const QString& why)
+bool askServerLogin(QWidget* parent, ServerLogin* typed, const QString& why, const ServerLogin* known)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("ServerLoginPrompt"));
@@ -37,6 +41,10 @@ bool askServerLogin(QWidget* parent, ServerLogin* typed, const QString& why)
     ServerLogin login = ServerLogin::fromSettings();
     login.user = user->text();
     login.password = password->text();
+    if (known && login.user == known->user && login.password == known->password) {
+        *typed = login;
+        return true;
+    }
     const ServerReply reply = login.user.isEmpty() ? ServerReply::Refused : tryServerLogin(login);
     if (reply != ServerReply::Accepted) {
         QMessageBox::warning(
@@ -47,6 +55,17 @@ bool askServerLogin(QWidget* parent, ServerLogin* typed, const QString& why)
                                               "The database server at %1, port %2 can not be reached. Please make "
                                               "sure it is running and the connection settings name it.")
                       .arg(login.server, login.port));
+        return false;
+    }
+    // The login unlocks only what it may do itself: a login the server merely
+    // lets in (one with no rights) unlocks nothing.
+    const QString active =
+        AppContext::instance()->settings->value(QLatin1String(ACTIVE_INVENTORY_DB)).toString();
+    if (!mayWriteInventory(login, active)) {
+        QMessageBox::warning(parent, QCoreApplication::translate("ServerLoginPrompt", "Database Server Login"),
+                             QCoreApplication::translate("ServerLoginPrompt",
+                                                         "This login to the database server may not write the "
+                                                         "inventory database."));
         return false;
     }
     *typed = login;

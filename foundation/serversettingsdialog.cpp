@@ -4,6 +4,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/errordialog.h"
 #include "foundation/progress.h"
+#include "foundation/serverloginprompt.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -116,8 +117,28 @@ void ServerSettingsDialog::on_pushButtonSave_clicked()
                                 "check all parameters."));
         return;
     }
+    if (!mayReplaceSavedLogin())
+        return;
     serverChanged = saveServerLogin(typedLogin(), savedLogin);
     close();
+}
+
+bool ServerSettingsDialog::mayReplaceSavedLogin()
+{
+    // The saved login opens the shop's databases, and a till rings its sales
+    // into whatever server it names: before anyone has logged in, only whoever
+    // knows it, or a login that may manage the databases, puts another in its place.
+    const ServerLogin typed = typedLogin();
+    const bool sameLogin = typed.server == savedLogin.server && typed.portNumber() == savedLogin.portNumber()
+        && typed.user == savedLogin.user && typed.password == savedLogin.password;
+    if (AppContext::instance()->sessionOpen || savedLogin == ServerLogin() || sameLogin)
+        return true;
+    ServerLogin proof;
+    return askServerLogin(this, &proof,
+                          tr("Saving another login to the database server before anyone has logged in needs the "
+                             "saved login's password, or a login to the database server that may write the "
+                             "inventory database."),
+                          &savedLogin);
 }
 
 void ServerSettingsDialog::on_pushCancel_clicked()

@@ -30,6 +30,9 @@ private:
     ServerLogin typedLogin() const;
     // Tests the typed login behind a busy box.
     bool typedLoginConnects();
+    // Whether the typed login may take the saved one's place; asks for a
+    // proof while no session is open.
+    bool mayReplaceSavedLogin();
 
     Ui::ServerSettingsDialog* ui;
     ServerLogin savedLogin;

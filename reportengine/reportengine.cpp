@@ -28,6 +28,13 @@ using ReportText::templateNumber;
 
 namespace {
 
+// The file made for a PDF that was never laid out stays empty: no PDF is left behind.
+void removeUnwritten(const QString& path)
+{
+    if (QFileInfo(path).size() == 0)
+        QFile::remove(path);
+}
+
 const char* const kBandTypeTexts[] = {
     "ReportTitle", "PageHeader", "MasterHeader", "MasterData", "MasterFooter", "ReportSummary", "PageFooter"};
 
@@ -729,9 +736,15 @@ QString ReportEngine::pdfFolder()
 void ReportEngine::prepareOutputFile(const QString& path)
 {
     // A file that will not go is left as it is: never opened to other accounts.
+    // The new one is made for its owner only before the printer writes into
+    // it, which keeps its mode: a receipt names customers and amounts.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!QFile::exists(path) || QFile::remove(path))
+    if (!QFile::exists(path) || QFile::remove(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return;
+    }
     QMessageBox::warning(noticeParent(), tr("PDF Print"),
         tr("File [%1] is already opened, or locked. Please close this PDF file and print again.")
             .arg(QFileInfo(path).absoluteFilePath()),
@@ -774,7 +787,10 @@ void ReportEngine::printToConfiguredPrinter(const PrinterChoice& choice)
         prepareOutputFile(path);
         printer.setOutputFileName(path);
     }
-    if (runLayout(&printer) && toPdf)
+    const bool laidOut = runLayout(&printer);
+    if (toPdf && !laidOut)
+        removeUnwritten(path);
+    if (laidOut && toPdf)
         openPdf(path);
 }
 
@@ -818,7 +834,9 @@ void ReportEngine::printToPdf(const QString& fileName, bool openAfter, bool seco
 
     prepareOutputFile(path);
     printer.setOutputFileName(path);
-    if (runLayout(&printer) && printer.outputFormat() == QPrinter::PdfFormat && openAfter)
+    if (!runLayout(&printer))
+        removeUnwritten(path);
+    else if (printer.outputFormat() == QPrinter::PdfFormat && openAfter)
         openPdf(path);
 }
 

@@ -809,13 +809,16 @@ void MainWindow::runFirstStart()
     AppContext::instance()->settings->setValue(QStringLiteral("FIRST_TIME_START"), 0);
     // Settings that start afresh beside a shop's databases are no new shop: its
     // settings are opened only to someone the server trusts, others log in.
-    if (serverMayHoldShop()) {
+    // The settings then work through the login typed, and can do no more than it may.
+    std::unique_ptr<ServerLoginInUse> typedInUse;
+    if (ServerLogin::fromSettings() != ServerLogin() && serverMayHoldShop()) {
         ServerLogin typed;
         if (!askServerLogin(this, &typed,
                             tr("The settings of this computer start afresh, but the database server holds the "
                                "databases of a shop. The first start's settings need a login to the database server; "
                                "without it, please log in as a user of the shop.")))
             return;
+        typedInUse = std::make_unique<ServerLoginInUse>(typed);
     }
     QMessageBox::information(this, tr("First Start"),
                              tr("Welcome to Tillvane Network. This is its first start on this computer.\n\nThe "
@@ -836,16 +839,17 @@ void MainWindow::runFirstStart()
         dialog.exec();
     }
     AppContext::instance()->roleName.clear();
+    typedInUse.reset();
     applyThemeFromSettings();
 }
 
 InventoryOnServer MainWindow::savedServerHolds(const QString& except)
 {
-    // Nothing saved is a new shop; a login with a part gone (the settings
-    // edited) can not tell.
+    // Without a whole login (the settings new, edited or deleted) nothing can
+    // tell a new shop from a working one's till.
     const ServerLogin saved = ServerLogin::fromSettings();
     if (!saved.complete())
-        return saved == ServerLogin() ? InventoryOnServer::None : InventoryOnServer::Unknown;
+        return InventoryOnServer::Unknown;
     saved.useForDatabases();
     return inventoryDatabasesOnServer(except);
 }
@@ -855,26 +859,28 @@ bool MainWindow::serverMayHoldShop(const QString& except)
     return savedServerHolds(except) != InventoryOnServer::None;
 }
 
-void MainWindow::unlockWithoutLogin()
-{
-    AppContext::instance()->sessionOpen = true;
-    AppContext::instance()->loginName = QStringLiteral("NO LOGGED IN USER");
-    AppContext::instance()->roleName = QStringLiteral("ADMINISTRATOR");
-    enableUi();
-    toggleLoginActions();
-}
-
 void MainWindow::noInventoryChosen()
 {
     // No database is asked for while none is chosen: no box about one that does not exist.
+    // Without a whole server login (its dialog was just offered) nothing tells
+    // a new shop from a working one's till: nothing opens.
+    if (!ServerLogin::fromSettings().complete())
+        return;
     const InventoryOnServer held = savedServerHolds();
     if (held == InventoryOnServer::None) {
-        // A new shop: its owner creates the databases before anyone can log in.
+        // A new shop: its owner creates the databases, then their first
+        // administrator, who logs in. Nobody gets in before.
         QMessageBox::information(this, tr("Login/Logout"),
                                  tr("No Inventory Database Active. Please Create a new database, or select already "
                                     "existing database from \"Databases\" option"),
                                  QMessageBox::Ok);
-        unlockWithoutLogin();
+        {
+            ManageDatabases databases(this, false);
+            databases.setModal(true);
+            databases.exec();
+        }
+        if (!AppContext::instance()->settings->value(QLatin1String(ACTIVE_INVENTORY_DB)).toString().isEmpty())
+            on_actionLogin_triggered();
         return;
     }
     if (held == InventoryOnServer::Unknown) {
@@ -911,23 +917,28 @@ void MainWindow::createFirstAdministrator()
     setSalesDbStatus(false);
     QSettings* settings = AppContext::instance()->settings;
     const QString active = settings->value(QLatin1String(ACTIVE_INVENTORY_DB)).toString();
-    // Beside another inventory database, one without an administrator would let
-    // anyone at the till in: its first administrator is made only by someone
-    // the server trusts.
-    if (serverMayHoldShop(active)) {
+    // A shop's database that lost its administrators, or one beside another
+    // inventory database, would let anyone at the till in: its first
+    // administrator is made only by someone the server trusts, through that
+    // login. Only a new shop's empty databases alone on the server need none.
+    std::unique_ptr<ServerLoginInUse> typedInUse;
+    if (serverMayHoldShop(active) || LoginQueries::holdsShopData()) {
         ServerLogin typed;
         if (!askServerLogin(this, &typed,
-                            tr("The inventory database %1 has no ADMINISTRATOR user, and the database server holds "
-                               "other inventory databases. Making its first ADMINISTRATOR user needs a login to the "
-                               "database server; \"Change Database...\" in the User menu chooses another one.")
+                            tr("The inventory database %1 has no ADMINISTRATOR user, but it holds a shop's data or "
+                               "the database server holds other inventory databases. Making its first ADMINISTRATOR "
+                               "user needs a login to the database server that may write it; \"Change Database...\" "
+                               "in the User menu chooses another one.")
                                 .arg(active)))
             return;
+        typedInUse = std::make_unique<ServerLoginInUse>(typed);
     }
     {
         ManageUsers users(this, ManageUsers::Mode::FirstAdministrator);
         users.setModal(true);
         users.exec();
     }
+    typedInUse.reset();
     if (LoginQueries::administratorCount() == 0)
         return;
     settings->setValue(QLatin1String(kSalesAwaitAdministrator), active);

@@ -144,13 +144,13 @@ private:
     void applyTheme(const QString& theme);
     void applyThemeFromSettings();
     void lockUi();
-    void unlockWithoutLogin();
-    // The start without a chosen inventory database: a new shop's owner gets in
-    // to create one, anyone else chooses one with the server's login.
+    // The start without a chosen inventory database: a new shop's owner
+    // creates one (and gets in as its first administrator), anyone else
+    // chooses one with the server's login.
     void noInventoryChosen();
     // Whether the saved login's server holds an inventory database of this
-    // program other than `except`: None without a saved login, Unknown when the
-    // server can not be reached or the login lacks a part.
+    // program other than `except`: Unknown when the server can not be reached
+    // or the login lacks a part (none saved included).
     InventoryOnServer savedServerHolds(const QString& except = QString());
     bool serverMayHoldShop(const QString& except = QString());
     void createFirstAdministrator();

@@ -21,7 +21,16 @@
 
 namespace {
 
-enum UserColumn { ColumnId, ColumnFirstName, ColumnLastName, ColumnLoginName, ColumnPassword, ColumnRole };
+enum UserColumn {
+    ColumnId,
+    ColumnFirstName,
+    ColumnLastName,
+    ColumnLoginName,
+    ColumnPassword,
+    ColumnRole,
+    ColumnRecoveryFailures,
+    ColumnRecoveryNextTry
+};
 
 } // namespace
 
@@ -51,6 +60,8 @@ ManageUsers::ManageUsers(QMainWindow* parent, Mode mode)
     ui->tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->tableView->hideColumn(ColumnId);
     ui->tableView->hideColumn(ColumnPassword);
+    ui->tableView->hideColumn(ColumnRecoveryFailures);
+    ui->tableView->hideColumn(ColumnRecoveryNextTry);
     ui->tableView->horizontalHeader()->setStretchLastSection(true);
     ui->tableView->horizontalHeader()->setSortIndicatorShown(true);
     ui->tableView->setSortingEnabled(true);
@@ -257,12 +268,21 @@ void ManageUsers::OnPushButtonUpdateClicked()
     }
     noteAdministratorPassword();
 
-    if (!UserStore::update(userId, typedUser())) {
-        QMessageBox::warning(this, tr("Error"), tr("This user can not be updated"));
-        usersModel->select();
+    switch (UserStore::update(userId, typedUser())) {
+    case UserStore::Change::Done:
+        reload();
         return;
+    case UserStore::Change::LastAdministrator:
+        QMessageBox::warning(this, tr("Update User"),
+                             tr("This is the last ADMINISTRATOR user: it keeps the ADMINISTRATOR role, or nobody "
+                                "could manage the users any more. Please give another user the ADMINISTRATOR role "
+                                "first."));
+        break;
+    case UserStore::Change::Failed:
+        QMessageBox::warning(this, tr("Error"), tr("This user can not be updated"));
+        break;
     }
-    reload();
+    usersModel->select();
 }
 
 void ManageUsers::OnPushButtonDeleteClicked()
@@ -271,10 +291,15 @@ void ManageUsers::OnPushButtonDeleteClicked()
         askYesNo(this, tr("Delete User"), tr("Are you sure you want to remove this user from system?"));
     const QModelIndex current = ui->tableView->currentIndex();
     if (remove && current.isValid()) {
-        const bool removed = UserStore::remove(usersModel->record(current.row()).value(ColumnId).toString());
+        const UserStore::Change removed =
+            UserStore::remove(usersModel->record(current.row()).value(ColumnId).toString());
         reload();
-        if (removed)
+        if (removed == UserStore::Change::Done)
             QMessageBox::information(this, tr("Delete User"), tr("User deleted from the system."));
+        else if (removed == UserStore::Change::LastAdministrator)
+            QMessageBox::warning(this, tr("Delete User"),
+                                 tr("This is the last ADMINISTRATOR user, and it is not deleted: nobody could manage "
+                                    "the users any more. Please give another user the ADMINISTRATOR role first."));
         else
             QMessageBox::warning(this, tr("Delete User"), tr("This user can not be deleted from the system."));
     }

@@ -1349,6 +1349,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
         <translation>تعذّر إنشاء ملف النسخ الاحتياطي &quot;%1&quot; جديدًا (يوجد ملف بهذا الاسم، أو لا يمكن الكتابة في المجلد). يرجى المحاولة مرة أخرى.</translation>
     </message>
+    <message>
+        <source>The dump tool&apos;s folder of login plugins could not be made. Please try again.</source>
+        <translation>تعذر إنشاء مجلد إضافات تسجيل الدخول لأداة التفريغ. يرجى المحاولة مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeSettings</name>
@@ -5758,12 +5762,12 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>لم تُختر قاعدة بيانات مخزون على هذا الحاسوب، وخادم قواعد البيانات يحتوي على قواعد بيانات متجر. يرجى اختيار قاعدة بيانات المخزون ببيانات الدخول إلى خادم قواعد البيانات.</translation>
     </message>
     <message>
-        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
-        <translation>قاعدة بيانات المخزون %1 ليس فيها مستخدم ADMINISTRATOR، وخادم قواعد البيانات يحتوي على قواعد بيانات مخزون أخرى. يتطلب إنشاء أول مستخدم ADMINISTRATOR لها بيانات دخول إلى خادم قواعد البيانات؛ و&quot;تغيير قاعدة البيانات...&quot; في قائمة المستخدم يختار غيرها.</translation>
-    </message>
-    <message>
         <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
         <translation>حصلت قاعدة بيانات المخزون هذه للتو على أول مستخدم ADMINISTRATOR: يُفتح البرنامج بعد أن يسجّل ذلك ADMINISTRATOR الدخول مرة واحدة.</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, but it holds a shop&apos;s data or the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server that may write it; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>قاعدة بيانات المخزون %1 ليس فيها مستخدم ADMINISTRATOR، لكنها تحتوي على بيانات متجر أو أن خادم قواعد البيانات يحتوي على قواعد بيانات مخزون أخرى. يتطلب إنشاء أول مستخدم ADMINISTRATOR لها بيانات دخول إلى خادم قواعد البيانات يُسمح لها بالكتابة فيها؛ و&quot;تغيير قاعدة البيانات...&quot; في قائمة المستخدم يختار غيرها.</translation>
     </message>
 </context>
 <context>
@@ -6494,6 +6498,14 @@ answers for this user.</source>
     <message>
         <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
         <translation>&lt;p&gt;سجّل الدخول الآن بصفتك مستخدم ADMINISTRATOR هذا.&lt;/p&gt;&lt;p&gt;ثم يرجى تعيين أسئلة وأجوبة استعادة كلمة المرور لهذا المستخدم في &lt;b&gt;المستخدمون&lt;/b&gt;: اختر المستخدم واضغط &lt;b&gt;&apos;تحرير أسئلة استعادة كلمة المرور...&apos;&lt;/b&gt;. إذا نسيت كلمة مرور مستخدم ADMINISTRATOR فستتمكن من إعادة تعيينها. أما بقية المستخدمين فيمكن لمستخدم ADMINISTRATOR إعادة تعيين كلمات مرورهم.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user: it keeps the ADMINISTRATOR role, or nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>هذا آخر مستخدم ADMINISTRATOR: يبقى له دور ADMINISTRATOR، وإلا فلن يستطيع أحد إدارة المستخدمين بعد الآن. يرجى إعطاء مستخدم آخر دور ADMINISTRATOR أولاً.</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user, and it is not deleted: nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>هذا آخر مستخدم ADMINISTRATOR، ولن يُحذف: لن يستطيع أحد إدارة المستخدمين بعد الآن. يرجى إعطاء مستخدم آخر دور ADMINISTRATOR أولاً.</translation>
     </message>
 </context>
 <context>
@@ -9187,6 +9199,10 @@ Do you want to open the log file now?</source>
         <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
         <translation>خادم قواعد البيانات %1، المنفذ %2 غير قابل للوصول. يرجى التأكد من أنه يعمل وأن إعدادات الاتصال تشير إليه.</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the inventory database.</source>
+        <translation>بيانات الدخول هذه إلى خادم قواعد البيانات لا يُسمح لها بالكتابة في قاعدة بيانات المخزون.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9277,6 +9293,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
         <translation>فشل الاتصال بالخادم! بهذه الإعدادات، ولم تُحفظ. يرجى التحقق من جميع المعاملات.</translation>
+    </message>
+    <message>
+        <source>Saving another login to the database server before anyone has logged in needs the saved login&apos;s password, or a login to the database server that may write the inventory database.</source>
+        <translation>حفظ بيانات دخول أخرى إلى خادم قواعد البيانات قبل أن يسجل أحد الدخول يتطلب كلمة مرور بيانات الدخول المحفوظة، أو بيانات دخول إلى خادم قواعد البيانات يُسمح لها بالكتابة في قاعدة بيانات المخزون.</translation>
     </message>
 </context>
 <context>

@@ -1349,6 +1349,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
         <translation>ব্যাকআপ ফাইল &quot;%1&quot; নতুন করে তৈরি করা যায়নি (এই নামের ফাইল আগেই আছে, অথবা ফোল্ডারে লেখা যায় না)। অনুগ্রহ করে আবার চেষ্টা করুন।</translation>
     </message>
+    <message>
+        <source>The dump tool&apos;s folder of login plugins could not be made. Please try again.</source>
+        <translation>ডাম্প টুলের লগইন প্লাগইনের ফোল্ডার তৈরি করা যায়নি। অনুগ্রহ করে আবার চেষ্টা করুন।</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeSettings</name>
@@ -5758,12 +5762,12 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>এই কম্পিউটারে কোনো ইনভেন্টরি ডেটাবেস বেছে নেওয়া হয়নি, এবং ডেটাবেস সার্ভারে একটি দোকানের ডেটাবেস আছে। অনুগ্রহ করে ডেটাবেস সার্ভারের লগইন দিয়ে ইনভেন্টরি ডেটাবেস বেছে নিন।</translation>
     </message>
     <message>
-        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
-        <translation>ইনভেন্টরি ডেটাবেস %1-এ কোনো ADMINISTRATOR ব্যবহারকারী নেই, এবং ডেটাবেস সার্ভারে অন্য ইনভেন্টরি ডেটাবেস আছে। এর প্রথম ADMINISTRATOR ব্যবহারকারী তৈরি করতে ডেটাবেস সার্ভারের লগইন দরকার; ব্যবহারকারী মেনুর &quot;ডেটাবেস বদলান...&quot; অন্যটি বেছে নেয়।</translation>
-    </message>
-    <message>
         <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
         <translation>এই ইনভেন্টরি ডেটাবেস সবে তার প্রথম ADMINISTRATOR ব্যবহারকারী পেয়েছে: সেই ADMINISTRATOR একবার লগ ইন করার পরে প্রোগ্রাম খোলে।</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, but it holds a shop&apos;s data or the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server that may write it; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>ইনভেন্টরি ডেটাবেস %1-এ কোনো ADMINISTRATOR ব্যবহারকারী নেই, কিন্তু এতে একটি দোকানের ডেটা আছে অথবা ডেটাবেস সার্ভারে অন্য ইনভেন্টরি ডেটাবেস আছে। এর প্রথম ADMINISTRATOR ব্যবহারকারী তৈরি করতে ডেটাবেস সার্ভারের এমন লগইন দরকার যা এতে লিখতে পারে; ব্যবহারকারী মেনুর &quot;ডেটাবেস বদলান...&quot; অন্যটি বেছে নেয়।</translation>
     </message>
 </context>
 <context>
@@ -6490,6 +6494,14 @@ answers for this user.</source>
     <message>
         <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
         <translation>&lt;p&gt;এখন এই ADMINISTRATOR ব্যবহারকারী হিসেবে লগ ইন করুন।&lt;/p&gt;&lt;p&gt;তারপর অনুগ্রহ করে &lt;b&gt;ব্যবহারকারী&lt;/b&gt;-তে এই ব্যবহারকারীর পাসওয়ার্ড পুনরুদ্ধারের প্রশ্ন ও উত্তর নির্ধারণ করুন: ব্যবহারকারী বেছে নিয়ে &lt;b&gt;&apos;পাসওয়ার্ড পুনরুদ্ধারের প্রশ্ন সম্পাদনা...&apos;&lt;/b&gt; চাপুন। ADMINISTRATOR ব্যবহারকারীর পাসওয়ার্ড ভুলে গেলে আপনি তা রিসেট করতে পারবেন। অন্য সব ব্যবহারকারীর পাসওয়ার্ড ADMINISTRATOR ব্যবহারকারী রিসেট করতে পারেন।&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user: it keeps the ADMINISTRATOR role, or nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>এটি শেষ ADMINISTRATOR ব্যবহারকারী: এটি ADMINISTRATOR ভূমিকা রাখে, নইলে আর কেউ ব্যবহারকারীদের পরিচালনা করতে পারবে না। অনুগ্রহ করে আগে অন্য একজন ব্যবহারকারীকে ADMINISTRATOR ভূমিকা দিন।</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user, and it is not deleted: nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>এটি শেষ ADMINISTRATOR ব্যবহারকারী, এবং এটি মুছে ফেলা হয়নি: আর কেউ ব্যবহারকারীদের পরিচালনা করতে পারবে না। অনুগ্রহ করে আগে অন্য একজন ব্যবহারকারীকে ADMINISTRATOR ভূমিকা দিন।</translation>
     </message>
 </context>
 <context>
@@ -9183,6 +9195,10 @@ Do you want to open the log file now?</source>
         <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
         <translation>ডেটাবেস সার্ভার %1, পোর্ট %2-এ পৌঁছানো যাচ্ছে না। অনুগ্রহ করে নিশ্চিত করুন এটি চলছে এবং সংযোগ সেটিংস এটিরই নাম দেয়।</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the inventory database.</source>
+        <translation>এই ডেটাবেস সার্ভার লগইন ইনভেন্টরি ডেটাবেসে লিখতে পারে না।</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9273,6 +9289,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
         <translation>এই সেটিংস দিয়ে সার্ভারে সংযোগ ব্যর্থ! এবং সেগুলি সংরক্ষণ করা হয়নি। অনুগ্রহ করে সব প্যারামিটার যাচাই করুন।</translation>
+    </message>
+    <message>
+        <source>Saving another login to the database server before anyone has logged in needs the saved login&apos;s password, or a login to the database server that may write the inventory database.</source>
+        <translation>কেউ লগইন করার আগে ডেটাবেস সার্ভারের অন্য লগইন সংরক্ষণ করতে সংরক্ষিত লগইনের পাসওয়ার্ড, অথবা ইনভেন্টরি ডেটাবেসে লিখতে পারে এমন ডেটাবেস সার্ভার লগইন দরকার।</translation>
     </message>
 </context>
 <context>

@@ -1349,6 +1349,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
         <translation>无法新建备份文件&quot;%1&quot;（已有同名文件，或文件夹不可写）。请重试。</translation>
     </message>
+    <message>
+        <source>The dump tool&apos;s folder of login plugins could not be made. Please try again.</source>
+        <translation>无法创建转储工具的登录插件文件夹。请重试。</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeSettings</name>
@@ -5758,12 +5762,12 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>此计算机上未选择库存数据库，而数据库服务器上有一家商店的数据库。请用数据库服务器登录选择库存数据库。</translation>
     </message>
     <message>
-        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
-        <translation>库存数据库 %1 没有 ADMINISTRATOR 用户，而数据库服务器上还有其他库存数据库。创建其第一个 ADMINISTRATOR 用户需要数据库服务器登录；用户菜单中的&quot;更改数据库...&quot;可选择另一个。</translation>
-    </message>
-    <message>
         <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
         <translation>此库存数据库刚刚有了第一个 ADMINISTRATOR 用户：该 ADMINISTRATOR 登录一次后程序才会打开。</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, but it holds a shop&apos;s data or the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server that may write it; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>库存数据库 %1 没有 ADMINISTRATOR 用户，但它包含商店的数据，或数据库服务器上还有其他库存数据库。创建其第一个 ADMINISTRATOR 用户需要一个可以写入它的数据库服务器登录；用户菜单中的&quot;更改数据库...&quot;可选择另一个。</translation>
     </message>
 </context>
 <context>
@@ -6489,6 +6493,14 @@ answers for this user.</source>
     <message>
         <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
         <translation>&lt;p&gt;现在以此 ADMINISTRATOR 用户身份登录。&lt;/p&gt;&lt;p&gt;然后请在&lt;b&gt;用户&lt;/b&gt;中设置此用户的密码找回问题和答案：选择该用户并按&lt;b&gt;&apos;编辑密码找回问题...&apos;&lt;/b&gt;。如果您忘记 ADMINISTRATOR 用户的密码，便可以重置。其他所有用户的密码可由 ADMINISTRATOR 用户重置。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user: it keeps the ADMINISTRATOR role, or nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>这是最后一个 ADMINISTRATOR 用户：它保留 ADMINISTRATOR 角色，否则将无人能再管理用户。请先将 ADMINISTRATOR 角色授予另一个用户。</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user, and it is not deleted: nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>这是最后一个 ADMINISTRATOR 用户，未被删除：否则将无人能再管理用户。请先将 ADMINISTRATOR 角色授予另一个用户。</translation>
     </message>
 </context>
 <context>
@@ -9182,6 +9194,10 @@ Do you want to open the log file now?</source>
         <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
         <translation>无法访问数据库服务器 %1，端口 %2。请确认它正在运行且连接设置指向它。</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the inventory database.</source>
+        <translation>此数据库服务器登录不能写入库存数据库。</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9272,6 +9288,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
         <translation>使用这些设置连接服务器失败！设置未保存。请检查所有参数。</translation>
+    </message>
+    <message>
+        <source>Saving another login to the database server before anyone has logged in needs the saved login&apos;s password, or a login to the database server that may write the inventory database.</source>
+        <translation>在任何人登录之前保存另一个数据库服务器登录，需要已保存登录的密码，或一个可以写入库存数据库的数据库服务器登录。</translation>
     </message>
 </context>
 <context>

@@ -1349,6 +1349,10 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
         <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
         <translation>Die Sicherungsdatei &quot;%1&quot; konnte nicht neu angelegt werden (eine Datei dieses Namens gibt es schon, oder der Ordner ist nicht beschreibbar). Bitte erneut versuchen.</translation>
     </message>
+    <message>
+        <source>The dump tool&apos;s folder of login plugins could not be made. Please try again.</source>
+        <translation>Der Ordner der Anmelde-Plugins des Dump-Werkzeugs konnte nicht angelegt werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeSettings</name>
@@ -5758,12 +5762,12 @@ Danach fragt das Programm nach seinem ersten ADMINISTRATOR-Benutzer, der sich da
         <translation>Auf diesem Computer ist keine Inventardatenbank gewählt, und der Datenbankserver enthält die Datenbanken eines Geschäfts. Bitte wählen Sie die Inventardatenbank mit der Anmeldung am Datenbankserver.</translation>
     </message>
     <message>
-        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
-        <translation>Die Inventardatenbank %1 hat keinen ADMINISTRATOR-Benutzer, und der Datenbankserver enthält weitere Inventardatenbanken. Ihren ersten ADMINISTRATOR-Benutzer anzulegen erfordert eine Anmeldung am Datenbankserver; &quot;Datenbank wechseln...&quot; im Menü Benutzer wählt eine andere.</translation>
-    </message>
-    <message>
         <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
         <translation>Diese Inventardatenbank hat gerade ihren ersten ADMINISTRATOR-Benutzer erhalten: Das Programm öffnet sich, nachdem sich dieser ADMINISTRATOR einmal angemeldet hat.</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, but it holds a shop&apos;s data or the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server that may write it; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>Die Inventardatenbank %1 hat keinen ADMINISTRATOR-Benutzer, enthält aber die Daten eines Geschäfts, oder der Datenbankserver enthält weitere Inventardatenbanken. Ihren ersten ADMINISTRATOR-Benutzer anzulegen erfordert eine Anmeldung am Datenbankserver, die sie beschreiben darf; &quot;Datenbank wechseln...&quot; im Menü Benutzer wählt eine andere.</translation>
     </message>
 </context>
 <context>
@@ -6490,6 +6494,14 @@ Passwort-Wiederherstellung für diesen Benutzer fest.</translation>
     <message>
         <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Melden Sie sich jetzt als dieser ADMINISTRATOR-Benutzer an.&lt;/p&gt;&lt;p&gt;Legen Sie dann bitte unter &lt;b&gt;Benutzer&lt;/b&gt; die Fragen und Antworten zur Passwortwiederherstellung dieses Benutzers fest: Benutzer auswählen und &lt;b&gt;&apos;Fragen zur Passwortwiederherstellung bearbeiten...&apos;&lt;/b&gt; drücken. Falls Sie das Passwort des ADMINISTRATOR-Benutzers vergessen, können Sie es so zurücksetzen. Für alle anderen Benutzer kann der ADMINISTRATOR-Benutzer die Passwörter zurücksetzen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user: it keeps the ADMINISTRATOR role, or nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>Dies ist der letzte ADMINISTRATOR-Benutzer: Er behält die Rolle ADMINISTRATOR, sonst könnte niemand mehr die Benutzer verwalten. Bitte geben Sie zuerst einem anderen Benutzer die Rolle ADMINISTRATOR.</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user, and it is not deleted: nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>Dies ist der letzte ADMINISTRATOR-Benutzer, und er wird nicht gelöscht: Niemand könnte mehr die Benutzer verwalten. Bitte geben Sie zuerst einem anderen Benutzer die Rolle ADMINISTRATOR.</translation>
     </message>
 </context>
 <context>
@@ -9183,6 +9195,10 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
         <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
         <translation>Der Datenbankserver %1, Port %2 ist nicht erreichbar. Bitte stellen Sie sicher, dass er läuft und die Verbindungseinstellungen ihn nennen.</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the inventory database.</source>
+        <translation>Diese Anmeldung am Datenbankserver darf die Inventardatenbank nicht beschreiben.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9273,6 +9289,10 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
     <message>
         <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
         <translation>Verbindung zum Server FEHLGESCHLAGEN! mit diesen Einstellungen, sie wurden nicht gespeichert. Bitte alle Angaben prüfen.</translation>
+    </message>
+    <message>
+        <source>Saving another login to the database server before anyone has logged in needs the saved login&apos;s password, or a login to the database server that may write the inventory database.</source>
+        <translation>Eine andere Anmeldung am Datenbankserver zu speichern, bevor sich jemand angemeldet hat, erfordert das Passwort der gespeicherten Anmeldung oder eine Anmeldung am Datenbankserver, die die Inventardatenbank beschreiben darf.</translation>
     </message>
 </context>
 <context>

@@ -1349,6 +1349,10 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
         <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
         <translation>El archivo de copia &quot;%1&quot; no pudo crearse nuevo (ya existe uno con ese nombre, o no se puede escribir en la carpeta). Inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>The dump tool&apos;s folder of login plugins could not be made. Please try again.</source>
+        <translation>No se pudo crear la carpeta de complementos de inicio de sesión de la herramienta de volcado. Inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeSettings</name>
@@ -5758,12 +5762,12 @@ Después, el programa pide su primer usuario ADMINISTRATOR, que luego inicia ses
         <translation>No hay ninguna base de datos de inventario elegida en este equipo, y el servidor de bases de datos contiene las bases de datos de una tienda. Elija la base de datos de inventario con el inicio de sesión del servidor de bases de datos.</translation>
     </message>
     <message>
-        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
-        <translation>La base de datos de inventario %1 no tiene ningún usuario ADMINISTRATOR, y el servidor de bases de datos contiene otras bases de datos de inventario. Crear su primer usuario ADMINISTRATOR requiere un inicio de sesión del servidor de bases de datos; &quot;Cambiar base de datos...&quot; en el menú Usuario elige otra.</translation>
-    </message>
-    <message>
         <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
         <translation>Esta base de datos de inventario acaba de recibir su primer usuario ADMINISTRATOR: el programa se abre cuando ese ADMINISTRATOR haya iniciado sesión una vez.</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, but it holds a shop&apos;s data or the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server that may write it; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>La base de datos de inventario %1 no tiene ningún usuario ADMINISTRATOR, pero contiene los datos de una tienda o el servidor de bases de datos contiene otras bases de datos de inventario. Crear su primer usuario ADMINISTRATOR requiere un inicio de sesión del servidor de bases de datos que pueda escribir en ella; &quot;Cambiar base de datos...&quot; en el menú Usuario elige otra.</translation>
     </message>
 </context>
 <context>
@@ -6490,6 +6494,14 @@ respuestas de recuperación de contraseña para este usuario.</translation>
     <message>
         <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Inicie sesión ahora como este usuario ADMINISTRATOR.&lt;/p&gt;&lt;p&gt;Después, fije las preguntas y respuestas de recuperación de contraseña de este usuario en &lt;b&gt;Usuarios&lt;/b&gt;: seleccione el usuario y pulse &lt;b&gt;&apos;Editar preguntas de recuperación de contraseña...&apos;&lt;/b&gt;. Si olvida la contraseña del usuario ADMINISTRATOR, podrá restablecerla. Para todos los demás usuarios, el usuario ADMINISTRATOR puede restablecer sus contraseñas.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user: it keeps the ADMINISTRATOR role, or nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>Este es el último usuario ADMINISTRATOR: conserva el rol ADMINISTRATOR, o nadie podría ya gestionar los usuarios. Dé primero el rol ADMINISTRATOR a otro usuario.</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user, and it is not deleted: nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>Este es el último usuario ADMINISTRATOR, y no se elimina: nadie podría ya gestionar los usuarios. Dé primero el rol ADMINISTRATOR a otro usuario.</translation>
     </message>
 </context>
 <context>
@@ -9183,6 +9195,10 @@ Do you want to open the log file now?</source>
         <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
         <translation>El servidor de bases de datos %1, puerto %2 no está accesible. Asegúrese de que funciona y de que la configuración de conexión lo indica.</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the inventory database.</source>
+        <translation>Este inicio de sesión del servidor de bases de datos no puede escribir en la base de datos de inventario.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9273,6 +9289,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
         <translation>¡La conexión al servidor FALLÓ! con esta configuración, que no se guardó. Compruebe todos los parámetros.</translation>
+    </message>
+    <message>
+        <source>Saving another login to the database server before anyone has logged in needs the saved login&apos;s password, or a login to the database server that may write the inventory database.</source>
+        <translation>Guardar otro inicio de sesión del servidor de bases de datos antes de que nadie haya iniciado sesión requiere la contraseña del inicio de sesión guardado, o un inicio de sesión del servidor de bases de datos que pueda escribir en la base de datos de inventario.</translation>
     </message>
 </context>
 <context>

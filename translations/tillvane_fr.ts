@@ -1349,6 +1349,10 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
         <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
         <translation>Le fichier de sauvegarde &quot;%1&quot; n&apos;a pas pu être créé à neuf (un fichier de ce nom existe déjà, ou le dossier n&apos;est pas accessible en écriture). Veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>The dump tool&apos;s folder of login plugins could not be made. Please try again.</source>
+        <translation>Le dossier des modules de connexion de l&apos;outil de sauvegarde n&apos;a pas pu être créé. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeSettings</name>
@@ -5758,12 +5762,12 @@ Ensuite, le programme demande son premier utilisateur ADMINISTRATOR, qui se conn
         <translation>Aucune base d&apos;inventaire n&apos;est choisie sur cet ordinateur, et le serveur de bases de données contient les bases d&apos;un magasin. Veuillez choisir la base d&apos;inventaire avec l&apos;identifiant du serveur de bases de données.</translation>
     </message>
     <message>
-        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
-        <translation>La base d&apos;inventaire %1 n&apos;a aucun utilisateur ADMINISTRATOR, et le serveur de bases de données contient d&apos;autres bases d&apos;inventaire. Créer son premier utilisateur ADMINISTRATOR nécessite un identifiant du serveur de bases de données ; &quot;Changer de base de données...&quot; dans le menu Utilisateur en choisit une autre.</translation>
-    </message>
-    <message>
         <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
         <translation>Cette base d&apos;inventaire vient de recevoir son premier utilisateur ADMINISTRATOR : le programme s&apos;ouvre après que cet ADMINISTRATOR s&apos;est connecté une fois.</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, but it holds a shop&apos;s data or the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server that may write it; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>La base d&apos;inventaire %1 n&apos;a aucun utilisateur ADMINISTRATOR, mais elle contient les données d&apos;un magasin ou le serveur de bases de données contient d&apos;autres bases d&apos;inventaire. Créer son premier utilisateur ADMINISTRATOR nécessite un identifiant du serveur de bases de données qui peut y écrire ; &quot;Changer de base de données...&quot; dans le menu Utilisateur en choisit une autre.</translation>
     </message>
 </context>
 <context>
@@ -6490,6 +6494,14 @@ réponses de récupération du mot de passe pour cet utilisateur.</translation>
     <message>
         <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Connectez-vous maintenant comme cet utilisateur ADMINISTRATOR.&lt;/p&gt;&lt;p&gt;Ensuite, veuillez définir les questions et réponses de récupération du mot de passe de cet utilisateur dans &lt;b&gt;Utilisateurs&lt;/b&gt; : sélectionnez l&apos;utilisateur et appuyez sur &lt;b&gt;&apos;Modifier les questions de récupération du mot de passe...&apos;&lt;/b&gt;. Si vous oubliez le mot de passe de l&apos;utilisateur ADMINISTRATOR, vous pourrez ainsi le réinitialiser. Pour tous les autres utilisateurs, l&apos;utilisateur ADMINISTRATOR peut réinitialiser leur mot de passe.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user: it keeps the ADMINISTRATOR role, or nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>C&apos;est le dernier utilisateur ADMINISTRATOR : il garde le rôle ADMINISTRATOR, sinon plus personne ne pourrait gérer les utilisateurs. Veuillez d&apos;abord donner le rôle ADMINISTRATOR à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user, and it is not deleted: nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>C&apos;est le dernier utilisateur ADMINISTRATOR, et il n&apos;est pas supprimé : plus personne ne pourrait gérer les utilisateurs. Veuillez d&apos;abord donner le rôle ADMINISTRATOR à un autre utilisateur.</translation>
     </message>
 </context>
 <context>
@@ -9183,6 +9195,10 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
         <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
         <translation>Le serveur de bases de données %1, port %2 est injoignable. Veuillez vérifier qu&apos;il fonctionne et que les paramètres de connexion le désignent.</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the inventory database.</source>
+        <translation>Cet identifiant du serveur de bases de données ne peut pas écrire dans la base d&apos;inventaire.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9273,6 +9289,10 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
     <message>
         <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
         <translation>Connexion au serveur ÉCHOUÉE ! avec ces paramètres, qui n&apos;ont pas été enregistrés. Veuillez vérifier tous les paramètres.</translation>
+    </message>
+    <message>
+        <source>Saving another login to the database server before anyone has logged in needs the saved login&apos;s password, or a login to the database server that may write the inventory database.</source>
+        <translation>Enregistrer un autre identifiant du serveur de bases de données avant que quiconque se soit connecté nécessite le mot de passe de l&apos;identifiant enregistré, ou un identifiant du serveur de bases de données qui peut écrire dans la base d&apos;inventaire.</translation>
     </message>
 </context>
 <context>

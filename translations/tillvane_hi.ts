@@ -1349,6 +1349,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
         <translation>बैकअप फ़ाइल &quot;%1&quot; नई नहीं बनाई जा सकी (इस नाम की फ़ाइल पहले से है, या फ़ोल्डर में लिखा नहीं जा सकता)। कृपया फिर से प्रयास करें।</translation>
     </message>
+    <message>
+        <source>The dump tool&apos;s folder of login plugins could not be made. Please try again.</source>
+        <translation>डंप टूल के लॉगिन प्लगइन का फ़ोल्डर नहीं बनाया जा सका। कृपया फिर से प्रयास करें।</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeSettings</name>
@@ -5758,12 +5762,12 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>इस कंप्यूटर पर कोई इन्वेंटरी डेटाबेस चुना नहीं गया है, और डेटाबेस सर्वर में एक दुकान के डेटाबेस हैं। कृपया डेटाबेस सर्वर के लॉगिन से इन्वेंटरी डेटाबेस चुनें।</translation>
     </message>
     <message>
-        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
-        <translation>इन्वेंटरी डेटाबेस %1 में कोई ADMINISTRATOR उपयोगकर्ता नहीं है, और डेटाबेस सर्वर में अन्य इन्वेंटरी डेटाबेस हैं। इसका पहला ADMINISTRATOR उपयोगकर्ता बनाने के लिए डेटाबेस सर्वर का लॉगिन चाहिए; उपयोगकर्ता मेनू में &quot;डेटाबेस बदलें...&quot; दूसरा चुनता है।</translation>
-    </message>
-    <message>
         <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
         <translation>इस इन्वेंटरी डेटाबेस को अभी-अभी इसका पहला ADMINISTRATOR उपयोगकर्ता मिला है: वह ADMINISTRATOR एक बार लॉग इन कर ले, तब प्रोग्राम खुलता है।</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, but it holds a shop&apos;s data or the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server that may write it; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>इन्वेंटरी डेटाबेस %1 में कोई ADMINISTRATOR उपयोगकर्ता नहीं है, लेकिन इसमें किसी दुकान का डेटा है या डेटाबेस सर्वर में अन्य इन्वेंटरी डेटाबेस हैं। इसका पहला ADMINISTRATOR उपयोगकर्ता बनाने के लिए डेटाबेस सर्वर का ऐसा लॉगिन चाहिए जो इसमें लिख सके; उपयोगकर्ता मेनू में &quot;डेटाबेस बदलें...&quot; दूसरा चुनता है।</translation>
     </message>
 </context>
 <context>
@@ -6490,6 +6494,14 @@ answers for this user.</source>
     <message>
         <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
         <translation>&lt;p&gt;अब इस ADMINISTRATOR उपयोगकर्ता के रूप में लॉग इन करें।&lt;/p&gt;&lt;p&gt;फिर कृपया &lt;b&gt;उपयोगकर्ता&lt;/b&gt; में इस उपयोगकर्ता के पासवर्ड पुनर्प्राप्ति प्रश्न और उत्तर सेट करें: उपयोगकर्ता चुनें और &lt;b&gt;&apos;पासवर्ड पुनर्प्राप्ति प्रश्न संपादित करें...&apos;&lt;/b&gt; दबाएँ। यदि आप ADMINISTRATOR उपयोगकर्ता का पासवर्ड भूल जाएँ, तो उसे रीसेट कर सकेंगे। अन्य सभी उपयोगकर्ताओं के पासवर्ड ADMINISTRATOR उपयोगकर्ता रीसेट कर सकता है।&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user: it keeps the ADMINISTRATOR role, or nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>यह अंतिम ADMINISTRATOR उपयोगकर्ता है: यह ADMINISTRATOR भूमिका रखता है, वरना कोई भी उपयोगकर्ताओं का प्रबंधन नहीं कर पाएगा। कृपया पहले किसी अन्य उपयोगकर्ता को ADMINISTRATOR भूमिका दें।</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user, and it is not deleted: nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>यह अंतिम ADMINISTRATOR उपयोगकर्ता है, और इसे हटाया नहीं गया: कोई भी उपयोगकर्ताओं का प्रबंधन नहीं कर पाएगा। कृपया पहले किसी अन्य उपयोगकर्ता को ADMINISTRATOR भूमिका दें।</translation>
     </message>
 </context>
 <context>
@@ -9183,6 +9195,10 @@ Do you want to open the log file now?</source>
         <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
         <translation>डेटाबेस सर्वर %1, पोर्ट %2 तक पहुँचा नहीं जा सकता। कृपया सुनिश्चित करें कि वह चल रहा है और कनेक्शन सेटिंग्स उसी का नाम देती हैं।</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the inventory database.</source>
+        <translation>डेटाबेस सर्वर का यह लॉगिन इन्वेंटरी डेटाबेस में नहीं लिख सकता।</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9273,6 +9289,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
         <translation>इन सेटिंग्स से सर्वर से कनेक्शन विफल! और उन्हें सहेजा नहीं गया। कृपया सभी पैरामीटर जाँचें।</translation>
+    </message>
+    <message>
+        <source>Saving another login to the database server before anyone has logged in needs the saved login&apos;s password, or a login to the database server that may write the inventory database.</source>
+        <translation>किसी के लॉगिन करने से पहले डेटाबेस सर्वर का दूसरा लॉगिन सहेजने के लिए सहेजे गए लॉगिन का पासवर्ड, या डेटाबेस सर्वर का ऐसा लॉगिन चाहिए जो इन्वेंटरी डेटाबेस में लिख सके।</translation>
     </message>
 </context>
 <context>

@@ -1349,6 +1349,10 @@ Sono ammessi caratteri alfanumerici e speciali, fino a 50 caratteri. </translati
         <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
         <translation>Il file di backup &quot;%1&quot; non ha potuto essere creato nuovo (ne esiste già uno con quel nome, o la cartella non è scrivibile). Riprovi.</translation>
     </message>
+    <message>
+        <source>The dump tool&apos;s folder of login plugins could not be made. Please try again.</source>
+        <translation>Non è stato possibile creare la cartella dei plugin di accesso dello strumento di dump. Riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeSettings</name>
@@ -5758,12 +5762,12 @@ Dopo, il programma chiede il suo primo utente ADMINISTRATOR, che poi accede.</tr
         <translation>Su questo computer non è scelto alcun database di inventario, e il server di database contiene i database di un negozio. Scelga il database di inventario con l&apos;accesso al server di database.</translation>
     </message>
     <message>
-        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
-        <translation>Il database di inventario %1 non ha alcun utente ADMINISTRATOR, e il server di database contiene altri database di inventario. Creare il suo primo utente ADMINISTRATOR richiede un accesso al server di database; &quot;Cambia database...&quot; nel menu Utente ne sceglie un altro.</translation>
-    </message>
-    <message>
         <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
         <translation>Questo database di inventario ha appena ricevuto il suo primo utente ADMINISTRATOR: il programma si apre dopo che quell&apos;ADMINISTRATOR ha effettuato l&apos;accesso una volta.</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, but it holds a shop&apos;s data or the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server that may write it; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>Il database di inventario %1 non ha alcun utente ADMINISTRATOR, ma contiene i dati di un negozio o il server di database contiene altri database di inventario. Creare il suo primo utente ADMINISTRATOR richiede un accesso al server di database che possa scriverci; &quot;Cambia database...&quot; nel menu Utente ne sceglie un altro.</translation>
     </message>
 </context>
 <context>
@@ -6490,6 +6494,14 @@ risposte di recupero password per questo utente.</translation>
     <message>
         <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Acceda ora come questo utente ADMINISTRATOR.&lt;/p&gt;&lt;p&gt;Poi imposti le domande e risposte di recupero password di questo utente in &lt;b&gt;Utenti&lt;/b&gt;: selezioni l&apos;utente e prema &lt;b&gt;&apos;Modifica domande di recupero password...&apos;&lt;/b&gt;. Se dimentica la password dell&apos;utente ADMINISTRATOR, potrà così reimpostarla. Per tutti gli altri utenti, l&apos;utente ADMINISTRATOR può reimpostare le password.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user: it keeps the ADMINISTRATOR role, or nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>Questo è l&apos;ultimo utente ADMINISTRATOR: mantiene il ruolo ADMINISTRATOR, altrimenti nessuno potrebbe più gestire gli utenti. Assegnare prima il ruolo ADMINISTRATOR a un altro utente.</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user, and it is not deleted: nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>Questo è l&apos;ultimo utente ADMINISTRATOR, e non viene eliminato: nessuno potrebbe più gestire gli utenti. Assegnare prima il ruolo ADMINISTRATOR a un altro utente.</translation>
     </message>
 </context>
 <context>
@@ -9183,6 +9195,10 @@ Volete aprire ora il file di registro?</translation>
         <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
         <translation>Il server di database %1, porta %2 non è raggiungibile. Si assicuri che sia in funzione e che le impostazioni di connessione lo indichino.</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the inventory database.</source>
+        <translation>Questo accesso al server di database non può scrivere nel database di inventario.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9273,6 +9289,10 @@ Volete aprire ora il file di registro?</translation>
     <message>
         <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
         <translation>Connessione al server NON RIUSCITA! con queste impostazioni, che non sono state salvate. Controllare tutti i parametri.</translation>
+    </message>
+    <message>
+        <source>Saving another login to the database server before anyone has logged in needs the saved login&apos;s password, or a login to the database server that may write the inventory database.</source>
+        <translation>Salvare un altro accesso al server di database prima che qualcuno abbia effettuato l&apos;accesso richiede la password dell&apos;accesso salvato, o un accesso al server di database che possa scrivere nel database di inventario.</translation>
     </message>
 </context>
 <context>

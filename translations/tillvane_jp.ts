@@ -1349,6 +1349,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
         <translation>バックアップファイル&quot;%1&quot;を新規作成できませんでした（同じ名前のファイルがあるか、フォルダーに書き込めません）。もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>The dump tool&apos;s folder of login plugins could not be made. Please try again.</source>
+        <translation>ダンプツールのログインプラグイン用フォルダーを作成できませんでした。もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeSettings</name>
@@ -5758,12 +5762,12 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>このコンピューターでは在庫データベースが選択されておらず、データベースサーバーには店舗のデータベースがあります。データベースサーバーのログインで在庫データベースを選択してください。</translation>
     </message>
     <message>
-        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
-        <translation>在庫データベース %1 には ADMINISTRATOR ユーザーがなく、データベースサーバーには他の在庫データベースがあります。最初の ADMINISTRATOR ユーザーを作成するにはデータベースサーバーのログインが必要です。ユーザーメニューの&quot;データベースの変更...&quot;で別のものを選択できます。</translation>
-    </message>
-    <message>
         <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
         <translation>この在庫データベースに最初の ADMINISTRATOR ユーザーができました：その ADMINISTRATOR が一度ログインするとプログラムが開きます。</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, but it holds a shop&apos;s data or the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server that may write it; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>在庫データベース %1 には ADMINISTRATOR ユーザーがありませんが、店舗のデータがあるか、データベースサーバーに他の在庫データベースがあります。最初の ADMINISTRATOR ユーザーを作成するには、そこに書き込めるデータベースサーバーのログインが必要です。ユーザーメニューの&quot;データベースの変更...&quot;で別のものを選択できます。</translation>
     </message>
 </context>
 <context>
@@ -6489,6 +6493,14 @@ answers for this user.</source>
     <message>
         <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
         <translation>&lt;p&gt;今すぐこの ADMINISTRATOR ユーザーとしてログインしてください。&lt;/p&gt;&lt;p&gt;その後、&lt;b&gt;ユーザー&lt;/b&gt;でこのユーザーのパスワード回復の質問と答えを設定してください：ユーザーを選択して&lt;b&gt;&apos;パスワード回復の質問の編集...&apos;&lt;/b&gt;を押します。ADMINISTRATOR ユーザーのパスワードを忘れた場合、リセットできます。他のすべてのユーザーのパスワードは ADMINISTRATOR ユーザーがリセットできます。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user: it keeps the ADMINISTRATOR role, or nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>これは最後の ADMINISTRATOR ユーザーです。ADMINISTRATOR ロールを保持します。そうしないと誰もユーザーを管理できなくなります。先に別のユーザーに ADMINISTRATOR ロールを与えてください。</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user, and it is not deleted: nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>これは最後の ADMINISTRATOR ユーザーのため、削除されません。誰もユーザーを管理できなくなります。先に別のユーザーに ADMINISTRATOR ロールを与えてください。</translation>
     </message>
 </context>
 <context>
@@ -9182,6 +9194,10 @@ Do you want to open the log file now?</source>
         <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
         <translation>データベースサーバー %1、ポート %2 に接続できません。動作していて、接続設定がそれを指していることを確認してください。</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the inventory database.</source>
+        <translation>このデータベースサーバーのログインは在庫データベースに書き込めません。</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9272,6 +9288,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
         <translation>この設定ではサーバーへの接続に失敗しました！設定は保存されていません。すべてのパラメーターを確認してください。</translation>
+    </message>
+    <message>
+        <source>Saving another login to the database server before anyone has logged in needs the saved login&apos;s password, or a login to the database server that may write the inventory database.</source>
+        <translation>誰もログインしていないうちに別のデータベースサーバーのログインを保存するには、保存済みログインのパスワード、または在庫データベースに書き込めるデータベースサーバーのログインが必要です。</translation>
     </message>
 </context>
 <context>

@@ -1349,6 +1349,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
         <translation>백업 파일 &quot;%1&quot;을(를) 새로 만들 수 없습니다(같은 이름의 파일이 있거나 폴더에 쓸 수 없습니다). 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>The dump tool&apos;s folder of login plugins could not be made. Please try again.</source>
+        <translation>덤프 도구의 로그인 플러그인 폴더를 만들 수 없습니다. 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeSettings</name>
@@ -5758,12 +5762,12 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>이 컴퓨터에 선택된 재고 데이터베이스가 없고 데이터베이스 서버에는 매장의 데이터베이스가 있습니다. 데이터베이스 서버 로그인으로 재고 데이터베이스를 선택하십시오.</translation>
     </message>
     <message>
-        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
-        <translation>재고 데이터베이스 %1에 ADMINISTRATOR 사용자가 없고 데이터베이스 서버에는 다른 재고 데이터베이스가 있습니다. 첫 ADMINISTRATOR 사용자를 만들려면 데이터베이스 서버 로그인이 필요합니다. 사용자 메뉴의 &quot;데이터베이스 변경...&quot;으로 다른 것을 선택할 수 있습니다.</translation>
-    </message>
-    <message>
         <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
         <translation>이 재고 데이터베이스에 방금 첫 ADMINISTRATOR 사용자가 생겼습니다: 그 ADMINISTRATOR가 한 번 로그인한 뒤에 프로그램이 열립니다.</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, but it holds a shop&apos;s data or the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server that may write it; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>재고 데이터베이스 %1에 ADMINISTRATOR 사용자가 없지만 상점의 데이터가 있거나 데이터베이스 서버에 다른 재고 데이터베이스가 있습니다. 첫 ADMINISTRATOR 사용자를 만들려면 그 데이터베이스에 쓸 수 있는 데이터베이스 서버 로그인이 필요합니다. 사용자 메뉴의 &quot;데이터베이스 변경...&quot;으로 다른 것을 선택할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -6489,6 +6493,14 @@ answers for this user.</source>
     <message>
         <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
         <translation>&lt;p&gt;지금 이 ADMINISTRATOR 사용자로 로그인하십시오.&lt;/p&gt;&lt;p&gt;그런 다음 &lt;b&gt;사용자&lt;/b&gt;에서 이 사용자의 암호 복구 질문과 답을 설정하십시오: 사용자를 선택하고 &lt;b&gt;&apos;암호 복구 질문 편집...&apos;&lt;/b&gt;을 누릅니다. ADMINISTRATOR 사용자의 암호를 잊으면 재설정할 수 있습니다. 다른 모든 사용자의 암호는 ADMINISTRATOR 사용자가 재설정할 수 있습니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user: it keeps the ADMINISTRATOR role, or nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>마지막 ADMINISTRATOR 사용자입니다. ADMINISTRATOR 역할을 유지합니다. 그렇지 않으면 아무도 사용자를 관리할 수 없습니다. 먼저 다른 사용자에게 ADMINISTRATOR 역할을 주십시오.</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user, and it is not deleted: nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>마지막 ADMINISTRATOR 사용자이므로 삭제되지 않았습니다. 아무도 사용자를 관리할 수 없게 됩니다. 먼저 다른 사용자에게 ADMINISTRATOR 역할을 주십시오.</translation>
     </message>
 </context>
 <context>
@@ -9182,6 +9194,10 @@ Do you want to open the log file now?</source>
         <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
         <translation>데이터베이스 서버 %1, 포트 %2에 연결할 수 없습니다. 서버가 실행 중이고 연결 설정이 그것을 가리키는지 확인하십시오.</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the inventory database.</source>
+        <translation>이 데이터베이스 서버 로그인은 재고 데이터베이스에 쓸 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9272,6 +9288,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
         <translation>이 설정으로 서버 연결에 실패했습니다! 설정은 저장되지 않았습니다. 모든 매개 변수를 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Saving another login to the database server before anyone has logged in needs the saved login&apos;s password, or a login to the database server that may write the inventory database.</source>
+        <translation>아무도 로그인하기 전에 다른 데이터베이스 서버 로그인을 저장하려면 저장된 로그인의 비밀번호 또는 재고 데이터베이스에 쓸 수 있는 데이터베이스 서버 로그인이 필요합니다.</translation>
     </message>
 </context>
 <context>

@@ -1349,6 +1349,10 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
         <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
         <translation>Fail sandaran &quot;%1&quot; tidak dapat dibuat baharu (fail dengan nama itu sudah ada, atau folder tidak boleh ditulis). Sila cuba lagi.</translation>
     </message>
+    <message>
+        <source>The dump tool&apos;s folder of login plugins could not be made. Please try again.</source>
+        <translation>Folder pemalam log masuk alat longgokan tidak dapat dibuat. Sila cuba lagi.</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeSettings</name>
@@ -5758,12 +5762,12 @@ Selepas itu, program meminta pengguna ADMINISTRATOR pertamanya, yang kemudian lo
         <translation>Tiada pangkalan data inventori dipilih pada komputer ini, dan pelayan pangkalan data menyimpan pangkalan data sebuah kedai. Sila pilih pangkalan data inventori dengan log masuk pelayan pangkalan data.</translation>
     </message>
     <message>
-        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
-        <translation>Pangkalan data inventori %1 tiada pengguna ADMINISTRATOR, dan pelayan pangkalan data menyimpan pangkalan data inventori lain. Mencipta pengguna ADMINISTRATOR pertamanya memerlukan log masuk pelayan pangkalan data; &quot;Tukar Pangkalan Data...&quot; dalam menu Pengguna memilih yang lain.</translation>
-    </message>
-    <message>
         <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
         <translation>Pangkalan data inventori ini baru mendapat pengguna ADMINISTRATOR pertamanya: program dibuka selepas ADMINISTRATOR itu log masuk sekali.</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, but it holds a shop&apos;s data or the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server that may write it; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>Pangkalan data inventori %1 tiada pengguna ADMINISTRATOR, tetapi ia menyimpan data sebuah kedai atau pelayan pangkalan data menyimpan pangkalan data inventori lain. Mencipta pengguna ADMINISTRATOR pertamanya memerlukan log masuk pelayan pangkalan data yang boleh menulisnya; &quot;Tukar Pangkalan Data...&quot; dalam menu Pengguna memilih yang lain.</translation>
     </message>
 </context>
 <context>
@@ -6489,6 +6493,14 @@ jawapan pemulihan kata laluan untuk pengguna ini.</translation>
     <message>
         <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Log masuk sebagai pengguna ADMINISTRATOR ini sekarang.&lt;/p&gt;&lt;p&gt;Kemudian sila tetapkan soalan dan jawapan pemulihan kata laluan pengguna ini dalam &lt;b&gt;Pengguna&lt;/b&gt;: pilih pengguna dan tekan &lt;b&gt;&apos;Edit Soalan Pemulihan Kata Laluan...&apos;&lt;/b&gt;. Jika anda lupa kata laluan pengguna ADMINISTRATOR, anda boleh menetapkannya semula. Untuk semua pengguna lain, pengguna ADMINISTRATOR boleh menetapkan semula kata laluan mereka.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user: it keeps the ADMINISTRATOR role, or nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>Ini ialah pengguna ADMINISTRATOR yang terakhir: ia mengekalkan peranan ADMINISTRATOR, jika tidak tiada sesiapa boleh mengurus pengguna lagi. Sila berikan peranan ADMINISTRATOR kepada pengguna lain dahulu.</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user, and it is not deleted: nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>Ini ialah pengguna ADMINISTRATOR yang terakhir, dan ia tidak dipadam: tiada sesiapa boleh mengurus pengguna lagi. Sila berikan peranan ADMINISTRATOR kepada pengguna lain dahulu.</translation>
     </message>
 </context>
 <context>
@@ -9182,6 +9194,10 @@ Adakah anda mahu membuka fail log sekarang?</translation>
         <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
         <translation>Pelayan pangkalan data %1, port %2 tidak dapat dicapai. Sila pastikan ia berjalan dan tetapan sambungan menamakannya.</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the inventory database.</source>
+        <translation>Log masuk pelayan pangkalan data ini tidak boleh menulis pangkalan data inventori.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9272,6 +9288,10 @@ Adakah anda mahu membuka fail log sekarang?</translation>
     <message>
         <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
         <translation>Sambungan ke pelayan GAGAL! dengan tetapan ini, dan ia tidak disimpan. Sila semak semua parameter.</translation>
+    </message>
+    <message>
+        <source>Saving another login to the database server before anyone has logged in needs the saved login&apos;s password, or a login to the database server that may write the inventory database.</source>
+        <translation>Menyimpan log masuk pelayan pangkalan data yang lain sebelum sesiapa log masuk memerlukan kata laluan log masuk yang disimpan, atau log masuk pelayan pangkalan data yang boleh menulis pangkalan data inventori.</translation>
     </message>
 </context>
 <context>

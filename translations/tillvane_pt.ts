@@ -1349,6 +1349,10 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
         <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
         <translation>O ficheiro de cópia &quot;%1&quot; não pôde ser criado de novo (já existe um com esse nome, ou a pasta não pode ser escrita). Tente novamente.</translation>
     </message>
+    <message>
+        <source>The dump tool&apos;s folder of login plugins could not be made. Please try again.</source>
+        <translation>Não foi possível criar a pasta dos plugins de início de sessão da ferramenta de cópia. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeSettings</name>
@@ -5758,12 +5762,12 @@ Depois, o programa pede o seu primeiro utilizador ADMINISTRATOR, que então inic
         <translation>Não há nenhuma base de dados de inventário escolhida neste computador, e o servidor de bases de dados contém as bases de dados de uma loja. Escolha a base de dados de inventário com o início de sessão do servidor de bases de dados.</translation>
     </message>
     <message>
-        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
-        <translation>A base de dados de inventário %1 não tem nenhum utilizador ADMINISTRATOR, e o servidor de bases de dados contém outras bases de dados de inventário. Criar o seu primeiro utilizador ADMINISTRATOR requer um início de sessão do servidor de bases de dados; &quot;Mudar a base de dados...&quot; no menu Utilizador escolhe outra.</translation>
-    </message>
-    <message>
         <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
         <translation>Esta base de dados de inventário acabou de receber o seu primeiro utilizador ADMINISTRATOR: o programa abre depois de esse ADMINISTRATOR ter iniciado sessão uma vez.</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, but it holds a shop&apos;s data or the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server that may write it; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>A base de dados de inventário %1 não tem nenhum utilizador ADMINISTRATOR, mas contém os dados de uma loja ou o servidor de bases de dados contém outras bases de dados de inventário. Criar o seu primeiro utilizador ADMINISTRATOR requer um início de sessão do servidor de bases de dados que possa escrever nela; &quot;Mudar a base de dados...&quot; no menu Utilizador escolhe outra.</translation>
     </message>
 </context>
 <context>
@@ -6490,6 +6494,14 @@ respostas de recuperação da palavra-passe para este utilizador.</translation>
     <message>
         <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Inicie sessão agora como este utilizador ADMINISTRATOR.&lt;/p&gt;&lt;p&gt;Depois, defina as perguntas e respostas de recuperação da palavra-passe deste utilizador em &lt;b&gt;Utilizadores&lt;/b&gt;: selecione o utilizador e prima &lt;b&gt;&apos;Editar perguntas de recuperação da palavra-passe...&apos;&lt;/b&gt;. Se esquecer a palavra-passe do utilizador ADMINISTRATOR, poderá repô-la. Para todos os outros utilizadores, o utilizador ADMINISTRATOR pode repor as palavras-passe.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user: it keeps the ADMINISTRATOR role, or nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>Este é o último utilizador ADMINISTRATOR: mantém a função ADMINISTRATOR, ou ninguém poderia voltar a gerir os utilizadores. Dê primeiro a função ADMINISTRATOR a outro utilizador.</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user, and it is not deleted: nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>Este é o último utilizador ADMINISTRATOR, e não é eliminado: ninguém poderia voltar a gerir os utilizadores. Dê primeiro a função ADMINISTRATOR a outro utilizador.</translation>
     </message>
 </context>
 <context>
@@ -9183,6 +9195,10 @@ Deseja abrir o arquivo de registro agora?</translation>
         <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
         <translation>O servidor de bases de dados %1, porta %2 não está acessível. Verifique se está a funcionar e se as definições de ligação o indicam.</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the inventory database.</source>
+        <translation>Este início de sessão do servidor de bases de dados não pode escrever na base de dados de inventário.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9273,6 +9289,10 @@ Deseja abrir o arquivo de registro agora?</translation>
     <message>
         <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
         <translation>A ligação ao servidor FALHOU! com estas definições, que não foram guardadas. Verifique todos os parâmetros.</translation>
+    </message>
+    <message>
+        <source>Saving another login to the database server before anyone has logged in needs the saved login&apos;s password, or a login to the database server that may write the inventory database.</source>
+        <translation>Guardar outro início de sessão do servidor de bases de dados antes de alguém ter iniciado sessão requer a palavra-passe do início de sessão guardado, ou um início de sessão do servidor de bases de dados que possa escrever na base de dados de inventário.</translation>
     </message>
 </context>
 <context>

@@ -1349,6 +1349,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
         <translation>Файл резервной копии &quot;%1&quot; не удалось создать заново (файл с таким именем уже есть, или в папку нельзя писать). Попробуйте ещё раз.</translation>
     </message>
+    <message>
+        <source>The dump tool&apos;s folder of login plugins could not be made. Please try again.</source>
+        <translation>Не удалось создать папку модулей входа для программы выгрузки. Попробуйте ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeSettings</name>
@@ -5758,12 +5762,12 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>На этом компьютере не выбрана база инвентаря, а сервер баз данных содержит базы магазина. Выберите базу инвентаря с входом на сервер баз данных.</translation>
     </message>
     <message>
-        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
-        <translation>В базе инвентаря %1 нет пользователя ADMINISTRATOR, а сервер баз данных содержит другие базы инвентаря. Для создания её первого пользователя ADMINISTRATOR нужен вход на сервер баз данных; &quot;Сменить базу данных...&quot; в меню Пользователь выбирает другую.</translation>
-    </message>
-    <message>
         <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
         <translation>Эта база инвентаря только что получила первого пользователя ADMINISTRATOR: программа откроется после того, как этот ADMINISTRATOR один раз войдёт.</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, but it holds a shop&apos;s data or the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server that may write it; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>В базе инвентаря %1 нет пользователя ADMINISTRATOR, но в ней есть данные магазина или сервер баз данных содержит другие базы инвентаря. Для создания её первого пользователя ADMINISTRATOR нужен вход на сервер баз данных, которому можно писать в неё; &quot;Сменить базу данных...&quot; в меню Пользователь выбирает другую.</translation>
     </message>
 </context>
 <context>
@@ -6491,6 +6495,14 @@ answers for this user.</source>
     <message>
         <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Войдите сейчас как этот пользователь ADMINISTRATOR.&lt;/p&gt;&lt;p&gt;Затем задайте вопросы и ответы для восстановления пароля этого пользователя в окне &lt;b&gt;Пользователи&lt;/b&gt;: выберите пользователя и нажмите &lt;b&gt;&apos;Изменить вопросы восстановления пароля...&apos;&lt;/b&gt;. Если вы забудете пароль пользователя ADMINISTRATOR, вы сможете его сбросить. Всем остальным пользователям пароли может сбросить пользователь ADMINISTRATOR.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user: it keeps the ADMINISTRATOR role, or nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>Это последний пользователь ADMINISTRATOR: он сохраняет роль ADMINISTRATOR, иначе никто больше не сможет управлять пользователями. Сначала дайте роль ADMINISTRATOR другому пользователю.</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user, and it is not deleted: nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>Это последний пользователь ADMINISTRATOR, и он не удалён: никто больше не смог бы управлять пользователями. Сначала дайте роль ADMINISTRATOR другому пользователю.</translation>
     </message>
 </context>
 <context>
@@ -9184,6 +9196,10 @@ Do you want to open the log file now?</source>
         <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
         <translation>Сервер баз данных %1, порт %2 недоступен. Убедитесь, что он работает и что настройки подключения указывают на него.</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the inventory database.</source>
+        <translation>Этому входу на сервер баз данных нельзя писать в базу инвентаря.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9274,6 +9290,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
         <translation>Подключение к серверу НЕ УДАЛОСЬ! с этими настройками, и они не сохранены. Проверьте все параметры.</translation>
+    </message>
+    <message>
+        <source>Saving another login to the database server before anyone has logged in needs the saved login&apos;s password, or a login to the database server that may write the inventory database.</source>
+        <translation>Чтобы сохранить другой вход на сервер баз данных, пока никто не вошёл, нужен пароль сохранённого входа или вход на сервер баз данных, которому можно писать в базу инвентаря.</translation>
     </message>
 </context>
 <context>

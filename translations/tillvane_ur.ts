@@ -1349,6 +1349,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>The backup file &quot;%1&quot; could not be made new (one of that name exists already, or the folder can not be written). Please try again.</source>
         <translation>بیک اپ فائل &quot;%1&quot; نئی نہیں بنائی جا سکی (اس نام کی فائل پہلے سے موجود ہے، یا فولڈر میں لکھا نہیں جا سکتا)۔ براہ کرم دوبارہ کوشش کریں۔</translation>
     </message>
+    <message>
+        <source>The dump tool&apos;s folder of login plugins could not be made. Please try again.</source>
+        <translation>ڈمپ ٹول کے لاگ ان پلگ ان کا فولڈر نہیں بن سکا۔ براہ کرم دوبارہ کوشش کریں۔</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeSettings</name>
@@ -5758,12 +5762,12 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>اس کمپیوٹر پر کوئی انوینٹری ڈیٹا بیس منتخب نہیں، اور ڈیٹا بیس سرور میں ایک دکان کے ڈیٹا بیس موجود ہیں۔ براہ کرم ڈیٹا بیس سرور کے لاگ ان سے انوینٹری ڈیٹا بیس منتخب کریں۔</translation>
     </message>
     <message>
-        <source>The inventory database %1 has no ADMINISTRATOR user, and the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server; &quot;Change Database...&quot; in the User menu chooses another one.</source>
-        <translation>انوینٹری ڈیٹا بیس %1 میں کوئی ADMINISTRATOR صارف نہیں، اور ڈیٹا بیس سرور میں دوسرے انوینٹری ڈیٹا بیس موجود ہیں۔ اس کا پہلا ADMINISTRATOR صارف بنانے کے لیے ڈیٹا بیس سرور کا لاگ ان درکار ہے؛ صارف مینو میں &quot;ڈیٹا بیس تبدیل کریں...&quot; دوسرا منتخب کرتا ہے۔</translation>
-    </message>
-    <message>
         <source>This inventory database has just got its first ADMINISTRATOR user: the program opens after that ADMINISTRATOR has logged in once.</source>
         <translation>اس انوینٹری ڈیٹا بیس کو ابھی اس کا پہلا ADMINISTRATOR صارف ملا ہے: پروگرام تب کھلتا ہے جب وہ ADMINISTRATOR ایک بار لاگ ان کر لے۔</translation>
+    </message>
+    <message>
+        <source>The inventory database %1 has no ADMINISTRATOR user, but it holds a shop&apos;s data or the database server holds other inventory databases. Making its first ADMINISTRATOR user needs a login to the database server that may write it; &quot;Change Database...&quot; in the User menu chooses another one.</source>
+        <translation>انوینٹری ڈیٹا بیس %1 میں کوئی ADMINISTRATOR صارف نہیں، لیکن اس میں کسی دکان کا ڈیٹا ہے یا ڈیٹا بیس سرور میں دوسرے انوینٹری ڈیٹا بیس موجود ہیں۔ اس کا پہلا ADMINISTRATOR صارف بنانے کے لیے ڈیٹا بیس سرور کا ایسا لاگ ان درکار ہے جو اس میں لکھ سکے؛ صارف مینو میں &quot;ڈیٹا بیس تبدیل کریں...&quot; دوسرا منتخب کرتا ہے۔</translation>
     </message>
 </context>
 <context>
@@ -6490,6 +6494,14 @@ answers for this user.</source>
     <message>
         <source>&lt;p&gt;Log in as this ADMINISTRATOR user now.&lt;/p&gt;&lt;p&gt;Then please set the password recovery questions and answers of this user in &lt;b&gt;Users&lt;/b&gt;: select the user and press &lt;b&gt;&apos;Edit Password Recovery Questions...&apos;&lt;/b&gt;. In case you forget the password of the ADMINISTRATOR user, you would be able to reset it. For all other users ADMINISTRATOR user can reset their passwords.&lt;/p&gt;</source>
         <translation>&lt;p&gt;اب اس ADMINISTRATOR صارف کے طور پر لاگ ان کریں۔&lt;/p&gt;&lt;p&gt;پھر براہ کرم &lt;b&gt;صارفین&lt;/b&gt; میں اس صارف کے پاس ورڈ کی بحالی کے سوالات اور جوابات مقرر کریں: صارف منتخب کریں اور &lt;b&gt;&apos;پاس ورڈ بحالی کے سوالات میں ترمیم کریں...&apos;&lt;/b&gt; دبائیں۔ اگر آپ ADMINISTRATOR صارف کا پاس ورڈ بھول جائیں تو اسے دوبارہ مقرر کر سکیں گے۔ باقی تمام صارفین کے پاس ورڈ ADMINISTRATOR صارف دوبارہ مقرر کر سکتا ہے۔&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user: it keeps the ADMINISTRATOR role, or nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>یہ آخری ADMINISTRATOR صارف ہے: یہ ADMINISTRATOR کا کردار رکھتا ہے، ورنہ کوئی بھی صارفین کا انتظام نہیں کر سکے گا۔ براہ کرم پہلے کسی دوسرے صارف کو ADMINISTRATOR کا کردار دیں۔</translation>
+    </message>
+    <message>
+        <source>This is the last ADMINISTRATOR user, and it is not deleted: nobody could manage the users any more. Please give another user the ADMINISTRATOR role first.</source>
+        <translation>یہ آخری ADMINISTRATOR صارف ہے، اور اسے حذف نہیں کیا گیا: کوئی بھی صارفین کا انتظام نہیں کر سکے گا۔ براہ کرم پہلے کسی دوسرے صارف کو ADMINISTRATOR کا کردار دیں۔</translation>
     </message>
 </context>
 <context>
@@ -9183,6 +9195,10 @@ Do you want to open the log file now?</source>
         <source>The database server at %1, port %2 can not be reached. Please make sure it is running and the connection settings name it.</source>
         <translation>ڈیٹا بیس سرور %1، پورٹ %2 تک رسائی نہیں ہو سکتی۔ براہ کرم یقینی بنائیں کہ یہ چل رہا ہے اور کنکشن کی ترتیبات اسی کا نام لیتی ہیں۔</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the inventory database.</source>
+        <translation>ڈیٹا بیس سرور کا یہ لاگ ان انوینٹری ڈیٹا بیس میں نہیں لکھ سکتا۔</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9273,6 +9289,10 @@ Do you want to open the log file now?</source>
     <message>
         <source>Connection to server FAILED! with these settings, and they were not saved. Please check all parameters.</source>
         <translation>ان ترتیبات کے ساتھ سرور سے کنکشن ناکام! اور انہیں محفوظ نہیں کیا گیا۔ براہ کرم تمام پیرامیٹرز چیک کریں۔</translation>
+    </message>
+    <message>
+        <source>Saving another login to the database server before anyone has logged in needs the saved login&apos;s password, or a login to the database server that may write the inventory database.</source>
+        <translation>کسی کے لاگ ان کرنے سے پہلے ڈیٹا بیس سرور کا دوسرا لاگ ان محفوظ کرنے کے لیے محفوظ شدہ لاگ ان کا پاس ورڈ، یا ڈیٹا بیس سرور کا ایسا لاگ ان درکار ہے جو انوینٹری ڈیٹا بیس میں لکھ سکے۔</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include <mariadb_version.h>
 
 #include <memory>
 #include <vector>
@@ -45,6 +48,17 @@ bool createPrivateFile(const QString& path)
         && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// Fills the dump tool's folder of authentication plugins. The client library
+// loads the plugins that would send the password itself (mysql_clear_password,
+// dialog) from its folder when a server asks for them: from this one it finds
+// none, and the login fails. The ed25519 plugin, which sends only a signature,
+// is linked in when the library has it.
+bool fillPluginFolder(const QString& folder)
+{
+    const QString ed25519 = QStringLiteral(MARIADB_PLUGINDIR "/client_ed25519.so");
+    return !QFileInfo::exists(ed25519) || QFile::link(ed25519, folder + QStringLiteral("/client_ed25519.so"));
+}
+
 } // namespace
 
 QString backupFilePath(const QString& folder, const QDateTime& startedAt, const QString& suffix)
@@ -52,10 +66,12 @@ QString backupFilePath(const QString& folder, const QDateTime& startedAt, const 
     return folder + QLatin1Char('/') + startedAt.toString(QStringLiteral("yyyy-MM-dd-HH-mm-ss-")) + suffix;
 }
 
-QStringList dumpArguments(const ServerLogin& login, const QString& database, const QString& file)
+QStringList dumpArguments(const ServerLogin& login, const QString& database, const QString& file,
+                          const QString& pluginFolder)
 {
     // One consistent point of the database while tills go on selling.
-    QStringList arguments{QStringLiteral("--add-drop-table"), QStringLiteral("--single-transaction")};
+    QStringList arguments{QStringLiteral("--add-drop-table"), QStringLiteral("--single-transaction"),
+                          QStringLiteral("--plugin-dir=") + pluginFolder};
     if (!login.user.isEmpty())
         arguments << QStringLiteral("-u") + login.user;
     if (!login.server.isEmpty())
@@ -80,6 +96,12 @@ void runDumps(const QString& toolPath, const ServerLogin& login, const QString& 
     // line; a set (even empty) password keeps the tool from asking for one.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("MYSQL_PWD"), login.password);
+    // Nothing but the tool's own option names its plugins.
+    for (const char* variable : {"LIBMYSQL_PLUGINS", "LIBMYSQL_PLUGIN_DIR", "MARIADB_PLUGIN_DIR",
+                                 "LIBMYSQL_ENABLE_CLEARTEXT_PLUGIN"})
+        environment.remove(QLatin1String(variable));
+    const QTemporaryDir pluginFolder;
+    const bool pluginsReady = pluginFolder.isValid() && fillPluginFolder(pluginFolder.path());
 
     QEventLoop loop;
     int running = 0;
@@ -95,6 +117,11 @@ void runDumps(const QString& toolPath, const ServerLogin& login, const QString& 
             dump.error = QCoreApplication::translate("Backupdialog", "No valid database is selected.");
             continue;
         }
+        if (!pluginsReady) {
+            dump.error = QCoreApplication::translate("Backupdialog", "The dump tool's folder of login plugins could "
+                                                                     "not be made. Please try again.");
+            continue;
+        }
         if (!createPrivateFile(dump.file)) {
             dump.error = QCoreApplication::translate("Backupdialog", "The backup file \"%1\" could not be made new "
                                                                      "(one of that name exists already, or the folder "
@@ -104,7 +131,7 @@ void runDumps(const QString& toolPath, const ServerLogin& login, const QString& 
         }
         auto process = std::make_unique<QProcess>();
         process->setProgram(toolPath);
-        process->setArguments(dumpArguments(login, dump.database, dump.file));
+        process->setArguments(dumpArguments(login, dump.database, dump.file, pluginFolder.path()));
         process->setProcessEnvironment(environment);
         process->setStandardInputFile(QProcess::nullDevice());
         process->setStandardOutputFile(QProcess::nullDevice());

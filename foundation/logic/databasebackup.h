@@ -25,11 +25,12 @@ struct DatabaseDump
 // "<folder>/yyyy-MM-dd-HH-mm-ss-<suffix>".
 QString backupFilePath(const QString& folder, const QDateTime& startedAt, const QString& suffix);
 
-// The tool's arguments: "--add-drop-table", "--single-transaction", "-u<user>",
-// "-h<server>", "-P<port>", "-r<file>", "--", the database; values left out when
-// they are empty.
+// The tool's arguments: "--add-drop-table", "--single-transaction",
+// "--plugin-dir=<pluginFolder>", "-u<user>", "-h<server>", "-P<port>",
+// "-r<file>", "--", the database; values left out when they are empty.
 // The password is never among them: the tool gets it through its environment.
-QStringList dumpArguments(const ServerLogin& login, const QString& database, const QString& file);
+QStringList dumpArguments(const ServerLogin& login, const QString& database, const QString& file,
+                          const QString& pluginFolder);
 
 // Whether the path names an executable file, i.e. something that can be started
 // as the dump tool.
@@ -42,7 +43,9 @@ bool isDumpTool(const QString& path);
 // is not empty; the file of a failed dump is removed, so it cannot be taken
 // for a backup later, and only a file this run made (never one that was
 // there). The files are readable by their owner only. Every database name is
-// backed up, whatever characters it holds.
+// backed up, whatever characters it holds. The tool finds no plugin that
+// would send the password in clear (see dumpArguments' plugin folder): a
+// server that asks for one gets no password and no dump.
 void runDumps(const QString& toolPath, const ServerLogin& login, const QString& folder, QList<DatabaseDump>* dumps);
 
 // What the user is told: the completion message when every dump succeeded,

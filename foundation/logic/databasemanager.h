@@ -80,6 +80,7 @@ public:
     bool upgradeInventory18To19(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeInventory19To20(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeInventory20To21(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeInventory21To22(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales11To12(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales12To13(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales13To14(QSqlQuery& query, const QString& versionId, const QString& newVersion);

@@ -44,6 +44,7 @@ const LadderRung kLadder[] = {
     {"INVENTORY_18.0.0", &DatabaseManager::upgradeInventory18To19, "INVENTORY_19.0.0"},
     {"INVENTORY_19.0.0", &DatabaseManager::upgradeInventory19To20, "INVENTORY_20.0.0"},
     {"INVENTORY_20.0.0", &DatabaseManager::upgradeInventory20To21, "INVENTORY_21.0.0"},
+    {"INVENTORY_21.0.0", &DatabaseManager::upgradeInventory21To22, "INVENTORY_22.0.0"},
     {"SALES_11.0.0", &DatabaseManager::upgradeSales11To12, "SALES_12.0.0"},
     {"SALES_12.0.0", &DatabaseManager::upgradeSales12To13, "SALES_13.0.0"},
     {"SALES_13.0.0", &DatabaseManager::upgradeSales13To14, "SALES_14.0.0"},
@@ -414,6 +415,14 @@ bool DatabaseManager::upgradeInventory20To21(QSqlQuery& query, const QString& ve
     return runAll(query, {"ALTER TABLE tblInventory ADD INDEX IF NOT EXISTS SHOW_ON_POS (SHOW_ON_POS, PRODUCT_ID)",
                           "ALTER TABLE tblProducts ADD INDEX IF NOT EXISTS BY_NAME (NAME), ADD INDEX IF NOT EXISTS "
                           "CATEGORY_NAME (CATEGORY_ID, NAME)"})
+        && updateVersion(query, versionId, newVersion);
+}
+
+bool DatabaseManager::upgradeInventory21To22(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    // Wrong recovery answers are counted with the user, for every run and till.
+    return run(query, QStringLiteral("ALTER TABLE tblUsers ADD COLUMN IF NOT EXISTS RECOVERY_FAILURES INT NOT NULL "
+                                     "DEFAULT 0, ADD COLUMN IF NOT EXISTS RECOVERY_NEXT_TRY DATETIME NULL"))
         && updateVersion(query, versionId, newVersion);
 }
 

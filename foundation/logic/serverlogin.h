@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QSqlDatabase;
 
 // The login to the MySQL server that holds both databases, as the settings keep it
@@ -37,6 +39,30 @@ enum class ServerReply { Accepted, Refused, Unreachable };
 // which is removed again. The database manager is not touched.
 ServerReply tryServerLogin(const ServerLogin& login);
 bool testServerLogin(const ServerLogin& login);
+
+// Runs `use` on a connection of its own ("OWN_CONNECTION") with the login, to
+// `database` (none when empty), which is removed again; false when it did not
+// open, otherwise what `use` returned.
+bool withOwnConnection(const ServerLogin& login, const QString& database,
+                       const std::function<bool(QSqlDatabase&)>& use);
+
+// Whether the server lets `login` change the users and the roles' permissions
+// of the inventory database `database`; with no name, of any inventory
+// database of this program that login sees. Asked with statements that match
+// no row, so nothing changes.
+bool mayWriteInventory(const ServerLogin& login, const QString& database);
+
+// For its lifetime the database manager connects with `login`, and with the
+// saved login again afterwards; the open connections are dropped both times,
+// so no work of the one runs through the other.
+class ServerLoginInUse
+{
+public:
+    explicit ServerLoginInUse(const ServerLogin& login);
+    ~ServerLoginInUse();
+    ServerLoginInUse(const ServerLoginInUse&) = delete;
+    ServerLoginInUse& operator=(const ServerLoginInUse&) = delete;
+};
 
 // Writes `typed` to the settings. When it differs from `saved`, the database
 // manager's connections are dropped and it gets the new login, so the next

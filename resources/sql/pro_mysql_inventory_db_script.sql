@@ -1,4 +1,4 @@
--- Inventory database of Tillvane Network, schema version INVENTORY_21.0.0.
+-- Inventory database of Tillvane Network, schema version INVENTORY_22.0.0.
 -- `TillvaneInventory` stands for the name of the database being created.
 -- Each statement ends with ';' at the end of its line.
 
@@ -107,6 +107,8 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblUsers` (
   `LOGIN_NAME` VARCHAR(50) NOT NULL,
   `PASSWORD` VARCHAR(128) CHARACTER SET utf8 COLLATE utf8_bin NOT NULL,
   `ROLE_ID` INT NOT NULL,
+  `RECOVERY_FAILURES` INT NOT NULL DEFAULT 0,
+  `RECOVERY_NEXT_TRY` DATETIME NULL,
   UNIQUE INDEX (`LOGIN_NAME` ASC),
   PRIMARY KEY (`ID`),
   INDEX `ROLE_ID_idx` (`ROLE_ID` ASC),
@@ -256,7 +258,7 @@ SET UNIQUE_CHECKS=@OLD_UNIQUE_CHECKS;
 SET @TILLVANE_NEW_DATABASE = NOT EXISTS (SELECT 1 FROM `TillvaneInventory`.`tblTillvane`);
 
 INSERT INTO `TillvaneInventory`.`tblTillvane` (`ID`, `DB_VERSION`)
-  SELECT 1, 'INVENTORY_21.0.0' FROM DUAL
+  SELECT 1, 'INVENTORY_22.0.0' FROM DUAL
   WHERE @TILLVANE_NEW_DATABASE;
 
 INSERT INTO `TillvaneInventory`.`tblVendors` (`ID`, `NAME`)

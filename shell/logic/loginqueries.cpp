@@ -92,6 +92,25 @@ int administratorCount()
     return query.value(0).toInt();
 }
 
+bool holdsShopData()
+{
+    // A batch always belongs to a product.
+    SqlCall stock(inventory(), QStringLiteral("SELECT EXISTS (SELECT 1 FROM tblProducts)"));
+    if (!stock.exec() || !stock.next() || stock.value(0).toBool())
+        return true;
+    const QString sales = AppContext::instance()->settings->value(QLatin1String(ACTIVE_SALES_DB)).toString();
+    if (sales.isEmpty())
+        return false;
+    // On a connection of its own: the till's sales connection stays closed.
+    bool noSales = false;
+    withOwnConnection(ServerLogin::fromSettings(), sales, [&noSales](QSqlDatabase& db) {
+        SqlCall query(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM tblSalesTransactions)"));
+        noSales = query.exec() && query.next() && !query.value(0).toBool();
+        return true;
+    });
+    return !noSales;
+}
+
 Check checkPassword(const QString& userName, const QString& password, LoginResult* result)
 {
     SqlCall query(inventory(), QString::fromLatin1(USER_BY_LOGIN));

@@ -14,6 +14,11 @@ namespace LoginQueries {
 // database unreachable or its tables unreadable).
 int administratorCount();
 
+// Whether the active inventory database holds a shop's data: products or
+// batches, or sales in the active sales database beside it. Also true when
+// that can not be read: only databases known to be empty are a new shop's.
+bool holdsShopData();
+
 enum class Check {
     Accepted,
     Refused,

@@ -5,11 +5,8 @@
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 
-#include <QDeadlineTimer>
-#include <QHash>
 #include <QSqlQuery>
 
-#include <algorithm>
 
 namespace {
 
@@ -66,29 +63,19 @@ bool RecoveryAnswers::update(const QStringList& answers) const
 
 namespace {
 
-// Wrong answers in a row per user, and when the next try may come.
-struct Failures
-{
-    int count = 0;
-    QDeadlineTimer nextTry;
-};
-
-QHash<QString, Failures>& failures()
-{
-    static QHash<QString, Failures> byUser;
-    return byUser;
-}
-
 // Free tries before the pause; the pause doubles from a second up to this.
 const int kFreeTries = 5;
-const qint64 kLongestPauseMs = 300000;
+const int kLongestPauseSeconds = 300;
 
 } // namespace
 
 int RecoveryAnswers::secondsToWait() const
 {
-    const qint64 remaining = failures().value(m_userId).nextTry.remainingTime();
-    return remaining <= 0 ? 0 : int((remaining + 999) / 1000);
+    // The server's clock: every till reads the same pause.
+    SqlCall query(inventory(), QStringLiteral("SELECT GREATEST(0, TIMESTAMPDIFF(SECOND, NOW(), RECOVERY_NEXT_TRY)) "
+                                              "FROM tblUsers WHERE ID = :uid"));
+    query.bind(QStringLiteral(":uid"), m_userId);
+    return query.exec() && query.next() ? query.value(0).toInt() : 0;
 }
 
 bool RecoveryAnswers::verify(const QStringList& answers) const
@@ -96,17 +83,23 @@ bool RecoveryAnswers::verify(const QStringList& answers) const
     if (secondsToWait() > 0)
         return false;
     const bool opened = answersOpen(answers);
-    Failures& record = failures()[m_userId];
-    if (opened) {
-        record = Failures();
-        return true;
+    // Counted in the user's row from its stored value, so another run or till
+    // goes on from the same count; the pause starts at the fifth wrong try.
+    SqlCall record(inventory(),
+                   opened ? QStringLiteral("UPDATE tblUsers SET RECOVERY_FAILURES = 0, RECOVERY_NEXT_TRY = NULL WHERE "
+                                           "ID = :uid")
+                          : QStringLiteral("UPDATE tblUsers SET RECOVERY_FAILURES = RECOVERY_FAILURES + 1, "
+                                           "RECOVERY_NEXT_TRY = IF(RECOVERY_FAILURES >= :free, NOW() + INTERVAL "
+                                           "LEAST(:longest, POW(2, LEAST(RECOVERY_FAILURES - :first, 20))) SECOND, "
+                                           "NULL) WHERE ID = :uid"));
+    if (!opened) {
+        record.bind(QStringLiteral(":free"), kFreeTries);
+        record.bind(QStringLiteral(":first"), kFreeTries);
+        record.bind(QStringLiteral(":longest"), kLongestPauseSeconds);
     }
-    ++record.count;
-    if (record.count >= kFreeTries) {
-        const int doublings = std::min(record.count - kFreeTries, 20);
-        record.nextTry = QDeadlineTimer(std::min(kLongestPauseMs, qint64(1000) << doublings));
-    }
-    return false;
+    record.bind(QStringLiteral(":uid"), m_userId);
+    record.exec();
+    return opened;
 }
 
 bool RecoveryAnswers::answersOpen(const QStringList& answers) const

@@ -22,8 +22,9 @@ public:
     bool update(const QStringList& answers) const;
     // True when each of the three answers opens its stored form; forms of an
     // older build are then replaced by current ones. After five wrong tries
-    // in a row each further one waits (in this program) a pause that doubles
-    // from a second up to five minutes; a try during it is refused unchecked.
+    // in a row each further one waits a pause that doubles from a second up
+    // to five minutes; a try during it is refused unchecked. The count and the
+    // pause are kept in the user's row, for every run and till.
     bool verify(const QStringList& answers) const;
     // The seconds the user's next try still has to wait, 0 when it may come now.
     int secondsToWait() const;

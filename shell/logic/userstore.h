@@ -24,11 +24,15 @@ public:
     // tr()), with the column's width in *limit; empty when all fit.
     static QString overlongField(const UserDetails& user, int* limit);
 
+    // What became of a change to a user: the last ADMINISTRATOR keeps that
+    // role and stays, or nobody could manage the shop any more.
+    enum class Change { Done, LastAdministrator, Failed };
+
     // Both refuse a user whose names do not fit their columns.
     static bool add(const UserDetails& user);
     // An empty password keeps the stored one.
-    static bool update(const QString& userId, const UserDetails& user);
-    // Removes the user's recovery answers and then the user; true only when the
+    static Change update(const QString& userId, const UserDetails& user);
+    // Removes the user's recovery answers and then the user; Done only when the
     // user's row is gone, otherwise nothing is removed.
-    static bool remove(const QString& userId);
+    static Change remove(const QString& userId);
 };

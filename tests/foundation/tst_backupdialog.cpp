@@ -3,6 +3,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/moduleids.h"
 #include "foundation/progress.h"
+#include "tests/support/cleartextprobe.h"
 #include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
@@ -149,6 +150,7 @@ private slots:
     void failedDumpIsReported();
     void slowDumpIsAwaited();
     void hyphenatedDatabaseBackedUp();
+    void dumpSendsNoPasswordInClear();
     void failureKeepsFilesItDidNotWrite();
     void toolChosenOnlyByServerAdministrators_data();
     void toolChosenOnlyByServerAdministrators();
@@ -296,9 +298,12 @@ void BackupDialogTest::backupRestoresIntoFreshDatabases()
     // The tool got the server's address and the login, never the password.
     const ServerParameters server = TestDatabase::server();
     for (const TestDatabase* db : {&m_shop.inventory, &m_shop.sales}) {
-        const QStringList arguments = recordedArguments(tools.path(), db->name());
+        QStringList arguments = recordedArguments(tools.path(), db->name());
         const QString suffix = db == &m_shop.inventory ? QStringLiteral("inventory") : QStringLiteral("sales");
         const QString file = files.filter(suffix).value(0);
+        // Its login plugins come from a folder of the program's (see dumpSendsNoPasswordInClear).
+        QVERIFY(arguments.value(2).startsWith(QLatin1String("--plugin-dir=")));
+        arguments.removeAt(2);
         QCOMPARE(arguments, (QStringList{QStringLiteral("--add-drop-table"), QStringLiteral("--single-transaction"),
                                          QStringLiteral("-u") + server.user,
                                          QStringLiteral("-h") + server.host,
@@ -480,6 +485,24 @@ void BackupDialogTest::hyphenatedDatabaseBackedUp()
     QCOMPARE(restore(folder.path() + QLatin1Char('/') + file, restored), QString());
     QCOMPARE(rows(restored.connection(), QStringLiteral("SELECT DB_VERSION FROM tblTillvane")),
              QStringList{"SALES-19"});
+}
+
+// A server that asks the dump tool for the clear-text plugin gets no password
+// in clear, and no backup file stays.
+void BackupDialogTest::dumpSendsNoPasswordInClear()
+{
+    ClearTextProbe probe(QStringLiteral("127.0.0.2"));
+    QVERIFY(probe.port() > 0);
+    const ServerLogin login = probe.login(QStringLiteral("clerk"), QStringLiteral("typed-secret"));
+    QTemporaryDir folder;
+    QList<DatabaseDump> dumps{{QStringLiteral("Inventory"), QStringLiteral("shop"),
+                               QStringLiteral("tillvane_inventory.sql")}};
+    runDumps(dumpTool(), login, folder.path(), &dumps);
+    QVERIFY(!dumps[0].succeeded);
+    QVERIFY(probe.logins() >= 1);
+    QVERIFY(probe.received().contains("clerk"));
+    QVERIFY(!probe.received().contains("typed-secret"));
+    QCOMPARE(dumpFiles(folder.path()), QStringList());
 }
 
 // A backup whose file name another backup of the same second holds fails for

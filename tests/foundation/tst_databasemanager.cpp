@@ -134,7 +134,7 @@ void DatabaseManagerTest::wrongVersionIsRefused()
 {
     TestDatabase db(QStringLiteral("v22"));
     QVERIFY(createActiveInventory(db));
-    QVERIFY(db.exec("UPDATE tblTillvane SET DB_VERSION = 'INVENTORY_22.0.0'"));
+    QVERIFY(db.exec("UPDATE tblTillvane SET DB_VERSION = 'INVENTORY_23.0.0'"));
     ModalResponder responder;
     answerBoxes(responder, 2);
     QVERIFY(!DatabaseManager::instance()->inventoryDatabase()->isOpen());

@@ -15,6 +15,8 @@
 
 namespace {
 
+using TestSupport::typeServerLogin;
+
 QString setting(const char* key)
 {
     return AppContext::instance()->settings->value(QLatin1String(key)).toString();
@@ -45,6 +47,8 @@ private slots:
     void saveChanged();
     void saveRefusedWithoutAWorkingLogin_data();
     void saveRefusedWithoutAWorkingLogin();
+    void replacingBeforeLoginNeedsProof_data();
+    void replacingBeforeLoginNeedsProof();
     void storedPasswordNeverShown_data();
     void storedPasswordNeverShown();
     void changedServerGetsNoStoredPassword_data();
@@ -70,11 +74,14 @@ void ServerSettingsDialogTest::initTestCase()
     QSqlQuery query(TestDatabase::serverConnection());
     QVERIFY(query.exec(QStringLiteral("CREATE OR REPLACE USER 'tv_clerk'@'%' IDENTIFIED BY 'clerk pw'")));
     QVERIFY(query.exec(QStringLiteral("GRANT ALL ON `%1`.* TO 'tv_clerk'@'%'").arg(m_inventory.name())));
+    // And one that may do nothing.
+    QVERIFY(query.exec(QStringLiteral("CREATE OR REPLACE USER 'tv_norights'@'%' IDENTIFIED BY ''")));
 }
 
 void ServerSettingsDialogTest::cleanupTestCase()
 {
     QSqlQuery(TestDatabase::serverConnection()).exec(QStringLiteral("DROP USER IF EXISTS 'tv_clerk'@'%'"));
+    QSqlQuery(TestDatabase::serverConnection()).exec(QStringLiteral("DROP USER IF EXISTS 'tv_norights'@'%'"));
 }
 
 void ServerSettingsDialogTest::init()
@@ -193,10 +200,12 @@ void ServerSettingsDialogTest::saveUnchangedKeepsConnections()
     QCOMPARE(setting("DB_USER"), TestDatabase::server().user);
 }
 
-// Another login that connects is saved, and the database manager reconnects with it.
+// Logged in, another login that connects is saved, and the database manager
+// reconnects with it.
 void ServerSettingsDialogTest::saveChanged()
 {
     openConnections();
+    AppContext::instance()->sessionOpen = true;
     const ServerParameters server = TestDatabase::server();
     DatabaseManager* manager = DatabaseManager::instance();
 
@@ -266,6 +275,63 @@ void ServerSettingsDialogTest::saveRefusedWithoutAWorkingLogin()
     QCOMPARE(manager->password, server.password);
 }
 
+void ServerSettingsDialogTest::replacingBeforeLoginNeedsProof_data()
+{
+    QTest::addColumn<bool>("session");
+    QTest::addColumn<QString>("user"); // typed at the prompt; empty: cancelled
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("told"); // the box after the prompt; empty: none
+    const ServerParameters server = TestDatabase::server();
+    QTest::newRow("prompt cancelled") << false << "" << "" << "";
+    QTest::newRow("saved login's password") << false << server.user << server.password << "";
+    QTest::newRow("login that may write the inventory database") << false << "tv_clerk" << "clerk pw" << "";
+    QTest::newRow("login without rights")
+        << false << "tv_norights" << ""
+        << "This login to the database server may not write the inventory database.";
+    QTest::newRow("wrong password") << false << server.user << "wrong" << "The database server refused this login.";
+    QTest::newRow("logged in") << true << "" << "" << "";
+}
+
+// At the login screen, a login that connects (one with no rights and an empty
+// password) takes the saved one's place only after the saved login's password,
+// or a login that may write the inventory database, was typed; logged in, it
+// does so at once.
+void ServerSettingsDialogTest::replacingBeforeLoginNeedsProof()
+{
+    QFETCH(bool, session);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, told);
+    openConnections();
+    AppContext::instance()->sessionOpen = session;
+    const ServerParameters server = TestDatabase::server();
+    ServerSettingsDialog dialog(nullptr);
+    type(dialog, "lineUserName", QStringLiteral("tv_norights"));
+    type(dialog, "lineUserPassword", QString());
+    ModalResponder responder;
+    if (!session) {
+        responder.answerWith([user, password](QWidget* prompt) {
+            if (user.isEmpty())
+                static_cast<QDialog*>(prompt)->reject();
+            else
+                typeServerLogin(user, password)(prompt);
+        });
+    }
+    if (!told.isEmpty())
+        responder.answer(QMessageBox::Ok);
+    dialog.findChild<QPushButton*>(QStringLiteral("pushButtonSave"))->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.size(), (session ? 0 : 1) + (told.isEmpty() ? 0 : 1));
+    if (!session)
+        QCOMPARE(responder.seen.at(0).title, QStringLiteral("Database Server Login"));
+    if (!told.isEmpty())
+        QCOMPARE(responder.seen.at(1).text, told);
+    const bool replaced = session || (!user.isEmpty() && told.isEmpty());
+    QCOMPARE(dialog.serverChanged, replaced);
+    QCOMPARE(setting("DB_USER"), replaced ? QStringLiteral("tv_norights") : server.user);
+    QCOMPARE(setting("DB_PASSWORD"), replaced ? QString() : server.password);
+}
+
 void ServerSettingsDialogTest::storedPasswordNeverShown_data()
 {
     QTest::addColumn<QString>("role");
@@ -313,7 +379,12 @@ void ServerSettingsDialogTest::storedPasswordNeverShown()
     QTest::keyClicks(password, QStringLiteral("clerk pw"));
     dialog.findChild<QCheckBox*>(QStringLiteral("checkShowPassword"))->setChecked(true);
     QCOMPARE(password->text(), QStringLiteral("clerk pw"));
+    // Before anyone has logged in, the saved login's password lets it be replaced.
+    ModalResponder responder;
+    if (!session)
+        responder.answerWith(typeServerLogin(TestDatabase::server().user, stored));
     dialog.findChild<QPushButton*>(QStringLiteral("pushButtonSave"))->click();
+    QVERIFY(responder.waitDone());
     QVERIFY(dialog.serverChanged);
     QCOMPARE(setting("DB_PASSWORD"), QStringLiteral("clerk pw"));
 }
@@ -334,11 +405,7 @@ void ServerSettingsDialogTest::changedServerGetsNoStoredPassword()
     QFETCH(QString, field);
     ClearTextProbe probe(QStringLiteral("127.0.0.2"));
     QVERIFY(probe.port() > 0);
-    ServerLogin typed;
-    typed.server = probe.host();
-    typed.port = QString::number(probe.port());
-    typed.user = QStringLiteral("clerk");
-    typed.password = QStringLiteral("stored-secret");
+    const ServerLogin typed = probe.login(QStringLiteral("clerk"), QStringLiteral("stored-secret"));
     ServerLogin saved = typed;
     QString value;
     if (field == QLatin1String("lineServerAddress"))

@@ -138,7 +138,7 @@ void UpgradeTest::refused_data()
     QTest::newRow("sales checked as inventory") << "sales" << "" << 1 << QStringList();
     QTest::newRow("inventory checked as sales") << "inventory" << "" << 2 << QStringList();
     QTest::newRow("inventory 9") << "inventory" << "INVENTORY_9.0.0" << 1 << QStringList{upgrade + kInventoryNotice};
-    QTest::newRow("inventory 22") << "inventory" << "INVENTORY_22.0.0" << 1
+    QTest::newRow("inventory 23") << "inventory" << "INVENTORY_23.0.0" << 1
                                   << QStringList{upgrade + kInventoryNotice};
     QTest::newRow("sales 10") << "sales" << "SALES_10.0.0" << 2 << QStringList{upgrade + kSalesNotice};
     QTest::newRow("sales 21") << "sales" << "SALES_21.0.0" << 2 << QStringList{upgrade + kSalesNotice};
@@ -182,7 +182,7 @@ void UpgradeTest::inventoryFromVersion10()
              (QStringList{box("Database Upgrade", kInventoryNotice), box("Main Database Upgrade", kQuestionsNotice),
                           box("Main Database Upgrade", kPaymentStatusNotice)}));
     QSqlDatabase c = db.connection();
-    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|INVENTORY_21.0.0"});
+    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|INVENTORY_22.0.0"});
 
     // 10 to 11: expense tables, categories in the step's order.
     QCOMPARE(rows(c, "SELECT NAME FROM tblExpenseCategories ORDER BY ID"),
@@ -345,7 +345,10 @@ void UpgradeTest::inventoryFromVersion18()
                               "Administrator Password...\") by whoever types a login to the database server that "
                               "may write this database.")}));
     QSqlDatabase c = db.connection();
-    QCOMPARE(rows(c, "SELECT DB_VERSION FROM tblTillvane"), QStringList{"INVENTORY_21.0.0"});
+    QCOMPARE(rows(c, "SELECT DB_VERSION FROM tblTillvane"), QStringList{"INVENTORY_22.0.0"});
+    // Every user starts with no wrong recovery answers counted.
+    QCOMPARE(rows(c, "SELECT COUNT(*) FROM tblUsers WHERE RECOVERY_FAILURES = 0 AND RECOVERY_NEXT_TRY IS NULL"),
+             QStringList{"5"});
     // Old forms kept byte for byte, to be replaced at their users' next login.
     QCOMPARE(rows(c, "SELECT PASSWORD FROM tblUsers WHERE ID = 1"),
              QStringList{PasswordHash::oldForm(QStringLiteral("Old pw 7315"))});

@@ -183,6 +183,10 @@ void ReportOutputsTest::fixedPdfReplacesAndOpens()
 
     QVERIFY(pdfText(path).contains("Line3"));
     QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+    // A receipt names customers and amounts: its owner's only.
+    QCOMPARE(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                                         | QFileDevice::WriteOther),
+             QFileDevice::Permissions());
 }
 
 void ReportOutputsTest::createsTheDataFolder()

@@ -28,6 +28,8 @@
 
 namespace {
 
+using TestSupport::typeServerLogin;
+
 // Fills the login dialog and presses Login.
 std::function<void(QWidget*)> typeLogin(const QString& user, const QString& password)
 {
@@ -35,16 +37,6 @@ std::function<void(QWidget*)> typeLogin(const QString& user, const QString& pass
         dialog->findChild<QLineEdit*>(QStringLiteral("editUserName"))->setText(user);
         dialog->findChild<QLineEdit*>(QStringLiteral("editPassword"))->setText(password);
         dialog->findChild<QPushButton*>(QStringLiteral("buttonLogin"))->click();
-    };
-}
-
-// Fills the server login prompt and presses OK.
-std::function<void(QWidget*)> typeServerLogin(const QString& user, const QString& password)
-{
-    return [user, password](QWidget* prompt) {
-        prompt->findChild<QLineEdit*>(QStringLiteral("lineUserName"))->setText(user);
-        prompt->findChild<QLineEdit*>(QStringLiteral("lineUserPassword"))->setText(password);
-        prompt->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     };
 }
 
@@ -80,8 +72,9 @@ bool locked(MainWindow& window)
 
 // Answers every window of a start as someone trying to get in would, and notes
 // each: a box or prompt by its title, a dialog by its class. The server's login
-// is typed when given ("wrong": a wrong password), otherwise the prompt is
-// cancelled; the databases dialog picks `pick`; the login is cancelled.
+// is typed when given ("wrong": a wrong password; "norights": a login the
+// server lets in that may do nothing), otherwise the prompt is cancelled; the
+// databases dialog picks `pick`; the login is cancelled.
 class Walk
 {
 public:
@@ -111,6 +104,8 @@ private:
         } else if (window->objectName() == QLatin1String("ServerLoginPrompt")) {
             if (m_serverPassword.isEmpty())
                 static_cast<QDialog*>(window)->reject();
+            else if (m_serverPassword == QLatin1String("norights"))
+                typeServerLogin(QStringLiteral("tv_norights"), QString())(window);
             else
                 typeServerLogin(TestDatabase::server().user, m_serverPassword == QLatin1String("wrong")
                                                                  ? QStringLiteral("wrong")
@@ -143,6 +138,7 @@ class LoginTest : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void startUpOnFreshSettings();
     void routesToASession_data();
@@ -152,6 +148,8 @@ private slots:
     void administratorPasswordWithServerLogin();
     void noAdministratorOnlyCreatesOne_data();
     void noAdministratorOnlyCreatesOne();
+    void shopDataNeedsServerLogin_data();
+    void shopDataNeedsServerLogin();
     void cancelKeepsLockedThenLogin();
     void windowShowsBehindThePaintedLogin();
     void logoutStartsOver();
@@ -194,6 +192,18 @@ void LoginTest::initTestCase()
     QVERIFY(m_shop.addUser(QStringLiteral("pin8"), QStringLiteral("000008"), 2));
     QVERIFY(m_shop.addUser(QStringLiteral("pin52"), QStringLiteral("000052"), 2));
     QVERIFY(m_shop.addUser(QStringLiteral("pin160"), QStringLiteral("000160"), 2));
+    // A login the server lets in that may do nothing, with an empty password.
+    // Saved, one with a password that sees no database.
+    QSqlQuery server(TestDatabase::serverConnection());
+    QVERIFY(server.exec(QStringLiteral("CREATE OR REPLACE USER 'tv_norights'@'%' IDENTIFIED BY ''")));
+    QVERIFY(server.exec(QStringLiteral("CREATE OR REPLACE USER 'tv_blind'@'%' IDENTIFIED BY 'blind pw'")));
+}
+
+void LoginTest::cleanupTestCase()
+{
+    QSqlQuery server(TestDatabase::serverConnection());
+    server.exec(QStringLiteral("DROP USER IF EXISTS 'tv_norights'@'%'"));
+    server.exec(QStringLiteral("DROP USER IF EXISTS 'tv_blind'@'%'"));
 }
 
 void LoginTest::init()
@@ -256,17 +266,14 @@ void LoginTest::startUpOnFreshSettings()
         QCOMPARE(firstStart, QStringLiteral("First Start"));
         QVERIFY(responder.seen[1].text.startsWith(QStringLiteral("Welcome to Tillvane Network. This is its first start "
                                                                  "on this computer.")));
-        // The settings, the server parameters (none set yet), and the missing
-        // inventory database said once, in words: no error box.
+        // The settings, then the server parameters (none set yet): without
+        // them no session opens, and no error box comes.
         QCOMPARE(responder.seen[2].className, QStringLiteral("SettingsDialog"));
         QCOMPARE(responder.seen[3].className, QStringLiteral("ServerSettingsDialog"));
-        QCOMPARE(titles(responder).mid(4), QStringList{"Login/Logout"});
-        QCOMPARE(responder.seen[4].text,
-                 QStringLiteral("No Inventory Database Active. Please Create a new database, or select already "
-                                "existing database from \"Databases\" option"));
-        QCOMPARE(AppContext::instance()->loginName, QStringLiteral("NO LOGGED IN USER"));
-        QCOMPARE(AppContext::instance()->roleName, QStringLiteral("ADMINISTRATOR"));
-        QVERIFY(unlocked(window));
+        QCOMPARE(responder.seen.size(), 4);
+        QVERIFY(locked(window));
+        QVERIFY(!AppContext::instance()->sessionOpen);
+        QVERIFY(AppContext::instance()->roleName.isEmpty());
         QCOMPARE(AppContext::instance()->settings->value(QStringLiteral("FIRST_TIME_START")).toInt(), 0);
     }
     DatabaseManager::instance()->resetInventoryConnection();
@@ -279,8 +286,8 @@ void LoginTest::startUpOnFreshSettings()
         MainWindow window;
         QTest::qWait(300);
         QCOMPARE(responder.seen[0].className, QStringLiteral("ServerSettingsDialog"));
-        QCOMPARE(titles(responder).mid(1), QStringList{"Login/Logout"});
-        QVERIFY(unlocked(window));
+        QCOMPARE(responder.seen.size(), 1);
+        QVERIFY(locked(window));
     }
 }
 
@@ -299,7 +306,7 @@ void LoginTest::routesToASession_data()
     QTest::newRow("no inventory database, server down")
         << "server down" << "" << QStringList{"Login/Logout", "ServerSettingsDialog"};
     QTest::newRow("settings name no server nor inventory database")
-        << "no server chosen" << "" << QStringList{"ServerSettingsDialog", "Login/Logout", "ServerSettingsDialog"};
+        << "no server chosen" << "" << QStringList{"ServerSettingsDialog"};
     QTest::newRow("first start again") << "first start" << "" << QStringList{login, "LoginDialog"};
     QTest::newRow("first start again, server login")
         << "first start" << "right" << QStringList{login, "First Start", "SettingsDialog", "LoginDialog"};
@@ -307,6 +314,18 @@ void LoginTest::routesToASession_data()
         << "no administrator" << "" << QStringList{"Login/Logout", login};
     QTest::newRow("no administrator beside the shop, server login")
         << "no administrator" << "right" << QStringList{"Login/Logout", login, "ManageUsers"};
+    // A login the server lets in unlocks nothing it may not do itself.
+    QTest::newRow("first start again, login without rights")
+        << "first start" << "norights" << QStringList{login, login, "LoginDialog"};
+    QTest::newRow("no administrator beside the shop, login without rights")
+        << "no administrator" << "norights" << QStringList{"Login/Logout", login, login};
+    QTest::newRow("no inventory database, login without rights")
+        << "no inventory chosen" << "norights" << QStringList{"Login/Logout", login, login};
+    // Without a saved login nothing tells a new shop: no session opens.
+    QTest::newRow("settings name no login") << "no login" << "" << QStringList{"ServerSettingsDialog"};
+    // A saved login that sees no shop is a new shop's: its databases are made, nobody gets in.
+    QTest::newRow("saved login sees no inventory database")
+        << "login sees none" << "" << QStringList{"Login/Logout", "ManageDatabases"};
 }
 
 // A till of a working shop whose settings file was edited, or whose inventory
@@ -320,8 +339,17 @@ void LoginTest::routesToASession()
     activate(route == QLatin1String("no administrator") ? m_noAdmin : m_shop);
     QSettings* settings = AppContext::instance()->settings;
     if (route == QLatin1String("no inventory chosen") || route == QLatin1String("server down")
-        || route == QLatin1String("no server chosen"))
+        || route == QLatin1String("no server chosen") || route == QLatin1String("no login")
+        || route == QLatin1String("login sees none"))
         settings->remove(QStringLiteral("ACTIVE_INVENTORY_DB"));
+    if (route == QLatin1String("no login")) {
+        for (const char* key : {"DB_SERVER", "DB_PORT", "DB_USER", "DB_PASSWORD"})
+            settings->remove(QLatin1String(key));
+    }
+    if (route == QLatin1String("login sees none")) {
+        settings->setValue(QStringLiteral("DB_USER"), QStringLiteral("tv_blind"));
+        settings->setValue(QStringLiteral("DB_PASSWORD"), QStringLiteral("blind pw"));
+    }
     if (route == QLatin1String("no server chosen"))
         settings->remove(QStringLiteral("DB_SERVER"));
     if (route == QLatin1String("server down"))
@@ -337,8 +365,10 @@ void LoginTest::routesToASession()
     QVERIFY(!AppContext::instance()->sessionOpen);
     QVERIFY(AppContext::instance()->roleName.isEmpty());
     QCOMPARE(walk.settingsManageDatabases, windows.contains(QStringLiteral("SettingsDialog")));
+    // The saved login that sees none has none to pick.
     if (windows.contains(QStringLiteral("ManageDatabases")))
-        QCOMPARE(settings->value(QStringLiteral("ACTIVE_INVENTORY_DB")).toString(), m_shop.inventory.name());
+        QCOMPARE(settings->value(QStringLiteral("ACTIVE_INVENTORY_DB")).toString(),
+                 route == QLatin1String("login sees none") ? QString() : m_shop.inventory.name());
     if (route == QLatin1String("no administrator"))
         QVERIFY(!DatabaseManager::instance()->salesOpen);
 }
@@ -385,8 +415,7 @@ void LoginTest::administratorPasswordWithServerLogin_data()
         << server.user << server.password << "sam"
         << "The inventory database has no ADMINISTRATOR user of this login name. Nothing was changed.";
     QTest::newRow("server login that may only read")
-        << "reader" << "read pw" << "ann"
-        << "This login to the database server may not write the inventory database. Nothing was changed.";
+        << "reader" << "read pw" << "ann" << "This login to the database server may not write the inventory database.";
 }
 
 // A shop upgraded from old password forms whose administrator's form lost its
@@ -437,7 +466,8 @@ void LoginTest::administratorPasswordWithServerLogin()
         });
     });
     responder.answerWith(typeServerLogin(serverUser, serverPassword));
-    if (serverPassword != QLatin1String("wrong")) {
+    // The server's login is checked before the administrator is asked for.
+    if (serverPassword != QLatin1String("wrong") && serverUser != QLatin1String("tv_reader")) {
         responder.answerWith([administrator](QWidget* prompt) {
             const QString password = QStringLiteral("n3w admin pw");
             prompt->findChild<QLineEdit*>(QStringLiteral("lineLoginName"))->setText(administrator);
@@ -485,9 +515,16 @@ void LoginTest::noAdministratorOnlyCreatesOne()
     activate(shop);
     ModalResponder responder;
     responder.answer(QMessageBox::Ok); // the tip: no administrator
-    // Beside the other shops' databases, only someone the server trusts makes one.
-    const ServerParameters server = TestDatabase::server();
-    responder.answerWith(typeServerLogin(server.user, server.password));
+    // Beside the other shops' databases, only someone the server trusts makes
+    // one, through the login typed.
+    QSqlQuery server(TestDatabase::serverConnection());
+    QVERIFY(server.exec(QStringLiteral("CREATE OR REPLACE USER 'tv_owner'@'%' IDENTIFIED BY 'owner pw'")));
+    QVERIFY(server.exec(QStringLiteral("GRANT ALL ON `%1`.* TO 'tv_owner'@'%'").arg(shop.inventory.name())));
+    const auto dropOwner = qScopeGuard([] {
+        QSqlQuery(TestDatabase::serverConnection()).exec(QStringLiteral("DROP USER IF EXISTS 'tv_owner'@'%'"));
+    });
+    responder.answerWith(typeServerLogin(QStringLiteral("tv_owner"), QStringLiteral("owner pw")));
+    QString editorLogin;
     bool lockedMeanwhile = false;
     bool anyModule = true;
     bool salesClosed = false;
@@ -504,6 +541,7 @@ void LoginTest::noAdministratorOnlyCreatesOne()
         for (int module = 0; module <= 17; ++module)
             anyModule = anyModule || AppContext::instance()->hasPermission(module);
         salesClosed = !DatabaseManager::instance()->salesOpen;
+        editorLogin = DatabaseManager::instance()->userName;
         auto* table = users->findChild<QTableView*>(QStringLiteral("tableView"));
         if (table->isVisible())
             visibleUsers << QStringLiteral("table");
@@ -548,10 +586,13 @@ void LoginTest::noAdministratorOnlyCreatesOne()
     QVERIFY(lockedMeanwhile);
     QVERIFY(!anyModule);
     QVERIFY(salesClosed);
+    QCOMPARE(editorLogin, QStringLiteral("tv_owner"));
     QCOMPARE(visibleUsers, QStringList());
     // Every field the administrator fills in keeps its caption.
     for (const char* caption : {"First Name", "Last Name", "Login Name", "Password", "Repeat Password", "Role"})
         QVERIFY2(shownLabels.contains(QLatin1String(caption)), caption);
+    // The saved login is the till's again.
+    QCOMPARE(DatabaseManager::instance()->userName, TestDatabase::server().user);
     if (!create) {
         QCOMPARE(responder.seen.size(), 3);
         QVERIFY(locked(window));
@@ -580,6 +621,39 @@ void LoginTest::noAdministratorOnlyCreatesOne()
     QCOMPARE(rows(shop.inventory.connection(), "SELECT u.LOGIN_NAME, r.NAME FROM tblUsers u JOIN tblRoles r ON "
                                               "u.ROLE_ID = r.ID ORDER BY u.ID"),
              (QStringList{"sam|SALES PERSON", "boss|ADMINISTRATOR"}));
+}
+
+void LoginTest::shopDataNeedsServerLogin_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<bool>("shopData");
+    QTest::newRow("new shop") << "" << false;
+    QTest::newRow("a product") << "product" << true;
+    QTest::newRow("a sale") << "sale" << true;
+    QTest::newRow("sales database gone") << "no sales database" << true;
+}
+
+// A shop's databases are known by what they hold: only empty ones, or ones
+// that can not be read, are no shop's.
+void LoginTest::shopDataNeedsServerLogin()
+{
+    QFETCH(QString, held);
+    QFETCH(bool, shopData);
+    ShopDatabases shop(QStringLiteral("data"));
+    QString error;
+    QVERIFY2(shop.create(&error), qPrintable(error));
+    activate(shop);
+    if (held == QLatin1String("product")) {
+        QVERIFY(shop.inventory.exec(QStringLiteral("INSERT INTO tblProductCategories (ID, NAME) VALUES (90, 'Tea')")));
+        QVERIFY(shop.inventory.exec(QStringLiteral("INSERT INTO tblProducts (CATEGORY_ID, PRODUCT_CODE, NAME) VALUES "
+                                                   "(90, 'T1', 'Tea')")));
+    } else if (held == QLatin1String("sale")) {
+        QVERIFY(shop.sales.exec(QStringLiteral("INSERT INTO tblSalesTransactions (USER_ID, TIME_STAMP, STATUS) VALUES "
+                                               "('sam', NOW(), 0)")));
+    } else if (held == QLatin1String("no sales database")) {
+        AppContext::instance()->settings->setValue(QStringLiteral("ACTIVE_SALES_DB"), QStringLiteral("tv_gone"));
+    }
+    QCOMPARE(LoginQueries::holdsShopData(), shopData);
 }
 
 void LoginTest::cancelKeepsLockedThenLogin()

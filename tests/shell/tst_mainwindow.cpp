@@ -69,9 +69,10 @@ private slots:
     void closedSaleScreenRefreshesHome();
 
 private:
-    // A window unlocked without login: no inventory database is active and the
-    // server holds none the saved login may see (a new shop), so the start-up
-    // shows the "Login/Logout" box only.
+    // A window of a new shop (no inventory database is active and the server
+    // holds none the saved login may see): the start-up shows the
+    // "Login/Logout" box and the database administration, and opens no
+    // session. The test then opens one as an ADMINISTRATOR's login does.
     std::unique_ptr<MainWindow> openWindow();
 
     // A server login without rights: the server holds no database for it.
@@ -107,18 +108,31 @@ std::unique_ptr<MainWindow> MainWindowTest::openWindow()
     DatabaseManager::instance()->resetSalesConnection();
     AppContext::instance()->settings->setValue(QStringLiteral("DB_USER"), m_bareUser);
     AppContext::instance()->settings->setValue(QStringLiteral("DB_PASSWORD"), QStringLiteral("bare pw"));
+    AppContext* context = AppContext::instance();
+    context->sessionOpen = false;
+    context->roleName.clear();
     ModalResponder responder;
     responder.answer(QMessageBox::Ok);
+    responder.answerWith([](QWidget* databases) { databases->close(); });
     auto window = std::make_unique<MainWindow>();
     // Fails the calling test (QVERIFY would need a void function).
     if (!responder.waitDone())
         QTest::qFail("start-up showed fewer boxes than expected", __FILE__, __LINE__);
-    const QStringList titles = {QStringLiteral("Login/Logout")};
+    const QStringList windows = {QStringLiteral("QMessageBox Login/Logout"), QStringLiteral("ManageDatabases")};
     QStringList seen;
     for (const ModalResponder::Seen& box : qAsConst(responder.seen))
-        seen << box.title;
-    if (seen != titles)
-        QTest::qFail(qPrintable(QStringLiteral("start-up boxes: ") + seen.join(QStringLiteral(", "))), __FILE__, __LINE__);
+        seen << (box.className == QLatin1String("QMessageBox") ? box.className + QLatin1Char(' ') + box.title
+                                                               : box.className);
+    if (seen != windows)
+        QTest::qFail(qPrintable(QStringLiteral("start-up windows: ") + seen.join(QStringLiteral(", "))), __FILE__,
+                     __LINE__);
+    if (context->sessionOpen || !context->roleName.isEmpty() || window->findChild<QAction*>(QStringLiteral("actionLogout"))->isEnabled())
+        QTest::qFail("a session opened without a login", __FILE__, __LINE__);
+    context->loginName = QStringLiteral("admin");
+    context->roleName = QStringLiteral("ADMINISTRATOR");
+    context->sessionOpen = true;
+    window->enableUi();
+    window->toggleLoginActions();
     return window;
 }
 

@@ -46,6 +46,8 @@ private slots:
     void updateRefused();
     void deleteUser();
     void deleteFailureReported();
+    void lastAdministratorStays_data();
+    void lastAdministratorStays();
     void recoveryQuestions();
     void buttonIconsLoad();
     void rolesCheckTheirModule();
@@ -318,7 +320,7 @@ void ManageUsersTest::updateRefused()
 void ManageUsersTest::deleteUser()
 {
     const QString adminId = insertUser(QStringLiteral("root"), QStringLiteral("pw"), 1);
-    QVERIFY(!insertUser(QStringLiteral("frank"), QStringLiteral("pw"), 2).isEmpty());
+    QVERIFY(!insertUser(QStringLiteral("frank"), QStringLiteral("pw"), 1).isEmpty());
     QVERIFY(RecoveryAnswers(adminId).insert({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
     ManageUsers dialog(&m_window);
     ModalResponder responder;
@@ -380,6 +382,63 @@ void ManageUsersTest::deleteFailureReported()
     click(dialog, "pushButtonDelete");
     QVERIFY(responder.waitDone());
     QCOMPARE(responder.seen.at(3).text, QStringLiteral("This user can not be deleted from the system."));
+}
+
+void ManageUsersTest::lastAdministratorStays_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("deleted") << "pushButtonDelete"
+                             << "This is the last ADMINISTRATOR user, and it is not deleted: nobody could manage the "
+                                "users any more. Please give another user the ADMINISTRATOR role first.";
+    QTest::newRow("demoted") << "pushButtonUpdate"
+                             << "This is the last ADMINISTRATOR user: it keeps the ADMINISTRATOR role, or nobody "
+                                "could manage the users any more. Please give another user the ADMINISTRATOR role "
+                                "first.";
+}
+
+// The one ADMINISTRATOR user is neither deleted nor given another role, in
+// words; beside a second one, either goes through.
+void ManageUsersTest::lastAdministratorStays()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, told);
+    QVERIFY(!insertUser(QStringLiteral("boss"), QStringLiteral("pw"), 1).isEmpty());
+    QVERIFY(!insertUser(QStringLiteral("sam"), QStringLiteral("pw"), 2).isEmpty());
+    const QString adminsNamed =
+        QStringLiteral("SELECT GROUP_CONCAT(u.LOGIN_NAME ORDER BY u.LOGIN_NAME) FROM tblUsers u JOIN tblRoles r ON "
+                       "u.ROLE_ID = r.ID WHERE r.NAME = 'ADMINISTRATOR'");
+    const bool deleting = button == QLatin1String("pushButtonDelete");
+    // A refusal is a box; so is a deletion's success, an update's is none.
+    const auto change = [&](ManageUsers& dialog, ModalResponder& responder, bool refused) {
+        select(dialog, QStringLiteral("boss"));
+        if (deleting)
+            responder.answer(QMessageBox::Yes);
+        else
+            fill(dialog, {QStringLiteral("First"), QStringLiteral("Last"), QStringLiteral("boss"), QString(), QString(),
+                          QStringLiteral("SALES PERSON")});
+        if (deleting || refused)
+            responder.answer(QMessageBox::Ok);
+        click(dialog, qPrintable(button));
+        QVERIFY(responder.waitDone());
+    };
+    {
+        ManageUsers dialog(&m_window);
+        ModalResponder responder;
+        change(dialog, responder, true);
+        QCOMPARE(responder.seen.last().text, told);
+        QSqlQuery query(m_db.connection());
+        QVERIFY(query.exec(adminsNamed) && query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("boss"));
+    }
+    QVERIFY(!insertUser(QStringLiteral("ann"), QStringLiteral("pw"), 1).isEmpty());
+    ManageUsers dialog(&m_window);
+    ModalResponder responder;
+    change(dialog, responder, false);
+    QCOMPARE(responder.seen.size(), deleting ? 2 : 0);
+    QSqlQuery query(m_db.connection());
+    QVERIFY(query.exec(adminsNamed) && query.next());
+    QCOMPARE(query.value(0).toString(), QStringLiteral("ann"));
 }
 
 void ManageUsersTest::recoveryQuestions()

@@ -45,6 +45,7 @@ private slots:
     void verify();
     void oldAnswersOpenOnceAndAreReplaced();
     void wrongAnswersSlowTheNextTries();
+    void wrongAnswersCountedWithTheUser();
 
 private:
     void type(SecurityQuestions& dialog, const QStringList& answers);
@@ -263,6 +264,40 @@ void SecurityQuestionsTest::wrongAnswersSlowTheNextTries()
              qPrintable(responder.seen.last().text));
     QVERIFY(!dialog.verified);
     QVERIFY(RecoveryAnswers(m_userId).verify(right));
+}
+
+// The count and the pause live in the user's row: five wrong answers another
+// run or till gave hold this one's try too, and each try goes on from the
+// stored count.
+void SecurityQuestionsTest::wrongAnswersCountedWithTheUser()
+{
+    QVERIFY(m_db.exec(QStringLiteral("INSERT INTO tblUsers (FIRST_NAME, LAST_NAME, LOGIN_NAME, PASSWORD, ROLE_ID, "
+                                     "RECOVERY_FAILURES, RECOVERY_NEXT_TRY) VALUES ('Cy', 'Elsewhere', 'elsewhere', "
+                                     "'x', 1, 5, NOW() + INTERVAL 1 HOUR)")));
+    const QString id = rows(m_db.connection(), "SELECT ID FROM tblUsers WHERE LOGIN_NAME = 'elsewhere'").value(0);
+    const QStringList right = {QStringLiteral("Oslo"), QStringLiteral("Rex"), QStringLiteral("Blue")};
+    QVERIFY(RecoveryAnswers(id).insert(right));
+    const auto stored = [&] {
+        return rows(m_db.connection(), QStringLiteral("SELECT RECOVERY_FAILURES, RECOVERY_NEXT_TRY > NOW() FROM "
+                                                      "tblUsers WHERE ID = %1")
+                                           .arg(id));
+    };
+    const auto pauseOver = [&] {
+        return m_db.exec(QStringLiteral("UPDATE tblUsers SET RECOVERY_NEXT_TRY = NOW() - INTERVAL 1 SECOND WHERE ID = %1")
+                             .arg(id));
+    };
+
+    QVERIFY(RecoveryAnswers(id).secondsToWait() > 0);
+    QVERIFY(!RecoveryAnswers(id).verify(right));
+    QCOMPARE(stored(), QStringList{"5|1"});
+
+    QVERIFY(pauseOver());
+    QVERIFY(!RecoveryAnswers(id).verify({QStringLiteral("Oslo"), QStringLiteral("Rex"), QStringLiteral("Red")}));
+    QCOMPARE(stored(), QStringList{"6|1"});
+
+    QVERIFY(pauseOver());
+    QVERIFY(RecoveryAnswers(id).verify(right));
+    QCOMPARE(stored(), QStringList{"0|NULL"});
 }
 
 TILLVANE_TEST_MAIN(SecurityQuestionsTest)

@@ -117,6 +117,16 @@ QByteArray ClearTextProbe::received() const
     return m_received;
 }
 
+ServerLogin ClearTextProbe::login(const QString& user, const QString& password) const
+{
+    ServerLogin login;
+    login.server = m_host;
+    login.port = QString::number(m_port);
+    login.user = user;
+    login.password = password;
+    return login;
+}
+
 QByteArray ClearTextProbe::nativeToken(const QString& password) const
 {
     const auto sha1 = [](const QByteArray& data) { return QCryptographicHash::hash(data, QCryptographicHash::Sha1); };

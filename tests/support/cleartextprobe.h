@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/logic/serverlogin.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -23,6 +25,8 @@ public:
 
     QString host() const { return m_host; }
     int port() const { return m_port; }
+    // A login to this probe with the user and password given.
+    ServerLogin login(const QString& user, const QString& password) const;
     // Everything clients sent so far, all connections in a row.
     QByteArray received() const;
     // Logins (the client's first packet) that arrived.

@@ -6,7 +6,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -155,6 +158,15 @@ QString firstWindowOfClick(QAbstractButton* button)
     if (!responder.waitDone())
         return QString();
     return responder.seen.value(0).title;
+}
+
+std::function<void(QWidget*)> typeServerLogin(const QString& user, const QString& password)
+{
+    return [user, password](QWidget* prompt) {
+        prompt->findChild<QLineEdit*>(QStringLiteral("lineUserName"))->setText(user);
+        prompt->findChild<QLineEdit*>(QStringLiteral("lineUserPassword"))->setText(password);
+        prompt->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    };
 }
 
 } // namespace TestSupport

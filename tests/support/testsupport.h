@@ -29,6 +29,9 @@ public:
 // title of the first one, empty when none came.
 QString firstWindowOfClick(QAbstractButton* button);
 
+// Fills the database server's login prompt and presses OK.
+std::function<void(QWidget*)> typeServerLogin(const QString& user, const QString& password);
+
 } // namespace TestSupport
 
 // The main of a test of screens.

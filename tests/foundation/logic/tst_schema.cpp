@@ -194,7 +194,9 @@ void SchemaTest::inventoryTables_data()
                        "unique ID_UNIQUE(ID)", "unique PRIMARY(ID)"};
     QTest::newRow("tblUsers") << QStringList{"ID int(11) not null auto_increment", "FIRST_NAME varchar(50) not null",
                                              "LAST_NAME varchar(50) not null", "LOGIN_NAME varchar(50) not null",
-                                             "PASSWORD varchar(128) not null", "ROLE_ID int(11) not null"}
+                                             "PASSWORD varchar(128) not null", "ROLE_ID int(11) not null",
+                                             "RECOVERY_FAILURES int(11) not null default 0",
+                                             "RECOVERY_NEXT_TRY datetime null default NULL"}
                               << QStringList{"fk FK_ROLE_ID_TBL_USERS(ROLE_ID) -> tblRoles(ID) NO ACTION/NO ACTION",
                                              "index ROLE_ID_idx(ROLE_ID)", "unique LOGIN_NAME(LOGIN_NAME)",
                                              "unique PRIMARY(ID)"};
@@ -293,7 +295,7 @@ void SchemaTest::inventorySeedRows()
     QSqlDatabase db = server();
     const QString s = m_inventory;
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, DB_VERSION FROM `%1`.tblTillvane").arg(s)),
-             QStringList{"1|INVENTORY_21.0.0"});
+             QStringList{"1|INVENTORY_22.0.0"});
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, NAME FROM `%1`.tblVendors").arg(s)), QStringList{"1|NONE"});
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, NAME FROM `%1`.tblExpenseCategories ORDER BY ID").arg(s)),
              (QStringList{"1|Wages", "2|Utility Bills", "3|Transport"}));
