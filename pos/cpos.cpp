@@ -4,6 +4,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/namedrows.h"
 #include "foundation/errordialog.h"
 #include "foundation/framecachestyle.h"
 #include "foundation/valuedirection.h"
@@ -356,14 +357,13 @@ void CPOS::setupSaleLines()
 
 void CPOS::setupCategories()
 {
-    categoryModel = new QSqlTableModel(this, *DatabaseManager::instance()->inventoryDatabase());
-    categoryModel->setTable(QStringLiteral("tblProductCategories"));
-    categoryModel->setSort(categoryModel->fieldIndex(QStringLiteral("NAME")), Qt::AscendingOrder);
+    categoryModel = NamedRows::model(NamedRows::Table::ProductCategories, this,
+                                     *DatabaseManager::instance()->inventoryDatabase());
     // The box takes the first category as the rows arrive; the screen opens on
     // all of them, so no category's buttons are counted and read for nothing.
     const QSignalBlocker quiet(ui->comboCategory);
     ui->comboCategory->setModel(categoryModel);
-    ui->comboCategory->setModelColumn(categoryModel->fieldIndex(QStringLiteral("NAME")));
+    ui->comboCategory->setModelColumn(NamedRows::nameColumn(categoryModel));
     categoryModel->select();
     ui->comboCategory->setCurrentIndex(-1);
 }
