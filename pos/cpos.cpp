@@ -217,7 +217,7 @@ void CPOS::readSettings()
     // An address the shop left empty prints nothing: an English placeholder on
     // a customer's receipt reads as part of the address.
     companyAddress = textSetting(REPORT_COMPANY_ADDRESS, QStringLiteral("Company Address"));
-    companyPhone = textSetting(REPORT_PHONE_NUMBER, QStringLiteral("Ph: 1111-8888-3333"));
+    companyPhone = textSetting(REPORT_PHONE_NUMBER, tr("Ph: 1111-8888-3333"));
 
     companyLogoPath = textSetting(REPORT_COMPANY_LOGO);
     if (companyLogoPath.isEmpty())

@@ -2806,6 +2806,10 @@ MODE</source>
         <source>The click was not done: close the open box first.</source>
         <translation>لم يتم تنفيذ النقرة: أغلق النافذة المفتوحة أولاً.</translation>
     </message>
+    <message>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>هاتف: 1111-8888-3333</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4907,6 +4911,10 @@ MODE</source>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>بدأت عملية الاستيراد. يرجى الانتظار...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;يقرأ ماسح الباركود عند نقطة البيع &lt;b&gt;رمز المخزون&lt;/b&gt;: ضع الباركود المطبوع على البضاعة (رمز EAN أو UPC) في عمود &lt;b&gt;رمز المخزون&lt;/b&gt;. رمز المنتج الممسوح عند نقطة البيع لا يجد أي صنف.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8554,6 +8562,13 @@ Do you want to open the log file now?</source>
     </message>
 </context>
 <context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>مرتجع: %1</translation>
+    </message>
+</context>
+<context>
     <name>SaleEntry</name>
     <message>
         <source>%1 and %2 sub items</source>
@@ -9315,7 +9330,7 @@ Do you want to open the log file now?</source>
     </message>
     <message>
         <source>MySql Server</source>
-        <translation>MySql Server</translation>
+        <translation>خادم MySQL</translation>
     </message>
 </context>
 <context>

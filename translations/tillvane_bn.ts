@@ -2806,6 +2806,10 @@ MODE</source>
         <source>The click was not done: close the open box first.</source>
         <translation>ক্লিকটি করা হয়নি: আগে খোলা উইন্ডোটি বন্ধ করুন।</translation>
     </message>
+    <message>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>ফোন: 1111-8888-3333</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4907,6 +4911,10 @@ MODE</source>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>ইমপোর্ট শুরু হয়েছে। অনুগ্রহ করে অপেক্ষা করুন...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;কাউন্টারের বারকোড স্ক্যানার &lt;b&gt;স্টক কোড&lt;/b&gt; পড়ে: পণ্যের গায়ে ছাপা বারকোড (তার EAN বা UPC) &lt;b&gt;স্টক কোড&lt;/b&gt; কলামে দিন। কাউন্টারে স্ক্যান করা পণ্য কোড কোনো আইটেম খুঁজে পায় না।&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8547,6 +8555,13 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>অনুগ্রহ করে অপেক্ষা করুন...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>ফেরত: %1</translation>
     </message>
 </context>
 <context>

@@ -2806,6 +2806,10 @@ MODE</source>
         <source>The click was not done: close the open box first.</source>
         <translation>未执行点击：请先关闭打开的窗口。</translation>
     </message>
+    <message>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>电话：1111-8888-3333</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4907,6 +4911,10 @@ MODE</source>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>导入已开始。请稍候...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;收银台的条码扫描器读取的是&lt;b&gt;库存代码&lt;/b&gt;：请将印在商品上的条码（其 EAN 或 UPC）填入&lt;b&gt;库存代码&lt;/b&gt;列。在收银台扫描产品代码找不到任何商品。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8546,6 +8554,13 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>请稍候...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>退货：%1</translation>
     </message>
 </context>
 <context>

@@ -2806,6 +2806,10 @@ MODUS</translation>
         <source>The click was not done: close the open box first.</source>
         <translation>Der Klick wurde nicht ausgeführt: Schließen Sie zuerst das offene Fenster.</translation>
     </message>
+    <message>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>Tel.: 1111-8888-3333</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4907,6 +4911,10 @@ MODUS</translation>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>Import gestartet. Bitte warten...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ein Barcode-Scanner an der Kasse liest den &lt;b&gt;Lagercode&lt;/b&gt;: Tragen Sie den auf der Ware gedruckten Barcode (ihre EAN oder UPC) in die Spalte &lt;b&gt;Lagercode&lt;/b&gt; ein. Ein an der Kasse gescannter Produktcode findet keinen Artikel.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8547,6 +8555,13 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
     <message>
         <source>Please wait...</source>
         <translation>Bitte warten...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>Zurückgegeben: %1</translation>
     </message>
 </context>
 <context>

@@ -2806,6 +2806,10 @@ FACTURA</translation>
         <source>The click was not done: close the open box first.</source>
         <translation>El clic no se ejecutó: cierre primero la ventana abierta.</translation>
     </message>
+    <message>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>Tel.: 1111-8888-3333</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4907,6 +4911,10 @@ FACTURA</translation>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>Importación iniciada. Espere, por favor...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un lector de códigos de barras en la caja lee el &lt;b&gt;código de stock&lt;/b&gt;: ponga el código de barras impreso en la mercancía (su EAN o UPC) en la columna &lt;b&gt;código de stock&lt;/b&gt;. Un código de producto escaneado en la caja no encuentra ningún artículo.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8547,6 +8555,13 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>Espere, por favor...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>Devuelto: %1</translation>
     </message>
 </context>
 <context>

@@ -2806,6 +2806,10 @@ FACTURE</translation>
         <source>The click was not done: close the open box first.</source>
         <translation>Le clic n&apos;a pas été exécuté : fermez d&apos;abord la fenêtre ouverte.</translation>
     </message>
+    <message>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>Tél. : 1111-8888-3333</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4907,6 +4911,10 @@ FACTURE</translation>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>Import démarré. Veuillez patienter...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un lecteur de codes-barres en caisse lit le &lt;b&gt;code de stock&lt;/b&gt; : saisissez le code-barres imprimé sur la marchandise (son EAN ou UPC) dans la colonne &lt;b&gt;code de stock&lt;/b&gt;. Un code produit scanné en caisse ne trouve aucun article.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8547,6 +8555,13 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
     <message>
         <source>Please wait...</source>
         <translation>Veuillez patienter...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>Retourné : %1</translation>
     </message>
 </context>
 <context>

@@ -2806,6 +2806,10 @@ MODE</source>
         <source>The click was not done: close the open box first.</source>
         <translation>क्लिक नहीं किया गया: पहले खुली हुई विंडो बंद करें।</translation>
     </message>
+    <message>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>फ़ोन: 1111-8888-3333</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4907,6 +4911,10 @@ MODE</source>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>इम्पोर्ट शुरू हो गया है। कृपया प्रतीक्षा करें...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;काउंटर पर बारकोड स्कैनर &lt;b&gt;स्टॉक कोड&lt;/b&gt; पढ़ता है: सामान पर छपा बारकोड (उसका EAN या UPC) &lt;b&gt;स्टॉक कोड&lt;/b&gt; कॉलम में डालें। काउंटर पर स्कैन किया गया उत्पाद कोड कोई आइटम नहीं ढूँढता।&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8547,6 +8555,13 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>कृपया प्रतीक्षा करें...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>वापस किया गया: %1</translation>
     </message>
 </context>
 <context>

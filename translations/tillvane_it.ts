@@ -2806,6 +2806,10 @@ FATTURA</translation>
         <source>The click was not done: close the open box first.</source>
         <translation>Il clic non è stato eseguito: chiudere prima la finestra aperta.</translation>
     </message>
+    <message>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>Tel.: 1111-8888-3333</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4907,6 +4911,10 @@ FATTURA</translation>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>Importazione avviata. Attendere...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un lettore di codici a barre alla cassa legge il &lt;b&gt;codice di magazzino&lt;/b&gt;: inserite il codice a barre stampato sulla merce (il suo EAN o UPC) nella colonna &lt;b&gt;codice di magazzino&lt;/b&gt;. Un codice prodotto scansionato alla cassa non trova alcun articolo.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8547,6 +8555,13 @@ Volete aprire ora il file di registro?</translation>
     <message>
         <source>Please wait...</source>
         <translation>Attendere...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>Reso: %1</translation>
     </message>
 </context>
 <context>

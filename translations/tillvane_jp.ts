@@ -2806,6 +2806,10 @@ MODE</source>
         <source>The click was not done: close the open box first.</source>
         <translation>クリックは実行されませんでした: 先に開いているウィンドウを閉じてください。</translation>
     </message>
+    <message>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>電話: 1111-8888-3333</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4907,6 +4911,10 @@ MODE</source>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>インポートを開始しました。お待ちください...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;レジのバーコードスキャナーが読み取るのは&lt;b&gt;在庫コード&lt;/b&gt;です。商品に印刷されたバーコード（EAN または UPC）を&lt;b&gt;在庫コード&lt;/b&gt;列に入力してください。レジで製品コードをスキャンしても商品は見つかりません。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8546,6 +8554,13 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>お待ちください...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>返品: %1</translation>
     </message>
 </context>
 <context>

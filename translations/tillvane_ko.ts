@@ -2806,6 +2806,10 @@ MODE</source>
         <source>The click was not done: close the open box first.</source>
         <translation>클릭이 실행되지 않았습니다: 먼저 열린 창을 닫으십시오.</translation>
     </message>
+    <message>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>전화: 1111-8888-3333</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4907,6 +4911,10 @@ MODE</source>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>가져오기를 시작했습니다. 잠시 기다려 주세요...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;계산대의 바코드 스캐너는 &lt;b&gt;재고 코드&lt;/b&gt;를 읽습니다. 상품에 인쇄된 바코드(EAN 또는 UPC)를 &lt;b&gt;재고 코드&lt;/b&gt; 열에 넣으십시오. 계산대에서 스캔한 제품 코드로는 품목을 찾지 못합니다.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8546,6 +8554,13 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>잠시 기다려 주세요...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>반품: %1</translation>
     </message>
 </context>
 <context>

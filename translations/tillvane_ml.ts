@@ -2806,6 +2806,10 @@ INVOIS</translation>
         <source>The click was not done: close the open box first.</source>
         <translation>Klik tidak dilaksanakan: tutup tetingkap yang terbuka dahulu.</translation>
     </message>
+    <message>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>Tel: 1111-8888-3333</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4907,6 +4911,10 @@ INVOIS</translation>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>Operasi import dimulakan. Sila tunggu...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pengimbas kod bar di kaunter membaca &lt;b&gt;kod stok&lt;/b&gt;: masukkan kod bar yang dicetak pada barang (EAN atau UPC) dalam lajur &lt;b&gt;kod stok&lt;/b&gt;. Kod produk yang diimbas di kaunter tidak menemui sebarang item.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8546,6 +8554,13 @@ Adakah anda mahu membuka fail log sekarang?</translation>
     <message>
         <source>Please wait...</source>
         <translation>Sila tunggu...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>Dipulangkan: %1</translation>
     </message>
 </context>
 <context>

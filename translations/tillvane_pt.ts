@@ -2806,6 +2806,10 @@ FATURA</translation>
         <source>The click was not done: close the open box first.</source>
         <translation>O clique não foi executado: feche primeiro a janela aberta.</translation>
     </message>
+    <message>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>Tel.: 1111-8888-3333</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4907,6 +4911,10 @@ FATURA</translation>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>Importação iniciada. Aguarde...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um leitor de códigos de barras na caixa lê o &lt;b&gt;código de stock&lt;/b&gt;: coloque o código de barras impresso na mercadoria (o seu EAN ou UPC) na coluna &lt;b&gt;código de stock&lt;/b&gt;. Um código de produto lido na caixa não encontra nenhum artigo.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8547,6 +8555,13 @@ Deseja abrir o arquivo de registro agora?</translation>
     <message>
         <source>Please wait...</source>
         <translation>Aguarde...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>Devolvido: %1</translation>
     </message>
 </context>
 <context>

@@ -2806,6 +2806,10 @@ MODE</source>
         <source>The click was not done: close the open box first.</source>
         <translation>Щелчок не выполнен: сначала закройте открытое окно.</translation>
     </message>
+    <message>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>Тел.: 1111-8888-3333</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4907,6 +4911,10 @@ MODE</source>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>Импорт начат. Подождите...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Сканер штрихкодов на кассе читает &lt;b&gt;код запаса&lt;/b&gt;: укажите штрихкод, напечатанный на товаре (его EAN или UPC), в столбце &lt;b&gt;код запаса&lt;/b&gt;. Код продукта, отсканированный на кассе, не находит ни одного товара.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8548,6 +8556,13 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>Подождите...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>Возврат: %1</translation>
     </message>
 </context>
 <context>

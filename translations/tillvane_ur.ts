@@ -2806,6 +2806,10 @@ MODE</source>
         <source>The click was not done: close the open box first.</source>
         <translation>کلک پر عمل نہیں ہوا: پہلے کھلی ہوئی ونڈو بند کریں۔</translation>
     </message>
+    <message>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>فون: 1111-8888-3333</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -4907,6 +4911,10 @@ MODE</source>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>امپورٹ شروع ہو گیا ہے۔ براہ کرم انتظار کریں...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;کاؤنٹر پر بارکوڈ اسکینر &lt;b&gt;اسٹاک کوڈ&lt;/b&gt; پڑھتا ہے: سامان پر چھپا ہوا بارکوڈ (اس کا EAN یا UPC) &lt;b&gt;اسٹاک کوڈ&lt;/b&gt; کے کالم میں لکھیں۔ کاؤنٹر پر اسکین کیا گیا پروڈکٹ کوڈ کوئی آئٹم نہیں ڈھونڈتا۔&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8547,6 +8555,13 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>براہ کرم انتظار کریں...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>واپس شدہ: %1</translation>
     </message>
 </context>
 <context>

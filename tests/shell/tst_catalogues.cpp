@@ -239,6 +239,9 @@ void CataloguesTest::catalogue()
     QStringList problems;
     QHash<QString, Message> byKey;
     for (const Message& message : qAsConst(catalogue.messages)) {
+        // One text twice in a context: lrelease keeps one of the two translations.
+        if (byKey.contains(message.key()))
+            problems << QStringLiteral("twice: ") + message.name();
         byKey.insert(message.key(), message);
         if (!message.type.isEmpty())
             problems << message.type + QStringLiteral(": ") + message.name();
