@@ -104,8 +104,8 @@ void InventoryImporter::on_pushHelp_clicked()
                          // Said apart, so that a shop which put its EANs in the product code learns why the till
                          // does not find them.
                          + tr("<p>A barcode scanner at the till reads the <b>stock code</b>: put the barcode printed "
-                              "on the goods (their EAN or UPC) in the <b>stock code</b> column. The product code "
-                              "only names the product in the back office; the till finds no item by it.</p>"),
+                              "on the goods (their EAN or UPC) in the <b>stock code</b> column. A product code "
+                              "scanned at the till finds no item.</p>"),
                      this, true);
     help.exec();
 }
