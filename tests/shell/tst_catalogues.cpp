@@ -325,7 +325,11 @@ void CataloguesTest::arabicRunsRightToLeft()
     QCOMPARE(window->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(window->menuBar()->actions().value(0)->text(), QString("المستخدم(&U)"));
     // A pane to move between screens, not a web browser ("المتصفح").
-    QCOMPARE(window->findChild<QDockWidget*>("dockNavigator")->windowTitle(), QString("لوحة التنقل"));
+    auto* navigator = window->findChild<QDockWidget*>("dockNavigator");
+    QCOMPARE(navigator->windowTitle(), QString("لوحة التنقل"));
+    // Qt does not mirror the dock areas: the navigator stands where a reader of
+    // the language starts, right of the screens.
+    QVERIFY(navigator->geometry().left() >= window->centralWidget()->geometry().right());
     SaleScreen screen;
     QCOMPARE(screen.pos->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), QString("الإجمالي $"));
