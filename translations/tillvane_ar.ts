@@ -8449,6 +8449,26 @@ Do you want to open the log file now?</source>
         <source>Total %1 : </source>
         <translation>إجمالي %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>عدد المخزون</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>قيمة المخزون</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>الفئة</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>تاريخ البداية</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>تاريخ النهاية</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

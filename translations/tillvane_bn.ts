@@ -8445,6 +8445,26 @@ Do you want to open the log file now?</source>
         <source>Total %1 : </source>
         <translation>মোট %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>স্টক সংখ্যা</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>স্টক মূল্য</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>বিভাগ</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>শুরুর তারিখ</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>শেষের তারিখ</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8444,6 +8444,26 @@ Do you want to open the log file now?</source>
         <source>Total %1 : </source>
         <translation>%1总额 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>库存数量</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>库存价值</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>开始日期</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>结束日期</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8445,6 +8445,26 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
         <source>Total %1 : </source>
         <translation>%1 gesamt : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>LAGERBESTAND</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>LAGERWERT</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>KATEGORIE</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>ANFANGSDATUM</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>ENDDATUM</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8445,6 +8445,26 @@ Do you want to open the log file now?</source>
         <source>Total %1 : </source>
         <translation>Total %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>EXISTENCIAS</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>VALOR DE LAS EXISTENCIAS</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>CATEGORÍA</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>FECHA DE INICIO</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>FECHA DE FIN</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8445,6 +8445,26 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
         <source>Total %1 : </source>
         <translation>Total %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>QUANTITÉ EN STOCK</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>VALEUR DU STOCK</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>CATÉGORIE</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>DATE DE DÉBUT</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>DATE DE FIN</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8445,6 +8445,26 @@ Do you want to open the log file now?</source>
         <source>Total %1 : </source>
         <translation>कुल %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>स्टॉक संख्या</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>स्टॉक मूल्य</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>श्रेणी</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>आरंभ तिथि</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>अंतिम तिथि</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

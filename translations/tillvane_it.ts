@@ -8445,6 +8445,26 @@ Volete aprire ora il file di registro?</translation>
         <source>Total %1 : </source>
         <translation>Totale %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>QUANTITÀ IN MAGAZZINO</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>VALORE DI MAGAZZINO</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>CATEGORIA</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>DATA DI INIZIO</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>DATA DI FINE</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8444,6 +8444,26 @@ Do you want to open the log file now?</source>
         <source>Total %1 : </source>
         <translation>%1合計 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>在庫数</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>在庫金額</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>開始日</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>終了日</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8444,6 +8444,26 @@ Do you want to open the log file now?</source>
         <source>Total %1 : </source>
         <translation>총 %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>재고 수량</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>재고 가치</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>카테고리</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>시작 날짜</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>종료 날짜</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

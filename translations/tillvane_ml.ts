@@ -8444,6 +8444,26 @@ Adakah anda mahu membuka fail log sekarang?</translation>
         <source>Total %1 : </source>
         <translation>Jumlah %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>KIRAAN STOK</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>NILAI STOK</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>KATEGORI</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>TARIKH MULA</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>TARIKH TAMAT</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8445,6 +8445,26 @@ Deseja abrir o arquivo de registro agora?</translation>
         <source>Total %1 : </source>
         <translation>Total de %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>QUANTIDADE EM STOCK</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>VALOR DO STOCK</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>CATEGORIA</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>DATA DE INÍCIO</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>DATA DE FIM</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

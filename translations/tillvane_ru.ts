@@ -8446,6 +8446,26 @@ Do you want to open the log file now?</source>
         <source>Total %1 : </source>
         <translation>Всего %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>КОЛИЧЕСТВО НА СКЛАДЕ</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>СТОИМОСТЬ ЗАПАСА</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>КАТЕГОРИЯ</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>НАЧАЛЬНАЯ ДАТА</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>КОНЕЧНАЯ ДАТА</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

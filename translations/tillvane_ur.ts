@@ -8445,6 +8445,26 @@ Do you want to open the log file now?</source>
         <source>Total %1 : </source>
         <translation>کل %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>اسٹاک کی تعداد</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>اسٹاک کی مالیت</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>زمرہ</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>آغاز کی تاریخ</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>اختتام کی تاریخ</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -357,7 +357,8 @@ void CataloguesTest::arabicRunsRightToLeft()
     QTextStream out(&html);
     writeReportHtml(out, report, &model, {});
     out.flush();
-    for (const char* label : {"Total Sales : ", "Total Items Returned : ", "Total VAT : ", "Total Expenses : "})
+    for (const char* label : {"Total Sales : ", "Total Items Returned : ", "Total VAT : ", "Total Expenses : ",
+                              "START DATE", "END DATE"})
         QVERIFY2(!html.contains(QLatin1String(label)), label);
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::removeTranslator(&qtTranslator);
