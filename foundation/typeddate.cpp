@@ -2,6 +2,7 @@
 
 #include "foundation/logic/datetext.h"
 
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>

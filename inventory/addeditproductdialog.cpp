@@ -5,6 +5,7 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
+#include "foundation/logic/namedrows.h"
 #include "foundation/errordialog.h"
 #include "foundation/progress.h"
 #include "inventory/caddnewitemsbatch.h"
@@ -12,6 +13,7 @@
 #include "inventory/managecategories.h"
 #include "inventory/logic/inventoryrecords.h"
 #include "inventory/logic/listfilters.h"
+#include "inventory/logic/productsearchmodel.h"
 #include "inventory/logic/productcodes.h"
 #include "inventory/logic/productwriter.h"
 #include "inventory/logic/stockwriter.h"
@@ -25,15 +27,10 @@
 #include <QScroller>
 #include <QSettings>
 #include <QShortcut>
-#include <QSqlQueryModel>
 #include <QSqlTableModel>
 #include <QTimer>
 
 namespace {
-
-// The columns of PRODUCT_SEARCH, in their order.
-enum ProductSearchColumn { SearchId, SearchCode, SearchLabel };
-const char PRODUCT_SEARCH[] = "SELECT ID, PRODUCT_CODE, CONCAT(NAME, ' [CODE: ' , PRODUCT_CODE, ']') FROM tblProducts";
 
 const char NO_IMAGE[] = ":/resources/images/NoImageAvailable.jpg";
 
@@ -62,11 +59,9 @@ AddEditProductDialog::AddEditProductDialog(QWidget* parent)
     ui->editItemsPerUnit->setText(QStringLiteral("1"));
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
 
-    categoryModel = new QSqlTableModel(this, inventoryDatabase());
-    categoryModel->setTable(QStringLiteral("tblProductCategories"));
-    categoryModel->setSort(categoryModel->fieldIndex(QStringLiteral("NAME")), Qt::AscendingOrder);
+    categoryModel = NamedRows::model(NamedRows::Table::ProductCategories, this, inventoryDatabase());
     ui->comboCategory->setModel(categoryModel);
-    ui->comboCategory->setModelColumn(categoryModel->fieldIndex(QStringLiteral("NAME")));
+    ui->comboCategory->setModelColumn(NamedRows::nameColumn(categoryModel));
     categoryModel->select();
 
     imagePath = QString::fromLatin1(NO_IMAGE);
@@ -133,11 +128,10 @@ void AddEditProductDialog::setUpTaxRates()
 // The product search: a completer over every product's name and code.
 void AddEditProductDialog::setUpSearch()
 {
-    searchModel = new QSqlQueryModel(this);
-    searchModel->setQuery(QLatin1String(PRODUCT_SEARCH), inventoryDatabase());
+    searchModel = new ProductSearchModel(this, inventoryDatabase());
     searchCompleter = new QCompleter(searchModel, this);
     searchCompleter->setCaseSensitivity(Qt::CaseInsensitive);
-    searchCompleter->setCompletionColumn(SearchLabel);
+    searchCompleter->setCompletionColumn(ProductSearchModel::Label);
     searchCompleter->setCompletionMode(QCompleter::PopupCompletion);
     if (!settings()->value(QStringLiteral("start_with_search_term"), true).toBool())
         searchCompleter->setFilterMode(Qt::MatchContains);
@@ -230,7 +224,7 @@ void AddEditProductDialog::loadProduct(QString productId)
 void AddEditProductDialog::on_comboProductSearch_activated(int)
 {
     searchCompleter->setCompletionPrefix(ui->comboProductSearch->currentText());
-    loadProduct(searchCompleter->completionModel()->index(searchCompleter->currentRow(), SearchId).data().toString());
+    loadProduct(searchCompleter->completionModel()->index(searchCompleter->currentRow(), ProductSearchModel::Id).data().toString());
 }
 
 void AddEditProductDialog::showImage()

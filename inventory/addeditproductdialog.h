@@ -10,7 +10,7 @@ namespace Ui {
 class AddEditProductDialog;
 }
 class QCompleter;
-class QSqlQueryModel;
+class ProductSearchModel;
 class QSqlTableModel;
 struct ProductFields;
 
@@ -85,7 +85,7 @@ private:
 
     Ui::AddEditProductDialog* ui;
     QSqlTableModel* categoryModel;
-    QSqlQueryModel* searchModel;
+    ProductSearchModel* searchModel;
     QCompleter* searchCompleter;
 
     QString imagePath;

@@ -6,12 +6,14 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
+#include "foundation/logic/namedrows.h"
 #include "foundation/logic/transaction.h"
 #include "foundation/errordialog.h"
 #include "foundation/typeddate.h"
 #include "foundation/valuedirection.h"
 #include "inventory/editorsupport.h"
 #include "inventory/logic/inventoryrecords.h"
+#include "inventory/logic/productsearchmodel.h"
 #include "inventory/logic/productcodes.h"
 #include "inventory/pickers.h"
 #include "inventory/logic/productpicture.h"
@@ -25,7 +27,6 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTimer>
@@ -33,10 +34,6 @@
 using namespace EditorSupport;
 
 namespace {
-
-// The columns of BATCH_PRODUCT_SEARCH, in their order.
-enum BatchProductSearchColumn { BatchSearchCode, BatchSearchLabel };
-const char BATCH_PRODUCT_SEARCH[] = "SELECT PRODUCT_CODE, CONCAT(NAME, ' [CODE:' , PRODUCT_CODE , ']') FROM tblProducts ";
 
 } // namespace
 
@@ -55,11 +52,9 @@ CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
     ui->labelServiceItem->hide();
     processPendingEvents();
 
-    vendorModel = new QSqlTableModel(this, inventoryDatabase());
-    vendorModel->setTable(QStringLiteral("tblVendors"));
-    vendorModel->setSort(vendorModel->fieldIndex(QStringLiteral("NAME")), Qt::AscendingOrder);
+    vendorModel = NamedRows::model(NamedRows::Table::Vendors, this, inventoryDatabase());
     ui->comboBoxVendors->setModel(vendorModel);
-    ui->comboBoxVendors->setModelColumn(vendorModel->fieldIndex(QStringLiteral("NAME")));
+    ui->comboBoxVendors->setModelColumn(NamedRows::nameColumn(vendorModel));
 
     setDateDisplayFormat(ui->dateEditExpiryDate, AppContext::instance()->dateFormat());
     ui->dateEditExpiryDate->setDate(QDate::currentDate());
@@ -103,10 +98,9 @@ CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
 // The product name search: a completer over every product's name and code.
 void CAddNewItemsBatch::setUpProductSearch()
 {
-    productSearchModel = new QSqlQueryModel(this);
-    productSearchModel->setQuery(QLatin1String(BATCH_PRODUCT_SEARCH), inventoryDatabase());
+    productSearchModel = new ProductSearchModel(this, inventoryDatabase());
     productCompleter = new QCompleter(productSearchModel, this);
-    productCompleter->setCompletionColumn(BatchSearchLabel);
+    productCompleter->setCompletionColumn(ProductSearchModel::Label);
     productCompleter->setCaseSensitivity(Qt::CaseInsensitive);
     productCompleter->setCompletionMode(QCompleter::PopupCompletion);
     if (!settings()->value(QStringLiteral("start_with_search_term"), true).toBool())
@@ -699,7 +693,7 @@ void CAddNewItemsBatch::lookUpProductCode()
 QString CAddNewItemsBatch::searchedProductCode()
 {
     productCompleter->setCompletionPrefix(ui->comboBoxProducts->currentText());
-    return productCompleter->completionModel()->index(productCompleter->currentRow(), BatchSearchCode).data().toString();
+    return productCompleter->completionModel()->index(productCompleter->currentRow(), ProductSearchModel::Code).data().toString();
 }
 
 void CAddNewItemsBatch::on_comboBoxProducts_activated(int)

@@ -10,7 +10,7 @@ namespace Ui {
 class CAddNewItemsBatch;
 }
 class QCompleter;
-class QSqlQueryModel;
+class ProductSearchModel;
 class QSqlRecord;
 class QSqlTableModel;
 
@@ -117,7 +117,7 @@ private:
 
     Ui::CAddNewItemsBatch* ui;
     QSqlTableModel* vendorModel;
-    QSqlQueryModel* productSearchModel;
+    ProductSearchModel* productSearchModel;
     QCompleter* productCompleter;
     bool loadingRecord = false; // loadStockRecord is filling the form
     StockCount loadedCount;     // the loaded batch's stored quantity, which an update expects

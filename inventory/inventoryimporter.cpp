@@ -101,7 +101,12 @@ void InventoryImporter::on_pushHelp_clicked()
                         "column if you want to print the unit name of the product on receipts.</p><p>System will fill "
                         "other information with the default values. You can also generate a sample CSV file with some "
                         "data and experiment with the import utility.</p>")
-                         .arg(taxName().toHtmlEscaped()),
+                             .arg(taxName().toHtmlEscaped())
+                         // Said apart, so that a shop which put its EANs in the product code learns why the till
+                         // does not find them.
+                         + tr("<p>A barcode scanner at the till reads the <b>stock code</b>: put the barcode printed "
+                              "on the goods (their EAN or UPC) in the <b>stock code</b> column. A product code "
+                              "scanned at the till finds no item.</p>"),
                      this, true);
     help.exec();
 }

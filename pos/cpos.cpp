@@ -4,6 +4,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/namedrows.h"
 #include "foundation/errordialog.h"
 #include "foundation/framecachestyle.h"
 #include "foundation/valuedirection.h"
@@ -216,7 +217,7 @@ void CPOS::readSettings()
     // An address the shop left empty prints nothing: an English placeholder on
     // a customer's receipt reads as part of the address.
     companyAddress = textSetting(REPORT_COMPANY_ADDRESS, QStringLiteral("Company Address"));
-    companyPhone = textSetting(REPORT_PHONE_NUMBER, QStringLiteral("Ph: 1111-8888-3333"));
+    companyPhone = textSetting(REPORT_PHONE_NUMBER, tr("Ph: 1111-8888-3333"));
 
     companyLogoPath = textSetting(REPORT_COMPANY_LOGO);
     if (companyLogoPath.isEmpty())
@@ -356,14 +357,13 @@ void CPOS::setupSaleLines()
 
 void CPOS::setupCategories()
 {
-    categoryModel = new QSqlTableModel(this, *DatabaseManager::instance()->inventoryDatabase());
-    categoryModel->setTable(QStringLiteral("tblProductCategories"));
-    categoryModel->setSort(categoryModel->fieldIndex(QStringLiteral("NAME")), Qt::AscendingOrder);
+    categoryModel = NamedRows::model(NamedRows::Table::ProductCategories, this,
+                                     *DatabaseManager::instance()->inventoryDatabase());
     // The box takes the first category as the rows arrive; the screen opens on
     // all of them, so no category's buttons are counted and read for nothing.
     const QSignalBlocker quiet(ui->comboCategory);
     ui->comboCategory->setModel(categoryModel);
-    ui->comboCategory->setModelColumn(categoryModel->fieldIndex(QStringLiteral("NAME")));
+    ui->comboCategory->setModelColumn(NamedRows::nameColumn(categoryModel));
     categoryModel->select();
     ui->comboCategory->setCurrentIndex(-1);
 }

@@ -117,6 +117,16 @@ void SaleKeyboard::selectAllOnFocus(QLineEdit* field)
     m_selectOnFocus << field;
 }
 
+QList<QKeySequence> SaleKeyboard::keys() const
+{
+    QList<QKeySequence> all = m_keys.keys() + m_unclaimedKeys.keys();
+    for (const QKeySequence& key : m_buttonKeys) {
+        if (!all.contains(key))
+            all << key;
+    }
+    return all;
+}
+
 void SaleKeyboard::returnFocus()
 {
     if (!m_scanner) {

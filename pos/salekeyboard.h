@@ -56,6 +56,8 @@ public:
     // moving its cursor), but where Delete, Home or End edit a field's text.
     void keepFromFields(const QKeySequence& keys);
     void selectAllOnFocus(QLineEdit* field);
+    // Every key the screen answers: its own and its buttons'; the key guide lists them.
+    QList<QKeySequence> keys() const;
 
     // The focus to the scanner field, nothing selected.
     void returnFocus();

@@ -176,7 +176,7 @@ void SmallReceipt::paint(QPrinter* printer) const
         // Units with sub-units ("1 Box 6 Egg") push the name to the right.
         const int shift = qMax(0, painter.fontMetrics().horizontalAdvance(quantity) + 4 - 30);
         const QString name =
-            painter.fontMetrics().elidedText(line.productName, Qt::ElideRight, nameSpace - T - P - shift);
+            painter.fontMetrics().elidedText(SaleDocument::productText(line), Qt::ElideRight, nameSpace - T - P - shift);
         receipt.text(30 + shift, 2 * W - 178 - shift, name);
         receipt.text(W - 88, 83 - P, unitPrice);
         painter.setFont(receipt.amountFont);

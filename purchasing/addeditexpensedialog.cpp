@@ -4,6 +4,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/moduleids.h"
+#include "foundation/logic/namedrows.h"
 #include "foundation/typeddate.h"
 #include "foundation/valuedirection.h"
 #include "inventory/editorsupport.h"
@@ -30,11 +31,9 @@ AddEditExpenseDialog::AddEditExpenseDialog(QWidget* parent)
     setDateDisplayFormat(ui->date, AppContext::instance()->dateFormat());
     ui->date->setDate(QDate::currentDate());
 
-    categoryModel = new QSqlTableModel(this, inventory());
-    categoryModel->setTable(QStringLiteral("tblExpenseCategories"));
-    categoryModel->setSort(categoryModel->fieldIndex(QStringLiteral("NAME")), Qt::AscendingOrder);
+    categoryModel = NamedRows::model(NamedRows::Table::ExpenseCategories, this, inventory());
     ui->comboCategories->setModel(categoryModel);
-    ui->comboCategories->setModelColumn(categoryModel->fieldIndex(QStringLiteral("NAME")));
+    ui->comboCategories->setModelColumn(NamedRows::nameColumn(categoryModel));
     categoryModel->select();
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/moduleids.h"
+#include "foundation/logic/namedrows.h"
 #include "foundation/typeddate.h"
 #include "foundation/valuedirection.h"
 #include "inventory/editorsupport.h"
@@ -137,12 +138,10 @@ void AddEditPurchaseOrder::fillCombos()
 void AddEditPurchaseOrder::loadPurchaseOrder(QSqlRecord* order)
 {
     fillCombos();
-    vendorModel = new QSqlTableModel(this, inventory());
-    vendorModel->setTable(QStringLiteral("tblVendors"));
-    vendorModel->setSort(vendorModel->fieldIndex(QStringLiteral("NAME")), Qt::AscendingOrder);
+    vendorModel = NamedRows::model(NamedRows::Table::Vendors, this, inventory());
     vendorModel->select();
     ui->comboVendors->setModel(vendorModel);
-    ui->comboVendors->setModelColumn(vendorModel->fieldIndex(QStringLiteral("NAME")));
+    ui->comboVendors->setModelColumn(NamedRows::nameColumn(vendorModel));
 
     if (!order) {
         ui->comboBoxTaxStatus->setCurrentIndex(PoTaxOff);

@@ -11,6 +11,7 @@
 
 #include <QAbstractItemModel>
 #include <QDebug>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 

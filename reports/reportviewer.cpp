@@ -14,6 +14,7 @@
 #include "foundation/valuedirection.h"
 #include "reports/logic/listedstock.h"
 #include "reports/logic/reportveiwermodel.h"
+#include "reports/logic/salessummary.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -42,15 +43,6 @@ QString setting(const char* key, const QVariant& defaultValue = QVariant())
 QSqlDatabase inventoryDatabase()
 {
     return *DatabaseManager::instance()->inventoryDatabase();
-}
-
-// A database total as the stock report shows it: "0" when there is none.
-QString totalText(const QVariant& value, bool money, int decimalPlaces)
-{
-    const QLocale* locale = AppContext::instance()->locale;
-    if (money)
-        return locale->toString(value.toDouble(), 'f', decimalPlaces);
-    return locale->toString(value.toLongLong());
 }
 
 // The logo at the report's size. Every report opens with it, so it is decoded
@@ -267,31 +259,30 @@ void ReportViewer::runStockQuery(const ReportDefinition& stock)
     const bool byCategory = stock.filter == ReportFilter::Category;
     if (byCategory)
         ui->label_FilterResults->setText(tr("Filter by Category"));
-    fillFilterCombo(byCategory ? QStringLiteral("tblProductCategories") : QStringLiteral("tblVendors"));
+    fillFilterCombo(byCategory ? NamedRows::Table::ProductCategories : NamedRows::Table::Vendors);
     if (stock.summary == ReportSummary::StockValue) {
         ui->groupStockCountAndValue->show();
         updateStockTotals(QVariant());
     }
 }
 
-void ReportViewer::fillFilterCombo(const QString& table)
+void ReportViewer::fillFilterCombo(NamedRows::Table table)
 {
-    filterModel = new QSqlTableModel(this, inventoryDatabase());
-    filterModel->setTable(table);
-    filterModel->setSort(filterModel->fieldIndex(QStringLiteral("NAME")), Qt::AscendingOrder);
+    filterModel = NamedRows::model(table, this, inventoryDatabase());
     filterModel->select();
     // Nothing chosen: the table keeps the whole list.
     const QSignalBlocker blocker(ui->comboBoxVendors);
     ui->comboBoxVendors->setModel(filterModel);
-    ui->comboBoxVendors->setModelColumn(filterModel->fieldIndex(QStringLiteral("NAME")));
+    ui->comboBoxVendors->setModelColumn(NamedRows::nameColumn(filterModel));
     ui->comboBoxVendors->setCurrentIndex(-1);
 }
 
 void ReportViewer::updateStockTotals(const QVariant& categoryId)
 {
-    const QSqlDatabase db = inventoryDatabase();
-    printed.stockCount = totalText(firstValue(stockCountStatement(categoryId), db), false, 0);
-    printed.stockValue = totalText(firstValue(stockValueSumStatement(categoryId), db), true, decimalPlaces.toInt());
+    const StockTotals totals =
+        stockTotals(inventoryDatabase(), categoryId, *AppContext::instance()->locale, decimalPlaces.toInt());
+    printed.stockCount = totals.count;
+    printed.stockValue = totals.value;
     ui->lineStockCount->setText(printed.stockCount);
     ui->lineTotalPurchaseValue->setText(printed.stockValue);
 }

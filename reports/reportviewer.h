@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/logic/namedrows.h"
 #include "foundation/tillvanedialog.h"
 #include "reports/logic/reportdefinition.h"
 #include "reports/logic/reporthtml.h"
@@ -90,7 +91,7 @@ private:
     // One radio per grouping in the group box, salesByCategory checked.
     void offerGroupings(const QVector<SalesGrouping>& groupings);
     void showSales();
-    void fillFilterCombo(const QString& table);
+    void fillFilterCombo(NamedRows::Table table);
     void updateStockTotals(const QVariant& categoryId);
     ReportHtml htmlContent() const;
     // Writes the document onto the printer on the print thread.

@@ -9,7 +9,7 @@ packages=(
     libqt5x11extras5-dev libxcb1-dev libxcb-xinput-dev
     qttools5-dev qttools5-dev-tools libzint-dev
     mariadb-server mariadb-client libmariadb-dev libsodium-dev galera-4 rsync haproxy ccache
-    poppler-utils faketime socat zbar-tools dmtx-utils xvfb xauth xdotool openbox fonts-dejavu-core fonts-noto-core fonts-noto-cjk
+    python3 poppler-utils faketime socat zbar-tools dmtx-utils xvfb xauth xdotool openbox fonts-dejavu-core fonts-noto-core fonts-noto-cjk
     qttranslations5-l10n
     dpkg-dev lintian desktop-file-utils appstream
 )

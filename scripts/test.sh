@@ -73,7 +73,5 @@ export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$sc
 export XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" TMPDIR="$scratch/tmp"
 export QT_QPA_PLATFORM=offscreen
 
-cd "$build"
-status=0
-moved ctest -j "$jobs" --output-on-failure || status=$?
-exit $status
+# What failed is printed last, so that a log cut before its end still names it.
+moved "$root/scripts/ctest-summary.sh" "$build" -j "$jobs"

@@ -286,9 +286,14 @@ MainWindow::MainWindow(QWidget* parent)
             window->on_actionSettings_triggered();
     });
 
+    // Qt does not mirror the dock areas: the navigator goes where a reader of
+    // the language starts, on the right in a right-to-left one.
+    const bool mirrored = isRightToLeft();
+    const Qt::DockWidgetArea start = mirrored ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea;
+    addDockWidget(start, ui->dockNavigator);
     resizeDocks({ui->dockNavigator}, {240}, Qt::Horizontal);
-    setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
-    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(mirrored ? Qt::TopRightCorner : Qt::TopLeftCorner, start);
+    setCorner(mirrored ? Qt::BottomRightCorner : Qt::BottomLeftCorner, start);
 
     startUp();
 }

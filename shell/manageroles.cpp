@@ -4,6 +4,7 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/namedrows.h"
 #include "foundation/selector.h"
 #include "shell/logic/permissionmodule.h"
 #include "shell/logic/rolestore.h"
@@ -16,7 +17,7 @@
 ManageRoles::ManageRoles(QWidget* parent)
     : TillvaneDialog(parent)
     , ui(new Ui::ManageRoles)
-    , rolesModel(new QSqlTableModel(nullptr, *DatabaseManager::instance()->inventoryDatabase()))
+    , rolesModel(NamedRows::model(NamedRows::Table::Roles, nullptr, *DatabaseManager::instance()->inventoryDatabase()))
 {
     ui->setupUi(this);
     requireModule(ROLES_MANAGEMENT);
@@ -24,8 +25,7 @@ ManageRoles::ManageRoles(QWidget* parent)
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);
 
-    rolesModel->setTable(QStringLiteral("tblRoles"));
-    rolesModel->setHeaderData(rolesModel->fieldIndex(QStringLiteral("NAME")), Qt::Horizontal, tr("Roles"));
+    rolesModel->setHeaderData(NamedRows::nameColumn(rolesModel), Qt::Horizontal, tr("Roles"));
     ui->tableView->setModel(rolesModel);
     rolesModel->select();
     ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);

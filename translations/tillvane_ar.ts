@@ -2825,6 +2825,8 @@ MODE</source>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>البيع %1 ما زال معلّقًا، لذا لم يتم فعل شيء. استرجعه من المدفوعات المعلّقة لمتابعته.</translation>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>هاتف: 1111-8888-3333</translation>
     </message>
 </context>
 <context>
@@ -4931,6 +4933,10 @@ MODE</source>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>بدأت عملية الاستيراد. يرجى الانتظار...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;يقرأ ماسح الباركود عند نقطة البيع &lt;b&gt;رمز المخزون&lt;/b&gt;: ضع الباركود المطبوع على البضاعة (رمز EAN أو UPC) في عمود &lt;b&gt;رمز المخزون&lt;/b&gt;. رمز المنتج الممسوح عند نقطة البيع لا يجد أي صنف.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8473,6 +8479,26 @@ Do you want to open the log file now?</source>
         <source>Total %1 : </source>
         <translation>إجمالي %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>عدد المخزون</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>قيمة المخزون</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>الفئة</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>تاريخ البداية</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>تاريخ النهاية</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8583,6 +8609,13 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>يرجى الانتظار...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>مرتجع: %1</translation>
     </message>
 </context>
 <context>
@@ -9355,7 +9388,7 @@ Do you want to open the log file now?</source>
     </message>
     <message>
         <source>MySql Server</source>
-        <translation>MySql Server</translation>
+        <translation>خادم MySQL</translation>
     </message>
 </context>
 <context>

@@ -2825,6 +2825,8 @@ MODE</source>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>বিক্রয় %1 এখনো স্থগিত আছে, তাই কিছুই করা হয়নি। চালিয়ে যেতে বকেয়া পেমেন্ট থেকে এটি ফিরিয়ে নিন।</translation>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>ফোন: 1111-8888-3333</translation>
     </message>
 </context>
 <context>
@@ -4931,6 +4933,10 @@ MODE</source>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>ইমপোর্ট শুরু হয়েছে। অনুগ্রহ করে অপেক্ষা করুন...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;কাউন্টারের বারকোড স্ক্যানার &lt;b&gt;স্টক কোড&lt;/b&gt; পড়ে: পণ্যের গায়ে ছাপা বারকোড (তার EAN বা UPC) &lt;b&gt;স্টক কোড&lt;/b&gt; কলামে দিন। কাউন্টারে স্ক্যান করা পণ্য কোড কোনো আইটেম খুঁজে পায় না।&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8469,6 +8475,26 @@ Do you want to open the log file now?</source>
         <source>Total %1 : </source>
         <translation>মোট %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>স্টক সংখ্যা</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>স্টক মূল্য</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>বিভাগ</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>শুরুর তারিখ</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>শেষের তারিখ</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8579,6 +8605,13 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>অনুগ্রহ করে অপেক্ষা করুন...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>ফেরত: %1</translation>
     </message>
 </context>
 <context>

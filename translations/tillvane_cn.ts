@@ -2825,6 +2825,8 @@ MODE</source>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>销售 %1 仍处于挂起状态，因此未执行任何操作。请从待付款中取回它以继续。</translation>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>电话：1111-8888-3333</translation>
     </message>
 </context>
 <context>
@@ -4931,6 +4933,10 @@ MODE</source>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>导入已开始。请稍候...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;收银台的条码扫描器读取的是&lt;b&gt;库存代码&lt;/b&gt;：请将印在商品上的条码（其 EAN 或 UPC）填入&lt;b&gt;库存代码&lt;/b&gt;列。在收银台扫描产品代码找不到任何商品。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8468,6 +8474,26 @@ Do you want to open the log file now?</source>
         <source>Total %1 : </source>
         <translation>%1总额 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>库存数量</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>库存价值</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>开始日期</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>结束日期</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8578,6 +8604,13 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>请稍候...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>退货：%1</translation>
     </message>
 </context>
 <context>

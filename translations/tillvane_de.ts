@@ -2825,6 +2825,8 @@ MODUS</translation>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>Verkauf %1 ist noch geparkt, daher wurde nichts getan. Holen Sie ihn aus den offenen Zahlungen zurück, um damit weiterzumachen.</translation>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>Tel.: 1111-8888-3333</translation>
     </message>
 </context>
 <context>
@@ -4931,6 +4933,10 @@ MODUS</translation>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>Import gestartet. Bitte warten...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ein Barcode-Scanner an der Kasse liest den &lt;b&gt;Lagercode&lt;/b&gt;: Tragen Sie den auf der Ware gedruckten Barcode (ihre EAN oder UPC) in die Spalte &lt;b&gt;Lagercode&lt;/b&gt; ein. Ein an der Kasse gescannter Produktcode findet keinen Artikel.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8469,6 +8475,26 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
         <source>Total %1 : </source>
         <translation>%1 gesamt : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>LAGERBESTAND</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>LAGERWERT</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>KATEGORIE</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>ANFANGSDATUM</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>ENDDATUM</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8579,6 +8605,13 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
     <message>
         <source>Please wait...</source>
         <translation>Bitte warten...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>Zurückgegeben: %1</translation>
     </message>
 </context>
 <context>

@@ -2825,6 +2825,8 @@ FACTURA</translation>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>La venta %1 sigue aparcada, así que no se hizo nada. Recupérela de los pagos pendientes para continuar con ella.</translation>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>Tel.: 1111-8888-3333</translation>
     </message>
 </context>
 <context>
@@ -4931,6 +4933,10 @@ FACTURA</translation>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>Importación iniciada. Espere, por favor...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un lector de códigos de barras en la caja lee el &lt;b&gt;código de stock&lt;/b&gt;: ponga el código de barras impreso en la mercancía (su EAN o UPC) en la columna &lt;b&gt;código de stock&lt;/b&gt;. Un código de producto escaneado en la caja no encuentra ningún artículo.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8469,6 +8475,26 @@ Do you want to open the log file now?</source>
         <source>Total %1 : </source>
         <translation>Total %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>EXISTENCIAS</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>VALOR DE LAS EXISTENCIAS</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>CATEGORÍA</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>FECHA DE INICIO</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>FECHA DE FIN</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8579,6 +8605,13 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>Espere, por favor...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>Devuelto: %1</translation>
     </message>
 </context>
 <context>

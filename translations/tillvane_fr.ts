@@ -2825,6 +2825,8 @@ FACTURE</translation>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>La vente %1 est toujours en attente, rien n'a donc été fait. Reprenez-la dans les paiements en attente pour la poursuivre.</translation>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>Tél. : 1111-8888-3333</translation>
     </message>
 </context>
 <context>
@@ -4931,6 +4933,10 @@ FACTURE</translation>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>Import démarré. Veuillez patienter...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un lecteur de codes-barres en caisse lit le &lt;b&gt;code de stock&lt;/b&gt; : saisissez le code-barres imprimé sur la marchandise (son EAN ou UPC) dans la colonne &lt;b&gt;code de stock&lt;/b&gt;. Un code produit scanné en caisse ne trouve aucun article.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8469,6 +8475,26 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
         <source>Total %1 : </source>
         <translation>Total %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>QUANTITÉ EN STOCK</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>VALEUR DU STOCK</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>CATÉGORIE</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>DATE DE DÉBUT</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>DATE DE FIN</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8579,6 +8605,13 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
     <message>
         <source>Please wait...</source>
         <translation>Veuillez patienter...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>Retourné : %1</translation>
     </message>
 </context>
 <context>

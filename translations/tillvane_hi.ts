@@ -2825,6 +2825,8 @@ MODE</source>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>बिक्री %1 अभी भी रोकी हुई है, इसलिए कुछ नहीं किया गया। आगे बढ़ने के लिए इसे लंबित भुगतानों से वापस लें।</translation>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>फ़ोन: 1111-8888-3333</translation>
     </message>
 </context>
 <context>
@@ -4931,6 +4933,10 @@ MODE</source>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>इम्पोर्ट शुरू हो गया है। कृपया प्रतीक्षा करें...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;काउंटर पर बारकोड स्कैनर &lt;b&gt;स्टॉक कोड&lt;/b&gt; पढ़ता है: सामान पर छपा बारकोड (उसका EAN या UPC) &lt;b&gt;स्टॉक कोड&lt;/b&gt; कॉलम में डालें। काउंटर पर स्कैन किया गया उत्पाद कोड कोई आइटम नहीं ढूँढता।&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8469,6 +8475,26 @@ Do you want to open the log file now?</source>
         <source>Total %1 : </source>
         <translation>कुल %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>स्टॉक संख्या</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>स्टॉक मूल्य</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>श्रेणी</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>आरंभ तिथि</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>अंतिम तिथि</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8579,6 +8605,13 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>कृपया प्रतीक्षा करें...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>वापस किया गया: %1</translation>
     </message>
 </context>
 <context>

@@ -2825,6 +2825,8 @@ FATTURA</translation>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>La vendita %1 è ancora sospesa, quindi non è stato fatto nulla. Riprenderla dai pagamenti in sospeso per continuare.</translation>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>Tel.: 1111-8888-3333</translation>
     </message>
 </context>
 <context>
@@ -4931,6 +4933,10 @@ FATTURA</translation>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>Importazione avviata. Attendere...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un lettore di codici a barre alla cassa legge il &lt;b&gt;codice di magazzino&lt;/b&gt;: inserite il codice a barre stampato sulla merce (il suo EAN o UPC) nella colonna &lt;b&gt;codice di magazzino&lt;/b&gt;. Un codice prodotto scansionato alla cassa non trova alcun articolo.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8469,6 +8475,26 @@ Volete aprire ora il file di registro?</translation>
         <source>Total %1 : </source>
         <translation>Totale %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>QUANTITÀ IN MAGAZZINO</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>VALORE DI MAGAZZINO</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>CATEGORIA</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>DATA DI INIZIO</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>DATA DI FINE</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8579,6 +8605,13 @@ Volete aprire ora il file di registro?</translation>
     <message>
         <source>Please wait...</source>
         <translation>Attendere...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>Reso: %1</translation>
     </message>
 </context>
 <context>

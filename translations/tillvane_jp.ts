@@ -2825,6 +2825,8 @@ MODE</source>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>販売 %1 はまだ保留中のため、何も行われませんでした。続けるには保留中の支払いから呼び戻してください。</translation>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>電話: 1111-8888-3333</translation>
     </message>
 </context>
 <context>
@@ -4931,6 +4933,10 @@ MODE</source>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>インポートを開始しました。お待ちください...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;レジのバーコードスキャナーが読み取るのは&lt;b&gt;在庫コード&lt;/b&gt;です。商品に印刷されたバーコード（EAN または UPC）を&lt;b&gt;在庫コード&lt;/b&gt;列に入力してください。レジで製品コードをスキャンしても商品は見つかりません。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8468,6 +8474,26 @@ Do you want to open the log file now?</source>
         <source>Total %1 : </source>
         <translation>%1合計 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>在庫数</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>在庫金額</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>開始日</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>終了日</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8578,6 +8604,13 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>お待ちください...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>返品: %1</translation>
     </message>
 </context>
 <context>

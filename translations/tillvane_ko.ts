@@ -2825,6 +2825,8 @@ MODE</source>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>판매 %1은(는) 아직 보류 중이어서 아무 작업도 하지 않았습니다. 계속하려면 보류 중인 결제에서 다시 가져오십시오.</translation>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>전화: 1111-8888-3333</translation>
     </message>
 </context>
 <context>
@@ -4931,6 +4933,10 @@ MODE</source>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>가져오기를 시작했습니다. 잠시 기다려 주세요...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;계산대의 바코드 스캐너는 &lt;b&gt;재고 코드&lt;/b&gt;를 읽습니다. 상품에 인쇄된 바코드(EAN 또는 UPC)를 &lt;b&gt;재고 코드&lt;/b&gt; 열에 넣으십시오. 계산대에서 스캔한 제품 코드로는 품목을 찾지 못합니다.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8468,6 +8474,26 @@ Do you want to open the log file now?</source>
         <source>Total %1 : </source>
         <translation>총 %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>재고 수량</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>재고 가치</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>카테고리</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>시작 날짜</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>종료 날짜</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8578,6 +8604,13 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>잠시 기다려 주세요...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>반품: %1</translation>
     </message>
 </context>
 <context>

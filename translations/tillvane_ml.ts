@@ -2825,6 +2825,8 @@ INVOIS</translation>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>വിൽപ്പന %1 ഇപ്പോഴും മാറ്റിവച്ചിരിക്കുന്നു, അതിനാൽ ഒന്നും ചെയ്തില്ല. തുടരാൻ ബാക്കി പേയ്‌മെന്റുകളിൽ നിന്ന് അത് തിരിച്ചെടുക്കുക.</translation>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>Tel: 1111-8888-3333</translation>
     </message>
 </context>
 <context>
@@ -4931,6 +4933,10 @@ INVOIS</translation>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>Operasi import dimulakan. Sila tunggu...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pengimbas kod bar di kaunter membaca &lt;b&gt;kod stok&lt;/b&gt;: masukkan kod bar yang dicetak pada barang (EAN atau UPC) dalam lajur &lt;b&gt;kod stok&lt;/b&gt;. Kod produk yang diimbas di kaunter tidak menemui sebarang item.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8468,6 +8474,26 @@ Adakah anda mahu membuka fail log sekarang?</translation>
         <source>Total %1 : </source>
         <translation>Jumlah %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>KIRAAN STOK</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>NILAI STOK</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>KATEGORI</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>TARIKH MULA</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>TARIKH TAMAT</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8578,6 +8604,13 @@ Adakah anda mahu membuka fail log sekarang?</translation>
     <message>
         <source>Please wait...</source>
         <translation>Sila tunggu...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>Dipulangkan: %1</translation>
     </message>
 </context>
 <context>

@@ -2825,6 +2825,8 @@ FATURA</translation>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>A venda %1 continua em espera, por isso nada foi feito. Retome-a dos pagamentos pendentes para a continuar.</translation>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>Tel.: 1111-8888-3333</translation>
     </message>
 </context>
 <context>
@@ -4931,6 +4933,10 @@ FATURA</translation>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>Importação iniciada. Aguarde...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um leitor de códigos de barras na caixa lê o &lt;b&gt;código de stock&lt;/b&gt;: coloque o código de barras impresso na mercadoria (o seu EAN ou UPC) na coluna &lt;b&gt;código de stock&lt;/b&gt;. Um código de produto lido na caixa não encontra nenhum artigo.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8469,6 +8475,26 @@ Deseja abrir o arquivo de registro agora?</translation>
         <source>Total %1 : </source>
         <translation>Total de %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>QUANTIDADE EM STOCK</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>VALOR DO STOCK</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>CATEGORIA</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>DATA DE INÍCIO</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>DATA DE FIM</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8579,6 +8605,13 @@ Deseja abrir o arquivo de registro agora?</translation>
     <message>
         <source>Please wait...</source>
         <translation>Aguarde...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>Devolvido: %1</translation>
     </message>
 </context>
 <context>

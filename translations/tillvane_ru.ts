@@ -2825,6 +2825,8 @@ MODE</source>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>Продажа %1 всё ещё отложена, поэтому ничего не сделано. Верните её из отложенных платежей, чтобы продолжить.</translation>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>Тел.: 1111-8888-3333</translation>
     </message>
 </context>
 <context>
@@ -4931,6 +4933,10 @@ MODE</source>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>Импорт начат. Подождите...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Сканер штрихкодов на кассе читает &lt;b&gt;код запаса&lt;/b&gt;: укажите штрихкод, напечатанный на товаре (его EAN или UPC), в столбце &lt;b&gt;код запаса&lt;/b&gt;. Код продукта, отсканированный на кассе, не находит ни одного товара.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8470,6 +8476,26 @@ Do you want to open the log file now?</source>
         <source>Total %1 : </source>
         <translation>Всего %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>КОЛИЧЕСТВО НА СКЛАДЕ</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>СТОИМОСТЬ ЗАПАСА</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>КАТЕГОРИЯ</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>НАЧАЛЬНАЯ ДАТА</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>КОНЕЧНАЯ ДАТА</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8580,6 +8606,13 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>Подождите...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>Возврат: %1</translation>
     </message>
 </context>
 <context>

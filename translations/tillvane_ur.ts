@@ -2825,6 +2825,8 @@ MODE</source>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>فروخت %1 ابھی تک روکی ہوئی ہے، اس لیے کچھ نہیں کیا گیا۔ اسے جاری رکھنے کے لیے زیر التوا ادائیگیوں سے واپس لیں۔</translation>
+        <source>Ph: 1111-8888-3333</source>
+        <translation>فون: 1111-8888-3333</translation>
     </message>
 </context>
 <context>
@@ -4931,6 +4933,10 @@ MODE</source>
     <message>
         <source>Import operation started. Please wait...   </source>
         <translation>امپورٹ شروع ہو گیا ہے۔ براہ کرم انتظار کریں...   </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;کاؤنٹر پر بارکوڈ اسکینر &lt;b&gt;اسٹاک کوڈ&lt;/b&gt; پڑھتا ہے: سامان پر چھپا ہوا بارکوڈ (اس کا EAN یا UPC) &lt;b&gt;اسٹاک کوڈ&lt;/b&gt; کے کالم میں لکھیں۔ کاؤنٹر پر اسکین کیا گیا پروڈکٹ کوڈ کوئی آئٹم نہیں ڈھونڈتا۔&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8469,6 +8475,26 @@ Do you want to open the log file now?</source>
         <source>Total %1 : </source>
         <translation>کل %1 : </translation>
     </message>
+    <message>
+        <source>STOCK COUNT</source>
+        <translation>اسٹاک کی تعداد</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>اسٹاک کی مالیت</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>زمرہ</translation>
+    </message>
+    <message>
+        <source>START DATE</source>
+        <translation>آغاز کی تاریخ</translation>
+    </message>
+    <message>
+        <source>END DATE</source>
+        <translation>اختتام کی تاریخ</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8579,6 +8605,13 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>براہ کرم انتظار کریں...</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDocument</name>
+    <message>
+        <source>Returned: %1</source>
+        <translation>واپس شدہ: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "pos/logic/salesmodel.h"
 
+#include <QCoreApplication>
 #include <QSqlRecord>
 
 namespace {
@@ -33,9 +34,17 @@ QList<SaleDocumentLine> SaleDocument::linesOf(const SalesModel& model)
         line.subTotal = number(record, "SUB_TOTAL");
         line.subTax = number(record, "SUB_TAX");
         line.taxRate = number(record, "TAX_RATE");
+        line.returned = record.value(QStringLiteral("RETURNED")).toInt() == 1;
         lines.append(line);
     }
     return lines;
+}
+
+QString SaleDocument::productText(const SaleDocumentLine& line)
+{
+    if (!line.returned)
+        return line.productName;
+    return QCoreApplication::translate("SaleDocument", "Returned: %1").arg(line.productName);
 }
 
 QString SaleDocument::quantityText(const SaleDocumentLine& line) const

@@ -25,6 +25,7 @@ struct SaleDocumentLine
     double subTotal = 0.0; // net after discount
     double subTax = 0.0;
     double taxRate = 0.0; // percent
+    bool returned = false; // a refund, rung up in return mode
 };
 
 // The sale as the sale screen shows it when it is printed: what a receipt or an
@@ -82,6 +83,8 @@ struct SaleDocument
     // "2 3/12", "2 Box 3 Egg" with the names, and 2 of 6 alone "2/6" or "2 Egg";
     // without sub-units the units alone, "2" or "2 Box".
     QString quantityText(const SaleDocumentLine& line) const;
+    // The line's product name as printed: a returned line says so.
+    static QString productText(const SaleDocumentLine& line);
     // The total less the tax, as the two fields read.
     double totalBeforeTax() const;
     // What the till charged for one unit of the line, with tax.

@@ -96,7 +96,7 @@ QVariant SaleTemplateValues::lineValue(const SaleDocumentLine& line, const QStri
     if (token == QLatin1String("SN"))
         return line.itemIndex;
     if (token == QLatin1String("Product"))
-        return line.productName;
+        return SaleDocument::productText(line);
     if (token == QLatin1String("Items"))
         return document.quantityText(line);
     if (token == QLatin1String("SubItems"))

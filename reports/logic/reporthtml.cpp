@@ -14,16 +14,16 @@ QString escaped(const QString& text)
 
 void writeLeft(QTextStream& out, const QString& label, const QString& value)
 {
-    out << QStringLiteral("<div align=\"left\">%1 : %2</div>").arg(label, escaped(value));
+    out << QStringLiteral("<div align=\"left\">%1 : %2</div>").arg(escaped(label), escaped(value));
 }
 
 void writeStockValueBlock(QTextStream& out, const ReportHtml& report)
 {
-    writeLeft(out, QStringLiteral("STOCK COUNT"), report.stockCount);
+    writeLeft(out, QCoreApplication::translate("ReportViewer", "STOCK COUNT"), report.stockCount);
     out << "<br>";
-    writeLeft(out, QStringLiteral("STOCK VALUE"), report.stockValue);
+    writeLeft(out, QCoreApplication::translate("ReportViewer", "STOCK VALUE"), report.stockValue);
     out << "<br>";
-    writeLeft(out, QStringLiteral("CATEGORY"), report.category);
+    writeLeft(out, QCoreApplication::translate("ReportViewer", "CATEGORY"), report.category);
     out << "<br>";
 }
 
@@ -39,9 +39,9 @@ void writeExpenseBlock(QTextStream& out, const ReportHtml& report)
 
 void writeFinancialBlock(QTextStream& out, const ReportHtml& report)
 {
-    writeLeft(out, QStringLiteral("START DATE"), report.startDate);
+    writeLeft(out, QCoreApplication::translate("ReportViewer", "START DATE"), report.startDate);
     out << "<br>";
-    writeLeft(out, QStringLiteral("END DATE"), report.endDate);
+    writeLeft(out, QCoreApplication::translate("ReportViewer", "END DATE"), report.endDate);
 
     const QString& currency = report.currency;
     const SummaryTexts& summary = report.summary;

@@ -79,6 +79,14 @@ SummaryTexts summaryWithDefaults(SummaryTexts texts)
     return texts;
 }
 
+StockTotals stockTotals(const QSqlDatabase& inventory, const QVariant& categoryId, const QLocale& locale,
+                        int decimalPlaces)
+{
+    return {locale.toString(firstValue(stockCountStatement(categoryId), inventory).toLongLong()),
+            locale.toString(firstValue(stockValueSumStatement(categoryId), inventory).toDouble(), 'f',
+                            decimalPlaces)};
+}
+
 QString expenseTotalText(const QSqlDatabase& inventory, const QDate& start, const QDate& end, const QLocale& locale,
                          int decimalPlaces)
 {

@@ -5,6 +5,7 @@
 
 class QLocale;
 class QSqlDatabase;
+class QVariant;
 
 // The figures at the head of a financial report, as the report shows them.
 struct SummaryTexts
@@ -51,6 +52,17 @@ struct SalesSummary
 // The summary as the viewer keeps it: empty amounts become "0.0" (total sales)
 // or "0.00", an empty count of items sold "0".
 SummaryTexts summaryWithDefaults(SummaryTexts texts);
+
+// The stock report's totals over one category's batches, or over all of them
+// when categoryId is invalid: the count of items, and their purchase value with
+// decimalPlaces digits; "0" each when there is none or its statement failed.
+struct StockTotals
+{
+    QString count;
+    QString value;
+};
+StockTotals stockTotals(const QSqlDatabase& inventory, const QVariant& categoryId, const QLocale& locale,
+                        int decimalPlaces);
 
 // The expense total of a period as the reports show it, with decimalPlaces
 // digits ("0" when its statement failed).

@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """Writes pos_shortcut_keys.pdf: the sale screen's keys and a quick-start guide.
 
-Run it again when a key of the sale screen changes. Plain Python, no packages:
-the PDF has text only, in the standard Helvetica fonts, on A4 pages.
+Run it again when a key of the sale screen changes: the test
+pos_moreoptions fails while the screen has a key this guide does not list, or
+the guide lists one the screen does not have, or the PDF is not this script's
+output. Plain Python, no packages: the PDF has text only, in the standard
+Helvetica fonts, on A4 pages. An argument writes the PDF there instead.
 """
 import os
+import sys
 
 TITLE = "Tillvane Network - Sale Screen Keys and Quick Start"
 
@@ -139,4 +143,5 @@ def write(path):
 
 
 if __name__ == "__main__":
-    write(os.path.join(os.path.dirname(os.path.abspath(__file__)), "pos_shortcut_keys.pdf"))
+    default = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pos_shortcut_keys.pdf")
+    write(sys.argv[1] if len(sys.argv) > 1 else default)

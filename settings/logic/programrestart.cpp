@@ -28,12 +28,20 @@ void restart()
         hook()();
         return;
     }
-    QStringList arguments = QCoreApplication::arguments();
-    const QString program = arguments.value(0);
-    arguments << QStringLiteral("restart");
-    QProcess::startDetached(program, arguments);
+    const QStringList current = QCoreApplication::arguments();
+    QProcess::startDetached(current.value(0), argumentsForRestart(current));
     restarting() = true;
     QCoreApplication::quit();
+}
+
+QStringList argumentsForRestart(const QStringList& current)
+{
+    // The program's own path is not an argument, and a copy that was itself
+    // restarted already carries "restart": its line would grow with each one.
+    QStringList arguments = current.mid(1);
+    arguments.removeAll(QStringLiteral("restart"));
+    arguments << QStringLiteral("restart");
+    return arguments;
 }
 
 bool requested()

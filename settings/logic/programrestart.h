@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <functional>
 
 // Restarting the program after a change that only takes effect at start-up:
@@ -9,6 +11,10 @@
 namespace ProgramRestart {
 
 void restart();
+
+// The new copy's arguments from this copy's command line (program first): the
+// same arguments and one "restart".
+QStringList argumentsForRestart(const QStringList& current);
 
 // A restart was started: this copy must end. A quit asked for before the main
 // event loop runs (from the start-up sequence's dialogs) is forgotten once that

@@ -24,10 +24,7 @@ QString setting(const char* key)
     return AppContext::instance()->settings->value(QLatin1String(key)).toString();
 }
 
-void setSetting(const char* key, const QString& value)
-{
-    AppContext::instance()->settings->setValue(QLatin1String(key), value);
-}
+using TestSupport::setSetting;
 
 QStringList comboItems(ManageDatabases& dialog, const char* name)
 {

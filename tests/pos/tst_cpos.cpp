@@ -44,10 +44,7 @@ const char GREY[] = "QLabel {background-color: gray; color:white; }";
 const char GREEN[] = "QLabel {background-color: green; color:white; }";
 const char RED[] = "QLabel {background-color: red; color:white; }";
 
-void setSetting(const char* key, const QVariant& value)
-{
-    AppContext::instance()->settings->setValue(QLatin1String(key), value);
-}
+using TestSupport::setSetting;
 
 void showTip(const char* key, bool show)
 {

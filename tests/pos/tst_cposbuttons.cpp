@@ -12,10 +12,7 @@
 
 namespace {
 
-void setSetting(const char* key, const QVariant& value)
-{
-    AppContext::instance()->settings->setValue(QLatin1String(key), value);
-}
+using TestSupport::setSetting;
 
 QGridLayout* buttonGrid(const SaleScreen& screen)
 {

@@ -19,10 +19,7 @@
 
 namespace {
 
-void setSetting(const char* key, const QVariant& value)
-{
-    AppContext::instance()->settings->setValue(QLatin1String(key), value);
-}
+using TestSupport::setSetting;
 
 const char UNDERPAID_QUESTION[] = "Paid amount is less than due amount. Do you still want to save in this state?";
 

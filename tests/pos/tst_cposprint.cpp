@@ -19,10 +19,7 @@
 
 namespace {
 
-void setSetting(const char* key, const QVariant& value)
-{
-    AppContext::instance()->settings->setValue(QLatin1String(key), value);
-}
+using TestSupport::setSetting;
 
 void showTip(const char* key, bool show)
 {

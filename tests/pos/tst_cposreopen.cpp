@@ -24,10 +24,7 @@
 
 namespace {
 
-void setSetting(const char* key, const QVariant& value)
-{
-    AppContext::instance()->settings->setValue(QLatin1String(key), value);
-}
+using TestSupport::setSetting;
 
 // Answers the reference prompt with the name, or cancels it with an empty one.
 void answerPrompt(ModalResponder& responder, const QString& name)

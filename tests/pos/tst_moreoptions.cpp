@@ -6,6 +6,7 @@
 #include "pos/calculator.h"
 #include "pos/logic/shortcutguide.h"
 #include "pos/numberpad.h"
+#include "pos/salekeyboard.h"
 #include "settings/settingsdialog.h"
 #include "tests/pos/salescreen.h"
 
@@ -33,6 +34,7 @@ private slots:
     void guideIsCopiedAndOpened();
     void guideThatCannotBeCopiedIsNotOpened();
     void guideListsEveryKey();
+    void guideIsTheGeneratorsOutput();
 
 private:
     std::unique_ptr<PosFixture> m_fixture;
@@ -248,6 +250,19 @@ void MoreOptionsTest::guideThatCannotBeCopiedIsNotOpened()
     QVERIFY(QDir(target).removeRecursively());
 }
 
+// The guide's key column: the lines between its two headings alternate key
+// and effect in pdftotext's reading.
+QStringList guideKeys(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const int first = lines.indexOf(QStringLiteral("Shortcut keys")) + 1;
+    const int last = lines.indexOf(QStringLiteral("Enter in the fields"));
+    QStringList keys;
+    for (int i = first; i > 0 && i < last; i += 2)
+        keys << lines.at(i);
+    return keys;
+}
+
 void MoreOptionsTest::guideListsEveryKey()
 {
     QString error;
@@ -256,15 +271,49 @@ void MoreOptionsTest::guideListsEveryKey()
     pdftotext.start(QStringLiteral("pdftotext"), {ShortcutGuide::targetPath(), QStringLiteral("-")});
     QVERIFY(pdftotext.waitForFinished(30000));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    const QStringList keys = {"F1",     "F2",     "F3",     "F4",     "F5",          "F6",     "F7",
-                              "F8",     "F9",     "F10",    "F11",    "F12",         "Home",   "PgUp",
-                              "PgDown", "Del",    "Ctrl+Return", "Ctrl+I", "Ctrl+B", "Ctrl+1 ... Ctrl+9",
-                              "Ctrl+P", "Ctrl+D", "Ctrl+Q", "Ctrl+G", "Ctrl+T", "Ctrl+L", "Ctrl+S",
-                              "Ctrl+N", "Ctrl+R", "Ctrl+X", "Ctrl+K", "Ctrl++", "Ctrl+-", "Ctrl+F"};
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString& key : keys)
-        QVERIFY2(lines.contains(key), qPrintable(key));
     QVERIFY(text.contains(QStringLiteral("Quick start")));
+    const QStringList inGuide = guideKeys(text);
+
+    // The screen's keys as its keyboard answers them. Ctrl+0 does nothing (it
+    // is only kept from the fields); the quick-pay keys are one line.
+    SaleScreen screen;
+    const auto* keyboard = screen.pos->findChild<SaleKeyboard*>();
+    QVERIFY(keyboard);
+    QStringList onScreen;
+    for (const QKeySequence& key : keyboard->keys())
+        onScreen << key.toString(QKeySequence::PortableText);
+    QVERIFY(onScreen.removeOne(QStringLiteral("Ctrl+0")));
+    for (int amount = 1; amount <= 9; ++amount)
+        QVERIFY(onScreen.removeOne(QStringLiteral("Ctrl+%1").arg(amount)));
+    onScreen << QStringLiteral("Ctrl+1 ... Ctrl+9");
+
+    QStringList notInGuide, notOnScreen;
+    for (const QString& key : onScreen) {
+        if (!inGuide.contains(key))
+            notInGuide << key;
+    }
+    for (const QString& key : inGuide) {
+        if (!onScreen.contains(key))
+            notOnScreen << key;
+    }
+    QVERIFY2(notInGuide.isEmpty(), qPrintable(QStringLiteral("not in the guide: ") + notInGuide.join(QLatin1String(", "))));
+    QVERIFY2(notOnScreen.isEmpty(),
+             qPrintable(QStringLiteral("not a key of the screen: ") + notOnScreen.join(QLatin1String(", "))));
+}
+
+void MoreOptionsTest::guideIsTheGeneratorsOutput()
+{
+    const QString generated = QDir::temp().filePath(QStringLiteral("generated_shortcut_keys.pdf"));
+    const QString docs = QStringLiteral(TILLVANE_SOURCE_DIR "/resources/docs/");
+    QProcess python;
+    python.start(QStringLiteral("python3"), {docs + QStringLiteral("generate_shortcut_guide.py"), generated});
+    QVERIFY(python.waitForFinished(30000));
+    QCOMPARE(python.exitCode(), 0);
+    QFile shipped(QStringLiteral(":/resources/docs/pos_shortcut_keys.pdf"));
+    QFile written(generated);
+    QVERIFY(shipped.open(QIODevice::ReadOnly) && written.open(QIODevice::ReadOnly));
+    QVERIFY2(shipped.readAll() == written.readAll(), "run resources/docs/generate_shortcut_guide.py again");
+    written.remove();
 }
 
 TILLVANE_TEST_MAIN(MoreOptionsTest)

@@ -21,10 +21,7 @@
 
 namespace {
 
-void setSetting(const char* key, const QVariant& value)
-{
-    AppContext::instance()->settings->setValue(QLatin1String(key), value);
-}
+using TestSupport::setSetting;
 
 // Statements on the database's tables, or on its name (the sales connection's
 // reads of the inventory), waiting for a held table, as the server lists them.

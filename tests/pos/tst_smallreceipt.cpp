@@ -18,6 +18,7 @@ private slots:
     void text_data();
     void text();
     void longNameIsElidedAmountsAreNot();
+    void returnedLineSaysSo();
     void upsideDown();
     void arabicIsMirrored();
 
@@ -194,6 +195,15 @@ void SmallReceiptTest::longNameIsElidedAmountsAreNot()
     QVERIFY(!text.contains(QStringLiteral("new seals")));
     QVERIFY(text.contains(QStringLiteral("3.00")));
     QVERIFY(text.contains(QStringLiteral("Grand Total: $ 33.00")));
+}
+
+void SmallReceiptTest::returnedLineSaysSo()
+{
+    SaleDocument document = sale();
+    document.lines[0].returned = true;
+    const QString text = run(QStringLiteral("pdftotext"), {print(document), QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("Returned: Cola")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Returned: Eggs")), qPrintable(text));
 }
 
 void SmallReceiptTest::upsideDown()

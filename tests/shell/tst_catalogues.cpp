@@ -239,6 +239,9 @@ void CataloguesTest::catalogue()
     QStringList problems;
     QHash<QString, Message> byKey;
     for (const Message& message : qAsConst(catalogue.messages)) {
+        // One text twice in a context: lrelease keeps one of the two translations.
+        if (byKey.contains(message.key()))
+            problems << QStringLiteral("twice: ") + message.name();
         byKey.insert(message.key(), message);
         if (!message.type.isEmpty())
             problems << message.type + QStringLiteral(": ") + message.name();
@@ -322,7 +325,11 @@ void CataloguesTest::arabicRunsRightToLeft()
     QCOMPARE(window->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(window->menuBar()->actions().value(0)->text(), QString("المستخدم(&U)"));
     // A pane to move between screens, not a web browser ("المتصفح").
-    QCOMPARE(window->findChild<QDockWidget*>("dockNavigator")->windowTitle(), QString("لوحة التنقل"));
+    auto* navigator = window->findChild<QDockWidget*>("dockNavigator");
+    QCOMPARE(navigator->windowTitle(), QString("لوحة التنقل"));
+    // Qt does not mirror the dock areas: the navigator stands where a reader of
+    // the language starts, right of the screens.
+    QVERIFY(navigator->geometry().left() >= window->centralWidget()->geometry().right());
     SaleScreen screen;
     QCOMPARE(screen.pos->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(screen.widget<QLabel>("labelTotal")->text(), QString("الإجمالي $"));
@@ -350,7 +357,8 @@ void CataloguesTest::arabicRunsRightToLeft()
     QTextStream out(&html);
     writeReportHtml(out, report, &model, {});
     out.flush();
-    for (const char* label : {"Total Sales : ", "Total Items Returned : ", "Total VAT : ", "Total Expenses : "})
+    for (const char* label : {"Total Sales : ", "Total Items Returned : ", "Total VAT : ", "Total Expenses : ",
+                              "START DATE", "END DATE"})
         QVERIFY2(!html.contains(QLatin1String(label)), label);
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::removeTranslator(&qtTranslator);

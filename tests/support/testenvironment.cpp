@@ -50,6 +50,11 @@ void clearSettings()
     AppContext::instance()->settings->sync();
 }
 
+void setSetting(const char* key, const QVariant& value)
+{
+    AppContext::instance()->settings->setValue(QLatin1String(key), value);
+}
+
 ToldToUser::ToldToUser()
 {
     UserNotice::setHandlers([this](QObject*, const QString&, const QString& text) { texts << text; },

@@ -13,6 +13,8 @@ void prepareEnvironment();
 
 // Empties the application context's settings store.
 void clearSettings();
+// One value in the application context's settings store.
+void setSetting(const char* key, const QVariant& value);
 
 // Gives the application context the role that passes every module check:
 // dialogs check the role when they open, and a test of a screen uses it as an

@@ -75,7 +75,7 @@ void InventoryFileTest::cleanup()
 
 void InventoryFileTest::setSetting(const char* key, const QVariant& value)
 {
-    AppContext::instance()->settings->setValue(QLatin1String(key), value);
+    TestSupport::setSetting(key, value);
     AppContext::instance()->loadDateFormat();
 }
 

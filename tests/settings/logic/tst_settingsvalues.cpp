@@ -1,4 +1,5 @@
 #include "settings/logic/numberlanguages.h"
+#include "settings/logic/programrestart.h"
 #include "settings/logic/settingsvalues.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/testenvironment.h"
@@ -21,6 +22,8 @@ private slots:
     void taxRate();
     void scalingChanges();
     void numberLanguagesFollowQt();
+    void restartArguments_data();
+    void restartArguments();
 };
 
 void SettingsValuesTest::dateFormatForLocale_data()
@@ -116,6 +119,29 @@ void SettingsValuesTest::numberLanguagesFollowQt()
         QCOMPARE(QString::fromLatin1(kNumberLanguages[value]).remove(QLatin1Char(' ')), name);
     }
     QCOMPARE(QString::fromLatin1(kNumberLanguages[1]), QStringLiteral("English/UnitedStates"));
+}
+
+// A restart after a language change, again and again: the new copy's command
+// line stays the user's arguments and one "restart".
+void SettingsValuesTest::restartArguments_data()
+{
+    QTest::addColumn<QStringList>("current");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("first") << QStringList{"/usr/bin/TillvaneNetwork"} << QStringList{"restart"};
+    QTest::newRow("with an argument") << QStringList{"/usr/bin/TillvaneNetwork", "-style", "fusion"}
+                                      << QStringList{"-style", "fusion", "restart"};
+    QTest::newRow("restarted copy") << QStringList{"/usr/bin/TillvaneNetwork", "-style", "fusion", "restart"}
+                                    << QStringList{"-style", "fusion", "restart"};
+}
+
+void SettingsValuesTest::restartArguments()
+{
+    QFETCH(QStringList, current);
+    QFETCH(QStringList, expected);
+    QCOMPARE(ProgramRestart::argumentsForRestart(current), expected);
+    // A copy restarted from the restarted one has the same line.
+    current = QStringList{current.first()} + ProgramRestart::argumentsForRestart(current);
+    QCOMPARE(ProgramRestart::argumentsForRestart(current), expected);
 }
 
 TILLVANE_LOGIC_TEST_MAIN(SettingsValuesTest)
