@@ -166,12 +166,17 @@ bool PagedQueryModel::readEach(const QVector<int>& columns,
     for (int i = 0; i < columns.size(); ++i)
         shown << QVariant();
     bool taking = rows.exec();
-    while (taking && rows.next()) {
+    bool more = taking;
+    while (taking && (more = rows.next())) {
         for (int i = 0; i < columns.size(); ++i)
             shown[i] = displayValue(rows.value(columns.at(i)), columns.at(i));
         taking = take(shown);
     }
     m_error = rows.error();
+    // The rows not taken would stream in all the same before the connection
+    // ran anything else: the server stops sending them.
+    if (!taking && more)
+        stopStatementOf(m_database);
     return !m_error.isValid();
 }
 

@@ -124,9 +124,7 @@ public:
         QMutexLocker running(&m_running);
         if (m_question == 0 || m_question >= question)
             return;
-        DirectCall stop(owner, "KILL QUERY ?", lcSale());
-        stop.bind(static_cast<qulonglong>(m_connectionId));
-        stop.exec();
+        stopStatementOf(m_connectionId, owner);
         m_question = 0;
     }
 

@@ -314,6 +314,9 @@ void PagedQueryModelTest::exportStreamsInTheListsOrder()
     out.flush();
     QCOMPARE(written.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected.mid(0, 11));
     QCOMPARE(model.rowCount(), kPage);
+    // The rows not taken were stopped on the server; the connection goes on.
+    QVERIFY(model.refresh());
+    QCOMPARE(modelKeys(model).constFirst(), expected.at(1).section(QLatin1Char(';'), 0, 0));
 }
 
 TILLVANE_LOGIC_TEST_MAIN(PagedQueryModelTest)
