@@ -15,7 +15,6 @@
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -68,21 +67,6 @@ qint64 exportMs(const QString& path, double* peak, int* lines)
     return clock.elapsed();
 }
 
-qint64 clientMs(const QString& database, const QString& path)
-{
-    const ServerParameters server = TestDatabase::server();
-    QProcess client;
-    client.setStandardOutputFile(path);
-    QElapsedTimer clock;
-    clock.start();
-    client.start(QStringLiteral("mariadb"),
-                 {QStringLiteral("--batch"), QStringLiteral("-h"), server.host, QStringLiteral("-P"),
-                  QString::number(server.port), QStringLiteral("-u"), server.user,
-                  QStringLiteral("-p") + server.password, database, QStringLiteral("-e"), exportStatement()});
-    client.waitForFinished(-1);
-    return client.exitCode() == 0 ? clock.elapsed() : -1;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -119,7 +103,7 @@ int main(int argc, char** argv)
     QVector<qint64> client;
     for (int run = 0; run < kRuns; ++run) {
         program << exportMs(exported, &peak, &lines);
-        client << clientMs(fixture.db.name(), printed);
+        client << clientMs(fixture.db.name(), exportStatement(), printed);
     }
     const qint64 programMedian = median(program);
     const qint64 clientMedian = median(client);

@@ -9,6 +9,10 @@
 // five runs of the text's keys with their spread, and the machine's load
 // before and after. A typed key waits ScanTiming::SCAN_KEY_GAP for the next
 // (a scan's keys come faster) and its question ProductSearch::kTypingPause.
+// Then six keys at a person's pace, 150 ms apart: the time from the last key
+// until the whole text's offers are in the model, beside the typing's pause
+// and the whole text's statement alone, with the statements the server was
+// asked and stopped (its counters) for the six keys; medians of five.
 //
 // Usage: bench_productsearch [BATCHES ...] (default 1,000,000; one product for
 // ten batches)
@@ -85,20 +89,36 @@ void statementAlone(const QSqlDatabase& db, const QString& typed, Runs* runs)
     runs->alone << clock.nsecsElapsed() / 1e6;
 }
 
+// The sale screen in a window of its own, and a connection of the benchmark's own.
+struct SearchScreen
+{
+    explicit SearchScreen(const QString& database)
+    {
+        auto* layout = new QGridLayout(&host);
+        auto* screen = new CPOS(&host);
+        layout->addWidget(screen);
+        host.resize(1366, 768);
+        host.show();
+        if (!QTest::qWaitForWindowActive(&host))
+            benchOut() << "the screen's window is not active" << Qt::endl;
+        combo = screen->findChild<QComboBox*>(QStringLiteral("comboBoxProducts"));
+        search = screen->findChild<ProductSearch*>();
+        alone = openServerConnection(QStringLiteral("ALONE"), database);
+    }
+
+    QDialog host;
+    QComboBox* combo = nullptr;
+    ProductSearch* search = nullptr;
+    QSqlDatabase alone;
+};
+
 void measure(int batches, const QString& database)
 {
-    QDialog host;
-    auto* layout = new QGridLayout(&host);
-    auto* screen = new CPOS(&host);
-    layout->addWidget(screen);
-    host.resize(1366, 768);
-    host.show();
-    if (!QTest::qWaitForWindowActive(&host))
-        benchOut() << "the screen's window is not active" << Qt::endl;
-    auto* combo = screen->findChild<QComboBox*>(QStringLiteral("comboBoxProducts"));
+    SearchScreen shown(database);
+    QComboBox* combo = shown.combo;
     QLineEdit* field = combo->lineEdit();
-    auto* search = screen->findChild<ProductSearch*>();
-    QSqlDatabase alone = openServerConnection(QStringLiteral("ALONE"), database);
+    ProductSearch* search = shown.search;
+    QSqlDatabase alone = shown.alone;
 
     const QString loadBefore = machineLoad();
     Runs runs;
@@ -125,6 +145,68 @@ void measure(int batches, const QString& database)
                << ScanTiming::SCAN_KEY_GAP + ProductSearch::kTypingPause << " ms; the statement alone "
                << figure(runs.alone) << "; load " << loadBefore << " before, " << machineLoad() << " after"
                << Qt::endl;
+}
+
+// A counter of the server's status, summed over its sessions.
+qint64 serverCount(const QSqlDatabase& db, const QString& name)
+{
+    QSqlQuery status(db);
+    status.prepare(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = ?"));
+    status.addBindValue(name);
+    return status.exec() && status.next() ? status.value(0).toLongLong() : -1;
+}
+
+void measurePace(const QString& database)
+{
+    SearchScreen shown(database);
+    QComboBox* combo = shown.combo;
+    QLineEdit* field = combo->lineEdit();
+    ProductSearch* search = shown.search;
+    QSqlDatabase alone = shown.alone;
+    const QString typed = QStringLiteral("qz7qz7");
+    const QString loadBefore = machineLoad();
+    QVector<double> last;
+    QVector<double> statement;
+    QVector<double> asked;
+    QVector<double> stopped;
+    for (int run = 0; run <= kRuns; ++run) {
+        combo->setFocus();
+        field->clear();
+        QTest::qWait(500);
+        const qint64 executed = serverCount(alone, QStringLiteral("COM_STMT_EXECUTE"));
+        const qint64 kills = serverCount(alone, QStringLiteral("COM_KILL"));
+        bool offered = false;
+        const QMetaObject::Connection answer = QObject::connect(
+            search, &ProductSearch::offered, [&](const QString& text) { offered = offered || text == typed; });
+        QElapsedTimer clock;
+        for (int key = 0; key < typed.size(); ++key) {
+            if (key > 0)
+                QTest::qWait(150);
+            clock.start();
+            QTest::keyClick(QApplication::focusWidget(), typed.at(key).toLatin1());
+        }
+        const double offers = until(clock, [&] { return offered; });
+        QObject::disconnect(answer);
+        QTest::qWait(300);
+        // The second counter's statement counts itself.
+        const double askedNow = serverCount(alone, QStringLiteral("COM_STMT_EXECUTE")) - executed;
+        const double stoppedNow = serverCount(alone, QStringLiteral("COM_KILL")) - kills;
+        QElapsedTimer aloneClock;
+        aloneClock.start();
+        QVector<ProductOffer> found;
+        ProductSearch::read(alone, typed, true, &found);
+        const double aloneMs = aloneClock.nsecsElapsed() / 1e6;
+        if (run == 0)
+            continue;
+        last << offers;
+        statement << aloneMs;
+        asked << askedNow - 1 - stoppedNow; // the stops are statements too
+        stopped << stoppedNow;
+    }
+    benchOut() << "six keys 150 ms apart: the whole text's offers " << figure(last) << " after the last key, beside the "
+               << ProductSearch::kTypingPause << " ms pause and the statement alone " << figure(statement)
+               << "; statements asked " << median(asked) << ", stopped on the server " << median(stopped) << "; load "
+               << loadBefore << " before, " << machineLoad() << " after" << Qt::endl;
 }
 
 } // namespace
@@ -154,6 +236,7 @@ int main(int argc, char** argv)
             return 1;
         held = size;
         measure(size, fixture.inventoryName());
+        measurePace(fixture.inventoryName());
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 // The sales list over a large history.
 //
-//   bench_sales [SALES [LINES_PER_SALE]]      (default: 300000 5)
+//   bench_sales [SALES [LINES_PER_SALE [sort [keep-tz]]]]      (default: 300000 5)
 //
 // Fills throw-away databases on the private test server (TILLVANE_TEST_DB_HOST,
 // _PORT, _USER, _PASSWORD) with 300,000 sales and 1,500,000 sale lines (or
@@ -13,13 +13,26 @@
 // statement that searched before the customers' names were indexed (a LIKE on
 // every sale). Each figure is the median of five runs, with the spread and the
 // machine's load.
+// With "sort" it measures instead, five runs after one that is not counted,
+// the sorting box ticked and a click on the "Customer Name" title (an indexed
+// column) and on "Total" (none), each until the table has painted, beside the
+// same page's statement alone; then the export of the whole list sorted by
+// customer, beside the MariaDB client writing the same statement's rows
+// (`mariadb --batch -e`), the two in turn; with the rows the list holds after
+// each step and the process's peak memory. The program names the local time
+// zone's file in TZ at start, as the program does; keep-tz leaves TZ as it is,
+// to measure what the C library's look at the zone's file for each converted
+// date costs.
 
 #include "bench/benchsupport.h"
 #include "foundation/programstyle.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
+#include "foundation/tableexport.h"
+#include "pos/logic/salessqltablemodel.h"
 #include "pos/salesmanagement.h"
+#include "shell/programentry.h"
 #include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
@@ -28,6 +41,9 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -80,11 +96,98 @@ bool fill(QSqlDatabase sales)
                     .arg(kSales * kLinesPerSale - 1));
 }
 
+const char kColumns[] = "ID, USER_ID, CUSTOMER, TIME_STAMP, GRAND_TOTAL, PAID, AMOUNT_DUE, TOTAL_TAX, INVOICE_MODE, "
+                        "STATUS, SENT_DATE, DUE_DATE, CUSTOMER_ID, SHIP_TO_CUSTOMER_ADDR, SHIP_NAME, SHIP_ADDRESS, "
+                        "SHIP_CONTACT, SHIP_VIA, NOTES, TOTAL_DISCOUNT, PAYMENT_TYPE, REFERENCE_NUMBER, STORE_ID, "
+                        "TERMINAL_ID";
+
+QString sortedSales(const char* column, const QString& limit)
+{
+    return QStringLiteral("SELECT %1 FROM tblSalesTransactions ORDER BY %2, ID%3")
+        .arg(QLatin1String(kColumns), QLatin1String(column), limit);
+}
+
+void printSorted(const Figure& figure, double peak)
+{
+    benchOut() << QString::fromLatin1(figure.name).leftJustified(26) << " list holds "
+               << QString::number(figure.rows).rightJustified(4) << " rows: screen median "
+               << QString::number(median(figure.screen)).rightJustified(6) << " ms (" << spread(figure.screen)
+               << "), floor median " << QString::number(median(figure.floor)).rightJustified(6) << " ms ("
+               << spread(figure.floor) << "), peak " << QString::number(peak, 'f', 0) << " MiB" << Qt::endl;
+}
+
+// The sorting clicks and the sorted export (see the top).
+void measureSorting(QSqlDatabase sales, const QString& database)
+{
+    const QString exported = QDir::temp().filePath(QStringLiteral("bench_sales.csv"));
+    const QString page = QStringLiteral(" LIMIT 256");
+    Figure byCustomer{"tick, click Customer Name"};
+    Figure byTotal{"click Total (no index)"};
+    Figure exportAll{"export sorted by customer"};
+    double sortPeak = 0;
+    double exportPeak = 0;
+    for (int run = 0; run <= kRuns; ++run) {
+        auto* list = new SalesManagement(nullptr, false, false, 0);
+        auto* table = list->findChild<QTableView*>(QStringLiteral("tableViewSales"));
+        list->resize(1280, 800);
+        list->show();
+        QApplication::processEvents();
+
+        resetPeakMemory();
+        const qint64 customer = untilPainted(table, [list, table] {
+            list->findChild<QCheckBox*>(QStringLiteral("checkEnableSorting"))->setChecked(true);
+            table->horizontalHeader()->setSortIndicator(SalesListColumn::Customer, Qt::AscendingOrder);
+        });
+        byCustomer.rows = table->model()->rowCount();
+        const qint64 customerFloor = sqlAlone(sales, sortedSales("CUSTOMER", page));
+        const qint64 total = untilPainted(table, [table] {
+            table->horizontalHeader()->setSortIndicator(SalesListColumn::GrandTotal, Qt::AscendingOrder);
+        });
+        byTotal.rows = table->model()->rowCount();
+        const qint64 totalFloor = sqlAlone(sales, sortedSales("GRAND_TOTAL", page));
+        sortPeak = std::max(sortPeak, peakMemory());
+
+        table->horizontalHeader()->setSortIndicator(SalesListColumn::Customer, Qt::AscendingOrder);
+        resetPeakMemory();
+        QFile file(exported);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            return;
+        QTextStream stream(&file);
+        QElapsedTimer clock;
+        clock.start();
+        writeTableToStream(stream, table);
+        stream.flush();
+        file.close();
+        const qint64 exportMs = clock.elapsed();
+        exportPeak = std::max(exportPeak, peakMemory());
+        exportAll.rows = table->model()->rowCount();
+        const qint64 clientExport = clientMs(database, sortedSales("CUSTOMER", QString()), exported);
+        delete list;
+        if (run == 0) // the first reads the pages into the buffer pool
+            continue;
+        byCustomer.screen << customer;
+        byCustomer.floor << customerFloor;
+        byTotal.screen << total;
+        byTotal.floor << totalFloor;
+        exportAll.screen << exportMs;
+        exportAll.floor << clientExport;
+    }
+    QFile::remove(exported);
+    printSorted(byCustomer, sortPeak);
+    printSorted(byTotal, sortPeak);
+    printSorted(exportAll, exportPeak);
+    benchOut() << "TZ " << (qEnvironmentVariableIsSet("TZ") ? qgetenv("TZ") : QByteArray("unset")) << "; load "
+               << machineLoad() << Qt::endl;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     keepFreedMemory();
+    const bool sorting = argc > 3 && QLatin1String(argv[3]) == QLatin1String("sort");
+    if (!(argc > 4 && QLatin1String(argv[4]) == QLatin1String("keep-tz")))
+        ProgramEntry::fixTimeZone();
     TestSupport::prepareEnvironment();
     QApplication app(argc, argv);
     installProgramStyle(); // as the program does
@@ -100,6 +203,7 @@ int main(int argc, char** argv)
         return 1;
     }
     MessageSettings::instance()->flag(QStringLiteral("err_msg_12")).show = false;
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_20")).show = false;
     QSqlDatabase sales = *DatabaseManager::instance()->salesDatabase();
 
     QElapsedTimer fillClock;
@@ -108,6 +212,10 @@ int main(int argc, char** argv)
         return 1;
     benchOut() << "Filled " << kSales << " sales and " << qint64(kSales) * kLinesPerSale << " sale lines in "
         << fillClock.elapsed() << " ms; " << kRuns << " runs each; load " << machineLoad() << Qt::endl;
+    if (sorting) {
+        measureSorting(sales, shop.sales.name());
+        return 0;
+    }
 
     const QString columns = QStringLiteral("SELECT * FROM tblSalesTransactions WHERE ");
     const QString day = kSearchedDay.toString(Qt::ISODate);

@@ -4,8 +4,11 @@
 // table's first paint, the median of the runs and their spread, a figure beside
 // its floor, and the floor itself (a statement run and read in full).
 
+#include "tests/support/testdatabase.h"
+
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QEvent>
 #include <QEventLoop>
 #include <QSqlDatabase>
@@ -186,6 +189,23 @@ inline double bareTableMs(const QAbstractItemModel* shown, const QSize& size)
     table.show();
     watch.waitForPaint();
     return watch.paintedMs();
+}
+
+// The MariaDB client writing the statement's rows on the database into a
+// file (`mariadb --batch -e`), in milliseconds; -1 when it failed.
+inline qint64 clientMs(const QString& database, const QString& statement, const QString& path)
+{
+    const ServerParameters server = TestDatabase::server();
+    QProcess client;
+    client.setStandardOutputFile(path);
+    QElapsedTimer clock;
+    clock.start();
+    client.start(QStringLiteral("mariadb"),
+                 {QStringLiteral("--batch"), QStringLiteral("-h"), server.host, QStringLiteral("-P"),
+                  QString::number(server.port), QStringLiteral("-u"), server.user,
+                  QStringLiteral("-p") + server.password, database, QStringLiteral("-e"), statement});
+    client.waitForFinished(-1);
+    return client.exitCode() == 0 ? clock.elapsed() : -1;
 }
 
 // The statement run and read in full, in milliseconds.

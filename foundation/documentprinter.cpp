@@ -12,6 +12,13 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
+#include <QPageLayout>
+
+// Qt's dots per inch of a document laid out for no device, which QTextDocument::print() scales from.
+Q_GUI_EXPORT int qt_defaultDpiX();
+Q_GUI_EXPORT int qt_defaultDpiY();
 
 namespace {
 
@@ -95,6 +102,33 @@ void mirrorTables(QTextDocument* document)
     }
 }
 
+void takeLayoutDirection(QTextDocument* document, Qt::LayoutDirection direction)
+{
+    if (direction != Qt::RightToLeft)
+        return;
+    embedFigures(document);
+    mirrorTables(document);
+    mirrorParagraphs(document);
+}
+
+// The first table of the document.
+QTextTable* firstTable(QTextDocument* document)
+{
+    QList<QTextFrame*> frames{document->rootFrame()};
+    while (!frames.isEmpty()) {
+        QTextFrame* frame = frames.takeFirst();
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            return table;
+        frames += frame->childFrames();
+    }
+    return nullptr;
+}
+
+const char kRowEnd[] = "</tr>\n";
+const char kTableEnd[] = "</table>\n</body>\n</html>\n";
+// Rows laid out at a time: some pages of them.
+const int kRowsPerLayout = 256;
+
 } // namespace
 
 DocumentPrinter::DocumentPrinter(QObject* parent)
@@ -109,11 +143,7 @@ void DocumentPrinter::run()
         qDebug() << "DocumentPrinter::run";
     document = new QTextDocument();
     document->setHtml(*html);
-    if (direction == Qt::RightToLeft) {
-        embedFigures(document);
-        mirrorTables(document);
-        mirrorParagraphs(document);
-    }
+    takeLayoutDirection(document, direction);
     document->print(printer);
     done = true;
 }
@@ -133,4 +163,126 @@ void printHtmlInBackground(QString* html, QPrinter* printer, bool debug)
     // The thread may still be finishing; nothing it uses goes before it ends.
     job.wait();
     delete job.document;
+}
+
+TablePagePrinter::TablePagePrinter(QPrinter* printer)
+    : m_printer(printer)
+    , m_stream(&m_written, QIODevice::ReadWrite)
+    , m_direction(QGuiApplication::layoutDirection())
+{
+    // As QTextDocument::print(): a printer without margins gets 2 mm.
+    const QMarginsF margins = printer->pageLayout().margins(QPageLayout::Millimeter);
+    if (margins.isNull())
+        printer->setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+    m_painter.begin(printer);
+}
+
+void TablePagePrinter::printFullPages()
+{
+    if (++m_waiting < kRowsPerLayout)
+        return;
+    m_waiting = 0;
+    printRows(false);
+}
+
+void TablePagePrinter::finish()
+{
+    printRows(true);
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+void TablePagePrinter::abandon()
+{
+    if (!m_painter.isActive())
+        return;
+    m_printer->abort();
+    m_painter.end();
+}
+
+// Moves the rows written into m_rows (the head first, once), lays them out
+// after their head and prints their pages: every page when last, else all
+// but the last page, whose rows wait for the rows after them.
+void TablePagePrinter::printRows(bool last)
+{
+    m_stream.flush();
+    int from = 0;
+    if (m_head.isEmpty()) {
+        const int tableStart = m_written.indexOf(QLatin1String("<table"));
+        from = m_written.indexOf(QLatin1String("</thead>\n")) + 9;
+        m_head = m_written.left(from);
+        m_tableHead = QStringLiteral("<html><body>") + m_written.mid(tableStart, from - tableStart);
+    }
+    const int end = m_written.lastIndexOf(QLatin1String(kRowEnd));
+    for (int at = from; end >= 0 && at <= end;) {
+        const int rowEnd = m_written.indexOf(QLatin1String(kRowEnd), at) + 6;
+        m_rows << m_written.mid(at, rowEnd - at);
+        at = rowEnd;
+    }
+    m_written.clear();
+    m_stream.setString(&m_written, QIODevice::ReadWrite);
+    if (!m_painter.isActive() || (!last && m_rows.size() < 2))
+        return;
+
+    QTextDocument document;
+    document.setHtml((m_page == 0 ? m_head : m_tableHead) + m_rows.join(QString()) + QLatin1String(kTableEnd));
+    takeLayoutDirection(&document, m_direction);
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    layout->setPaintDevice(m_printer);
+    // 2 cm margins, in the document's units, as QTextDocument::print() sets them.
+    const qreal horizontal = int((2 / 2.54) * qt_defaultDpiX());
+    const qreal vertical = int((2 / 2.54) * qt_defaultDpiY());
+    QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    frame.setLeftMargin(horizontal);
+    frame.setRightMargin(horizontal);
+    frame.setTopMargin(vertical);
+    frame.setBottomMargin(vertical);
+    document.rootFrame()->setFrameFormat(frame);
+    const QRectF body(0, 0, m_printer->width(), m_printer->height());
+    document.setPageSize(body.size());
+    const qreal scaleX = m_printer->logicalDpiX() / qt_defaultDpiX();
+    const qreal scaleY = m_printer->logicalDpiY() / qt_defaultDpiY();
+    const QPointF pageNumber(body.width() - horizontal * scaleX,
+                             body.height() - vertical * scaleY + QFontMetrics(document.defaultFont(), m_printer).ascent()
+                                 + 5 * m_printer->logicalDpiY() / 72.0);
+
+    int pages = document.pageCount();
+    int kept = 0;
+    if (!last) {
+        // The rows that start on the last page wait.
+        QTextTable* table = firstTable(&document);
+        if (!table || pages < 2)
+            return;
+        const int lastPageTop = static_cast<int>((pages - 1) * body.height());
+        int firstKept = m_rows.size();
+        while (firstKept > 0) {
+            const QTextBlock block = document.findBlock(table->cellAt(firstKept, 0).firstPosition());
+            if (layout->blockBoundingRect(block).top() < lastPageTop)
+                break;
+            --firstKept;
+        }
+        kept = m_rows.size() - firstKept;
+        pages -= 1;
+    }
+    for (int page = 0; page < pages; ++page) {
+        if (m_page > 0 && !m_printer->newPage())
+            return;
+        ++m_page;
+        // As QTextDocument::print() paints a page.
+        m_painter.save();
+        m_painter.translate(0, -page * body.height());
+        const QRectF view(0, page * body.height(), body.width(), body.height());
+        m_painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        layout->draw(&m_painter, context);
+        m_painter.setClipping(false);
+        m_painter.setFont(document.defaultFont());
+        const QString number = QString::number(m_page);
+        m_painter.drawText(qRound(pageNumber.x() - m_painter.fontMetrics().horizontalAdvance(number)),
+                           qRound(pageNumber.y() + view.top()), number);
+        m_painter.restore();
+    }
+    m_rows = m_rows.mid(m_rows.size() - kept);
 }

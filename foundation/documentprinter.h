@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QPainter>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
 #include <QThread>
 #include <atomic>
 
 class QPrinter;
-class QString;
 class QTextDocument;
 
 // Background thread that prints one HTML document. The caller sets html and
@@ -34,3 +37,40 @@ protected:
 // thread keeps painting (user input waits), and returns when the job is done.
 // The page takes the program's layout direction.
 void printHtmlInBackground(QString* html, QPrinter* printer, bool debug);
+
+// Prints a table report written into stream() (as writeTableReportHtml()
+// writes it: the head, the table's header row, then one "<tr>...</tr>" line
+// per row) while it is written: printFullPages() lays out the rows written so
+// far and prints the pages they fill, keeping the rows of the last page for
+// the next, so memory holds a few pages of rows however long the table. The
+// pages look as QTextDocument::print() prints the whole document: 2 cm
+// margins, the table's header row on each page, the page number below, the
+// program's layout direction.
+class TablePagePrinter
+{
+public:
+    explicit TablePagePrinter(QPrinter* printer);
+
+    QTextStream& stream() { return m_stream; }
+    // Prints the full pages once enough rows wait; cheap otherwise.
+    void printFullPages();
+    // Prints the rest and ends the print run (nothing where the printer could
+    // not be painted on).
+    void finish();
+    // Stops the print run: a printer drops its job; a file is left for the caller to remove.
+    void abandon();
+
+private:
+    void printRows(bool last);
+
+    QPrinter* m_printer;
+    QPainter m_painter;
+    QString m_written;
+    QTextStream m_stream;
+    QString m_head;       // the first pages' head: everything before the first row
+    QString m_tableHead;  // the later pages' head: the table and its header row
+    QStringList m_rows;   // rows laid out but not printed yet
+    int m_waiting = 0;    // rows written since the last lay-out
+    int m_page = 0;       // pages printed
+    Qt::LayoutDirection m_direction;
+};

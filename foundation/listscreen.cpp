@@ -3,6 +3,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/delimitedtable.h"
+#include "foundation/logic/pagedquerymodel.h"
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/reportprinter.h"
 #include "foundation/listheader.h"
@@ -72,9 +73,12 @@ void ListScreen::listReloaded()
         readAllRows();
 }
 
+// A paged model sorts on the server and goes on reading a page at a time;
+// any other model is sorted by the proxy, which needs every row.
 void ListScreen::readAllRows()
 {
-    fetchAllRows(m_model);
+    if (!dynamic_cast<PagedQueryModel*>(m_model))
+        fetchAllRows(m_model);
 }
 
 int ListScreen::sourceRow(const QModelIndex& proxyIndex) const

@@ -56,7 +56,8 @@ protected:
     ListScreen(QWidget* parent, bool picker);
 
     // Shows model in the form's table behind a SortingProxyModel (which sorts by
-    // stored values; name date columns there with proxy()->setDateColumn()).
+    // stored values; a PagedQueryModel sorts on the server, a date it formats
+    // as text by its setSortExpression()).
     // sortColumn is the column the list sorts by, ascending, whenever sorting is
     // on; columns is the screen's column choice, kept in the application context.
     void setUpList(const ListForm& form, QAbstractItemModel* model, int sortColumn, ColumnVisibilityList* columns);
@@ -64,13 +65,13 @@ protected:
     // A list that opens sorted (fewer than 1000 rows in its table) hides the
     // sorting box; a larger one shows the box unticked and keeps the server's order.
     void applySortingRule(bool sorted);
-    // Sorting on (every row read first) or off.
+    // Sorting on or off: a PagedQueryModel sorts on the server, page by page;
+    // any other model has every row read first.
     void setSorting(bool on);
-    // A sorted list is sorted as a whole: after the model ran a new statement,
-    // every row is read when sorting is on.
+    // A sorted list is sorted as a whole: after the model ran a new statement
+    // with sorting on, a model the proxy sorts has every row read.
     void listReloaded();
-    // Reads every row the model has not read yet (fetchAllRows(): a
-    // PagedQueryModel in one statement).
+    // Reads every row of a model the proxy sorts; a paged model reads none.
     void readAllRows();
 
     // The model row shown at proxyIndex of the table; -1 for none.

@@ -1,9 +1,13 @@
 #include "foundation/progress.h"
 
+#include "foundation/logic/pagedquerymodel.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
+
+#include <climits>
 
 Progress::Progress(QWidget* parent, const QString& text)
     : QDialog(parent)
@@ -38,4 +42,34 @@ void processEventsWithoutInput(int times)
 {
     for (int pass = 0; pass < times; ++pass)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+RowProgressBox::RowProgressBox(QWidget* parent, const QString& text)
+    : m_box(parent)
+    , m_text(text)
+{
+    // Input to every other window waits: nothing else runs a statement on the
+    // connection whose rows stream meanwhile.
+    m_box.setWindowModality(Qt::ApplicationModal);
+    m_box.setAutoReset(false);
+    m_box.setAutoClose(false);
+    // Shown once the work looks longer than half a second.
+    m_box.setMinimumDuration(500);
+    m_box.setRange(0, 0);
+}
+
+RowProgress RowProgressBox::progress()
+{
+    return [this](qint64 row, qint64 rows) {
+        // Once a page of rows: painting for each row would cost more than the rows.
+        if (row % PagedQueryModel::pageSize == 0) {
+            if (rows > 0 && m_box.maximum() != rows)
+                m_box.setMaximum(static_cast<int>(qMin<qint64>(rows, INT_MAX)));
+            const qint64 shownRows = rows > 0 ? rows : row;
+            m_box.setLabelText(m_text.contains(QLatin1String("%2")) ? m_text.arg(row + 1).arg(shownRows) : m_text);
+            m_box.setValue(static_cast<int>(qMin<qint64>(row, m_box.maximum())));
+            QCoreApplication::processEvents();
+        }
+        return !m_box.wasCanceled();
+    };
 }

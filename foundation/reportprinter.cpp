@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDate>
+#include <QFile>
 #include <QImage>
 #include <QPrinter>
 #include <QSettings>
@@ -70,18 +71,23 @@ void ReportPrinter::printTable(const QString& title, QTableView* view, bool choo
         printer.setOutputFileName(pdfPath);
     }
 
-    QString html;
-    QTextStream stream(&html, QIODevice::ReadWrite);
-    writeHtml(title, &stream, view, &columns);
-    stream.flush();
-
-    Progress progress(m_parent, tr("Printing document, please wait..."));
-    progress.show();
-    processEventsWithoutInput();
-
-    printHtmlInBackground(&html, &printer, false);
-
-    progress.hide();
+    {
+        TablePagePrinter pages(&printer);
+        RowProgressBox progress(context->mainWindow, tr("Processing line %1 of %2 for printing..."));
+        const RowProgress step = progress.progress();
+        const bool complete = writeHtml(title, &pages.stream(), view, &columns, [&](qint64 row, qint64 rows) {
+            pages.printFullPages();
+            return step(row, rows);
+        });
+        if (!complete) {
+            // Cancelled, or the rows broke off: no half a report.
+            pages.abandon();
+            if (toPdf)
+                QFile::remove(pdfPath);
+            return;
+        }
+        pages.finish();
+    }
     if (toPdf) {
         openWrittenFile(pdfPath, m_parent);
     } else if (printer.outputFormat() == QPrinter::PdfFormat) {
@@ -91,7 +97,8 @@ void ReportPrinter::printTable(const QString& title, QTableView* view, bool choo
     }
 }
 
-void ReportPrinter::writeHtml(const QString& title, QTextStream* stream, QTableView* view, ColumnVisibilityList* columns)
+bool ReportPrinter::writeHtml(const QString& title, QTextStream* stream, QTableView* view, ColumnVisibilityList* columns,
+                              const RowProgress& onRow)
 {
     const QSettings* settings = AppContext::instance()->settings;
     TableReportHeader header;
@@ -113,13 +120,5 @@ void ReportPrinter::writeHtml(const QString& title, QTextStream* stream, QTableV
             printed[column] = printed[column] && columns->value(column).shown;
     }
 
-    Progress progress(AppContext::instance()->mainWindow);
-    progress.show();
-    writeTableReportHtml(*stream, header, view->model(), printed, [&progress](int row, int rowCount) {
-        progress.setText(tr("Processing line %1 of %2 for printing...").arg(row).arg(rowCount));
-        processEventsWithoutInput();
-    });
-    for (int pass = 0; pass < 5; ++pass)
-        processEventsWithoutInput();
-    progress.hide();
+    return writeTableReportHtml(*stream, header, view->model(), printed, onRow);
 }

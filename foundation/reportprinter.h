@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/logic/columnvisibilitylist.h"
+#include "foundation/logic/delimitedtable.h"
 
 #include <QObject>
 #include <QString>
@@ -19,11 +20,15 @@ public:
     explicit ReportPrinter(QWidget* parent = nullptr);
 
     // The view's model is a proxy (SortingProxyModel) over the screen's model.
+    // The pages are printed as the rows are read, a few pages at a time, with
+    // a progress bar and Cancel; a cancelled PDF is not kept.
     void printTable(const QString& title, QTableView* view, bool chooseColumns, bool saveAsPdf);
 
     // Writes the report of the view's shown columns whose entry in columns is
-    // ticked (all shown columns when columns is empty).
-    void writeHtml(const QString& title, QTextStream* stream, QTableView* view, ColumnVisibilityList* columns);
+    // ticked (all shown columns when columns is empty); onRow is told before
+    // each row. False when stopped or when the rows could not be read.
+    bool writeHtml(const QString& title, QTextStream* stream, QTableView* view, ColumnVisibilityList* columns,
+                   const RowProgress& onRow = {});
 
 private:
     QWidget* m_parent;

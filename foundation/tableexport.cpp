@@ -25,11 +25,12 @@ QVector<bool> shownColumnsOf(const QTableView* view)
     return shown;
 }
 
-void writeTableToStream(QTextStream& stream, QTableView* view)
+bool writeTableToStream(QTextStream& stream, QTableView* view, const RowProgress& progress)
 {
     const AppContext* context = AppContext::instance();
     const QChar delimiter = exportDelimiter(context->settings->value(QStringLiteral("delimiter"), 0).toInt());
-    writeDelimitedTable(stream, view->model(), shownColumnsOf(view), delimiter, context->locale->decimalPoint());
+    return writeDelimitedTable(stream, view->model(), shownColumnsOf(view), delimiter, context->locale->decimalPoint(),
+                               progress);
 }
 
 void exportTableToCsv(const QString& baseName, QTableView* view, QWidget* parent)
@@ -52,10 +53,6 @@ void exportTableToCsv(const QString& baseName, QTableView* view, QWidget* parent
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return;
 
-    Progress progress(mainWindow);
-    progress.show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-
     const QString folder = QDir(chooser.selectedFiles().constFirst()).absolutePath();
     settings->setValue(QStringLiteral("RECENT_LOCATION"), folder);
 
@@ -66,9 +63,22 @@ void exportTableToCsv(const QString& baseName, QTableView* view, QWidget* parent
         return;
     }
     QTextStream stream(&file);
-    writeTableToStream(stream, view);
+    bool complete = false;
+    bool cancelled = false;
+    {
+        RowProgressBox progress(mainWindow, QCoreApplication::translate("Progress", "Please wait..."));
+        complete = writeTableToStream(stream, view, progress.progress());
+        cancelled = progress.cancelled();
+    }
     stream.flush();
     file.close();
+    if (!complete) {
+        // Cancelled, or the rows broke off: no half a file.
+        file.remove();
+        if (!cancelled)
+            qDebug() << "Export rows could not be read; no file was kept:" << fileName;
+        return;
+    }
     // A full disk fails the writes, not the open: then no success is claimed.
     if (stream.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
         qDebug() << "Export file could not be written:" << fileName << file.errorString();

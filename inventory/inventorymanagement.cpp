@@ -75,7 +75,8 @@ InventoryManagement::InventoryManagement(QWidget* parent, bool selectMode)
     QTableView* table = ui->tableViewItems;
     const ListForm form{table, ui->checkEnableSorting, ui->frame_search, ui->group_image, ui->push_show, ui->labelImage};
     setUpList(form, inventoryModel, StockCode, &AppContext::instance()->inventoryColumns);
-    proxy()->setDateColumn(ExpiryDate, AppContext::instance()->dateFormat());
+    // The server formats the expiry date as text; it sorts as a date.
+    inventoryModel->setSortExpression(ExpiryDate, AppContext::instance()->sqlDateSortExpression());
     connect(table, &QWidget::customContextMenuRequested, this, &InventoryManagement::ShowContextMenuOnInventoryTable);
 
     for (Column column : {Id, ProductId, VendorId, ShowOnPos, ImageFile})

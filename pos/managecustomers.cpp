@@ -143,10 +143,8 @@ void ManageCustomers::clearFields()
 
 void ManageCustomers::refreshView()
 {
+    // A sorted list keeps its order: the model sorts on the server.
     model->setQuery(CustomerStore::listStatement(ui->lineEditFilter->text()), inventory());
-    // A sorted list sorts every row.
-    if (ui->tableView->isSortingEnabled())
-        model->fetchAll();
     // Only the columns follow the contents: the view keeps the size its layout gives it.
     ListScreen::fitColumns(ui->tableView);
 }
@@ -270,10 +268,8 @@ void ManageCustomers::OnRowDoubleClicked(QModelIndex /*index*/)
 
 void ManageCustomers::on_checkEnableSorting_toggled(bool checked)
 {
-    if (checked) {
-        model->fetchAll();
+    if (checked)
         ui->tableView->sortByColumn(CustomerColumn::Id, Qt::AscendingOrder);
-    }
     ui->tableView->setSortingEnabled(checked);
     ui->tableView->horizontalHeader()->setSortIndicatorShown(false);
 }

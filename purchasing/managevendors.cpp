@@ -90,19 +90,15 @@ void ManageVendors::applySortingRule(bool sorted)
 
 void ManageVendors::on_checkEnableSorting_toggled(bool checked)
 {
-    if (checked) {
-        vendorModel->fetchAll();
+    if (checked)
         ui->tableView->sortByColumn(kSortColumn, Qt::AscendingOrder);
-    }
     ui->tableView->setSortingEnabled(checked);
 }
 
 void ManageVendors::reload()
 {
+    // A sorted list keeps its order: the model sorts on the server.
     vendorModel->setQuery(VendorStore::listStatement(ui->lineEditFilter->text()), inventory());
-    // A sorted list sorts every row.
-    if (ui->tableView->isSortingEnabled())
-        vendorModel->fetchAll();
     ListScreen::fitColumns(ui->tableView);
 }
 

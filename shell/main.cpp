@@ -12,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    ProgramEntry::fixTimeZone();
     ProgramEntry::applyDisplayScaling();
 
     QSharedMemory* instanceClaim = new QSharedMemory(ProgramEntry::singleInstanceKey());

@@ -37,6 +37,16 @@ void applyDisplayScaling()
     qputenv("QT_SCALE_FACTOR", scaleFactorText(step).toUtf8());
 }
 
+void fixTimeZone()
+{
+    // With TZ unset the C library looks at /etc/localtime again (a stat) on
+    // every local-time conversion: each date read from the server paid a
+    // system call, a third of a sorted sales list's time. Named once, the
+    // file is read once; the zone is the same.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+}
+
 bool hasRestartArgument(int argc, char** argv)
 {
     for (int i = 0; i < argc; ++i) {

@@ -18,6 +18,10 @@ QString scaleFactorText(float step);
 // application object exists.
 void applyDisplayScaling();
 
+// Names the local time zone's file in TZ when TZ is unset, before any time is
+// converted.
+void fixTimeZone();
+
 bool hasRestartArgument(int argc, char** argv);
 
 // The key of the single-instance segment: one per user, as each user's copy

@@ -8217,10 +8217,6 @@ Do you want to open the log file now?</source>
         <translation>يرجى تغيير إعدادات طابعة التقارير من نافذة الإعدادات. حاليًا تم ضبطها للطباعة إلى ملف PDF.</translation>
     </message>
     <message>
-        <source>Printing document, please wait...</source>
-        <translation>جارٍ طباعة المستند، يرجى الانتظار...</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>التاريخ</translation>
     </message>

@@ -8213,10 +8213,6 @@ Do you want to open the log file now?</source>
         <translation>অনুগ্রহ করে সেটিংস ডায়ালগ থেকে রিপোর্ট প্রিন্টারের সেটিংস বদলান। বর্তমানে এটি PDF ফাইলে প্রিন্ট করার জন্য কনফিগার করা।</translation>
     </message>
     <message>
-        <source>Printing document, please wait...</source>
-        <translation>ডকুমেন্ট প্রিন্ট হচ্ছে, অনুগ্রহ করে অপেক্ষা করুন...</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>তারিখ</translation>
     </message>

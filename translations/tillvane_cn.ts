@@ -8212,10 +8212,6 @@ Do you want to open the log file now?</source>
         <translation>请在设置对话框中更改报表打印机设置。当前配置为打印到 PDF 文件。</translation>
     </message>
     <message>
-        <source>Printing document, please wait...</source>
-        <translation>正在打印文档，请稍候...</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>日期</translation>
     </message>

@@ -8213,10 +8213,6 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
         <translation>Bitte ändern Sie die Einstellungen des Berichtsdruckers im Einstellungsdialog. Derzeit wird in eine PDF-Datei gedruckt.</translation>
     </message>
     <message>
-        <source>Printing document, please wait...</source>
-        <translation>Dokument wird gedruckt, bitte warten...</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>Datum</translation>
     </message>

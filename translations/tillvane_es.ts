@@ -8213,10 +8213,6 @@ Do you want to open the log file now?</source>
         <translation>Cambie la configuración de la impresora de informes en el diálogo de configuración. Actualmente está configurada para imprimir en un archivo PDF.</translation>
     </message>
     <message>
-        <source>Printing document, please wait...</source>
-        <translation>Imprimiendo documento, espere...</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>Fecha</translation>
     </message>

@@ -8213,10 +8213,6 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
         <translation>Veuillez modifier les paramètres de l&apos;imprimante des rapports dans la fenêtre des paramètres. Actuellement, l&apos;impression se fait dans un fichier PDF.</translation>
     </message>
     <message>
-        <source>Printing document, please wait...</source>
-        <translation>Impression du document, veuillez patienter...</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>Date</translation>
     </message>

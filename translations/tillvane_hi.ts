@@ -8213,10 +8213,6 @@ Do you want to open the log file now?</source>
         <translation>कृपया सेटिंग्स डायलॉग से रिपोर्ट प्रिंटर सेटिंग्स बदलें। अभी यह PDF फ़ाइल पर प्रिंट करने के लिए कॉन्फ़िगर है।</translation>
     </message>
     <message>
-        <source>Printing document, please wait...</source>
-        <translation>दस्तावेज़ प्रिंट हो रहा है, कृपया प्रतीक्षा करें...</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>तारीख</translation>
     </message>

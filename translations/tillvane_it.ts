@@ -8213,10 +8213,6 @@ Volete aprire ora il file di registro?</translation>
         <translation>Modifica le impostazioni della stampante dei report nella finestra delle impostazioni. Attualmente è configurata per stampare in un file PDF.</translation>
     </message>
     <message>
-        <source>Printing document, please wait...</source>
-        <translation>Stampa del documento in corso, attendere...</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>Data</translation>
     </message>

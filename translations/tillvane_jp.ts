@@ -8212,10 +8212,6 @@ Do you want to open the log file now?</source>
         <translation>設定ダイアログでレポートプリンターの設定を変更してください。現在は PDF ファイルに印刷するよう設定されています。</translation>
     </message>
     <message>
-        <source>Printing document, please wait...</source>
-        <translation>文書を印刷しています。お待ちください...</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>日付</translation>
     </message>

@@ -8212,10 +8212,6 @@ Do you want to open the log file now?</source>
         <translation>설정 대화 상자에서 보고서 프린터 설정을 변경하세요. 현재는 PDF 파일로 인쇄하도록 설정되어 있습니다.</translation>
     </message>
     <message>
-        <source>Printing document, please wait...</source>
-        <translation>문서 인쇄 중입니다. 잠시 기다려 주세요...</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>날짜</translation>
     </message>

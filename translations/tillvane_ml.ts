@@ -8212,10 +8212,6 @@ Adakah anda mahu membuka fail log sekarang?</translation>
         <translation>Sila tukar tetapan Pencetak Laporan daripada dialog Tetapan. Pada masa ini ia dikonfigurasikan untuk mencetak ke fail PDF.</translation>
     </message>
     <message>
-        <source>Printing document, please wait...</source>
-        <translation>Mencetak dokumen, sila tunggu...</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>Tarikh</translation>
     </message>

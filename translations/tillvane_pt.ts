@@ -8213,10 +8213,6 @@ Deseja abrir o arquivo de registro agora?</translation>
         <translation>Altere as definições da impressora de relatórios na janela de definições. Atualmente está configurada para imprimir para um ficheiro PDF.</translation>
     </message>
     <message>
-        <source>Printing document, please wait...</source>
-        <translation>A imprimir o documento, aguarde...</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>Data</translation>
     </message>

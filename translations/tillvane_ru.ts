@@ -8214,10 +8214,6 @@ Do you want to open the log file now?</source>
         <translation>Измените настройки принтера отчётов в окне настроек. Сейчас настроена печать в PDF-файл.</translation>
     </message>
     <message>
-        <source>Printing document, please wait...</source>
-        <translation>Печать документа, подождите...</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>Дата</translation>
     </message>

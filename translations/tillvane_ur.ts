@@ -8213,10 +8213,6 @@ Do you want to open the log file now?</source>
         <translation>براہ کرم سیٹنگز ڈائیلاگ سے رپورٹ پرنٹر کی سیٹنگز تبدیل کریں۔ فی الحال یہ PDF فائل پر پرنٹ کرنے کے لیے ترتیب دیا گیا ہے۔</translation>
     </message>
     <message>
-        <source>Printing document, please wait...</source>
-        <translation>دستاویز پرنٹ ہو رہی ہے، براہ کرم انتظار کریں...</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>تاریخ</translation>
     </message>

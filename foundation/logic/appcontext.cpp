@@ -104,11 +104,21 @@ QString AppContext::recentFolder() const
     return QFileInfo(recent).absolutePath();
 }
 
-QString AppContext::sqlDateFormatExpression(const QString& column, const QString& alias) const
+QString AppContext::sqlDateFormat() const
 {
     // An unknown stored value falls back to the ISO order, as the display does.
     const DateFormatRow* row = dateFormatRow(storedDateFormat(settings));
-    const QString sqlFormat = QString::fromLatin1(row ? row->sql : kDateFormats[0].sql);
+    return QString::fromLatin1(row ? row->sql : kDateFormats[0].sql);
+}
+
+QString AppContext::sqlDateSortExpression() const
+{
+    return QStringLiteral("STR_TO_DATE(%1,") + sqlDateFormat() + QLatin1Char(')');
+}
+
+QString AppContext::sqlDateFormatExpression(const QString& column, const QString& alias) const
+{
+    const QString sqlFormat = sqlDateFormat();
     // The alias is often a translated column title: quoted as an identifier, so
     // an apostrophe in it (French "Date d'envoi") stays part of the name.
     QString quoted = alias;

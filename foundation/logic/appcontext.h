@@ -28,6 +28,9 @@ public:
     // A select-list item that lets the server format a date column in the
     // display format: " DATE_FORMAT(column,'%d/%m/%Y') as 'alias'".
     QString sqlDateFormatExpression(const QString& column, const QString& alias) const;
+    // The date back from such a text, "%1" standing for the text: the sort
+    // expression of a PagedQueryModel's formatted date column.
+    QString sqlDateSortExpression() const;
     // Where a folder chooser starts: "RECENT_LOCATION", or the folder of the
     // file a file chooser stored there (a folder chooser started at a file
     // offers that file, which it cannot accept).
@@ -60,6 +63,9 @@ public:
     AppContext& operator=(const AppContext&) = delete;
 
 private:
+    // The display format in MySQL's words, quoted: "'%d/%m/%Y'".
+    QString sqlDateFormat() const;
+
     AppContext();
     ~AppContext();
 };

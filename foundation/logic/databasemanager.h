@@ -90,6 +90,7 @@ public:
     bool upgradeSales17To18(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales18To19(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales19To20(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeSales20To21(QSqlQuery& query, const QString& versionId, const QString& newVersion);
 
     QSqlDatabase* inventoryDb = nullptr;
     QSqlDatabase* salesDb = nullptr;

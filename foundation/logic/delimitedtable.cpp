@@ -58,35 +58,59 @@ QString exportFieldText(const QVariant& value, QChar decimalPoint)
     return text.isEmpty() ? QStringLiteral(" ") : text;
 }
 
-void writeDelimitedTable(QTextStream& out, QAbstractItemModel* model, const QVector<bool>& shownColumns,
-                         QChar delimiter, QChar decimalPoint)
+bool forEachShownRow(QAbstractItemModel* model, const QVector<int>& columns, const RowProgress& progress,
+                     const std::function<void(const QVariantList& shown)>& take)
 {
-    fetchAllRows(model);
-    const QAbstractItemModel* source = sourceModelOf(model);
-    const int columns = source->columnCount();
-    const int lastColumn = columns - 1;
-    auto shown = [&](int column) { return shownColumns.value(column, true); };
-
-    for (int column = 0; column < columns; ++column) {
-        if (!shown(column))
-            continue;
-        out << source->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        if (column != lastColumn)
-            out << delimiter;
+    QAbstractItemModel* source = sourceModelOf(model);
+    // The proxy over a paged model keeps its order: the model sorts on the server.
+    if (auto* paged = dynamic_cast<PagedQueryModel*>(source)) {
+        const qint64 rows = progress ? paged->countBound() : -1;
+        qint64 row = 0;
+        bool stopped = false;
+        const bool read = paged->readEach(columns, [&](const QVariantList& shown) {
+            stopped = progress && !progress(row++, rows);
+            if (!stopped)
+                take(shown);
+            return !stopped;
+        });
+        return read && !stopped;
     }
-    out << '\n';
-
-    // The rows the view shows, in its order.
+    fetchAllRows(model);
     const int rows = model->rowCount();
+    QVariantList shown;
     for (int row = 0; row < rows; ++row) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        for (int column = 0; column < columns; ++column) {
-            if (!shown(column))
-                continue;
-            out << exportFieldText(model->index(row, column).data(Qt::DisplayRole), decimalPoint);
-            if (column != lastColumn)
+        if (progress && !progress(row, rows))
+            return false;
+        shown.clear();
+        for (int column : columns)
+            shown << model->index(row, column).data(Qt::DisplayRole);
+        take(shown);
+    }
+    return true;
+}
+
+bool writeDelimitedTable(QTextStream& out, QAbstractItemModel* model, const QVector<bool>& shownColumns,
+                         QChar delimiter, QChar decimalPoint, const RowProgress& progress)
+{
+    const QAbstractItemModel* source = sourceModelOf(model);
+    const int columnCount = source->columnCount();
+    QVector<int> columns;
+    for (int column = 0; column < columnCount; ++column) {
+        if (shownColumns.value(column, true))
+            columns << column;
+    }
+    // The last column ends its line with no delimiter, shown or not.
+    const bool lastShown = !columns.isEmpty() && columns.constLast() == columnCount - 1;
+    auto writeLine = [&](const std::function<QString(int i)>& field) {
+        for (int i = 0; i < columns.size(); ++i) {
+            out << field(i);
+            if (i < columns.size() - 1 || !lastShown)
                 out << delimiter;
         }
         out << '\n';
-    }
+    };
+    writeLine([&](int i) { return source->headerData(columns.at(i), Qt::Horizontal, Qt::DisplayRole).toString(); });
+    return forEachShownRow(model, columns, progress, [&](const QVariantList& shown) {
+        writeLine([&](int i) { return exportFieldText(shown.at(i), decimalPoint); });
+    });
 }

@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 class QAbstractItemModel;
 class QTextStream;
 
@@ -19,6 +21,17 @@ QAbstractItemModel* sourceModelOf(QAbstractItemModel* model);
 // present (a PagedQueryModel in one statement).
 void fetchAllRows(QAbstractItemModel* model);
 
+// Told before each row that row (from 0) of at least rows comes; false stops.
+using RowProgress = std::function<bool(qint64 row, qint64 rows)>;
+
+// Gives the shown texts of these columns of each row of the model (a proxy's
+// rows in its order), to take as it comes; take returns false to stop. A
+// PagedQueryModel's rows stream from the server in its order, so memory holds
+// one row however many there are; any other model has every row fetched.
+// False when stopped, or when the rows could not be read.
+bool forEachShownRow(QAbstractItemModel* model, const QVector<int>& columns, const RowProgress& progress,
+                     const std::function<void(const QVariantList& shown)>& take);
+
 // The "delimiter" setting: 0 comma, 1 semicolon, 2 tab, anything else comma.
 QChar exportDelimiter(int setting);
 
@@ -31,6 +44,7 @@ QString exportFileName(const QString& folder, const QString& baseName, const QDa
 QString exportFieldText(const QVariant& value, QChar decimalPoint);
 
 // Writes the header line (source model titles) and one line per row of the
-// model (so in a proxy's order), shown columns only.
-void writeDelimitedTable(QTextStream& out, QAbstractItemModel* model, const QVector<bool>& shownColumns,
-                         QChar delimiter, QChar decimalPoint);
+// model (so in a proxy's order), shown columns only, a row at a time
+// (forEachShownRow()). False when stopped or when the rows could not be read.
+bool writeDelimitedTable(QTextStream& out, QAbstractItemModel* model, const QVector<bool>& shownColumns,
+                         QChar delimiter, QChar decimalPoint, const RowProgress& progress = {});

@@ -10,18 +10,87 @@ PagedQueryModel::~PagedQueryModel() = default;
 bool PagedQueryModel::setQuery(const PagedStatement& statement, const QSqlDatabase& db)
 {
     m_database = db;
+    m_statement = statement;
     m_values = statement.values;
-    const QString order = QStringLiteral(" ORDER BY ") + statement.key;
-    const QString limit = QStringLiteral(" LIMIT ") + QString::number(pageSize);
-    const QString after = statement.text + QStringLiteral(" AND ") + statement.key + QStringLiteral(" > ?") + order;
-    m_firstPage = (statement.text + order + limit + statement.tail).toUtf8();
-    m_nextPage = (after + limit + statement.tail).toUtf8();
-    m_restStatement = (after + statement.tail).toUtf8();
-    m_wholeStatement = statement.text + order + statement.tail;
     m_countStatement = QStringLiteral("SELECT COUNT(*) FROM (") + statement.text + statement.tail
         + QStringLiteral(") AS counted");
     m_boundStatement = statement.bound.isEmpty() ? m_countStatement : statement.bound;
     return refresh();
+}
+
+namespace {
+
+QString quotedName(const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(QLatin1Char('`'), QStringLiteral("``"));
+    return QStringLiteral("sorted.`") + quoted + QLatin1Char('`');
+}
+
+} // namespace
+
+// The sorted statement reads the whole statement as a derived table, which
+// the server merges into it where it can, so that an index on the column
+// serves the order; its columns have distinct names (see countAll()), known
+// from the statement's last run.
+void PagedQueryModel::composeStatements()
+{
+    m_ordered.clear();
+    m_sortedRows.clear();
+    m_wholeStatement.clear();
+    if (m_statement.text.isEmpty())
+        return;
+    if (m_sortColumn < 0 || m_sortColumn >= m_fields.count()) {
+        m_ordered = QStringLiteral(" ORDER BY ") + m_statement.key;
+        m_wholeStatement = m_statement.text + m_ordered + m_statement.tail;
+        return;
+    }
+    m_sortedRows = QStringLiteral("SELECT * FROM (") + m_statement.text + m_statement.tail + QStringLiteral(") AS sorted");
+    m_ordered = QStringLiteral(" ORDER BY ") + sortTerm(quotedName(m_fields.fieldName(m_sortColumn)))
+        + (m_sortOrder == Qt::AscendingOrder ? QStringLiteral(" ASC, ") : QStringLiteral(" DESC, "))
+        + quotedName(m_fields.fieldName(0));
+    m_wholeStatement = m_sortedRows + m_ordered;
+}
+
+QString PagedQueryModel::sortTerm(const QString& value) const
+{
+    const QString expression = m_sortExpressions.value(m_sortColumn);
+    return expression.isEmpty() ? value : QString(expression).replace(QLatin1String("%1"), value);
+}
+
+// A page continues after the last row read: in the key's order after its
+// key; sorted, after its column's value and, among equal values, its key (a
+// null sorts before every value ascending and after them descending).
+QByteArray PagedQueryModel::rowsAfterLast(QVariantList* values) const
+{
+    if (m_sortedRows.isEmpty()) {
+        if (m_rows.isEmpty())
+            return (m_statement.text + m_ordered).toUtf8();
+        *values << m_rows.constLast().constFirst();
+        return (m_statement.text + QStringLiteral(" AND ") + m_statement.key + QStringLiteral(" > ?") + m_ordered).toUtf8();
+    }
+    if (m_rows.isEmpty())
+        return (m_sortedRows + m_ordered).toUtf8();
+    const QVariant& lastValue = m_rows.constLast().at(m_sortColumn);
+    const QVariant& lastKey = m_rows.constLast().constFirst();
+    const QString column = sortTerm(quotedName(m_fields.fieldName(m_sortColumn)));
+    const QString key = quotedName(m_fields.fieldName(0));
+    const bool ascending = m_sortOrder == Qt::AscendingOrder;
+    QString after;
+    if (lastValue.isNull()) {
+        after = QStringLiteral("(%1 IS NULL AND %2 > ?)").arg(column, key);
+        if (ascending)
+            after += QStringLiteral(" OR %1 IS NOT NULL").arg(column);
+        *values << lastKey;
+    } else {
+        const QString bound = sortTerm(QStringLiteral("?"));
+        after = QStringLiteral("%1 %2 %3 OR (%1 = %3 AND %4 > ?)")
+                    .arg(column, ascending ? QStringLiteral(">") : QStringLiteral("<"), bound, key);
+        if (!ascending)
+            after += QStringLiteral(" OR %1 IS NULL").arg(column);
+        *values << lastValue << lastValue << lastKey;
+    }
+    return (m_sortedRows + QStringLiteral(" WHERE ") + after + m_ordered).toUtf8();
 }
 
 bool PagedQueryModel::refresh()
@@ -29,15 +98,33 @@ bool PagedQueryModel::refresh()
     beginResetModel();
     m_rows.clear();
     m_atEnd = false;
-    const bool ok = !m_firstPage.isEmpty() && read(m_firstPage, false, pageSize);
+    composeStatements();
+    const bool ok = !m_statement.text.isEmpty() && read(false, pageSize);
     endResetModel();
     return ok;
+}
+
+void PagedQueryModel::sort(int column, Qt::SortOrder order)
+{
+    // The key's own column ascending is the key's order.
+    if (column == 0 && order == Qt::AscendingOrder)
+        column = -1;
+    if (column == m_sortColumn && (column < 0 || order == m_sortOrder))
+        return;
+    m_sortColumn = column;
+    m_sortOrder = order;
+    refresh();
+}
+
+void PagedQueryModel::setSortExpression(int column, const QString& expression)
+{
+    m_sortExpressions.insert(column, expression);
 }
 
 void PagedQueryModel::fetchAll()
 {
     if (!m_atEnd)
-        read(m_restStatement, true, 0);
+        read(true, 0);
 }
 
 qint64 PagedQueryModel::countAll()
@@ -79,34 +166,45 @@ bool PagedQueryModel::readEach(const QVector<int>& columns,
     for (int i = 0; i < columns.size(); ++i)
         shown << QVariant();
     bool taking = rows.exec();
-    while (taking && rows.next()) {
+    bool more = taking;
+    while (taking && (more = rows.next())) {
         for (int i = 0; i < columns.size(); ++i)
             shown[i] = displayValue(rows.value(columns.at(i)), columns.at(i));
         taking = take(shown);
     }
     m_error = rows.error();
+    // The rows not taken would stream in all the same before the connection
+    // ran anything else: the server stops sending them.
+    if (!taking && more)
+        stopStatementOf(m_database);
     return !m_error.isValid();
 }
 
 void PagedQueryModel::fetchMore(const QModelIndex& parent)
 {
     if (canFetchMore(parent))
-        read(m_nextPage, true, pageSize);
+        read(true, pageSize);
 }
 
-// Runs a page statement (after the last key read, if any) and appends its rows,
-// announcing them unless the model is being reset (where the statement also
-// fixes the columns). A page shorter than its limit (0: no limit) is the last.
-// One round trip, where a prepared statement takes two or three; its values
-// are typed as Qt's driver types them, for the code that uses the rows.
-bool PagedQueryModel::read(const QByteArray& statement, bool announce, int limit)
+// Runs a page statement (after the last row read, if any) and appends its
+// rows, announcing them unless the model is being reset (where the statement
+// also fixes the columns). A page shorter than its limit (0: no limit) is the
+// last. One round trip, where a prepared statement takes two or three; its
+// values are typed as Qt's driver types them, for the code that uses the rows.
+bool PagedQueryModel::read(bool announce, int limit)
 {
+    QVariantList after;
+    QByteArray statement = rowsAfterLast(&after);
+    if (limit > 0)
+        statement += " LIMIT " + QByteArray::number(limit);
+    if (m_sortedRows.isEmpty())
+        statement += m_statement.tail.toUtf8();
     DirectCall call(m_database, statement);
     call.setQtTypes(true);
     for (const QVariant& value : qAsConst(m_values))
         call.bind(value);
-    if (!m_rows.isEmpty())
-        call.bind(m_rows.constLast().constFirst());
+    for (const QVariant& value : qAsConst(after))
+        call.bind(value);
     m_atEnd = true;
     if (!call.exec()) {
         m_error = call.error();

@@ -36,6 +36,9 @@ struct PagedStatement
 // Like a QSqlQueryModel it offers further rows through canFetchMore() and
 // fetchMore(); rows added after the query ran show when it runs again. The
 // edit role gives the stored values, the display role displayValue().
+// sort() orders the pages on the server by a column, ties in the key's order:
+// a page still continues after the last row read (its column's value, then its
+// key), so a sorted list of millions holds the rows read, never the whole.
 class PagedQueryModel : public QAbstractTableModel
 {
 public:
@@ -49,6 +52,16 @@ public:
     bool refresh();
     // Reads every row that is not read yet, in one statement.
     void fetchAll();
+    // Orders the statement's rows by column (-1: by the key alone), ties by
+    // the key ascending, and reads its first page again; a later setQuery()
+    // keeps the order. Nulls sort first ascending and last descending, as on
+    // the server.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    int sortColumn() const { return m_sortColumn; }
+    // The server sorts column by this expression, "%1" standing for the
+    // column's value (a date the statement formats as text is read back with
+    // STR_TO_DATE, say); the column's value itself by default.
+    void setSortExpression(int column, const QString& expression);
 
     // The rows of the whole statement, counted on the server; -1 when the count
     // failed (lastError() says why). The statement's columns have distinct names.
@@ -84,14 +97,22 @@ protected:
     const QVariant& storedValue(int row, int column) const { return m_rows.at(row).at(column); }
 
 private:
-    bool read(const QByteArray& statement, bool announce, int limit);
+    // The rows after the last row read (all rows before the first), in order:
+    // the statement, with the values it binds after the statement's own.
+    QByteArray rowsAfterLast(QVariantList* values) const;
+    QString sortTerm(const QString& value) const;
+    void composeStatements();
+    bool read(bool announce, int limit);
     qint64 count(const QString& statement);
 
     QSqlDatabase m_database;
+    PagedStatement m_statement;
     QVariantList m_values;
-    QByteArray m_firstPage;               // the first page
-    QByteArray m_nextPage;                // the page after a key
-    QByteArray m_restStatement;           // every row after a key
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    QHash<int, QString> m_sortExpressions;
+    QString m_ordered;                    // every row, in order, without a limit
+    QString m_sortedRows;                 // the sorted statement before its conditions
     QString m_wholeStatement;             // every row, in order
     QString m_countStatement;             // the number of every row
     QString m_boundStatement;             // at least that number

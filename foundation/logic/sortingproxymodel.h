@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QHash>
 #include <QSortFilterProxyModel>
 
 // Sort proxy of the list screens; its vertical header numbers the shown rows from 1.
 // It sorts by the stored values (the edit role), not by the display texts, so
-// quantities and amounts sort as numbers whatever the locale shows.
+// quantities and amounts sort as numbers whatever the locale shows. Over a
+// PagedQueryModel it sorts nothing itself: the model sorts on the server and
+// keeps reading a page at a time.
 class SortingProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -13,15 +14,6 @@ class SortingProxyModel : public QSortFilterProxyModel
 public:
     explicit SortingProxyModel(QObject* parent = nullptr);
 
-    // The column holds dates the server formatted as text in format (a QDate
-    // format); they sort as dates.
-    void setDateColumn(int column, const QString& format);
-
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-protected:
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
-
-private:
-    QHash<int, QString> m_dateFormats;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 };

@@ -838,3 +838,26 @@ bool SqlCall::nextReturned()
         remember(m_returnedError);
     return false;
 }
+
+bool stopStatementOf(unsigned long connectionId, const QSqlDatabase& from)
+{
+    DirectCall stop(from, "KILL QUERY ?");
+    stop.bind(static_cast<qulonglong>(connectionId));
+    return stop.exec();
+}
+
+bool stopStatementOf(const QSqlDatabase& busy)
+{
+    MYSQL* mysql = busy.isOpen() ? clientHandle(busy.driver()) : nullptr;
+    if (!mysql)
+        return false;
+    const QString name = QStringLiteral("STOP_%1").arg(quintptr(mysql));
+    bool stopped = false;
+    {
+        QSqlDatabase from = QSqlDatabase::cloneDatabase(busy, name);
+        stopped = from.open() && stopStatementOf(mysql_thread_id(mysql), from);
+        from.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return stopped;
+}

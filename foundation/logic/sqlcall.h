@@ -196,6 +196,14 @@ void setReconnect(st_mysql* mysql, bool on);
 // The error the client library holds for the connection, as Qt's driver reports one.
 QSqlError clientError(st_mysql* mysql, const QString& what, QSqlError::ErrorType type = QSqlError::StatementError);
 
+// Stops on the server the statement that runs on the connection of this id
+// (KILL QUERY, sent on from, another connection); the connection stays. False
+// when the server refused.
+bool stopStatementOf(unsigned long connectionId, const QSqlDatabase& from);
+// The same from a connection opened for it, a copy of busy's settings: for a
+// connection whose own thread waits for rows that are no longer wanted.
+bool stopStatementOf(const QSqlDatabase& busy);
+
 // The connection's database name quoted as an identifier, for a statement that
 // reads it from a connection to the other database of the pair.
 QString quotedDatabaseName(const QSqlDatabase& db);

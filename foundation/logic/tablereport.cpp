@@ -55,46 +55,42 @@ void writeCompanyLines(QTextStream& out, const QString& name, const QString& add
         out << QStringLiteral("<div align=\"left\"><H3>%1</H3></div>").arg(line);
 }
 
-void writeReportTable(QTextStream& out, QAbstractItemModel* model, const QVector<bool>& printedColumns,
-                      const std::function<void(int, int)>& onRow)
+bool writeReportTable(QTextStream& out, QAbstractItemModel* model, const QVector<bool>& printedColumns,
+                      const RowProgress& onRow)
 {
-    fetchAllRows(model);
     const QAbstractItemModel* source = sourceModelOf(model);
-    const int columns = source->columnCount();
-    auto printed = [&](int column) { return printedColumns.value(column, true); };
+    QVector<int> columns;
+    for (int column = 0; column < source->columnCount(); ++column) {
+        if (printedColumns.value(column, true))
+            columns << column;
+    }
 
     out << "<table width=100% border=1 cellspacing=0 cellpadding=3>\n";
     out << "<thead><tr bgcolor=#ffff7f>";
-    for (int column = 0; column < columns; ++column) {
-        if (printed(column))
-            out << QStringLiteral("<th>%1</th>").arg(escaped(source->headerData(column, Qt::Horizontal).toString()));
-    }
+    for (int column : qAsConst(columns))
+        out << QStringLiteral("<th>%1</th>").arg(escaped(source->headerData(column, Qt::Horizontal).toString()));
     out << "</tr></thead>\n";
 
     // The rows the view shows, in its order.
-    const int rows = model->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        if (onRow)
-            onRow(row, rows);
+    const bool complete = forEachShownRow(model, columns, onRow, [&out](const QVariantList& shown) {
         out << "<tr>";
-        for (int column = 0; column < columns; ++column) {
-            if (!printed(column))
-                continue;
-            const QString text = model->index(row, column).data(Qt::DisplayRole).toString().simplified();
+        for (const QVariant& value : shown) {
+            const QString text = value.toString().simplified();
             out << QStringLiteral("<td bkcolor=0>%1</td>").arg(text.isEmpty() ? QStringLiteral("&nbsp;") : escaped(text));
         }
         out << "</tr>\n";
-    }
+    });
     out << "</table>\n</body>\n</html>\n";
+    return complete;
 }
 
-void writeTableReportHtml(QTextStream& out, const TableReportHeader& header, QAbstractItemModel* model,
-                          const QVector<bool>& printedColumns, const std::function<void(int, int)>& onRow)
+bool writeTableReportHtml(QTextStream& out, const TableReportHeader& header, QAbstractItemModel* model,
+                          const QVector<bool>& printedColumns, const RowProgress& onRow)
 {
     writeReportHead(out, header.title);
     writeReportLogo(out, header.logoPath, header.logoSize);
     writeReportTitle(out, header.title);
     writeCompanyLines(out, header.companyName, header.companyAddress, header.phoneNumber);
     out << QStringLiteral("<div align=\"right\">%1: %2</div><br>").arg(escaped(header.dateLabel), escaped(header.date));
-    writeReportTable(out, model, printedColumns, onRow);
+    return writeReportTable(out, model, printedColumns, onRow);
 }

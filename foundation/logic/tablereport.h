@@ -1,9 +1,10 @@
 #pragma once
 
+#include "foundation/logic/delimitedtable.h"
+
 #include <QSize>
 #include <QString>
 #include <QVector>
-#include <functional>
 
 class QAbstractItemModel;
 class QImage;
@@ -42,15 +43,17 @@ void writeCompanyLines(QTextStream& out, const QString& name, const QString& add
 
 // The table of every HTML report, then the end of the document: a header row
 // with the titles of the source model's printed columns and one row per row of
-// the model (the view's proxy, so in its order). Texts are HTML-escaped; a
-// blank cell prints as "&nbsp;". onRow, when set, is called before each row.
-void writeReportTable(QTextStream& out, QAbstractItemModel* model, const QVector<bool>& printedColumns,
-                      const std::function<void(int row, int rowCount)>& onRow = {});
+// the model (the view's proxy, so in its order), each a line of its own
+// ("<tr>...</tr>\n"), read a row at a time (forEachShownRow()). Texts are
+// HTML-escaped; a blank cell prints as "&nbsp;". onRow, when set, is told
+// before each row. False when stopped or when the rows could not be read.
+bool writeReportTable(QTextStream& out, QAbstractItemModel* model, const QVector<bool>& printedColumns,
+                      const RowProgress& onRow = {});
 
 // Writes the HTML table report: the header block, then one table row per row
 // of the model (the view's proxy, so in its order) with the printed columns.
 // Header titles come from the model's source. All texts are HTML-escaped.
-// onRow, when set, is called before each row with the row and the row count.
-void writeTableReportHtml(QTextStream& out, const TableReportHeader& header, QAbstractItemModel* model,
-                          const QVector<bool>& printedColumns,
-                          const std::function<void(int row, int rowCount)>& onRow = {});
+// onRow, when set, is told before each row; false when stopped or when the
+// rows could not be read.
+bool writeTableReportHtml(QTextStream& out, const TableReportHeader& header, QAbstractItemModel* model,
+                          const QVector<bool>& printedColumns, const RowProgress& onRow = {});

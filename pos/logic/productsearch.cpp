@@ -5,6 +5,7 @@
 #include "pos/logic/saleentry.h"
 
 #include <QAbstractTableModel>
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QThread>
 
@@ -91,13 +92,40 @@ public:
     {
     }
 
-    bool read(const QString& typed, QVector<ProductOffer>* offers)
+    // Asks the question unless a later one overtook it before it started.
+    bool read(int question, const std::atomic<int>& current, const QString& typed, QVector<ProductOffer>* offers)
     {
         if (!QSqlDatabase::contains(m_name))
             QSqlDatabase::cloneDatabase(m_source, m_name);
         QSqlDatabase db = QSqlDatabase::database(m_name);
-        m_client = db.isOpen() ? clientHandle(db.driver()) : nullptr;
-        return db.isOpen() && ProductSearch::read(db, typed, m_anywhere, offers);
+        st_mysql* client = db.isOpen() ? clientHandle(db.driver()) : nullptr;
+        m_client = client;
+        if (!client)
+            return false;
+        {
+            QMutexLocker running(&m_running);
+            if (question != current)
+                return false;
+            m_question = question;
+            m_connectionId = mysql_thread_id(client);
+        }
+        const bool read = ProductSearch::read(db, typed, m_anywhere, offers);
+        QMutexLocker running(&m_running);
+        m_question = 0;
+        return read;
+    }
+
+    // From the owner's thread: the server stops the statement of a question
+    // before this one, if one runs (KILL QUERY of the search's connection, from
+    // the owner's connection); the search's connection stays. Its next
+    // statement waits until the server took the word.
+    void stopBefore(int question, const QSqlDatabase& owner)
+    {
+        QMutexLocker running(&m_running);
+        if (m_question == 0 || m_question >= question)
+            return;
+        stopStatementOf(m_connectionId, owner);
+        m_question = 0;
     }
 
     // From the owner's thread: a statement under way returns at once, failed.
@@ -121,6 +149,10 @@ private:
     const QString m_name;
     const bool m_anywhere;
     std::atomic<st_mysql*> m_client{nullptr};
+    // The question whose statement runs (0: none) and the connection it runs on.
+    QMutex m_running;
+    int m_question = 0;
+    unsigned long m_connectionId = 0;
 };
 
 ProductSearch::ProductSearch(const QSqlDatabase& inventory, bool anywhere, QObject* parent)
@@ -174,7 +206,10 @@ void ProductSearch::follow(const QString& fieldText)
 void ProductSearch::drop()
 {
     m_pause.stop();
-    ++m_question;
+    const int question = ++m_question;
+    // The server's work on an overtaken text would delay the next text's.
+    if (m_waiting > 0)
+        m_reader->stopBefore(question, QSqlDatabase::database(m_inventory, false));
 }
 
 void ProductSearch::settle(const QString& fieldText)
@@ -194,10 +229,8 @@ void ProductSearch::send()
     ++m_waiting;
     QMetaObject::invokeMethod(m_reader, [this, question, typed] {
         QVector<ProductOffer> offers;
-        bool answered = false;
         // Questions overtaken while they waited for the one before are not asked.
-        if (question == m_question)
-            answered = m_reader->read(typed, &offers);
+        const bool answered = m_reader->read(question, m_question, typed, &offers);
         QMetaObject::invokeMethod(this, [=] { take(question, typed, offers, answered); });
     });
 }

@@ -24,7 +24,8 @@ struct ProductOffer
 // inventory database, once the typing pauses: a key shows at once however long
 // the server takes ("contains" mode reads every batch's code). Only the last
 // question counts: one overtaken by a later key, or dropped (a scan entered,
-// the field emptied), is not asked, and its answer changes nothing.
+// the field emptied), is not asked, or is stopped on the server if it runs,
+// and its answer changes nothing.
 class ProductSearch : public QObject
 {
     Q_OBJECT
@@ -32,8 +33,8 @@ class ProductSearch : public QObject
 public:
     static constexpr int kOffers = 50;
     // Milliseconds without a key before the server is asked: a person types a
-    // key in 100 to 300 ms.
-    static constexpr int kTypingPause = 100;
+    // key in 100 to 300 ms, so a word typed at a steady pace is asked once.
+    static constexpr int kTypingPause = 200;
 
     // anywhere: batches whose product name or stock code holds the text;
     // otherwise those whose product name starts with it. The search connects

@@ -91,5 +91,12 @@ void writeReportHtml(QTextStream& out, const ReportHtml& report, QAbstractItemMo
     case ReportSummary::None:
         break;
     }
-    writeReportTable(out, model, shownColumns, onRow);
+    RowProgress progress;
+    if (onRow) {
+        progress = [&onRow](qint64 row, qint64 rows) {
+            onRow(static_cast<int>(row), static_cast<int>(rows));
+            return true;
+        };
+    }
+    writeReportTable(out, model, shownColumns, progress);
 }

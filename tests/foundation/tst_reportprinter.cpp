@@ -110,7 +110,10 @@ void ReportPrinterTest::htmlDocument()
     QTextStream out(&html);
     QStringList progress;
     writeTableReportHtml(out, header, &table.proxy, {false, true, true, true},
-                         [&progress](int row, int count) { progress << QStringLiteral("%1/%2").arg(row).arg(count); });
+                         [&progress](qint64 row, qint64 count) {
+                             progress << QStringLiteral("%1/%2").arg(row).arg(count);
+                             return true;
+                         });
     out.flush();
 
     const QString expected = QStringLiteral(
@@ -187,7 +190,7 @@ void ReportPrinterTest::emptyTable()
     QString html;
     QTextStream out(&html);
     bool rowSeen = false;
-    writeTableReportHtml(out, header, &model, {true, true}, [&rowSeen](int, int) { rowSeen = true; });
+    writeTableReportHtml(out, header, &model, {true, true}, [&rowSeen](qint64, qint64) { return rowSeen = true; });
     out.flush();
     QVERIFY(!rowSeen);
     QVERIFY(html.endsWith("<thead><tr bgcolor=#ffff7f><th>ID</th><th>NAME</th></tr></thead>\n</table>\n</body>\n</html>\n"));

@@ -141,7 +141,7 @@ void UpgradeTest::refused_data()
     QTest::newRow("inventory 23") << "inventory" << "INVENTORY_23.0.0" << 1
                                   << QStringList{upgrade + kInventoryNotice};
     QTest::newRow("sales 10") << "sales" << "SALES_10.0.0" << 2 << QStringList{upgrade + kSalesNotice};
-    QTest::newRow("sales 21") << "sales" << "SALES_21.0.0" << 2 << QStringList{upgrade + kSalesNotice};
+    QTest::newRow("sales 22") << "sales" << "SALES_22.0.0" << 2 << QStringList{upgrade + kSalesNotice};
     QTest::newRow("lower-case kind") << "inventory" << "inventory_19.0.0" << 1 << QStringList();
     QTest::newRow("no version table") << "empty" << "" << 1 << QStringList();
     QTest::newRow("missing database") << "none" << "" << 2 << QStringList();
@@ -423,19 +423,30 @@ void UpgradeTest::salesFromVersion11()
     QVERIFY(DatabaseManager::instance()->inventoryOpen);
 
     QSqlDatabase c = db.connection();
-    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|SALES_20.0.0"});
+    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|SALES_21.0.0"});
     // 18 to 19: a line holds the inventory's whole stock code and product name.
     QCOMPARE(rows(c, "SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE "
                      "TABLE_SCHEMA = ? AND TABLE_NAME = 'tblSalesInvoice' AND COLUMN_NAME IN ('BAR_CODE', "
                      "'PRODUCT_NAME') ORDER BY COLUMN_NAME",
                   {db.name()}),
              (QStringList{"BAR_CODE|100", "PRODUCT_NAME|150"}));
-    // 18 to 19 and 19 to 20: the sales' times and customer names are indexed.
+    // 18 to 19 and 19 to 20: the sales' times and customer names are indexed;
+    // 20 to 21: a period's sums read two indexes alone.
     QCOMPARE(rows(c, "SELECT INDEX_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = ? "
                      "AND TABLE_NAME = 'tblSalesTransactions' AND COLUMN_NAME IN ('TIME_STAMP', 'CUSTOMER') "
                      "ORDER BY INDEX_NAME",
                   {db.name()}),
-             (QStringList{"CUSTOMER", "TIME_STAMP"}));
+             (QStringList{"CUSTOMER", "TIME_STAMP", "TIME_STATUS"}));
+    QCOMPARE(rows(c, "SELECT CONCAT(TABLE_NAME, '.', INDEX_NAME, '.', SEQ_IN_INDEX, '.', COLUMN_NAME) FROM "
+                     "information_schema.STATISTICS WHERE TABLE_SCHEMA = ? AND INDEX_NAME IN ('TIME_STATUS', "
+                     "'LINE_TOTALS') ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX",
+                  {db.name()}),
+             (QStringList{"tblSalesInvoice.LINE_TOTALS.1.TRANSACTION_ID", "tblSalesInvoice.LINE_TOTALS.2.RETURNED",
+                          "tblSalesInvoice.LINE_TOTALS.3.SUB_TOTAL", "tblSalesInvoice.LINE_TOTALS.4.SUB_TAX",
+                          "tblSalesInvoice.LINE_TOTALS.5.DISCOUNT",
+                          "tblSalesInvoice.LINE_TOTALS.6.PURCHASE_SUB_TOTAL",
+                          "tblSalesInvoice.LINE_TOTALS.7.QUANTITY", "tblSalesTransactions.TIME_STATUS.1.TIME_STAMP",
+                          "tblSalesTransactions.TIME_STATUS.2.STATUS"}));
     QCOMPARE(columnNames(db, "tblSalesTransactions").mid(20),
              (QStringList{"PAYMENT_TYPE", "REFERENCE_NUMBER", "STORE_ID", "TERMINAL_ID"}));
     QCOMPARE(rows(c, "SELECT COLUMN_NAME, IS_NULLABLE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? "
@@ -467,7 +478,7 @@ void UpgradeTest::salesUpgradeWithoutInventory()
     QCOMPARE(outcome.boxes,
              (QStringList{box("Database Upgrade", kSalesNotice), box("Sales Database Upgrade", kSalesUpgraded),
                           box("Sales Database Upgrade", kSalesUpgraded)}));
-    QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_20.0.0"});
+    QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_21.0.0"});
     QCOMPARE(rows(db.connection(), "SELECT ID, CATEGORY, TAX_RATE, RETURNED FROM tblSalesInvoice ORDER BY ID"),
              (QStringList{"1|NOT SET|0|0", "2|NOT SET|0|0", "3|NOT SET|0|0", "10|NOT SET|0|1"}));
 }

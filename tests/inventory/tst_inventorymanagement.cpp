@@ -1,3 +1,4 @@
+#include "foundation/logic/pagedquerymodel.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/tillvanedialog.h"
@@ -143,6 +144,8 @@ void InventoryManagementTest::sortingRule()
     QCOMPARE(codes.first(), QStringLiteral("S1000")); // inserted first
     box->setChecked(true);
     QVERIFY(table(screen)->isSortingEnabled());
+    // Sorted on the server: a page held, the rest read page by page in order.
+    QCOMPARE(table(screen)->model()->rowCount(), PagedQueryModel::pageSize);
     QCOMPARE(columnTexts(table(screen), kStockCode), sorted);
     box->setChecked(false);
     QVERIFY(!table(screen)->isSortingEnabled());

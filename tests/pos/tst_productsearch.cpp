@@ -25,11 +25,12 @@ using TestSupport::setSetting;
 
 // Statements on the database's tables, or on its name (the sales connection's
 // reads of the inventory), waiting for a held table, as the server lists them.
+const char kWaiting[] = " FROM information_schema.PROCESSLIST WHERE (DB = ? OR INFO LIKE CONCAT('%', ?, '%')) "
+                        "AND STATE = 'Waiting for table metadata lock'";
+
 int waitingFor(QSqlDatabase db, const QString& database)
 {
-    const QString waiting = QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE (DB = ? OR INFO "
-                                           "LIKE CONCAT('%', ?, '%')) AND STATE = 'Waiting for table metadata lock'");
-    return rows(db, waiting, {database, database}).value(0).toInt();
+    return rows(db, QStringLiteral("SELECT COUNT(*)") + QLatin1String(kWaiting), {database, database}).value(0).toInt();
 }
 
 // Another till's connection holds a table locked for writing, so that every
@@ -94,6 +95,7 @@ private slots:
     void offersAsTyped();
     void typingShowsWhileTheServerIsSlow();
     void overtakenAnswersAreDropped();
+    void overtakenStatementStopsOnTheServer();
     void scanDuringAPendingSearch();
     void scanWhileOffersShow();
     void enteredBeforeTheOffersCame_data();
@@ -105,6 +107,8 @@ private:
     static ProductSearch* search(const SaleScreen& screen);
     // Statements of the inventory database waiting for a held table.
     int waiting();
+    // The server's ids of those statements.
+    QStringList waitingStatements();
 
     std::unique_ptr<PosFixture> m_fixture;
     QSqlDatabase m_watcher;
@@ -145,6 +149,12 @@ ProductSearch* ProductSearchTest::search(const SaleScreen& screen)
 int ProductSearchTest::waiting()
 {
     return waitingFor(m_watcher, m_fixture->inventoryName());
+}
+
+QStringList ProductSearchTest::waitingStatements()
+{
+    const QString database = m_fixture->inventoryName();
+    return rows(m_watcher, QStringLiteral("SELECT QUERY_ID") + QLatin1String(kWaiting), {database, database});
 }
 
 void ProductSearchTest::offersAsTyped_data()
@@ -241,6 +251,23 @@ void ProductSearchTest::overtakenAnswersAreDropped()
         QVERIFY2(model->index(row, 1).data().toString().startsWith(QLatin1String("Bulk 0001")),
                  qPrintable(model->index(row, 1).data().toString()));
     QVERIFY(field->completer()->popup()->isVisible());
+}
+
+// The server stops the statement of a text that typing overtook: the last
+// text's statement is asked while the first would still wait for the table.
+void ProductSearchTest::overtakenStatementStopsOnTheServer()
+{
+    SaleScreen screen;
+    QComboBox* field = focusSearch(screen);
+    HeldTable held(m_fixture->inventoryName(), QStringLiteral("tblInventory"));
+    Keys::type(QStringLiteral("bu"));
+    QTRY_COMPARE(waiting(), 1);
+    const QStringList overtaken = waitingStatements();
+    Keys::type(QStringLiteral("lk 0001"));
+    QTRY_COMPARE(field->lineEdit()->text(), QStringLiteral("bulk 0001"));
+    QTRY_VERIFY(waitingStatements().size() == 1 && waitingStatements() != overtaken);
+    QVERIFY(held.held());
+    QVERIFY(search(screen)->pending());
 }
 
 // A scan arrives while the server works on the typed text: the scanned code is

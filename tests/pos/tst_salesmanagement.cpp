@@ -4,15 +4,19 @@
 
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
+#include "foundation/logic/pagedquerymodel.h"
 #include "foundation/valuedirection.h"
 #include "pos/cpos.h"
+#include "pos/logic/salessqltablemodel.h"
 #include "pos/salesmanagement.h"
+#include "foundation/reportprinter.h"
 #include "shell/mainwindow.h"
 #include "shell/qposdialog.h"
 #include "tests/pos/posfixture.h"
 #include "tests/pos/posmainwindow.h"
 #include "tests/pos/salescreen.h"
 #include "tests/support/testsupport.h"
+#include "tests/support/urlrecorder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,9 +24,12 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTableView>
 
 #include <memory>
@@ -53,6 +60,7 @@ private slots:
     void cellsFitWithoutEliding();
     void sortingRule_data();
     void sortingRule();
+    void printLaysOutEveryRowOnceAPageAtATime();
     void deleteRemovesEachSaleWhole();
     void bothTablesKeepValuesAsWritten();
     void openInPosLoadsTheSaleAndRestoresTheSearch();
@@ -284,14 +292,64 @@ void SalesManagementTest::sortingRule()
     QCOMPARE(box->isVisibleTo(&list), !sortedAtOnce);
     QCOMPARE(table->isSortingEnabled(), sortedAtOnce);
     QCOMPARE(box->isChecked(), false);
-    // The list opens with a page; a sorted list holds every row.
-    QCOMPARE(table->model()->rowCount() == sales, sortedAtOnce);
+    // The list opens with a page, sorted or not: the server sorts.
+    QCOMPARE(table->model()->rowCount(), PagedQueryModel::pageSize);
 
     box->setChecked(true);
     QVERIFY(table->isSortingEnabled());
-    QCOMPARE(table->model()->rowCount(), sales);
+    QCOMPARE(table->model()->rowCount(), PagedQueryModel::pageSize);
     QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), 0);
-    QCOMPARE(listedIds(list).first(), QStringLiteral("1001"));
+    QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("1001"));
+
+    // A click on a title sorts the whole list by that column, ties by number,
+    // and still holds a page.
+    table->sortByColumn(SalesListColumn::Customer, Qt::DescendingOrder);
+    QCOMPARE(table->model()->rowCount(), PagedQueryModel::pageSize);
+    while (table->model()->canFetchMore(QModelIndex()))
+        table->model()->fetchMore(QModelIndex());
+    const QStringList byCustomer = rows(*DatabaseManager::instance()->salesDatabase(),
+        QStringLiteral("SELECT ID FROM tblSalesTransactions ORDER BY CUSTOMER DESC, ID"));
+    QCOMPARE(listedIds(list), byCustomer);
+}
+
+// A long list prints as its rows are read, some pages at a time: the report
+// holds every sale once, in the list's order, across the pages laid out
+// apart, and the list still holds a page.
+void SalesManagementTest::printLaysOutEveryRowOnceAPageAtATime()
+{
+    QVERIFY(m_fixture->execSales(
+        QStringLiteral("INSERT INTO tblSalesTransactions (USER_ID, TIME_STAMP) SELECT 'anna', NOW() FROM seq_1_to_800")));
+    SalesManagement list(nullptr, false, false, 0);
+    QTableView* table = salesTable(list);
+    table->sortByColumn(SalesListColumn::Id, Qt::DescendingOrder);
+    for (int column = 1; column < table->model()->columnCount(); ++column)
+        table->setColumnHidden(column, true);
+    const QString pdf = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/report.pdf";
+    QFile::remove(pdf);
+    {
+        UrlRecorder recorder;
+        ReportPrinter(nullptr).printTable(QStringLiteral("Sales"), table, false, true);
+        QCOMPARE(recorder.urls, QList<QUrl>({QUrl::fromLocalFile(pdf)}));
+    }
+    QCOMPARE(table->model()->rowCount(), PagedQueryModel::pageSize);
+
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    QVERIFY(text.waitForFinished(60000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    const QStringList expected = rows(*DatabaseManager::instance()->salesDatabase(),
+        QStringLiteral("SELECT ID FROM tblSalesTransactions ORDER BY ID DESC"));
+    QCOMPARE(expected.size(), 804);
+    // The sales' numbers, without the pages' numbers below them.
+    const int first = expected.constLast().toInt();
+    QStringList ids;
+    for (const QString& word : printed.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+        bool number = false;
+        if (word.toInt(&number) >= first && number)
+            ids << word;
+    }
+    QCOMPARE(ids, expected);
+    QVERIFY2(printed.contains("Sales"), qPrintable(printed.left(300)));
 }
 
 // On a right-to-left screen a negative amount reads "-1.50" in the sales and in

@@ -1,3 +1,4 @@
+#include "foundation/logic/pagedquerymodel.h"
 #include "purchasing/logic/purchasemodel.h"
 #include "purchasing/purchasemanagement.h"
 #include "tests/purchasing/purchasingfixture.h"
@@ -282,15 +283,14 @@ void PurchaseListTest::sortingRule()
     QCOMPARE(table(screen)->isSortingEnabled(), sorted);
     QCOMPARE(child<QCheckBox>(screen, "checkEnableSorting")->isHidden(), sorted);
     QCOMPARE(source(screen)->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Vendor"));
+    // Sorted or not, the list holds its first page: the server sorts.
+    QCOMPARE(source(screen)->rowCount(), std::min(orders, int(PagedQueryModel::pageSize)));
     if (sorted) {
-        QCOMPARE(source(screen)->rowCount(), orders);
         QCOMPARE(table(screen)->horizontalHeader()->sortIndicatorSection(), 0);
         return;
     }
-    // Unsorted, the list opens with its first page only.
-    QVERIFY(source(screen)->rowCount() < orders);
     child<QCheckBox>(screen, "checkEnableSorting")->setChecked(true);
-    QCOMPARE(source(screen)->rowCount(), orders);
+    QCOMPARE(source(screen)->rowCount(), int(PagedQueryModel::pageSize));
     QVERIFY(table(screen)->isSortingEnabled());
 }
 

@@ -2,7 +2,9 @@
 // around a page's edge, the rows it holds after paging, after reading the rest
 // in one statement, and after running again equal the rows of the plain query.
 
+#include "foundation/logic/delimitedtable.h"
 #include "foundation/logic/pagedquerymodel.h"
+#include "foundation/logic/sortingproxymodel.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/testenvironment.h"
 
@@ -10,6 +12,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTextStream>
 
 namespace {
 
@@ -21,6 +24,15 @@ QStringList modelRows(const PagedQueryModel& model)
     QStringList result;
     for (int row = 0; row < model.rowCount(); ++row)
         result << model.index(row, 0).data().toString() + QLatin1Char('|') + model.index(row, 1).data().toString();
+    return result;
+}
+
+// The model's keys (its first column), in its order.
+QStringList modelKeys(const PagedQueryModel& model)
+{
+    QStringList result;
+    for (int row = 0; row < model.rowCount(); ++row)
+        result << model.index(row, 0).data().toString();
     return result;
 }
 
@@ -37,6 +49,9 @@ private slots:
     void failedStatementLeavesModelEmpty();
     void titlesSetBeforeTheTableExistShowWithIt();
     void valuesAndFieldsAsQtsDriverGivesThem();
+    void sortsOnTheServerAPageAtATime_data();
+    void sortsOnTheServerAPageAtATime();
+    void exportStreamsInTheListsOrder();
 
 private:
     TestDatabase m_db;
@@ -186,6 +201,122 @@ void PagedQueryModelTest::valuesAndFieldsAsQtsDriverGivesThem()
     }
     QCOMPARE(row, 3);
     QCOMPARE(model.rowCount(), 3);
+}
+
+void PagedQueryModelTest::sortsOnTheServerAPageAtATime_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("ascending");
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("plainOrder");
+    const QString none;
+    QTest::newRow("text with nulls and ties, ascending") << 1 << true << none << "s.NAME ASC, s.ID";
+    QTest::newRow("text with nulls and ties, descending") << 1 << false << none << "s.NAME DESC, s.ID";
+    QTest::newRow("decimal ascending") << 2 << true << none << "s.TOTAL ASC, s.ID";
+    QTest::newRow("decimal descending") << 2 << false << none << "s.TOTAL DESC, s.ID";
+    QTest::newRow("date shown as text, sorted as a date")
+        << 3 << true << "STR_TO_DATE(%1,'%d/%m/%Y')" << "s.D ASC, s.ID";
+    QTest::newRow("moment descending") << 4 << false << none << "s.T DESC, s.ID";
+}
+
+// Sorted, the model holds a page after the click and pages on with ties,
+// nulls and page edges in the server's order; a new statement keeps the
+// order, the whole statement streams in it, and -1 goes back to the key's.
+void PagedQueryModelTest::sortsOnTheServerAPageAtATime()
+{
+    QFETCH(int, column);
+    QFETCH(bool, ascending);
+    QFETCH(QString, expression);
+    QFETCH(QString, plainOrder);
+    QVERIFY(m_db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS sale (ID INT PRIMARY KEY, NAME VARCHAR(20), "
+                                     "TOTAL DECIMAL(10,2), D DATE, T DATETIME) ENGINE=InnoDB")));
+    QVERIFY(m_db.exec(QStringLiteral("DELETE FROM sale")));
+    QVERIFY(m_db.exec(QStringLiteral(
+        "INSERT INTO sale SELECT seq * 3, IF(seq % 7 = 0, NULL, CONCAT(IF(seq % 2, 'N', 'n'), seq % 5)), "
+        "IF(seq % 11 = 0, NULL, (seq % 13) * 1.1), IF(seq % 17 = 0, NULL, '2030-01-01' + INTERVAL seq * 37 % 400 DAY), "
+        "'2030-01-01' + INTERVAL seq % 50 HOUR FROM seq_1_to_%1").arg(2 * kPage + 3)));
+    const QString text = QStringLiteral("SELECT s.ID, s.NAME, s.TOTAL, DATE_FORMAT(s.D, '%d/%m/%Y') AS SHOWN, s.T "
+                                        "FROM sale AS s WHERE s.ID >= ?");
+    const QVariantList values{6};
+    const QStringList plain = ::rows(m_conn, QStringLiteral("SELECT s.ID FROM sale AS s WHERE s.ID >= ? ORDER BY ")
+        + plainOrder, values);
+    QCOMPARE(plain.size(), 2 * kPage + 2);
+
+    PagedQueryModel model;
+    QVERIFY(model.setQuery({text, QStringLiteral("s.ID"), values}, m_conn));
+    if (!expression.isEmpty())
+        model.setSortExpression(column, expression);
+    model.sort(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    QVERIFY2(!model.lastError().isValid(), qPrintable(model.lastError().text()));
+    QCOMPARE(model.rowCount(), kPage);
+    QCOMPARE(modelKeys(model), plain.mid(0, kPage));
+    while (model.canFetchMore()) {
+        const int before = model.rowCount();
+        model.fetchMore();
+        QVERIFY2(!model.lastError().isValid(), qPrintable(model.lastError().text()));
+        QVERIFY(model.rowCount() - before <= kPage);
+    }
+    QCOMPARE(modelKeys(model), plain);
+
+    QVERIFY(model.setQuery({text, QStringLiteral("s.ID"), values}, m_conn));
+    QCOMPARE(model.rowCount(), kPage);
+    QCOMPARE(modelKeys(model), plain.mid(0, kPage));
+    QStringList streamed;
+    QVERIFY(model.readEach({0}, [&streamed](const QVariantList& shown) {
+        streamed << shown.constFirst().toString();
+        return true;
+    }));
+    QCOMPARE(streamed, plain);
+    QCOMPARE(model.rowCount(), kPage);
+
+    model.sort(-1);
+    QCOMPARE(modelKeys(model), ::rows(m_conn, QStringLiteral("SELECT ID FROM sale WHERE ID >= 6 ORDER BY ID LIMIT %1")
+                                                  .arg(kPage)));
+}
+
+// An export of a sorted list behind its proxy writes every row in the list's
+// order while the model still holds its page; a progress that says stop ends
+// the export there, reported as incomplete.
+void PagedQueryModelTest::exportStreamsInTheListsOrder()
+{
+    QVERIFY(m_db.exec(QStringLiteral("DELETE FROM item")));
+    QVERIFY(m_db.exec(QStringLiteral("INSERT INTO item SELECT seq, CONCAT('N', seq % 7), seq FROM seq_1_to_%1")
+                          .arg(3 * kPage)));
+    PagedQueryModel model;
+    QVERIFY(model.setQuery({QStringLiteral("SELECT i.ID, i.NAME, i.KEPT FROM item AS i WHERE TRUE"),
+                               QStringLiteral("i.ID"), {}},
+        m_conn));
+    model.setHeaderData(1, Qt::Horizontal, QStringLiteral("Name"));
+    SortingProxyModel proxy;
+    proxy.setSourceModel(&model);
+    proxy.sort(1, Qt::DescendingOrder);
+    QCOMPARE(model.rowCount(), kPage);
+
+    QStringList expected{QStringLiteral("ID;Name;")};
+    for (const QString& row : ::rows(m_conn, QStringLiteral("SELECT ID, NAME FROM item ORDER BY NAME DESC, ID")))
+        expected << row.section(QLatin1Char('|'), 0, 0) + QLatin1Char(';') + row.section(QLatin1Char('|'), 1) + QLatin1Char(';');
+    QString written;
+    QTextStream out(&written);
+    qint64 told = 0;
+    QVERIFY(writeDelimitedTable(out, &proxy, {true, true, false}, QLatin1Char(';'), QLatin1Char('.'),
+        [&told](qint64 row, qint64 rows) {
+            told = row + 1;
+            return rows >= 3 * kPage;
+        }));
+    out.flush();
+    QCOMPARE(written.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+    QCOMPARE(told, 3 * kPage);
+    QCOMPARE(model.rowCount(), kPage);
+
+    written.clear();
+    QVERIFY(!writeDelimitedTable(out, &proxy, {true, true, false}, QLatin1Char(';'), QLatin1Char('.'),
+        [](qint64 row, qint64) { return row < 10; }));
+    out.flush();
+    QCOMPARE(written.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected.mid(0, 11));
+    QCOMPARE(model.rowCount(), kPage);
+    // The rows not taken were stopped on the server; the connection goes on.
+    QVERIFY(model.refresh());
+    QCOMPARE(modelKeys(model).constFirst(), expected.at(1).section(QLatin1Char(';'), 0, 0));
 }
 
 TILLVANE_LOGIC_TEST_MAIN(PagedQueryModelTest)
