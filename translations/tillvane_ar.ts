@@ -2825,6 +2825,8 @@ MODE</source>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>البيع %1 ما زال معلّقًا، لذا لم يتم فعل شيء. استرجعه من المدفوعات المعلّقة لمتابعته.</translation>
+    </message>
+    <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>هاتف: 1111-8888-3333</translation>
     </message>

@@ -2825,6 +2825,8 @@ MODE</source>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>বিক্রয় %1 এখনো স্থগিত আছে, তাই কিছুই করা হয়নি। চালিয়ে যেতে বকেয়া পেমেন্ট থেকে এটি ফিরিয়ে নিন।</translation>
+    </message>
+    <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>ফোন: 1111-8888-3333</translation>
     </message>

@@ -2825,6 +2825,8 @@ MODE</source>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>销售 %1 仍处于挂起状态，因此未执行任何操作。请从待付款中取回它以继续。</translation>
+    </message>
+    <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>电话：1111-8888-3333</translation>
     </message>

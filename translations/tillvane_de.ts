@@ -2825,6 +2825,8 @@ MODUS</translation>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>Verkauf %1 ist noch geparkt, daher wurde nichts getan. Holen Sie ihn aus den offenen Zahlungen zurück, um damit weiterzumachen.</translation>
+    </message>
+    <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>Tel.: 1111-8888-3333</translation>
     </message>

@@ -2825,6 +2825,8 @@ FACTURA</translation>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>La venta %1 sigue aparcada, así que no se hizo nada. Recupérela de los pagos pendientes para continuar con ella.</translation>
+    </message>
+    <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>Tel.: 1111-8888-3333</translation>
     </message>

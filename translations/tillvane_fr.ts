@@ -521,7 +521,7 @@ Les autres images du programme ont été dessinées pour lui et partagent sa lic
     </message>
     <message>
         <source>Error occurred while saving stock details.</source>
-        <translation>Une erreur s'est produite lors de l'enregistrement des détails du stock.</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement des détails du stock.</translation>
     </message>
 </context>
 <context>
@@ -2816,15 +2816,17 @@ FACTURE</translation>
     </message>
     <message>
         <source>Sale %1 is paid and saved: its receipt can be printed, and the next item starts a new sale.</source>
-        <translation>La vente %1 est payée et enregistrée : son reçu peut être imprimé, et l'article suivant commence une nouvelle vente.</translation>
+        <translation>La vente %1 est payée et enregistrée : son reçu peut être imprimé, et l&apos;article suivant commence une nouvelle vente.</translation>
     </message>
     <message>
         <source>Sale %1 is parked: the next item starts a new sale.</source>
-        <translation>La vente %1 est mise en attente : l'article suivant commence une nouvelle vente.</translation>
+        <translation>La vente %1 est mise en attente : l&apos;article suivant commence une nouvelle vente.</translation>
     </message>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
-        <translation>La vente %1 est toujours en attente, rien n'a donc été fait. Reprenez-la dans les paiements en attente pour la poursuivre.</translation>
+        <translation>La vente %1 est toujours en attente, rien n&apos;a donc été fait. Reprenez-la dans les paiements en attente pour la poursuivre.</translation>
+    </message>
+    <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>Tél. : 1111-8888-3333</translation>
     </message>
@@ -4415,7 +4417,7 @@ FACTURE</translation>
     </message>
     <message>
         <source>No mail program opened the e-mail. Its draft, with the PDF attached, was written to %1: open it with your mail program.</source>
-        <translation>Aucun programme de messagerie n'a ouvert le courriel. Son brouillon, avec le PDF joint, a été écrit dans %1 : ouvrez-le avec votre programme de messagerie.</translation>
+        <translation>Aucun programme de messagerie n&apos;a ouvert le courriel. Son brouillon, avec le PDF joint, a été écrit dans %1 : ouvrez-le avec votre programme de messagerie.</translation>
     </message>
 </context>
 <context>
@@ -9632,7 +9634,7 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
     </message>
     <message>
         <source>The server can no longer tell what became of an earlier change whose outcome was unknown: %1 may or may not have been saved, as its record was older than %2 days and was cleaned up. Please check it by hand.</source>
-        <translation>Le serveur ne peut plus dire ce qu'est devenue une modification antérieure dont le résultat était inconnu : %1 a peut-être été enregistré, peut-être pas, car sa trace avait plus de %2 jours et a été nettoyée. Veuillez vérifier à la main.</translation>
+        <translation>Le serveur ne peut plus dire ce qu&apos;est devenue une modification antérieure dont le résultat était inconnu : %1 a peut-être été enregistré, peut-être pas, car sa trace avait plus de %2 jours et a été nettoyée. Veuillez vérifier à la main.</translation>
     </message>
     <message>
         <source>Changes of unknown outcome</source>
@@ -9640,27 +9642,27 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
     </message>
     <message>
         <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2). It was set aside as %3, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept.</source>
-        <translation>Le fichier qui garde les modifications dont le résultat n'est pas encore connu, %1, n'a pas pu être lu (%2). Il a été mis de côté sous le nom %3 et les modifications qu'il contient éventuellement ne sont pas vérifiées : faites-le examiner. Les modifications que ce programme détient sont conservées.</translation>
+        <translation>Le fichier qui garde les modifications dont le résultat n&apos;est pas encore connu, %1, n&apos;a pas pu être lu (%2). Il a été mis de côté sous le nom %3 et les modifications qu&apos;il contient éventuellement ne sont pas vérifiées : faites-le examiner. Les modifications que ce programme détient sont conservées.</translation>
     </message>
     <message>
         <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2), nor set aside, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept while it runs.</source>
-        <translation>Le fichier qui garde les modifications dont le résultat n'est pas encore connu, %1, n'a pu être ni lu (%2) ni mis de côté, et les modifications qu'il contient éventuellement ne sont pas vérifiées : faites-le examiner. Les modifications que ce programme détient sont conservées tant qu'il tourne.</translation>
+        <translation>Le fichier qui garde les modifications dont le résultat n&apos;est pas encore connu, %1, n&apos;a pu être ni lu (%2) ni mis de côté, et les modifications qu&apos;il contient éventuellement ne sont pas vérifiées : faites-le examiner. Les modifications que ce programme détient sont conservées tant qu&apos;il tourne.</translation>
     </message>
     <message>
         <source>The changes whose outcome is not known yet could not be written to %1 (%2). The program holds them and looks them up once the server answers, but a program started again would not know of them: please keep it running until then, and have the file checked.</source>
-        <translation>Les modifications dont le résultat n'est pas encore connu n'ont pas pu être écrites dans %1 (%2). Le programme les garde et les vérifie dès que le serveur répond, mais un programme redémarré ne les connaîtrait pas : laissez-le tourner jusque-là et faites examiner le fichier.</translation>
+        <translation>Les modifications dont le résultat n&apos;est pas encore connu n&apos;ont pas pu être écrites dans %1 (%2). Le programme les garde et les vérifie dès que le serveur répond, mais un programme redémarré ne les connaîtrait pas : laissez-le tourner jusque-là et faites examiner le fichier.</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation>ce n'est pas un fichier</translation>
+        <translation>ce n&apos;est pas un fichier</translation>
     </message>
     <message>
         <source>it is not a list of changes</source>
-        <translation>ce n'est pas une liste de modifications</translation>
+        <translation>ce n&apos;est pas une liste de modifications</translation>
     </message>
     <message>
         <source>Nothing was done: %1 was not saved again.</source>
-        <translation>Rien n'a été fait : %1 n'a pas été enregistré une seconde fois.</translation>
+        <translation>Rien n&apos;a été fait : %1 n&apos;a pas été enregistré une seconde fois.</translation>
     </message>
     <message>
         <source>Save again?</source>

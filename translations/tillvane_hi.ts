@@ -2825,6 +2825,8 @@ MODE</source>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>बिक्री %1 अभी भी रोकी हुई है, इसलिए कुछ नहीं किया गया। आगे बढ़ने के लिए इसे लंबित भुगतानों से वापस लें।</translation>
+    </message>
+    <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>फ़ोन: 1111-8888-3333</translation>
     </message>

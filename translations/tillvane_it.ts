@@ -2825,6 +2825,8 @@ FATTURA</translation>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>La vendita %1 è ancora sospesa, quindi non è stato fatto nulla. Riprenderla dai pagamenti in sospeso per continuare.</translation>
+    </message>
+    <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>Tel.: 1111-8888-3333</translation>
     </message>
@@ -4415,7 +4417,7 @@ FATTURA</translation>
     </message>
     <message>
         <source>No mail program opened the e-mail. Its draft, with the PDF attached, was written to %1: open it with your mail program.</source>
-        <translation>Nessun programma di posta ha aperto l'e-mail. La sua bozza, con il PDF allegato, è stata scritta in %1: aprila con il tuo programma di posta.</translation>
+        <translation>Nessun programma di posta ha aperto l&apos;e-mail. La sua bozza, con il PDF allegato, è stata scritta in %1: aprila con il tuo programma di posta.</translation>
     </message>
 </context>
 <context>
@@ -9632,23 +9634,23 @@ Volete aprire ora il file di registro?</translation>
     </message>
     <message>
         <source>The server can no longer tell what became of an earlier change whose outcome was unknown: %1 may or may not have been saved, as its record was older than %2 days and was cleaned up. Please check it by hand.</source>
-        <translation>Il server non può più dire che cosa è successo a una modifica precedente dall'esito sconosciuto: %1 potrebbe essere stato salvato oppure no, perché la sua traccia era più vecchia di %2 giorni ed è stata ripulita. Controllare a mano.</translation>
+        <translation>Il server non può più dire che cosa è successo a una modifica precedente dall&apos;esito sconosciuto: %1 potrebbe essere stato salvato oppure no, perché la sua traccia era più vecchia di %2 giorni ed è stata ripulita. Controllare a mano.</translation>
     </message>
     <message>
         <source>Changes of unknown outcome</source>
-        <translation>Modifiche dall'esito sconosciuto</translation>
+        <translation>Modifiche dall&apos;esito sconosciuto</translation>
     </message>
     <message>
         <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2). It was set aside as %3, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept.</source>
-        <translation>Il file che conserva le modifiche dall'esito non ancora noto, %1, non si è potuto leggere (%2). È stato messo da parte come %3 e le modifiche che potrebbe contenere non vengono verificate: farlo controllare. Le modifiche che questo programma conserva restano.</translation>
+        <translation>Il file che conserva le modifiche dall&apos;esito non ancora noto, %1, non si è potuto leggere (%2). È stato messo da parte come %3 e le modifiche che potrebbe contenere non vengono verificate: farlo controllare. Le modifiche che questo programma conserva restano.</translation>
     </message>
     <message>
         <source>The file that keeps the changes whose outcome is not known yet, %1, could not be read (%2), nor set aside, and the changes it may hold are not looked up: please have it checked. The changes this program holds are kept while it runs.</source>
-        <translation>Il file che conserva le modifiche dall'esito non ancora noto, %1, non si è potuto né leggere (%2) né mettere da parte, e le modifiche che potrebbe contenere non vengono verificate: farlo controllare. Le modifiche che questo programma conserva restano finché è in esecuzione.</translation>
+        <translation>Il file che conserva le modifiche dall&apos;esito non ancora noto, %1, non si è potuto né leggere (%2) né mettere da parte, e le modifiche che potrebbe contenere non vengono verificate: farlo controllare. Le modifiche che questo programma conserva restano finché è in esecuzione.</translation>
     </message>
     <message>
         <source>The changes whose outcome is not known yet could not be written to %1 (%2). The program holds them and looks them up once the server answers, but a program started again would not know of them: please keep it running until then, and have the file checked.</source>
-        <translation>Non è stato possibile scrivere in %1 le modifiche dall'esito non ancora noto (%2). Il programma le conserva e le verifica appena il server risponde, ma un programma riavviato non ne saprebbe nulla: tenerlo in esecuzione fino ad allora e far controllare il file.</translation>
+        <translation>Non è stato possibile scrivere in %1 le modifiche dall&apos;esito non ancora noto (%2). Il programma le conserva e le verifica appena il server risponde, ma un programma riavviato non ne saprebbe nulla: tenerlo in esecuzione fino ad allora e far controllare il file.</translation>
     </message>
     <message>
         <source>it is not a file</source>

@@ -2825,6 +2825,8 @@ MODE</source>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>販売 %1 はまだ保留中のため、何も行われませんでした。続けるには保留中の支払いから呼び戻してください。</translation>
+    </message>
+    <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>電話: 1111-8888-3333</translation>
     </message>

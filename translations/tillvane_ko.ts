@@ -2825,6 +2825,8 @@ MODE</source>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>판매 %1은(는) 아직 보류 중이어서 아무 작업도 하지 않았습니다. 계속하려면 보류 중인 결제에서 다시 가져오십시오.</translation>
+    </message>
+    <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>전화: 1111-8888-3333</translation>
     </message>

@@ -2825,6 +2825,8 @@ INVOIS</translation>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>വിൽപ്പന %1 ഇപ്പോഴും മാറ്റിവച്ചിരിക്കുന്നു, അതിനാൽ ഒന്നും ചെയ്തില്ല. തുടരാൻ ബാക്കി പേയ്‌മെന്റുകളിൽ നിന്ന് അത് തിരിച്ചെടുക്കുക.</translation>
+    </message>
+    <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>Tel: 1111-8888-3333</translation>
     </message>

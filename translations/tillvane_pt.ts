@@ -2825,6 +2825,8 @@ FATURA</translation>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>A venda %1 continua em espera, por isso nada foi feito. Retome-a dos pagamentos pendentes para a continuar.</translation>
+    </message>
+    <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>Tel.: 1111-8888-3333</translation>
     </message>

@@ -2825,6 +2825,8 @@ MODE</source>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>Продажа %1 всё ещё отложена, поэтому ничего не сделано. Верните её из отложенных платежей, чтобы продолжить.</translation>
+    </message>
+    <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>Тел.: 1111-8888-3333</translation>
     </message>

@@ -2825,6 +2825,8 @@ MODE</source>
     <message>
         <source>Sale %1 is still parked, so nothing was done. Take it back from the pending payments to go on with it.</source>
         <translation>فروخت %1 ابھی تک روکی ہوئی ہے، اس لیے کچھ نہیں کیا گیا۔ اسے جاری رکھنے کے لیے زیر التوا ادائیگیوں سے واپس لیں۔</translation>
+    </message>
+    <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>فون: 1111-8888-3333</translation>
     </message>
