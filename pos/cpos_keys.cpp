@@ -42,8 +42,9 @@ void CPOS::showStatus(const QString& text, bool isError)
     blinkTimer->start(350);
     statusWatchDogTimer->start(BLINK_MS);
     // The line keeps its width whatever it says: what it can not hold whole
-    // is read in a box, once the step that said it is done.
-    if (!fitsStatusLine(text)) {
+    // is read in a box, once the step that said it is done. The screen's
+    // width is known once it shows.
+    if (isVisible() && !fitsStatusLine(text)) {
         QTimer::singleShot(0, this, [this, text, isError] {
             QMessageBox box(isError ? QMessageBox::Warning : QMessageBox::Information, tr("Point of Sale"), text,
                             QMessageBox::Ok, this);
