@@ -340,6 +340,14 @@ void CPOS::setupTimers()
     ui->labelStatus->setStyleSheet(QStringLiteral("QLabel {background-color: gray }"));
     // Messages quote codes and names from the data, which show as typed.
     ui->labelStatus->setTextFormat(Qt::PlainText);
+    // A message wraps within the line and never widens the screen's columns.
+    ui->labelStatus->setWordWrap(true);
+    ui->labelStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // Two lines of it, over the top of the lines' table: it moves nothing.
+    const int twoLines =
+        ui->labelStatus->fontMetrics().boundingRect(QRect(0, 0, 1000, 1000), Qt::TextWordWrap, QStringLiteral("X\nX")).height()
+        + 2 * ui->labelStatus->frameWidth();
+    ui->labelStatus->setFixedHeight(qMax(ui->labelStatus->minimumHeight(), twoLines));
 }
 
 void CPOS::setupSaleLines()

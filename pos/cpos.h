@@ -158,7 +158,8 @@ public slots:
 
     // Payment and the sale's lifecycle. The payment returns 0 when saved or
     // nothing was to save, 1 for a paid amount that is not a number, 3 when the
-    // cashier declined to save an underpaid sale, 4 when the save failed.
+    // cashier declined to save an underpaid sale, 4 when the save failed or a
+    // typed date was refused.
     int on_pushButtonPay_clicked();
     void on_lineRefNumber_returnPressed();
     void on_pushButtonPAID_clicked();
@@ -244,7 +245,8 @@ private:
     // and discounts typed.
     void enterCode(const QString& code);
     // The entry fields, read once; false when one is no number (the status says which).
-    bool readLineRequest(LineRequest* request);
+    // The price field counts withPrice only.
+    bool readLineRequest(LineRequest* request, bool withPrice);
     // Why the entry stopped, on the status line, and the field to correct.
     void showEntryFault(const LineOutcome& outcome, const QString& code);
     // The batch holds too little for the line.
@@ -272,7 +274,8 @@ private:
     // The session's total and tax in their fields.
     void showTotals();
     void showTotalLabel();
-    void finishEntry();
+    // Ready for the next item; the chosen product stays unless it was the one entered.
+    void finishEntry(bool choiceEntered);
 
     // Product buttons.
     void loadProductButtons();
@@ -301,6 +304,10 @@ private:
 
     // Status line. With no message current it is hidden; return mode shows on the scanner field.
     void clearStatus();
+    // The text fits the line's fixed size, wrapped.
+    bool fitsStatusLine(const QString& text) const;
+    // Beeps; the message shown stays until the cashier's next key.
+    void keepStatusUntilNextKey();
     void showReturnModeOnScanner(bool on);
     static QString returnModeText();
     void deleteCurrentLine();
@@ -433,6 +440,7 @@ private:
     bool receiptPrintToPdf = true;
     bool secondaryPrintToPdf = true;
     bool statusIsError = false;
+    bool statusUntilKey = false;
     QWidget* invoiceDetailsTab = nullptr;
     QWidget* receiptDetailsTab = nullptr;
     QWidget* pendingPaymentsTab = nullptr;

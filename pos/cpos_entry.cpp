@@ -71,8 +71,13 @@ void CPOS::enterCode(const QString& code)
     // A saved sale is never extended: the item starts the next sale.
     if (saleState == 2 && !startNewSaleKeepingEntry())
         return;
+    // A price shown or typed for a chosen product is that product's: another
+    // code (a scan) entered meanwhile is priced from its own batch, and the
+    // choice stays for the cashier's Enter.
+    const QString chosen = ui->lineEditBarCode->text();
+    const bool forChoice = chosen.isEmpty() || chosen == code;
     LineRequest request;
-    if (!readLineRequest(&request))
+    if (!readLineRequest(&request, forChoice))
         return;
 
     session.setUserName(AppContext::instance()->currentUserName());
@@ -97,7 +102,7 @@ void CPOS::enterCode(const QString& code)
 
     // The session added the stored line to the shown ones.
     showAddedLine(outcome.amounts.lineTotal);
-    finishEntry();
+    finishEntry(forChoice);
 }
 
 void CPOS::showEntryFault(const LineOutcome& outcome, const QString& code)
@@ -170,7 +175,7 @@ void CPOS::showNotAvailable(const StockRecord& stock)
                true);
 }
 
-bool CPOS::readLineRequest(LineRequest* request)
+bool CPOS::readLineRequest(LineRequest* request, bool withPrice)
 {
     const auto field = [this](QLineEdit* edit, const QString& text) {
         showStatus(text, true);
@@ -179,7 +184,7 @@ bool CPOS::readLineRequest(LineRequest* request)
     };
     bool ok = true;
     const QString price = ui->lineSelectedSalePrice->text();
-    request->customPrice = !price.isEmpty();
+    request->customPrice = withPrice && !price.isEmpty();
     if (request->customPrice) {
         request->priceWithTax = locale->toDouble(price, &ok);
         if (!ok)
@@ -355,7 +360,7 @@ void CPOS::showTotalLabel()
     ui->labelTotal->setText((session.shownTotal() < 0 ? tr("REFUND %1") : tr("TOTAL %1")).arg(currencySymbol));
 }
 
-void CPOS::finishEntry()
+void CPOS::finishEntry(bool choiceEntered)
 {
     // Fields that hold their text already are left alone: each line would
     // otherwise pay for laying out the same text again.
@@ -363,9 +368,11 @@ void CPOS::finishEntry()
         if (field->text() != text)
             field->setText(text);
     };
-    reset(ui->lineEditBarCode, QString());
-    reset(ui->lineSelectedProduct, QString());
-    reset(ui->lineSelectedSalePrice, QString());
+    if (choiceEntered) {
+        reset(ui->lineEditBarCode, QString());
+        reset(ui->lineSelectedProduct, QString());
+        reset(ui->lineSelectedSalePrice, QString());
+    }
     ui->comboBoxProducts->clear();
     if (resetQuantity) {
         reset(ui->lineEditAbsDiscount, QStringLiteral("0"));

@@ -61,6 +61,9 @@ void CPOS::on_pushSaveInvoice_clicked()
 
 bool CPOS::saveInvoice()
 {
+    // A date typed and not yet left is a change, or refused in words.
+    if (!TypedDateEntry::takeTyped(this))
+        return false;
     if (!saleChanged) {
         showStatus(tr("Nothing changed and already saved."), true);
         return true;
@@ -70,8 +73,6 @@ bool CPOS::saveInvoice()
         showStatus(tr("There is no sale to save."), true);
         return true;
     }
-    if (!TypedDateEntry::takeTyped(this))
-        return false;
     takeStoredTotals();
     const SaleSession::SaveResult saved = session.saveInvoice(invoiceRecord());
     if (saved != SaleSession::SaveResult::Saved) {

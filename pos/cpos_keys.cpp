@@ -7,7 +7,9 @@
 #include "foundation/yesnoquestion.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <utility>
@@ -33,16 +35,46 @@ bool blinkPhase = false;
 void CPOS::showStatus(const QString& text, bool isError)
 {
     statusIsError = isError;
+    statusUntilKey = false;
     ui->labelStatus->show();
     ui->labelStatus->setText(text);
     // The last message's steady time does not cut this one short.
     statusShowTimer->stop();
     blinkTimer->start(350);
     statusWatchDogTimer->start(BLINK_MS);
+    // The line keeps its width whatever it says: what it can not hold whole
+    // is read in a box, once the step that said it is done. The screen's
+    // width is known once it shows.
+    if (isVisible() && !fitsStatusLine(text)) {
+        QTimer::singleShot(0, this, [this, text, isError] {
+            QMessageBox box(isError ? QMessageBox::Warning : QMessageBox::Information, tr("Point of Sale"), text,
+                            QMessageBox::Ok, this);
+            box.setTextFormat(Qt::PlainText);
+            showBox(&box);
+        });
+    }
+}
+
+bool CPOS::fitsStatusLine(const QString& text) const
+{
+    // The line lies over the lines' table and is as wide as it, shown or not;
+    // its margins hold its frame.
+    const QMargins margins = ui->labelStatus->contentsMargins();
+    const QRect room(0, 0, ui->tableViewItems->width() - margins.left() - margins.right(),
+                     ui->labelStatus->maximumHeight() - margins.top() - margins.bottom());
+    const QRect needed = ui->labelStatus->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+void CPOS::keepStatusUntilNextKey()
+{
+    QApplication::beep();
+    statusUntilKey = true;
 }
 
 void CPOS::clearStatus()
 {
+    statusUntilKey = false;
     blinkTimer->stop();
     statusWatchDogTimer->stop();
     statusShowTimer->stop();
@@ -80,7 +112,8 @@ void CPOS::OnStatusWatchDogTimeout()
     blinkTimer->stop();
     statusWatchDogTimer->stop();
     ui->labelStatus->setStyleSheet(QLatin1String(STATUS_GREY));
-    statusShowTimer->start(STEADY_MS);
+    if (!statusUntilKey)
+        statusShowTimer->start(STEADY_MS);
 }
 
 void CPOS::OnStatusShowTimeout()
@@ -155,6 +188,10 @@ void CPOS::setupKeyboard()
     connect(keyboard, &SaleKeyboard::keyRefused, this, [this](const QKeySequence& keys) {
         showStatus(tr("%1 was not done: close the open box first.").arg(keys.toString(QKeySequence::NativeText)),
                    true);
+    });
+    connect(keyboard, &SaleKeyboard::keyArrived, this, [this] {
+        if (statusUntilKey)
+            clearStatus();
     });
     connect(keyboard, &SaleKeyboard::clickRefused, this,
             [this] { showStatus(tr("The click was not done: close the open box first."), true); });

@@ -4,6 +4,7 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/transaction.h"
+#include "foundation/typeddate.h"
 #include "pos/logic/payment.h"
 #include "pos/logic/poledisplay.h"
 #include "pos/salekeyboard.h"
@@ -24,6 +25,9 @@ int CPOS::on_pushButtonPay_clicked()
     // A sale found paid or parked meanwhile is not paid (again) here.
     if (actOnEarlierOutcomes() != SaleSession::Standing::Held)
         return 0;
+    // A date typed and not yet left is a change, or refused in words.
+    if (!TypedDateEntry::takeTyped(this))
+        return 4;
     if (!saleChanged) {
         showStatus(tr("Nothing changed since last save."), true);
         return 0;
@@ -341,7 +345,8 @@ bool CPOS::startNewSaleKeepingEntry()
     for (QLineEdit* field : fields)
         typed << field->text();
     const bool returning = ui->checkReturnMode->isChecked();
-    on_pushNew_clicked(true, true);
+    // The new sale's row comes with its first line: an item that makes none stores no empty sale.
+    on_pushNew_clicked(false, true);
     if (saleChanged) // the save was declined or failed
         return false;
     for (int i = 0; i < typed.size(); ++i)
@@ -400,7 +405,7 @@ void CPOS::on_pushButtonClose_clicked()
     if (!confirm(tr("Close POS?"), tr("Do you really want to close POS?")))
         return;
     // Unsaved changes are saved first; a declined or failed save keeps the screen open.
-    if (saleChanged && on_pushButtonPay_clicked() != 0)
+    if (!saveBeforeLeaving())
         return;
     session.finish();
 

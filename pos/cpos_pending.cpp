@@ -8,6 +8,7 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/transaction.h"
 #include "foundation/reportparameterdialog.h"
+#include "foundation/typeddate.h"
 #include "pos/cposbutton.h"
 #include "pos/salekeyboard.h"
 #include "pos/logic/pendingpayments.h"
@@ -107,6 +108,9 @@ void CPOS::on_pushPayLater_clicked()
         showStatus(tr("No items exist in sale. Nothing to add to pending payment."), true);
         return;
     }
+    // Parked with the dates the cashier sees, or not at all.
+    if (!TypedDateEntry::takeTyped(this))
+        return;
     ErrorDialog tip(QStringLiteral("err_msg_41"), tr("Pending Payment"),
                     tr("<p><b>Pay Later</b> function adds the current sale to pending payment. It is very useful "
                        "function when you want to hold the payment for one customer, but  want to process the next "

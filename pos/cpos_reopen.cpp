@@ -7,6 +7,7 @@
 #include "foundation/logic/money.h"
 #include "foundation/progress.h"
 #include "foundation/tillvanedialog.h"
+#include "foundation/typeddate.h"
 #include "pos/logic/salerecords.h"
 #include "pos/salekeyboard.h"
 #include "pos/salesmanagement.h"
@@ -57,7 +58,8 @@ bool CPOS::openPickedSale(const QString& id, bool invoice)
 
 bool CPOS::saveBeforeLeaving()
 {
-    return !saleChanged || on_pushButtonPay_clicked() == 0;
+    // A date still being typed counts as a change.
+    return TypedDateEntry::takeTyped(this) && (!saleChanged || on_pushButtonPay_clicked() == 0);
 }
 
 bool CPOS::openInvoice(const QString& id)

@@ -106,10 +106,15 @@ void CPOS::on_lineBarcodeScannerInput_returnPressed()
     // The field is empty before anything can ask: a scan arriving meanwhile is a code of its own.
     const QString code = ui->lineBarcodeScannerInput->text();
     ui->lineBarcodeScannerInput->clear();
-    if (code.isEmpty() && printOnEnter && session.isStored())
+    if (code.isEmpty() && printOnEnter && session.isStored()) {
         on_pushPrint_clicked();
-    else
+    } else {
+        itemAdded = false;
         addItem(code);
+        // Heard wherever the cashier looks, and read when they look.
+        if (!code.isEmpty() && !itemAdded)
+            keepStatusUntilNextKey();
+    }
     keyboard->returnFocus();
 }
 

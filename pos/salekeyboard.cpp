@@ -13,7 +13,10 @@
 
 #include <QX11Info>
 
+#include <xcb/xcb.h>
 #include <xcb/xinput.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -183,6 +186,10 @@ bool SaleKeyboard::eventFilter(QObject* watched, QEvent* event)
             return m_buttonKeys.contains(sequenceOf(key)) && !(isEditingKey(key) && editsText(watched));
         }
         break;
+    case QEvent::Show:
+        if (watched->isWidgetType())
+            keepInFront(static_cast<QWidget*>(watched));
+        break;
     case QEvent::FocusIn:
         for (QLineEdit* field : qAsConst(m_selectOnFocus)) {
             if (field == watched)
@@ -224,6 +231,8 @@ bool SaleKeyboard::nativeEventFilter(const QByteArray& eventType, void* message,
     // any event of Qt's is made of it: only the window system's event tells.
     if (eventType != "xcb_generic_event_t")
         return false;
+    if (catchKeyForBox(message))
+        return true;
     const quint32 window = clickedWindow(message);
     if (window == 0)
         return false;
@@ -250,6 +259,94 @@ quint32 SaleKeyboard::clickedWindow(const void* windowSystemEvent) const
         return 0;
     const auto* press = reinterpret_cast<const xcb_input_button_press_event_t*>(event);
     return isClick(press->detail) ? press->event : 0;
+}
+
+bool SaleKeyboard::catchKeyForBox(const void* windowSystemEvent)
+{
+    const auto* event = static_cast<const xcb_generic_event_t*>(windowSystemEvent);
+    const uint8_t type = event->response_type & ~0x80;
+    if (type == XCB_MAPPING_NOTIFY)
+        m_keysyms.clear();
+    if (type != XCB_KEY_PRESS || !m_scanner || !boxOpen() || !m_screen->isVisible())
+        return false;
+    // The box is open but the window manager has not given it the keyboard
+    // yet: the window system still sends the keys to the screen's window,
+    // whose keys Qt drops while a box blocks it. A scan's keys go to the box,
+    // where they are held as any scan is.
+    const auto* press = reinterpret_cast<const xcb_key_press_event_t*>(event);
+    const QWidget* window = QWidget::find(WId(press->event));
+    if (!window || window->window() != m_screen->window())
+        return false;
+    const QString text = keyText(press->detail, press->state);
+    if (text.isEmpty())
+        return false;
+    QWidget* box = QApplication::activeModalWidget();
+    QWidget* receiver = box->focusWidget() ? box->focusWidget() : box;
+    const bool enter = text == QLatin1String("\r");
+    const int key = enter ? Qt::Key_Return : text.at(0).toUpper().unicode();
+    const Qt::KeyboardModifiers shift = (press->state & XCB_MOD_MASK_SHIFT) ? Qt::ShiftModifier : Qt::NoModifier;
+    QKeyEvent caught(QEvent::KeyPress, key, shift, text);
+    caught.setTimestamp(press->time);
+    m_caughtKey = true;
+    keyPressed(receiver, &caught);
+    m_caughtKey = false;
+    return true;
+}
+
+QString SaleKeyboard::keyText(quint8 keycode, quint16 state)
+{
+    xcb_connection_t* connection = QX11Info::connection();
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    if (m_keysyms.isEmpty()) {
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        xcb_get_keyboard_mapping_reply_t* reply = xcb_get_keyboard_mapping_reply(
+            connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, uint8_t(count)), nullptr);
+        if (!reply)
+            return QString();
+        const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(reply);
+        m_keysymsPerKeycode = reply->keysyms_per_keycode;
+        m_keysyms = QVector<quint32>(keysyms, keysyms + xcb_get_keyboard_mapping_keysyms_length(reply));
+        free(reply);
+    }
+    const int at = (keycode - setup->min_keycode) * m_keysymsPerKeycode;
+    if (keycode < setup->min_keycode || at + 1 >= m_keysyms.size())
+        return QString();
+    if (state & (XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4))
+        return QString();
+    const bool shifted = (state & XCB_MOD_MASK_SHIFT) != 0;
+    const quint32 plain = m_keysyms.at(at);
+    const quint32 keysym = shifted && m_keysyms.at(at + 1) != 0 ? m_keysyms.at(at + 1) : plain;
+    // What a scanner types: printable ASCII, whose keysyms are their codes,
+    // the keypad's digits and Enter.
+    const quint32 KEYPAD_0 = 0xffb0, KEYPAD_9 = 0xffb9, RETURN = 0xff0d, KEYPAD_ENTER = 0xff8d;
+    if (keysym == RETURN || keysym == KEYPAD_ENTER)
+        return QStringLiteral("\r");
+    if (keysym >= KEYPAD_0 && keysym <= KEYPAD_9)
+        return QString(QChar('0' + int(keysym - KEYPAD_0)));
+    if (keysym < 0x20 || keysym > 0x7e)
+        return QString();
+    const bool capsLock = (state & XCB_MOD_MASK_LOCK) != 0;
+    const QChar character(keysym);
+    return QString(capsLock && !shifted ? character.toUpper() : character);
+}
+
+void SaleKeyboard::keepInFront(QWidget* box) const
+{
+    QWidget* screenWindow = m_screen->window();
+    const bool ownsWindow = box->windowType() == Qt::Dialog || box->windowType() == Qt::Tool;
+    if (!box->isWindow() || !ownsWindow || box == screenWindow || !screenWindow->isVisible())
+        return;
+    // The show event comes before the window is mapped, where the window
+    // system reads whom it is transient for.
+    QWindow* window = box->windowHandle();
+    const QWindow* screen = screenWindow->windowHandle();
+    if (!window || !screen)
+        return;
+    for (const QWindow* over = window->transientParent(); over; over = over->transientParent()) {
+        if (over == screen)
+            return;
+    }
+    window->setTransientParent(screenWindow->windowHandle());
 }
 
 void SaleKeyboard::refuseClick()
@@ -295,8 +392,11 @@ bool SaleKeyboard::keyPressed(QWidget* receiver, QKeyEvent* event)
 {
     if (isModifierKey(event->key()))
         return false;
+    // Once per key: one the focused widget leaves passes on to its parents.
+    if (receiver == QApplication::focusWidget() || m_caughtKey)
+        emit keyArrived();
     // Keys the program sends (the number pad's) are a person's.
-    if (!event->spontaneous())
+    if (!event->spontaneous() && !m_caughtKey)
         return runScreenKey(receiver, event);
     const qint64 now = m_clock.elapsed();
     if (isCodeKey(event)) {

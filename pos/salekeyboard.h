@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QVector>
 
 #include <functional>
 
@@ -33,7 +34,8 @@ class QWidget;
 //   is open is entered once it has closed.
 // The screen's own keys act wherever the focus is in its window; pressed
 // while a box is open and left by the box, they are refused with a beep, and
-// so is a click on the screen while a box is open.
+// so is a click on the screen while a box is open. Every box shown while the
+// screen shows is kept in front of it, whichever window it belongs to.
 class SaleKeyboard : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -70,6 +72,8 @@ signals:
     void keyRefused(const QKeySequence& keys);
     // The screen was clicked while a box was open over it, and nothing was done.
     void clickRefused();
+    // A key other than a modifier was pressed in the screen or a box over it.
+    void keyArrived();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,8 +101,18 @@ private:
     // One of the screen's keys that reached a box's window unused: the box
     // does not take it, and the screen does not do it while the box is open.
     bool refuseInBox(const QKeyEvent* event);
+    // A key the window system sent to the screen's window while a box is
+    // open over it goes to the box; true when it was taken.
+    bool catchKeyForBox(const void* windowSystemEvent);
+    // The text of a key a scanner types (a printable character, "\r" for
+    // Enter); empty for any other key.
+    QString keyText(quint8 keycode, quint16 state);
     // The window clicked, where the window system's event is a click; 0 otherwise.
     quint32 clickedWindow(const void* windowSystemEvent) const;
+    // A box or tool window shown while the screen shows stays in front of it:
+    // a window manager keeps a window over the one it is transient for, and
+    // puts others (a box of the main window's) under a full-screen window.
+    void keepInFront(QWidget* box) const;
     // Beeps, tells, and brings the open box to the front, where the cashier looks for it.
     void refuseClick();
     void hold(QWidget* receiver, const QKeyEvent* event);
@@ -136,4 +150,9 @@ private:
     // The X Input extension's code in its events; 0 without one.
     quint8 m_inputExtension = 0;
     bool m_replaying = false;
+    // A key taken from the window system for a box (catchKeyForBox) is being handled.
+    bool m_caughtKey = false;
+    // The keyboard's keysyms, read once: m_keysymsPerKeycode for each keycode.
+    QVector<quint32> m_keysyms;
+    int m_keysymsPerKeycode = 0;
 };

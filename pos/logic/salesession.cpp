@@ -184,12 +184,6 @@ LineOutcome SaleSession::enterLine(const QString& stockCode, const LineRequest& 
     const LineOutcome::Result fault = checkRequest(stockCode, request);
     if (fault != LineOutcome::Result::Added)
         return done(fault);
-    if (m_transactionId.isEmpty()) {
-        outcome.createdAt = QDateTime::currentDateTime();
-        outcome.saleCreated = createSale(m_userName, outcome.createdAt);
-        if (!outcome.saleCreated)
-            return done(LineOutcome::Result::LineNotStored);
-    }
     switch (readStock(stockCode, &outcome.stock)) {
     case SaleEntry::Lookup::Failed:
         return done(LineOutcome::Result::ReadFailed);
@@ -206,6 +200,13 @@ LineOutcome SaleSession::enterLine(const QString& stockCode, const LineRequest& 
         if (m_settings.warnOutOfStock && !confirmedOutOfStock)
             return done(LineOutcome::Result::OutOfStock);
         outcome.soldOutOfStock = !m_settings.warnOutOfStock;
+    }
+    // Only a line makes a sale: a code that makes none leaves no empty sale behind.
+    if (m_transactionId.isEmpty()) {
+        outcome.createdAt = QDateTime::currentDateTime();
+        outcome.saleCreated = createSale(m_userName, outcome.createdAt);
+        if (!outcome.saleCreated)
+            return done(LineOutcome::Result::LineNotStored);
     }
     const LineOutcome::Result added = addResult(addLine(stockCode, outcome.stock, request, &outcome.amounts));
     outcome.storeFailed = added != LineOutcome::Result::Added;

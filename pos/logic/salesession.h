@@ -156,9 +156,9 @@ public:
     void setUserName(const QString& userName) { m_userName = userName; }
 
     // The stock code becomes a line of the sale: the request is checked, the
-    // sale's row opened when there is none yet (it stays when the entry stops
-    // later), the batch read and checked, and the line stored with its stock
-    // change. An out-of-stock sale that the cashier is to be asked about stops
+    // batch read and checked, the sale's row opened when there is none yet
+    // (so that a code that makes no line stores no empty sale), and the line
+    // stored with its stock change. An out-of-stock sale that the cashier is to be asked about stops
     // with OutOfStock unless confirmedOutOfStock.
     LineOutcome enterLine(const QString& stockCode, const LineRequest& request, bool confirmedOutOfStock = false);
 

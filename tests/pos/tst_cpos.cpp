@@ -1,4 +1,5 @@
 #include "foundation/logic/messagesettings.h"
+#include "foundation/logic/transaction.h"
 #include "inventory/inventorymanagement.h"
 #include "pos/cpos.h"
 #include "pos/cposbutton.h"
@@ -173,7 +174,7 @@ private slots:
     void outOfStock();
     void refusedEntries_data();
     void refusedEntries();
-    void unknownCodeKeepsTheSaleRow();
+    void codeWithoutALineStoresNoSale();
     void serviceItemKeepsNoStock();
     void longestNameAndCodeSell();
     void returnLine();
@@ -190,6 +191,8 @@ private slots:
 
     void productSearch();
     void codePrompt();
+    void scanKeepsItsOwnPrice_data();
+    void scanKeepsItsOwnPrice();
     void shownPriceIsCharged_data();
     void shownPriceIsCharged();
     void stockPickerClosedWithoutChoice();
@@ -234,6 +237,8 @@ private slots:
     void editingKeysEditTheField();
     void deleteInTheEmptyScannerFieldTakesTheLineOut();
     void discountWithALineSelected();
+    void statusLineMovesNothing();
+    void scanWithoutALineIsSaidUntilTheNextKey();
     void questionsDefaultToChangingNothing_data();
     void questionsDefaultToChangingNothing();
     void totalSaysWhichWayTheMoneyGoes_data();
@@ -640,15 +645,21 @@ void CposTest::refusedEntries()
         QCOMPARE(screen.edit("lineEditBarCode")->text(), QString());
 }
 
-void CposTest::unknownCodeKeepsTheSaleRow()
+// Only a line makes a sale: an unknown code stores no empty one, and the
+// first line's sale is the one stored.
+void CposTest::codeWithoutALineStoresNoSale()
 {
     SaleScreen screen;
     screen.enter(QStringLiteral("NOPE"));
-    QCOMPARE(m_fixture->sales().size(), 1);
-    const QString saleId = m_fixture->sales().at(0).section('|', 0, 0);
+    QCOMPARE(m_fixture->sales().size(), 0);
     screen.enter(QStringLiteral("123"));
     QCOMPARE(m_fixture->sales().size(), 1);
+    const QString saleId = m_fixture->sales().at(0).section('|', 0, 0);
     QCOMPARE(m_fixture->lines(QStringLiteral("TRANSACTION_ID")), QStringList(saleId));
+    // After a payment, an unknown code starts no next sale.
+    QCOMPARE(screen.pay(QStringLiteral("20")), 0);
+    screen.enter(QStringLiteral("NOPE"));
+    QCOMPARE(m_fixture->sales().size(), 1);
 }
 
 void CposTest::serviceItemKeepsNoStock()
@@ -1023,6 +1034,68 @@ void CposTest::shownPriceIsCharged()
     QCOMPARE(screen.edit("lineSelectedSalePrice")->text(), shown);
     screen.widget<QPushButton>("pushAddItem")->click();
     QCOMPARE(screen.edit("lineEditTotal")->text(), shown);
+}
+
+void CposTest::scanKeepsItsOwnPrice_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("stock picker (F8)") << "picker";
+    QTest::newRow("code prompt (Ctrl+I)") << "prompt";
+    QTest::newRow("product search") << "search";
+}
+
+// The snack (10.81) is chosen while a scan of the cola (10.75) is held in a box,
+// or after it: the cola is sold at its own price, and the snack stays chosen
+// at its price for the cashier's Enter.
+void CposTest::scanKeepsItsOwnPrice()
+{
+    QFETCH(QString, way);
+    showTip("err_msg_42", false);
+    SaleScreen screen;
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    ModalResponder responder;
+    if (way == QLatin1String("picker")) {
+        responder.answerWith([](QWidget* host) {
+            Keys::scan(QStringLiteral("123"));
+            auto* table = host->findChild<InventoryManagement*>()->findChild<QTableView*>(QStringLiteral("tableViewItems"));
+            QModelIndex cell;
+            for (int column = 0; column < table->model()->columnCount() && !cell.isValid(); ++column) {
+                const QModelIndexList found = table->model()->match(table->model()->index(0, column), Qt::DisplayRole,
+                                                                    QStringLiteral("R1005"), 1, Qt::MatchExactly);
+                cell = found.value(0);
+            }
+            // Never left open, whatever fails.
+            QTimer::singleShot(10000, host, [host] { qobject_cast<QDialog*>(host)->reject(); });
+            QVERIFY(cell.isValid());
+            table->setCurrentIndex(cell);
+            host->findChild<QPushButton*>(QStringLiteral("pushSelect"))->click();
+        });
+        Keys::press(Qt::Key_F8);
+    } else if (way == QLatin1String("prompt")) {
+        responder.answerWith([](QWidget*) {
+            Keys::type(QStringLiteral("R1005"));
+            QTest::qWait(ScanTiming::SCAN_KEY_GAP * 3);
+            Keys::scan(QStringLiteral("123"));
+            Keys::press(Qt::Key_Return);
+        });
+        Keys::press(Qt::Key_I, Qt::ControlModifier);
+    } else {
+        Keys::press(Qt::Key_F, Qt::ControlModifier);
+        Keys::type(QStringLiteral("sna"));
+        QCompleter* completer = screen.widget<QComboBox>("comboBoxProducts")->completer();
+        QTRY_VERIFY(completer->popup()->isVisible());
+        QTest::keyClick(completer->popup(), Qt::Key_Down);
+        QTest::keyClick(completer->popup(), Qt::Key_Return);
+        QCOMPARE(screen.edit("lineSelectedSalePrice")->text(), QStringLiteral("10.81"));
+        Keys::scan(QStringLiteral("123"));
+    }
+    QVERIFY(responder.waitDone());
+    QTRY_COMPARE(m_fixture->lines(QStringLiteral("BAR_CODE, SALE_PRICE")), QStringList("123|10"));
+    QCOMPARE(screen.edit("lineSelectedProduct")->text(), QStringLiteral("Snack"));
+    QCOMPARE(screen.edit("lineSelectedSalePrice")->text(), QStringLiteral("10.81"));
+    Keys::press(Qt::Key_S, Qt::ControlModifier);
+    Keys::press(Qt::Key_Return);
+    QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE, SALE_PRICE")), QStringList({"123|10", "R1005|10.05"}));
 }
 
 void CposTest::stockPickerClosedWithoutChoice()
@@ -1967,6 +2040,61 @@ void CposTest::discountWithALineSelected()
                                              "with the discount."));
     QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE, DISCOUNT")), QStringList({"123|0", "R1005|0"}));
     QCOMPARE(screen.edit("lineEditDiscount")->text(), QStringLiteral("10"));
+}
+
+// A message wraps within the status line, and one it can not hold is read in
+// a box: neither moves the screen's columns.
+void CposTest::statusLineMovesNothing()
+{
+    SaleScreen screen;
+    screen.host.setGeometry(0, 0, 1366, 768);
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    Keys::scan(QStringLiteral("123"));
+    const auto places = [&screen] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QList<QRect> shown;
+        for (const char* name : {"tableViewItems", "scrollAreaPosButtons", "lineBarcodeScannerInput", "lineEditTotal"}) {
+            const QWidget* widget = screen.widget<QWidget>(name);
+            shown << QRect(widget->mapTo(&screen.host, QPoint(0, 0)), widget->size());
+        }
+        return shown;
+    };
+    const QList<QRect> before = places();
+    clickRow(screen, 0);
+    Keys::press(Qt::Key_D, Qt::ControlModifier);
+    Keys::type(QStringLiteral("10"));
+    // Answered when it comes: the long message's box, not the discount's.
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    Keys::press(Qt::Key_Return);
+    QVERIFY(screen.status().startsWith(QStringLiteral("The discount is for the next item entered")));
+    // Two lines of the line hold it.
+    QTest::qWait(100);
+    QCOMPARE(responder.seen.size(), 0);
+    QCOMPARE(places(), before);
+    QVERIFY(!screen.widget<QScrollArea>("scrollAreaPosButtons")->horizontalScrollBar()->isVisible());
+
+    screen.pos->showStatus(unknownOutcomeText(), true);
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.value(0).text, unknownOutcomeText());
+    QCOMPARE(places(), before);
+}
+
+// A scan that makes no line is told until the cashier's next key, not for a
+// moment: the cashier may have looked away while scanning.
+void CposTest::scanWithoutALineIsSaidUntilTheNextKey()
+{
+    SaleScreen screen;
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    Keys::scan(QStringLiteral("NOPE"));
+    auto* status = screen.widget<QLabel>("labelStatus");
+    QCOMPARE(status->text(), QStringLiteral("No stock found with code NOPE"));
+    // Longer than a message stays otherwise: its blinking and its steady time.
+    QTest::qWait(5000);
+    QVERIFY(status->isVisible());
+    Keys::type(QStringLiteral("1"));
+    QTRY_VERIFY(!status->isVisible());
+    QCOMPARE(m_fixture->sales().size(), 0);
 }
 
 void CposTest::questionsDefaultToChangingNothing_data()

@@ -70,6 +70,8 @@ private slots:
     void customerPickerOnlyPicks();
     void timeStampUpdateNeedsSalesManagement();
     void typedTimeStampIsRefused();
+    void typedDueDateIsStoredOrRefused_data();
+    void typedDueDateIsStoredOrRefused();
     void receiptEmailGoesToThePickedCustomer();
 
 private:
@@ -506,6 +508,64 @@ void CposInvoiceTest::typedTimeStampIsRefused()
     QTest::qWait(100);
     QCOMPARE(responder.seen.size(), 1);
     QCOMPARE(saleRow(id, QStringLiteral("TIME_STAMP")), stored);
+}
+
+void CposInvoiceTest::typedDueDateIsStoredOrRefused_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("whole");
+    // In the shop's date form, YYYY/MM/DD; the first is whole only once read.
+    QTest::newRow("saved (F6)") << int(Qt::Key_F6) << "2027/2/1" << true;
+    QTest::newRow("saved (F6), no such day") << int(Qt::Key_F6) << "2027/02/31" << false;
+    QTest::newRow("parked (F9), no such day") << int(Qt::Key_F9) << "2027/02/31" << false;
+}
+
+// A due date typed over a saved invoice is a change the next save stores,
+// however the typing ended; a date that does not exist is refused in words,
+// and nothing is stored or parked.
+void CposInvoiceTest::typedDueDateIsStoredOrRefused()
+{
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    QFETCH(bool, whole);
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_41")).show = false;
+    SaleScreen screen;
+    switchToInvoiceMode(screen);
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    Keys::scan(QStringLiteral("L33"));
+    Keys::press(Qt::Key_F6);
+    QTRY_COMPARE(screen.status(), QStringLiteral("Invoice saved."));
+    const QString id = screen.widget<QLineEdit>("lineInvoiceNumber")->text();
+    const QString stored = saleRow(id, QStringLiteral("DUE_DATE"));
+
+    auto* due = screen.widget<QDateEdit>("dateDueDate");
+    for (QWidget* page = due; page->parentWidget(); page = page->parentWidget())
+        if (auto* pages = qobject_cast<QStackedWidget*>(page->parentWidget()))
+            pages->setCurrentWidget(page);
+    due->setFocus();
+    Keys::press(Qt::Key_A, Qt::ControlModifier);
+    Keys::type(typed);
+    // Parking asks for a name; a refused date is said in a box.
+    const bool asks = !whole || key == Qt::Key_F9;
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    Keys::press(Qt::Key(key));
+    // The key presses its button, which acts a moment later.
+    if (asks)
+        QVERIFY(responder.waitDone());
+    const QString parked = m_fixture->salesRow(QStringLiteral("SELECT COUNT(*) FROM tblPendingPayments"));
+    if (whole) {
+        QTRY_COMPARE(saleRow(id, QStringLiteral("DUE_DATE")), QStringLiteral("2027-02-01"));
+        QVERIFY2(asks || responder.seen.isEmpty(), qPrintable(responder.seen.value(0).text));
+        QCOMPARE(parked, key == Qt::Key_F9 ? QStringLiteral("1") : QStringLiteral("0"));
+    } else {
+        const QString said = responder.seen.value(0).text;
+        QVERIFY2(said.startsWith(QStringLiteral("\"2027/02/31\" is not a date")), qPrintable(said));
+        QTest::qWait(200);
+        QCOMPARE(saleRow(id, QStringLiteral("DUE_DATE")), stored);
+        QCOMPARE(parked, QStringLiteral("0"));
+    }
 }
 
 void CposInvoiceTest::receiptEmailGoesToThePickedCustomer()

@@ -109,10 +109,12 @@ void CposOutcomesTest::secondColaAfterAnUnknownOutcome()
     QTRY_VERIFY(scanner->hasFocus());
     QTest::keyClicks(scanner, QStringLiteral("123"));
     QTest::keyClick(scanner, Qt::Key_Return);
-    QCOMPARE(told.size(), 1);
-    QVERIFY2(told.value(0).contains(QStringLiteral("the line of 1 x Cola 0.5 (stock 123) on sale %1 was saved")
+    // Longer than the status line holds, the unknown outcome was read in a box too.
+    QCOMPARE(told.size(), 2);
+    QCOMPARE(told.value(0), unknownOutcomeText());
+    QVERIFY2(told.value(1).contains(QStringLiteral("the line of 1 x Cola 0.5 (stock 123) on sale %1 was saved")
                                         .arg(screen.saleNumber())),
-             qPrintable(told.value(0)));
+             qPrintable(told.value(1)));
     QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME, QUANTITY")),
              QStringList({"Snack|1", "Cola 0.5|1", "Cola 0.5|1"}));
     QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("8|0"));

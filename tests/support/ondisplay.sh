@@ -25,6 +25,8 @@ export DISPLAY=":$(head -n 1 "$scratch/display")"
 
 openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
 wm=$!
+# A test may pause the window manager to be as late as on a loaded till.
+export TILLVANE_WINDOW_MANAGER_PID=$wm
 # openbox names the desktops once it manages the screen.
 for _ in $(seq 120); do
     ! xdotool get_num_desktops >/dev/null 2>&1 || break

@@ -77,18 +77,18 @@ void EnterLineTest::outcomes_data()
     QTest::newRow("sub-units of a box") << "EGG-12" << 0 << 3 << 0.0 << false << false << true << true << false
                                         << R::Added << false << true << "0|3|3|0|0" << "2|2" << 3.0;
     QTest::newRow("out of stock, refused") << cola << 1 << 0 << 0.0 << false << true << true << true << false
-                                           << R::OutOfStock << false << true << QString() << "0|0" << 0.0;
+                                           << R::OutOfStock << false << false << QString() << "0|0" << 0.0;
     QTest::newRow("out of stock, confirmed") << cola << 1 << 0 << 0.0 << false << true << true << true << true
                                              << R::Added << false << true << "1|0|10|0.75|0" << "-1|0" << 10.75;
     QTest::newRow("out of stock, only warned") << cola << 1 << 0 << 0.0 << false << true << true << false << false
                                                << R::Added << true << true << "1|0|10|0.75|0" << "-1|0" << 10.75;
     QTest::newRow("out of stock, not sold here") << cola << 1 << 0 << 0.0 << false << true << false << true << true
-                                                 << R::NotAvailable << false << true << QString() << "0|0" << 0.0;
+                                                 << R::NotAvailable << false << false << QString() << "0|0" << 0.0;
     QTest::newRow("return of an item out of stock") << cola << 1 << 0 << 0.0 << true << true << true << true << false
                                                     << R::Added << false << true << "1|0|-10|-0.75|1" << "1|0"
                                                     << -10.75;
     QTest::newRow("unknown code") << "NO-SUCH" << 1 << 0 << 0.0 << false << false << true << true << false
-                                  << R::NotFound << false << true << QString() << QString() << 0.0;
+                                  << R::NotFound << false << false << QString() << QString() << 0.0;
     QTest::newRow("code with a tab") << "12\t3" << 1 << 0 << 0.0 << false << false << true << true << false
                                      << R::InvalidCode << false << false << QString() << QString() << 0.0;
     QTest::newRow("negative quantity") << cola << -1 << 0 << 0.0 << false << false << true << true << false
@@ -96,19 +96,19 @@ void EnterLineTest::outcomes_data()
     QTest::newRow("negative sub-units") << "EGG-12" << 1 << -1 << 0.0 << false << false << true << true << false
                                         << R::NegativeSubQuantity << false << false << QString() << "2|5" << 0.0;
     QTest::newRow("more than in stock, not sold here") << cola << 11 << 0 << 0.0 << false << false << false << true
-                                                       << false << R::NotAvailable << false << true << QString()
+                                                       << false << R::NotAvailable << false << false << QString()
                                                        << "10|0" << 0.0;
     QTest::newRow("sub-units of a whole item") << cola << 1 << 1 << 0.0 << false << false << true << true << false
-                                               << R::WholeUnitsOnly << false << true << QString() << "10|0" << 0.0;
+                                               << R::WholeUnitsOnly << false << false << QString() << "10|0" << 0.0;
     QTest::newRow("discount of the whole line") << cola << 1 << 0 << 10.0 << false << false << true << true << false
                                                 << R::Added << false << true << "1|0|0|0|0" << "9|0" << 0.0;
     QTest::newRow("discount above the line") << cola << 1 << 0 << 10.01 << false << false << true << true << false
-                                             << R::AmountOutOfRange << false << true << QString() << "10|0" << 0.0;
+                                             << R::AmountOutOfRange << false << false << QString() << "10|0" << 0.0;
 }
 
 // Every outcome stores exactly what it reports: a refused line leaves no line
-// and no stock change, and only a request that passed its own checks opens the
-// sale's row.
+// and no stock change, and only a line opens the sale's row, so no code that
+// makes none stores an empty sale.
 void EnterLineTest::outcomes()
 {
     QFETCH(QString, code);
