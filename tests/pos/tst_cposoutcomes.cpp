@@ -198,14 +198,15 @@ void CposOutcomesTest::foundSaleIsNeverExtended()
         pendingButton(screen)->click();
     QVERIFY(relay.struck());
     QVERIFY2(screen.status().contains(QLatin1String("may be stored")), qPrintable(screen.status()));
-    QCOMPARE(told, QStringList());
+    // Longer than the status line holds, the unknown outcome is read in a box too.
+    QTRY_COMPARE(told, QStringList{unknownOutcomeText()});
 
     relay.setRefusing(false);
     screen.activate();
     QTRY_VERIFY(scanner->hasFocus());
     Keys::scan(QStringLiteral("R1005"));
-    QCOMPARE(told.size(), 1);
-    QVERIFY2(told.value(0).contains(found.arg(sale)), qPrintable(told.value(0)));
+    QCOMPARE(told.size(), 2);
+    QVERIFY2(told.value(1).contains(found.arg(sale)), qPrintable(told.value(1)));
     if (!status.isEmpty())
         QVERIFY2(screen.status().startsWith(status.arg(sale)), qPrintable(screen.status()));
     QCOMPARE(m_fixture->lines(QStringLiteral("TRANSACTION_ID, PRODUCT_NAME")).filter(sale + QLatin1Char('|')),
