@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -518,12 +519,13 @@ void CposInvoiceTest::typedDueDateIsStoredOrRefused_data()
     // In the shop's date form, YYYY/MM/DD; the first is whole only once read.
     QTest::newRow("saved (F6)") << int(Qt::Key_F6) << "2027/2/1" << true;
     QTest::newRow("saved (F6), no such day") << int(Qt::Key_F6) << "2027/02/31" << false;
+    QTest::newRow("parked (F9)") << int(Qt::Key_F9) << "2027/2/1" << true;
     QTest::newRow("parked (F9), no such day") << int(Qt::Key_F9) << "2027/02/31" << false;
 }
 
 // A due date typed over a saved invoice is a change the next save stores,
-// however the typing ended; a date that does not exist is refused in words,
-// and nothing is stored or parked.
+// however the typing ended, and a parked one is the date taken back; a date
+// that does not exist is refused in words, and nothing is stored or parked.
 void CposInvoiceTest::typedDueDateIsStoredOrRefused()
 {
     QFETCH(int, key);
@@ -549,22 +551,41 @@ void CposInvoiceTest::typedDueDateIsStoredOrRefused()
     // Parking asks for a name; a refused date is said in a box.
     const bool asks = !whole || key == Qt::Key_F9;
     ModalResponder responder;
-    responder.answer(QMessageBox::Ok);
+    responder.answerWith([](QWidget* box) {
+        if (auto* message = qobject_cast<QMessageBox*>(box))
+            message->button(QMessageBox::Ok)->click();
+        else // the parked sale keeps its offered name
+            box->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    });
     Keys::press(Qt::Key(key));
     // The key presses its button, which acts a moment later.
     if (asks)
         QVERIFY(responder.waitDone());
-    const QString parked = m_fixture->salesRow(QStringLiteral("SELECT COUNT(*) FROM tblPendingPayments"));
+    const auto parked = [this] {
+        return m_fixture->salesRow(QStringLiteral("SELECT COUNT(*) FROM tblPendingPayments"));
+    };
     if (whole) {
+        // The date and the pending row land in one unit.
         QTRY_COMPARE(saleRow(id, QStringLiteral("DUE_DATE")), QStringLiteral("2027-02-01"));
         QVERIFY2(asks || responder.seen.isEmpty(), qPrintable(responder.seen.value(0).text));
-        QCOMPARE(parked, key == Qt::Key_F9 ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(parked(), key == Qt::Key_F9 ? QStringLiteral("1") : QStringLiteral("0"));
+        if (key == Qt::Key_F9) {
+            // Taken back, the invoice shows the date it was parked with.
+            auto* tabs = screen.widget<QTabWidget>("tabWidget");
+            tabs->setCurrentIndex(tabs->count() - 1);
+            QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Pending (1)"));
+            QLayout* pending = screen.widget<QGridLayout>("gridLayout_18");
+            QTRY_COMPARE(pending->count(), 1);
+            QTest::mouseClick(qobject_cast<QPushButton*>(pending->itemAt(0)->widget()), Qt::LeftButton);
+            QTRY_COMPARE(screen.widget<QLineEdit>("lineInvoiceNumber")->text(), id);
+            QCOMPARE(due->date(), QDate(2027, 2, 1));
+        }
     } else {
         const QString said = responder.seen.value(0).text;
         QVERIFY2(said.startsWith(QStringLiteral("\"2027/02/31\" is not a date")), qPrintable(said));
         QTest::qWait(200);
         QCOMPARE(saleRow(id, QStringLiteral("DUE_DATE")), stored);
-        QCOMPARE(parked, QStringLiteral("0"));
+        QCOMPARE(parked(), QStringLiteral("0"));
     }
 }
 
