@@ -19,7 +19,7 @@ namespace {
 const char STATUS_GREY[] = "QLabel {background-color: gray; color:white; }";
 const char STATUS_SUCCESS[] = "QLabel {background-color: green; color:white; }";
 const char STATUS_FAILURE[] = "QLabel {background-color: red; color:white; }";
-const char SCANNER_RETURN_MODE[] = "QLineEdit {background-color: #d7801a; color:white; font-weight: bold; }";
+const char SCANNER_RETURN_MODE[] = "QLineEdit {background-color: #d7801a; color: black; }";
 
 // The line lies over the lines' column titles: a message blinks for a moment,
 // stays grey as long again, and goes.

@@ -72,6 +72,9 @@ ManageCustomers::ManageCustomers(QWidget* parent, bool selectionMode)
     connect(ui->tableView, &QAbstractItemView::doubleClicked, this, &ManageCustomers::OnRowDoubleClicked);
     connect(ui->pushButtonDelete, &QPushButton::clicked, this, &ManageCustomers::OnPushButtonDeleteClicked);
     connect(ui->pushButtonUpdate, &QPushButton::clicked, this, &ManageCustomers::OnPushButtonUpdateClicked);
+    // The list takes the height, the address a few lines: a page of customers
+    // shows on a 768-pixel screen.
+    ui->textEditAddress->setMaximumHeight(ui->textEditAddress->fontMetrics().lineSpacing() * 4);
     resize(800, 650);
     ui->pushSelect->setDefault(true);
 

@@ -32,11 +32,14 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -188,6 +191,8 @@ private slots:
     void returnModeShows_data();
     void returnModeShows();
     void returnModeEndsWithTheSale();
+    void scannerFieldTextIsReadable_data();
+    void scannerFieldTextIsReadable();
 
     void productSearch();
     void codePrompt();
@@ -844,6 +849,18 @@ void CposTest::returnModeTip()
     QCOMPARE(responder.seen.size(), 1);
 }
 
+// The theme's style sheet on the screen's host; none for an empty name.
+static bool applyTheme(QWidget& host, const QString& sheet)
+{
+    if (sheet.isEmpty())
+        return true;
+    QFile file(sheet);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    host.setStyleSheet(QString::fromUtf8(file.readAll()));
+    return true;
+}
+
 void CposTest::returnModeShows_data()
 {
     QTest::addColumn<QString>("sheet");
@@ -859,11 +876,7 @@ void CposTest::returnModeShows()
 {
     QFETCH(QString, sheet);
     SaleScreen screen;
-    if (!sheet.isEmpty()) {
-        QFile file(sheet);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        screen.host.setStyleSheet(QString::fromUtf8(file.readAll()));
-    }
+    QVERIFY(applyTheme(screen.host, sheet));
     auto* returnMode = screen.widget<QPushButton>("checkReturnMode");
     auto* totalLabel = screen.widget<QLabel>("labelTotal");
     auto* status = screen.widget<QLabel>("labelStatus");
@@ -907,6 +920,67 @@ void CposTest::returnModeShows()
     screen.pos->OnStatusWatchDogTimeout();
     screen.pos->OnStatusShowTimeout();
     QVERIFY(!status->isVisible());
+}
+
+void CposTest::scannerFieldTextIsReadable_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<bool>("returnMode");
+    QTest::addColumn<double>("contrast");
+    // The reminder reads as plain text does; the hint may be subdued.
+    QTest::newRow("dark, selling") << ":/resources/stylesheets/WindowsStyleSheet.txt" << false << 3.0;
+    QTest::newRow("dark, return mode") << ":/resources/stylesheets/WindowsStyleSheet.txt" << true << 4.5;
+    QTest::newRow("light, return mode") << ":/resources/stylesheets/WindowsStyleSheetLight.txt" << true << 4.5;
+    QTest::newRow("no theme, selling") << "" << false << 3.0;
+    QTest::newRow("no theme, return mode") << "" << true << 4.5;
+}
+
+// Relative luminance's contrast, as readability guides measure it.
+static double contrastRatio(QColor a, QColor b)
+{
+    auto luminance = [](QColor c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// At a 1366x768 screen's size the empty scanner field's text is whole, and its
+// strongest pixel stands out from the field's background.
+void CposTest::scannerFieldTextIsReadable()
+{
+    QFETCH(QString, sheet);
+    QFETCH(bool, returnMode);
+    QFETCH(double, contrast);
+    SaleScreen screen;
+    QVERIFY(applyTheme(screen.host, sheet));
+    screen.host.resize(1366, 768);
+    if (returnMode) {
+        QTest::keyClick(screen.pos, Qt::Key_F7);
+        QTRY_VERIFY(screen.widget<QPushButton>("checkReturnMode")->isChecked());
+    }
+    QCoreApplication::processEvents();
+    QLineEdit* scanner = screen.edit("lineBarcodeScannerInput");
+    QVERIFY(scanner->text().isEmpty());
+    const QString shown = scanner->placeholderText();
+    QVERIFY(!shown.isEmpty());
+
+    QStyleOptionFrame frame;
+    frame.initFrom(scanner);
+    frame.lineWidth = scanner->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, scanner);
+    const QRect room = scanner->style()->subElementRect(QStyle::SE_LineEditContents, &frame, scanner);
+    const int advance = scanner->fontMetrics().horizontalAdvance(shown);
+    QVERIFY2(advance <= room.width() - 4, qPrintable(QStringLiteral("%1 > %2").arg(advance).arg(room.width() - 4)));
+
+    const QImage image = scanner->grab().toImage();
+    const QColor background = image.pixelColor(room.left() + 1, room.center().y());
+    double best = 1;
+    // Past the text cursor, which stands at the field's left edge.
+    for (int x = room.left() + 6; x < room.right(); ++x)
+        for (int y = room.top(); y < room.bottom(); ++y)
+            best = std::max(best, contrastRatio(background, image.pixelColor(x, y)));
+    QVERIFY2(best >= contrast, qPrintable(QString::number(best)));
 }
 
 // A return belongs to the customer who brought it: the next sale sells. An item

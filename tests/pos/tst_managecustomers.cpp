@@ -13,6 +13,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,6 +35,8 @@ private slots:
     void saleScreenPickerHoldsTheRole();
     void openingReadsAPageWhateverTheTable_data();
     void openingReadsAPageWhateverTheTable();
+    void listShowsEnoughRowsAtItsOpeningSize_data();
+    void listShowsEnoughRowsAtItsOpeningSize();
     void importLines_data();
     void importLines();
     void importCountsFailedLines();
@@ -251,6 +254,30 @@ void ManageCustomersTest::openingReadsAPageWhateverTheTable()
     }
     QVERIFY2(sent.first() <= 200 + 2, qPrintable(QString::number(sent.first())));
     QVERIFY2(sent.last() <= PagedQueryModel::pageSize + 2, qPrintable(QString::number(sent.last())));
+}
+
+void ManageCustomersTest::listShowsEnoughRowsAtItsOpeningSize_data()
+{
+    openingReadsAPageWhateverTheTable_data();
+}
+
+// In the program's theme the dialog opens at a size that fits a 1366x768
+// screen, and the list, not the fields and buttons, takes its height.
+void ManageCustomersTest::listShowsEnoughRowsAtItsOpeningSize()
+{
+    QFETCH(bool, picker);
+    QVERIFY(m_fixture.execInventory(QStringLiteral("INSERT INTO tblCustomers (NAME) SELECT CONCAT('Customer ', seq) "
+                                                   "FROM seq_1_to_30")));
+    QFile sheet(QStringLiteral(":/resources/stylesheets/WindowsStyleSheet.txt"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    ManageCustomers dialog(nullptr, picker);
+    dialog.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY2(dialog.height() <= 700, qPrintable(QString::number(dialog.height())));
+    auto* view = dialog.findChild<QTableView*>(QStringLiteral("tableView"));
+    const int shown = view->viewport()->height() / view->rowHeight(0);
+    QVERIFY2(shown >= 8, qPrintable(QString::number(shown)));
 }
 
 void ManageCustomersTest::importLines_data()
