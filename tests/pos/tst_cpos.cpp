@@ -956,10 +956,13 @@ void CposTest::scannerFieldTextIsReadable()
     SaleScreen screen;
     QVERIFY(applyTheme(screen.host, sheet));
     screen.host.resize(1366, 768);
+    // The window system answers the resize on its own time.
+    QTRY_COMPARE(screen.host.size(), QSize(1366, 768));
     if (returnMode) {
         QTest::keyClick(screen.pos, Qt::Key_F7);
         QTRY_VERIFY(screen.widget<QPushButton>("checkReturnMode")->isChecked());
     }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
     QLineEdit* scanner = screen.edit("lineBarcodeScannerInput");
     QVERIFY(scanner->text().isEmpty());
