@@ -437,24 +437,23 @@ bool SaleSession::readyForChange()
 
 bool SaleSession::findEarlierOutcomes()
 {
-    QList<FoundOutcome> found;
-    const bool allFound = lookUpEarlierOutcomes(m_entry.connection(), &found);
-    m_standing = Standing::Held;
-    if (found.isEmpty())
-        return allFound;
-    const Standing standing = standingAfter(found);
-    m_standing = standing;
-    showStoredSale();
-    if (m_earlierFound)
-        m_earlierFound();
-    return allFound && standing == Standing::Held;
+    bool allFound = true;
+    m_standing = actOnEarlierOutcomes(&allFound);
+    return allFound && m_standing == Standing::Held;
 }
 
 SaleSession::Standing SaleSession::settleEarlierOutcomes()
 {
     const ShortWait wait(m_sales);
+    bool allFound = true;
+    return actOnEarlierOutcomes(&allFound);
+}
+
+// Looks up the units of unknown outcome, and shows the stored sale where any was found.
+SaleSession::Standing SaleSession::actOnEarlierOutcomes(bool* allFound)
+{
     QList<FoundOutcome> found;
-    lookUpEarlierOutcomes(m_entry.connection(), &found);
+    *allFound = lookUpEarlierOutcomes(m_entry.connection(), &found);
     if (found.isEmpty())
         return Standing::Held;
     const Standing standing = standingAfter(found);

@@ -237,6 +237,7 @@ private:
     void takeItemIndexes(SqlCall* lines);
     // rows: the unit's kind and sale (runInTransaction), as found out later.
     SaveResult storePayment(const ReceiptPayment& payment, const QString& rows);
+    Standing actOnEarlierOutcomes(bool* allFound);
     Standing standingAfter(const QList<FoundOutcome>& found);
     // Whether the payment's total is the total of the stored lines, read under
     // their locks in the caller's transaction after the sale's row was
