@@ -70,7 +70,7 @@ SaleCalculator::Limit SaleCalculator::limit(const StockRecord& stock, const Line
     const qint64 requested = subUnits(request.quantity, request.subQuantity, stock.itemsPerUnit);
     if (requested == 0)
         return Limit::NoQuantity;
-    if (requested > std::numeric_limits<int>::max())
+    if (requested > maxSubUnits(stock, request.isReturn))
         return Limit::TooManyUnits;
     // As stored: a price just below a limit may round up to it.
     const double price = toPlaces(request.customPrice ? request.priceWithTax : stock.salePrice);
@@ -87,9 +87,16 @@ double SaleCalculator::maxTypedPrice() const
     return maxAmount() / 10000;
 }
 
-int SaleCalculator::maxUnits(int itemsPerUnit)
+int SaleCalculator::maxUnits(const StockRecord& stock, bool isReturn)
 {
-    return std::numeric_limits<int>::max() / qMax(1, itemsPerUnit);
+    return static_cast<int>(maxSubUnits(stock, isReturn) / qMax(1, stock.itemsPerUnit));
+}
+
+qint64 SaleCalculator::maxSubUnits(const StockRecord& stock, bool isReturn)
+{
+    const qint64 held = subUnits(stock.quantity, stock.subItems, stock.itemsPerUnit);
+    const qint64 room = isReturn ? std::numeric_limits<int>::max() - held : held - std::numeric_limits<int>::min();
+    return qBound<qint64>(0, room, kMostSubItems);
 }
 
 double SaleCalculator::maxAmount() const
