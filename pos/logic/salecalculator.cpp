@@ -95,8 +95,12 @@ int SaleCalculator::maxUnits(const StockRecord& stock, bool isReturn)
 qint64 SaleCalculator::maxSubUnits(const StockRecord& stock, bool isReturn)
 {
     const qint64 held = subUnits(stock.quantity, stock.subItems, stock.itemsPerUnit);
-    const qint64 room = isReturn ? std::numeric_limits<int>::max() - held : held - std::numeric_limits<int>::min();
-    return qBound<qint64>(0, room, kMostSubItems);
+    const qint64 most = std::numeric_limits<int>::max();
+    const qint64 least = std::numeric_limits<int>::min();
+    // A batch whose stock in sub-units passes an int takes no line: its stored change would not fit.
+    if (held > most || held < least)
+        return 0;
+    return qBound<qint64>(0, isReturn ? most - held : held - least, kMostSubItems);
 }
 
 double SaleCalculator::maxAmount() const

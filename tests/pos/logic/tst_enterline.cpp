@@ -262,6 +262,9 @@ void EnterLineTest::quantityLimit_data()
         << cola << high << 47483648 << true << R::TooManyUnits << 47483647 << high;
     QTest::newRow("a return a batch near the int's end takes")
         << cola << high << 47483647 << true << R::Added << 0 << "2147483647|0";
+    const QString beyond = QStringLiteral("200000000|0");
+    QTest::newRow("a batch of more eggs than an int counts")
+        << "EGG-12" << beyond << 1 << false << R::TooManyUnits << 0 << beyond;
 }
 
 // A line's quantity is refused, naming the most the line may take, before
