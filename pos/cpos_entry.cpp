@@ -152,7 +152,7 @@ void CPOS::showEntryFault(const LineOutcome& outcome, const QString& code)
         break;
     case LineOutcome::Result::TooManyUnits:
         showStatus(tr("A line holds at most %1 units of %2.")
-                       .arg(locale->toString(SaleCalculator::maxUnits(outcome.stock.itemsPerUnit)), outcome.stock.name),
+                       .arg(locale->toString(outcome.mostUnits), outcome.stock.name),
                    true);
         ui->lineEditItems->setFocus();
         break;

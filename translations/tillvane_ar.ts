@@ -9676,6 +9676,10 @@ Do you want to open the log file now?</source>
         <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
         <translation>التغيير السابق لنفس السجلات قد حُفظ، كما أُبلغت للتو. هل يجب حفظ %1 أيضًا؟</translation>
     </message>
+    <message>
+        <source>Waiting for the database server to save %1...</source>
+        <translation>في انتظار أن يحفظ خادم قاعدة البيانات %1...</translation>
+    </message>
 </context>
 <context>
     <name>TypedDateEntry</name>

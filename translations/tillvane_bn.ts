@@ -9672,6 +9672,10 @@ Do you want to open the log file now?</source>
         <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
         <translation>একই রেকর্ডের আগের পরিবর্তনটি সংরক্ষিত হয়েছে, যেমন আপনাকে এইমাত্র জানানো হলো। %1 কি এটাও সংরক্ষণ করা হবে?</translation>
     </message>
+    <message>
+        <source>Waiting for the database server to save %1...</source>
+        <translation>ডেটাবেস সার্ভার %1 সংরক্ষণ করার অপেক্ষায়...</translation>
+    </message>
 </context>
 <context>
     <name>TypedDateEntry</name>

@@ -9671,6 +9671,10 @@ Do you want to open the log file now?</source>
         <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
         <translation>正如刚才告知的，对相同记录的先前更改已保存。是否也要保存 %1？</translation>
     </message>
+    <message>
+        <source>Waiting for the database server to save %1...</source>
+        <translation>正在等待数据库服务器保存%1...</translation>
+    </message>
 </context>
 <context>
     <name>TypedDateEntry</name>

@@ -9672,6 +9672,10 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
         <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
         <translation>Die frühere Änderung derselben Datensätze wurde gespeichert, wie eben gemeldet. Soll %1 ebenfalls gespeichert werden?</translation>
     </message>
+    <message>
+        <source>Waiting for the database server to save %1...</source>
+        <translation>Es wird gewartet, bis der Datenbankserver %1 speichert...</translation>
+    </message>
 </context>
 <context>
     <name>TypedDateEntry</name>

@@ -9672,6 +9672,10 @@ Do you want to open the log file now?</source>
         <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
         <translation>El cambio anterior de los mismos registros se guardó, como se le acaba de indicar. ¿Debe guardarse también %1?</translation>
     </message>
+    <message>
+        <source>Waiting for the database server to save %1...</source>
+        <translation>Esperando a que el servidor de base de datos guarde %1...</translation>
+    </message>
 </context>
 <context>
     <name>TypedDateEntry</name>

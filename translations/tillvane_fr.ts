@@ -9672,6 +9672,10 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
         <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
         <translation>La modification précédente des mêmes enregistrements a été enregistrée, comme on vient de vous le dire. Faut-il aussi enregistrer %1 ?</translation>
     </message>
+    <message>
+        <source>Waiting for the database server to save %1...</source>
+        <translation>En attente que le serveur de base de données enregistre %1...</translation>
+    </message>
 </context>
 <context>
     <name>TypedDateEntry</name>

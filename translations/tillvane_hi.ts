@@ -9672,6 +9672,10 @@ Do you want to open the log file now?</source>
         <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
         <translation>उन्हीं रिकॉर्ड का पिछला परिवर्तन सहेजा गया था, जैसा आपको अभी बताया गया। क्या %1 भी सहेजा जाए?</translation>
     </message>
+    <message>
+        <source>Waiting for the database server to save %1...</source>
+        <translation>डेटाबेस सर्वर द्वारा %1 सहेजे जाने की प्रतीक्षा हो रही है...</translation>
+    </message>
 </context>
 <context>
     <name>TypedDateEntry</name>

@@ -9672,6 +9672,10 @@ Volete aprire ora il file di registro?</translation>
         <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
         <translation>La modifica precedente degli stessi record è stata salvata, come le è appena stato detto. Salvare anche %1?</translation>
     </message>
+    <message>
+        <source>Waiting for the database server to save %1...</source>
+        <translation>In attesa che il server del database salvi %1...</translation>
+    </message>
 </context>
 <context>
     <name>TypedDateEntry</name>

@@ -9671,6 +9671,10 @@ Do you want to open the log file now?</source>
         <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
         <translation>先ほどお知らせしたとおり、同じレコードへの以前の変更は保存されています。%1 も保存しますか?</translation>
     </message>
+    <message>
+        <source>Waiting for the database server to save %1...</source>
+        <translation>データベースサーバーが%1を保存するのを待っています...</translation>
+    </message>
 </context>
 <context>
     <name>TypedDateEntry</name>

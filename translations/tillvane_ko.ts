@@ -9671,6 +9671,10 @@ Do you want to open the log file now?</source>
         <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
         <translation>방금 알려드린 대로 같은 레코드의 이전 변경은 저장되었습니다. %1도 저장하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Waiting for the database server to save %1...</source>
+        <translation>데이터베이스 서버가 %1을(를) 저장하기를 기다리는 중...</translation>
+    </message>
 </context>
 <context>
     <name>TypedDateEntry</name>

@@ -9671,6 +9671,10 @@ Adakah anda mahu membuka fail log sekarang?</translation>
         <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
         <translation>ഇപ്പോൾ അറിയിച്ചതുപോലെ, ഇതേ റെക്കോർഡുകളുടെ മുൻ മാറ്റം സേവ് ചെയ്തു. %1 കൂടി സേവ് ചെയ്യണോ?</translation>
     </message>
+    <message>
+        <source>Waiting for the database server to save %1...</source>
+        <translation>ഡാറ്റാബേസ് സെർവർ %1 സംരക്ഷിക്കുന്നതിനായി കാത്തിരിക്കുന്നു...</translation>
+    </message>
 </context>
 <context>
     <name>TypedDateEntry</name>

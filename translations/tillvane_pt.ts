@@ -9672,6 +9672,10 @@ Deseja abrir o arquivo de registro agora?</translation>
         <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
         <translation>A alteração anterior dos mesmos registos foi gravada, como lhe foi dito agora. %1 deve ser gravado também?</translation>
     </message>
+    <message>
+        <source>Waiting for the database server to save %1...</source>
+        <translation>Aguardando que o servidor de banco de dados salve %1...</translation>
+    </message>
 </context>
 <context>
     <name>TypedDateEntry</name>

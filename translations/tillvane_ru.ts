@@ -9673,6 +9673,10 @@ Do you want to open the log file now?</source>
         <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
         <translation>Предыдущее изменение тех же записей было сохранено, как вам только что сообщили. Сохранить также %1?</translation>
     </message>
+    <message>
+        <source>Waiting for the database server to save %1...</source>
+        <translation>Ожидание, пока сервер базы данных сохранит %1...</translation>
+    </message>
 </context>
 <context>
     <name>TypedDateEntry</name>

@@ -9672,6 +9672,10 @@ Do you want to open the log file now?</source>
         <source>The earlier change of the same records was saved, as you were just told. Should %1 be saved as well?</source>
         <translation>انہی ریکارڈز کی پچھلی تبدیلی محفوظ ہو گئی تھی، جیسا کہ آپ کو ابھی بتایا گیا۔ کیا %1 بھی محفوظ کیا جائے؟</translation>
     </message>
+    <message>
+        <source>Waiting for the database server to save %1...</source>
+        <translation>ڈیٹا بیس سرور کے %1 محفوظ کرنے کا انتظار ہے...</translation>
+    </message>
 </context>
 <context>
     <name>TypedDateEntry</name>

@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <mysql.h>
+#include <poll.h>
 
 #include <atomic>
 #include <memory>
@@ -23,9 +24,13 @@ using Outcome = Transaction::Outcome;
 // A server's restart takes 2 to 10 s; a lost answer is looked into that long.
 std::atomic<int> outcomeWaitMs{15000};
 const int kOutcomePauseMs = 500;
+// An answer that comes within this is read at once, without a thread or a box.
+const int kQuietAnswerMs = 150;
 const char WAITING_FOR_OUTCOME[] = QT_TRANSLATE_NOOP(
     "Transaction", "The connection to the database server was lost while a change was being saved. Waiting for the "
                    "server to tell whether %1 was saved...");
+const char WAITING_FOR_ANSWER[] =
+    QT_TRANSLATE_NOOP("Transaction", "Waiting for the database server to save %1...");
 const char A_CHANGE[] = QT_TRANSLATE_NOOP("Transaction", "a change");
 const char STILL_WAITING[] = QT_TRANSLATE_NOOP(
     "Transaction", "The program is still waiting for the database server to answer; nothing was done.");
@@ -45,7 +50,7 @@ QSet<const QSqlDriver*>& waitingConnections()
     return connections;
 }
 
-// Marks the connection as waiting while it lives.
+// Marks the connection as waiting while it lives: a thread of its own uses it.
 class Waiting
 {
 public:
@@ -125,27 +130,54 @@ QSqlError stillWaitingError()
     return QSqlError(transactionText(STILL_WAITING), QString(), QSqlError::ConnectionError);
 }
 
+namespace {
+
+// Runs work on a thread of its own while the GUI thread serves the events
+// under a modal busy box: user input goes to the box (a scan waits for it to
+// close), not to the screens.
+void workServingEvents(const QSqlDriver* driver, const QString& busyText, const std::function<void()>& work)
+{
+    const Waiting waiting(driver);
+    QEventLoop loop;
+    std::unique_ptr<QThread> worker(QThread::create(work));
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    // At once: a scan that arrives meanwhile waits for the box to close.
+    std::shared_ptr<void> busy = UserNotice::busy(nullptr, busyText);
+    worker->start();
+    loop.exec();
+    worker->wait();
+}
+
+// Whether the answer (or the connection's end) arrived within milliseconds.
+bool answerArrives(MYSQL* mysql, int milliseconds)
+{
+    pollfd socket{static_cast<int>(mysql_get_socket(mysql)), POLLIN, 0};
+    return socket.fd < 0 || ::poll(&socket, 1, milliseconds) != 0;
+}
+
+} // namespace
+
 Outcome lookIntoMarker(QSqlDriver* driver, qulonglong marker, const QString& what, QVariant* result)
 {
     // A server that accepts the connection and then says nothing fails each step soon.
     const ShortWait shortWait(driver);
     if (!onGuiThread())
         return waitForMarker(driver, marker, result);
-    const Waiting waiting(driver);
     Outcome outcome = Outcome::Unknown;
     QVariant found;
-    QEventLoop loop;
-    std::unique_ptr<QThread> worker(QThread::create([&] { outcome = waitForMarker(driver, marker, &found); }));
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    // At once: a scan that arrives meanwhile waits for the box to close.
-    std::shared_ptr<void> busy = UserNotice::busy(nullptr, transactionText(WAITING_FOR_OUTCOME).arg(unitWords(what)));
-    worker->start();
-    loop.exec();
-    worker->wait();
-    busy.reset();
+    workServingEvents(driver, transactionText(WAITING_FOR_OUTCOME).arg(unitWords(what)),
+                      [&] { outcome = waitForMarker(driver, marker, &found); });
     if (result)
         *result = found;
     return outcome;
+}
+
+void awaitUnitAnswer(QSqlDriver* driver, const QString& what, const std::function<void()>& read)
+{
+    if (!onGuiThread() || answerArrives(clientHandle(driver), kQuietAnswerMs))
+        read();
+    else
+        workServingEvents(driver, transactionText(WAITING_FOR_ANSWER).arg(unitWords(what)), read);
 }
 
 void setOutcomeWait(int milliseconds)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class QSqlDriver;
 
 // The look-up of a unit's lost answer, shared by the units and the kept outcomes.
@@ -15,8 +17,9 @@ QString transactionText(const char* text);
 // What a unit is called when its caller gave it no words.
 QString unitWords(const QString& what);
 
-// Whether a lost answer on the connection is being looked into on a thread of
-// its own, while the events are served; what is asked for meanwhile does not run.
+// Whether a unit's answer on the connection is being waited for, or a lost
+// one looked into, on a thread of its own while the events are served; what
+// is asked for meanwhile does not run.
 bool isWaitingForOutcome(const QSqlDriver* driver);
 // The error of a unit asked for meanwhile.
 QSqlError stillWaitingError();
@@ -28,3 +31,10 @@ QSqlError stillWaitingError();
 // (user input goes to it, not to the screens).
 Transaction::Outcome lookIntoMarker(QSqlDriver* driver, qulonglong marker, const QString& what,
                                     QVariant* result = nullptr);
+
+// Reads the answer to the statement just sent on the connection that stores
+// the unit (its COMMIT), which a server that withholds it makes wait up to
+// the connection's read timeout. On the GUI thread an answer that has not
+// come within a moment is read on a thread of its own while the events are
+// served, under a modal busy box that names the unit as the look-up's does.
+void awaitUnitAnswer(QSqlDriver* driver, const QString& what, const std::function<void()>& read);

@@ -69,6 +69,20 @@ qulonglong newMarker()
     return (QRandomGenerator::system()->generate64() >> 1) | 1u;
 }
 
+// Sends the statement that stores a unit (its COMMIT, or the whole unit in one
+// trip) and reads its answer, then its further results (readRest). A slow
+// answer is waited for while the events are served (awaitUnitAnswer).
+bool storeUnit(QSqlDriver* driver, const QByteArray& statement, const QString& what,
+               const std::function<bool(MYSQL*)>& readRest = [](MYSQL*) { return true; })
+{
+    MYSQL* mysql = clientHandle(driver);
+    if (mysql_send_query(mysql, statement.constData(), static_cast<unsigned long>(statement.size())) != 0)
+        return false;
+    bool stored = false;
+    awaitUnitAnswer(driver, what, [&] { stored = mysql_read_query_result(mysql) == 0 && readRest(mysql); });
+    return stored;
+}
+
 // The unit is kept from the moment its answer is lost until the look-up
 // finds it out, so that a program stopped meanwhile leaves it to the next.
 Outcome findKeptOutcome(const QSqlDatabase& db, qulonglong marker, const QString& what, const QString& rows,
@@ -188,8 +202,7 @@ bool Transaction::commit()
     }
     if (m_error.isValid() || !markerHeld())
         return false;
-    MYSQL* mysql = clientHandle(m_driver);
-    if (mysql_commit(mysql) == 0) {
+    if (storeUnit(m_driver, QByteArrayLiteral("COMMIT"), m_what)) {
         m_outcome = Outcome::Committed;
         return true;
     }
@@ -356,18 +369,20 @@ QByteArray valueSetting(int count)
 
 // Runs the compound statement; the first column of each row its SELECTs
 // return goes to *selected, also the rows before a failure.
-bool runUnit(MYSQL* mysql, const QByteArray& unit, QVariantList* selected)
+bool runUnit(QSqlDriver* driver, const QByteArray& unit, QVariantList* selected, const QString& what)
 {
-    int status = mysql_real_query(mysql, unit.constData(), static_cast<unsigned long>(unit.size()));
-    while (status == 0) {
-        if (MYSQL_RES* result = mysql_store_result(mysql)) {
-            while (MYSQL_ROW row = mysql_fetch_row(result))
-                selected->append(row[0] ? QVariant(QString::fromUtf8(row[0])) : QVariant());
-            mysql_free_result(result);
+    return storeUnit(driver, unit, what, [selected](MYSQL* mysql) {
+        int status = 0;
+        while (status == 0) {
+            if (MYSQL_RES* result = mysql_store_result(mysql)) {
+                while (MYSQL_ROW row = mysql_fetch_row(result))
+                    selected->append(row[0] ? QVariant(QString::fromUtf8(row[0])) : QVariant());
+                mysql_free_result(result);
+            }
+            status = mysql_next_result(mysql);
         }
-        status = mysql_next_result(mysql);
-    }
-    return status == -1;
+        return status == -1;
+    });
 }
 
 Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVariantList& values,
@@ -387,7 +402,7 @@ Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVa
     setReconnect(mysql, false);
     selected->clear();
     Outcome outcome = Outcome::Committed;
-    if (!runUnit(mysql, unit, selected)) {
+    if (!runUnit(db.driver(), unit, selected, what)) {
         *failure = clientError(mysql, QString(), QSqlError::TransactionError);
         qCWarning(lcSql).noquote() << "Not committed:" << sqlErrorText(*failure) << "|" << unit;
         QVariant result;

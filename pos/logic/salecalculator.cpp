@@ -70,7 +70,7 @@ SaleCalculator::Limit SaleCalculator::limit(const StockRecord& stock, const Line
     const qint64 requested = subUnits(request.quantity, request.subQuantity, stock.itemsPerUnit);
     if (requested == 0)
         return Limit::NoQuantity;
-    if (requested > std::numeric_limits<int>::max())
+    if (requested > maxSubUnits(stock, request.isReturn))
         return Limit::TooManyUnits;
     // As stored: a price just below a limit may round up to it.
     const double price = toPlaces(request.customPrice ? request.priceWithTax : stock.salePrice);
@@ -87,9 +87,20 @@ double SaleCalculator::maxTypedPrice() const
     return maxAmount() / 10000;
 }
 
-int SaleCalculator::maxUnits(int itemsPerUnit)
+int SaleCalculator::maxUnits(const StockRecord& stock, bool isReturn)
 {
-    return std::numeric_limits<int>::max() / qMax(1, itemsPerUnit);
+    return static_cast<int>(maxSubUnits(stock, isReturn) / qMax(1, stock.itemsPerUnit));
+}
+
+qint64 SaleCalculator::maxSubUnits(const StockRecord& stock, bool isReturn)
+{
+    const qint64 held = subUnits(stock.quantity, stock.subItems, stock.itemsPerUnit);
+    const qint64 most = std::numeric_limits<int>::max();
+    const qint64 least = std::numeric_limits<int>::min();
+    // A batch whose stock in sub-units passes an int takes no line: its stored change would not fit.
+    if (held > most || held < least)
+        return 0;
+    return qBound<qint64>(0, isReturn ? most - held : held - least, kMostSubItems);
 }
 
 double SaleCalculator::maxAmount() const

@@ -84,8 +84,8 @@ public:
     double grossAmount(const StockRecord& stock, const LineRequest& request) const;
     LineAmounts lineAmounts(const StockRecord& stock, const LineRequest& request) const;
 
-    // Why a request can not be a line of the stock: it sells nothing, counts
-    // more sub-units than a stored count holds, has a price or an amount that
+    // Why a request can not be a line of the stock: it sells nothing, takes
+    // more sub-units than maxUnits() allows, has a price or an amount that
     // is no number below maxAmount(), or a typed price not below maxTypedPrice(),
     // each as rounded to the price digits it is stored with.
     enum class Limit { Fits, NoQuantity, TooManyUnits, AmountTooLarge, PriceTooLarge };
@@ -94,10 +94,14 @@ public:
     // at two price digits): more is a slip of the keys, and a sale of a few
     // such lines would pass the limit of its total.
     double maxTypedPrice() const;
-    // The most sub items a line holds: the stored line keeps them in 8 characters.
+    // The most sub items a line holds: the stored line keeps them in 8
+    // characters. A line takes no more of a batch in all (units times items
+    // per unit, and sub items) either.
     static const int kMostSubItems = 99999999;
-    // The most whole units of a stock one line takes.
-    static int maxUnits(int itemsPerUnit);
+    // The most whole units one line of the batch takes: within kMostSubItems
+    // sub-units, and no more than leaves the batch's stock, counted in
+    // sub-units as the stored change counts it, within an int.
+    static int maxUnits(const StockRecord& stock, bool isReturn);
     // Prices and amounts stay below this, where a double still holds every
     // step of the price digits exactly (15 significant digits).
     double maxAmount() const;
@@ -109,6 +113,8 @@ public:
     static StockUnits split(int subUnits, int itemsPerUnit);
 
 private:
+    static qint64 maxSubUnits(const StockRecord& stock, bool isReturn);
+
     Money m_money;
     bool m_taxEnabled;
 };

@@ -182,8 +182,10 @@ QString SaleEntry::createSale(const QString& userName, bool invoiceMode, const Q
         .bind(QStringLiteral(":t"), 0.0)
         .bind(QStringLiteral(":i"), invoiceMode ? 1 : 0)
         .bind(QStringLiteral(":s"), -1);
-    // A unit of its own, so that a conflict with another cluster node runs it again.
+    // A unit of its own, so that a conflict with another cluster node runs it
+    // again; the scan that opens the sale waits for it as for its line.
     QString id;
+    const ShortWait wait(m_sales);
     const bool stored = runInTransaction(
         m_sales,
         [&] {

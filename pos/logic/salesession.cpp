@@ -193,6 +193,8 @@ LineOutcome SaleSession::enterLine(const QString& stockCode, const LineRequest& 
         break;
     }
     const LineOutcome::Result check = checkResult(checkLine(outcome.stock, request, &outcome.lineAmount));
+    if (check == LineOutcome::Result::TooManyUnits)
+        outcome.mostUnits = SaleCalculator::maxUnits(outcome.stock, request.isReturn);
     if (check != LineOutcome::Result::Added)
         return done(check);
     // Asked only of a line that may be sold at all.

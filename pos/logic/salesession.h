@@ -71,6 +71,7 @@ struct LineOutcome
     StockRecord stock; // the batch as read
     LineAmounts amounts; // the stored line's money
     double lineAmount = 0.0; // before discount: the limit of an amount discount
+    int mostUnits = 0; // TooManyUnits: the most units a line of the batch takes (SaleCalculator::maxUnits)
     // Sold with no stock left, where the cashier is warned without being asked.
     bool soldOutOfStock = false;
     // Storing the line failed: the session holds the sale's stored lines and totals, read anew.

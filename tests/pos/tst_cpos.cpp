@@ -607,7 +607,10 @@ void CposTest::refusedEntries_data()
                                    << "The sale price can not be below 0." << "lineSelectedSalePrice";
     // What no stored line can hold.
     QTest::newRow("2147483647 boxes of 12") << "EGG-12" << "lineEditItems" << "2147483647"
-                                            << "A line holds at most 178,956,970 units of Eggs." << "lineEditItems";
+                                            << "A line holds at most 8,333,333 units of Eggs." << "lineEditItems";
+    QTest::newRow("2147483647 of a one-unit product") << "123" << "lineEditItems" << "2147483647"
+                                                      << "A line holds at most 99,999,999 units of Cola 0.5."
+                                                      << "lineEditItems";
     QTest::newRow("-0") << "123" << "lineEditItems" << "-0"
                         << "A line needs a quantity: enter at least one item or sub item." << "lineEditItems";
     const QString amountBound = QStringLiteral("Prices and line amounts must be numbers below 10,000,000,000,000.00.");

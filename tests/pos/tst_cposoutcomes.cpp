@@ -28,6 +28,7 @@ private slots:
     void initTestCase();
     void init();
     void secondColaAfterAnUnknownOutcome();
+    void colaWhoseAnswerIsWithheld();
     void foundSaleIsNeverExtended_data();
     void foundSaleIsNeverExtended();
 
@@ -120,6 +121,37 @@ void CposOutcomesTest::secondColaAfterAnUnknownOutcome()
     QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("8|0"));
     QCOMPARE(screen.widget<QTableView>("tableViewItems")->model()->rowCount(), 3);
     QCOMPARE(screen.edit("lineEditTotal")->text(), QStringLiteral("32.31"));
+}
+
+// The server stores a scanned cola and withholds its answer: the screen
+// serves its events under the busy box while it waits for the answer, then
+// finds the line saved and shows it, and takes the next scan.
+void CposOutcomesTest::colaWhoseAnswerIsWithheld()
+{
+    SqlRelay relay;
+    ManagerThroughRelay through(relay);
+    SaleScreen screen;
+    QLineEdit* scanner = screen.edit("lineBarcodeScannerInput");
+    QTRY_VERIFY(scanner->hasFocus());
+    int ticksWhileBusy = 0;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] { ticksWhileBusy += busyShown() ? 1 : 0; });
+    watcher.start(20);
+
+    relay.arm(SqlRelay::Failure::WithholdCommitAnswer);
+    QTest::keyClicks(scanner, QStringLiteral("123"));
+    QTest::keyClick(scanner, Qt::Key_Return);
+    QVERIFY(relay.struck());
+    QVERIFY2(ticksWhileBusy > 10, qPrintable(QString::number(ticksWhileBusy)));
+    QVERIFY2(!screen.status().contains(QLatin1String("may be stored")), qPrintable(screen.status()));
+    QCOMPARE(screen.widget<QTableView>("tableViewItems")->model()->rowCount(), 1);
+
+    QTRY_VERIFY(scanner->hasFocus());
+    QTest::keyClicks(scanner, QStringLiteral("123"));
+    QTest::keyClick(scanner, Qt::Key_Return);
+    QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME, QUANTITY")), QStringList({"Cola 0.5|1", "Cola 0.5|1"}));
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("8|0"));
+    QCOMPARE(screen.widget<QTableView>("tableViewItems")->model()->rowCount(), 2);
 }
 
 namespace {

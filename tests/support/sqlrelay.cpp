@@ -242,6 +242,7 @@ void SqlRelay::relay(std::shared_ptr<Pair> pair)
     Queue toServer;
     Queue toClient;
     bool losingAnswer = false;
+    bool withholding = false;
     bool stalled = false;
     char buffer[65536];
     const auto later = [this] { return Clock::now() + std::chrono::milliseconds(m_latencyMs.load()); };
@@ -275,6 +276,7 @@ void SqlRelay::relay(std::shared_ptr<Pair> pair)
                     break;
                 }
                 losingAnswer = losingAnswer || failure == Failure::LoseCommitAnswer;
+                withholding = withholding || failure == Failure::WithholdCommitAnswer;
                 toServer.pieces.emplace_back(later(), packet);
             }
         }
@@ -282,7 +284,7 @@ void SqlRelay::relay(std::shared_ptr<Pair> pair)
             const ssize_t n = ::recv(pair->server, buffer, sizeof buffer, 0);
             if (n <= 0 || losingAnswer)
                 break;
-            if (!stalled)
+            if (!stalled && !withholding)
                 toClient.pieces.emplace_back(later(), std::string(buffer, static_cast<size_t>(n)));
         }
         if (pair->cut || (pair->server >= 0 && !toServer.flush(pair->server)) || !toClient.flush(pair->client))

@@ -23,6 +23,9 @@ public:
         LoseCommitAnswer,
         // COMMIT (or such a statement) is dropped before the server and the connection cut.
         DropCommit,
+        // COMMIT (or such a statement) reaches the server and its answer is
+        // withheld: the connection stays open and nothing more comes back.
+        WithholdCommitAnswer,
         // The count-th statement (COM_QUERY or COM_STMT_EXECUTE) from now on is
         // dropped and the connection cut.
         CutAtStatement,

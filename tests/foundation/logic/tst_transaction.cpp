@@ -51,6 +51,7 @@ private slots:
     void lostCommitIsLookedIntoWhileTheServerRestarts();
     void unknownOutcomeIsFoundOutBeforeTheNextUnit_data();
     void unknownOutcomeIsFoundOutBeforeTheNextUnit();
+    void eventsAreServedWhileTheOutcomeIsLookedInto_data();
     void eventsAreServedWhileTheOutcomeIsLookedInto();
     void unitIsKeptFromTheMomentItsAnswerIsLost();
     void keptUnitIsFoundThroughAnotherAddress();
@@ -505,32 +506,63 @@ void TransactionTest::unknownOutcomeIsFoundOutBeforeTheNextUnit()
     QSqlDatabase::removeDatabase(QStringLiteral("away_till"));
 }
 
-// The look-up of a lost answer waits for the server on a thread of its own:
-// the events are served meanwhile, and the busy box says what is waited for.
+void TransactionTest::eventsAreServedWhileTheOutcomeIsLookedInto_data()
+{
+    QTest::addColumn<bool>("withheld");
+    QTest::addColumn<bool>("oneTrip");
+    QTest::newRow("answer lost, server away") << false << false;
+    QTest::newRow("answer withheld on an open connection") << true << false;
+    QTest::newRow("answer of a unit in one trip withheld") << true << true;
+}
+
+// The answer to COMMIT, and the look-up of a lost one, are waited for on a
+// thread of their own: from the moment COMMIT goes out the events are served,
+// and a busy box says what is waited for. A withheld answer is waited for as
+// long as a cashier waits (ShortWait), then looked into.
 void TransactionTest::eventsAreServedWhileTheOutcomeIsLookedInto()
 {
+    QFETCH(bool, withheld);
+    QFETCH(bool, oneTrip);
     TestSupport::ToldToUser told;
     const QStringList& busy = told.busy;
+    const QString lookUp = QStringLiteral("whether the five was saved");
     SqlRelay relay;
     {
         QSqlDatabase till = relay.connection(QStringLiteral("waiting_till"), m_db.name());
         QVERIFY2(till.isOpen(), qPrintable(till.lastError().text()));
+        // From the moment COMMIT went out; before the look-up's box opened.
         int ticks = 0;
+        int ticksBeforeLookUp = 0;
         QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (!relay.struck())
+                return;
+            ++ticks;
+            if (busy.filter(lookUp).isEmpty())
+                ++ticksBeforeLookUp;
+        });
         timer.start(20);
         int runs = 0;
         // A unit asked for on the same connection meanwhile does not run.
         bool otherRan = true;
         QTimer::singleShot(200, [&] { otherRan = runInTransaction(till, [&] { return insert(7); }); });
-        relay.loseCommitAnswerWhileAway(2000);
+        if (withheld)
+            relay.arm(SqlRelay::Failure::WithholdCommitAnswer);
+        else
+            relay.loseCommitAnswerWhileAway(2000);
         QVariantList selected;
         QSqlError error;
-        QVERIFY2(insertFive(till, false, QStringLiteral("the five"), &runs, &selected, &error), qPrintable(error.text()));
+        const ShortWait shortWait(till);
+        QVERIFY2(insertFive(till, oneTrip, QStringLiteral("the five"), &runs, &selected, &error),
+                 qPrintable(error.text()));
+        QVERIFY(relay.struck());
         QVERIFY2(ticks > 10, qPrintable(QString::number(ticks)));
+        if (withheld)
+            QVERIFY2(ticksBeforeLookUp > 10, qPrintable(QString::number(ticksBeforeLookUp)));
         QVERIFY(!otherRan);
-        QCOMPARE(busy.size(), 1);
-        QVERIFY2(busy.value(0).contains(QLatin1String("whether the five was saved")), qPrintable(busy.value(0)));
+        QCOMPARE(busy.size(), withheld ? 2 : 1);
+        QVERIFY2(busy.first().contains(QLatin1String("the five")), qPrintable(busy.first()));
+        QVERIFY2(busy.last().contains(lookUp), qPrintable(busy.last()));
         QCOMPARE(values(), QStringList{QStringLiteral("5")});
     }
     QSqlDatabase::removeDatabase(QStringLiteral("waiting_till"));

@@ -19,6 +19,8 @@ private slots:
     void outcomes();
     void linesThatCannotBeStored_data();
     void linesThatCannotBeStored();
+    void quantityLimit_data();
+    void quantityLimit();
     void totalsFollowTheStoredLines();
     void saleThatCannotOpenTakesNoLine();
 
@@ -168,10 +170,10 @@ void EnterLineTest::linesThatCannotBeStored_data()
     QTest::addColumn<QString>("subQuantity"); // as typed
     QTest::addColumn<QString>("discount");    // in percent, as typed
     using R = LineOutcome::Result;
-    // A box holds 12 eggs: 178956970 boxes are 2147483640 eggs, the most an int counts.
+    // A box holds 12 eggs: 8333333 boxes are 99999996 eggs, the most a line takes.
     QTest::newRow("the most boxes a line counts")
-        << "EGG-12" << "178956970" << "" << R::NotAvailable << "" << "";
-    QTest::newRow("one box more") << "EGG-12" << "178956971" << "" << R::TooManyUnits << "" << "";
+        << "EGG-12" << "8333333" << "" << R::NotAvailable << "" << "";
+    QTest::newRow("one box more") << "EGG-12" << "8333334" << "" << R::TooManyUnits << "" << "";
     QTest::newRow("2147483647 boxes") << "EGG-12" << "2147483647" << "" << R::TooManyUnits << "" << "";
     QTest::newRow("-0") << "123" << "-0" << "" << R::NoQuantity << "" << "";
     QTest::newRow("nan") << "123" << "1" << "nan" << R::AmountTooLarge << "" << "";
@@ -224,6 +226,74 @@ void EnterLineTest::linesThatCannotBeStored()
     QCOMPARE(m_fixture->lines(QStringLiteral("QUANTITY")), QStringList());
     QCOMPARE(m_fixture->stock(code), stockBefore);
     QCOMPARE(session->grandTotal(), 0.0);
+}
+
+void EnterLineTest::quantityLimit_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("batch"); // "QUANTITY|SUB_ITEMS" before the line
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<bool>("isReturn");
+    QTest::addColumn<LineOutcome::Result>("result");
+    QTest::addColumn<int>("mostUnits"); // the limit the refusal names
+    QTest::addColumn<QString>("stock"); // after the line
+    using R = LineOutcome::Result;
+    const QString cola = QStringLiteral("123");
+    const QString ten = QStringLiteral("10|0");
+    const int most = SaleCalculator::kMostSubItems;
+    QTest::newRow("2,147,483,647 of a one-unit product") << cola << ten << 2147483647 << false << R::TooManyUnits
+                                                          << most << ten;
+    QTest::newRow("100,000,000 of a one-unit product") << cola << ten << 100000000 << false << R::TooManyUnits << most
+                                                        << ten;
+    QTest::newRow("99,999,999 of a one-unit product, the limit")
+        << cola << ten << most << false << R::Added << 0 << "-99999989|0";
+    QTest::newRow("8,333,334 boxes of 12") << "EGG-12" << "2|5" << 8333334 << false << R::TooManyUnits << 8333333
+                                           << "2|5";
+    QTest::newRow("8,333,333 boxes of 12, the limit")
+        << "EGG-12" << "2|5" << 8333333 << false << R::Added << 0 << "-8333330|-7";
+    // The batch's stock, in sub-units, stays within an int.
+    const QString low = QStringLiteral("-2100000000|0");
+    QTest::newRow("one more than a batch near the int's end takes")
+        << cola << low << 47483649 << false << R::TooManyUnits << 47483648 << low;
+    QTest::newRow("what a batch near the int's end takes")
+        << cola << low << 47483648 << false << R::Added << 0 << "-2147483648|0";
+    const QString high = QStringLiteral("2100000000|0");
+    QTest::newRow("a return one more than a batch near the int's end takes")
+        << cola << high << 47483648 << true << R::TooManyUnits << 47483647 << high;
+    QTest::newRow("a return a batch near the int's end takes")
+        << cola << high << 47483647 << true << R::Added << 0 << "2147483647|0";
+    const QString beyond = QStringLiteral("200000000|0");
+    QTest::newRow("a batch of more eggs than an int counts")
+        << "EGG-12" << beyond << 1 << false << R::TooManyUnits << 0 << beyond;
+}
+
+// A line's quantity is refused, naming the most the line may take, before
+// anything is stored: beyond the sub-items' ceiling, or where the batch's
+// stock would leave what its columns hold. Sold out of stock as confirmed.
+void EnterLineTest::quantityLimit()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, batch);
+    QFETCH(int, quantity);
+    QFETCH(bool, isReturn);
+    QFETCH(LineOutcome::Result, result);
+    QFETCH(int, mostUnits);
+    QFETCH(QString, stock);
+    const QStringList figures = batch.split(QLatin1Char('|'));
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblInventory SET QUANTITY = %1, SUB_ITEMS = %2 WHERE "
+                                                    "BAR_CODE = '%3'")
+                                         .arg(figures.value(0), figures.value(1), code)));
+    auto session = newSession(SaleSettings());
+    session->setUserName(QStringLiteral("anna"));
+    LineRequest request;
+    request.quantity = quantity;
+    request.isReturn = isReturn;
+    const LineOutcome outcome = session->enterLine(code, request, true);
+    QCOMPARE(outcome.result, result);
+    QCOMPARE(outcome.mostUnits, mostUnits);
+    QCOMPARE(m_fixture->lines(QStringLiteral("QUANTITY")),
+             result == LineOutcome::Result::Added ? QStringList{QString::number(quantity)} : QStringList());
+    QCOMPARE(m_fixture->stock(code), stock);
 }
 
 // Lines of one sale go into one row, and each outcome carries the sale's
