@@ -22,9 +22,14 @@ QString fixedPdfPath(const QString& fileName)
 void clearFixedPdfFile(const QString& path)
 {
     // A file that will not go is left as it is: never opened to other accounts.
+    // The new one is made for its owner only before the printer writes into
+    // it, which keeps its mode: a report names sales, costs and customers.
     QFile file(path);
-    if (!file.exists() || file.remove())
+    if (!file.exists() || file.remove()) {
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return;
+    }
     QMessageBox::warning(AppContext::instance()->mainWindow, QCoreApplication::translate("ReportPrinter", "PDF Print"),
                          QCoreApplication::translate("ReportPrinter",
                                                      "File [%1] is already opened, or locked. Please close this PDF "

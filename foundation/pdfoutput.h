@@ -8,9 +8,10 @@
 // <shared data folder>/<fileName>; the folder is created when it does not exist.
 QString fixedPdfPath(const QString& fileName);
 
-// Removes the previous file at path. When it cannot be removed, the "PDF Print"
-// warning names the file; its permissions stay as they are. Printing goes to
-// that path anyway.
+// Removes the previous file at path and makes an empty one that only its owner
+// may read, for the printer to write into. When it cannot be removed, the "PDF
+// Print" warning names the file; its permissions stay as they are. Printing
+// goes to that path anyway.
 void clearFixedPdfFile(const QString& path);
 
 class QWidget;

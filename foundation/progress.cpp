@@ -1,5 +1,6 @@
 #include "foundation/progress.h"
 
+#include "foundation/logic/constants.h"
 #include "foundation/logic/pagedquerymodel.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,8 @@ Progress::Progress(QWidget* parent, const QString& text)
                                  "    min-width: 400px;\n   max-width: 600px;\n    font-size: 15px;\n }\n"));
     resize(300, 50);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Without a title of its own the window system would show the program file's name.
+    setWindowTitle(productDisplayName());
 }
 
 void Progress::setText(const QString& text)

@@ -67,7 +67,7 @@ SaleKeyboard::SaleKeyboard(QWidget* screen, QLineEdit* scanner, QWidget* product
 {
     m_clock.start();
     m_releaseTimer.setSingleShot(true);
-    connect(&m_releaseTimer, &QTimer::timeout, this, &SaleKeyboard::releaseHeld);
+    connect(&m_releaseTimer, &QTimer::timeout, this, &SaleKeyboard::releaseWhenDue);
     // Keys go to the focused widget of whichever window is active: only the
     // application sees them all before their receivers do.
     qApp->installEventFilter(this);
@@ -472,7 +472,22 @@ bool SaleKeyboard::runKey(const QHash<QKeySequence, std::function<void()>>& keys
 void SaleKeyboard::hold(QWidget* receiver, const QKeyEvent* event)
 {
     m_held << HeldKey{receiver, event->key(), event->modifiers(), event->text()};
+    m_heldAt = m_clock.elapsed();
     m_releaseTimer.start(m_timing.nextKeyWait());
+}
+
+void SaleKeyboard::releaseWhenDue()
+{
+    // Come late, the timer tells that the program was busy: the keys the
+    // scanner typed meanwhile may wait behind it, stamped at the scanner's
+    // pace. They get the pace's wait once more, counted from now.
+    const qint64 now = m_clock.elapsed();
+    if (now - m_heldAt > 2 * m_releaseTimer.interval()) {
+        m_heldAt = now;
+        m_releaseTimer.start();
+        return;
+    }
+    releaseHeld();
 }
 
 void SaleKeyboard::releaseHeld()

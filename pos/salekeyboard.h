@@ -116,6 +116,9 @@ private:
     // Beeps, tells, and brings the open box to the front, where the cashier looks for it.
     void refuseClick();
     void hold(QWidget* receiver, const QKeyEvent* event);
+    // The held keys' wait is over: they are a person's, unless the program
+    // was too busy to see the next key come in time.
+    void releaseWhenDue();
     // The held keys were a person's: they go where they were typed.
     void releaseHeld();
     QString heldText() const;
@@ -137,6 +140,8 @@ private:
 
     QList<HeldKey> m_held;
     QTimer m_releaseTimer;
+    // When the last key was held, on m_clock.
+    qint64 m_heldAt = 0;
     QElapsedTimer m_clock;
     QElapsedTimer m_sinceBoxClosed;
     ScanTiming m_timing;

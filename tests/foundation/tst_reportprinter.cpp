@@ -6,6 +6,7 @@
 #include "tests/pos/mirroredprint.h"
 #include "tests/support/testsupport.h"
 
+#include <QFileInfo>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -13,6 +14,8 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTableView>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -202,6 +205,7 @@ void ReportPrinterTest::pdfToFreshDataFolder()
     // A new account has no data folder yet.
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     QVERIFY(QDir(dataFolder).removeRecursively());
+    const mode_t umaskBefore = ::umask(022);
     AppContext::instance()->settings->setValue("REPORT_COMPANY_NAME", "Corner Shop");
     ProductTable table;
     table.view.setColumnHidden(0, true);
@@ -210,6 +214,7 @@ void ReportPrinterTest::pdfToFreshDataFolder()
     UrlRecorder recorder;
     ModalResponder responder;
     ReportPrinter(nullptr).printTable("Product List", &table.view, false, true);
+    ::umask(umaskBefore);
     QVERIFY(responder.seen.isEmpty()); // no tip for "save as PDF"
     QCOMPARE(recorder.urls, QList<QUrl>({QUrl::fromLocalFile(reportPath())}));
 
@@ -222,6 +227,8 @@ void ReportPrinterTest::pdfToFreshDataFolder()
     // Rows in the view's order.
     QVERIFY(text.indexOf("Fish & Chips") < text.indexOf("Bread Loaf"));
     QVERIFY(text.indexOf("Bread Loaf") < text.indexOf("Apple Pie"));
+    // Written for its owner only, in an account whose new files others may read.
+    QCOMPARE(int(QFileInfo(reportPath()).permissions() & 0x7077), int(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 }
 
 // On a right-to-left screen the report runs from the right: the company lines

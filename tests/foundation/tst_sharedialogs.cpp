@@ -70,6 +70,8 @@ void SharedDialogsTest::progressText()
     Progress progress(nullptr, text);
     QCOMPARE(progress.label->text(), shown);
     QCOMPARE(progress.size(), QSize(300, 50));
+    // The product's name in its title bar, not the program file's.
+    QCOMPARE(progress.windowTitle(), QStringLiteral("Tillvane Network"));
     auto* bar = progress.findChild<QProgressBar*>();
     QVERIFY(bar);
     QCOMPARE(bar->maximum(), 0); // endless busy indicator

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QThread>
 #include <QtTest/qtestspontaneevent.h>
 
 #include <algorithm>
@@ -130,6 +131,13 @@ inline void type(const QString& text)
 // system's clock, however late a busy machine reads them.
 const int SCANNER_PACE = 7;
 
+// Milliseconds the program was kept from its events while the scanner typed on (tillStalls).
+inline qint64& stalledFor()
+{
+    static qint64 stalled = 0;
+    return stalled;
+}
+
 // The window system's time of the scanner's next key, the given milliseconds
 // after its last one, or now where the scanner was idle longer.
 inline ulong scannerStamp(int after)
@@ -138,8 +146,18 @@ inline ulong scannerStamp(int after)
     static ulong last = 0;
     if (!clock.isValid())
         clock.start();
-    last = std::max<ulong>(ulong(clock.elapsed()) + 1, last + ulong(after));
+    last = std::max<ulong>(ulong(clock.elapsed() - stalledFor()) + 1, last + ulong(after));
     return last;
+}
+
+// A busy till: the program is kept from its events this long while the
+// scanner types on at its pace, then runs the timers that came due before it
+// reads the keys that wait for it.
+inline void tillStalls(int ms)
+{
+    QThread::msleep(ulong(ms));
+    stalledFor() += ms;
+    QCoreApplication::processEvents();
 }
 
 // Presses and lets go of the key where the keyboard is, with the window system's time stamp.

@@ -1897,24 +1897,31 @@ void CposTest::scanWhileABoxIsOpen_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("enterAfter"); // the scan's Enter, milliseconds after its last character
-    QTest::newRow("stock search (F8)") << int(Qt::Key_F8) << "TillvaneDialog" << "ab" << 0;
-    QTest::newRow("payment reference (F9)") << int(Qt::Key_F9) << "ReportParameterDialog" << "ab" << 0;
-    QTest::newRow("payment reference (F9), Enter late") << int(Qt::Key_F9) << "ReportParameterDialog" << "ab" << 60;
-    QTest::newRow("customer picker (F10)") << int(Qt::Key_F10) << "ManageCustomers" << "ab" << 0;
-    QTest::newRow("customer picker (F10), Enter late") << int(Qt::Key_F10) << "ManageCustomers" << "ab" << 60;
-    QTest::newRow("question (F2)") << int(Qt::Key_F2) << "QMessageBox" << "" << 0;
-    QTest::newRow("tip (F7)") << int(Qt::Key_F7) << "ErrorDialog" << "" << 0;
+    QTest::addColumn<bool>("tillStalls"); // the program is kept busy after the scan's first key
+    QTest::newRow("stock search (F8)") << int(Qt::Key_F8) << "TillvaneDialog" << "ab" << 0 << false;
+    QTest::newRow("payment reference (F9)") << int(Qt::Key_F9) << "ReportParameterDialog" << "ab" << 0 << false;
+    QTest::newRow("payment reference (F9), Enter late")
+        << int(Qt::Key_F9) << "ReportParameterDialog" << "ab" << 60 << false;
+    QTest::newRow("payment reference (F9), the till stalls")
+        << int(Qt::Key_F9) << "ReportParameterDialog" << "ab" << 0 << true;
+    QTest::newRow("customer picker (F10)") << int(Qt::Key_F10) << "ManageCustomers" << "ab" << 0 << false;
+    QTest::newRow("customer picker (F10), Enter late") << int(Qt::Key_F10) << "ManageCustomers" << "ab" << 60 << false;
+    QTest::newRow("question (F2)") << int(Qt::Key_F2) << "QMessageBox" << "" << 0 << false;
+    QTest::newRow("question (F2), the till stalls") << int(Qt::Key_F2) << "QMessageBox" << "" << 0 << true;
+    QTest::newRow("tip (F7)") << int(Qt::Key_F7) << "ErrorDialog" << "" << 0 << false;
 }
 
 // The cashier types into a box over the screen when the scanner fires: the
 // box keeps what was typed and stays open (the scan's Enter answers nothing),
-// and the code becomes a line once the box is closed.
+// and the code becomes a line once the box is closed; a till kept busy after
+// the scan's first key gives none of the code to the box.
 void CposTest::scanWhileABoxIsOpen()
 {
     QFETCH(int, key);
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(int, enterAfter);
+    QFETCH(bool, tillStalls);
     showTip("err_msg_4", true);
     // The stock picker's own tip, which a window manager may show while the cashier types.
     showTip("err_msg_42", false);
@@ -1936,7 +1943,10 @@ void CposTest::scanWhileABoxIsOpen()
         QTRY_VERIFY(Keys::focused()->window() == window);
         Keys::type(QStringLiteral("ab"));
         QTest::qWait(ScanTiming::SCAN_KEY_GAP * 3);
-        Keys::scannerKeys(QStringLiteral("R1005"));
+        Keys::scannerKeys(QStringLiteral("R"));
+        if (tillStalls)
+            Keys::tillStalls(ScanTiming::SCAN_KEY_GAP * 3);
+        Keys::scannerKeys(QStringLiteral("1005"));
         QElapsedTimer late;
         late.start();
         QTest::qWait(enterAfter);
