@@ -1,6 +1,6 @@
 // The sales list over a large history.
 //
-//   bench_sales [SALES [LINES_PER_SALE [sort [keep-tz]]]]      (default: 300000 5)
+//   bench_sales [SALES [LINES_PER_SALE [sort [keep-tz] | names NAMES]]]      (default: 300000 5)
 //
 // Fills throw-away databases on the private test server (TILLVANE_TEST_DB_HOST,
 // _PORT, _USER, _PASSWORD) with 300,000 sales and 1,500,000 sale lines (or
@@ -11,8 +11,13 @@
 // the same SQL alone (the statements run and read in full on the same
 // connection), the two in turn. The search by customer stands also beside the
 // statement that searched before the customers' names were indexed (a LIKE on
-// every sale). Each figure is the median of five runs, with the spread and the
-// machine's load.
+// every sale) and the names alone: read through their grams, as the program
+// does, beside the same statements alone and beside the names read along the
+// index on CUSTOMER (as before the grams), for the rare customer and for a
+// text held by several names whose grams are common ("Customer 1234"), the
+// three in turn. The sales are for 5,000 customers, or NAMES with "names".
+// Each figure is the median of five runs, with the spread and the machine's
+// load.
 // With "sort" it measures instead, five runs after one that is not counted,
 // the sorting box ticked and a click on the "Customer Name" title (an indexed
 // column) and on "Total" (none), each until the table has painted, beside the
@@ -29,6 +34,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
+#include "foundation/logic/salecustomergrams.h"
 #include "foundation/tableexport.h"
 #include "pos/logic/salessqltablemodel.h"
 #include "pos/salesmanagement.h"
@@ -58,6 +64,7 @@ namespace {
 
 int kSales = 300000;
 int kLinesPerSale = 5;
+int kCustomers = 5000;
 const int kRuns = 5;
 // Sales per filling statement, which the server stores well within the connection's read timeout.
 const int kSalesPerChunk = 250000;
@@ -66,7 +73,8 @@ const QDate kFirstDay(2024, 1, 1);
 const QDate kSearchedDay(2025, 3, 14);
 
 // Every (SALES / 100)th sale is for "Rare Customer": 100 sales; the others
-// are for 5,000 customers.
+// are for 5,000 customers (or kCustomers), whose names are then cut into grams
+// as the sales database's upgrade does.
 bool fill(QSqlDatabase sales)
 {
     for (int first = 1; first <= kSales; first += kSalesPerChunk) {
@@ -76,15 +84,22 @@ bool fill(QSqlDatabase sales)
             QStringLiteral("INSERT INTO tblSalesTransactions (ID, USER_ID, CUSTOMER, TIME_STAMP, GRAND_TOTAL, PAID, "
                            "AMOUNT_DUE, TOTAL_TAX, INVOICE_MODE, STATUS, SENT_DATE, DUE_DATE, PAYMENT_TYPE) "
                            "SELECT seq, 'anna', IF(seq MOD %1 = 0, 'Rare Customer', CONCAT('Customer ', seq MOD "
-                           "5000)), '%2' + INTERVAL 5 * seq MINUTE, 53.75, 53.75, 0, 3.75, seq MOD 2, 2, DATE('%2' + "
+                           "%5)), '%2' + INTERVAL 5 * seq MINUTE, 53.75, 53.75, 0, 3.75, seq MOD 2, 2, DATE('%2' + "
                            "INTERVAL 5 * seq MINUTE), DATE('%2' + INTERVAL 5 * seq MINUTE), 'CASH' FROM seq_%3_to_%4")
                 .arg(kSales / 100)
                 .arg(kFirstDay.toString(Qt::ISODate))
                 .arg(first)
-                .arg(last));
+                .arg(last)
+                .arg(kCustomers));
         if (!filled)
             return false;
     }
+    QElapsedTimer clock;
+    clock.start();
+    if (!exec(sales, SaleCustomerGrams::fillFromSalesStatement())
+        || !exec(sales, QStringLiteral("ANALYZE TABLE tblSaleCustomerGrams")))
+        return false;
+    benchOut() << "The grams of the customers' names filled in " << clock.elapsed() << " ms" << Qt::endl;
     return kLinesPerSale == 0
         || exec(sales,
                 QStringLiteral("INSERT INTO tblSalesInvoice (TRANSACTION_ID, ITEM_INDEX, PRODUCT_NAME, QUANTITY, "
@@ -180,6 +195,56 @@ void measureSorting(QSqlDatabase sales, const QString& database)
                << machineLoad() << Qt::endl;
 }
 
+// A typed customer text, the grams of it the search counts, and the one it
+// then reads the names through (the rarest).
+struct TypedName
+{
+    const char* text;
+    QStringList counted;
+    const char* rarest;
+};
+
+const TypedName kRare{"Rare Customer", {"Rar", "re ", " Cu", "ust", "tom", "mer"}, "Rar"};
+const TypedName kMany{"Customer 1234", {"Cus", "sto", "ome", "er ", " 12", "234"}, "234"};
+
+// The statements with which the program finds the names that hold the text, alone.
+qint64 namesAlone(QSqlDatabase sales, const TypedName& typed)
+{
+    QStringList counts;
+    for (const QString& gram : typed.counted)
+        counts << QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM tblSaleCustomerGrams WHERE GRAM = '%1' LIMIT "
+                                 "1000) g")
+                      .arg(gram);
+    return sqlAlone(sales, counts.join(QLatin1String(" UNION ALL ")))
+        + sqlAlone(sales, QStringLiteral("SELECT CUSTOMER FROM tblSaleCustomerGrams WHERE GRAM = '%1' AND CUSTOMER "
+                                         "COLLATE utf8_unicode_ci LIKE '%%2%' LIMIT 1001")
+                              .arg(QLatin1String(typed.rarest), QLatin1String(typed.text)));
+}
+
+// The names that hold the text: read by the program, by its statements alone,
+// and by the statement before the grams alone, in turn.
+void measureNames(QSqlDatabase sales, const TypedName& typed)
+{
+    QVector<qint64> program, floor, before;
+    int names = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        QVariantList found;
+        SaleCustomerGrams::namesContaining(sales, QLatin1String(typed.text), 1000, &found);
+        program << clock.elapsed();
+        names = found.size();
+        floor << namesAlone(sales, typed);
+        before << sqlAlone(sales, QStringLiteral("SELECT DISTINCT CUSTOMER FROM tblSalesTransactions WHERE CUSTOMER "
+                                                 "LIKE '%%1%' LIMIT 1001")
+                                      .arg(QLatin1String(typed.text)));
+    }
+    benchOut() << "names holding \"" << typed.text << "\" (" << names << "): program median " << median(program)
+        << " ms (" << spread(program) << "), its statements alone " << median(floor) << " ms (" << spread(floor)
+        << "), along the index on CUSTOMER as before " << median(before) << " ms (" << spread(before) << "); load "
+        << machineLoad() << Qt::endl;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -195,6 +260,8 @@ int main(int argc, char** argv)
         kSales = QString::fromLatin1(argv[1]).toInt();
     if (argc > 2)
         kLinesPerSale = QString::fromLatin1(argv[2]).toInt();
+    if (argc > 4 && QLatin1String(argv[3]) == QLatin1String("names"))
+        kCustomers = QString::fromLatin1(argv[4]).toInt();
 
     ShopDatabases shop(QStringLiteral("benchsales"));
     QString error;
@@ -210,7 +277,8 @@ int main(int argc, char** argv)
     fillClock.start();
     if (!fill(shop.sales.connection()) || !exec(sales, QStringLiteral("ANALYZE TABLE tblSalesTransactions")))
         return 1;
-    benchOut() << "Filled " << kSales << " sales and " << qint64(kSales) * kLinesPerSale << " sale lines in "
+    benchOut() << "Filled " << kSales << " sales of " << kCustomers + 1 << " customers and "
+        << qint64(kSales) * kLinesPerSale << " sale lines in "
         << fillClock.elapsed() << " ms; " << kRuns << " runs each; load " << machineLoad() << Qt::endl;
     if (sorting) {
         measureSorting(sales, shop.sales.name());
@@ -239,10 +307,8 @@ int main(int argc, char** argv)
         list->findChild<QLineEdit*>(QStringLiteral("lineEditCustomerName"))->setText(QStringLiteral("Rare Customer"));
         customer.screen << untilPainted(table, [list] { list->on_buttonSearch_clicked(); });
         customer.rows = table->model()->rowCount();
-        // The customers' names that hold the text, then the first page of their sales.
-        customer.floor << sqlAlone(sales, QStringLiteral("SELECT DISTINCT CUSTOMER FROM tblSalesTransactions WHERE "
-                                                         "CUSTOMER LIKE '%Rare Customer%' LIMIT 1001"))
-                + sqlAlone(sales, columns
+        // The names that hold the text through their grams, then the first page of their sales.
+        customer.floor << namesAlone(sales, kRare) + sqlAlone(sales, columns
                                + QStringLiteral("CUSTOMER IN ('Rare Customer') AND CUSTOMER LIKE '%Rare Customer%' "
                                                 "ORDER BY ID LIMIT 256"));
         customerBefore << sqlAlone(sales, columns + QStringLiteral("CUSTOMER LIKE '%Rare Customer%' ORDER BY ID LIMIT 256"));
@@ -272,5 +338,7 @@ int main(int argc, char** argv)
             << " ms (" << spread(figure->floor) << ")" << Qt::endl;
     benchOut() << "the customer search's statement before its names were indexed (a LIKE on every sale) alone: median "
         << median(customerBefore) << " ms (" << spread(customerBefore) << "); load " << machineLoad() << Qt::endl;
+    for (const TypedName& typed : {kRare, kMany})
+        measureNames(sales, typed);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/columnwidths.h"
 #include "foundation/logic/passwordhash.h"
+#include "foundation/logic/salecustomergrams.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/keptoutcomes.h"
 #include "foundation/logic/transaction.h"
@@ -55,6 +56,7 @@ const LadderRung kLadder[] = {
     {"SALES_18.0.0", &DatabaseManager::upgradeSales18To19, "SALES_19.0.0"},
     {"SALES_19.0.0", &DatabaseManager::upgradeSales19To20, "SALES_20.0.0"},
     {"SALES_20.0.0", &DatabaseManager::upgradeSales20To21, "SALES_21.0.0"},
+    {"SALES_21.0.0", &DatabaseManager::upgradeSales21To22, "SALES_22.0.0"},
 };
 
 // Widens a column that holds a password form (PasswordHash) to the current form,
@@ -567,4 +569,16 @@ bool DatabaseManager::upgradeSales20To21(QSqlQuery& query, const QString& versio
                           "ALTER TABLE tblSalesInvoice ADD INDEX IF NOT EXISTS LINE_TOTALS (TRANSACTION_ID, RETURNED, "
                           "SUB_TOTAL, SUB_TAX, DISCOUNT, PURCHASE_SUB_TOTAL, QUANTITY)"})
         && updateVersion(query, versionId, newVersion);
+}
+
+bool DatabaseManager::upgradeSales21To22(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    // The sales list's search by customer finds the names that contain the
+    // typed text through their grams: reading every name along the index on
+    // CUSTOMER took a tenth of a second at 20,000 names, growing with them.
+    return run(query, QStringLiteral("CREATE TABLE IF NOT EXISTS tblSaleCustomerGrams (GRAM VARCHAR(3) CHARACTER SET "
+                                     "utf8 COLLATE utf8_unicode_nopad_ci NOT NULL, CUSTOMER VARCHAR(100) CHARACTER "
+                                     "SET utf8 COLLATE utf8_nopad_bin NOT NULL, PRIMARY KEY (GRAM, CUSTOMER)) ENGINE "
+                                     "= INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci"))
+        && run(query, SaleCustomerGrams::fillFromSalesStatement()) && updateVersion(query, versionId, newVersion);
 }

@@ -1,6 +1,7 @@
 #include "pos/logic/payment.h"
 
 #include "foundation/logic/money.h"
+#include "foundation/logic/salecustomergrams.h"
 #include "foundation/logic/sqlcall.h"
 #include "pos/logic/saleentry.h"
 
@@ -108,7 +109,7 @@ bool saveReceiptPayment(const QSqlDatabase& sales, const QString& transactionId,
     call.bind(QStringLiteral(":sid"), payment.storeId);
     call.bind(QStringLiteral(":tid"), payment.terminalId);
     call.bind(QStringLiteral(":id"), transactionId);
-    return call.exec() && call.matched();
+    return call.exec() && call.matched() && SaleCustomerGrams::remember(sales, payment.customer);
 }
 
 bool saveSaleTimeStamp(const QSqlDatabase& sales, const QString& transactionId, const QDateTime& timeStamp)

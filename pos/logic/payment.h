@@ -88,8 +88,9 @@ struct ReceiptPayment
     QString terminalId;
 };
 
-// Stores the payment in the sale's row. False when the statement failed or the
-// row is gone (removed by another till or a manager).
+// Stores the payment in the sale's row, and its customer's name among the
+// names the sales list searches. False when a statement failed or the row is
+// gone (removed by another till or a manager).
 bool saveReceiptPayment(const QSqlDatabase& sales, const QString& transactionId, const ReceiptPayment& payment);
 
 // Rewrites the sale's time stamp. False when the statement failed or the row is gone.

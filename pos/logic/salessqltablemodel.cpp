@@ -1,6 +1,7 @@
 #include "pos/logic/salessqltablemodel.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/salecustomergrams.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/sqlvalues.h"
 #include "pos/logic/payment.h"
@@ -37,21 +38,15 @@ QColor statusColour(int status)
 const int kListedNames = 1000;
 
 // The sales of the customers whose stored name contains the text. The names
-// are read first along the index on CUSTOMER, one entry for each name, then
-// the sales of those names through it: a LIKE alone reads every sale. The
-// LIKE stays beside the names, so the sales found are exactly those it finds.
+// are read first through their grams, then the sales of those names through
+// the index on CUSTOMER: a LIKE alone reads every sale. The LIKE stays beside
+// the names, so the sales found are exactly those it finds.
 QString customerCondition(const QSqlDatabase& db, const QString& text, QVariantList* values)
 {
     const QString pattern = likeContainsPattern(text);
-    DirectCall names(db, "SELECT DISTINCT CUSTOMER FROM tblSalesTransactions WHERE CUSTOMER LIKE ? LIMIT "
-                             + QByteArray::number(kListedNames + 1));
-    names.bind(pattern);
     QVariantList found;
-    const bool read = names.exec();
-    while (read && names.next())
-        found << names.value(0);
     QString condition;
-    if (read && !names.error().isValid() && found.size() <= kListedNames) {
+    if (SaleCustomerGrams::namesContaining(db, text, kListedNames, &found) && found.size() <= kListedNames) {
         if (found.isEmpty())
             return QStringLiteral(" AND 1 = 0");
         condition = QStringLiteral(" AND CUSTOMER IN (") + placeholderList(found.size()) + QLatin1Char(')');

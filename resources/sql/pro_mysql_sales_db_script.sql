@@ -1,4 +1,4 @@
--- Sales database of Tillvane Network, schema version SALES_21.0.0.
+-- Sales database of Tillvane Network, schema version SALES_22.0.0.
 -- `tillvanesales` stands for the name of the database being created and
 -- RECEIPT_NO_OFFSET for the number of its first receipt or invoice.
 -- Each statement ends with ';' at the end of its line.
@@ -84,6 +84,15 @@ CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblPendingPayments` (
     REFERENCES `tillvanesales`.`tblSalesTransactions` (`ID`))
 ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
 
+-- The grams of the sales' customer names (the one to three characters from
+-- each position of a name, matched as CUSTOMER is), through which the sales
+-- list finds the names that contain a typed text; each name as stored.
+CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblSaleCustomerGrams` (
+  `GRAM` VARCHAR(3) CHARACTER SET utf8 COLLATE utf8_unicode_nopad_ci NOT NULL,
+  `CUSTOMER` VARCHAR(100) CHARACTER SET utf8 COLLATE utf8_nopad_bin NOT NULL,
+  PRIMARY KEY (`GRAM`, `CUSTOMER`))
+ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+
 -- One row per committed unit of work: after a lost answer to COMMIT the
 -- program looks up its row to learn whether the unit was stored, and the id
 -- the unit stored (RESULT_ID, a sale line's say).
@@ -108,7 +117,7 @@ SET UNIQUE_CHECKS=@OLD_UNIQUE_CHECKS;
 -- The seed row goes only into a new database: one that already holds a version
 -- row keeps its rows as they are.
 INSERT INTO `tillvanesales`.`tblTillvane` (`ID`, `DB_VERSION`)
-  SELECT 1, 'SALES_21.0.0' FROM DUAL
+  SELECT 1, 'SALES_22.0.0' FROM DUAL
   WHERE NOT EXISTS (SELECT 1 FROM `tillvanesales`.`tblTillvane`);
 
 USE `tillvanesales`;

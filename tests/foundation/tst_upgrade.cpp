@@ -141,7 +141,7 @@ void UpgradeTest::refused_data()
     QTest::newRow("inventory 23") << "inventory" << "INVENTORY_23.0.0" << 1
                                   << QStringList{upgrade + kInventoryNotice};
     QTest::newRow("sales 10") << "sales" << "SALES_10.0.0" << 2 << QStringList{upgrade + kSalesNotice};
-    QTest::newRow("sales 22") << "sales" << "SALES_22.0.0" << 2 << QStringList{upgrade + kSalesNotice};
+    QTest::newRow("sales 23") << "sales" << "SALES_23.0.0" << 2 << QStringList{upgrade + kSalesNotice};
     QTest::newRow("lower-case kind") << "inventory" << "inventory_19.0.0" << 1 << QStringList();
     QTest::newRow("no version table") << "empty" << "" << 1 << QStringList();
     QTest::newRow("missing database") << "none" << "" << 2 << QStringList();
@@ -423,7 +423,7 @@ void UpgradeTest::salesFromVersion11()
     QVERIFY(DatabaseManager::instance()->inventoryOpen);
 
     QSqlDatabase c = db.connection();
-    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|SALES_21.0.0"});
+    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|SALES_22.0.0"});
     // 18 to 19: a line holds the inventory's whole stock code and product name.
     QCOMPARE(rows(c, "SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE "
                      "TABLE_SCHEMA = ? AND TABLE_NAME = 'tblSalesInvoice' AND COLUMN_NAME IN ('BAR_CODE', "
@@ -447,6 +447,10 @@ void UpgradeTest::salesFromVersion11()
                           "tblSalesInvoice.LINE_TOTALS.6.PURCHASE_SUB_TOTAL",
                           "tblSalesInvoice.LINE_TOTALS.7.QUANTITY", "tblSalesTransactions.TIME_STATUS.1.TIME_STAMP",
                           "tblSalesTransactions.TIME_STATUS.2.STATUS"}));
+    // 21 to 22: the grams of the names the sales were stored under, one to three characters from each position.
+    QCOMPARE(rows(c, "SELECT CONCAT(GRAM, '|', CUSTOMER) FROM tblSaleCustomerGrams ORDER BY GRAM COLLATE utf8_bin"),
+             (QStringList{"-in|Walk-in", "Wal|Walk-in", "alk|Walk-in", "in|Walk-in", "k-i|Walk-in", "lk-|Walk-in",
+                          "n|Walk-in"}));
     QCOMPARE(columnNames(db, "tblSalesTransactions").mid(20),
              (QStringList{"PAYMENT_TYPE", "REFERENCE_NUMBER", "STORE_ID", "TERMINAL_ID"}));
     QCOMPARE(rows(c, "SELECT COLUMN_NAME, IS_NULLABLE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? "
@@ -478,7 +482,7 @@ void UpgradeTest::salesUpgradeWithoutInventory()
     QCOMPARE(outcome.boxes,
              (QStringList{box("Database Upgrade", kSalesNotice), box("Sales Database Upgrade", kSalesUpgraded),
                           box("Sales Database Upgrade", kSalesUpgraded)}));
-    QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_21.0.0"});
+    QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_22.0.0"});
     QCOMPARE(rows(db.connection(), "SELECT ID, CATEGORY, TAX_RATE, RETURNED FROM tblSalesInvoice ORDER BY ID"),
              (QStringList{"1|NOT SET|0|0", "2|NOT SET|0|0", "3|NOT SET|0|0", "10|NOT SET|0|1"}));
 }

@@ -57,7 +57,8 @@ public:
                 return fail(m_inventory.lastError());
         }
         for (const char* statement :
-             {"DELETE FROM tblPendingPayments", "DELETE FROM tblSalesInvoice", "DELETE FROM tblSalesTransactions"}) {
+             {"DELETE FROM tblPendingPayments", "DELETE FROM tblSalesInvoice", "DELETE FROM tblSalesTransactions",
+              "DELETE FROM tblSaleCustomerGrams"}) {
             if (!m_sales.exec(QLatin1String(statement)))
                 return fail(m_sales.lastError());
         }

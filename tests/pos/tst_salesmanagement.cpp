@@ -5,8 +5,10 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/messagesettings.h"
 #include "foundation/logic/pagedquerymodel.h"
+#include "foundation/logic/salecustomergrams.h"
 #include "foundation/valuedirection.h"
 #include "pos/cpos.h"
+#include "pos/logic/payment.h"
 #include "pos/logic/salessqltablemodel.h"
 #include "pos/salesmanagement.h"
 #include "foundation/reportprinter.h"
@@ -56,6 +58,7 @@ private slots:
     void searchMatchesTheTextAsTyped_data();
     void searchMatchesTheTextAsTyped();
     void customerSearchReadsTheirSalesOnly();
+    void customerOfALaterSaleIsFound();
     void swatchesMarkStatusAndOverdue();
     void cellsFitWithoutEliding();
     void sortingRule_data();
@@ -129,6 +132,7 @@ void SalesManagementTest::init()
                        "(1003, 1, 'Snack', 1, 5, 10, '0', 0, 10, 5, 0)")));
     QVERIFY(m_fixture->execSales(QStringLiteral(
         "INSERT INTO tblPendingPayments (TRANSACTION_ID, BUTTON_INDEX, PAYMENT_NAME) VALUES (1001, 1, 'Table 1')")));
+    QVERIFY(m_fixture->execSales(SaleCustomerGrams::fillFromSalesStatement()));
 }
 
 QTableView* SalesManagementTest::salesTable(SalesManagement& list)
@@ -231,8 +235,9 @@ qint64 programRowsRead()
 
 } // namespace
 
-// A customer's sales are found through the stored names, not by reading every
-// sale: the rows read are the same beside 2,000 and 20,000 sales of others.
+// A customer's sales are found through the grams of the stored names, not by
+// reading every sale or every name: the rows read are the same beside the
+// sales of 2,000 and of 20,000 other customers.
 void SalesManagementTest::customerSearchReadsTheirSalesOnly()
 {
     SalesManagement list(nullptr, false, false, 0);
@@ -242,9 +247,10 @@ void SalesManagementTest::customerSearchReadsTheirSalesOnly()
         QVERIFY(m_fixture->execSales(QStringLiteral("DELETE FROM tblSalesTransactions WHERE ID > 2000")));
         QVERIFY(m_fixture->execSales(
             QStringLiteral("INSERT INTO tblSalesTransactions (ID, USER_ID, CUSTOMER, TIME_STAMP) SELECT 2000 + seq, "
-                           "'anna', CONCAT('Walk-in ', seq % 20), '2026-01-07 10:00:00' FROM seq_1_to_%1")
+                           "'anna', CONCAT('Walk-in ', seq), '2026-01-07 10:00:00' FROM seq_1_to_%1")
                 .arg(others)));
-        QVERIFY(m_fixture->execSales(QStringLiteral("ANALYZE TABLE tblSalesTransactions")));
+        QVERIFY(m_fixture->execSales(SaleCustomerGrams::fillFromSalesStatement()));
+        QVERIFY(m_fixture->execSales(QStringLiteral("ANALYZE TABLE tblSalesTransactions, tblSaleCustomerGrams")));
         const qint64 before = programRowsRead();
         list.findChild<QPushButton*>(QStringLiteral("buttonSearch"))->click();
         read << programRowsRead() - before;
@@ -253,6 +259,28 @@ void SalesManagementTest::customerSearchReadsTheirSalesOnly()
     // The search reads its rows, fewer than a hundred of them.
     QVERIFY2(read.first() > 0 && read.first() < 100, qPrintable(QString::number(read.first())));
     QVERIFY2(read.last() - read.first() < 10, qPrintable(QStringLiteral("%1 then %2").arg(read.first()).arg(read.last())));
+}
+
+// A sale stored with a customer's name that no sale had before is found by part of that name.
+void SalesManagementTest::customerOfALaterSaleIsFound()
+{
+    ReceiptPayment payment;
+    payment.userId = QStringLiteral("anna");
+    payment.customer = QStringLiteral("Zoë Newcomer");
+    payment.timeStamp = QDateTime(QDate(2026, 1, 8), QTime(9, 0));
+    payment.paymentDate = payment.timeStamp.date();
+    payment.paymentType = QStringLiteral("CASH");
+    QVERIFY(saveReceiptPayment(*DatabaseManager::instance()->salesDatabase(), QStringLiteral("1004"), payment));
+    SalesManagement list(nullptr, false, false, 0);
+    for (const char* text : {"newc", "Ë N", "z"}) {
+        list.findChild<QLineEdit*>(QStringLiteral("lineEditCustomerName"))->setText(QString::fromUtf8(text));
+        list.findChild<QPushButton*>(QStringLiteral("buttonSearch"))->click();
+        QCOMPARE(listedIds(list), QStringList{"1004"});
+    }
+    // The name the sale had before is found no more.
+    list.findChild<QLineEdit*>(QStringLiteral("lineEditCustomerName"))->setText(QStringLiteral("Kim"));
+    list.findChild<QPushButton*>(QStringLiteral("buttonSearch"))->click();
+    QCOMPARE(listedIds(list), QStringList{});
 }
 
 void SalesManagementTest::swatchesMarkStatusAndOverdue()

@@ -377,6 +377,8 @@ void SchemaTest::salesTables_data()
                                         << QStringList{"fk tblPendingPayments_ibfk_1(TRANSACTION_ID) -> "
                                                        "tblSalesTransactions(ID) RESTRICT/RESTRICT",
                                                        "index TRANSACTION_ID(TRANSACTION_ID)", "unique PRIMARY(ID)"};
+    QTest::newRow("tblSaleCustomerGrams") << QStringList{"GRAM varchar(3) not null", "CUSTOMER varchar(100) not null"}
+                                          << QStringList{"unique PRIMARY(CUSTOMER)", "unique PRIMARY(GRAM)"};
     QTest::newRow("tblTillvane") << QStringList{"ID int(11) not null auto_increment", "DB_VERSION varchar(45) not null"}
                                  << QStringList{"unique PRIMARY(ID)"};
 }
@@ -468,9 +470,9 @@ void SchemaTest::columnWidthsAreTheScripts()
 void SchemaTest::salesSeedRowAndFirstReceipt()
 {
     QSqlDatabase db = server();
-    QCOMPARE(tablesOf(m_sales).size(), 5);
+    QCOMPARE(tablesOf(m_sales).size(), 6);
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, DB_VERSION FROM `%1`.tblTillvane").arg(m_sales)),
-             QStringList{"1|SALES_21.0.0"});
+             QStringList{"1|SALES_22.0.0"});
     QSqlQuery insert(db);
     QVERIFY(insert.exec(QStringLiteral("INSERT INTO `%1`.tblSalesTransactions (USER_ID, TIME_STAMP) "
                                        "VALUES ('ANN', NOW())")
@@ -524,7 +526,7 @@ void SchemaTest::existingDatabaseKeepsItsRows()
     QCOMPARE(error, QString());
     QCOMPARE(rows(sales.connection(), "SELECT ID, USER_ID FROM tblSalesTransactions"),
              QStringList{QStringLiteral("%1|ANN").arg(first)});
-    QCOMPARE(rows(sales.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_21.0.0"});
+    QCOMPARE(rows(sales.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_22.0.0"});
 }
 
 void SchemaTest::refusesBadInput_data()

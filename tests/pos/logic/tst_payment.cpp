@@ -203,9 +203,14 @@ void PaymentTest::savedRowHoldsThePayment()
     for (const auto& pair : expected)
         QCOMPARE(column(id, pair.first), pair.second);
 
+    // The customer's name is among the names the sales list searches.
+    const QString grams = QStringLiteral("SELECT COUNT(*) FROM tblSaleCustomerGrams WHERE CUSTOMER = 'NOT SELECTED'");
+    QCOMPARE(rows(sales.connection(), grams), QStringList{"12"});
+
     payment.customerId = QStringLiteral("17");
     QVERIFY(saveReceiptPayment(sales.connection(), id, payment));
     QCOMPARE(column(id, QStringLiteral("CUSTOMER_ID")), QStringLiteral("17"));
+    QCOMPARE(rows(sales.connection(), grams), QStringList{"12"});
 }
 
 void PaymentTest::failedSaveIsReported()
