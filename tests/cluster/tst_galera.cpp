@@ -301,11 +301,14 @@ void GaleraTest::twoImportsShareVendors()
 void GaleraTest::wholeClusterDownComesBack_data()
 {
     QTest::addColumn<bool>("oneStoppedFirst");
+    QTest::addColumn<bool>("itsTillSells"); // while the node stops
     // Every node keeps the cluster's last view: they start again together.
-    QTest::newRow("power cut: all three killed at once") << false;
+    QTest::newRow("power cut: all three killed at once") << false << false;
     // The stopped node kept no view and lacks the later lines: the node with
     // the highest position starts the cluster, and a wrong choice loses lines.
-    QTest::newRow("one node stopped, the other two killed later") << true;
+    QTest::newRow("one node stopped, the other two killed later") << true << false;
+    // A line the stopping node answered as added is in the cluster.
+    QTest::newRow("one stopped while its till sells, then two killed") << true << true;
 }
 
 // Three tills sell on three nodes and every node goes down; scripts/galera.sh
@@ -314,6 +317,7 @@ void GaleraTest::wholeClusterDownComesBack_data()
 void GaleraTest::wholeClusterDownComesBack()
 {
     QFETCH(bool, oneStoppedFirst);
+    QFETCH(bool, itsTillSells);
     const auto sold = [](Till& till, int lines) {
         while (till.ok.size() < lines && !till.poll(1000)) {
         }
@@ -327,8 +331,9 @@ void GaleraTest::wholeClusterDownComesBack()
     for (auto& till : tills)
         QVERIFY(sold(*till, 20));
     if (oneStoppedFirst) {
-        // Its till first: the node is stopped as a drained one is.
-        tills[2]->kill();
+        // Its till first, as a drained node's, or left selling.
+        if (!itsTillSells)
+            tills[2]->kill();
         QVERIFY(m_cluster.stopNode(3));
         const QString pidFile = m_cluster.folder() + QStringLiteral("/node3/mysqld.pid");
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(pidFile), 120000);
