@@ -12,8 +12,11 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QRadioButton>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableView>
 
@@ -31,6 +34,14 @@ QRadioButton* pageRadio(ReportsManagement& page, const QString& radio)
     }
     qFatal("no radio %s", qPrintable(radio));
     return nullptr;
+}
+
+// The statements on the sales tables that the server runs for other sessions.
+QStringList salesStatementsRunning(QSqlDatabase server, const QString& salesName)
+{
+    return rows(server, QStringLiteral("SELECT STATE FROM information_schema.PROCESSLIST WHERE DB = ? AND INFO LIKE "
+                                       "'%tblSalesInvoice%' AND ID <> CONNECTION_ID()"),
+                {salesName});
 }
 
 } // namespace
@@ -62,6 +73,7 @@ private slots:
     void typedNumberRefused();
     void cannedReportPdfs_data();
     void cannedReportPdfs();
+    void financialReportCancelled();
 
 private:
     // What the viewer that opens next shows, read before it is closed.
@@ -522,4 +534,49 @@ void ReportGeneratorTest::cannedReportPdfs()
 }
 
 TILLVANE_TEST_MAIN(ReportGeneratorTest)
+
+// A year's report whose statements wait on the server: the window serves its
+// events meanwhile, and Cancel under the busy box stops both statements on the
+// server and shows no report and no box.
+void ReportGeneratorTest::financialReportCancelled()
+{
+    QSqlDatabase locker = m_shop.sales().connection();
+    QVERIFY(QSqlQuery(locker).exec(QStringLiteral("LOCK TABLES tblSalesInvoice WRITE")));
+    QSqlDatabase server = TestDatabase::serverConnection();
+    int ticks = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+    tick.start(10);
+    int ticksWhileWaiting = -1;
+    QStringList waiting;
+    ModalResponder responder;
+    answerDates(&responder, ReportsFixture::today().addDays(-365), ReportsFixture::today().addDays(-1));
+    responder.answerWith([&](QWidget* box) {
+        for (int wait = 0; wait < 100 && salesStatementsRunning(server, m_shop.sales().name()).size() < 2; ++wait)
+            QTest::qWait(100);
+        waiting = salesStatementsRunning(server, m_shop.sales().name());
+        const int before = ticks;
+        QTest::qWait(100);
+        ticksWhileWaiting = ticks - before;
+        QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    QString unexpected;
+    responder.answerWith([&unexpected](QWidget* window) {
+        unexpected = QString::fromLatin1(window->metaObject()->className());
+        window->close();
+    });
+    ReportGenerator().financialReport();
+    QTest::qWait(200);
+    const QStringList left = salesStatementsRunning(server, m_shop.sales().name());
+    QVERIFY(QSqlQuery(locker).exec(QStringLiteral("UNLOCK TABLES")));
+
+    QCOMPARE(responder.seen.size(), 2);
+    QCOMPARE(responder.seen[1].className, QStringLiteral("QProgressDialog"));
+    QCOMPARE(waiting, (QStringList{"Waiting for table metadata lock", "Waiting for table metadata lock"}));
+    QVERIFY2(ticksWhileWaiting > 0, "the window served no event while the statements ran");
+    QCOMPARE(left, QStringList());
+    QCOMPARE(unexpected, QString());
+    QCOMPARE(responder.pending(), 1);
+}
+
 #include "tst_reportgenerator.moc"
