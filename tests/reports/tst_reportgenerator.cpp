@@ -74,6 +74,7 @@ private slots:
     void cannedReportPdfs_data();
     void cannedReportPdfs();
     void financialReportCancelled();
+    void groupingCancelledKeepsTheShownOne();
 
 private:
     // What the viewer that opens next shows, read before it is closed.
@@ -577,6 +578,57 @@ void ReportGeneratorTest::financialReportCancelled()
     QCOMPARE(left, QStringList());
     QCOMPARE(unexpected, QString());
     QCOMPARE(responder.pending(), 1);
+}
+
+// In the open viewer, a grouping whose statement waits on the server is
+// cancelled under its box: the table and the checked grouping stay as shown.
+void ReportGeneratorTest::groupingCancelledKeepsTheShownOne()
+{
+    QSqlDatabase locker = m_shop.sales().connection();
+    QStringList before;
+    QStringList after;
+    bool categoryChecked = false;
+    bool productChecked = true;
+    ModalResponder responder;
+    answerDates(&responder, QDate(2024, 3, 10), QDate(2024, 3, 11));
+    responder.answerWith([&](QWidget* viewer) {
+        const QAbstractItemModel* table = viewer->findChild<QTableView*>(QStringLiteral("tableViewItems"))->model();
+        auto column0 = [table] {
+            QStringList cells;
+            for (int row = 0; row < table->rowCount(); ++row)
+                cells << table->index(row, 0).data().toString();
+            return cells;
+        };
+        before = column0();
+        QSqlQuery(locker).exec(QStringLiteral("LOCK TABLES tblSalesInvoice WRITE"));
+        QTimer cancel;
+        connect(&cancel, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()))
+                QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        cancel.start(50);
+        QRadioButton* product = nullptr;
+        QRadioButton* category = nullptr;
+        for (QRadioButton* radio : viewer->findChildren<QRadioButton*>()) {
+            if (radio->text() == QLatin1String("Product"))
+                product = radio;
+            if (radio->text() == QLatin1String("Category") && radio->isVisibleTo(viewer))
+                category = radio;
+        }
+        QTest::mouseClick(product, Qt::LeftButton);
+        cancel.stop();
+        QSqlQuery(locker).exec(QStringLiteral("UNLOCK TABLES"));
+        after = column0();
+        productChecked = product->isChecked();
+        categoryChecked = category->isChecked();
+        viewer->close();
+    });
+    ReportGenerator().financialReport();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(before, (QStringList{"Drinks", "Food"}));
+    QCOMPARE(after, before);
+    QVERIFY(categoryChecked);
+    QVERIFY(!productChecked);
 }
 
 #include "tst_reportgenerator.moc"
