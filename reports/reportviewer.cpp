@@ -237,16 +237,16 @@ bool ReportViewer::showSales(AsideRead* alongside)
     const bool returns = ui->checkViewReturns->isChecked();
     const ReportDefinition shown =
         salesGroupingReport(grouping, report.title, startDate, endDate, returns, subItemsMode);
-    if (!salesRead)
-        salesRead = std::make_unique<AsideRead>(*DatabaseManager::instance()->salesDatabase());
-    salesRead->start(shown.statement);
-    QVector<QThread*> reads{salesRead->worker()};
+    // On a connection of its own: the table reads the shown rows meanwhile, and keeps them when cancelled.
+    auto next = std::make_unique<AsideRead>(*DatabaseManager::instance()->salesDatabase());
+    next->start(shown.statement);
+    QVector<QThread*> reads{next->worker()};
     if (alongside)
         reads << alongside->worker();
     RowProgressBox box(isVisible() ? this : AppContext::instance()->mainWindow,
                        QCoreApplication::translate("Progress", "Please wait..."));
-    const bool read = box.waitFor(reads, [this, alongside] {
-        salesRead->stop();
+    const bool read = box.waitFor(reads, [&next, alongside] {
+        next->stop();
         if (alongside)
             alongside->stop();
     });
@@ -254,7 +254,8 @@ bool ReportViewer::showSales(AsideRead* alongside)
         return false;
     report = shown;
     ui->labelHeading->setText(report.title);
-    model->show(report, salesRead->rows());
+    model->show(report, next->rows());
+    salesRead = std::move(next);
     if (isVisible())
         ui->tableViewItems->resizeColumnsToContents();
     for (QRadioButton* radio : ui->groupGroupBy->findChildren<QRadioButton*>()) {

@@ -114,7 +114,7 @@ private:
     SalesGrouping shownOffer{};
     bool shownReturns = false;
     bool tipTimed = false;
-    std::unique_ptr<AsideRead> salesRead; // the financial report's connection of its own
+    std::unique_ptr<AsideRead> salesRead; // the read whose rows the table shows
     QDate startDate;
     QDate endDate;
     // What the printout shows around its table, kept as the viewer shows it.
