@@ -95,6 +95,32 @@ bool fillSales(QSqlDatabase db, int sales)
     return true;
 }
 
+const char* const kSalesTables[] = {"tblSalesTransactions", "tblSalesInvoice"};
+
+// Moves the sales and their lines between two databases of the server, an
+// instant rename: a history filled once into a database of its own (named by
+// TILLVANE_BENCH_KEPT_SALES) serves every run, and goes back there at the end.
+bool moveSalesTables(QSqlDatabase db, const QString& from, const QString& to)
+{
+    QStringList moves;
+    for (const char* table : kSalesTables)
+        moves << QStringLiteral("`%1`.%3 TO `%2`.%3").arg(from, to, QLatin1String(table));
+    return exec(db, QStringLiteral("SET foreign_key_checks = 0"))
+        && exec(db, QStringLiteral("RENAME TABLE ") + moves.join(QStringLiteral(", ")))
+        && exec(db, QStringLiteral("SET foreign_key_checks = 1"));
+}
+
+// Puts the kept history in place of the bench's empty tables.
+bool takeKeptSales(QSqlDatabase db, const QString& kept, const QString& bench)
+{
+    QStringList tables;
+    for (const char* table : kSalesTables)
+        tables << QStringLiteral("`%1`.%2").arg(bench, QLatin1String(table));
+    return exec(db, QStringLiteral("SET foreign_key_checks = 0"))
+        && exec(db, QStringLiteral("DROP TABLE ") + tables.join(QStringLiteral(", ")))
+        && moveSalesTables(db, kept, bench);
+}
+
 bool fillInventory(QSqlDatabase db)
 {
     return exec(db, QStringLiteral("INSERT INTO tblProductCategories (ID, NAME) SELECT seq, CONCAT('Category ', seq) "
@@ -377,8 +403,22 @@ int main(int argc, char** argv)
     const int saleCount = lines / kLinesPerSale;
     QElapsedTimer fillClock;
     fillClock.start();
-    if (!fillSales(sales.connection(), saleCount) || !fillInventory(inventory.connection()))
+    const QString kept = qEnvironmentVariable("TILLVANE_BENCH_KEPT_SALES");
+    const bool filled = kept.isEmpty() ? fillSales(sales.connection(), saleCount)
+                                       : takeKeptSales(sales.connection(), kept, sales.name());
+    if (!filled || !fillInventory(inventory.connection()))
         return 1;
+    struct GiveBack
+    {
+        QSqlDatabase db;
+        QString kept;
+        QString bench;
+        ~GiveBack()
+        {
+            if (!kept.isEmpty())
+                moveSalesTables(db, bench, kept);
+        }
+    } giveBack{sales.connection(), kept, sales.name()};
     exec(sales.connection(), QStringLiteral("ANALYZE TABLE tblSalesInvoice, tblSalesTransactions"));
     // The server writes the filled pages out first, so that no run shares the machine with that writing.
     exec(sales.connection(), QStringLiteral("FLUSH TABLES tblSalesInvoice, tblSalesTransactions FOR EXPORT"));
@@ -413,7 +453,12 @@ int main(int argc, char** argv)
 
     benchOut() << Qt::endl << QStringLiteral("report").leftJustified(20) << "program (to painted viewer, spread)  "
         << "SQL alone in the client (spread)  program / SQL" << Qt::endl;
+    // A third argument names the one report to measure (such as "year by category"), and nothing else.
+    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    benchOut() << "load (1, 5, 15 minutes): " << machineLoad() << Qt::endl;
     for (const Report& report : reports) {
+        if (!only.isEmpty() && report.name != only)
+            continue;
         QVector<double> program;
         QVector<double> floor;
         // One run more than is counted, first: it pays for the process's first dialog (fonts, style) and reads the
@@ -445,6 +490,9 @@ int main(int argc, char** argv)
             << QStringLiteral("(%1)").arg(spread(floor)).leftJustified(16)
             << QString::number(floorMs > 0 ? programMs / floorMs : 0, 'f', 2) << Qt::endl;
     }
+    benchOut() << "load (1, 5, 15 minutes): " << machineLoad() << Qt::endl;
+    if (!only.isEmpty())
+        return 0;
 
     const struct
     {

@@ -6,9 +6,20 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include <climits>
+
+namespace {
+
+// How often Cancel is sent again while the stopped work has not finished.
+const int kStopAgainMs = 250;
+
+} // namespace
 
 Progress::Progress(QWidget* parent, const QString& text)
     : QDialog(parent)
@@ -75,4 +86,34 @@ RowProgress RowProgressBox::progress()
         }
         return !m_box.wasCanceled();
     };
+}
+
+bool RowProgressBox::waitFor(const QVector<QThread*>& threads, const std::function<void()>& stop)
+{
+    const auto running = [&threads] {
+        return std::any_of(threads.cbegin(), threads.cend(), [](QThread* thread) { return thread->isRunning(); });
+    };
+    QEventLoop loop;
+    for (QThread* thread : threads) {
+        QObject::connect(thread, &QThread::finished, &loop, [&] {
+            if (!running())
+                loop.exit(0);
+        });
+    }
+    QTimer stopAgain;
+    stopAgain.setInterval(kStopAgainMs);
+    QObject::connect(&stopAgain, &QTimer::timeout, &loop, [&stop] { stop(); });
+    QObject::connect(&m_box, &QProgressDialog::canceled, &loop, [&] {
+        stop();
+        stopAgain.start();
+    });
+    constexpr int shown = 1;
+    QTimer::singleShot(m_box.minimumDuration(), &loop, [&loop] { loop.exit(shown); });
+    if (running() && loop.exec(QEventLoop::ExcludeUserInputEvents) == shown && running()) {
+        m_box.setLabelText(m_text);
+        m_box.show();
+        loop.exec();
+    }
+    m_box.hide();
+    return !m_box.wasCanceled();
 }

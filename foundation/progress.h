@@ -5,8 +5,12 @@
 #include <QDialog>
 #include <QProgressDialog>
 #include <QString>
+#include <QVector>
+
+#include <functional>
 
 class QLabel;
+class QThread;
 
 // The busy box: a label over an endless progress bar, shown while the GUI
 // thread does long work. Callers process pending events (user input excluded)
@@ -42,6 +46,12 @@ public:
     // Stops once Cancel was pressed. A text with "%1" and "%2" shows the row and the rows.
     RowProgress progress();
     bool cancelled() const { return m_box.wasCanceled(); }
+    // Serves the events until the threads have finished, the bar endless.
+    // Cancel calls stop, again every moment until they finish (a statement
+    // stopped before it reached the server runs on otherwise). User input
+    // waits until the box shows, so nothing is started twice meanwhile.
+    // False when cancelled.
+    bool waitFor(const QVector<QThread*>& threads, const std::function<void()>& stop);
 
 private:
     QProgressDialog m_box;

@@ -7,6 +7,8 @@
 #include "foundation/logic/salesperiod.h"
 #include "foundation/progress.h"
 #include "foundation/reportparameterdialog.h"
+#include "foundation/logic/sqlcall.h"
+#include "reports/logic/asideread.h"
 #include "reports/logic/reportdefinition.h"
 #include "reports/logic/salessummary.h"
 #include "reports/reportviewer.h"
@@ -78,19 +80,21 @@ SalesPeriod ReportGenerator::chosenPeriod()
 
 void ReportGenerator::runFinancialReport(const QString& title, const SalesPeriod& period, bool showDates)
 {
-    // A single day's report, read through the time index, opens before a busy box would have painted.
-    const std::unique_ptr<Progress> busy = period.first == period.last ? nullptr : showBusy(this);
     DatabaseManager* databases = DatabaseManager::instance();
-    SalesSummary summary;
-    summary.read(*databases->salesDatabase(), *databases->inventoryDatabase(), period.first, period.last);
-    const QLocale& locale = *AppContext::instance()->locale;
-
     ReportViewer viewer(AppContext::instance()->mainWindow);
+    viewer.setDateRange(period.first, period.last, showDates);
+    // The sums run beside the first grouping, each on a connection of its own.
+    AsideRead sums(*databases->salesDatabase());
+    sums.start(financialSummaryStatement(period.first, period.last,
+                                         quotedDatabaseName(*databases->inventoryDatabase())));
+    if (!viewer.runSalesQuery(title, salesGroupings(), &sums))
+        return;
+    SalesSummary summary;
+    summary.take(sums.rows());
+    const QLocale& locale = *AppContext::instance()->locale;
     viewer.setSummary(summary.texts(locale, decimalPlaces, finalAmountPrecision));
     viewer.setExpenseTotal(summary.expensesText(locale, decimalPlaces));
-    viewer.setDateRange(period.first, period.last, showDates);
-    viewer.runSalesQuery(title);
-    runViewer(&viewer, busy.get());
+    runViewer(&viewer, nullptr);
 }
 
 void ReportGenerator::runExpenseReport(const QString& title, const SalesPeriod& period, bool showDates)

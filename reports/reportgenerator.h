@@ -6,7 +6,8 @@ struct SalesPeriod;
 
 // The canned reports: a period's sales with their summary, a period's
 // expenses, and the stock count and value, each shown in a modal report
-// viewer. Each operation returns when the user has closed the viewer.
+// viewer. Each operation returns when the user has closed the viewer, or
+// cancelled a financial report while its statements ran.
 // "Last 7 Days" and "Last 30 Days" are the 7 and 30 days before today, the
 // days the home screen's figures count.
 class ReportGenerator : public QWidget

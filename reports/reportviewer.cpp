@@ -12,6 +12,7 @@
 #include "foundation/selector.h"
 #include "foundation/tableexport.h"
 #include "foundation/valuedirection.h"
+#include "reports/logic/asideread.h"
 #include "reports/logic/listedstock.h"
 #include "reports/logic/reportveiwermodel.h"
 #include "reports/logic/salessummary.h"
@@ -30,7 +31,9 @@
 #include <QSignalBlocker>
 #include <QSqlRecord>
 #include <QSqlTableModel>
+#include <QShowEvent>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -102,13 +105,14 @@ ReportViewer::ReportViewer(QWidget* parent)
     connect(ui->tableViewItems, SIGNAL(customContextMenuRequested(QPoint)), this,
             SLOT(ShowContextMenuOnTable(QPoint)));
     ui->tableViewItems->setSortingEnabled(false);
-
-    QTimer::singleShot(500, this, SLOT(on_ShowMessage()));
     resize(900, 650);
 }
 
 ReportViewer::~ReportViewer()
 {
+    // The table's rows live on the connection of the financial report's reads.
+    model->clear();
+    salesRead.reset();
     delete ui;
 }
 
@@ -135,6 +139,11 @@ void ReportViewer::loadLogo()
 void ReportViewer::showEvent(QShowEvent* event)
 {
     TillvaneDialog::showEvent(event);
+    // Once the report shows: its reads serve the events before, and the tip would come first.
+    if (!event->spontaneous() && !tipTimed) {
+        tipTimed = true;
+        QTimer::singleShot(500, this, SLOT(on_ShowMessage()));
+    }
     ui->tableViewItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->tableViewItems->resizeColumnsToContents();
     ui->tableViewItems->horizontalHeader()->setStretchLastSection(true);
@@ -185,14 +194,14 @@ void ReportViewer::setExpenseTotal(const QString& total)
     ui->lineEditExpenses->setText(total);
 }
 
-void ReportViewer::runSalesQuery(const QString& title, const QVector<SalesGrouping>& offered)
+bool ReportViewer::runSalesQuery(const QString& title, const QVector<SalesGrouping>& offered, AsideRead* alongside)
 {
     report.title = title;
     ui->groupGroupBy->show();
     ui->group_summary->show();
     ui->checkViewReturns->show();
-    offerGroupings(offered);
     ui->groupExpenses->hide();
+    return offerGroupings(offered, alongside);
 }
 
 QRadioButton* ReportViewer::addChoice(QGroupBox* box, const char* caption, const std::function<void()>& show)
@@ -206,22 +215,67 @@ QRadioButton* ReportViewer::addChoice(QGroupBox* box, const char* caption, const
     return radio;
 }
 
-void ReportViewer::offerGroupings(const QVector<SalesGrouping>& offered)
+bool ReportViewer::offerGroupings(const QVector<SalesGrouping>& offered, AsideRead* alongside)
 {
     for (const SalesGrouping& offer : offered) {
         QRadioButton* radio = addChoice(ui->groupGroupBy, offer.caption, [this, offer] {
             grouping = offer;
-            showSales();
+            if (!showSales())
+                checkShownChoices();
         });
-        if (qstrcmp(offer.groupBy, salesByCategory.groupBy) == 0)
+        if (qstrcmp(offer.groupBy, salesByCategory.groupBy) == 0) {
+            const QSignalBlocker quiet(radio);
             radio->setChecked(true);
+            grouping = offer;
+        }
     }
+    return showSales(alongside);
 }
 
-void ReportViewer::showSales()
+bool ReportViewer::showSales(AsideRead* alongside)
 {
-    showReport(salesGroupingReport(grouping, report.title, startDate, endDate, ui->checkViewReturns->isChecked(),
-                                   subItemsMode));
+    const bool returns = ui->checkViewReturns->isChecked();
+    const ReportDefinition shown =
+        salesGroupingReport(grouping, report.title, startDate, endDate, returns, subItemsMode);
+    // On a connection of its own: the table reads the shown rows meanwhile, and keeps them when cancelled.
+    auto next = std::make_unique<AsideRead>(*DatabaseManager::instance()->salesDatabase());
+    next->start(shown.statement);
+    QVector<QThread*> reads{next->worker()};
+    if (alongside)
+        reads << alongside->worker();
+    RowProgressBox box(isVisible() ? this : AppContext::instance()->mainWindow,
+                       QCoreApplication::translate("Progress", "Please wait..."));
+    const bool read = box.waitFor(reads, [&next, alongside] {
+        next->stop();
+        if (alongside)
+            alongside->stop();
+    });
+    if (!read)
+        return false;
+    report = shown;
+    ui->labelHeading->setText(report.title);
+    model->show(report, next->rows());
+    salesRead = std::move(next);
+    if (isVisible())
+        ui->tableViewItems->resizeColumnsToContents();
+    for (QRadioButton* radio : ui->groupGroupBy->findChildren<QRadioButton*>()) {
+        if (radio->isChecked())
+            shownGrouping = radio;
+    }
+    shownOffer = grouping;
+    shownReturns = returns;
+    return true;
+}
+
+void ReportViewer::checkShownChoices()
+{
+    if (shownGrouping) {
+        const QSignalBlocker quiet(shownGrouping);
+        shownGrouping->setChecked(true);
+    }
+    const QSignalBlocker quiet(ui->checkViewReturns);
+    ui->checkViewReturns->setChecked(shownReturns);
+    grouping = shownOffer;
 }
 
 void ReportViewer::runExpenseQuery(const QString& title, const QVector<ExpenseGrouping>& offered)
@@ -244,8 +298,8 @@ void ReportViewer::runExpenseQuery(const QString& title, const QVector<ExpenseGr
 
 void ReportViewer::on_checkViewReturns_toggled(bool)
 {
-    if (grouping.groupBy)
-        showSales();
+    if (grouping.groupBy && !showSales())
+        checkShownChoices();
 }
 
 void ReportViewer::runStockQuery(const ReportDefinition& stock)

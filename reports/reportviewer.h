@@ -10,7 +10,9 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
+class AsideRead;
 class QGroupBox;
 class QRadioButton;
 class QSqlTableModel;
@@ -45,8 +47,12 @@ public:
     // The financial report's figures, formatted by the caller.
     void setSummary(const SummaryTexts& texts);
     void setExpenseTotal(const QString& total);
-    // The period's sales in the groupings offered, by category first.
-    void runSalesQuery(const QString& title, const QVector<SalesGrouping>& groupings = salesGroupings());
+    // The period's sales in the groupings offered, by category first. Each
+    // grouping is read aside (AsideRead) while the window stays live under a
+    // box with Cancel; the first along with the read given, if any. False when
+    // cancelled: the viewer then shows nothing and is not to be run.
+    bool runSalesQuery(const QString& title, const QVector<SalesGrouping>& groupings = salesGroupings(),
+                       AsideRead* alongside = nullptr);
     // The period's expenses in the groupings offered, the first shown.
     void runExpenseQuery(const QString& title, const QVector<ExpenseGrouping>& groupings = expenseGroupings());
     // A stock report, with the filter and the totals its definition names; the
@@ -89,8 +95,11 @@ private:
     // A radio in the box that shows its report when checked.
     QRadioButton* addChoice(QGroupBox* box, const char* caption, const std::function<void()>& show);
     // One radio per grouping in the group box, salesByCategory checked.
-    void offerGroupings(const QVector<SalesGrouping>& groupings);
-    void showSales();
+    bool offerGroupings(const QVector<SalesGrouping>& groupings, AsideRead* alongside);
+    // Shows the checked grouping; false when cancelled, the table as it was.
+    bool showSales(AsideRead* alongside = nullptr);
+    // A cancelled grouping or choice of returns gives way to the one shown.
+    void checkShownChoices();
     void fillFilterCombo(NamedRows::Table table);
     void updateStockTotals(const QVariant& categoryId);
     ReportHtml htmlContent() const;
@@ -100,6 +109,12 @@ private:
     ReportDefinition report;    // the one in the table
     ReportDefinition stockList; // a stock report unfiltered
     SalesGrouping grouping{};   // the checked one, none before a financial report
+    // The grouping and the choice of returns of the table shown.
+    QRadioButton* shownGrouping = nullptr;
+    SalesGrouping shownOffer{};
+    bool shownReturns = false;
+    bool tipTimed = false;
+    std::unique_ptr<AsideRead> salesRead; // the read whose rows the table shows
     QDate startDate;
     QDate endDate;
     // What the printout shows around its table, kept as the viewer shows it.

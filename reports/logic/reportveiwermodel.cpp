@@ -19,12 +19,23 @@ bool ReportVeiwerModel::run(const ReportDefinition& report)
     DatabaseManager* manager = DatabaseManager::instance();
     const QSqlDatabase db =
         report.source == ReportSource::Sales ? *manager->salesDatabase() : *manager->inventoryDatabase();
-    formats.clear();
     const bool ok = runIntoModel(this, report.statement, db);
+    takeFormats(report);
+    return ok;
+}
+
+void ReportVeiwerModel::show(const ReportDefinition& report, const QSqlQuery& rows)
+{
+    setQuery(rows);
+    takeFormats(report);
+}
+
+void ReportVeiwerModel::takeFormats(const ReportDefinition& report)
+{
+    formats.clear();
     const QSqlRecord columns = record();
     for (int column = 0; column < columns.count(); ++column)
         formats.append(report.formatOf(columns.fieldName(column)));
-    return ok;
 }
 
 QVariant ReportVeiwerModel::data(const QModelIndex& index, int role) const

@@ -19,10 +19,14 @@ public:
     // Runs the report's statement on its database. A failed statement is logged
     // and leaves the model empty; false then.
     bool run(const ReportDefinition& report);
+    // Shows the rows of the report's statement, read elsewhere.
+    void show(const ReportDefinition& report, const QSqlQuery& rows);
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
+    void takeFormats(const ReportDefinition& report);
+
     QVector<CellFormat> formats; // by column of the last run
     int decimalPlaces;
     QLocale locale;

@@ -1,10 +1,10 @@
 #include "reports/logic/salessummary.h"
 
 #include "foundation/logic/money.h"
-#include "foundation/logic/sqlcall.h"
 #include "reports/logic/reportstatements.h"
 
 #include <QLocale>
+#include <QSqlQuery>
 
 namespace {
 
@@ -13,28 +13,23 @@ enum SummaryColumn { Sales, Discount, PurchaseCost, SalesTax, ItemsSold, Returns
 
 } // namespace
 
-bool SalesSummary::read(const QSqlDatabase& sales, const QSqlDatabase& inventory, const QDate& start,
-                        const QDate& end)
+void SalesSummary::take(QSqlQuery rows)
 {
     *this = SalesSummary();
-    QVariantList values;
-    // Prepared and run in one round trip: the report waits for nothing else before its viewer.
-    DirectCall call(sales, positionalText(financialSummaryStatement(start, end, quotedDatabaseName(inventory)), &values));
-    for (const QVariant& value : values)
-        call.bind(value);
-    if (!call.exec())
-        return false;
-    if (!call.next())
-        return true;
-    totalSales = call.value(Sales).toDouble();
-    discount = call.value(Discount).toDouble();
-    purchaseCost = call.value(PurchaseCost).toDouble();
-    salesTax = call.value(SalesTax).toDouble();
-    itemsSold = call.value(ItemsSold).toLongLong();
-    itemsReturned = call.value(ItemsReturned).toLongLong();
-    expenses = call.value(Expenses).toDouble();
+    if (rows.next())
+        takeRow([&rows](int column) { return rows.value(column); });
+}
+
+void SalesSummary::takeRow(const std::function<QVariant(int)>& value)
+{
+    totalSales = value(Sales).toDouble();
+    discount = value(Discount).toDouble();
+    purchaseCost = value(PurchaseCost).toDouble();
+    salesTax = value(SalesTax).toDouble();
+    itemsSold = value(ItemsSold).toLongLong();
+    itemsReturned = value(ItemsReturned).toLongLong();
+    expenses = value(Expenses).toDouble();
     expensesRead = true;
-    return true;
 }
 
 SummaryTexts SalesSummary::texts(const QLocale& locale, int decimalPlaces, int finalAmountPrecision) const

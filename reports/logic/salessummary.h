@@ -3,8 +3,11 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 class QLocale;
 class QSqlDatabase;
+class QSqlQuery;
 class QVariant;
 
 // The figures at the head of a financial report, as the report shows them.
@@ -34,10 +37,10 @@ struct SalesSummary
     double expenses = 0;
     bool expensesRead = false;
 
-    // Reads the period's sums by one statement in one round trip on the sales
-    // connection (the expenses from the inventory database of the pair); false,
-    // with every sum 0, when it failed.
-    bool read(const QSqlDatabase& sales, const QSqlDatabase& inventory, const QDate& start, const QDate& end);
+    // The period's sums from the rows of financialSummaryStatement (the
+    // expenses from the inventory database of the pair), read elsewhere
+    // (AsideRead); every sum 0 when there is none or the statement failed.
+    void take(QSqlQuery rows);
 
     // Total sales with finalAmountPrecision digits, the other amounts with
     // decimalPlaces digits, the counts as integers; all in the locale. Net
@@ -47,6 +50,10 @@ struct SalesSummary
     SummaryTexts texts(const QLocale& locale, int decimalPlaces, int finalAmountPrecision) const;
     // The expenses as expenseTotalText shows them: "0" when they were not read.
     QString expensesText(const QLocale& locale, int decimalPlaces) const;
+
+private:
+    // The sums from a row, value(column) in the statement's order.
+    void takeRow(const std::function<QVariant(int)>& value);
 };
 
 // The summary as the viewer keeps it: empty amounts become "0.0" (total sales)

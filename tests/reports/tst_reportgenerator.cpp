@@ -12,8 +12,11 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QRadioButton>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableView>
 
@@ -31,6 +34,14 @@ QRadioButton* pageRadio(ReportsManagement& page, const QString& radio)
     }
     qFatal("no radio %s", qPrintable(radio));
     return nullptr;
+}
+
+// The statements on the sales tables that the server runs for other sessions.
+QStringList salesStatementsRunning(QSqlDatabase server, const QString& salesName)
+{
+    return rows(server, QStringLiteral("SELECT STATE FROM information_schema.PROCESSLIST WHERE DB = ? AND INFO LIKE "
+                                       "'%tblSalesInvoice%' AND ID <> CONNECTION_ID()"),
+                {salesName});
 }
 
 } // namespace
@@ -62,6 +73,8 @@ private slots:
     void typedNumberRefused();
     void cannedReportPdfs_data();
     void cannedReportPdfs();
+    void financialReportCancelled();
+    void groupingCancelledKeepsTheShownOne();
 
 private:
     // What the viewer that opens next shows, read before it is closed.
@@ -522,4 +535,100 @@ void ReportGeneratorTest::cannedReportPdfs()
 }
 
 TILLVANE_TEST_MAIN(ReportGeneratorTest)
+
+// A year's report whose statements wait on the server: the window serves its
+// events meanwhile, and Cancel under the busy box stops both statements on the
+// server and shows no report and no box.
+void ReportGeneratorTest::financialReportCancelled()
+{
+    QSqlDatabase locker = m_shop.sales().connection();
+    QVERIFY(QSqlQuery(locker).exec(QStringLiteral("LOCK TABLES tblSalesInvoice WRITE")));
+    QSqlDatabase server = TestDatabase::serverConnection();
+    int ticks = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+    tick.start(10);
+    int ticksWhileWaiting = -1;
+    QStringList waiting;
+    ModalResponder responder;
+    answerDates(&responder, ReportsFixture::today().addDays(-365), ReportsFixture::today().addDays(-1));
+    responder.answerWith([&](QWidget* box) {
+        for (int wait = 0; wait < 100 && salesStatementsRunning(server, m_shop.sales().name()).size() < 2; ++wait)
+            QTest::qWait(100);
+        waiting = salesStatementsRunning(server, m_shop.sales().name());
+        const int before = ticks;
+        QTest::qWait(100);
+        ticksWhileWaiting = ticks - before;
+        QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    QString unexpected;
+    responder.answerWith([&unexpected](QWidget* window) {
+        unexpected = QString::fromLatin1(window->metaObject()->className());
+        window->close();
+    });
+    ReportGenerator().financialReport();
+    QTest::qWait(200);
+    const QStringList left = salesStatementsRunning(server, m_shop.sales().name());
+    QVERIFY(QSqlQuery(locker).exec(QStringLiteral("UNLOCK TABLES")));
+
+    QCOMPARE(responder.seen.size(), 2);
+    QCOMPARE(responder.seen[1].className, QStringLiteral("QProgressDialog"));
+    QCOMPARE(waiting, (QStringList{"Waiting for table metadata lock", "Waiting for table metadata lock"}));
+    QVERIFY2(ticksWhileWaiting > 0, "the window served no event while the statements ran");
+    QCOMPARE(left, QStringList());
+    QCOMPARE(unexpected, QString());
+    QCOMPARE(responder.pending(), 1);
+}
+
+// In the open viewer, a grouping whose statement waits on the server is
+// cancelled under its box: the table and the checked grouping stay as shown.
+void ReportGeneratorTest::groupingCancelledKeepsTheShownOne()
+{
+    QSqlDatabase locker = m_shop.sales().connection();
+    QStringList before;
+    QStringList after;
+    bool categoryChecked = false;
+    bool productChecked = true;
+    ModalResponder responder;
+    answerDates(&responder, QDate(2024, 3, 10), QDate(2024, 3, 11));
+    responder.answerWith([&](QWidget* viewer) {
+        const QAbstractItemModel* table = viewer->findChild<QTableView*>(QStringLiteral("tableViewItems"))->model();
+        auto column0 = [table] {
+            QStringList cells;
+            for (int row = 0; row < table->rowCount(); ++row)
+                cells << table->index(row, 0).data().toString();
+            return cells;
+        };
+        before = column0();
+        QSqlQuery(locker).exec(QStringLiteral("LOCK TABLES tblSalesInvoice WRITE"));
+        QTimer cancel;
+        connect(&cancel, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()))
+                QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        cancel.start(50);
+        QRadioButton* product = nullptr;
+        QRadioButton* category = nullptr;
+        for (QRadioButton* radio : viewer->findChildren<QRadioButton*>()) {
+            if (radio->text() == QLatin1String("Product"))
+                product = radio;
+            if (radio->text() == QLatin1String("Category") && radio->isVisibleTo(viewer))
+                category = radio;
+        }
+        QTest::mouseClick(product, Qt::LeftButton);
+        cancel.stop();
+        QSqlQuery(locker).exec(QStringLiteral("UNLOCK TABLES"));
+        after = column0();
+        productChecked = product->isChecked();
+        categoryChecked = category->isChecked();
+        viewer->close();
+    });
+    ReportGenerator().financialReport();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(before, (QStringList{"Drinks", "Food"}));
+    QCOMPARE(after, before);
+    QVERIFY(categoryChecked);
+    QVERIFY(!productChecked);
+}
+
 #include "tst_reportgenerator.moc"

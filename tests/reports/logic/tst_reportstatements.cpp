@@ -3,6 +3,7 @@
 #include "foundation/logic/money.h"
 #include "foundation/logic/sqlcall.h"
 #include "purchasing/logic/purchaseorderprintout.h"
+#include "reports/logic/asideread.h"
 #include "reports/logic/listedstock.h"
 #include "reports/logic/reportdefinition.h"
 #include "reports/logic/reportstatements.h"
@@ -17,6 +18,7 @@
 #include <QSettings>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QThread>
 
 Q_DECLARE_METATYPE(SalesGrouping)
 
@@ -106,6 +108,17 @@ QStringList ReportStatementsTest::run(const ReportDefinition& report)
 }
 
 namespace {
+
+// The period's sums as a financial report reads them, aside.
+bool readSummary(const QDate& start, const QDate& end, SalesSummary* summary)
+{
+    DatabaseManager* databases = DatabaseManager::instance();
+    AsideRead read(*databases->salesDatabase());
+    read.start(financialSummaryStatement(start, end, quotedDatabaseName(*databases->inventoryDatabase())));
+    read.worker()->wait();
+    summary->take(read.rows());
+    return read.succeeded();
+}
 
 ReportDefinition grouped(const SalesGrouping& grouping, const QDate& start, const QDate& end, bool returns,
                        bool subItems = false)
@@ -283,7 +296,7 @@ void ReportStatementsTest::salesSummary()
     const QLocale& locale = *AppContext::instance()->locale;
     DatabaseManager* databases = DatabaseManager::instance();
     SalesSummary summary;
-    QVERIFY(summary.read(*databases->salesDatabase(), *databases->inventoryDatabase(), start, end));
+    QVERIFY(readSummary(start, end, &summary));
     const SummaryTexts texts = summaryWithDefaults(summary.texts(locale, decimals, finalPrecision));
     QCOMPARE((QStringList{texts.totalSales, texts.purchaseCost, texts.discount, texts.salesTax, texts.itemsSold,
                           texts.itemsReturned, texts.netSales,
@@ -321,7 +334,7 @@ void ReportStatementsTest::onlySalesWhosePaymentWasSavedCount()
     const QDate day(2024, 4, 2);
     DatabaseManager* databases = DatabaseManager::instance();
     SalesSummary summary;
-    QVERIFY(summary.read(*databases->salesDatabase(), *databases->inventoryDatabase(), day, day));
+    QVERIFY(readSummary(day, day, &summary));
     const SummaryTexts texts = summary.texts(QLocale::c(), 2, 2);
     // sales, cost, tax, sold, returned
     QCOMPARE((QStringList{texts.totalSales, texts.purchaseCost, texts.salesTax, texts.itemsSold, texts.itemsReturned}),

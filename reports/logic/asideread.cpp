@@ -1,0 +1,75 @@
+#include "reports/logic/asideread.h"
+
+#include "foundation/logic/sqlcall.h"
+
+#include <QThread>
+
+#include <mysql.h>
+
+AsideRead::AsideRead(const QSqlDatabase& like)
+    : m_like(like)
+    , m_name(QStringLiteral("ASIDE_READ_%1").arg(quintptr(this)))
+{
+    // Made here and opened on the read's thread: a slow server keeps no window waiting.
+    m_db = QSqlDatabase::cloneDatabase(like, m_name);
+}
+
+AsideRead::~AsideRead()
+{
+    stop();
+    waitForWorker();
+    m_rows = QSqlQuery();
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+void AsideRead::waitForWorker()
+{
+    if (m_worker)
+        m_worker->wait();
+}
+
+void AsideRead::start(const BoundStatement& statement)
+{
+    waitForWorker();
+    m_succeeded = false;
+    m_rows = QSqlQuery();
+    {
+        const std::lock_guard<std::mutex> lock(m_running);
+        m_stopped = false;
+    }
+    m_worker.reset(QThread::create([this, statement] { read(statement); }));
+    m_worker->start();
+}
+
+void AsideRead::read(const BoundStatement& statement)
+{
+    // The connection is this object's, used by one thread at a time; the
+    // registry would refuse it to any thread but the one that made it.
+    QSqlDatabase& db = m_db;
+    if (!db.isOpen() && !db.open()) {
+        qCWarning(lcSql).noquote() << "A report's connection could not be opened:" << sqlErrorText(db.lastError());
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(m_running);
+        if (m_stopped)
+            return;
+        m_connectionId = mysql_thread_id(clientHandle(db.driver()));
+    }
+    SqlCall call(db, statement.text);
+    const bool succeeded = execBound(&call, statement);
+    const std::lock_guard<std::mutex> lock(m_running);
+    m_connectionId = 0;
+    m_succeeded = succeeded && !m_stopped;
+    m_rows = call.query();
+}
+
+void AsideRead::stop()
+{
+    const std::lock_guard<std::mutex> lock(m_running);
+    m_stopped = true;
+    if (m_connectionId != 0)
+        stopStatementOf(m_connectionId, m_like);
+}
