@@ -252,6 +252,14 @@ bool ReportViewer::showSales(AsideRead* alongside)
     });
     if (!read)
         return false;
+    if (!next->succeeded() || (alongside && !alongside->succeeded())) {
+        // Zeros in place of figures that could not be read would pass for a quiet period.
+        QMessageBox::warning(isVisible() ? this : AppContext::instance()->mainWindow, report.title,
+                             tr("The report could not be read from the database server, so it is not shown. "
+                                "Please try again."),
+                             QMessageBox::Ok);
+        return false;
+    }
     report = shown;
     ui->labelHeading->setText(report.title);
     model->show(report, next->rows());

@@ -1,10 +1,18 @@
 #include "reports/logic/asideread.h"
 
+#include "foundation/logic/databasemanager.h"
 #include "foundation/logic/sqlcall.h"
 
 #include <QThread>
 
 #include <mysql.h>
+
+namespace {
+
+// How long a report's statement may run before its read is given up.
+const int kReadSeconds = 600;
+
+} // namespace
 
 AsideRead::AsideRead(const QSqlDatabase& like)
     : m_like(like)
@@ -12,6 +20,8 @@ AsideRead::AsideRead(const QSqlDatabase& like)
 {
     // Made here and opened on the read's thread: a slow server keeps no window waiting.
     m_db = QSqlDatabase::cloneDatabase(like, m_name);
+    // A year's statements may run for minutes on a busy server; Cancel stops them sooner.
+    m_db.setConnectOptions(connectOptions(true) + QStringLiteral(";MYSQL_OPT_READ_TIMEOUT=%1").arg(kReadSeconds));
 }
 
 AsideRead::~AsideRead()

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QRadioButton>
@@ -74,6 +75,7 @@ private slots:
     void cannedReportPdfs_data();
     void cannedReportPdfs();
     void financialReportCancelled();
+    void financialReportThatFailsIsSaid();
     void groupingCancelledKeepsTheShownOne();
 
 private:
@@ -629,6 +631,41 @@ void ReportGeneratorTest::groupingCancelledKeepsTheShownOne()
     QCOMPARE(after, before);
     QVERIFY(categoryChecked);
     QVERIFY(!productChecked);
+}
+
+// A statement the server stops (not the user) shows no report of zeros: the
+// user is told it could not be read.
+void ReportGeneratorTest::financialReportThatFailsIsSaid()
+{
+    QSqlDatabase locker = m_shop.sales().connection();
+    QVERIFY(QSqlQuery(locker).exec(QStringLiteral("LOCK TABLES tblSalesInvoice WRITE")));
+    QSqlDatabase server = TestDatabase::serverConnection();
+    ModalResponder responder;
+    answerDates(&responder, ReportsFixture::today().addDays(-365), ReportsFixture::today().addDays(-1));
+    responder.answerWith([&](QWidget*) {
+        const QString waitingOne = QStringLiteral(
+            "SELECT ID FROM information_schema.PROCESSLIST WHERE DB = ? AND INFO LIKE '%tblSalesInvoice%' "
+            "AND ID <> CONNECTION_ID() LIMIT 1");
+        QStringList ids;
+        for (int wait = 0; wait < 100 && ids.isEmpty(); ++wait) {
+            QTest::qWait(100);
+            ids = rows(server, waitingOne, {m_shop.sales().name()});
+        }
+        QSqlQuery(server).exec(QStringLiteral("KILL QUERY %1").arg(ids.value(0).toULongLong()));
+        QSqlQuery(locker).exec(QStringLiteral("UNLOCK TABLES"));
+    });
+    QString told;
+    responder.answerWith([&told](QWidget* box) {
+        const auto* message = qobject_cast<QMessageBox*>(box);
+        told = message ? message->text() : QString::fromLatin1(box->metaObject()->className());
+        box->close();
+    });
+    ReportGenerator().financialReport();
+    QSqlQuery(locker).exec(QStringLiteral("UNLOCK TABLES"));
+
+    QCOMPARE(told, QStringLiteral("The report could not be read from the database server, so it is not shown. "
+                                  "Please try again."));
+    QCOMPARE(responder.pending(), 0);
 }
 
 #include "tst_reportgenerator.moc"
