@@ -4,7 +4,12 @@
 // thread with its own connections scanning through the sale session, as the sale
 // screen does; every run ends with the stock checked against the lines stored.
 //
-//   bench_cluster [SCANS]
+//   bench_cluster [SCANS [LATENCY_MS]]
+//
+// With LATENCY_MS, only two sites far apart: the cluster's nodes reach each
+// other through relays, and 2 tills on 2 nodes sell one batch, in turn with no
+// delay and with LATENCY_MS each way on every link between the nodes, a few
+// times each.
 //
 // The one server is the private server of the tests (TILLVANE_TEST_DB_*). The
 // cluster is started here and stopped at the end, unless GALERA_NODE1_PORT to
@@ -44,6 +49,8 @@ namespace {
 const int kDefaultScans = 400;
 const qint64 kStock = 1000000;
 const int kBatches = 4;
+// The runs at each delay of the sites far apart.
+const int kSiteRuns = 3;
 // Far above a run's time even on a busy machine: only a till that no longer
 // moves reaches it.
 const int kRunLimitMs = 10 * 60 * 1000;
@@ -334,6 +341,56 @@ void pointAt(int port)
     qputenv("TILLVANE_TEST_DB_PORT", QByteArray::number(port));
 }
 
+// The write conflicts the cluster's nodes have met so far: commits that failed
+// certification, and transactions a replicated write aborted.
+qint64 conflicts(const GaleraCluster& cluster)
+{
+    qint64 total = 0;
+    for (int node = 1; node <= 3; ++node) {
+        const QString name = QStringLiteral("bench-conflicts");
+        {
+            QSqlDatabase server = openServerConnection(name, QString(), cluster.nodePort(node));
+            QSqlQuery status(server);
+            status.exec(QStringLiteral("SHOW GLOBAL STATUS WHERE Variable_name IN "
+                                       "('wsrep_local_cert_failures', 'wsrep_local_bf_aborts')"));
+            while (status.next())
+                total += status.value(1).toLongLong();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    return total;
+}
+
+int farApart(int scans, int latencyMs)
+{
+    GaleraCluster cluster;
+    QString error;
+    if (!cluster.start(&error, GaleraCluster::GroupLinks::Relayed)) {
+        out() << error << Qt::endl;
+        return 1;
+    }
+    const int onePort = TestDatabase::server().port;
+    pointAt(cluster.nodePort(1));
+    const QVector<TillPlan> plans{{cluster.nodePort(1), batchCode(1)}, {cluster.nodePort(2), batchCode(1)}};
+    for (int run = 0; run < kSiteRuns; ++run) {
+        for (int latency : {0, latencyMs}) {
+            cluster.setGroupLinkLatency(latency);
+            const qint64 before = conflicts(cluster);
+            const Run sold = scan(plans, scans);
+            const QVector<double>& lineMs = sold.lineMs;
+            out() << QString::asprintf("2 tills on 2 nodes, one batch, %3d ms each way: median %6.2f ms per line, "
+                                       "slowest %7.1f ms, %lld conflicts run again  (",
+                                       latency, medianMs(lineMs),
+                                       lineMs.isEmpty() ? 0.0 : *std::max_element(lineMs.begin(), lineMs.end()),
+                                       conflicts(cluster) - before)
+                  << outcome(sold) << ")" << Qt::endl;
+        }
+    }
+    cluster.setGroupLinkLatency(0);
+    pointAt(onePort);
+    return 0;
+}
+
 int bench(int scans)
 {
     const int onePort = TestDatabase::server().port;
@@ -378,6 +435,6 @@ int main(int argc, char** argv)
 {
     return tillOrRun(argc, argv, [&] {
         const int scans = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : kDefaultScans;
-        return bench(scans);
+        return argc > 2 ? farApart(scans, QString::fromLocal8Bit(argv[2]).toInt()) : bench(scans);
     });
 }

@@ -26,6 +26,13 @@
 #   galera.sh stop DIR
 #       stops the proxy and every node; a pid file whose process is not this
 #       folder's node or proxy (a stale file of a crashed node) is only removed.
+# GALERA_RELAYED_GROUP=1 in start's environment puts every link between nodes
+# behind relays that the caller runs (to try the cluster over a slow network on
+# one machine): node n listens for its peers on 127.0.1.n and they reach it at
+# 127.0.2.n, on the same group port, where the caller's relay forwards to it.
+# Galera learns its peers' addresses from the connections, so the relay must
+# connect from 127.0.2.m what comes from node m (127.0.1.m). restart and
+# recover keep it.
 # As root the nodes run as the user mysql, so that the rsync daemon of a state
 # transfer, which would otherwise drop to nobody, can write their folders: DIR's
 # parent folders must let mysql pass.
@@ -43,7 +50,7 @@ nodes=(1 2 3)
 # Per node: client port, group port, incremental transfer port, state transfer port.
 port_kinds=(PORT GROUP_PORT IST_PORT SST_PORT)
 declare -A ports
-# What a restart needs of the start: the ports and the password.
+# What a restart needs of the start: the ports, the password and the group links.
 parameters="$dir/cluster.env"
 user_option=()
 sst_user=$(id -un)
@@ -51,6 +58,7 @@ if [ "$(id -u)" -eq 0 ]; then
     user_option=(--user=mysql)
     sst_user=mysql
 fi
+relayed_group=${GALERA_RELAYED_GROUP:-0}
 sst_method=${GALERA_SST_METHOD:-rsync}
 case "$sst_method" in
 rsync) ;;
@@ -123,6 +131,14 @@ cluster_size_is() { # cluster_size_is NODE SIZE
     [ "$(status_of "$1" wsrep_cluster_size)" = "$2" ] && synced "$1"
 }
 
+# Where the node listens for its peers, and where they reach it.
+group_host() { # group_host NODE
+    if [ "$relayed_group" = 1 ]; then echo "127.0.1.$1"; else echo 127.0.0.1; fi
+}
+peer_host() { # peer_host NODE
+    if [ "$relayed_group" = 1 ]; then echo "127.0.2.$1"; else echo 127.0.0.1; fi
+}
+
 # The node's server options, into the array options, and the folders and file they name.
 node_options() { # node_options NODE
     local node=$1 folder="$dir/node$1"
@@ -137,7 +153,7 @@ node_options() { # node_options NODE
     printf '[mysqld]\ninnodb-buffer-pool-size=32M\n[sst]\nsst-syslog=-1\nsst-log-archive=0\n' >"$folder/my.cnf"
     local members=()
     for other in "${nodes[@]}"; do
-        members+=("127.0.0.1:$(port "$other" 1)")
+        members+=("$(peer_host "$other"):$(port "$other" 1)")
     done
     local address
     address=$(IFS=,; echo "${members[*]}")
@@ -147,7 +163,7 @@ node_options() { # node_options NODE
         --max-connections=500
         --wsrep-on=ON --wsrep-provider="$provider" --wsrep-cluster-name=tillvane
         --wsrep-cluster-address="gcomm://$address"
-        --wsrep-provider-options="gmcast.listen_addr=tcp://127.0.0.1:$(port "$node" 1);ist.recv_addr=127.0.0.1:$(port "$node" 2);gcache.size=32M;evs.suspect_timeout=PT3S;evs.inactive_timeout=PT5S;evs.keepalive_period=PT0.5S;evs.inactive_check_period=PT0.5S"
+        --wsrep-provider-options="gmcast.listen_addr=tcp://$(group_host "$node"):$(port "$node" 1);ist.recv_addr=127.0.0.1:$(port "$node" 2);gcache.size=32M;evs.suspect_timeout=PT3S;evs.inactive_timeout=PT5S;evs.keepalive_period=PT0.5S;evs.inactive_check_period=PT0.5S"
         --wsrep-sst-receive-address="127.0.0.1:$(port "$node" 3)" --wsrep-node-address=127.0.0.1
         --wsrep-node-incoming-address="127.0.0.1:$(port "$node" 0)" --wsrep-node-name="node$node"
         --wsrep-sst-method="$sst_method" --wsrep-sst-auth="$sst_user:"
@@ -375,7 +391,7 @@ start)
     [ ${#user_option[@]} -eq 0 ] || chown -R mysql:mysql "$dir"
     (
         umask 077
-        declare -p ports password >"$parameters"
+        declare -p ports password relayed_group >"$parameters"
     )
     start_node 1 --wsrep-new-cluster
     if ! wait_for_node 1 30 client 1 -e "ALTER USER 'root'@'localhost' IDENTIFIED BY '$password'"; then

@@ -8,6 +8,7 @@
 #include "inventory/logic/stockwriter.h"
 #include "pos/logic/salesession.h"
 #include "purchasing/logic/stockreceiving.h"
+#include "tests/support/sqlrelay.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -46,12 +47,14 @@ GaleraCluster::~GaleraCluster()
     stop();
 }
 
-bool GaleraCluster::start(QString* error)
+bool GaleraCluster::start(QString* error, GroupLinks links)
 {
+    if (links == GroupLinks::Relayed && m_groupRelays.empty())
+        relayGroupLinks();
     // A node that starts while the machine is busy can miss its join; the cluster
     // then starts again afresh, a few times, before the test gives up.
     for (int attempt = 1; attempt <= 3; ++attempt) {
-        if (startOnce(error))
+        if (startOnce(error, links))
             return true;
         stop();
         QDir(m_dir.path()).removeRecursively();
@@ -60,7 +63,27 @@ bool GaleraCluster::start(QString* error)
     return false;
 }
 
-bool GaleraCluster::startOnce(QString* error)
+// As scripts/galera.sh places a relayed cluster: node n listens on 127.0.1.n
+// and its peers reach it at 127.0.2.n; what node m sends goes on from 127.0.2.m,
+// the address that its peers take for its own.
+void GaleraCluster::relayGroupLinks()
+{
+    const auto sourceFor = [](const QString& client) {
+        const QString node = QStringLiteral("127.0.1.");
+        return client.startsWith(node) ? QStringLiteral("127.0.2.") + client.mid(node.size()) : QString();
+    };
+    for (int node = 1; node <= 3; ++node)
+        m_groupRelays.push_back(std::make_unique<SqlRelay>(
+            SqlRelay::Link{QStringLiteral("127.0.2.%1").arg(node), QStringLiteral("127.0.1.%1").arg(node), sourceFor}));
+}
+
+void GaleraCluster::setGroupLinkLatency(int milliseconds)
+{
+    for (const auto& relay : m_groupRelays)
+        relay->setLatency(milliseconds);
+}
+
+bool GaleraCluster::startOnce(QString* error, GroupLinks links)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -69,6 +92,12 @@ bool GaleraCluster::startOnce(QString* error)
     for (const QString& name : environment.keys()) {
         if (name.startsWith(QLatin1String("GALERA_")))
             environment.remove(name);
+    }
+    if (links == GroupLinks::Relayed) {
+        environment.insert(QStringLiteral("GALERA_RELAYED_GROUP"), QStringLiteral("1"));
+        for (int node = 1; node <= 3; ++node)
+            environment.insert(QStringLiteral("GALERA_NODE%1_GROUP_PORT").arg(node),
+                               QString::number(m_groupRelays[node - 1]->port()));
     }
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral("bash"), {script(), QStringLiteral("start"), m_dir.path()});
@@ -204,10 +233,15 @@ Step scanStep(SaleSession& session, const QString& code)
     return [&session, code] {
         StockRecord stock;
         LineAmounts amounts;
-        const bool added = session.readStock(code, &stock) == SaleEntry::Lookup::Found
-            && session.addLine(code, stock, LineRequest(), &amounts) == SaleSession::AddResult::Added;
+        const SaleEntry::Lookup found = session.readStock(code, &stock);
+        if (found != SaleEntry::Lookup::Found) {
+            report(false, QStringLiteral("not read: %1").arg(static_cast<int>(found)));
+            return;
+        }
+        const SaleSession::AddResult result = session.addLine(code, stock, LineRequest(), &amounts);
+        const bool added = result == SaleSession::AddResult::Added;
         report(added, added ? session.transactionId() + QLatin1Char(' ') + QString::number(session.itemIndexes().last())
-                            : QString());
+                            : refusal(static_cast<int>(result)));
     };
 }
 

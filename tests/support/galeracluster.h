@@ -3,7 +3,9 @@
 // A three-node Galera cluster on loopback with HAProxy in front, started by
 // scripts/galera.sh in a folder of its own, and tills that work on it at the same
 // time: each till is a process of its own, as at a shop (the program that uses
-// them runs again with "--till" and hands the arguments to runTill).
+// them runs again with "--till" and hands the arguments to runTill). Its nodes
+// may reach each other through relays of its own, which delay every link
+// between them as the network between a chain's sites would.
 
 #include <QMap>
 #include <QProcess>
@@ -13,6 +15,10 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
+#include <vector>
+
+class SqlRelay;
 
 class GaleraCluster
 {
@@ -23,9 +29,13 @@ public:
     GaleraCluster(const GaleraCluster&) = delete;
     GaleraCluster& operator=(const GaleraCluster&) = delete;
 
+    enum class GroupLinks { Direct, Relayed };
+
     // Starts it and points TILLVANE_TEST_DB_* at the first node; false with *error.
-    bool start(QString* error);
+    bool start(QString* error, GroupLinks links = GroupLinks::Direct);
     void stop();
+    // With relayed group links: the delay each link adds, each way.
+    void setGroupLinkLatency(int milliseconds);
 
     int nodePort(int node) const; // node 1 to 3
     int proxyPort() const;
@@ -43,13 +53,16 @@ public:
     bool recover();
 
 private:
-    bool startOnce(QString* error);
+    bool startOnce(QString* error, GroupLinks links);
+    // A relay in front of each node's group port, whose port is the node's.
+    void relayGroupLinks();
     bool signalNode(int node, int signal);
     bool runScript(const QString& command, const QStringList& args = {});
 
     QTemporaryDir m_dir;
     QMap<QString, QString> m_values;
     bool m_started = false;
+    std::vector<std::unique_ptr<SqlRelay>> m_groupRelays;
 };
 
 // A node applies what the others committed a moment later: a till waits until

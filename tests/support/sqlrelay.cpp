@@ -31,14 +31,23 @@ void sendAtOnce(int fd)
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 }
 
-int connectTo(const QString& host, int port)
+sockaddr_in addressOf(const QString& host, int port)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     ::inet_pton(AF_INET, host.toLatin1().constData(), &address.sin_addr);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    return address;
+}
+
+// From the source address when one is given.
+int connectTo(const QString& host, int port, const QString& source = QString())
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = addressOf(host, port);
+    sockaddr_in from = addressOf(source, 0);
+    if ((!source.isEmpty() && ::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0)
+        || ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         ::close(fd);
         return -1;
     }
@@ -93,21 +102,31 @@ struct SqlRelay::Pair
 
 SqlRelay::SqlRelay(const QString& host, int port) : m_host(host), m_serverPort(port)
 {
+    listenOn(QStringLiteral("127.0.0.1"));
+    m_acceptor = std::thread([this] { acceptLoop(); });
+}
+
+SqlRelay::SqlRelay() : SqlRelay(TestDatabase::server().host, TestDatabase::server().port) {}
+
+SqlRelay::SqlRelay(const Link& link) : m_host(link.serverHost), m_link(link), m_opaque(true)
+{
+    listenOn(link.listenHost);
+    m_serverPort = m_port;
+    m_acceptor = std::thread([this] { acceptLoop(); });
+}
+
+void SqlRelay::listenOn(const QString& host)
+{
     m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
     const int on = 1;
     ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in address = addressOf(host, 0);
     socklen_t length = sizeof address;
     ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
     ::listen(m_listener, 16);
     ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
     m_port = ntohs(address.sin_port);
-    m_acceptor = std::thread([this] { acceptLoop(); });
 }
-
-SqlRelay::SqlRelay() : SqlRelay(TestDatabase::server().host, TestDatabase::server().port) {}
 
 QSqlDatabase SqlRelay::connection(const QString& name, const QString& database) const
 {
@@ -176,9 +195,14 @@ void SqlRelay::acceptLoop()
         pollfd listener{m_listener, POLLIN, 0};
         if (::poll(&listener, 1, 50) <= 0)
             continue;
-        const int client = ::accept(m_listener, nullptr, nullptr);
+        sockaddr_in from{};
+        socklen_t length = sizeof from;
+        const int client = ::accept(m_listener, reinterpret_cast<sockaddr*>(&from), &length);
         if (client < 0)
             continue;
+        char clientHost[INET_ADDRSTRLEN] = {};
+        ::inet_ntop(AF_INET, &from.sin_addr, clientHost, sizeof clientHost);
+        const QString source = m_link.sourceFor ? m_link.sourceFor(QString::fromLatin1(clientHost)) : QString();
         if (m_refusing) {
             ::close(client);
             continue;
@@ -186,7 +210,7 @@ void SqlRelay::acceptLoop()
         sendAtOnce(client);
         auto pair = std::make_shared<Pair>();
         pair->client = client;
-        if (!m_silent && (pair->server = connectTo(m_host, m_serverPort)) < 0) {
+        if (!m_silent && (pair->server = connectTo(m_host, m_serverPort, source)) < 0) {
             ::close(client);
             continue;
         }
@@ -257,6 +281,10 @@ void SqlRelay::relay(std::shared_ptr<Pair> pair)
                 break;
             if (!stalled)
                 fromClient.append(buffer, static_cast<size_t>(n));
+            if (m_opaque) {
+                toServer.pieces.emplace_back(later(), fromClient);
+                fromClient.clear();
+            }
             // Whole packets go on: 3 bytes of length, 1 of sequence, the payload.
             while (pair->server >= 0 && fromClient.size() >= 4) {
                 const size_t length = static_cast<unsigned char>(fromClient[0])

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -37,6 +38,19 @@ public:
     // Relays to the server at host:port; by default to the test server.
     SqlRelay(const QString& host, int port);
     SqlRelay();
+
+    // Another protocol than MySQL's, its bytes passed on as they come (the
+    // link between two nodes of a cluster): the relay listens on listenHost
+    // at a free port and relays to serverHost at that same port, connecting
+    // from the address sourceFor gives for the client's (any when it gives
+    // none). The latency holds; no failure strikes.
+    struct Link
+    {
+        QString listenHost;
+        QString serverHost;
+        std::function<QString(const QString& clientHost)> sourceFor;
+    };
+    explicit SqlRelay(const Link& link);
     ~SqlRelay();
 
     SqlRelay(const SqlRelay&) = delete;
@@ -67,6 +81,8 @@ public:
 
 private:
     struct Pair;
+    // Listens on the host at a free port, m_port.
+    void listenOn(const QString& host);
     void acceptLoop();
     void relay(std::shared_ptr<Pair> pair);
     // What to do with a client packet: forward it, or strike.
@@ -74,6 +90,8 @@ private:
 
     QString m_host;
     int m_serverPort;
+    Link m_link;
+    bool m_opaque = false; // bytes, not MySQL packets
     int m_listener = -1;
     int m_port = 0;
     std::atomic<bool> m_stopping{false};
