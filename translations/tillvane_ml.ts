@@ -8171,6 +8171,46 @@ Adakah anda mahu membuka fail log sekarang?</translation>
         <source>Stock Count and Value Report</source>
         <translation>Laporan Bilangan dan Nilai Stok</translation>
     </message>
+    <message>
+        <source>FINANCIAL REPORT (CURRENT DAY)</source>
+        <translation>സാമ്പത്തിക റിപ്പോർട്ട് (ഇന്ന്)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST DAY)</source>
+        <translation>സാമ്പത്തിക റിപ്പോർട്ട് (ഇന്നലെ)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 7 DAYS)</source>
+        <translation>സാമ്പത്തിക റിപ്പോർട്ട് (കഴിഞ്ഞ 7 ദിവസം)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 30 DAYS)</source>
+        <translation>സാമ്പത്തിക റിപ്പോർട്ട് (കഴിഞ്ഞ 30 ദിവസം)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT</source>
+        <translation>സാമ്പത്തിക റിപ്പോർട്ട്</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (CURRENT DAY)</source>
+        <translation>ചെലവ് റിപ്പോർട്ട് (ഇന്ന്)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST DAY)</source>
+        <translation>ചെലവ് റിപ്പോർട്ട് (ഇന്നലെ)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 7 DAYS)</source>
+        <translation>ചെലവ് റിപ്പോർട്ട് (കഴിഞ്ഞ 7 ദിവസം)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 30 DAYS)</source>
+        <translation>ചെലവ് റിപ്പോർട്ട് (കഴിഞ്ഞ 30 ദിവസം)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT</source>
+        <translation>ചെലവ് റിപ്പോർട്ട്</translation>
+    </message>
 </context>
 <context>
     <name>ReportParameterDialog</name>
@@ -8492,6 +8532,110 @@ Adakah anda mahu membuka fail log sekarang?</translation>
         <source>END DATE</source>
         <translation>TARIKH TAMAT</translation>
     </message>
+    <message>
+        <source>DATE</source>
+        <translation>തീയതി</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>ഉപയോക്താവ്</translation>
+    </message>
+    <message>
+        <source>CUSTOMER</source>
+        <translation>ഉപഭോക്താവ്</translation>
+    </message>
+    <message>
+        <source>PRODUCT</source>
+        <translation>ഉൽപ്പന്നം</translation>
+    </message>
+    <message>
+        <source>SALES</source>
+        <translation>വിൽപ്പന</translation>
+    </message>
+    <message>
+        <source>ITEMS SOLD</source>
+        <translation>വിറ്റ ഇനങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS SOLD</source>
+        <translation>വിറ്റ ഉപ-ഇനങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>DISCOUNT</source>
+        <translation>കിഴിവ്</translation>
+    </message>
+    <message>
+        <source>PURCHASE COST</source>
+        <translation>വാങ്ങൽ ചെലവ്</translation>
+    </message>
+    <message>
+        <source>RETURNS</source>
+        <translation>മടക്കങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>ITEMS RETURNED</source>
+        <translation>മടക്കിയ ഇനങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS RETURNED</source>
+        <translation>മടക്കിയ ഉപ-ഇനങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>തുക</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>വിവരണം</translation>
+    </message>
+    <message>
+        <source>TOTAL EXPENSES</source>
+        <translation>ആകെ ചെലവുകൾ</translation>
+    </message>
+    <message>
+        <source>STOCK CODE</source>
+        <translation>സ്റ്റോക്ക് കോഡ്</translation>
+    </message>
+    <message>
+        <source>QUANTITY</source>
+        <translation>അളവ്</translation>
+    </message>
+    <message>
+        <source>VENDOR</source>
+        <translation>വിതരണക്കാരൻ</translation>
+    </message>
+    <message>
+        <source>BATCH</source>
+        <translation>ബാച്ച്</translation>
+    </message>
+    <message>
+        <source>LOCATION</source>
+        <translation>സ്ഥാനം</translation>
+    </message>
+    <message>
+        <source>SALE VALUE</source>
+        <translation>വിൽപ്പന മൂല്യം</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>കോഡ്</translation>
+    </message>
+    <message>
+        <source>PURCHASE PRICE</source>
+        <translation>വാങ്ങൽ വില</translation>
+    </message>
+    <message>
+        <source>EXPIRY</source>
+        <translation>കാലാവധി</translation>
+    </message>
+    <message>
+        <source>UNIT</source>
+        <translation>യൂണിറ്റ്</translation>
+    </message>
+    <message>
+        <source>PRODUCT ID</source>
+        <translation>ഉൽപ്പന്ന ഐഡി</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8580,10 +8724,6 @@ Adakah anda mahu membuka fail log sekarang?</translation>
         <translation>Lihat Laporan Inventori</translation>
     </message>
     <message>
-        <source>EXPIRY</source>
-        <translation>LUPUT</translation>
-    </message>
-    <message>
         <source>Sales Report</source>
         <translation>Laporan Jualan</translation>
     </message>
@@ -8602,6 +8742,22 @@ Adakah anda mahu membuka fail log sekarang?</translation>
     <message>
         <source>Please wait...</source>
         <translation>Sila tunggu...</translation>
+    </message>
+    <message>
+        <source>STOCK LEVEL LESS THAN (%1)</source>
+        <translation>സ്റ്റോക്ക് നില (%1)-ൽ കുറവ്</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN (%1) DAYS</source>
+        <translation>(%1) ദിവസത്തിനുള്ളിൽ കാലാവധി തീരുന്ന ഇനങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN SIX MONTHS</source>
+        <translation>ആറ് മാസത്തിനുള്ളിൽ കാലാവധി തീരുന്ന ഇനങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>OUT OF STOCK ITEMS</source>
+        <translation>സ്റ്റോക്ക് ഇല്ലാത്ത ഇനങ്ങൾ</translation>
     </message>
 </context>
 <context>
@@ -9727,6 +9883,14 @@ Adakah anda mahu membuka fail log sekarang?</translation>
     <message>
         <source>Close</source>
         <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Welcome to</source>
+        <translation>സ്വാഗതം</translation>
+    </message>
+    <message>
+        <source>Sales, stock, purchases and reports for your shop, on every till of your network.</source>
+        <translation>നിങ്ങളുടെ കടയ്ക്കായി വിൽപ്പന, സ്റ്റോക്ക്, വാങ്ങൽ, റിപ്പോർട്ടുകൾ — നിങ്ങളുടെ നെറ്റ്‌വർക്കിലെ ഓരോ കൗണ്ടറിലും.</translation>
     </message>
 </context>
 <context>

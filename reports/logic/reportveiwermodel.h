@@ -21,6 +21,8 @@ public:
     bool run(const ReportDefinition& report);
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The columns' headings in the user's language (columnHeading).
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
     QVector<CellFormat> formats; // by column of the last run
