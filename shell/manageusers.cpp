@@ -181,8 +181,8 @@ void ManageUsers::noteAdministratorPassword()
 {
     if (administratorChosen())
         QMessageBox::information(this, tr("Password"),
-                                 tr("Please make a note of your password. In the next \n LOGIN session you would need "
-                                    "to enter this password. Please also set password recovery questions and \n"
+                                 tr("Please make a note of your password. In the next LOGIN session you would need "
+                                    "to enter this password. Please also set password recovery questions and "
                                     "answers for this user."));
 }
 

@@ -6428,12 +6428,8 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>كلمة المرور لا تطابق &apos;تكرار كلمة المرور&apos;. يرجى التحقق من القيمة.</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>يرجى تدوين كلمة المرور. ستحتاج إلى إدخالها في جلسة 
- تسجيل الدخول التالية. يرجى أيضًا تعيين أسئلة و
-أجوبة استعادة كلمة المرور لهذا المستخدم.</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>يرجى تدوين كلمة المرور. ستحتاج إلى إدخالها في جلسة تسجيل الدخول التالية. يرجى أيضًا تعيين أسئلة و أجوبة استعادة كلمة المرور لهذا المستخدم.</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>

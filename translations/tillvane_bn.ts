@@ -6424,12 +6424,8 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>পাসওয়ার্ড &apos;পাসওয়ার্ড আবার লিখুন&apos;-এর সাথে মেলেনি। অনুগ্রহ করে মানটি আবার যাচাই করুন।</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>অনুগ্রহ করে আপনার পাসওয়ার্ড লিখে রাখুন। পরের 
- লগইনে এই পাসওয়ার্ড দিতে হবে। অনুগ্রহ করে এই ব্যবহারকারীর জন্য পাসওয়ার্ড পুনরুদ্ধারের প্রশ্ন ও 
-উত্তরও সেট করুন।</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>অনুগ্রহ করে আপনার পাসওয়ার্ড লিখে রাখুন। পরের লগইনে এই পাসওয়ার্ড দিতে হবে। অনুগ্রহ করে এই ব্যবহারকারীর জন্য পাসওয়ার্ড পুনরুদ্ধারের প্রশ্ন ও উত্তরও সেট করুন।</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>

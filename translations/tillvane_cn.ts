@@ -6423,12 +6423,8 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>密码与“重复密码”不一致。请再次检查。</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>请记下您的密码。下次
-登录时需要输入此密码。请同时为此用户设置找回密码的问题
-和答案。</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>请记下您的密码。下次登录时需要输入此密码。请同时为此用户设置找回密码的问题和答案。</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>

@@ -6424,12 +6424,8 @@ Danach fragt das Programm nach seinem ersten ADMINISTRATOR-Benutzer, der sich da
         <translation>Das Passwort stimmt nicht mit „Passwort wiederholen“ überein. Bitte den Wert prüfen.</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>Bitte notieren Sie sich Ihr Passwort. Bei der nächsten 
- ANMELDUNG müssen Sie dieses Passwort eingeben. Bitte legen Sie auch Fragen und Antworten zur 
-Passwort-Wiederherstellung für diesen Benutzer fest.</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>Bitte notieren Sie sich Ihr Passwort. Bei der nächsten ANMELDUNG müssen Sie dieses Passwort eingeben. Bitte legen Sie auch Fragen und Antworten zur Passwort-Wiederherstellung für diesen Benutzer fest.</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>

@@ -6424,12 +6424,8 @@ Después, el programa pide su primer usuario ADMINISTRATOR, que luego inicia ses
         <translation>La contraseña no coincide con &apos;Repetir contraseña&apos;. Compruebe el valor.</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>Anote su contraseña. En el próximo 
- INICIO DE SESIÓN tendrá que introducir esta contraseña. Defina también las preguntas y 
-respuestas de recuperación de contraseña para este usuario.</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>Anote su contraseña. En el próximo INICIO DE SESIÓN tendrá que introducir esta contraseña. Defina también las preguntas y respuestas de recuperación de contraseña para este usuario.</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>

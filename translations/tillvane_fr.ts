@@ -6424,12 +6424,8 @@ Ensuite, le programme demande son premier utilisateur ADMINISTRATOR, qui se conn
         <translation>Le mot de passe ne correspond pas à « Répéter le mot de passe ». Veuillez vérifier la valeur.</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>Veuillez noter votre mot de passe. Lors de la prochaine 
- CONNEXION, vous devrez saisir ce mot de passe. Veuillez aussi définir les questions et 
-réponses de récupération du mot de passe pour cet utilisateur.</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>Veuillez noter votre mot de passe. Lors de la prochaine CONNEXION, vous devrez saisir ce mot de passe. Veuillez aussi définir les questions et réponses de récupération du mot de passe pour cet utilisateur.</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>

@@ -6424,12 +6424,8 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>पासवर्ड &apos;पासवर्ड दोहराएँ&apos; से मेल नहीं खाता। कृपया मान दोबारा जाँचें।</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>कृपया अपना पासवर्ड नोट कर लें। अगले 
- लॉग इन में आपको यह पासवर्ड दर्ज करना होगा। कृपया इस यूज़र के लिए पासवर्ड रिकवरी प्रश्न और 
-उत्तर भी सेट करें।</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>कृपया अपना पासवर्ड नोट कर लें। अगले लॉग इन में आपको यह पासवर्ड दर्ज करना होगा। कृपया इस यूज़र के लिए पासवर्ड रिकवरी प्रश्न और उत्तर भी सेट करें।</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>

@@ -6424,12 +6424,8 @@ Dopo, il programma chiede il suo primo utente ADMINISTRATOR, che poi accede.</tr
         <translation>La password non corrisponde a &apos;Ripeti password&apos;. Controlla il valore.</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>Prendi nota della password. Al prossimo 
- ACCESSO dovrai inserire questa password. Imposta anche le domande e 
-risposte di recupero password per questo utente.</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>Prendi nota della password. Al prossimo ACCESSO dovrai inserire questa password. Imposta anche le domande e risposte di recupero password per questo utente.</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>

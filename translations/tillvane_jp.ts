@@ -6423,12 +6423,8 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>パスワードが「パスワードの再入力」と一致しません。値を再確認してください。</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>パスワードを控えておいてください。次回の
-ログイン時にこのパスワードの入力が必要です。このユーザーのパスワード復旧用の質問と
-答えも設定してください。</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>パスワードを控えておいてください。次回のログイン時にこのパスワードの入力が必要です。このユーザーのパスワード復旧用の質問と答えも設定してください。</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>

@@ -6423,12 +6423,8 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>비밀번호가 &apos;비밀번호 확인&apos;과 일치하지 않습니다. 값을 다시 확인하세요.</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>비밀번호를 메모해 두세요. 다음 
- 로그인 시 이 비밀번호를 입력해야 합니다. 이 사용자의 비밀번호 복구 질문과 
-답도 설정하세요.</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>비밀번호를 메모해 두세요. 다음 로그인 시 이 비밀번호를 입력해야 합니다. 이 사용자의 비밀번호 복구 질문과 답도 설정하세요.</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>

@@ -6423,12 +6423,8 @@ Selepas itu, program meminta pengguna ADMINISTRATOR pertamanya, yang kemudian lo
         <translation>Kata laluan tidak sepadan dengan &apos;Ulang Kata Laluan&apos;. Sila semak semula nilainya.</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>Sila catat kata laluan anda. Dalam sesi 
- LOG MASUK seterusnya anda perlu memasukkan kata laluan ini. Sila tetapkan juga soalan dan 
-jawapan pemulihan kata laluan untuk pengguna ini.</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>Sila catat kata laluan anda. Dalam sesi LOG MASUK seterusnya anda perlu memasukkan kata laluan ini. Sila tetapkan juga soalan dan jawapan pemulihan kata laluan untuk pengguna ini.</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>
@@ -8173,43 +8169,43 @@ Adakah anda mahu membuka fail log sekarang?</translation>
     </message>
     <message>
         <source>FINANCIAL REPORT (CURRENT DAY)</source>
-        <translation>സാമ്പത്തിക റിപ്പോർട്ട് (ഇന്ന്)</translation>
+        <translation>LAPORAN KEWANGAN (HARI INI)</translation>
     </message>
     <message>
         <source>FINANCIAL REPORT (LAST DAY)</source>
-        <translation>സാമ്പത്തിക റിപ്പോർട്ട് (ഇന്നലെ)</translation>
+        <translation>LAPORAN KEWANGAN (SEMALAM)</translation>
     </message>
     <message>
         <source>FINANCIAL REPORT (LAST 7 DAYS)</source>
-        <translation>സാമ്പത്തിക റിപ്പോർട്ട് (കഴിഞ്ഞ 7 ദിവസം)</translation>
+        <translation>LAPORAN KEWANGAN (7 HARI LEPAS)</translation>
     </message>
     <message>
         <source>FINANCIAL REPORT (LAST 30 DAYS)</source>
-        <translation>സാമ്പത്തിക റിപ്പോർട്ട് (കഴിഞ്ഞ 30 ദിവസം)</translation>
+        <translation>LAPORAN KEWANGAN (30 HARI LEPAS)</translation>
     </message>
     <message>
         <source>FINANCIAL REPORT</source>
-        <translation>സാമ്പത്തിക റിപ്പോർട്ട്</translation>
+        <translation>LAPORAN KEWANGAN</translation>
     </message>
     <message>
         <source>EXPENSE REPORT (CURRENT DAY)</source>
-        <translation>ചെലവ് റിപ്പോർട്ട് (ഇന്ന്)</translation>
+        <translation>LAPORAN PERBELANJAAN (HARI INI)</translation>
     </message>
     <message>
         <source>EXPENSE REPORT (LAST DAY)</source>
-        <translation>ചെലവ് റിപ്പോർട്ട് (ഇന്നലെ)</translation>
+        <translation>LAPORAN PERBELANJAAN (SEMALAM)</translation>
     </message>
     <message>
         <source>EXPENSE REPORT (LAST 7 DAYS)</source>
-        <translation>ചെലവ് റിപ്പോർട്ട് (കഴിഞ്ഞ 7 ദിവസം)</translation>
+        <translation>LAPORAN PERBELANJAAN (7 HARI LEPAS)</translation>
     </message>
     <message>
         <source>EXPENSE REPORT (LAST 30 DAYS)</source>
-        <translation>ചെലവ് റിപ്പോർട്ട് (കഴിഞ്ഞ 30 ദിവസം)</translation>
+        <translation>LAPORAN PERBELANJAAN (30 HARI LEPAS)</translation>
     </message>
     <message>
         <source>EXPENSE REPORT</source>
-        <translation>ചെലവ് റിപ്പോർട്ട്</translation>
+        <translation>LAPORAN PERBELANJAAN</translation>
     </message>
 </context>
 <context>
@@ -8534,107 +8530,107 @@ Adakah anda mahu membuka fail log sekarang?</translation>
     </message>
     <message>
         <source>DATE</source>
-        <translation>തീയതി</translation>
+        <translation>TARIKH</translation>
     </message>
     <message>
         <source>USER</source>
-        <translation>ഉപയോക്താവ്</translation>
+        <translation>PENGGUNA</translation>
     </message>
     <message>
         <source>CUSTOMER</source>
-        <translation>ഉപഭോക്താവ്</translation>
+        <translation>PELANGGAN</translation>
     </message>
     <message>
         <source>PRODUCT</source>
-        <translation>ഉൽപ്പന്നം</translation>
+        <translation>PRODUK</translation>
     </message>
     <message>
         <source>SALES</source>
-        <translation>വിൽപ്പന</translation>
+        <translation>JUALAN</translation>
     </message>
     <message>
         <source>ITEMS SOLD</source>
-        <translation>വിറ്റ ഇനങ്ങൾ</translation>
+        <translation>ITEM DIJUAL</translation>
     </message>
     <message>
         <source>SUB ITEMS SOLD</source>
-        <translation>വിറ്റ ഉപ-ഇനങ്ങൾ</translation>
+        <translation>SUBITEM DIJUAL</translation>
     </message>
     <message>
         <source>DISCOUNT</source>
-        <translation>കിഴിവ്</translation>
+        <translation>DISKAUN</translation>
     </message>
     <message>
         <source>PURCHASE COST</source>
-        <translation>വാങ്ങൽ ചെലവ്</translation>
+        <translation>KOS BELIAN</translation>
     </message>
     <message>
         <source>RETURNS</source>
-        <translation>മടക്കങ്ങൾ</translation>
+        <translation>PULANGAN</translation>
     </message>
     <message>
         <source>ITEMS RETURNED</source>
-        <translation>മടക്കിയ ഇനങ്ങൾ</translation>
+        <translation>ITEM DIPULANGKAN</translation>
     </message>
     <message>
         <source>SUB ITEMS RETURNED</source>
-        <translation>മടക്കിയ ഉപ-ഇനങ്ങൾ</translation>
+        <translation>SUBITEM DIPULANGKAN</translation>
     </message>
     <message>
         <source>AMOUNT</source>
-        <translation>തുക</translation>
+        <translation>AMAUN</translation>
     </message>
     <message>
         <source>DESCRIPTION</source>
-        <translation>വിവരണം</translation>
+        <translation>KETERANGAN</translation>
     </message>
     <message>
         <source>TOTAL EXPENSES</source>
-        <translation>ആകെ ചെലവുകൾ</translation>
+        <translation>JUMLAH PERBELANJAAN</translation>
     </message>
     <message>
         <source>STOCK CODE</source>
-        <translation>സ്റ്റോക്ക് കോഡ്</translation>
+        <translation>KOD STOK</translation>
     </message>
     <message>
         <source>QUANTITY</source>
-        <translation>അളവ്</translation>
+        <translation>KUANTITI</translation>
     </message>
     <message>
         <source>VENDOR</source>
-        <translation>വിതരണക്കാരൻ</translation>
+        <translation>PEMBEKAL</translation>
     </message>
     <message>
         <source>BATCH</source>
-        <translation>ബാച്ച്</translation>
+        <translation>KELOMPOK</translation>
     </message>
     <message>
         <source>LOCATION</source>
-        <translation>സ്ഥാനം</translation>
+        <translation>LOKASI</translation>
     </message>
     <message>
         <source>SALE VALUE</source>
-        <translation>വിൽപ്പന മൂല്യം</translation>
+        <translation>NILAI JUALAN</translation>
     </message>
     <message>
         <source>CODE</source>
-        <translation>കോഡ്</translation>
+        <translation>KOD</translation>
     </message>
     <message>
         <source>PURCHASE PRICE</source>
-        <translation>വാങ്ങൽ വില</translation>
+        <translation>HARGA BELIAN</translation>
     </message>
     <message>
         <source>EXPIRY</source>
-        <translation>കാലാവധി</translation>
+        <translation>TAMAT TEMPOH</translation>
     </message>
     <message>
         <source>UNIT</source>
-        <translation>യൂണിറ്റ്</translation>
+        <translation>UNIT</translation>
     </message>
     <message>
         <source>PRODUCT ID</source>
-        <translation>ഉൽപ്പന്ന ഐഡി</translation>
+        <translation>ID PRODUK</translation>
     </message>
 </context>
 <context>
@@ -8745,19 +8741,19 @@ Adakah anda mahu membuka fail log sekarang?</translation>
     </message>
     <message>
         <source>STOCK LEVEL LESS THAN (%1)</source>
-        <translation>സ്റ്റോക്ക് നില (%1)-ൽ കുറവ്</translation>
+        <translation>PARAS STOK KURANG DARIPADA (%1)</translation>
     </message>
     <message>
         <source>EXPIRING ITEMS IN (%1) DAYS</source>
-        <translation>(%1) ദിവസത്തിനുള്ളിൽ കാലാവധി തീരുന്ന ഇനങ്ങൾ</translation>
+        <translation>ITEM TAMAT TEMPOH DALAM (%1) HARI</translation>
     </message>
     <message>
         <source>EXPIRING ITEMS IN SIX MONTHS</source>
-        <translation>ആറ് മാസത്തിനുള്ളിൽ കാലാവധി തീരുന്ന ഇനങ്ങൾ</translation>
+        <translation>ITEM TAMAT TEMPOH DALAM ENAM BULAN</translation>
     </message>
     <message>
         <source>OUT OF STOCK ITEMS</source>
-        <translation>സ്റ്റോക്ക് ഇല്ലാത്ത ഇനങ്ങൾ</translation>
+        <translation>ITEM KEHABISAN STOK</translation>
     </message>
 </context>
 <context>
@@ -9886,11 +9882,11 @@ Adakah anda mahu membuka fail log sekarang?</translation>
     </message>
     <message>
         <source>Welcome to</source>
-        <translation>സ്വാഗതം</translation>
+        <translation>Selamat datang ke</translation>
     </message>
     <message>
         <source>Sales, stock, purchases and reports for your shop, on every till of your network.</source>
-        <translation>നിങ്ങളുടെ കടയ്ക്കായി വിൽപ്പന, സ്റ്റോക്ക്, വാങ്ങൽ, റിപ്പോർട്ടുകൾ — നിങ്ങളുടെ നെറ്റ്‌വർക്കിലെ ഓരോ കൗണ്ടറിലും.</translation>
+        <translation>Jualan, stok, belian dan laporan untuk kedai anda, di setiap kaunter dalam rangkaian anda.</translation>
     </message>
 </context>
 <context>

@@ -6424,12 +6424,8 @@ Depois, o programa pede o seu primeiro utilizador ADMINISTRATOR, que então inic
         <translation>A palavra-passe não coincide com &apos;Repetir palavra-passe&apos;. Verifique o valor.</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>Tome nota da sua palavra-passe. No próximo 
- INÍCIO DE SESSÃO terá de introduzir esta palavra-passe. Defina também as perguntas e 
-respostas de recuperação da palavra-passe para este utilizador.</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>Tome nota da sua palavra-passe. No próximo INÍCIO DE SESSÃO terá de introduzir esta palavra-passe. Defina também as perguntas e respostas de recuperação da palavra-passe para este utilizador.</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>
@@ -8539,7 +8535,7 @@ Deseja abrir o arquivo de registro agora?</translation>
     </message>
     <message>
         <source>USER</source>
-        <translation>USUÁRIO</translation>
+        <translation>UTILIZADOR</translation>
     </message>
     <message>
         <source>CUSTOMER</source>
@@ -8595,7 +8591,7 @@ Deseja abrir o arquivo de registro agora?</translation>
     </message>
     <message>
         <source>STOCK CODE</source>
-        <translation>CÓDIGO DE ESTOQUE</translation>
+        <translation>CÓDIGO DE STOCK</translation>
     </message>
     <message>
         <source>QUANTITY</source>
@@ -8746,7 +8742,7 @@ Deseja abrir o arquivo de registro agora?</translation>
     </message>
     <message>
         <source>STOCK LEVEL LESS THAN (%1)</source>
-        <translation>NÍVEL DE ESTOQUE MENOR QUE (%1)</translation>
+        <translation>NÍVEL DE STOCK INFERIOR A (%1)</translation>
     </message>
     <message>
         <source>EXPIRING ITEMS IN (%1) DAYS</source>
@@ -8758,7 +8754,7 @@ Deseja abrir o arquivo de registro agora?</translation>
     </message>
     <message>
         <source>OUT OF STOCK ITEMS</source>
-        <translation>ITENS SEM ESTOQUE</translation>
+        <translation>ARTIGOS SEM STOCK</translation>
     </message>
 </context>
 <context>
@@ -9891,7 +9887,7 @@ Deseja abrir o arquivo de registro agora?</translation>
     </message>
     <message>
         <source>Sales, stock, purchases and reports for your shop, on every till of your network.</source>
-        <translation>Vendas, estoque, compras e relatórios para sua loja, em cada caixa da sua rede.</translation>
+        <translation>Vendas, stock, compras e relatórios para a sua loja, em cada caixa da sua rede.</translation>
     </message>
 </context>
 <context>

@@ -6425,12 +6425,8 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>Пароль не совпадает с полем «Повтор пароля». Проверьте значение.</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>Запишите свой пароль. При следующем 
- ВХОДЕ нужно будет ввести этот пароль. Задайте также вопросы и 
-ответы для восстановления пароля этого пользователя.</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>Запишите свой пароль. При следующем ВХОДЕ нужно будет ввести этот пароль. Задайте также вопросы и ответы для восстановления пароля этого пользователя.</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>

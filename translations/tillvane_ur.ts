@@ -6424,12 +6424,8 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>پاس ورڈ &apos;پاس ورڈ دوبارہ&apos; سے میل نہیں کھاتا۔ براہ کرم قدر دوبارہ چیک کریں۔</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>براہ کرم اپنا پاس ورڈ نوٹ کر لیں۔ اگلے 
- لاگ اِن میں آپ کو یہ پاس ورڈ درج کرنا ہوگا۔ براہ کرم اس یوزر کے لیے پاس ورڈ بحالی کے سوالات اور 
-جوابات بھی سیٹ کریں۔</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>براہ کرم اپنا پاس ورڈ نوٹ کر لیں۔ اگلے لاگ اِن میں آپ کو یہ پاس ورڈ درج کرنا ہوگا۔ براہ کرم اس یوزر کے لیے پاس ورڈ بحالی کے سوالات اور جوابات بھی سیٹ کریں۔</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>

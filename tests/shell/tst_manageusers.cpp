@@ -195,8 +195,8 @@ void ManageUsersTest::addAdministratorNotesPassword()
     QCOMPARE(responder.seen.size(), 2);
     QCOMPARE(responder.seen.at(0).title, QStringLiteral("Password"));
     QCOMPARE(responder.seen.at(0).text,
-             QStringLiteral("Please make a note of your password. In the next \n LOGIN session you would need to enter "
-                            "this password. Please also set password recovery questions and \nanswers for this user."));
+             QStringLiteral("Please make a note of your password. In the next LOGIN session you would need to enter "
+                            "this password. Please also set password recovery questions and answers for this user."));
     QCOMPARE(responder.seen.at(1).title, QStringLiteral("User Role"));
     QCOMPARE(scalar(QStringLiteral("SELECT ROLE_ID FROM tblUsers WHERE LOGIN_NAME = 'admin'")), 1);
 }
