@@ -66,6 +66,27 @@ void mirrorParagraphs(QTextDocument* document)
     }
 }
 
+// A picture the HTML floats to one side (the logo, "left") floats to the
+// other, so that the header's picture and title change places as a whole.
+void mirrorFloats(QTextDocument* document)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            auto* floated = qobject_cast<QTextFrame*>(document->object(it.fragment().charFormat().objectIndex()));
+            if (!floated)
+                continue;
+            QTextFrameFormat format = floated->frameFormat();
+            if (format.position() == QTextFrameFormat::FloatLeft)
+                format.setPosition(QTextFrameFormat::FloatRight);
+            else if (format.position() == QTextFrameFormat::FloatRight)
+                format.setPosition(QTextFrameFormat::FloatLeft);
+            else
+                continue;
+            floated->setFrameFormat(format);
+        }
+    }
+}
+
 QTextCursor cellContents(const QTextTableCell& cell)
 {
     QTextCursor cursor = cell.firstCursorPosition();
@@ -109,6 +130,7 @@ void takeLayoutDirection(QTextDocument* document, Qt::LayoutDirection direction)
     embedFigures(document);
     mirrorTables(document);
     mirrorParagraphs(document);
+    mirrorFloats(document);
 }
 
 // The first table of the document.

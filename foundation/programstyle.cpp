@@ -268,6 +268,18 @@ FrameSample ProgramStyle::frameSample(const QStyleOptionFrame& frame, const QPai
     return sample;
 }
 
+// A box's standard buttons (Yes, No, OK) carry no icon on a right-to-left
+// screen: the platform style puts a mirrored button's icon over its text and
+// cuts the word.
+int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const
+{
+    const bool rightToLeft = widget ? widget->isRightToLeft() : QApplication::isRightToLeft();
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons && rightToLeft)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 void installProgramStyle()
 {
     QApplication::setStyle(new ProgramStyle);

@@ -110,6 +110,7 @@ AddEditPOItemDialog::AddEditPOItemDialog(QWidget* parent, QString orderNumber, b
     ui->comboBoxProducts->setCompleter(completer);
     ui->comboBoxProducts->lineEdit()->setPlaceholderText(tr("Search product and press Enter"));
     ui->comboBoxProducts->setStyleSheet(searchFieldStyleSheet());
+    fitSearchHint();
     ui->pushSelect->hide();
 
     resize(900, 550);
@@ -118,6 +119,22 @@ AddEditPOItemDialog::AddEditPOItemDialog(QWidget* parent, QString orderNumber, b
     setWindowTitle(tr("Add Purchase Order Item"));
     auto* ctrlB = new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_B), this);
     connect(ctrlB, &QShortcut::activated, this, &AddEditPOItemDialog::on_CtrlB);
+}
+
+// The product search is at least as wide as its hint in the user's language
+// and its own larger font, so the hint is never cut.
+void AddEditPOItemDialog::fitSearchHint()
+{
+    QComboBox* search = ui->comboBoxProducts;
+    search->ensurePolished();
+    search->lineEdit()->ensurePolished();
+    QStyleOptionComboBox option;
+    option.initFrom(search);
+    option.editable = true;
+    const QFontMetrics metrics = search->lineEdit()->fontMetrics();
+    // The line edit keeps a few pixels on each side of its text.
+    const QSize hint(metrics.horizontalAdvance(search->lineEdit()->placeholderText()) + 8, metrics.height());
+    search->setMinimumWidth(search->style()->sizeFromContents(QStyle::CT_ComboBox, &option, hint, search).width());
 }
 
 AddEditPOItemDialog::~AddEditPOItemDialog()

@@ -74,6 +74,7 @@ public slots:
     void ShowHelpMessage();
 
 private:
+    void fitSearchHint();
     void lookUpProduct();
     void showStatus(const QString& text, int kind);
     void clearStatus();

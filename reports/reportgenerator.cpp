@@ -108,24 +108,24 @@ void ReportGenerator::runExpenseReport(const QString& title, const SalesPeriod& 
 
 void ReportGenerator::financialReportToday()
 {
-    runFinancialReport(QStringLiteral("FINANCIAL REPORT (CURRENT DAY)"), SalesPeriod::currentDay(Clock::today()),
+    runFinancialReport(tr("FINANCIAL REPORT (CURRENT DAY)"), SalesPeriod::currentDay(Clock::today()),
                        false);
 }
 
 void ReportGenerator::financialReportYesterday()
 {
-    runFinancialReport(QStringLiteral("FINANCIAL REPORT (LAST DAY)"), SalesPeriod::lastDay(Clock::today()), false);
+    runFinancialReport(tr("FINANCIAL REPORT (LAST DAY)"), SalesPeriod::lastDay(Clock::today()), false);
 }
 
 void ReportGenerator::financialReportLast7Days()
 {
-    runFinancialReport(QStringLiteral("FINANCIAL REPORT (LAST 7 DAYS)"), SalesPeriod::lastDays(7, Clock::today()),
+    runFinancialReport(tr("FINANCIAL REPORT (LAST 7 DAYS)"), SalesPeriod::lastDays(7, Clock::today()),
                        false);
 }
 
 void ReportGenerator::financialReportLast30Days()
 {
-    runFinancialReport(QStringLiteral("FINANCIAL REPORT (LAST 30 DAYS)"),
+    runFinancialReport(tr("FINANCIAL REPORT (LAST 30 DAYS)"),
                        SalesPeriod::lastDays(30, Clock::today()), false);
 }
 
@@ -133,29 +133,29 @@ void ReportGenerator::financialReport()
 {
     const SalesPeriod period = chosenPeriod();
     if (orderedPeriod(period, tr("Financial Report")))
-        runFinancialReport(QStringLiteral("FINANCIAL REPORT"), period, true);
+        runFinancialReport(tr("FINANCIAL REPORT"), period, true);
 }
 
 void ReportGenerator::expenseReportToday()
 {
-    runExpenseReport(QStringLiteral("EXPENSE REPORT (CURRENT DAY)"), SalesPeriod::currentDay(Clock::today()),
+    runExpenseReport(tr("EXPENSE REPORT (CURRENT DAY)"), SalesPeriod::currentDay(Clock::today()),
                      false);
 }
 
 void ReportGenerator::expenseReportYesterday()
 {
-    runExpenseReport(QStringLiteral("EXPENSE REPORT (LAST DAY)"), SalesPeriod::lastDay(Clock::today()), false);
+    runExpenseReport(tr("EXPENSE REPORT (LAST DAY)"), SalesPeriod::lastDay(Clock::today()), false);
 }
 
 void ReportGenerator::expenseReportLast7Days()
 {
-    runExpenseReport(QStringLiteral("EXPENSE REPORT (LAST 7 DAYS)"), SalesPeriod::lastDays(7, Clock::today()),
+    runExpenseReport(tr("EXPENSE REPORT (LAST 7 DAYS)"), SalesPeriod::lastDays(7, Clock::today()),
                      false);
 }
 
 void ReportGenerator::expenseReportLast30Days()
 {
-    runExpenseReport(QStringLiteral("EXPENSE REPORT (LAST 30 DAYS)"), SalesPeriod::lastDays(30, Clock::today()),
+    runExpenseReport(tr("EXPENSE REPORT (LAST 30 DAYS)"), SalesPeriod::lastDays(30, Clock::today()),
                      false);
 }
 
@@ -163,7 +163,7 @@ void ReportGenerator::expenseReport()
 {
     const SalesPeriod period = chosenPeriod();
     if (orderedPeriod(period, tr("Expense Report")))
-        runExpenseReport(QStringLiteral("EXPENSE REPORT"), period, true);
+        runExpenseReport(tr("EXPENSE REPORT"), period, true);
 }
 
 void ReportGenerator::stockValueReport()

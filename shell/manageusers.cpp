@@ -4,6 +4,7 @@
 
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/namedrows.h"
 #include "foundation/errordialog.h"
 #include "shell/logic/loginqueries.h"
 #include "shell/logic/permissionmodule.h"
@@ -15,6 +16,8 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QScroller>
 #include <QSqlRecord>
 #include <QSqlRelationalTableModel>
@@ -37,8 +40,8 @@ enum UserColumn {
 ManageUsers::ManageUsers(QMainWindow* parent, Mode mode)
     : TillvaneDialog(parent)
     , ui(new Ui::ManageUsers)
-    , usersModel(new QSqlRelationalTableModel(nullptr, *DatabaseManager::instance()->inventoryDatabase()))
-    , rolesModel(new QSqlTableModel(this, *DatabaseManager::instance()->inventoryDatabase()))
+    , usersModel(UserStore::listModel(nullptr, *DatabaseManager::instance()->inventoryDatabase()))
+    , rolesModel(NamedRows::model(NamedRows::Table::Roles, this, *DatabaseManager::instance()->inventoryDatabase()))
     , mode(mode)
 {
     ui->setupUi(this);
@@ -49,9 +52,6 @@ ManageUsers::ManageUsers(QMainWindow* parent, Mode mode)
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);
 
-    usersModel->setTable(QStringLiteral("tblUsers"));
-    usersModel->setRelation(ColumnRole, QSqlRelation(QStringLiteral("tblRoles"), QStringLiteral("ID"),
-                                                     QStringLiteral("NAME")));
     if (mode == Mode::Users)
         usersModel->select();
     ui->tableView->setModel(usersModel);
@@ -76,14 +76,13 @@ ManageUsers::ManageUsers(QMainWindow* parent, Mode mode)
     connect(ui->pushButtonDelete, SIGNAL(clicked()), this, SLOT(OnPushButtonDeleteClicked()));
     connect(ui->pushButtonUpdate, SIGNAL(clicked()), this, SLOT(OnPushButtonUpdateClicked()));
 
-    rolesModel->setTable(QStringLiteral("tblRoles"));
     ui->comboRole->setModel(rolesModel);
-    ui->comboRole->setModelColumn(rolesModel->fieldIndex(QStringLiteral("NAME")));
+    ui->comboRole->setModelColumn(NamedRows::nameColumn(rolesModel));
     // Cleared once the roles are there (the box selects the first role a model
     // brings): a new user gets no role, let alone ADMINISTRATOR, unless chosen.
     rolesModel->select();
     ui->comboRole->setCurrentIndex(-1);
-    ui->tableView->resizeColumnsToContents();
+    showAllColumns();
     if (mode == Mode::FirstAdministrator)
         limitToFirstAdministrator();
 }
@@ -95,6 +94,22 @@ void ManageUsers::limitToFirstAdministrator()
         widget->hide();
     ui->comboRole->setCurrentIndex(ui->comboRole->findText(QStringLiteral("ADMINISTRATOR")));
     ui->comboRole->setEnabled(false);
+}
+
+// The list's columns fit their headings and names, and the dialog is wide
+// enough to show them all beside the form, the role too, at 1366x768.
+void ManageUsers::showAllColumns()
+{
+    QTableView* view = ui->tableView;
+    view->resizeColumnsToContents();
+    int width = 2 * view->frameWidth() + view->verticalHeader()->sizeHint().width()
+        + view->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < usersModel->columnCount(); ++column) {
+        if (!view->isColumnHidden(column))
+            width += view->columnWidth(column);
+    }
+    view->setMinimumWidth(width);
+    resize(qMax(this->width(), sizeHint().width()), height());
 }
 
 ManageUsers::~ManageUsers()
@@ -166,8 +181,8 @@ void ManageUsers::noteAdministratorPassword()
 {
     if (administratorChosen())
         QMessageBox::information(this, tr("Password"),
-                                 tr("Please make a note of your password. In the next \n LOGIN session you would need "
-                                    "to enter this password. Please also set password recovery questions and \n"
+                                 tr("Please make a note of your password. In the next LOGIN session you would need "
+                                    "to enter this password. Please also set password recovery questions and "
                                     "answers for this user."));
 }
 

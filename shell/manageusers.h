@@ -48,6 +48,7 @@ private:
     void clearInput();
     void reload();
     void limitToFirstAdministrator();
+    void showAllColumns();
 
     Ui::ManageUsers* ui;
     QSqlRelationalTableModel* usersModel;

@@ -6428,12 +6428,8 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>كلمة المرور لا تطابق &apos;تكرار كلمة المرور&apos;. يرجى التحقق من القيمة.</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>يرجى تدوين كلمة المرور. ستحتاج إلى إدخالها في جلسة 
- تسجيل الدخول التالية. يرجى أيضًا تعيين أسئلة و
-أجوبة استعادة كلمة المرور لهذا المستخدم.</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>يرجى تدوين كلمة المرور. ستحتاج إلى إدخالها في جلسة تسجيل الدخول التالية. يرجى أيضًا تعيين أسئلة و أجوبة استعادة كلمة المرور لهذا المستخدم.</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>
@@ -8176,6 +8172,46 @@ Do you want to open the log file now?</source>
         <source>Stock Count and Value Report</source>
         <translation>تقرير عدد المخزون وقيمته</translation>
     </message>
+    <message>
+        <source>FINANCIAL REPORT (CURRENT DAY)</source>
+        <translation>التقرير المالي (اليوم الحالي)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST DAY)</source>
+        <translation>التقرير المالي (اليوم السابق)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 7 DAYS)</source>
+        <translation>التقرير المالي (آخر 7 أيام)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 30 DAYS)</source>
+        <translation>التقرير المالي (آخر 30 يومًا)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT</source>
+        <translation>التقرير المالي</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (CURRENT DAY)</source>
+        <translation>تقرير المصروفات (اليوم الحالي)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST DAY)</source>
+        <translation>تقرير المصروفات (اليوم السابق)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 7 DAYS)</source>
+        <translation>تقرير المصروفات (آخر 7 أيام)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 30 DAYS)</source>
+        <translation>تقرير المصروفات (آخر 30 يومًا)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT</source>
+        <translation>تقرير المصروفات</translation>
+    </message>
 </context>
 <context>
     <name>ReportParameterDialog</name>
@@ -8497,6 +8533,110 @@ Do you want to open the log file now?</source>
         <source>END DATE</source>
         <translation>تاريخ النهاية</translation>
     </message>
+    <message>
+        <source>DATE</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>المستخدم</translation>
+    </message>
+    <message>
+        <source>CUSTOMER</source>
+        <translation>العميل</translation>
+    </message>
+    <message>
+        <source>PRODUCT</source>
+        <translation>المنتج</translation>
+    </message>
+    <message>
+        <source>SALES</source>
+        <translation>المبيعات</translation>
+    </message>
+    <message>
+        <source>ITEMS SOLD</source>
+        <translation>الأصناف المباعة</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS SOLD</source>
+        <translation>الأصناف الفرعية المباعة</translation>
+    </message>
+    <message>
+        <source>DISCOUNT</source>
+        <translation>الخصم</translation>
+    </message>
+    <message>
+        <source>PURCHASE COST</source>
+        <translation>تكلفة الشراء</translation>
+    </message>
+    <message>
+        <source>RETURNS</source>
+        <translation>المرتجعات</translation>
+    </message>
+    <message>
+        <source>ITEMS RETURNED</source>
+        <translation>الأصناف المرتجعة</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS RETURNED</source>
+        <translation>الأصناف الفرعية المرتجعة</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>TOTAL EXPENSES</source>
+        <translation>إجمالي المصروفات</translation>
+    </message>
+    <message>
+        <source>STOCK CODE</source>
+        <translation>رمز المخزون</translation>
+    </message>
+    <message>
+        <source>QUANTITY</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <source>VENDOR</source>
+        <translation>المورد</translation>
+    </message>
+    <message>
+        <source>BATCH</source>
+        <translation>الدفعة</translation>
+    </message>
+    <message>
+        <source>LOCATION</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>SALE VALUE</source>
+        <translation>قيمة البيع</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>الرمز</translation>
+    </message>
+    <message>
+        <source>PURCHASE PRICE</source>
+        <translation>سعر الشراء</translation>
+    </message>
+    <message>
+        <source>EXPIRY</source>
+        <translation>الانتهاء</translation>
+    </message>
+    <message>
+        <source>UNIT</source>
+        <translation>الوحدة</translation>
+    </message>
+    <message>
+        <source>PRODUCT ID</source>
+        <translation>معرّف المنتج</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8585,10 +8725,6 @@ Do you want to open the log file now?</source>
         <translation>عرض تقرير المخزون</translation>
     </message>
     <message>
-        <source>EXPIRY</source>
-        <translation>الانتهاء</translation>
-    </message>
-    <message>
         <source>Sales Report</source>
         <translation>تقرير المبيعات</translation>
     </message>
@@ -8607,6 +8743,22 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>يرجى الانتظار...</translation>
+    </message>
+    <message>
+        <source>STOCK LEVEL LESS THAN (%1)</source>
+        <translation>مستوى المخزون أقل من (%1)</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN (%1) DAYS</source>
+        <translation>أصناف تنتهي خلال (%1) يومًا</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN SIX MONTHS</source>
+        <translation>أصناف تنتهي خلال ستة أشهر</translation>
+    </message>
+    <message>
+        <source>OUT OF STOCK ITEMS</source>
+        <translation>أصناف نفدت من المخزون</translation>
     </message>
 </context>
 <context>
@@ -9736,6 +9888,14 @@ Do you want to open the log file now?</source>
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Welcome to</source>
+        <translation>مرحبًا بكم في</translation>
+    </message>
+    <message>
+        <source>Sales, stock, purchases and reports for your shop, on every till of your network.</source>
+        <translation>المبيعات والمخزون والمشتريات والتقارير لمتجرك، على كل نقطة بيع في شبكتك.</translation>
     </message>
 </context>
 <context>

@@ -6424,12 +6424,8 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>পাসওয়ার্ড &apos;পাসওয়ার্ড আবার লিখুন&apos;-এর সাথে মেলেনি। অনুগ্রহ করে মানটি আবার যাচাই করুন।</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>অনুগ্রহ করে আপনার পাসওয়ার্ড লিখে রাখুন। পরের 
- লগইনে এই পাসওয়ার্ড দিতে হবে। অনুগ্রহ করে এই ব্যবহারকারীর জন্য পাসওয়ার্ড পুনরুদ্ধারের প্রশ্ন ও 
-উত্তরও সেট করুন।</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>অনুগ্রহ করে আপনার পাসওয়ার্ড লিখে রাখুন। পরের লগইনে এই পাসওয়ার্ড দিতে হবে। অনুগ্রহ করে এই ব্যবহারকারীর জন্য পাসওয়ার্ড পুনরুদ্ধারের প্রশ্ন ও উত্তরও সেট করুন।</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>
@@ -8172,6 +8168,46 @@ Do you want to open the log file now?</source>
         <source>Stock Count and Value Report</source>
         <translation>স্টকের গণনা ও মূল্যের রিপোর্ট</translation>
     </message>
+    <message>
+        <source>FINANCIAL REPORT (CURRENT DAY)</source>
+        <translation>আর্থিক প্রতিবেদন (আজ)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST DAY)</source>
+        <translation>আর্থিক প্রতিবেদন (গতকাল)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 7 DAYS)</source>
+        <translation>আর্থিক প্রতিবেদন (গত ৭ দিন)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 30 DAYS)</source>
+        <translation>আর্থিক প্রতিবেদন (গত ৩০ দিন)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT</source>
+        <translation>আর্থিক প্রতিবেদন</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (CURRENT DAY)</source>
+        <translation>ব্যয় প্রতিবেদন (আজ)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST DAY)</source>
+        <translation>ব্যয় প্রতিবেদন (গতকাল)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 7 DAYS)</source>
+        <translation>ব্যয় প্রতিবেদন (গত ৭ দিন)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 30 DAYS)</source>
+        <translation>ব্যয় প্রতিবেদন (গত ৩০ দিন)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT</source>
+        <translation>ব্যয় প্রতিবেদন</translation>
+    </message>
 </context>
 <context>
     <name>ReportParameterDialog</name>
@@ -8493,6 +8529,110 @@ Do you want to open the log file now?</source>
         <source>END DATE</source>
         <translation>শেষের তারিখ</translation>
     </message>
+    <message>
+        <source>DATE</source>
+        <translation>তারিখ</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>ব্যবহারকারী</translation>
+    </message>
+    <message>
+        <source>CUSTOMER</source>
+        <translation>গ্রাহক</translation>
+    </message>
+    <message>
+        <source>PRODUCT</source>
+        <translation>পণ্য</translation>
+    </message>
+    <message>
+        <source>SALES</source>
+        <translation>বিক্রয়</translation>
+    </message>
+    <message>
+        <source>ITEMS SOLD</source>
+        <translation>বিক্রিত আইটেম</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS SOLD</source>
+        <translation>বিক্রিত উপ-আইটেম</translation>
+    </message>
+    <message>
+        <source>DISCOUNT</source>
+        <translation>ছাড়</translation>
+    </message>
+    <message>
+        <source>PURCHASE COST</source>
+        <translation>ক্রয় খরচ</translation>
+    </message>
+    <message>
+        <source>RETURNS</source>
+        <translation>ফেরত</translation>
+    </message>
+    <message>
+        <source>ITEMS RETURNED</source>
+        <translation>ফেরত আইটেম</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS RETURNED</source>
+        <translation>ফেরত উপ-আইটেম</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>পরিমাণ (টাকা)</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>বিবরণ</translation>
+    </message>
+    <message>
+        <source>TOTAL EXPENSES</source>
+        <translation>মোট ব্যয়</translation>
+    </message>
+    <message>
+        <source>STOCK CODE</source>
+        <translation>স্টক কোড</translation>
+    </message>
+    <message>
+        <source>QUANTITY</source>
+        <translation>পরিমাণ</translation>
+    </message>
+    <message>
+        <source>VENDOR</source>
+        <translation>বিক্রেতা</translation>
+    </message>
+    <message>
+        <source>BATCH</source>
+        <translation>ব্যাচ</translation>
+    </message>
+    <message>
+        <source>LOCATION</source>
+        <translation>অবস্থান</translation>
+    </message>
+    <message>
+        <source>SALE VALUE</source>
+        <translation>বিক্রয় মূল্য</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>কোড</translation>
+    </message>
+    <message>
+        <source>PURCHASE PRICE</source>
+        <translation>ক্রয় মূল্য</translation>
+    </message>
+    <message>
+        <source>EXPIRY</source>
+        <translation>মেয়াদ</translation>
+    </message>
+    <message>
+        <source>UNIT</source>
+        <translation>একক</translation>
+    </message>
+    <message>
+        <source>PRODUCT ID</source>
+        <translation>পণ্য আইডি</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8581,10 +8721,6 @@ Do you want to open the log file now?</source>
         <translation>ইনভেন্টরি রিপোর্ট দেখুন</translation>
     </message>
     <message>
-        <source>EXPIRY</source>
-        <translation>মেয়াদ</translation>
-    </message>
-    <message>
         <source>Sales Report</source>
         <translation>বিক্রয়ের রিপোর্ট</translation>
     </message>
@@ -8603,6 +8739,22 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>অনুগ্রহ করে অপেক্ষা করুন...</translation>
+    </message>
+    <message>
+        <source>STOCK LEVEL LESS THAN (%1)</source>
+        <translation>স্টক স্তর (%1) এর কম</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN (%1) DAYS</source>
+        <translation>(%1) দিনের মধ্যে মেয়াদোত্তীর্ণ আইটেম</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN SIX MONTHS</source>
+        <translation>ছয় মাসের মধ্যে মেয়াদোত্তীর্ণ আইটেম</translation>
+    </message>
+    <message>
+        <source>OUT OF STOCK ITEMS</source>
+        <translation>স্টকে নেই এমন আইটেম</translation>
     </message>
 </context>
 <context>
@@ -9732,6 +9884,14 @@ Do you want to open the log file now?</source>
     <message>
         <source>Close</source>
         <translation>বন্ধ করুন</translation>
+    </message>
+    <message>
+        <source>Welcome to</source>
+        <translation>স্বাগতম</translation>
+    </message>
+    <message>
+        <source>Sales, stock, purchases and reports for your shop, on every till of your network.</source>
+        <translation>আপনার দোকানের জন্য বিক্রয়, স্টক, ক্রয় ও প্রতিবেদন, আপনার নেটওয়ার্কের প্রতিটি কাউন্টারে।</translation>
     </message>
 </context>
 <context>

@@ -6423,12 +6423,8 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>密码与“重复密码”不一致。请再次检查。</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>请记下您的密码。下次
-登录时需要输入此密码。请同时为此用户设置找回密码的问题
-和答案。</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>请记下您的密码。下次登录时需要输入此密码。请同时为此用户设置找回密码的问题和答案。</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>
@@ -8171,6 +8167,46 @@ Do you want to open the log file now?</source>
         <source>Stock Count and Value Report</source>
         <translation>库存数量与价值报表</translation>
     </message>
+    <message>
+        <source>FINANCIAL REPORT (CURRENT DAY)</source>
+        <translation>财务报表 (当天)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST DAY)</source>
+        <translation>财务报表 (前一天)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 7 DAYS)</source>
+        <translation>财务报表 (最近 7 天)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 30 DAYS)</source>
+        <translation>财务报表 (最近 30 天)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT</source>
+        <translation>财务报表</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (CURRENT DAY)</source>
+        <translation>支出报表 (当天)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST DAY)</source>
+        <translation>支出报表 (前一天)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 7 DAYS)</source>
+        <translation>支出报表 (最近 7 天)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 30 DAYS)</source>
+        <translation>支出报表 (最近 30 天)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT</source>
+        <translation>支出报表</translation>
+    </message>
 </context>
 <context>
     <name>ReportParameterDialog</name>
@@ -8492,6 +8528,110 @@ Do you want to open the log file now?</source>
         <source>END DATE</source>
         <translation>结束日期</translation>
     </message>
+    <message>
+        <source>DATE</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>CUSTOMER</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>PRODUCT</source>
+        <translation>产品</translation>
+    </message>
+    <message>
+        <source>SALES</source>
+        <translation>销售额</translation>
+    </message>
+    <message>
+        <source>ITEMS SOLD</source>
+        <translation>已售商品</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS SOLD</source>
+        <translation>已售子商品</translation>
+    </message>
+    <message>
+        <source>DISCOUNT</source>
+        <translation>折扣</translation>
+    </message>
+    <message>
+        <source>PURCHASE COST</source>
+        <translation>采购成本</translation>
+    </message>
+    <message>
+        <source>RETURNS</source>
+        <translation>退货额</translation>
+    </message>
+    <message>
+        <source>ITEMS RETURNED</source>
+        <translation>退货商品</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS RETURNED</source>
+        <translation>退货子商品</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>TOTAL EXPENSES</source>
+        <translation>支出总额</translation>
+    </message>
+    <message>
+        <source>STOCK CODE</source>
+        <translation>库存编码</translation>
+    </message>
+    <message>
+        <source>QUANTITY</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>VENDOR</source>
+        <translation>供应商</translation>
+    </message>
+    <message>
+        <source>BATCH</source>
+        <translation>批次</translation>
+    </message>
+    <message>
+        <source>LOCATION</source>
+        <translation>存放位置</translation>
+    </message>
+    <message>
+        <source>SALE VALUE</source>
+        <translation>销售价值</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>PURCHASE PRICE</source>
+        <translation>采购价格</translation>
+    </message>
+    <message>
+        <source>EXPIRY</source>
+        <translation>到期</translation>
+    </message>
+    <message>
+        <source>UNIT</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>PRODUCT ID</source>
+        <translation>产品 ID</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8580,10 +8720,6 @@ Do you want to open the log file now?</source>
         <translation>查看库存报表</translation>
     </message>
     <message>
-        <source>EXPIRY</source>
-        <translation>有效期</translation>
-    </message>
-    <message>
         <source>Sales Report</source>
         <translation>销售报表</translation>
     </message>
@@ -8602,6 +8738,22 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>STOCK LEVEL LESS THAN (%1)</source>
+        <translation>库存低于 (%1)</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN (%1) DAYS</source>
+        <translation>(%1) 天内到期的商品</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN SIX MONTHS</source>
+        <translation>六个月内到期的商品</translation>
+    </message>
+    <message>
+        <source>OUT OF STOCK ITEMS</source>
+        <translation>缺货商品</translation>
     </message>
 </context>
 <context>
@@ -9731,6 +9883,14 @@ Do you want to open the log file now?</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Welcome to</source>
+        <translation>欢迎使用</translation>
+    </message>
+    <message>
+        <source>Sales, stock, purchases and reports for your shop, on every till of your network.</source>
+        <translation>为您的商店提供销售、库存、采购和报表，覆盖网络中的每一台收银机。</translation>
     </message>
 </context>
 <context>

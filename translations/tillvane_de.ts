@@ -6424,12 +6424,8 @@ Danach fragt das Programm nach seinem ersten ADMINISTRATOR-Benutzer, der sich da
         <translation>Das Passwort stimmt nicht mit „Passwort wiederholen“ überein. Bitte den Wert prüfen.</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>Bitte notieren Sie sich Ihr Passwort. Bei der nächsten 
- ANMELDUNG müssen Sie dieses Passwort eingeben. Bitte legen Sie auch Fragen und Antworten zur 
-Passwort-Wiederherstellung für diesen Benutzer fest.</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>Bitte notieren Sie sich Ihr Passwort. Bei der nächsten ANMELDUNG müssen Sie dieses Passwort eingeben. Bitte legen Sie auch Fragen und Antworten zur Passwort-Wiederherstellung für diesen Benutzer fest.</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>
@@ -8172,6 +8168,46 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
         <source>Stock Count and Value Report</source>
         <translation>Bericht zu Bestandsmenge und -wert</translation>
     </message>
+    <message>
+        <source>FINANCIAL REPORT (CURRENT DAY)</source>
+        <translation>FINANZBERICHT (HEUTE)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST DAY)</source>
+        <translation>FINANZBERICHT (GESTERN)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 7 DAYS)</source>
+        <translation>FINANZBERICHT (LETZTE 7 TAGE)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 30 DAYS)</source>
+        <translation>FINANZBERICHT (LETZTE 30 TAGE)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT</source>
+        <translation>FINANZBERICHT</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (CURRENT DAY)</source>
+        <translation>AUSGABENBERICHT (HEUTE)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST DAY)</source>
+        <translation>AUSGABENBERICHT (GESTERN)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 7 DAYS)</source>
+        <translation>AUSGABENBERICHT (LETZTE 7 TAGE)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 30 DAYS)</source>
+        <translation>AUSGABENBERICHT (LETZTE 30 TAGE)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT</source>
+        <translation>AUSGABENBERICHT</translation>
+    </message>
 </context>
 <context>
     <name>ReportParameterDialog</name>
@@ -8493,6 +8529,110 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
         <source>END DATE</source>
         <translation>ENDDATUM</translation>
     </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATUM</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>BENUTZER</translation>
+    </message>
+    <message>
+        <source>CUSTOMER</source>
+        <translation>KUNDE</translation>
+    </message>
+    <message>
+        <source>PRODUCT</source>
+        <translation>PRODUKT</translation>
+    </message>
+    <message>
+        <source>SALES</source>
+        <translation>VERKÄUFE</translation>
+    </message>
+    <message>
+        <source>ITEMS SOLD</source>
+        <translation>VERKAUFTE ARTIKEL</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS SOLD</source>
+        <translation>VERKAUFTE UNTERARTIKEL</translation>
+    </message>
+    <message>
+        <source>DISCOUNT</source>
+        <translation>RABATT</translation>
+    </message>
+    <message>
+        <source>PURCHASE COST</source>
+        <translation>EINKAUFSKOSTEN</translation>
+    </message>
+    <message>
+        <source>RETURNS</source>
+        <translation>RÜCKGABEN</translation>
+    </message>
+    <message>
+        <source>ITEMS RETURNED</source>
+        <translation>ZURÜCKGEGEBENE ARTIKEL</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS RETURNED</source>
+        <translation>ZURÜCKGEGEBENE UNTERARTIKEL</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>BETRAG</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>BESCHREIBUNG</translation>
+    </message>
+    <message>
+        <source>TOTAL EXPENSES</source>
+        <translation>AUSGABEN GESAMT</translation>
+    </message>
+    <message>
+        <source>STOCK CODE</source>
+        <translation>LAGERCODE</translation>
+    </message>
+    <message>
+        <source>QUANTITY</source>
+        <translation>MENGE</translation>
+    </message>
+    <message>
+        <source>VENDOR</source>
+        <translation>LIEFERANT</translation>
+    </message>
+    <message>
+        <source>BATCH</source>
+        <translation>CHARGE</translation>
+    </message>
+    <message>
+        <source>LOCATION</source>
+        <translation>LAGERORT</translation>
+    </message>
+    <message>
+        <source>SALE VALUE</source>
+        <translation>VERKAUFSWERT</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>PURCHASE PRICE</source>
+        <translation>EINKAUFSPREIS</translation>
+    </message>
+    <message>
+        <source>EXPIRY</source>
+        <translation>ABLAUF</translation>
+    </message>
+    <message>
+        <source>UNIT</source>
+        <translation>EINHEIT</translation>
+    </message>
+    <message>
+        <source>PRODUCT ID</source>
+        <translation>PRODUKT-ID</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8581,10 +8721,6 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
         <translation>Lagerbericht anzeigen</translation>
     </message>
     <message>
-        <source>EXPIRY</source>
-        <translation>ABLAUF</translation>
-    </message>
-    <message>
         <source>Sales Report</source>
         <translation>Verkaufsbericht</translation>
     </message>
@@ -8603,6 +8739,22 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
     <message>
         <source>Please wait...</source>
         <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>STOCK LEVEL LESS THAN (%1)</source>
+        <translation>BESTAND UNTER (%1)</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN (%1) DAYS</source>
+        <translation>IN (%1) TAGEN ABLAUFENDE ARTIKEL</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN SIX MONTHS</source>
+        <translation>IN SECHS MONATEN ABLAUFENDE ARTIKEL</translation>
+    </message>
+    <message>
+        <source>OUT OF STOCK ITEMS</source>
+        <translation>NICHT VORRÄTIGE ARTIKEL</translation>
     </message>
 </context>
 <context>
@@ -9732,6 +9884,14 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Welcome to</source>
+        <translation>Willkommen bei</translation>
+    </message>
+    <message>
+        <source>Sales, stock, purchases and reports for your shop, on every till of your network.</source>
+        <translation>Verkauf, Lager, Einkauf und Berichte für Ihr Geschäft, an jeder Kasse Ihres Netzwerks.</translation>
     </message>
 </context>
 <context>

@@ -6424,12 +6424,8 @@ Después, el programa pide su primer usuario ADMINISTRATOR, que luego inicia ses
         <translation>La contraseña no coincide con &apos;Repetir contraseña&apos;. Compruebe el valor.</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>Anote su contraseña. En el próximo 
- INICIO DE SESIÓN tendrá que introducir esta contraseña. Defina también las preguntas y 
-respuestas de recuperación de contraseña para este usuario.</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>Anote su contraseña. En el próximo INICIO DE SESIÓN tendrá que introducir esta contraseña. Defina también las preguntas y respuestas de recuperación de contraseña para este usuario.</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>
@@ -8172,6 +8168,46 @@ Do you want to open the log file now?</source>
         <source>Stock Count and Value Report</source>
         <translation>Informe de cantidad y valor del stock</translation>
     </message>
+    <message>
+        <source>FINANCIAL REPORT (CURRENT DAY)</source>
+        <translation>INFORME FINANCIERO (HOY)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST DAY)</source>
+        <translation>INFORME FINANCIERO (AYER)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 7 DAYS)</source>
+        <translation>INFORME FINANCIERO (ÚLTIMOS 7 DÍAS)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 30 DAYS)</source>
+        <translation>INFORME FINANCIERO (ÚLTIMOS 30 DÍAS)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT</source>
+        <translation>INFORME FINANCIERO</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (CURRENT DAY)</source>
+        <translation>INFORME DE GASTOS (HOY)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST DAY)</source>
+        <translation>INFORME DE GASTOS (AYER)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 7 DAYS)</source>
+        <translation>INFORME DE GASTOS (ÚLTIMOS 7 DÍAS)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 30 DAYS)</source>
+        <translation>INFORME DE GASTOS (ÚLTIMOS 30 DÍAS)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT</source>
+        <translation>INFORME DE GASTOS</translation>
+    </message>
 </context>
 <context>
     <name>ReportParameterDialog</name>
@@ -8493,6 +8529,110 @@ Do you want to open the log file now?</source>
         <source>END DATE</source>
         <translation>FECHA DE FIN</translation>
     </message>
+    <message>
+        <source>DATE</source>
+        <translation>FECHA</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>USUARIO</translation>
+    </message>
+    <message>
+        <source>CUSTOMER</source>
+        <translation>CLIENTE</translation>
+    </message>
+    <message>
+        <source>PRODUCT</source>
+        <translation>PRODUCTO</translation>
+    </message>
+    <message>
+        <source>SALES</source>
+        <translation>VENTAS</translation>
+    </message>
+    <message>
+        <source>ITEMS SOLD</source>
+        <translation>ARTÍCULOS VENDIDOS</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS SOLD</source>
+        <translation>SUBARTÍCULOS VENDIDOS</translation>
+    </message>
+    <message>
+        <source>DISCOUNT</source>
+        <translation>DESCUENTO</translation>
+    </message>
+    <message>
+        <source>PURCHASE COST</source>
+        <translation>COSTE DE COMPRA</translation>
+    </message>
+    <message>
+        <source>RETURNS</source>
+        <translation>DEVOLUCIONES</translation>
+    </message>
+    <message>
+        <source>ITEMS RETURNED</source>
+        <translation>ARTÍCULOS DEVUELTOS</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS RETURNED</source>
+        <translation>SUBARTÍCULOS DEVUELTOS</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>IMPORTE</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>DESCRIPCIÓN</translation>
+    </message>
+    <message>
+        <source>TOTAL EXPENSES</source>
+        <translation>TOTAL DE GASTOS</translation>
+    </message>
+    <message>
+        <source>STOCK CODE</source>
+        <translation>CÓDIGO DE STOCK</translation>
+    </message>
+    <message>
+        <source>QUANTITY</source>
+        <translation>CANTIDAD</translation>
+    </message>
+    <message>
+        <source>VENDOR</source>
+        <translation>PROVEEDOR</translation>
+    </message>
+    <message>
+        <source>BATCH</source>
+        <translation>LOTE</translation>
+    </message>
+    <message>
+        <source>LOCATION</source>
+        <translation>UBICACIÓN</translation>
+    </message>
+    <message>
+        <source>SALE VALUE</source>
+        <translation>VALOR DE VENTA</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>PURCHASE PRICE</source>
+        <translation>PRECIO DE COMPRA</translation>
+    </message>
+    <message>
+        <source>EXPIRY</source>
+        <translation>CADUCIDAD</translation>
+    </message>
+    <message>
+        <source>UNIT</source>
+        <translation>UNIDAD</translation>
+    </message>
+    <message>
+        <source>PRODUCT ID</source>
+        <translation>ID DE PRODUCTO</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8581,10 +8721,6 @@ Do you want to open the log file now?</source>
         <translation>Ver informe de inventario</translation>
     </message>
     <message>
-        <source>EXPIRY</source>
-        <translation>CADUCIDAD</translation>
-    </message>
-    <message>
         <source>Sales Report</source>
         <translation>Informe de ventas</translation>
     </message>
@@ -8603,6 +8739,22 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>Espere, por favor...</translation>
+    </message>
+    <message>
+        <source>STOCK LEVEL LESS THAN (%1)</source>
+        <translation>NIVEL DE STOCK MENOR QUE (%1)</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN (%1) DAYS</source>
+        <translation>ARTÍCULOS QUE CADUCAN EN (%1) DÍAS</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN SIX MONTHS</source>
+        <translation>ARTÍCULOS QUE CADUCAN EN SEIS MESES</translation>
+    </message>
+    <message>
+        <source>OUT OF STOCK ITEMS</source>
+        <translation>ARTÍCULOS SIN STOCK</translation>
     </message>
 </context>
 <context>
@@ -9732,6 +9884,14 @@ Do you want to open the log file now?</source>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Welcome to</source>
+        <translation>Bienvenido a</translation>
+    </message>
+    <message>
+        <source>Sales, stock, purchases and reports for your shop, on every till of your network.</source>
+        <translation>Ventas, stock, compras e informes para su tienda, en cada caja de su red.</translation>
     </message>
 </context>
 <context>

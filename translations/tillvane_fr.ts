@@ -6424,12 +6424,8 @@ Ensuite, le programme demande son premier utilisateur ADMINISTRATOR, qui se conn
         <translation>Le mot de passe ne correspond pas à « Répéter le mot de passe ». Veuillez vérifier la valeur.</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>Veuillez noter votre mot de passe. Lors de la prochaine 
- CONNEXION, vous devrez saisir ce mot de passe. Veuillez aussi définir les questions et 
-réponses de récupération du mot de passe pour cet utilisateur.</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>Veuillez noter votre mot de passe. Lors de la prochaine CONNEXION, vous devrez saisir ce mot de passe. Veuillez aussi définir les questions et réponses de récupération du mot de passe pour cet utilisateur.</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>
@@ -8172,6 +8168,46 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
         <source>Stock Count and Value Report</source>
         <translation>Rapport des quantités et valeurs de stock</translation>
     </message>
+    <message>
+        <source>FINANCIAL REPORT (CURRENT DAY)</source>
+        <translation>RAPPORT FINANCIER (AUJOURD&apos;HUI)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST DAY)</source>
+        <translation>RAPPORT FINANCIER (HIER)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 7 DAYS)</source>
+        <translation>RAPPORT FINANCIER (7 DERNIERS JOURS)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 30 DAYS)</source>
+        <translation>RAPPORT FINANCIER (30 DERNIERS JOURS)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT</source>
+        <translation>RAPPORT FINANCIER</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (CURRENT DAY)</source>
+        <translation>RAPPORT DES DÉPENSES (AUJOURD&apos;HUI)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST DAY)</source>
+        <translation>RAPPORT DES DÉPENSES (HIER)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 7 DAYS)</source>
+        <translation>RAPPORT DES DÉPENSES (7 DERNIERS JOURS)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 30 DAYS)</source>
+        <translation>RAPPORT DES DÉPENSES (30 DERNIERS JOURS)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT</source>
+        <translation>RAPPORT DES DÉPENSES</translation>
+    </message>
 </context>
 <context>
     <name>ReportParameterDialog</name>
@@ -8493,6 +8529,110 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
         <source>END DATE</source>
         <translation>DATE DE FIN</translation>
     </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>UTILISATEUR</translation>
+    </message>
+    <message>
+        <source>CUSTOMER</source>
+        <translation>CLIENT</translation>
+    </message>
+    <message>
+        <source>PRODUCT</source>
+        <translation>PRODUIT</translation>
+    </message>
+    <message>
+        <source>SALES</source>
+        <translation>VENTES</translation>
+    </message>
+    <message>
+        <source>ITEMS SOLD</source>
+        <translation>ARTICLES VENDUS</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS SOLD</source>
+        <translation>SOUS-ARTICLES VENDUS</translation>
+    </message>
+    <message>
+        <source>DISCOUNT</source>
+        <translation>REMISE</translation>
+    </message>
+    <message>
+        <source>PURCHASE COST</source>
+        <translation>COÛT D&apos;ACHAT</translation>
+    </message>
+    <message>
+        <source>RETURNS</source>
+        <translation>RETOURS</translation>
+    </message>
+    <message>
+        <source>ITEMS RETURNED</source>
+        <translation>ARTICLES RETOURNÉS</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS RETURNED</source>
+        <translation>SOUS-ARTICLES RETOURNÉS</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>MONTANT</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>TOTAL EXPENSES</source>
+        <translation>TOTAL DES DÉPENSES</translation>
+    </message>
+    <message>
+        <source>STOCK CODE</source>
+        <translation>CODE DE STOCK</translation>
+    </message>
+    <message>
+        <source>QUANTITY</source>
+        <translation>QUANTITÉ</translation>
+    </message>
+    <message>
+        <source>VENDOR</source>
+        <translation>FOURNISSEUR</translation>
+    </message>
+    <message>
+        <source>BATCH</source>
+        <translation>LOT</translation>
+    </message>
+    <message>
+        <source>LOCATION</source>
+        <translation>EMPLACEMENT</translation>
+    </message>
+    <message>
+        <source>SALE VALUE</source>
+        <translation>VALEUR DE VENTE</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>PURCHASE PRICE</source>
+        <translation>PRIX D&apos;ACHAT</translation>
+    </message>
+    <message>
+        <source>EXPIRY</source>
+        <translation>EXPIRATION</translation>
+    </message>
+    <message>
+        <source>UNIT</source>
+        <translation>UNITÉ</translation>
+    </message>
+    <message>
+        <source>PRODUCT ID</source>
+        <translation>ID PRODUIT</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8581,10 +8721,6 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
         <translation>Voir le rapport de stock</translation>
     </message>
     <message>
-        <source>EXPIRY</source>
-        <translation>PÉREMPTION</translation>
-    </message>
-    <message>
         <source>Sales Report</source>
         <translation>Rapport des ventes</translation>
     </message>
@@ -8603,6 +8739,22 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
     <message>
         <source>Please wait...</source>
         <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>STOCK LEVEL LESS THAN (%1)</source>
+        <translation>NIVEAU DE STOCK INFÉRIEUR À (%1)</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN (%1) DAYS</source>
+        <translation>ARTICLES EXPIRANT DANS (%1) JOURS</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN SIX MONTHS</source>
+        <translation>ARTICLES EXPIRANT DANS SIX MOIS</translation>
+    </message>
+    <message>
+        <source>OUT OF STOCK ITEMS</source>
+        <translation>ARTICLES EN RUPTURE DE STOCK</translation>
     </message>
 </context>
 <context>
@@ -9732,6 +9884,14 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Welcome to</source>
+        <translation>Bienvenue dans</translation>
+    </message>
+    <message>
+        <source>Sales, stock, purchases and reports for your shop, on every till of your network.</source>
+        <translation>Ventes, stock, achats et rapports pour votre magasin, sur chaque caisse de votre réseau.</translation>
     </message>
 </context>
 <context>

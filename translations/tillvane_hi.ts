@@ -6424,12 +6424,8 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>पासवर्ड &apos;पासवर्ड दोहराएँ&apos; से मेल नहीं खाता। कृपया मान दोबारा जाँचें।</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>कृपया अपना पासवर्ड नोट कर लें। अगले 
- लॉग इन में आपको यह पासवर्ड दर्ज करना होगा। कृपया इस यूज़र के लिए पासवर्ड रिकवरी प्रश्न और 
-उत्तर भी सेट करें।</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>कृपया अपना पासवर्ड नोट कर लें। अगले लॉग इन में आपको यह पासवर्ड दर्ज करना होगा। कृपया इस यूज़र के लिए पासवर्ड रिकवरी प्रश्न और उत्तर भी सेट करें।</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>
@@ -8172,6 +8168,46 @@ Do you want to open the log file now?</source>
         <source>Stock Count and Value Report</source>
         <translation>स्टॉक गिनती और मूल्य रिपोर्ट</translation>
     </message>
+    <message>
+        <source>FINANCIAL REPORT (CURRENT DAY)</source>
+        <translation>वित्तीय रिपोर्ट (आज)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST DAY)</source>
+        <translation>वित्तीय रिपोर्ट (पिछला दिन)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 7 DAYS)</source>
+        <translation>वित्तीय रिपोर्ट (पिछले 7 दिन)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 30 DAYS)</source>
+        <translation>वित्तीय रिपोर्ट (पिछले 30 दिन)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT</source>
+        <translation>वित्तीय रिपोर्ट</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (CURRENT DAY)</source>
+        <translation>व्यय रिपोर्ट (आज)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST DAY)</source>
+        <translation>व्यय रिपोर्ट (पिछला दिन)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 7 DAYS)</source>
+        <translation>व्यय रिपोर्ट (पिछले 7 दिन)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 30 DAYS)</source>
+        <translation>व्यय रिपोर्ट (पिछले 30 दिन)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT</source>
+        <translation>व्यय रिपोर्ट</translation>
+    </message>
 </context>
 <context>
     <name>ReportParameterDialog</name>
@@ -8493,6 +8529,110 @@ Do you want to open the log file now?</source>
         <source>END DATE</source>
         <translation>अंतिम तिथि</translation>
     </message>
+    <message>
+        <source>DATE</source>
+        <translation>तारीख</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>उपयोगकर्ता</translation>
+    </message>
+    <message>
+        <source>CUSTOMER</source>
+        <translation>ग्राहक</translation>
+    </message>
+    <message>
+        <source>PRODUCT</source>
+        <translation>उत्पाद</translation>
+    </message>
+    <message>
+        <source>SALES</source>
+        <translation>बिक्री</translation>
+    </message>
+    <message>
+        <source>ITEMS SOLD</source>
+        <translation>बेची गई वस्तुएँ</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS SOLD</source>
+        <translation>बेची गई उप-वस्तुएँ</translation>
+    </message>
+    <message>
+        <source>DISCOUNT</source>
+        <translation>छूट</translation>
+    </message>
+    <message>
+        <source>PURCHASE COST</source>
+        <translation>खरीद लागत</translation>
+    </message>
+    <message>
+        <source>RETURNS</source>
+        <translation>वापसी</translation>
+    </message>
+    <message>
+        <source>ITEMS RETURNED</source>
+        <translation>वापस की गई वस्तुएँ</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS RETURNED</source>
+        <translation>वापस की गई उप-वस्तुएँ</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>राशि</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>विवरण</translation>
+    </message>
+    <message>
+        <source>TOTAL EXPENSES</source>
+        <translation>कुल व्यय</translation>
+    </message>
+    <message>
+        <source>STOCK CODE</source>
+        <translation>स्टॉक कोड</translation>
+    </message>
+    <message>
+        <source>QUANTITY</source>
+        <translation>मात्रा</translation>
+    </message>
+    <message>
+        <source>VENDOR</source>
+        <translation>विक्रेता</translation>
+    </message>
+    <message>
+        <source>BATCH</source>
+        <translation>बैच</translation>
+    </message>
+    <message>
+        <source>LOCATION</source>
+        <translation>स्थान</translation>
+    </message>
+    <message>
+        <source>SALE VALUE</source>
+        <translation>बिक्री मूल्य</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>कोड</translation>
+    </message>
+    <message>
+        <source>PURCHASE PRICE</source>
+        <translation>खरीद मूल्य</translation>
+    </message>
+    <message>
+        <source>EXPIRY</source>
+        <translation>समाप्ति</translation>
+    </message>
+    <message>
+        <source>UNIT</source>
+        <translation>इकाई</translation>
+    </message>
+    <message>
+        <source>PRODUCT ID</source>
+        <translation>उत्पाद आईडी</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8581,10 +8721,6 @@ Do you want to open the log file now?</source>
         <translation>इन्वेंटरी रिपोर्ट देखें</translation>
     </message>
     <message>
-        <source>EXPIRY</source>
-        <translation>समाप्ति</translation>
-    </message>
-    <message>
         <source>Sales Report</source>
         <translation>बिक्री रिपोर्ट</translation>
     </message>
@@ -8603,6 +8739,22 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>कृपया प्रतीक्षा करें...</translation>
+    </message>
+    <message>
+        <source>STOCK LEVEL LESS THAN (%1)</source>
+        <translation>स्टॉक स्तर (%1) से कम</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN (%1) DAYS</source>
+        <translation>(%1) दिनों में समाप्त होने वाली वस्तुएँ</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN SIX MONTHS</source>
+        <translation>छह महीनों में समाप्त होने वाली वस्तुएँ</translation>
+    </message>
+    <message>
+        <source>OUT OF STOCK ITEMS</source>
+        <translation>स्टॉक में नहीं वाली वस्तुएँ</translation>
     </message>
 </context>
 <context>
@@ -9732,6 +9884,14 @@ Do you want to open the log file now?</source>
     <message>
         <source>Close</source>
         <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Welcome to</source>
+        <translation>स्वागत है</translation>
+    </message>
+    <message>
+        <source>Sales, stock, purchases and reports for your shop, on every till of your network.</source>
+        <translation>आपकी दुकान के लिए बिक्री, स्टॉक, खरीद और रिपोर्ट, आपके नेटवर्क के हर काउंटर पर।</translation>
     </message>
 </context>
 <context>

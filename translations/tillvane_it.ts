@@ -6424,12 +6424,8 @@ Dopo, il programma chiede il suo primo utente ADMINISTRATOR, che poi accede.</tr
         <translation>La password non corrisponde a &apos;Ripeti password&apos;. Controlla il valore.</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>Prendi nota della password. Al prossimo 
- ACCESSO dovrai inserire questa password. Imposta anche le domande e 
-risposte di recupero password per questo utente.</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>Prendi nota della password. Al prossimo ACCESSO dovrai inserire questa password. Imposta anche le domande e risposte di recupero password per questo utente.</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>
@@ -8172,6 +8168,46 @@ Volete aprire ora il file di registro?</translation>
         <source>Stock Count and Value Report</source>
         <translation>Report quantità e valore delle giacenze</translation>
     </message>
+    <message>
+        <source>FINANCIAL REPORT (CURRENT DAY)</source>
+        <translation>REPORT FINANZIARIO (OGGI)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST DAY)</source>
+        <translation>REPORT FINANZIARIO (IERI)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 7 DAYS)</source>
+        <translation>REPORT FINANZIARIO (ULTIMI 7 GIORNI)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 30 DAYS)</source>
+        <translation>REPORT FINANZIARIO (ULTIMI 30 GIORNI)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT</source>
+        <translation>REPORT FINANZIARIO</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (CURRENT DAY)</source>
+        <translation>REPORT DELLE SPESE (OGGI)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST DAY)</source>
+        <translation>REPORT DELLE SPESE (IERI)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 7 DAYS)</source>
+        <translation>REPORT DELLE SPESE (ULTIMI 7 GIORNI)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 30 DAYS)</source>
+        <translation>REPORT DELLE SPESE (ULTIMI 30 GIORNI)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT</source>
+        <translation>REPORT DELLE SPESE</translation>
+    </message>
 </context>
 <context>
     <name>ReportParameterDialog</name>
@@ -8493,6 +8529,110 @@ Volete aprire ora il file di registro?</translation>
         <source>END DATE</source>
         <translation>DATA DI FINE</translation>
     </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATA</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>UTENTE</translation>
+    </message>
+    <message>
+        <source>CUSTOMER</source>
+        <translation>CLIENTE</translation>
+    </message>
+    <message>
+        <source>PRODUCT</source>
+        <translation>PRODOTTO</translation>
+    </message>
+    <message>
+        <source>SALES</source>
+        <translation>VENDITE</translation>
+    </message>
+    <message>
+        <source>ITEMS SOLD</source>
+        <translation>ARTICOLI VENDUTI</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS SOLD</source>
+        <translation>SOTTOARTICOLI VENDUTI</translation>
+    </message>
+    <message>
+        <source>DISCOUNT</source>
+        <translation>SCONTO</translation>
+    </message>
+    <message>
+        <source>PURCHASE COST</source>
+        <translation>COSTO DI ACQUISTO</translation>
+    </message>
+    <message>
+        <source>RETURNS</source>
+        <translation>RESI</translation>
+    </message>
+    <message>
+        <source>ITEMS RETURNED</source>
+        <translation>ARTICOLI RESI</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS RETURNED</source>
+        <translation>SOTTOARTICOLI RESI</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>IMPORTO</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>DESCRIZIONE</translation>
+    </message>
+    <message>
+        <source>TOTAL EXPENSES</source>
+        <translation>TOTALE SPESE</translation>
+    </message>
+    <message>
+        <source>STOCK CODE</source>
+        <translation>CODICE SCORTA</translation>
+    </message>
+    <message>
+        <source>QUANTITY</source>
+        <translation>QUANTITÀ</translation>
+    </message>
+    <message>
+        <source>VENDOR</source>
+        <translation>FORNITORE</translation>
+    </message>
+    <message>
+        <source>BATCH</source>
+        <translation>LOTTO</translation>
+    </message>
+    <message>
+        <source>LOCATION</source>
+        <translation>UBICAZIONE</translation>
+    </message>
+    <message>
+        <source>SALE VALUE</source>
+        <translation>VALORE DI VENDITA</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODICE</translation>
+    </message>
+    <message>
+        <source>PURCHASE PRICE</source>
+        <translation>PREZZO DI ACQUISTO</translation>
+    </message>
+    <message>
+        <source>EXPIRY</source>
+        <translation>SCADENZA</translation>
+    </message>
+    <message>
+        <source>UNIT</source>
+        <translation>UNITÀ</translation>
+    </message>
+    <message>
+        <source>PRODUCT ID</source>
+        <translation>ID PRODOTTO</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8581,10 +8721,6 @@ Volete aprire ora il file di registro?</translation>
         <translation>Visualizza report di magazzino</translation>
     </message>
     <message>
-        <source>EXPIRY</source>
-        <translation>SCADENZA</translation>
-    </message>
-    <message>
         <source>Sales Report</source>
         <translation>Report vendite</translation>
     </message>
@@ -8603,6 +8739,22 @@ Volete aprire ora il file di registro?</translation>
     <message>
         <source>Please wait...</source>
         <translation>Attendere...</translation>
+    </message>
+    <message>
+        <source>STOCK LEVEL LESS THAN (%1)</source>
+        <translation>LIVELLO DI SCORTA INFERIORE A (%1)</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN (%1) DAYS</source>
+        <translation>ARTICOLI IN SCADENZA TRA (%1) GIORNI</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN SIX MONTHS</source>
+        <translation>ARTICOLI IN SCADENZA TRA SEI MESI</translation>
+    </message>
+    <message>
+        <source>OUT OF STOCK ITEMS</source>
+        <translation>ARTICOLI ESAURITI</translation>
     </message>
 </context>
 <context>
@@ -9732,6 +9884,14 @@ Volete aprire ora il file di registro?</translation>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Welcome to</source>
+        <translation>Benvenuto in</translation>
+    </message>
+    <message>
+        <source>Sales, stock, purchases and reports for your shop, on every till of your network.</source>
+        <translation>Vendite, magazzino, acquisti e report per il tuo negozio, su ogni cassa della tua rete.</translation>
     </message>
 </context>
 <context>

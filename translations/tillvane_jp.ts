@@ -6423,12 +6423,8 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>パスワードが「パスワードの再入力」と一致しません。値を再確認してください。</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>パスワードを控えておいてください。次回の
-ログイン時にこのパスワードの入力が必要です。このユーザーのパスワード復旧用の質問と
-答えも設定してください。</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>パスワードを控えておいてください。次回のログイン時にこのパスワードの入力が必要です。このユーザーのパスワード復旧用の質問と答えも設定してください。</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>
@@ -8171,6 +8167,46 @@ Do you want to open the log file now?</source>
         <source>Stock Count and Value Report</source>
         <translation>在庫数量・金額レポート</translation>
     </message>
+    <message>
+        <source>FINANCIAL REPORT (CURRENT DAY)</source>
+        <translation>財務レポート (当日)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST DAY)</source>
+        <translation>財務レポート (前日)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 7 DAYS)</source>
+        <translation>財務レポート (過去 7 日間)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 30 DAYS)</source>
+        <translation>財務レポート (過去 30 日間)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT</source>
+        <translation>財務レポート</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (CURRENT DAY)</source>
+        <translation>経費レポート (当日)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST DAY)</source>
+        <translation>経費レポート (前日)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 7 DAYS)</source>
+        <translation>経費レポート (過去 7 日間)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 30 DAYS)</source>
+        <translation>経費レポート (過去 30 日間)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT</source>
+        <translation>経費レポート</translation>
+    </message>
 </context>
 <context>
     <name>ReportParameterDialog</name>
@@ -8492,6 +8528,110 @@ Do you want to open the log file now?</source>
         <source>END DATE</source>
         <translation>終了日</translation>
     </message>
+    <message>
+        <source>DATE</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>CUSTOMER</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>PRODUCT</source>
+        <translation>商品</translation>
+    </message>
+    <message>
+        <source>SALES</source>
+        <translation>売上</translation>
+    </message>
+    <message>
+        <source>ITEMS SOLD</source>
+        <translation>販売数</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS SOLD</source>
+        <translation>販売サブ品目数</translation>
+    </message>
+    <message>
+        <source>DISCOUNT</source>
+        <translation>割引</translation>
+    </message>
+    <message>
+        <source>PURCHASE COST</source>
+        <translation>仕入原価</translation>
+    </message>
+    <message>
+        <source>RETURNS</source>
+        <translation>返品額</translation>
+    </message>
+    <message>
+        <source>ITEMS RETURNED</source>
+        <translation>返品数</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS RETURNED</source>
+        <translation>返品サブ品目数</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>TOTAL EXPENSES</source>
+        <translation>経費合計</translation>
+    </message>
+    <message>
+        <source>STOCK CODE</source>
+        <translation>在庫コード</translation>
+    </message>
+    <message>
+        <source>QUANTITY</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>VENDOR</source>
+        <translation>仕入先</translation>
+    </message>
+    <message>
+        <source>BATCH</source>
+        <translation>ロット</translation>
+    </message>
+    <message>
+        <source>LOCATION</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <source>SALE VALUE</source>
+        <translation>販売価額</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>コード</translation>
+    </message>
+    <message>
+        <source>PURCHASE PRICE</source>
+        <translation>仕入価格</translation>
+    </message>
+    <message>
+        <source>EXPIRY</source>
+        <translation>有効期限</translation>
+    </message>
+    <message>
+        <source>UNIT</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>PRODUCT ID</source>
+        <translation>商品 ID</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8580,10 +8720,6 @@ Do you want to open the log file now?</source>
         <translation>在庫レポートを表示</translation>
     </message>
     <message>
-        <source>EXPIRY</source>
-        <translation>有効期限</translation>
-    </message>
-    <message>
         <source>Sales Report</source>
         <translation>売上レポート</translation>
     </message>
@@ -8602,6 +8738,22 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>STOCK LEVEL LESS THAN (%1)</source>
+        <translation>在庫数 (%1) 未満</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN (%1) DAYS</source>
+        <translation>(%1) 日以内に期限切れの品目</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN SIX MONTHS</source>
+        <translation>6 か月以内に期限切れの品目</translation>
+    </message>
+    <message>
+        <source>OUT OF STOCK ITEMS</source>
+        <translation>在庫切れの品目</translation>
     </message>
 </context>
 <context>
@@ -9731,6 +9883,14 @@ Do you want to open the log file now?</source>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Welcome to</source>
+        <translation>ようこそ</translation>
+    </message>
+    <message>
+        <source>Sales, stock, purchases and reports for your shop, on every till of your network.</source>
+        <translation>店舗の販売、在庫、仕入、レポートを、ネットワーク内のすべてのレジで。</translation>
     </message>
 </context>
 <context>

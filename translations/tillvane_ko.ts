@@ -6423,12 +6423,8 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>비밀번호가 &apos;비밀번호 확인&apos;과 일치하지 않습니다. 값을 다시 확인하세요.</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>비밀번호를 메모해 두세요. 다음 
- 로그인 시 이 비밀번호를 입력해야 합니다. 이 사용자의 비밀번호 복구 질문과 
-답도 설정하세요.</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>비밀번호를 메모해 두세요. 다음 로그인 시 이 비밀번호를 입력해야 합니다. 이 사용자의 비밀번호 복구 질문과 답도 설정하세요.</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>
@@ -8171,6 +8167,46 @@ Do you want to open the log file now?</source>
         <source>Stock Count and Value Report</source>
         <translation>재고 수량 및 금액 보고서</translation>
     </message>
+    <message>
+        <source>FINANCIAL REPORT (CURRENT DAY)</source>
+        <translation>재무 보고서 (오늘)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST DAY)</source>
+        <translation>재무 보고서 (전날)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 7 DAYS)</source>
+        <translation>재무 보고서 (최근 7일)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 30 DAYS)</source>
+        <translation>재무 보고서 (최근 30일)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT</source>
+        <translation>재무 보고서</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (CURRENT DAY)</source>
+        <translation>지출 보고서 (오늘)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST DAY)</source>
+        <translation>지출 보고서 (전날)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 7 DAYS)</source>
+        <translation>지출 보고서 (최근 7일)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 30 DAYS)</source>
+        <translation>지출 보고서 (최근 30일)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT</source>
+        <translation>지출 보고서</translation>
+    </message>
 </context>
 <context>
     <name>ReportParameterDialog</name>
@@ -8492,6 +8528,110 @@ Do you want to open the log file now?</source>
         <source>END DATE</source>
         <translation>종료 날짜</translation>
     </message>
+    <message>
+        <source>DATE</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>사용자</translation>
+    </message>
+    <message>
+        <source>CUSTOMER</source>
+        <translation>고객</translation>
+    </message>
+    <message>
+        <source>PRODUCT</source>
+        <translation>제품</translation>
+    </message>
+    <message>
+        <source>SALES</source>
+        <translation>매출</translation>
+    </message>
+    <message>
+        <source>ITEMS SOLD</source>
+        <translation>판매 품목</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS SOLD</source>
+        <translation>판매 하위 품목</translation>
+    </message>
+    <message>
+        <source>DISCOUNT</source>
+        <translation>할인</translation>
+    </message>
+    <message>
+        <source>PURCHASE COST</source>
+        <translation>구매 원가</translation>
+    </message>
+    <message>
+        <source>RETURNS</source>
+        <translation>반품</translation>
+    </message>
+    <message>
+        <source>ITEMS RETURNED</source>
+        <translation>반품 품목</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS RETURNED</source>
+        <translation>반품 하위 품목</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>금액</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>TOTAL EXPENSES</source>
+        <translation>총 지출</translation>
+    </message>
+    <message>
+        <source>STOCK CODE</source>
+        <translation>재고 코드</translation>
+    </message>
+    <message>
+        <source>QUANTITY</source>
+        <translation>수량</translation>
+    </message>
+    <message>
+        <source>VENDOR</source>
+        <translation>공급업체</translation>
+    </message>
+    <message>
+        <source>BATCH</source>
+        <translation>배치</translation>
+    </message>
+    <message>
+        <source>LOCATION</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>SALE VALUE</source>
+        <translation>판매 가치</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>코드</translation>
+    </message>
+    <message>
+        <source>PURCHASE PRICE</source>
+        <translation>구매 가격</translation>
+    </message>
+    <message>
+        <source>EXPIRY</source>
+        <translation>유효기간</translation>
+    </message>
+    <message>
+        <source>UNIT</source>
+        <translation>단위</translation>
+    </message>
+    <message>
+        <source>PRODUCT ID</source>
+        <translation>제품 ID</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8580,10 +8720,6 @@ Do you want to open the log file now?</source>
         <translation>재고 보고서 보기</translation>
     </message>
     <message>
-        <source>EXPIRY</source>
-        <translation>유효 기한</translation>
-    </message>
-    <message>
         <source>Sales Report</source>
         <translation>매출 보고서</translation>
     </message>
@@ -8602,6 +8738,22 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>잠시 기다려 주세요...</translation>
+    </message>
+    <message>
+        <source>STOCK LEVEL LESS THAN (%1)</source>
+        <translation>재고 수준 (%1) 미만</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN (%1) DAYS</source>
+        <translation>(%1)일 이내 만료 품목</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN SIX MONTHS</source>
+        <translation>6개월 이내 만료 품목</translation>
+    </message>
+    <message>
+        <source>OUT OF STOCK ITEMS</source>
+        <translation>재고 없는 품목</translation>
     </message>
 </context>
 <context>
@@ -9731,6 +9883,14 @@ Do you want to open the log file now?</source>
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Welcome to</source>
+        <translation>환영합니다</translation>
+    </message>
+    <message>
+        <source>Sales, stock, purchases and reports for your shop, on every till of your network.</source>
+        <translation>매장을 위한 판매, 재고, 구매 및 보고서를 네트워크의 모든 계산대에서.</translation>
     </message>
 </context>
 <context>

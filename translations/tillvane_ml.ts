@@ -6423,12 +6423,8 @@ Selepas itu, program meminta pengguna ADMINISTRATOR pertamanya, yang kemudian lo
         <translation>Kata laluan tidak sepadan dengan &apos;Ulang Kata Laluan&apos;. Sila semak semula nilainya.</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>Sila catat kata laluan anda. Dalam sesi 
- LOG MASUK seterusnya anda perlu memasukkan kata laluan ini. Sila tetapkan juga soalan dan 
-jawapan pemulihan kata laluan untuk pengguna ini.</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>Sila catat kata laluan anda. Dalam sesi LOG MASUK seterusnya anda perlu memasukkan kata laluan ini. Sila tetapkan juga soalan dan jawapan pemulihan kata laluan untuk pengguna ini.</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>
@@ -8171,6 +8167,46 @@ Adakah anda mahu membuka fail log sekarang?</translation>
         <source>Stock Count and Value Report</source>
         <translation>Laporan Bilangan dan Nilai Stok</translation>
     </message>
+    <message>
+        <source>FINANCIAL REPORT (CURRENT DAY)</source>
+        <translation>LAPORAN KEWANGAN (HARI INI)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST DAY)</source>
+        <translation>LAPORAN KEWANGAN (SEMALAM)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 7 DAYS)</source>
+        <translation>LAPORAN KEWANGAN (7 HARI LEPAS)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 30 DAYS)</source>
+        <translation>LAPORAN KEWANGAN (30 HARI LEPAS)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT</source>
+        <translation>LAPORAN KEWANGAN</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (CURRENT DAY)</source>
+        <translation>LAPORAN PERBELANJAAN (HARI INI)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST DAY)</source>
+        <translation>LAPORAN PERBELANJAAN (SEMALAM)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 7 DAYS)</source>
+        <translation>LAPORAN PERBELANJAAN (7 HARI LEPAS)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 30 DAYS)</source>
+        <translation>LAPORAN PERBELANJAAN (30 HARI LEPAS)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT</source>
+        <translation>LAPORAN PERBELANJAAN</translation>
+    </message>
 </context>
 <context>
     <name>ReportParameterDialog</name>
@@ -8492,6 +8528,110 @@ Adakah anda mahu membuka fail log sekarang?</translation>
         <source>END DATE</source>
         <translation>TARIKH TAMAT</translation>
     </message>
+    <message>
+        <source>DATE</source>
+        <translation>TARIKH</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>PENGGUNA</translation>
+    </message>
+    <message>
+        <source>CUSTOMER</source>
+        <translation>PELANGGAN</translation>
+    </message>
+    <message>
+        <source>PRODUCT</source>
+        <translation>PRODUK</translation>
+    </message>
+    <message>
+        <source>SALES</source>
+        <translation>JUALAN</translation>
+    </message>
+    <message>
+        <source>ITEMS SOLD</source>
+        <translation>ITEM DIJUAL</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS SOLD</source>
+        <translation>SUBITEM DIJUAL</translation>
+    </message>
+    <message>
+        <source>DISCOUNT</source>
+        <translation>DISKAUN</translation>
+    </message>
+    <message>
+        <source>PURCHASE COST</source>
+        <translation>KOS BELIAN</translation>
+    </message>
+    <message>
+        <source>RETURNS</source>
+        <translation>PULANGAN</translation>
+    </message>
+    <message>
+        <source>ITEMS RETURNED</source>
+        <translation>ITEM DIPULANGKAN</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS RETURNED</source>
+        <translation>SUBITEM DIPULANGKAN</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>AMAUN</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>KETERANGAN</translation>
+    </message>
+    <message>
+        <source>TOTAL EXPENSES</source>
+        <translation>JUMLAH PERBELANJAAN</translation>
+    </message>
+    <message>
+        <source>STOCK CODE</source>
+        <translation>KOD STOK</translation>
+    </message>
+    <message>
+        <source>QUANTITY</source>
+        <translation>KUANTITI</translation>
+    </message>
+    <message>
+        <source>VENDOR</source>
+        <translation>PEMBEKAL</translation>
+    </message>
+    <message>
+        <source>BATCH</source>
+        <translation>KELOMPOK</translation>
+    </message>
+    <message>
+        <source>LOCATION</source>
+        <translation>LOKASI</translation>
+    </message>
+    <message>
+        <source>SALE VALUE</source>
+        <translation>NILAI JUALAN</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>KOD</translation>
+    </message>
+    <message>
+        <source>PURCHASE PRICE</source>
+        <translation>HARGA BELIAN</translation>
+    </message>
+    <message>
+        <source>EXPIRY</source>
+        <translation>TAMAT TEMPOH</translation>
+    </message>
+    <message>
+        <source>UNIT</source>
+        <translation>UNIT</translation>
+    </message>
+    <message>
+        <source>PRODUCT ID</source>
+        <translation>ID PRODUK</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8580,10 +8720,6 @@ Adakah anda mahu membuka fail log sekarang?</translation>
         <translation>Lihat Laporan Inventori</translation>
     </message>
     <message>
-        <source>EXPIRY</source>
-        <translation>LUPUT</translation>
-    </message>
-    <message>
         <source>Sales Report</source>
         <translation>Laporan Jualan</translation>
     </message>
@@ -8602,6 +8738,22 @@ Adakah anda mahu membuka fail log sekarang?</translation>
     <message>
         <source>Please wait...</source>
         <translation>Sila tunggu...</translation>
+    </message>
+    <message>
+        <source>STOCK LEVEL LESS THAN (%1)</source>
+        <translation>PARAS STOK KURANG DARIPADA (%1)</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN (%1) DAYS</source>
+        <translation>ITEM TAMAT TEMPOH DALAM (%1) HARI</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN SIX MONTHS</source>
+        <translation>ITEM TAMAT TEMPOH DALAM ENAM BULAN</translation>
+    </message>
+    <message>
+        <source>OUT OF STOCK ITEMS</source>
+        <translation>ITEM KEHABISAN STOK</translation>
     </message>
 </context>
 <context>
@@ -9731,6 +9883,14 @@ Adakah anda mahu membuka fail log sekarang?</translation>
     <message>
         <source>Close</source>
         <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Welcome to</source>
+        <translation>Selamat datang ke</translation>
+    </message>
+    <message>
+        <source>Sales, stock, purchases and reports for your shop, on every till of your network.</source>
+        <translation>Jualan, stok, belian dan laporan untuk kedai anda, di setiap kaunter dalam rangkaian anda.</translation>
     </message>
 </context>
 <context>

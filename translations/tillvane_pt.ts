@@ -6424,12 +6424,8 @@ Depois, o programa pede o seu primeiro utilizador ADMINISTRATOR, que então inic
         <translation>A palavra-passe não coincide com &apos;Repetir palavra-passe&apos;. Verifique o valor.</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>Tome nota da sua palavra-passe. No próximo 
- INÍCIO DE SESSÃO terá de introduzir esta palavra-passe. Defina também as perguntas e 
-respostas de recuperação da palavra-passe para este utilizador.</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>Tome nota da sua palavra-passe. No próximo INÍCIO DE SESSÃO terá de introduzir esta palavra-passe. Defina também as perguntas e respostas de recuperação da palavra-passe para este utilizador.</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>
@@ -8172,6 +8168,46 @@ Deseja abrir o arquivo de registro agora?</translation>
         <source>Stock Count and Value Report</source>
         <translation>Relatório de quantidade e valor de stock</translation>
     </message>
+    <message>
+        <source>FINANCIAL REPORT (CURRENT DAY)</source>
+        <translation>RELATÓRIO FINANCEIRO (HOJE)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST DAY)</source>
+        <translation>RELATÓRIO FINANCEIRO (ONTEM)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 7 DAYS)</source>
+        <translation>RELATÓRIO FINANCEIRO (ÚLTIMOS 7 DIAS)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 30 DAYS)</source>
+        <translation>RELATÓRIO FINANCEIRO (ÚLTIMOS 30 DIAS)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT</source>
+        <translation>RELATÓRIO FINANCEIRO</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (CURRENT DAY)</source>
+        <translation>RELATÓRIO DE DESPESAS (HOJE)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST DAY)</source>
+        <translation>RELATÓRIO DE DESPESAS (ONTEM)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 7 DAYS)</source>
+        <translation>RELATÓRIO DE DESPESAS (ÚLTIMOS 7 DIAS)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 30 DAYS)</source>
+        <translation>RELATÓRIO DE DESPESAS (ÚLTIMOS 30 DIAS)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT</source>
+        <translation>RELATÓRIO DE DESPESAS</translation>
+    </message>
 </context>
 <context>
     <name>ReportParameterDialog</name>
@@ -8493,6 +8529,110 @@ Deseja abrir o arquivo de registro agora?</translation>
         <source>END DATE</source>
         <translation>DATA DE FIM</translation>
     </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATA</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>UTILIZADOR</translation>
+    </message>
+    <message>
+        <source>CUSTOMER</source>
+        <translation>CLIENTE</translation>
+    </message>
+    <message>
+        <source>PRODUCT</source>
+        <translation>PRODUTO</translation>
+    </message>
+    <message>
+        <source>SALES</source>
+        <translation>VENDAS</translation>
+    </message>
+    <message>
+        <source>ITEMS SOLD</source>
+        <translation>ITENS VENDIDOS</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS SOLD</source>
+        <translation>SUBITENS VENDIDOS</translation>
+    </message>
+    <message>
+        <source>DISCOUNT</source>
+        <translation>DESCONTO</translation>
+    </message>
+    <message>
+        <source>PURCHASE COST</source>
+        <translation>CUSTO DE COMPRA</translation>
+    </message>
+    <message>
+        <source>RETURNS</source>
+        <translation>DEVOLUÇÕES</translation>
+    </message>
+    <message>
+        <source>ITEMS RETURNED</source>
+        <translation>ITENS DEVOLVIDOS</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS RETURNED</source>
+        <translation>SUBITENS DEVOLVIDOS</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>VALOR</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>DESCRIÇÃO</translation>
+    </message>
+    <message>
+        <source>TOTAL EXPENSES</source>
+        <translation>TOTAL DE DESPESAS</translation>
+    </message>
+    <message>
+        <source>STOCK CODE</source>
+        <translation>CÓDIGO DE STOCK</translation>
+    </message>
+    <message>
+        <source>QUANTITY</source>
+        <translation>QUANTIDADE</translation>
+    </message>
+    <message>
+        <source>VENDOR</source>
+        <translation>FORNECEDOR</translation>
+    </message>
+    <message>
+        <source>BATCH</source>
+        <translation>LOTE</translation>
+    </message>
+    <message>
+        <source>LOCATION</source>
+        <translation>LOCALIZAÇÃO</translation>
+    </message>
+    <message>
+        <source>SALE VALUE</source>
+        <translation>VALOR DE VENDA</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>PURCHASE PRICE</source>
+        <translation>PREÇO DE COMPRA</translation>
+    </message>
+    <message>
+        <source>EXPIRY</source>
+        <translation>VALIDADE</translation>
+    </message>
+    <message>
+        <source>UNIT</source>
+        <translation>UNIDADE</translation>
+    </message>
+    <message>
+        <source>PRODUCT ID</source>
+        <translation>ID DO PRODUTO</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8581,10 +8721,6 @@ Deseja abrir o arquivo de registro agora?</translation>
         <translation>Ver relatório de inventário</translation>
     </message>
     <message>
-        <source>EXPIRY</source>
-        <translation>VALIDADE</translation>
-    </message>
-    <message>
         <source>Sales Report</source>
         <translation>Relatório de vendas</translation>
     </message>
@@ -8603,6 +8739,22 @@ Deseja abrir o arquivo de registro agora?</translation>
     <message>
         <source>Please wait...</source>
         <translation>Aguarde...</translation>
+    </message>
+    <message>
+        <source>STOCK LEVEL LESS THAN (%1)</source>
+        <translation>NÍVEL DE STOCK INFERIOR A (%1)</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN (%1) DAYS</source>
+        <translation>ITENS QUE VENCEM EM (%1) DIAS</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN SIX MONTHS</source>
+        <translation>ITENS QUE VENCEM EM SEIS MESES</translation>
+    </message>
+    <message>
+        <source>OUT OF STOCK ITEMS</source>
+        <translation>ARTIGOS SEM STOCK</translation>
     </message>
 </context>
 <context>
@@ -9732,6 +9884,14 @@ Deseja abrir o arquivo de registro agora?</translation>
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Welcome to</source>
+        <translation>Bem-vindo ao</translation>
+    </message>
+    <message>
+        <source>Sales, stock, purchases and reports for your shop, on every till of your network.</source>
+        <translation>Vendas, stock, compras e relatórios para a sua loja, em cada caixa da sua rede.</translation>
     </message>
 </context>
 <context>

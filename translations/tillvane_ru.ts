@@ -6425,12 +6425,8 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>Пароль не совпадает с полем «Повтор пароля». Проверьте значение.</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>Запишите свой пароль. При следующем 
- ВХОДЕ нужно будет ввести этот пароль. Задайте также вопросы и 
-ответы для восстановления пароля этого пользователя.</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>Запишите свой пароль. При следующем ВХОДЕ нужно будет ввести этот пароль. Задайте также вопросы и ответы для восстановления пароля этого пользователя.</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>
@@ -8173,6 +8169,46 @@ Do you want to open the log file now?</source>
         <source>Stock Count and Value Report</source>
         <translation>Отчёт о количестве и стоимости запасов</translation>
     </message>
+    <message>
+        <source>FINANCIAL REPORT (CURRENT DAY)</source>
+        <translation>ФИНАНСОВЫЙ ОТЧЁТ (СЕГОДНЯ)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST DAY)</source>
+        <translation>ФИНАНСОВЫЙ ОТЧЁТ (ВЧЕРА)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 7 DAYS)</source>
+        <translation>ФИНАНСОВЫЙ ОТЧЁТ (ПОСЛЕДНИЕ 7 ДНЕЙ)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 30 DAYS)</source>
+        <translation>ФИНАНСОВЫЙ ОТЧЁТ (ПОСЛЕДНИЕ 30 ДНЕЙ)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT</source>
+        <translation>ФИНАНСОВЫЙ ОТЧЁТ</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (CURRENT DAY)</source>
+        <translation>ОТЧЁТ О РАСХОДАХ (СЕГОДНЯ)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST DAY)</source>
+        <translation>ОТЧЁТ О РАСХОДАХ (ВЧЕРА)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 7 DAYS)</source>
+        <translation>ОТЧЁТ О РАСХОДАХ (ПОСЛЕДНИЕ 7 ДНЕЙ)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 30 DAYS)</source>
+        <translation>ОТЧЁТ О РАСХОДАХ (ПОСЛЕДНИЕ 30 ДНЕЙ)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT</source>
+        <translation>ОТЧЁТ О РАСХОДАХ</translation>
+    </message>
 </context>
 <context>
     <name>ReportParameterDialog</name>
@@ -8494,6 +8530,110 @@ Do you want to open the log file now?</source>
         <source>END DATE</source>
         <translation>КОНЕЧНАЯ ДАТА</translation>
     </message>
+    <message>
+        <source>DATE</source>
+        <translation>ДАТА</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>ПОЛЬЗОВАТЕЛЬ</translation>
+    </message>
+    <message>
+        <source>CUSTOMER</source>
+        <translation>КЛИЕНТ</translation>
+    </message>
+    <message>
+        <source>PRODUCT</source>
+        <translation>ТОВАР</translation>
+    </message>
+    <message>
+        <source>SALES</source>
+        <translation>ПРОДАЖИ</translation>
+    </message>
+    <message>
+        <source>ITEMS SOLD</source>
+        <translation>ПРОДАНО ТОВАРОВ</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS SOLD</source>
+        <translation>ПРОДАНО ПОДТОВАРОВ</translation>
+    </message>
+    <message>
+        <source>DISCOUNT</source>
+        <translation>СКИДКА</translation>
+    </message>
+    <message>
+        <source>PURCHASE COST</source>
+        <translation>ЗАКУПОЧНАЯ СТОИМОСТЬ</translation>
+    </message>
+    <message>
+        <source>RETURNS</source>
+        <translation>ВОЗВРАТЫ</translation>
+    </message>
+    <message>
+        <source>ITEMS RETURNED</source>
+        <translation>ВОЗВРАЩЕНО ТОВАРОВ</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS RETURNED</source>
+        <translation>ВОЗВРАЩЕНО ПОДТОВАРОВ</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>СУММА</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>ОПИСАНИЕ</translation>
+    </message>
+    <message>
+        <source>TOTAL EXPENSES</source>
+        <translation>ВСЕГО РАСХОДОВ</translation>
+    </message>
+    <message>
+        <source>STOCK CODE</source>
+        <translation>КОД ЗАПАСА</translation>
+    </message>
+    <message>
+        <source>QUANTITY</source>
+        <translation>КОЛИЧЕСТВО</translation>
+    </message>
+    <message>
+        <source>VENDOR</source>
+        <translation>ПОСТАВЩИК</translation>
+    </message>
+    <message>
+        <source>BATCH</source>
+        <translation>ПАРТИЯ</translation>
+    </message>
+    <message>
+        <source>LOCATION</source>
+        <translation>МЕСТО ХРАНЕНИЯ</translation>
+    </message>
+    <message>
+        <source>SALE VALUE</source>
+        <translation>ПРОДАЖНАЯ СТОИМОСТЬ</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>КОД</translation>
+    </message>
+    <message>
+        <source>PURCHASE PRICE</source>
+        <translation>ЗАКУПОЧНАЯ ЦЕНА</translation>
+    </message>
+    <message>
+        <source>EXPIRY</source>
+        <translation>СРОК ГОДНОСТИ</translation>
+    </message>
+    <message>
+        <source>UNIT</source>
+        <translation>ЕДИНИЦА</translation>
+    </message>
+    <message>
+        <source>PRODUCT ID</source>
+        <translation>ID ТОВАРА</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8582,10 +8722,6 @@ Do you want to open the log file now?</source>
         <translation>Просмотреть складской отчёт</translation>
     </message>
     <message>
-        <source>EXPIRY</source>
-        <translation>СРОК ГОДНОСТИ</translation>
-    </message>
-    <message>
         <source>Sales Report</source>
         <translation>Отчёт о продажах</translation>
     </message>
@@ -8604,6 +8740,22 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>Подождите...</translation>
+    </message>
+    <message>
+        <source>STOCK LEVEL LESS THAN (%1)</source>
+        <translation>ЗАПАС МЕНЬШЕ (%1)</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN (%1) DAYS</source>
+        <translation>ТОВАРЫ, ИСТЕКАЮЩИЕ ЧЕРЕЗ (%1) ДН.</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN SIX MONTHS</source>
+        <translation>ТОВАРЫ, ИСТЕКАЮЩИЕ ЧЕРЕЗ ШЕСТЬ МЕСЯЦЕВ</translation>
+    </message>
+    <message>
+        <source>OUT OF STOCK ITEMS</source>
+        <translation>ТОВАРЫ, КОТОРЫХ НЕТ В НАЛИЧИИ</translation>
     </message>
 </context>
 <context>
@@ -9733,6 +9885,14 @@ Do you want to open the log file now?</source>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Welcome to</source>
+        <translation>Добро пожаловать в</translation>
+    </message>
+    <message>
+        <source>Sales, stock, purchases and reports for your shop, on every till of your network.</source>
+        <translation>Продажи, склад, закупки и отчёты для вашего магазина — на каждой кассе вашей сети.</translation>
     </message>
 </context>
 <context>

@@ -6424,12 +6424,8 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <translation>پاس ورڈ &apos;پاس ورڈ دوبارہ&apos; سے میل نہیں کھاتا۔ براہ کرم قدر دوبارہ چیک کریں۔</translation>
     </message>
     <message>
-        <source>Please make a note of your password. In the next 
- LOGIN session you would need to enter this password. Please also set password recovery questions and 
-answers for this user.</source>
-        <translation>براہ کرم اپنا پاس ورڈ نوٹ کر لیں۔ اگلے 
- لاگ اِن میں آپ کو یہ پاس ورڈ درج کرنا ہوگا۔ براہ کرم اس یوزر کے لیے پاس ورڈ بحالی کے سوالات اور 
-جوابات بھی سیٹ کریں۔</translation>
+        <source>Please make a note of your password. In the next LOGIN session you would need to enter this password. Please also set password recovery questions and answers for this user.</source>
+        <translation>براہ کرم اپنا پاس ورڈ نوٹ کر لیں۔ اگلے لاگ اِن میں آپ کو یہ پاس ورڈ درج کرنا ہوگا۔ براہ کرم اس یوزر کے لیے پاس ورڈ بحالی کے سوالات اور جوابات بھی سیٹ کریں۔</translation>
     </message>
     <message>
         <source>No data provided. Please enter valid data.</source>
@@ -8172,6 +8168,46 @@ Do you want to open the log file now?</source>
         <source>Stock Count and Value Report</source>
         <translation>اسٹاک کی گنتی اور مالیت کی رپورٹ</translation>
     </message>
+    <message>
+        <source>FINANCIAL REPORT (CURRENT DAY)</source>
+        <translation>مالیاتی رپورٹ (آج)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST DAY)</source>
+        <translation>مالیاتی رپورٹ (گزشتہ دن)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 7 DAYS)</source>
+        <translation>مالیاتی رپورٹ (گزشتہ 7 دن)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT (LAST 30 DAYS)</source>
+        <translation>مالیاتی رپورٹ (گزشتہ 30 دن)</translation>
+    </message>
+    <message>
+        <source>FINANCIAL REPORT</source>
+        <translation>مالیاتی رپورٹ</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (CURRENT DAY)</source>
+        <translation>اخراجات کی رپورٹ (آج)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST DAY)</source>
+        <translation>اخراجات کی رپورٹ (گزشتہ دن)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 7 DAYS)</source>
+        <translation>اخراجات کی رپورٹ (گزشتہ 7 دن)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT (LAST 30 DAYS)</source>
+        <translation>اخراجات کی رپورٹ (گزشتہ 30 دن)</translation>
+    </message>
+    <message>
+        <source>EXPENSE REPORT</source>
+        <translation>اخراجات کی رپورٹ</translation>
+    </message>
 </context>
 <context>
     <name>ReportParameterDialog</name>
@@ -8493,6 +8529,110 @@ Do you want to open the log file now?</source>
         <source>END DATE</source>
         <translation>اختتام کی تاریخ</translation>
     </message>
+    <message>
+        <source>DATE</source>
+        <translation>تاریخ</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>صارف</translation>
+    </message>
+    <message>
+        <source>CUSTOMER</source>
+        <translation>گاہک</translation>
+    </message>
+    <message>
+        <source>PRODUCT</source>
+        <translation>پروڈکٹ</translation>
+    </message>
+    <message>
+        <source>SALES</source>
+        <translation>فروخت</translation>
+    </message>
+    <message>
+        <source>ITEMS SOLD</source>
+        <translation>فروخت شدہ اشیاء</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS SOLD</source>
+        <translation>فروخت شدہ ذیلی اشیاء</translation>
+    </message>
+    <message>
+        <source>DISCOUNT</source>
+        <translation>رعایت</translation>
+    </message>
+    <message>
+        <source>PURCHASE COST</source>
+        <translation>خریداری لاگت</translation>
+    </message>
+    <message>
+        <source>RETURNS</source>
+        <translation>واپسیاں</translation>
+    </message>
+    <message>
+        <source>ITEMS RETURNED</source>
+        <translation>واپس شدہ اشیاء</translation>
+    </message>
+    <message>
+        <source>SUB ITEMS RETURNED</source>
+        <translation>واپس شدہ ذیلی اشیاء</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>تفصیل</translation>
+    </message>
+    <message>
+        <source>TOTAL EXPENSES</source>
+        <translation>کل اخراجات</translation>
+    </message>
+    <message>
+        <source>STOCK CODE</source>
+        <translation>اسٹاک کوڈ</translation>
+    </message>
+    <message>
+        <source>QUANTITY</source>
+        <translation>مقدار</translation>
+    </message>
+    <message>
+        <source>VENDOR</source>
+        <translation>فروشندہ</translation>
+    </message>
+    <message>
+        <source>BATCH</source>
+        <translation>بیچ</translation>
+    </message>
+    <message>
+        <source>LOCATION</source>
+        <translation>مقام</translation>
+    </message>
+    <message>
+        <source>SALE VALUE</source>
+        <translation>فروخت کی قیمت</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>کوڈ</translation>
+    </message>
+    <message>
+        <source>PURCHASE PRICE</source>
+        <translation>قیمت خرید</translation>
+    </message>
+    <message>
+        <source>EXPIRY</source>
+        <translation>میعاد</translation>
+    </message>
+    <message>
+        <source>UNIT</source>
+        <translation>اکائی</translation>
+    </message>
+    <message>
+        <source>PRODUCT ID</source>
+        <translation>پروڈکٹ آئی ڈی</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
@@ -8581,10 +8721,6 @@ Do you want to open the log file now?</source>
         <translation>انوینٹری رپورٹ دیکھیں</translation>
     </message>
     <message>
-        <source>EXPIRY</source>
-        <translation>میعاد</translation>
-    </message>
-    <message>
         <source>Sales Report</source>
         <translation>سیلز رپورٹ</translation>
     </message>
@@ -8603,6 +8739,22 @@ Do you want to open the log file now?</source>
     <message>
         <source>Please wait...</source>
         <translation>براہ کرم انتظار کریں...</translation>
+    </message>
+    <message>
+        <source>STOCK LEVEL LESS THAN (%1)</source>
+        <translation>اسٹاک کی سطح (%1) سے کم</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN (%1) DAYS</source>
+        <translation>(%1) دنوں میں ختم ہونے والی اشیاء</translation>
+    </message>
+    <message>
+        <source>EXPIRING ITEMS IN SIX MONTHS</source>
+        <translation>چھ ماہ میں ختم ہونے والی اشیاء</translation>
+    </message>
+    <message>
+        <source>OUT OF STOCK ITEMS</source>
+        <translation>اسٹاک سے ختم اشیاء</translation>
     </message>
 </context>
 <context>
@@ -9732,6 +9884,14 @@ Do you want to open the log file now?</source>
     <message>
         <source>Close</source>
         <translation>بند کریں</translation>
+    </message>
+    <message>
+        <source>Welcome to</source>
+        <translation>خوش آمدید</translation>
+    </message>
+    <message>
+        <source>Sales, stock, purchases and reports for your shop, on every till of your network.</source>
+        <translation>آپ کی دکان کے لیے فروخت، اسٹاک، خریداری اور رپورٹس، آپ کے نیٹ ورک کے ہر کاؤنٹر پر۔</translation>
     </message>
 </context>
 <context>

@@ -100,7 +100,7 @@ QString lowStockCheckStatement(int threshold)
 
 QString lowStockCheckTitle(int threshold)
 {
-    return QStringLiteral("STOCK LEVEL LESS THAN (%1)").arg(threshold);
+    return QCoreApplication::translate("ReportsManagement", "STOCK LEVEL LESS THAN (%1)").arg(threshold);
 }
 
 PurchaseOrderAnswers::PurchaseOrderAnswers(const PurchaseOrderPrintout& printout, const QAbstractItemModel* items,

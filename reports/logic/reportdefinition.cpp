@@ -13,6 +13,52 @@ CellFormat ReportDefinition::formatOf(const QString& columnTitle) const
     return CellFormat::Plain;
 }
 
+namespace {
+
+// The names the canned reports' statements give their columns, as lupdate
+// finds them.
+const char* const COLUMN_HEADINGS[] = {
+    QT_TRANSLATE_NOOP("ReportViewer", "DATE"),
+    QT_TRANSLATE_NOOP("ReportViewer", "USER"),
+    QT_TRANSLATE_NOOP("ReportViewer", "CUSTOMER"),
+    QT_TRANSLATE_NOOP("ReportViewer", "PRODUCT"),
+    QT_TRANSLATE_NOOP("ReportViewer", "CATEGORY"),
+    QT_TRANSLATE_NOOP("ReportViewer", "SALES"),
+    QT_TRANSLATE_NOOP("ReportViewer", "ITEMS SOLD"),
+    QT_TRANSLATE_NOOP("ReportViewer", "SUB ITEMS SOLD"),
+    QT_TRANSLATE_NOOP("ReportViewer", "DISCOUNT"),
+    QT_TRANSLATE_NOOP("ReportViewer", "PURCHASE COST"),
+    QT_TRANSLATE_NOOP("ReportViewer", "RETURNS"),
+    QT_TRANSLATE_NOOP("ReportViewer", "ITEMS RETURNED"),
+    QT_TRANSLATE_NOOP("ReportViewer", "SUB ITEMS RETURNED"),
+    QT_TRANSLATE_NOOP("ReportViewer", "AMOUNT"),
+    QT_TRANSLATE_NOOP("ReportViewer", "DESCRIPTION"),
+    QT_TRANSLATE_NOOP("ReportViewer", "TOTAL EXPENSES"),
+    QT_TRANSLATE_NOOP("ReportViewer", "STOCK CODE"),
+    QT_TRANSLATE_NOOP("ReportViewer", "QUANTITY"),
+    QT_TRANSLATE_NOOP("ReportViewer", "VENDOR"),
+    QT_TRANSLATE_NOOP("ReportViewer", "BATCH"),
+    QT_TRANSLATE_NOOP("ReportViewer", "LOCATION"),
+    QT_TRANSLATE_NOOP("ReportViewer", "SALE VALUE"),
+    QT_TRANSLATE_NOOP("ReportViewer", "STOCK VALUE"),
+    QT_TRANSLATE_NOOP("ReportViewer", "CODE"),
+    QT_TRANSLATE_NOOP("ReportViewer", "PURCHASE PRICE"),
+    QT_TRANSLATE_NOOP("ReportViewer", "EXPIRY"),
+    QT_TRANSLATE_NOOP("ReportViewer", "UNIT"),
+    QT_TRANSLATE_NOOP("ReportViewer", "PRODUCT ID"),
+};
+
+} // namespace
+
+QString columnHeading(const QString& name)
+{
+    for (const char* heading : COLUMN_HEADINGS) {
+        if (name == QLatin1String(heading))
+            return QCoreApplication::translate("ReportViewer", heading);
+    }
+    return name;
+}
+
 QVector<SalesGrouping> salesGroupings()
 {
     return {salesByDate, salesByUser, salesByCustomer, salesByProduct, salesByCategory};
@@ -105,22 +151,22 @@ QVector<StockList> stockLists()
     return {
         {QT_TRANSLATE_NOOP("ReportsManagement", "Products Low in Stock"), "radioLowStock", StockList::StockLevel,
          [](int level, const QString&, const QDate&) {
-             return stockListReport(QStringLiteral("STOCK LEVEL LESS THAN (%1)").arg(level), lowStockStatement(level));
+             return stockListReport(QCoreApplication::translate("ReportsManagement", "STOCK LEVEL LESS THAN (%1)").arg(level), lowStockStatement(level));
          }},
         {QT_TRANSLATE_NOOP("ReportsManagement", "Stock Expiring in Specific Number of Days"), "radioSixMonths", StockList::Days,
          [](int days, const QString& typed, const QDate& today) {
-             return stockListReport(QStringLiteral("EXPIRING ITEMS IN (%1) DAYS").arg(typed),
+             return stockListReport(QCoreApplication::translate("ReportsManagement", "EXPIRING ITEMS IN (%1) DAYS").arg(typed),
                                     expiringStockStatement(today.addDays(days)));
          },
          true},
         {QT_TRANSLATE_NOOP("ReportsManagement", "Stock Expiring in Next Six Months"), "radioStockExpiringInNextSixMonths", StockList::NoNumber,
          [](int, const QString&, const QDate& today) {
-             return stockListReport(QStringLiteral("EXPIRING ITEMS IN SIX MONTHS"),
+             return stockListReport(QCoreApplication::translate("ReportsManagement", "EXPIRING ITEMS IN SIX MONTHS"),
                                     expiringStockStatement(today.addMonths(6)));
          }},
         {QT_TRANSLATE_NOOP("ReportsManagement", "Out of Stock Products"), "radioOutofStock", StockList::NoNumber,
          [](int, const QString&, const QDate&) {
-             return stockListReport(QStringLiteral("OUT OF STOCK ITEMS"), outOfStockStatement());
+             return stockListReport(QCoreApplication::translate("ReportsManagement", "OUT OF STOCK ITEMS"), outOfStockStatement());
          }},
     };
 }

@@ -45,6 +45,10 @@ struct ReportDefinition
     CellFormat formatOf(const QString& columnTitle) const;
 };
 
+// The heading a report's column shows and prints for the statement's name of
+// it: the canned reports' names translated, any other name as it is.
+QString columnHeading(const QString& name);
+
 // One way to group a period's sale lines: its first column (its title and the
 // expression it shows, a date column in the user's date format) and what the
 // lines are grouped by. Caption and grouping title are translated in the

@@ -4,7 +4,6 @@
 #include "foundation/logic/money.h"
 #include "foundation/logic/sqlcall.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSqlQueryModel>
 
@@ -82,7 +81,7 @@ QString dateColumn(const QString& column, const QString& alias)
 // A batch's expiry in the user's date format, as the stock lists show it.
 QString formattedExpiry()
 {
-    return dateColumn(QStringLiteral("i.EXPIRY_DATE"), QCoreApplication::translate("ReportsManagement", "EXPIRY"));
+    return dateColumn(QStringLiteral("i.EXPIRY_DATE"), QStringLiteral("EXPIRY"));
 }
 
 QString stockListWithFormattedExpiry(const QString& condition)

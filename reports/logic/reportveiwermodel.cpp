@@ -53,3 +53,11 @@ QVariant ReportVeiwerModel::data(const QModelIndex& index, int role) const
     }
     return value;
 }
+
+QVariant ReportVeiwerModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    const QVariant heading = QSqlQueryModel::headerData(section, orientation, role);
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return heading;
+    return columnHeading(heading.toString());
+}

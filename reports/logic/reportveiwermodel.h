@@ -23,6 +23,8 @@ public:
     void show(const ReportDefinition& report, const QSqlQuery& rows);
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The columns' headings in the user's language (columnHeading).
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
     void takeFormats(const ReportDefinition& report);

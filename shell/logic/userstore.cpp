@@ -9,6 +9,7 @@
 #include "shell/logic/recoveryanswers.h"
 
 #include <QSqlQuery>
+#include <QSqlRelationalTableModel>
 
 namespace {
 
@@ -55,6 +56,15 @@ UserStore::Change changeUser(const QString& userId, Refuse leavesNoAdministrator
 }
 
 } // namespace
+
+QSqlRelationalTableModel* UserStore::listModel(QObject* parent, const QSqlDatabase& db)
+{
+    auto* users = new QSqlRelationalTableModel(parent, db);
+    users->setTable(QStringLiteral("tblUsers"));
+    users->setRelation(users->fieldIndex(QStringLiteral("ROLE_ID")),
+                       QSqlRelation(QStringLiteral("tblRoles"), QStringLiteral("ID"), QStringLiteral("NAME")));
+    return users;
+}
 
 bool UserStore::loginNameExists(const QString& loginName, const QString& exceptUserId)
 {

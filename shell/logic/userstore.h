@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
+
+class QObject;
+class QSqlRelationalTableModel;
 
 // A user's row in tblUsers as the users dialog edits it.
 struct UserDetails
@@ -16,6 +20,10 @@ struct UserDetails
 class UserStore
 {
 public:
+    // A model of the users, not yet selected, that shows each user's role by
+    // its name in place of its id.
+    static QSqlRelationalTableModel* listModel(QObject* parent, const QSqlDatabase& db);
+
     // Whether another user (not `exceptUserId`) has this login name; the column
     // ignores letter case. A failed query counts as no such user.
     static bool loginNameExists(const QString& loginName, const QString& exceptUserId = QString());

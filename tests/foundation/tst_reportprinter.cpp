@@ -260,6 +260,27 @@ void ReportPrinterTest::arabicReportIsMirrored()
     QVERIFY2(wordLeft(boxes, "-2.10") > wordLeft(boxes, "VAT"), qPrintable(boxes));
     // Right to left: the tax's name, then its amount further left.
     QVERIFY2(wordLeft(boxes, "VAT") > wordLeft(boxes, "3.00"), qPrintable(boxes));
+    // The header is mirrored as a whole: the title on the left, the logo (the
+    // page's one coloured thing at its top) on the right.
+    QVERIFY2(wordLeft(boxes, "Product") >= 0 && wordLeft(boxes, "Product") < width / 2, qPrintable(boxes));
+    const QString picture = reportPath() + "-page";
+    QCOMPARE(QProcess::execute("pdftoppm", {"-r", "30", "-png", "-f", "1", "-l", "1", "-singlefile", reportPath(), picture}),
+             0);
+    const QImage page(picture + ".png");
+    QVERIFY(!page.isNull());
+    qint64 columns = 0;
+    qint64 coloured = 0;
+    for (int y = 0; y < page.height() / 5; ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (QColor(page.pixel(x, y)).saturation() > 100) {
+                columns += x;
+                ++coloured;
+            }
+        }
+    }
+    QVERIFY(coloured > 0);
+    QVERIFY2(columns / coloured > page.width() / 2, qPrintable(QStringLiteral("logo at x %1").arg(columns / coloured)));
+    QFile::remove(picture + ".png");
 }
 
 void ReportPrinterTest::printToPdfSettingShowsTip()

@@ -1,4 +1,5 @@
 #include "foundation/yesnoquestion.h"
+#include "tests/pos/mirroredprint.h"
 #include "tests/support/modalresponder.h"
 #include "tests/support/testsupport.h"
 
@@ -15,6 +16,8 @@ private slots:
     void keysAnswerNo_data();
     void keysAnswerNo();
     void everyQuestionIsOne();
+    void answersReadable_data();
+    void answersReadable();
 };
 
 void YesNoQuestionTest::keysAnswerNo_data()
@@ -65,6 +68,39 @@ void YesNoQuestionTest::everyQuestionIsOne()
             found << path;
     }
     QCOMPARE(found, QStringList());
+}
+
+void YesNoQuestionTest::answersReadable_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("English") << "English" << false;
+    QTest::newRow("German") << "German" << false;
+    QTest::newRow("Arabic") << "Arabic" << true;
+}
+
+// Yes and No show their whole word (with the platform's icon where it gives
+// one); on a right-to-left screen without the icon the platform style would
+// lay over it.
+void YesNoQuestionTest::answersReadable()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, rightToLeft);
+    ProgramInLanguage program(language);
+    QVERIFY(program.loaded);
+    YesNoQuestion question(nullptr, QStringLiteral("Delete"), QStringLiteral("Delete the line?"));
+    question.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&question));
+    for (QMessageBox::StandardButton answer : {QMessageBox::Yes, QMessageBox::No}) {
+        QAbstractButton* button = question.button(answer);
+        if (rightToLeft)
+            QVERIFY(button->icon().isNull());
+        QString word = button->text();
+        word.remove(QLatin1Char('&'));
+        const int iconRoom = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        QVERIFY2(button->fontMetrics().horizontalAdvance(word) + iconRoom <= button->contentsRect().width(),
+                 qPrintable(word));
+    }
 }
 
 TILLVANE_TEST_MAIN(YesNoQuestionTest)

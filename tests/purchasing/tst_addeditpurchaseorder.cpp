@@ -6,6 +6,7 @@
 #include "purchasing/logic/purchaseorderstore.h"
 #include "foundation/logic/moduleids.h"
 #include "tests/purchasing/purchasingfixture.h"
+#include "tests/pos/mirroredprint.h"
 #include "tests/reportengine/reportfixture.h"
 #include "tests/support/markingtranslator.h"
 
@@ -56,6 +57,8 @@ class AddEditPurchaseOrderTest : public QObject
     Q_OBJECT
 
 private slots:
+    void itemSearchHintWhole_data();
+    void itemSearchHintWhole();
     void initTestCase();
     void init();
     void newOrderWritesNothingUntilSaved();
@@ -377,6 +380,30 @@ void AddEditPurchaseOrderTest::timestampNeedsPermission()
              QStringList{"Permission: You are not allowed to access this function. Please contact ADMINISTRATOR user "
                          "of Tillvane and request Purchase Management permissions."});
     QCOMPARE(orders(), QStringList());
+}
+
+void AddEditPurchaseOrderTest::itemSearchHintWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "English";
+    QTest::newRow("German") << "German";
+    QTest::newRow("Arabic") << "Arabic";
+}
+
+// The order item's product search shows its whole hint, in its own larger font.
+void AddEditPurchaseOrderTest::itemSearchHintWhole()
+{
+    QFETCH(QString, language);
+    ProgramInLanguage program(language);
+    QVERIFY(program.loaded);
+    AddEditPOItemDialog dialog(nullptr, QString::number(savedOrder()), false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QLineEdit* search = child<QComboBox>(dialog, "comboBoxProducts")->lineEdit();
+    QVERIFY(!search->placeholderText().isEmpty());
+    QVERIFY2(search->fontMetrics().horizontalAdvance(search->placeholderText()) <= search->contentsRect().width() - 4,
+             qPrintable(search->placeholderText()));
+    QVERIFY(dialog.frameGeometry().width() <= 1366);
 }
 
 void AddEditPurchaseOrderTest::itemDialogPricesAndTotals()

@@ -5,6 +5,7 @@
 #include "reports/logic/reportdefinition.h"
 #include "reports/reportviewer.h"
 #include "tests/inventory/inventorytesthelpers.h"
+#include "tests/pos/mirroredprint.h"
 #include "tests/reportengine/reportfixture.h"
 #include "tests/reports/reportsfixture.h"
 #include "tests/support/testsupport.h"
@@ -30,6 +31,7 @@ private slots:
     void expenseReport();
     void rightToLeftCellsKeepTheirValuesOrder();
     void stockListVendorFilter();
+    void titlesAndHeadingsInTheUsersLanguage();
     void valueReportCategoryFilter();
     void columnMenu();
     void pdfLeavesOutHiddenColumns();
@@ -474,6 +476,23 @@ void ReportViewerTest::logoFollowsItsFile()
         QCOMPARE(QSize(viewer.logoWidth, viewer.logoHeight), logo.shown);
     }
     settings->remove(QStringLiteral("REPORT_COMPANY_LOGO"));
+}
+
+// The canned reports' titles and column headings are shown and printed in the
+// user's language; the statements keep their own names.
+void ReportViewerTest::titlesAndHeadingsInTheUsersLanguage()
+{
+    ProgramInLanguage german(QStringLiteral("German"));
+    QVERIFY(german.loaded);
+    const ReportDefinition outOfStock = stockLists().at(3).report(0, QString(), QDate(2024, 3, 10));
+    QCOMPARE(outOfStock.title, QStringLiteral("NICHT VORRÄTIGE ARTIKEL"));
+    ReportViewer viewer;
+    viewer.runStockQuery(outOfStock);
+    QCOMPARE(viewer.ui->labelHeading->text(), outOfStock.title);
+    const QAbstractItemModel* table = viewer.ui->tableViewItems->model();
+    QCOMPARE(table->headerData(0, Qt::Horizontal).toString(), QStringLiteral("LAGERCODE"));
+    QCOMPARE(table->headerData(2, Qt::Horizontal).toString(), QStringLiteral("MENGE"));
+    QVERIFY(outOfStock.statement.text.contains(QStringLiteral("as 'STOCK CODE'")));
 }
 
 TILLVANE_TEST_MAIN(ReportViewerTest)

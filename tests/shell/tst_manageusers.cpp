@@ -4,10 +4,12 @@
 #include "shell/manageusers.h"
 #include "shell/logic/permissionmodule.h"
 #include "shell/logic/recoveryanswers.h"
+#include "tests/pos/mirroredprint.h"
 #include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -51,6 +53,8 @@ private slots:
     void recoveryQuestions();
     void buttonIconsLoad();
     void rolesCheckTheirModule();
+    void everyColumnInSight_data();
+    void everyColumnInSight();
 
 private:
     void fill(ManageUsers& dialog, const TypedUser& user);
@@ -191,8 +195,8 @@ void ManageUsersTest::addAdministratorNotesPassword()
     QCOMPARE(responder.seen.size(), 2);
     QCOMPARE(responder.seen.at(0).title, QStringLiteral("Password"));
     QCOMPARE(responder.seen.at(0).text,
-             QStringLiteral("Please make a note of your password. In the next \n LOGIN session you would need to enter "
-                            "this password. Please also set password recovery questions and \nanswers for this user."));
+             QStringLiteral("Please make a note of your password. In the next LOGIN session you would need to enter "
+                            "this password. Please also set password recovery questions and answers for this user."));
     QCOMPARE(responder.seen.at(1).title, QStringLiteral("User Role"));
     QCOMPARE(scalar(QStringLiteral("SELECT ROLE_ID FROM tblUsers WHERE LOGIN_NAME = 'admin'")), 1);
 }
@@ -494,6 +498,35 @@ void ManageUsersTest::rolesCheckTheirModule()
     ManageUsers dialog(&m_window);
     QCOMPARE(TestSupport::firstWindowOfClick(dialog.findChild<QPushButton*>(QStringLiteral("pushRolesManagement"))),
              QStringLiteral("Module Permission"));
+}
+
+void ManageUsersTest::everyColumnInSight_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "English";
+    QTest::newRow("German") << "German";
+    QTest::newRow("Arabic") << "Arabic";
+}
+
+// A till's screen of 1366x768 shows the whole list, the role column too,
+// without scrolling sideways.
+void ManageUsersTest::everyColumnInSight()
+{
+    QFETCH(QString, language);
+    QVERIFY(!insertUser(QStringLiteral("maria.long.login"), QStringLiteral("secret"), 2).isEmpty());
+    ProgramInLanguage program(language);
+    QVERIFY(program.loaded);
+    ManageUsers dialog(&m_window);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY2(dialog.frameGeometry().width() <= 1366, qPrintable(QString::number(dialog.frameGeometry().width())));
+    auto* view = dialog.findChild<QTableView*>(QStringLiteral("tableView"));
+    const int role = 5; // after the id, the names, the login and the password
+    QVERIFY(!view->isColumnHidden(role));
+    QHeaderView* header = view->horizontalHeader();
+    const int end = header->sectionViewportPosition(role) + header->sectionSize(role);
+    QVERIFY2(end <= view->viewport()->width(), qPrintable(QStringLiteral("%1 > %2").arg(end).arg(view->viewport()->width())));
+    QVERIFY(header->sectionSize(role) >= header->sectionSizeHint(role));
 }
 
 TILLVANE_TEST_MAIN(ManageUsersTest)

@@ -22,6 +22,8 @@ private slots:
     void frameless();
     void tutorialLink();
     void arabicLinkReadsFromTheRight();
+    void greetingInTheUsersLanguage_data();
+    void greetingInTheUsersLanguage();
 };
 
 void WelcomeDialogTest::showWelcomeSetting_data()
@@ -104,6 +106,39 @@ void WelcomeDialogTest::arabicLinkReadsFromTheRight()
     QVERIFY2(name > 0, qPrintable(paragraph.text()));
     const QTextLine line = layout->lineAt(0);
     QVERIFY2(line.cursorToX(0) > line.cursorToX(name), qPrintable(paragraph.text()));
+}
+
+void WelcomeDialogTest::greetingInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("welcome");
+    QTest::newRow("English") << "English" << "Welcome to";
+    QTest::newRow("German") << "German" << "Willkommen bei";
+    QTest::newRow("Arabic") << "Arabic" << QString::fromUtf8("\u0645\u0631\u062d\u0628\u064b\u0627 \u0628\u0643\u0645 \u0641\u064a");
+}
+
+// The greeting is the dialog's own text over a picture without words, so it
+// reads in the user's language, and each line fits the box.
+void WelcomeDialogTest::greetingInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, welcome);
+    ProgramInLanguage program(language);
+    QVERIFY(program.loaded);
+    QMainWindow window;
+    WelcomeDialog dialog(&window);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* greeting = dialog.findChild<QLabel*>(QStringLiteral("labelWelcome"));
+    QCOMPARE(greeting->text(), welcome);
+    for (const char* name : {"labelWelcome", "labelName"}) {
+        auto* label = dialog.findChild<QLabel*>(QLatin1String(name));
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(), name);
+    }
+    auto* tagline = dialog.findChild<QLabel*>(QStringLiteral("labelTagline"));
+    const bool english = tagline->text().startsWith(QStringLiteral("Sales, stock, purchases and reports"));
+    QCOMPARE(english, language == QLatin1String("English"));
+    QVERIFY(tagline->heightForWidth(tagline->width()) <= tagline->height());
 }
 
 TILLVANE_TEST_MAIN(WelcomeDialogTest)
