@@ -8637,6 +8637,10 @@ Do you want to open the log file now?</source>
         <source>PRODUCT ID</source>
         <translation>معرّف المنتج</translation>
     </message>
+    <message>
+        <source>The report could not be read from the database server, so it is not shown. Please try again.</source>
+        <translation>تعذّرت قراءة التقرير من خادم قاعدة البيانات، لذا لم يُعرض. يرجى المحاولة مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

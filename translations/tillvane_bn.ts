@@ -8633,6 +8633,10 @@ Do you want to open the log file now?</source>
         <source>PRODUCT ID</source>
         <translation>পণ্য আইডি</translation>
     </message>
+    <message>
+        <source>The report could not be read from the database server, so it is not shown. Please try again.</source>
+        <translation>ডাটাবেস সার্ভার থেকে রিপোর্টটি পড়া যায়নি, তাই এটি দেখানো হয়নি। অনুগ্রহ করে আবার চেষ্টা করুন।</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8632,6 +8632,10 @@ Do you want to open the log file now?</source>
         <source>PRODUCT ID</source>
         <translation>产品 ID</translation>
     </message>
+    <message>
+        <source>The report could not be read from the database server, so it is not shown. Please try again.</source>
+        <translation>无法从数据库服务器读取报表，因此未显示。请重试。</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8633,6 +8633,10 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
         <source>PRODUCT ID</source>
         <translation>PRODUKT-ID</translation>
     </message>
+    <message>
+        <source>The report could not be read from the database server, so it is not shown. Please try again.</source>
+        <translation>Der Bericht konnte nicht vom Datenbankserver gelesen werden und wird daher nicht angezeigt. Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8633,6 +8633,10 @@ Do you want to open the log file now?</source>
         <source>PRODUCT ID</source>
         <translation>ID DE PRODUCTO</translation>
     </message>
+    <message>
+        <source>The report could not be read from the database server, so it is not shown. Please try again.</source>
+        <translation>No se pudo leer el informe del servidor de base de datos, por lo que no se muestra. Inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

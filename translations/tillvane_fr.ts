@@ -8633,6 +8633,10 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
         <source>PRODUCT ID</source>
         <translation>ID PRODUIT</translation>
     </message>
+    <message>
+        <source>The report could not be read from the database server, so it is not shown. Please try again.</source>
+        <translation>Le rapport n'a pas pu être lu depuis le serveur de base de données ; il n'est donc pas affiché. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8633,6 +8633,10 @@ Do you want to open the log file now?</source>
         <source>PRODUCT ID</source>
         <translation>उत्पाद आईडी</translation>
     </message>
+    <message>
+        <source>The report could not be read from the database server, so it is not shown. Please try again.</source>
+        <translation>डेटाबेस सर्वर से रिपोर्ट पढ़ी नहीं जा सकी, इसलिए यह नहीं दिखाई गई। कृपया फिर से प्रयास करें।</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8633,6 +8633,10 @@ Volete aprire ora il file di registro?</translation>
         <source>PRODUCT ID</source>
         <translation>ID PRODOTTO</translation>
     </message>
+    <message>
+        <source>The report could not be read from the database server, so it is not shown. Please try again.</source>
+        <translation>Non è stato possibile leggere il report dal server del database, quindi non viene mostrato. Riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

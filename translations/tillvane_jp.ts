@@ -8632,6 +8632,10 @@ Do you want to open the log file now?</source>
         <source>PRODUCT ID</source>
         <translation>商品 ID</translation>
     </message>
+    <message>
+        <source>The report could not be read from the database server, so it is not shown. Please try again.</source>
+        <translation>データベースサーバーからレポートを読み取れなかったため、表示されません。もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

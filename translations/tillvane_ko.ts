@@ -8632,6 +8632,10 @@ Do you want to open the log file now?</source>
         <source>PRODUCT ID</source>
         <translation>제품 ID</translation>
     </message>
+    <message>
+        <source>The report could not be read from the database server, so it is not shown. Please try again.</source>
+        <translation>데이터베이스 서버에서 보고서를 읽을 수 없어 표시하지 않습니다. 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8632,6 +8632,10 @@ Adakah anda mahu membuka fail log sekarang?</translation>
         <source>PRODUCT ID</source>
         <translation>ID PRODUK</translation>
     </message>
+    <message>
+        <source>The report could not be read from the database server, so it is not shown. Please try again.</source>
+        <translation>ഡാറ്റാബേസ് സെർവറിൽ നിന്ന് റിപ്പോർട്ട് വായിക്കാൻ കഴിഞ്ഞില്ല, അതിനാൽ അത് കാണിക്കുന്നില്ല. ദയവായി വീണ്ടും ശ്രമിക്കുക.</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8633,6 +8633,10 @@ Deseja abrir o arquivo de registro agora?</translation>
         <source>PRODUCT ID</source>
         <translation>ID DO PRODUTO</translation>
     </message>
+    <message>
+        <source>The report could not be read from the database server, so it is not shown. Please try again.</source>
+        <translation>Não foi possível ler o relatório do servidor de banco de dados, por isso ele não é exibido. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8634,6 +8634,10 @@ Do you want to open the log file now?</source>
         <source>PRODUCT ID</source>
         <translation>ID ТОВАРА</translation>
     </message>
+    <message>
+        <source>The report could not be read from the database server, so it is not shown. Please try again.</source>
+        <translation>Не удалось прочитать отчёт с сервера базы данных, поэтому он не показан. Повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>

@@ -8633,6 +8633,10 @@ Do you want to open the log file now?</source>
         <source>PRODUCT ID</source>
         <translation>پروڈکٹ آئی ڈی</translation>
     </message>
+    <message>
+        <source>The report could not be read from the database server, so it is not shown. Please try again.</source>
+        <translation>ڈیٹابیس سرور سے رپورٹ پڑھی نہیں جا سکی، اس لیے یہ نہیں دکھائی گئی۔ براہ کرم دوبارہ کوشش کریں۔</translation>
+    </message>
 </context>
 <context>
     <name>ReportsManagement</name>
