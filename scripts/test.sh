@@ -74,6 +74,5 @@ export XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" TMPDIR
 export QT_QPA_PLATFORM=offscreen
 
 # What failed is printed last, so that a log cut before its end still names it.
-# Two tests for each job: most of them wait most of their run, and a test that
-# keeps a core busy counts as two (tests/CMakeLists.txt).
+# Two tests for each job: most of them wait most of their run (tests/CMakeLists.txt).
 moved "$root/scripts/ctest-summary.sh" "$build" -j "$((2 * jobs))"
