@@ -23,8 +23,11 @@ using Outcome = Transaction::Outcome;
 // passed since its first attempt, however many attempts that takes: on a
 // cluster, whose nodes report their write conflicts as deadlocks, tills at
 // sites far apart that sell one batch meet again and again, and each attempt
-// waits for the commit's round trip between the sites.
-const qint64 kConflictRetryMs = 10000;
+// waits for the commit's round trip between the sites. While the other site's
+// till commits back to back, one of its changes is always on its way when
+// this one is certified, and this unit goes through only once that till
+// pauses: so the bound is long.
+const qint64 kConflictRetryMs = 30000;
 // The shortest pause's ceiling, before the attempt's own time is added.
 const int kFirstPauseMs = 20;
 // The ceiling doubles with each attempt up to this many times the first, so

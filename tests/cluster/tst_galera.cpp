@@ -8,6 +8,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -51,6 +52,7 @@ private slots:
     void generatedCodesFromTwoNodes();
     void receiptsIntoOneBatch();
     void twoImportsShareVendors();
+    void twoSitesSellOneBatch();
     void wholeClusterDownComesBack_data();
     void wholeClusterDownComesBack();
     void nodeDownWhileScanningThroughTheProxy_data();
@@ -76,7 +78,8 @@ private:
 void GaleraTest::initTestCase()
 {
     QString error;
-    QVERIFY2(m_cluster.start(&error), qPrintable(error));
+    // The nodes reach each other through relays, at no delay but where a test sets one.
+    QVERIFY2(m_cluster.start(&error, GaleraCluster::GroupLinks::Relayed), qPrintable(error));
 }
 
 void GaleraTest::cleanupTestCase()
@@ -296,6 +299,26 @@ void GaleraTest::twoImportsShareVendors()
              QStringList());
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tblVendors WHERE NAME LIKE 'Vendor %'")), 50);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tblInventory WHERE BAR_CODE LIKE 'S%'")), 200);
+}
+
+// Two sites of a chain, 25 ms apart each way on every link between the nodes
+// (a commit's certification then takes about 90 ms), sell one batch, each on
+// its own node: their conflicts run again until they go through, and no line
+// is refused, lost or stored twice.
+void GaleraTest::twoSitesSellOneBatch()
+{
+    const int lines = 200;
+    m_cluster.setGroupLinkLatency(25);
+    const auto nearAgain = qScopeGuard([this] { m_cluster.setGroupLinkLatency(0); });
+    const auto tills = runTills({tillArgs(QStringLiteral("scan"), 1, lines, {"EGG"}),
+                                 tillArgs(QStringLiteral("scan"), 2, lines, {"EGG"})});
+    QStringList reported;
+    for (const auto& till : tills) {
+        QVERIFY2(till->failed.isEmpty(), qPrintable(till->failed.join(QStringLiteral("; "))));
+        QCOMPARE(till->ok.size(), lines);
+        reported += till->ok;
+    }
+    QCOMPARE(checkStoredLines(m_cluster.nodePort(1), reported), 2 * lines);
 }
 
 void GaleraTest::wholeClusterDownComesBack_data()
