@@ -1672,8 +1672,10 @@ void CposTest::statusLineTiming()
     QVERIFY2(watchDogAt >= 1900 && watchDogAt < 2000 + 4000, qPrintable(QString::number(watchDogAt)));
     QCOMPARE(styleAfterWatchDog, QString(GREY));
     QVERIFY(!blink->isActive());
+    // The hide timer starts in the screen's watchdog handler, before this
+    // test's handler reads the clock: the reading comes late by that moment.
     const qint64 steadyGrey = hiddenAt - watchDogAt;
-    QVERIFY2(steadyGrey >= 1425 && steadyGrey < 1500 + 4000, qPrintable(QString::number(steadyGrey)));
+    QVERIFY2(steadyGrey >= 1425 - 25 && steadyGrey < 1500 + 4000, qPrintable(QString::number(steadyGrey)));
     QCOMPARE(styleWhenHidden, QString(GREY));
 }
 

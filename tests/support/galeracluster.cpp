@@ -12,6 +12,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,6 +23,7 @@
 #include <QSqlQuery>
 #include <QTextStream>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -170,7 +172,25 @@ bool GaleraCluster::runScript(const QString& command, const QStringList& args)
     // What it prints on its output is the cluster's parameters, known already.
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral("bash"), QStringList{script(), command, m_dir.path()} + args);
-    return process.waitForFinished(900000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    const bool done =
+        process.waitForFinished(900000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!done)
+        printServerLogTails();
+    return done;
+}
+
+// The folder goes with the test: a failed start's reason is in the servers' logs.
+void GaleraCluster::printServerLogTails() const
+{
+    for (int node = 1; node <= 3; ++node) {
+        QFile log(m_dir.filePath(QStringLiteral("node%1/server.log").arg(node)));
+        if (!log.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> lines = log.readAll().split('\n');
+        qWarning().noquote() << QStringLiteral("node %1's server.log, its last lines:").arg(node);
+        for (int line = std::max(0, lines.size() - 40); line < lines.size(); ++line)
+            qWarning().noquote() << QString::fromUtf8(lines.at(line));
+    }
 }
 
 bool GaleraCluster::restartNode(int node)

@@ -58,6 +58,7 @@ private:
     void relayGroupLinks();
     bool signalNode(int node, int signal);
     bool runScript(const QString& command, const QStringList& args = {});
+    void printServerLogTails() const;
 
     QTemporaryDir m_dir;
     QMap<QString, QString> m_values;
