@@ -16,19 +16,15 @@ enum SummaryColumn { Sales, Discount, PurchaseCost, SalesTax, ItemsSold, Returns
 void SalesSummary::take(QSqlQuery rows)
 {
     *this = SalesSummary();
-    if (rows.next())
-        takeRow([&rows](int column) { return rows.value(column); });
-}
-
-void SalesSummary::takeRow(const std::function<QVariant(int)>& value)
-{
-    totalSales = value(Sales).toDouble();
-    discount = value(Discount).toDouble();
-    purchaseCost = value(PurchaseCost).toDouble();
-    salesTax = value(SalesTax).toDouble();
-    itemsSold = value(ItemsSold).toLongLong();
-    itemsReturned = value(ItemsReturned).toLongLong();
-    expenses = value(Expenses).toDouble();
+    if (!rows.next())
+        return;
+    totalSales = rows.value(Sales).toDouble();
+    discount = rows.value(Discount).toDouble();
+    purchaseCost = rows.value(PurchaseCost).toDouble();
+    salesTax = rows.value(SalesTax).toDouble();
+    itemsSold = rows.value(ItemsSold).toLongLong();
+    itemsReturned = rows.value(ItemsReturned).toLongLong();
+    expenses = rows.value(Expenses).toDouble();
     expensesRead = true;
 }
 

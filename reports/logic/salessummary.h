@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QString>
 
-#include <functional>
 
 class QLocale;
 class QSqlDatabase;
@@ -50,10 +49,6 @@ struct SalesSummary
     SummaryTexts texts(const QLocale& locale, int decimalPlaces, int finalAmountPrecision) const;
     // The expenses as expenseTotalText shows them: "0" when they were not read.
     QString expensesText(const QLocale& locale, int decimalPlaces) const;
-
-private:
-    // The sums from a row, value(column) in the statement's order.
-    void takeRow(const std::function<QVariant(int)>& value);
 };
 
 // The summary as the viewer keeps it: empty amounts become "0.0" (total sales)
