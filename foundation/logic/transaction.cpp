@@ -346,6 +346,9 @@ bool runAttempts(const std::function<Outcome(QSqlError*)>& attempt, QSqlError* e
 // A marker id another unit holds already fails the unit before anything of it
 // ran, as a conflict, so that it runs again with a new id; a duplicate key
 // met by the body stays the body's failure. The marker keeps @unit_result.
+// Its last row, the marker's id and the result, comes only after COMMIT went
+// through: an answer that ends without it (a cluster node that replays a
+// unit while it stops sends a garbled one) proves nothing.
 QByteArray oneTripUnit(const QString& body)
 {
     return QByteArrayLiteral("BEGIN NOT ATOMIC DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; "
@@ -358,7 +361,7 @@ QByteArray oneTripUnit(const QString& body)
                             "IF NOT EXISTS (SELECT ID FROM tblCommitMarkers WHERE ID = @unit_marker) THEN "
                             "SIGNAL SQLSTATE '40001' SET MYSQL_ERRNO = 1213, MESSAGE_TEXT = "
                             "'Deadlock: the unit''s first statements were rolled back'; END IF; "
-                            "COMMIT; SET autocommit = 1; END");
+                            "COMMIT; SET autocommit = 1; SELECT @unit_marker, @unit_result; END");
 }
 
 // No unit finds the result of the one before it.
@@ -370,22 +373,50 @@ QByteArray valueSetting(int count)
     return setting;
 }
 
+enum class UnitAnswer { Confirmed, Failed, Unconfirmed };
+
 // Runs the compound statement; the first column of each row its SELECTs
-// return goes to *selected, also the rows before a failure.
-bool runUnit(QSqlDriver* driver, const QByteArray& unit, QVariantList* selected, const QString& what)
+// return goes to *selected, also the rows before a failure. The row that
+// confirms the commit gives *result instead.
+UnitAnswer runUnit(QSqlDriver* driver, const QByteArray& unit, qulonglong marker, QVariantList* selected,
+                   QVariant* result, const QString& what)
 {
-    return storeUnit(driver, unit, what, [selected](MYSQL* mysql) {
+    const QByteArray confirmation = QByteArray::number(marker);
+    bool confirmed = false;
+    const bool answered = storeUnit(driver, unit, what, [&](MYSQL* mysql) {
         int status = 0;
         while (status == 0) {
-            if (MYSQL_RES* result = mysql_store_result(mysql)) {
-                while (MYSQL_ROW row = mysql_fetch_row(result))
-                    selected->append(row[0] ? QVariant(QString::fromUtf8(row[0])) : QVariant());
-                mysql_free_result(result);
+            if (MYSQL_RES* rows = mysql_store_result(mysql)) {
+                const bool confirming = mysql_num_fields(rows) == 2;
+                while (MYSQL_ROW row = mysql_fetch_row(rows)) {
+                    const QVariant first = row[0] ? QVariant(QString::fromUtf8(row[0])) : QVariant();
+                    if (confirming && row[0] && confirmation == row[0]) {
+                        confirmed = true;
+                        *result = row[1] ? QVariant(QString::fromUtf8(row[1])) : QVariant();
+                    } else {
+                        selected->append(first);
+                    }
+                }
+                mysql_free_result(rows);
             }
             status = mysql_next_result(mysql);
         }
         return status == -1;
     });
+    if (!answered)
+        return UnitAnswer::Failed;
+    if (confirmed)
+        return UnitAnswer::Confirmed;
+    // What is left of the answer would be read as the next statement's: the
+    // connection is given up, and the unit looked into on a new one.
+    mariadb_cancel(clientHandle(driver));
+    return UnitAnswer::Unconfirmed;
+}
+
+QSqlError unconfirmedError()
+{
+    return QSqlError(QString(), QStringLiteral("The unit's answer ended before its commit was confirmed"),
+                     QSqlError::TransactionError, QStringLiteral("2013"));
 }
 
 Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVariantList& values,
@@ -404,20 +435,22 @@ Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVa
     // The unit runs on the session that holds its values, or fails.
     setReconnect(mysql, false);
     selected->clear();
+    QVariant result;
     Outcome outcome = Outcome::Committed;
-    if (!runUnit(db.driver(), unit, selected, what)) {
-        *failure = clientError(mysql, QString(), QSqlError::TransactionError);
+    const UnitAnswer answer = runUnit(db.driver(), unit, marker, selected, &result, what);
+    if (answer != UnitAnswer::Confirmed) {
+        *failure = answer == UnitAnswer::Unconfirmed ? unconfirmedError()
+                                                     : clientError(mysql, QString(), QSqlError::TransactionError);
         qCWarning(lcSql).noquote() << "Not committed:" << sqlErrorText(*failure) << "|" << unit;
-        QVariant result;
         outcome = isConnectionLost(*failure)
             ? findKeptOutcome(db, marker, what, rows, [&] { return lookIntoMarker(db.driver(), marker, what, &result); })
             : Outcome::Failed;
-        // What the body selected may not have come: its result comes from the marker.
-        if (outcome == Outcome::Committed)
-            *selected = {result};
         if (outcome == Outcome::Unknown)
             *failure = unknownOutcomeError(*failure);
     }
+    // The result is the committed one's: a body replayed by a cluster node selects again.
+    if (outcome == Outcome::Committed)
+        *selected = {result};
     setReconnect(mysql, true);
     return outcome;
 }

@@ -330,7 +330,8 @@ void GaleraTest::wholeClusterDownComesBack_data()
     // The stopped node kept no view and lacks the later lines: the node with
     // the highest position starts the cluster, and a wrong choice loses lines.
     QTest::newRow("one node stopped, the other two killed later") << true << false;
-    // A line the stopping node answered as added is in the cluster.
+    // A line the stopping node answered as added is in the cluster (a node
+    // that stops may replay a unit and garble its answer).
     QTest::newRow("one stopped while its till sells, then two killed") << true << true;
 }
 
@@ -341,10 +342,6 @@ void GaleraTest::wholeClusterDownComesBack()
 {
     QFETCH(bool, oneStoppedFirst);
     QFETCH(bool, itsTillSells);
-    // Open fault: in about one run in eight, one line the stopping node's till
-    // was told was added is on no node after the recovery.
-    if (itsTillSells)
-        QSKIP("a line reported added through a stopping node can be lost; not yet mended");
     const auto sold = [](Till& till, int lines) {
         while (till.ok.size() < lines && !till.poll(1000)) {
         }

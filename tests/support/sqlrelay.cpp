@@ -260,6 +260,54 @@ SqlRelay::Failure SqlRelay::strikeAt(const std::string& packet)
     return failure;
 }
 
+namespace {
+
+// A whole packet at the start of data, or an empty one.
+std::string takePacket(std::string* data)
+{
+    if (data->size() < 4)
+        return std::string();
+    const size_t length = static_cast<unsigned char>((*data)[0]) | static_cast<unsigned char>((*data)[1]) << 8
+        | static_cast<unsigned char>((*data)[2]) << 16;
+    if (data->size() < length + 4)
+        return std::string();
+    const std::string packet = data->substr(0, length + 4);
+    data->erase(0, length + 4);
+    return packet;
+}
+
+bool endsRows(const std::string& packet)
+{
+    return packet.size() < 4 + 9 && packet.size() > 4 && static_cast<unsigned char>(packet[4]) == 0xFE;
+}
+
+std::string renumbered(std::string packet, int sequence)
+{
+    packet[3] = static_cast<char>(sequence);
+    return packet;
+}
+
+} // namespace
+
+// Passes the server's answer on up to the end of its first result set, then
+// that set's last row and end again, numbered on; nothing after that.
+void SqlRelay::Garbling::pass(const std::string& data, std::string* out)
+{
+    answer += data;
+    for (std::string packet = takePacket(&answer); !packet.empty() && !done; packet = takePacket(&answer)) {
+        *out += packet;
+        if (!endsRows(packet)) {
+            lastRow = packet;
+            continue;
+        }
+        if (++ends < 2)
+            continue;
+        const int sequence = static_cast<unsigned char>(packet[3]);
+        *out += renumbered(lastRow, sequence + 1) + renumbered(packet, sequence + 2);
+        done = true;
+    }
+}
+
 void SqlRelay::relay(std::shared_ptr<Pair> pair)
 {
     std::string fromClient;
@@ -268,6 +316,7 @@ void SqlRelay::relay(std::shared_ptr<Pair> pair)
     bool losingAnswer = false;
     bool withholding = false;
     bool stalled = false;
+    std::unique_ptr<Garbling> garbling;
     char buffer[65536];
     const auto later = [this] { return Clock::now() + std::chrono::milliseconds(m_latencyMs.load()); };
     while (!m_stopping && !pair->cut) {
@@ -305,6 +354,8 @@ void SqlRelay::relay(std::shared_ptr<Pair> pair)
                 }
                 losingAnswer = losingAnswer || failure == Failure::LoseCommitAnswer;
                 withholding = withholding || failure == Failure::WithholdCommitAnswer;
+                if (failure == Failure::GarbleUnitAnswer)
+                    garbling = std::make_unique<Garbling>();
                 toServer.pieces.emplace_back(later(), packet);
             }
         }
@@ -312,8 +363,14 @@ void SqlRelay::relay(std::shared_ptr<Pair> pair)
             const ssize_t n = ::recv(pair->server, buffer, sizeof buffer, 0);
             if (n <= 0 || losingAnswer)
                 break;
-            if (!stalled && !withholding)
-                toClient.pieces.emplace_back(later(), std::string(buffer, static_cast<size_t>(n)));
+            std::string data(buffer, static_cast<size_t>(n));
+            if (garbling) {
+                std::string passed;
+                garbling->pass(data, &passed);
+                data.swap(passed);
+            }
+            if (!stalled && !withholding && !data.empty())
+                toClient.pieces.emplace_back(later(), data);
         }
         if (pair->cut || (pair->server >= 0 && !toServer.flush(pair->server)) || !toClient.flush(pair->client))
             break;

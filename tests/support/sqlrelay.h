@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <string>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -27,6 +28,11 @@ public:
         // COMMIT (or such a statement) reaches the server and its answer is
         // withheld: the connection stays open and nothing more comes back.
         WithholdCommitAnswer,
+        // A compound statement that commits reaches the server; of its answer
+        // the first result set passes, then its last row and end once more,
+        // and nothing after (as a cluster node that replays the unit while it
+        // stops answers).
+        GarbleUnitAnswer,
         // The count-th statement (COM_QUERY or COM_STMT_EXECUTE) from now on is
         // dropped and the connection cut.
         CutAtStatement,
@@ -81,6 +87,15 @@ public:
 
 private:
     struct Pair;
+    // A unit's answer on its way to being garbled (GarbleUnitAnswer).
+    struct Garbling
+    {
+        std::string answer;
+        std::string lastRow;
+        int ends = 0;
+        bool done = false;
+        void pass(const std::string& data, std::string* out);
+    };
     // Listens on the host at a free port, m_port.
     void listenOn(const QString& host);
     void acceptLoop();

@@ -47,6 +47,8 @@ private slots:
     void unitThatGaveUpAfterAnUnseenEndRunsAgain();
     void lostCommitIsLookedInto_data();
     void lostCommitIsLookedInto();
+    void garbledAnswerIsLookedInto_data();
+    void garbledAnswerIsLookedInto();
     void lostCommitIsLookedIntoWhileTheServerRestarts_data();
     void lostCommitIsLookedIntoWhileTheServerRestarts();
     void unknownOutcomeIsFoundOutBeforeTheNextUnit_data();
@@ -378,6 +380,42 @@ void TransactionTest::lostCommitIsLookedInto()
             QCOMPARE(selected.value(0).toString(), rows(m_db.connection(), QStringLiteral("SELECT ID FROM t")).value(0));
         // The connection goes on.
         QVERIFY(runInTransaction(till, [&] { return SqlCall(till, QStringLiteral("INSERT INTO t (V) VALUES (6)")).exec(); }));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("relayed_till"));
+}
+
+void TransactionTest::garbledAnswerIsLookedInto_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("unit rolled back") << false;
+    QTest::newRow("unit stored") << true;
+}
+
+// A unit in one trip whose answer ends early, garbled, after the result its
+// body selected: it counts as what its marker says, not as stored.
+void TransactionTest::garbledAnswerIsLookedInto()
+{
+    QFETCH(bool, stored);
+    SqlRelay relay;
+    {
+        QSqlDatabase till = relay.connection(QStringLiteral("relayed_till"), m_db.name());
+        QVERIFY2(till.isOpen(), qPrintable(till.lastError().text()));
+        relay.arm(SqlRelay::Failure::GarbleUnitAnswer);
+        const QString rollBack = QStringLiteral("SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'rolled back';");
+        QVariantList selected;
+        const bool done = runInOneTrip(till,
+                                       QStringLiteral("INSERT INTO t (V) VALUES (@unit_value_0); SET @unit_result = "
+                                                      "LAST_INSERT_ID(); SELECT @unit_result; %1")
+                                           .arg(stored ? QString() : rollBack),
+                                       {5}, &selected);
+        QVERIFY(relay.struck());
+        QCOMPARE(done, stored);
+        QCOMPARE(values(), stored ? QStringList{QStringLiteral("5")} : QStringList());
+        if (stored)
+            QCOMPARE(QStringList{selected.value(0).toString()}, rows(m_db.connection(), QStringLiteral("SELECT ID FROM t")));
+        // Nothing of the garbled answer is left for the connection's next statement.
+        QVERIFY(runInTransaction(till, [&] { return SqlCall(till, QStringLiteral("INSERT INTO t (V) VALUES (6)")).exec(); }));
+        QCOMPARE(rows(till, QStringLiteral("SELECT COUNT(*) FROM t WHERE V = 6")), QStringList{QStringLiteral("1")});
     }
     QSqlDatabase::removeDatabase(QStringLiteral("relayed_till"));
 }
@@ -781,8 +819,10 @@ void TransactionTest::oneTripUnit_data()
     QTest::addColumn<QStringList>("selected");
     QTest::addColumn<QStringList>("stored");
     const QString insertFirst = QStringLiteral("INSERT INTO t (V) VALUES (@unit_value_0); SELECT @unit_value_0; ");
-    QTest::newRow("stored") << insertFirst + QStringLiteral("INSERT INTO t (V) VALUES (@unit_value_1);")
-                            << QVariantList{1, 2} << true << QStringList{QStringLiteral("1")}
+    // Stored, the unit gives its result alone, however often its body selected.
+    QTest::newRow("stored") << insertFirst
+            + QStringLiteral("INSERT INTO t (V) VALUES (@unit_value_1); SET @unit_result = @unit_value_1;")
+                            << QVariantList{1, 2} << true << QStringList{QStringLiteral("2")}
                             << QStringList{QStringLiteral("1"), QStringLiteral("2")};
     QTest::newRow("update of no row")
         << insertFirst + QStringLiteral("UPDATE many SET V = V + 1 WHERE ID = @unit_value_1; IF ROW_COUNT() = 0 THEN "
@@ -793,10 +833,12 @@ void TransactionTest::oneTripUnit_data()
     // The session's variables are no part of the unit: they count the runs.
     QTest::newRow("deadlocks, then stored")
         << QStringLiteral("SET @runs = COALESCE(@runs, 0) + 1; INSERT INTO t (V) VALUES (@runs); IF @runs < 3 THEN "
-                          "SIGNAL SQLSTATE '40001' SET MYSQL_ERRNO = 1213, MESSAGE_TEXT = 'Deadlock'; END IF;")
-        << QVariantList() << true << QStringList() << QStringList{QStringLiteral("3")};
+                          "SIGNAL SQLSTATE '40001' SET MYSQL_ERRNO = 1213, MESSAGE_TEXT = 'Deadlock'; END IF; "
+                          "SET @unit_result = @runs;")
+        << QVariantList() << true << QStringList{QStringLiteral("3")} << QStringList{QStringLiteral("3")};
     QTest::newRow("text with quotes") << QStringLiteral("INSERT INTO t (V) VALUES (LENGTH(@unit_value_0));")
-                                      << QVariantList{QStringLiteral("O'Neil \\\" ; --")} << true << QStringList()
+                                      << QVariantList{QStringLiteral("O'Neil \\\" ; --")} << true
+                                      << QStringList{QString()}
                                       << QStringList{QStringLiteral("14")};
 }
 
