@@ -161,10 +161,10 @@ QString typed(const BoundStatement& statement)
     return text;
 }
 
-// The grouping's sales of the period, typed.
-QString typedGrouping(const SalesGrouping& grouping, const SalesPeriod& period)
+// The grouping's sales of the period, typed; of a part of a longer one with its groups' keys.
+QString typedGrouping(const SalesGrouping& grouping, const SalesPeriod& period, bool part = false)
 {
-    return typed(salesGroupingReport(grouping, QString(), period.first, period.last, false, false).statement);
+    return typed(salesGroupingReport(grouping, QString(), period.first, period.last, false, false, part).statement);
 }
 
 // A statement of the period for each of its parts, as the program reads them at once (PeriodRead).
@@ -465,7 +465,7 @@ int main(int argc, char** argv)
                        [&inventoryName](const SalesPeriod& part) {
                            return typed(financialSummaryStatement(part.first, part.last, inventoryName));
                        })
-            + inParts(period, [](const SalesPeriod& part) { return typedGrouping(salesByCategory, part); });
+            + inParts(period, [](const SalesPeriod& part) { return typedGrouping(salesByCategory, part, true); });
     };
     const SalesPeriod day = SalesPeriod::currentDay(today);
     const SalesPeriod month = SalesPeriod::lastDays(30, today);
@@ -476,7 +476,7 @@ int main(int argc, char** argv)
         {QStringLiteral("year by category"), [](ReportGenerator& g) { g.financialReport(); }, financialSales(year), {},
          {}},
         {QStringLiteral("year by product"), [](ReportGenerator& g) { g.financialReport(); },
-         inParts(year, [](const SalesPeriod& part) { return typedGrouping(salesByProduct, part); }), {},
+         inParts(year, [](const SalesPeriod& part) { return typedGrouping(salesByProduct, part, true); }), {},
          [](ReportViewer* viewer) { checkRadio(viewer, QStringLiteral("Product")); }},
         {QStringLiteral("stock value"), [](ReportGenerator& g) { g.stockValueReport(); }, {},
          {stockValueStatement(Money(2, Money::RoundUp)), typed(stockCountStatement()), typed(stockValueSumStatement()),

@@ -239,8 +239,8 @@ bool ReportViewer::showSales(PeriodRead* alongside)
         salesGroupingReport(grouping, report.title, startDate, endDate, returns, subItemsMode);
     // On connections of its own: the table reads the shown rows meanwhile, and keeps them when cancelled.
     auto next = std::make_unique<PeriodRead>(*DatabaseManager::instance()->salesDatabase(), startDate, endDate);
-    next->start([this, returns](const QDate& first, const QDate& last) {
-        return salesGroupingReport(grouping, report.title, first, last, returns, subItemsMode).statement;
+    next->start([this, returns, part = next->inParts()](const QDate& first, const QDate& last) {
+        return salesGroupingReport(grouping, report.title, first, last, returns, subItemsMode, part).statement;
     });
     QVector<QThread*> reads = next->workers();
     if (alongside)

@@ -21,6 +21,8 @@ class PeriodRead
 public:
     PeriodRead(const QSqlDatabase& like, const QDate& first, const QDate& last);
 
+    // Whether the period is read in several parts, which are then added up.
+    bool inParts() const { return m_parts.size() > 1; }
     // Runs the statement of each part (its first and last day) on its read's thread.
     void start(const std::function<BoundStatement(const QDate&, const QDate&)>& statementOf);
     // The parts' threads, once started.

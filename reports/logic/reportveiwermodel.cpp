@@ -125,24 +125,26 @@ QVariant ReportVeiwerModel::headerData(int section, Qt::Orientation orientation,
 AddedGroups addedGroups(QVector<QSqlQuery> parts)
 {
     AddedGroups added;
-    QHash<QString, int> rowOfGroup; // a group of NULL apart from any text
+    QHash<QByteArray, int> rowOfGroup; // a group of NULL apart from any other
     for (QSqlQuery& rows : parts) {
         const QSqlRecord record = rows.record();
+        const int key = record.indexOf(QLatin1String(kGroupKeyColumn));
+        const int shown = key < 0 ? record.count() : key;
         if (added.columns.isEmpty()) {
-            for (int column = 0; column < record.count(); ++column)
+            for (int column = 0; column < shown; ++column)
                 added.columns << record.fieldName(column);
         }
         while (rows.next()) {
-            const QVariant group = rows.value(0);
-            const QString key = group.isNull() ? QString() : QLatin1Char('=') + group.toString();
-            auto found = rowOfGroup.find(key);
+            const QVariant group = rows.value(key < 0 ? 0 : key);
+            const QByteArray name = group.isNull() ? QByteArray() : QByteArrayLiteral("=") + group.toByteArray();
+            auto found = rowOfGroup.find(name);
             if (found == rowOfGroup.end()) {
-                found = rowOfGroup.insert(key, added.rows.size());
-                added.rows.append(QVector<QVariant>(record.count()));
-                added.rows.last()[0] = group;
+                found = rowOfGroup.insert(name, added.rows.size());
+                added.rows.append(QVector<QVariant>(shown));
+                added.rows.last()[0] = rows.value(0);
             }
             QVector<QVariant>& row = added.rows[found.value()];
-            for (int column = 1; column < record.count(); ++column) {
+            for (int column = 1; column < shown; ++column) {
                 const QVariant part = rows.value(column);
                 if (!part.isNull())
                     row[column] = withoutNoise(row[column].toDouble() + part.toDouble());

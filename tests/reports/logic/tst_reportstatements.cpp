@@ -463,7 +463,9 @@ void ReportStatementsTest::partsAddUpToTheWhole_data()
 
 // A year is read in three parts at once: the parts' rows add up to what one
 // statement over the year shows, in its order, with groups that sell in
-// several parts, returns, and sales open on a till or parked in a part.
+// several parts (also written in another case, with a trailing space, which
+// the server counts as the same), returns, and sales open on a till or parked
+// in a part.
 void ReportStatementsTest::partsAddUpToTheWhole()
 {
     QFETCH(SalesGrouping, grouping);
@@ -481,6 +483,7 @@ void ReportStatementsTest::partsAddUpToTheWhole()
         "(311, 1, 'Tea', 3, 3, 10, '2', 0.5, 30.1, 9, 3.01, 'Drinks', 0), "
         "(311, 2, 'Zebra', 1, 5, 12, '0', 0, 12, 5, 1.2, 'Zebras', 0), "
         "(311, 3, 'Tea', 1, 3, 10, '0', 0, 10, 3, 1, 'Drinks', 1), "
+        "(311, 4, 'tea ', 1, 3, 10, '0', 0, 10, 3, 1, 'drinks ', 0), "
         "(312, 1, 'Bread', 50, 1, 2, '0', 0, 100, 50, 10, 'Food', 0), "
         "(313, 1, 'Zebra', 2, 5, 12, '0', 0, 24, 10, 2.4, 'Zebras', 0)")));
     QVERIFY(sales.exec(QStringLiteral("INSERT INTO tblPendingPayments (TRANSACTION_ID, BUTTON_INDEX, PAYMENT_NAME) "
@@ -493,7 +496,7 @@ void ReportStatementsTest::partsAddUpToTheWhole()
                                            {QDate(2024, 10, 30), last}}));
     PeriodRead read(*DatabaseManager::instance()->salesDatabase(), first, last);
     read.start([&](const QDate& from, const QDate& to) {
-        return grouped(grouping, from, to, returns, subItems).statement;
+        return salesGroupingReport(grouping, QString(), from, to, returns, subItems, true).statement;
     });
     for (QThread* worker : read.workers())
         worker->wait();
