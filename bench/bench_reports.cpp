@@ -7,7 +7,9 @@
 // 100,000 stock batches, then measures
 // for each report the time from the report's start until the viewer has
 // painted its table, beside the same statements run alone in the MariaDB
-// client (the floor, the client's own timing of each statement), each
+// client (the floor, the client's own timing of each statement; a long
+// period's parts each in a client of its own, all at once, as the program
+// reads them, the longest counted), each
 // period's sums as one statement in the client and in this program, a bare
 // dialog with a table (Qt's own cost of showing one), and the sales list's
 // search for today beside its statement alone. Each figure is the median of
@@ -24,6 +26,7 @@
 #include "foundation/logic/salesperiod.h"
 #include "foundation/logic/sqlcall.h"
 #include "pos/salesmanagement.h"
+#include "reports/logic/periodread.h"
 #include "reports/logic/reportdefinition.h"
 #include "reports/reportgenerator.h"
 #include "reports/reportviewer.h"
@@ -47,6 +50,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
+#include <future>
+#include <vector>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -156,10 +161,19 @@ QString typed(const BoundStatement& statement)
     return text;
 }
 
-// The grouping's sales of the period, typed.
-QString typedGrouping(const SalesGrouping& grouping, const SalesPeriod& period)
+// The grouping's sales of the period, typed; of a part of a longer one with its groups' keys.
+QString typedGrouping(const SalesGrouping& grouping, const SalesPeriod& period, bool part = false)
 {
-    return typed(salesGroupingReport(grouping, QString(), period.first, period.last, false, false).statement);
+    return typed(salesGroupingReport(grouping, QString(), period.first, period.last, false, false, part).statement);
+}
+
+// A statement of the period for each of its parts, as the program reads them at once (PeriodRead).
+QVector<QStringList> inParts(const SalesPeriod& period, const std::function<QString(const SalesPeriod&)>& typedOf)
+{
+    QVector<QStringList> clients;
+    for (const auto& part : periodParts(period.first, period.last, longPeriodDays()))
+        clients << QStringList{typedOf({part.first, part.second})};
+    return clients;
 }
 
 // Checks the viewer's radio of that caption, as a user chooses a grouping.
@@ -335,11 +349,27 @@ double sumsInProgram(const QSqlDatabase& sales, const SalesPeriod& period)
     return clock.nsecsElapsed() / 1e6;
 }
 
+// Each client's statements run in a client of its own, all at once; the
+// longest of the clients' own timings in milliseconds, or -1 when one failed.
+double clientsAtOnce(const QString& database, const QVector<QStringList>& clients)
+{
+    std::vector<std::future<double>> runs;
+    for (const QStringList& statements : clients)
+        runs.push_back(std::async(std::launch::async, [&database, statements] { return clientMilliseconds(database, statements); }));
+    double longest = 0;
+    for (std::future<double>& run : runs) {
+        const double milliseconds = run.get();
+        longest = longest < 0 || milliseconds < 0 ? -1 : std::max(longest, milliseconds);
+    }
+    return longest;
+}
+
 struct Report
 {
     QString name;
     std::function<void(ReportGenerator&)> run;
-    QStringList salesStatements;     // the report's own statements, as the client runs them
+    // The report's own statements as clients run them, each client's at once with the others'.
+    QVector<QStringList> salesClients;
     QStringList inventoryStatements;
     std::function<void(ReportViewer*)> nextStep; // a grouping chosen in the open viewer, timed instead
 };
@@ -428,11 +458,14 @@ int main(int argc, char** argv)
 
     const QDate today = QDate::currentDate();
     const SalesPeriod year{today.addDays(-365), today.addDays(-1)};
-    // A financial report's statements: its head (sales, returns and expenses) and its grouping.
+    // A financial report's statements: its head (sales, returns and expenses) and its grouping, in the period's parts.
     const QString inventoryName = quotedDatabaseName(inventory.connection());
     auto financialSales = [&inventoryName](const SalesPeriod& period) {
-        return QStringList{typed(financialSummaryStatement(period.first, period.last, inventoryName)),
-                           typedGrouping(salesByCategory, period)};
+        return inParts(period,
+                       [&inventoryName](const SalesPeriod& part) {
+                           return typed(financialSummaryStatement(part.first, part.last, inventoryName));
+                       })
+            + inParts(period, [](const SalesPeriod& part) { return typedGrouping(salesByCategory, part, true); });
     };
     const SalesPeriod day = SalesPeriod::currentDay(today);
     const SalesPeriod month = SalesPeriod::lastDays(30, today);
@@ -443,7 +476,7 @@ int main(int argc, char** argv)
         {QStringLiteral("year by category"), [](ReportGenerator& g) { g.financialReport(); }, financialSales(year), {},
          {}},
         {QStringLiteral("year by product"), [](ReportGenerator& g) { g.financialReport(); },
-         {typedGrouping(salesByProduct, year)}, {},
+         inParts(year, [](const SalesPeriod& part) { return typedGrouping(salesByProduct, part, true); }), {},
          [](ReportViewer* viewer) { checkRadio(viewer, QStringLiteral("Product")); }},
         {QStringLiteral("stock value"), [](ReportGenerator& g) { g.stockValueReport(); }, {},
          {stockValueStatement(Money(2, Money::RoundUp)), typed(stockCountStatement()), typed(stockValueSumStatement()),
@@ -476,8 +509,8 @@ int main(int argc, char** argv)
                 continue;
             program << (watch.paints.isEmpty() ? -1 : watch.paints.last());
             double sql = 0;
-            if (!report.salesStatements.isEmpty())
-                sql += clientMilliseconds(sales.name(), report.salesStatements);
+            if (!report.salesClients.isEmpty())
+                sql += clientsAtOnce(sales.name(), report.salesClients);
             if (!report.inventoryStatements.isEmpty())
                 sql += clientMilliseconds(inventory.name(), report.inventoryStatements);
             floor << sql;

@@ -8,7 +8,7 @@
 #include "foundation/progress.h"
 #include "foundation/reportparameterdialog.h"
 #include "foundation/logic/sqlcall.h"
-#include "reports/logic/asideread.h"
+#include "reports/logic/periodread.h"
 #include "reports/logic/reportdefinition.h"
 #include "reports/logic/salessummary.h"
 #include "reports/reportviewer.h"
@@ -83,10 +83,12 @@ void ReportGenerator::runFinancialReport(const QString& title, const SalesPeriod
     DatabaseManager* databases = DatabaseManager::instance();
     ReportViewer viewer(AppContext::instance()->mainWindow);
     viewer.setDateRange(period.first, period.last, showDates);
-    // The sums run beside the first grouping, each on a connection of its own.
-    AsideRead sums(*databases->salesDatabase());
-    sums.start(financialSummaryStatement(period.first, period.last,
-                                         quotedDatabaseName(*databases->inventoryDatabase())));
+    // The sums run beside the first grouping, each on connections of its own.
+    PeriodRead sums(*databases->salesDatabase(), period.first, period.last);
+    const QString inventory = quotedDatabaseName(*databases->inventoryDatabase());
+    sums.start([&inventory](const QDate& first, const QDate& last) {
+        return financialSummaryStatement(first, last, inventory);
+    });
     if (!viewer.runSalesQuery(title, salesGroupings(), &sums))
         return;
     SalesSummary summary;

@@ -12,8 +12,8 @@
 #include "foundation/selector.h"
 #include "foundation/tableexport.h"
 #include "foundation/valuedirection.h"
-#include "reports/logic/asideread.h"
 #include "reports/logic/listedstock.h"
+#include "reports/logic/periodread.h"
 #include "reports/logic/reportveiwermodel.h"
 #include "reports/logic/salessummary.h"
 
@@ -194,7 +194,7 @@ void ReportViewer::setExpenseTotal(const QString& total)
     ui->lineEditExpenses->setText(total);
 }
 
-bool ReportViewer::runSalesQuery(const QString& title, const QVector<SalesGrouping>& offered, AsideRead* alongside)
+bool ReportViewer::runSalesQuery(const QString& title, const QVector<SalesGrouping>& offered, PeriodRead* alongside)
 {
     report.title = title;
     ui->groupGroupBy->show();
@@ -215,7 +215,7 @@ QRadioButton* ReportViewer::addChoice(QGroupBox* box, const char* caption, const
     return radio;
 }
 
-bool ReportViewer::offerGroupings(const QVector<SalesGrouping>& offered, AsideRead* alongside)
+bool ReportViewer::offerGroupings(const QVector<SalesGrouping>& offered, PeriodRead* alongside)
 {
     for (const SalesGrouping& offer : offered) {
         QRadioButton* radio = addChoice(ui->groupGroupBy, offer.caption, [this, offer] {
@@ -232,17 +232,19 @@ bool ReportViewer::offerGroupings(const QVector<SalesGrouping>& offered, AsideRe
     return showSales(alongside);
 }
 
-bool ReportViewer::showSales(AsideRead* alongside)
+bool ReportViewer::showSales(PeriodRead* alongside)
 {
     const bool returns = ui->checkViewReturns->isChecked();
     const ReportDefinition shown =
         salesGroupingReport(grouping, report.title, startDate, endDate, returns, subItemsMode);
-    // On a connection of its own: the table reads the shown rows meanwhile, and keeps them when cancelled.
-    auto next = std::make_unique<AsideRead>(*DatabaseManager::instance()->salesDatabase());
-    next->start(shown.statement);
-    QVector<QThread*> reads{next->worker()};
+    // On connections of its own: the table reads the shown rows meanwhile, and keeps them when cancelled.
+    auto next = std::make_unique<PeriodRead>(*DatabaseManager::instance()->salesDatabase(), startDate, endDate);
+    next->start([this, returns, part = next->inParts()](const QDate& first, const QDate& last) {
+        return salesGroupingReport(grouping, report.title, first, last, returns, subItemsMode, part).statement;
+    });
+    QVector<QThread*> reads = next->workers();
     if (alongside)
-        reads << alongside->worker();
+        reads << alongside->workers();
     RowProgressBox box(isVisible() ? this : AppContext::instance()->mainWindow,
                        QCoreApplication::translate("Progress", "Please wait..."));
     const bool read = box.waitFor(reads, [&next, alongside] {
@@ -262,7 +264,11 @@ bool ReportViewer::showSales(AsideRead* alongside)
     }
     report = shown;
     ui->labelHeading->setText(report.title);
-    model->show(report, next->rows());
+    const QVector<QSqlQuery> parts = next->rows();
+    if (parts.size() == 1)
+        model->show(report, parts.first());
+    else
+        model->showAdded(report, parts);
     salesRead = std::move(next);
     if (isVisible())
         ui->tableViewItems->resizeColumnsToContents();

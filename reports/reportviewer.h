@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-class AsideRead;
+class PeriodRead;
 class QGroupBox;
 class QRadioButton;
 class QSqlTableModel;
@@ -48,11 +48,12 @@ public:
     void setSummary(const SummaryTexts& texts);
     void setExpenseTotal(const QString& total);
     // The period's sales in the groupings offered, by category first. Each
-    // grouping is read aside (AsideRead) while the window stays live under a
-    // box with Cancel; the first along with the read given, if any. False when
-    // cancelled: the viewer then shows nothing and is not to be run.
+    // grouping is read aside in parts of the period (PeriodRead) while the
+    // window stays live under a box with Cancel; the first along with the read
+    // given, if any. False when cancelled: the viewer then shows nothing and
+    // is not to be run.
     bool runSalesQuery(const QString& title, const QVector<SalesGrouping>& groupings = salesGroupings(),
-                       AsideRead* alongside = nullptr);
+                       PeriodRead* alongside = nullptr);
     // The period's expenses in the groupings offered, the first shown.
     void runExpenseQuery(const QString& title, const QVector<ExpenseGrouping>& groupings = expenseGroupings());
     // A stock report, with the filter and the totals its definition names; the
@@ -95,9 +96,9 @@ private:
     // A radio in the box that shows its report when checked.
     QRadioButton* addChoice(QGroupBox* box, const char* caption, const std::function<void()>& show);
     // One radio per grouping in the group box, salesByCategory checked.
-    bool offerGroupings(const QVector<SalesGrouping>& groupings, AsideRead* alongside);
+    bool offerGroupings(const QVector<SalesGrouping>& groupings, PeriodRead* alongside);
     // Shows the checked grouping; false when cancelled, the table as it was.
-    bool showSales(AsideRead* alongside = nullptr);
+    bool showSales(PeriodRead* alongside = nullptr);
     // A cancelled grouping or choice of returns gives way to the one shown.
     void checkShownChoices();
     void fillFilterCombo(NamedRows::Table table);
@@ -114,7 +115,7 @@ private:
     SalesGrouping shownOffer{};
     bool shownReturns = false;
     bool tipTimed = false;
-    std::unique_ptr<AsideRead> salesRead; // the read whose rows the table shows
+    std::unique_ptr<PeriodRead> salesRead; // the read whose rows the table shows
     QDate startDate;
     QDate endDate;
     // What the printout shows around its table, kept as the viewer shows it.

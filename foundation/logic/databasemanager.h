@@ -92,6 +92,7 @@ public:
     bool upgradeSales19To20(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales20To21(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales21To22(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeSales22To23(QSqlQuery& query, const QString& versionId, const QString& newVersion);
 
     QSqlDatabase* inventoryDb = nullptr;
     QSqlDatabase* salesDb = nullptr;

@@ -57,6 +57,7 @@ const LadderRung kLadder[] = {
     {"SALES_19.0.0", &DatabaseManager::upgradeSales19To20, "SALES_20.0.0"},
     {"SALES_20.0.0", &DatabaseManager::upgradeSales20To21, "SALES_21.0.0"},
     {"SALES_21.0.0", &DatabaseManager::upgradeSales21To22, "SALES_22.0.0"},
+    {"SALES_22.0.0", &DatabaseManager::upgradeSales22To23, "SALES_23.0.0"},
 };
 
 // Widens a column that holds a password form (PasswordHash) to the current form,
@@ -581,4 +582,15 @@ bool DatabaseManager::upgradeSales21To22(QSqlQuery& query, const QString& versio
                                      "SET utf8 COLLATE utf8_nopad_bin NOT NULL, PRIMARY KEY (GRAM, CUSTOMER)) ENGINE "
                                      "= INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci"))
         && run(query, SaleCustomerGrams::fillFromSalesStatement()) && updateVersion(query, versionId, newVersion);
+}
+
+bool DatabaseManager::upgradeSales22To23(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    // The lines' totals index holds their category and sub-items too, so that a
+    // period's grouping by category reads it alone, as the sums do, and never the
+    // rows: one index, widened, for a sale line to write rather than two.
+    return run(query, QStringLiteral("ALTER TABLE tblSalesInvoice DROP INDEX IF EXISTS LINE_TOTALS, ADD INDEX "
+                                     "LINE_TOTALS (TRANSACTION_ID, RETURNED, SUB_TOTAL, SUB_TAX, DISCOUNT, "
+                                     "PURCHASE_SUB_TOTAL, QUANTITY, CATEGORY, SUB_ITEMS)"))
+        && updateVersion(query, versionId, newVersion);
 }

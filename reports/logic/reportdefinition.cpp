@@ -92,7 +92,7 @@ const QVector<SummedColumn> RETURNS_SUMS = {
 } // namespace
 
 ReportDefinition salesGroupingReport(const SalesGrouping& grouping, const QString& title, const QDate& start,
-                                     const QDate& end, bool returns, bool subItems)
+                                     const QDate& end, bool returns, bool subItems, bool part)
 {
     ReportDefinition report;
     report.title = title;
@@ -112,6 +112,10 @@ ReportDefinition salesGroupingReport(const SalesGrouping& grouping, const QStrin
         report.columns.append({QLatin1String(sum.title), sum.format});
         sums << QStringLiteral("%1 AS '%2'").arg(QLatin1String(sum.expression), QLatin1String(sum.title));
     }
+    // The columns' collations pad with spaces: a trailing one makes no other group.
+    if (part)
+        sums << QStringLiteral("WEIGHT_STRING(TRIM(TRAILING ' ' FROM %1)) AS '%2'")
+                    .arg(QLatin1String(grouping.groupBy), QLatin1String(kGroupKeyColumn));
     select += sums.join(QStringLiteral(", "));
     report.statement = salesLinesStatement(select, QLatin1String(grouping.groupBy), start, end, returns);
     return report;

@@ -85,8 +85,12 @@ QVector<SalesGrouping> salesGroupings();
 // The grouping's sales of the period (group, SALES, ITEMS SOLD, [SUB ITEMS SOLD,]
 // DISCOUNT, PURCHASE COST) or its returns (group, RETURNS, ITEMS RETURNED[, SUB
 // ITEMS RETURNED]), largest amount first. Sales count as in salesLinesStatement.
+// A part of a longer period (PeriodRead) also gives its group's collation key
+// last, as GROUP KEY (kGroupKeyColumn), so that the parts' groups are added up
+// as the server groups them (by case, accents or trailing spaces alike).
 ReportDefinition salesGroupingReport(const SalesGrouping& grouping, const QString& title, const QDate& start,
-                                     const QDate& end, bool returns, bool subItems);
+                                     const QDate& end, bool returns, bool subItems, bool part = false);
+inline constexpr char kGroupKeyColumn[] = "GROUP KEY";
 
 inline constexpr ExpenseGrouping expensesOneByOne{QT_TRANSLATE_NOOP("ReportViewer", "Individual expenses"),
                                                   "c.NAME AS 'CATEGORY', AMOUNT, DESCRIPTION, {date} ",

@@ -53,15 +53,11 @@ QVariantMap periodValues(const QDate& start, const QDate& end)
     return {{QStringLiteral(":start"), sqlDate(start)}, {QStringLiteral(":end"), sqlDate(end)}};
 }
 
-// Beyond this many days a period holds so much of a history that reading the
-// whole table beats looking each sale up through the time index.
-const qint64 INDEXED_PERIOD_DAYS = 92;
-
 // The period's sale lines: FROM, what joins them, and the start of WHERE, to
 // be continued with AND.
 QString salesPeriodSource(const QDate& start, const QDate& end, const char* joined = "")
 {
-    const bool longPeriod = start.daysTo(end) >= INDEXED_PERIOD_DAYS;
+    const bool longPeriod = start.daysTo(end) + 1 >= longPeriodDays();
     return QStringLiteral(" FROM tblSalesTransactions AS st %1 JOIN tblSalesInvoice AS si ON si.TRANSACTION_ID = st.ID "
                           "%2WHERE st.TIME_STAMP >= :start AND st.TIME_STAMP < :end + INTERVAL 1 DAY ")
         .arg(longPeriod ? QStringLiteral("IGNORE INDEX (TIME_STAMP)") : QString(), QLatin1String(joined));
@@ -92,6 +88,13 @@ QString stockListWithFormattedExpiry(const QString& condition)
 }
 
 } // namespace
+
+qint64 longPeriodDays()
+{
+    // So long a period holds so much of a history that reading the whole
+    // table beats looking each sale up through the time index.
+    return 93;
+}
 
 BoundStatement salesLinesStatement(const QString& select, const QString& groupBy, const QDate& start,
                                    const QDate& end, bool returns)

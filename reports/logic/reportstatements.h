@@ -33,6 +33,10 @@ struct ExpenseGrouping
     const char* tail;
 };
 
+// The fewest days of a period whose sales statements read it along the
+// sales' times and statuses rather than the time index.
+qint64 longPeriodDays();
+
 // "SELECT " + select over the period's sale lines, returned ones or the others,
 // grouped by groupBy, the largest amount (net plus tax) first. A sold line
 // counts once its sale's payment was saved, to be paid later too: not while the

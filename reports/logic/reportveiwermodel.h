@@ -1,11 +1,24 @@
 #pragma once
 
 #include <QLocale>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QStringList>
 #include <QVector>
 
 enum class CellFormat;
 struct ReportDefinition;
+
+// The rows of a grouping read in parts of its period, added up: one row for
+// each group (the first column), each other column its sum over the parts
+// (through the money module), the largest of the second column first, as each
+// part's statement orders its own rows.
+struct AddedGroups
+{
+    QStringList columns;
+    QVector<QVector<QVariant>> rows;
+};
+AddedGroups addedGroups(QVector<QSqlQuery> parts);
 
 // The report viewer's table model. It runs a report's statement and, in the
 // display role, shows each cell in its column's format in that report: money
@@ -21,15 +34,26 @@ public:
     bool run(const ReportDefinition& report);
     // Shows the rows of the report's statement, read elsewhere.
     void show(const ReportDefinition& report, const QSqlQuery& rows);
+    // Shows the rows of a grouping's statement over the parts of its period
+    // (PeriodRead), added up (addedGroups).
+    void showAdded(const ReportDefinition& report, const QVector<QSqlQuery>& parts);
+    void clear() override;
 
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // The columns' headings in the user's language (columnHeading).
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    void takeFormats(const ReportDefinition& report);
+    void takeFormats(const ReportDefinition& report, const QStringList& columns);
+    // The columns' names, of the statement or of the added rows.
+    QStringList columnNames() const;
+    // Leaves the statement's rows for the added ones, or those for the statement's.
+    void dropAdded();
 
     QVector<CellFormat> formats; // by column of the last run
+    AddedGroups added;           // held while shown
     int decimalPlaces;
     QLocale locale;
 };

@@ -13,19 +13,23 @@ enum SummaryColumn { Sales, Discount, PurchaseCost, SalesTax, ItemsSold, Returns
 
 } // namespace
 
-void SalesSummary::take(QSqlQuery rows)
+void SalesSummary::take(const QVector<QSqlQuery>& parts)
 {
     *this = SalesSummary();
-    if (!rows.next())
-        return;
-    totalSales = rows.value(Sales).toDouble();
-    discount = rows.value(Discount).toDouble();
-    purchaseCost = rows.value(PurchaseCost).toDouble();
-    salesTax = rows.value(SalesTax).toDouble();
-    itemsSold = rows.value(ItemsSold).toLongLong();
-    itemsReturned = rows.value(ItemsReturned).toLongLong();
-    expenses = rows.value(Expenses).toDouble();
-    expensesRead = true;
+    // Sums over parts of a period in another order than the server's may differ in their last binary digit.
+    const auto add = [](double* sum, const QVariant& part) { *sum = withoutNoise(*sum + part.toDouble()); };
+    for (QSqlQuery rows : parts) {
+        if (!rows.next())
+            continue;
+        add(&totalSales, rows.value(Sales));
+        add(&discount, rows.value(Discount));
+        add(&purchaseCost, rows.value(PurchaseCost));
+        add(&salesTax, rows.value(SalesTax));
+        itemsSold += rows.value(ItemsSold).toLongLong();
+        itemsReturned += rows.value(ItemsReturned).toLongLong();
+        add(&expenses, rows.value(Expenses));
+        expensesRead = true;
+    }
 }
 
 SummaryTexts SalesSummary::texts(const QLocale& locale, int decimalPlaces, int finalAmountPrecision) const

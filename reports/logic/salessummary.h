@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVector>
 
 
 class QLocale;
@@ -37,9 +38,10 @@ struct SalesSummary
     bool expensesRead = false;
 
     // The period's sums from the rows of financialSummaryStatement (the
-    // expenses from the inventory database of the pair), read elsewhere
-    // (AsideRead); every sum 0 when there is none or the statement failed.
-    void take(QSqlQuery rows);
+    // expenses from the inventory database of the pair) over the period's
+    // parts, read elsewhere (PeriodRead), added up; every sum 0 when there is
+    // none or the statements failed.
+    void take(const QVector<QSqlQuery>& parts);
 
     // Total sales with finalAmountPrecision digits, the other amounts with
     // decimalPlaces digits, the counts as integers; all in the locale. Net

@@ -1,4 +1,4 @@
--- Sales database of Tillvane Network, schema version SALES_22.0.0.
+-- Sales database of Tillvane Network, schema version SALES_23.0.0.
 -- `tillvanesales` stands for the name of the database being created and
 -- RECEIPT_NO_OFFSET for the number of its first receipt or invoice.
 -- Each statement ends with ';' at the end of its line.
@@ -66,7 +66,7 @@ CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblSalesInvoice` (
   PRIMARY KEY (`ID`),
   INDEX `TRANSACTION_ID` (`TRANSACTION_ID` ASC),
   INDEX `LINE_TOTALS` (`TRANSACTION_ID` ASC, `RETURNED` ASC, `SUB_TOTAL` ASC, `SUB_TAX` ASC, `DISCOUNT` ASC,
-    `PURCHASE_SUB_TOTAL` ASC, `QUANTITY` ASC),
+    `PURCHASE_SUB_TOTAL` ASC, `QUANTITY` ASC, `CATEGORY` ASC, `SUB_ITEMS` ASC),
   CONSTRAINT `tblSalesInvoice_ibfk_1`
     FOREIGN KEY (`TRANSACTION_ID`)
     REFERENCES `tillvanesales`.`tblSalesTransactions` (`ID`))
@@ -117,7 +117,7 @@ SET UNIQUE_CHECKS=@OLD_UNIQUE_CHECKS;
 -- The seed row goes only into a new database: one that already holds a version
 -- row keeps its rows as they are.
 INSERT INTO `tillvanesales`.`tblTillvane` (`ID`, `DB_VERSION`)
-  SELECT 1, 'SALES_22.0.0' FROM DUAL
+  SELECT 1, 'SALES_23.0.0' FROM DUAL
   WHERE NOT EXISTS (SELECT 1 FROM `tillvanesales`.`tblTillvane`);
 
 USE `tillvanesales`;

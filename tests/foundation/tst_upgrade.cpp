@@ -141,7 +141,7 @@ void UpgradeTest::refused_data()
     QTest::newRow("inventory 23") << "inventory" << "INVENTORY_23.0.0" << 1
                                   << QStringList{upgrade + kInventoryNotice};
     QTest::newRow("sales 10") << "sales" << "SALES_10.0.0" << 2 << QStringList{upgrade + kSalesNotice};
-    QTest::newRow("sales 23") << "sales" << "SALES_23.0.0" << 2 << QStringList{upgrade + kSalesNotice};
+    QTest::newRow("sales 24") << "sales" << "SALES_24.0.0" << 2 << QStringList{upgrade + kSalesNotice};
     QTest::newRow("lower-case kind") << "inventory" << "inventory_19.0.0" << 1 << QStringList();
     QTest::newRow("no version table") << "empty" << "" << 1 << QStringList();
     QTest::newRow("missing database") << "none" << "" << 2 << QStringList();
@@ -423,7 +423,7 @@ void UpgradeTest::salesFromVersion11()
     QVERIFY(DatabaseManager::instance()->inventoryOpen);
 
     QSqlDatabase c = db.connection();
-    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|SALES_22.0.0"});
+    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|SALES_23.0.0"});
     // 18 to 19: a line holds the inventory's whole stock code and product name.
     QCOMPARE(rows(c, "SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE "
                      "TABLE_SCHEMA = ? AND TABLE_NAME = 'tblSalesInvoice' AND COLUMN_NAME IN ('BAR_CODE', "
@@ -431,7 +431,8 @@ void UpgradeTest::salesFromVersion11()
                   {db.name()}),
              (QStringList{"BAR_CODE|100", "PRODUCT_NAME|150"}));
     // 18 to 19 and 19 to 20: the sales' times and customer names are indexed;
-    // 20 to 21: a period's sums read two indexes alone.
+    // 20 to 21: a period's sums read two indexes alone; 22 to 23: the lines'
+    // index holds their category and sub-items too, for the groupings.
     QCOMPARE(rows(c, "SELECT INDEX_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = ? "
                      "AND TABLE_NAME = 'tblSalesTransactions' AND COLUMN_NAME IN ('TIME_STAMP', 'CUSTOMER') "
                      "ORDER BY INDEX_NAME",
@@ -445,7 +446,8 @@ void UpgradeTest::salesFromVersion11()
                           "tblSalesInvoice.LINE_TOTALS.3.SUB_TOTAL", "tblSalesInvoice.LINE_TOTALS.4.SUB_TAX",
                           "tblSalesInvoice.LINE_TOTALS.5.DISCOUNT",
                           "tblSalesInvoice.LINE_TOTALS.6.PURCHASE_SUB_TOTAL",
-                          "tblSalesInvoice.LINE_TOTALS.7.QUANTITY", "tblSalesTransactions.TIME_STATUS.1.TIME_STAMP",
+                          "tblSalesInvoice.LINE_TOTALS.7.QUANTITY", "tblSalesInvoice.LINE_TOTALS.8.CATEGORY",
+                          "tblSalesInvoice.LINE_TOTALS.9.SUB_ITEMS", "tblSalesTransactions.TIME_STATUS.1.TIME_STAMP",
                           "tblSalesTransactions.TIME_STATUS.2.STATUS"}));
     // 21 to 22: the grams of the names the sales were stored under, one to three characters from each position.
     QCOMPARE(rows(c, "SELECT CONCAT(GRAM, '|', CUSTOMER) FROM tblSaleCustomerGrams ORDER BY GRAM COLLATE utf8_bin"),
@@ -482,7 +484,7 @@ void UpgradeTest::salesUpgradeWithoutInventory()
     QCOMPARE(outcome.boxes,
              (QStringList{box("Database Upgrade", kSalesNotice), box("Sales Database Upgrade", kSalesUpgraded),
                           box("Sales Database Upgrade", kSalesUpgraded)}));
-    QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_22.0.0"});
+    QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_23.0.0"});
     QCOMPARE(rows(db.connection(), "SELECT ID, CATEGORY, TAX_RATE, RETURNED FROM tblSalesInvoice ORDER BY ID"),
              (QStringList{"1|NOT SET|0|0", "2|NOT SET|0|0", "3|NOT SET|0|0", "10|NOT SET|0|1"}));
 }

@@ -539,8 +539,8 @@ void ReportGeneratorTest::cannedReportPdfs()
 TILLVANE_TEST_MAIN(ReportGeneratorTest)
 
 // A year's report whose statements wait on the server: the window serves its
-// events meanwhile, and Cancel under the busy box stops both statements on the
-// server and shows no report and no box.
+// events meanwhile, and Cancel under the busy box stops both statements (each
+// in its parts) on the server and shows no report and no box.
 void ReportGeneratorTest::financialReportCancelled()
 {
     QSqlDatabase locker = m_shop.sales().connection();
@@ -555,7 +555,8 @@ void ReportGeneratorTest::financialReportCancelled()
     ModalResponder responder;
     answerDates(&responder, ReportsFixture::today().addDays(-365), ReportsFixture::today().addDays(-1));
     responder.answerWith([&](QWidget* box) {
-        for (int wait = 0; wait < 100 && salesStatementsRunning(server, m_shop.sales().name()).size() < 2; ++wait)
+        // The year's sums and its grouping, each read in three parts at once.
+        for (int wait = 0; wait < 100 && salesStatementsRunning(server, m_shop.sales().name()).size() < 6; ++wait)
             QTest::qWait(100);
         waiting = salesStatementsRunning(server, m_shop.sales().name());
         const int before = ticks;
@@ -575,7 +576,8 @@ void ReportGeneratorTest::financialReportCancelled()
 
     QCOMPARE(responder.seen.size(), 2);
     QCOMPARE(responder.seen[1].className, QStringLiteral("QProgressDialog"));
-    QCOMPARE(waiting, (QStringList{"Waiting for table metadata lock", "Waiting for table metadata lock"}));
+    const QString locked = QStringLiteral("Waiting for table metadata lock");
+    QCOMPARE(waiting, (QStringList{locked, locked, locked, locked, locked, locked}));
     QVERIFY2(ticksWhileWaiting > 0, "the window served no event while the statements ran");
     QCOMPARE(left, QStringList());
     QCOMPARE(unexpected, QString());

@@ -365,10 +365,11 @@ void SchemaTest::salesTables_data()
                                                     "RETURNED int(11) null default 0"}
                                      << QStringList{"fk tblSalesInvoice_ibfk_1(TRANSACTION_ID) -> "
                                                     "tblSalesTransactions(ID) RESTRICT/RESTRICT",
-                                                    "index LINE_TOTALS(DISCOUNT)", "index LINE_TOTALS(PURCHASE_SUB_TOTAL)",
+                                                    "index LINE_TOTALS(CATEGORY)", "index LINE_TOTALS(DISCOUNT)",
+                                                    "index LINE_TOTALS(PURCHASE_SUB_TOTAL)",
                                                     "index LINE_TOTALS(QUANTITY)", "index LINE_TOTALS(RETURNED)",
-                                                    "index LINE_TOTALS(SUB_TAX)", "index LINE_TOTALS(SUB_TOTAL)",
-                                                    "index LINE_TOTALS(TRANSACTION_ID)",
+                                                    "index LINE_TOTALS(SUB_ITEMS)", "index LINE_TOTALS(SUB_TAX)",
+                                                    "index LINE_TOTALS(SUB_TOTAL)", "index LINE_TOTALS(TRANSACTION_ID)",
                                                     "index TRANSACTION_ID(TRANSACTION_ID)", "unique PRIMARY(ID)"};
     QTest::newRow("tblPendingPayments") << QStringList{"ID int(11) not null auto_increment",
                                                        "TRANSACTION_ID int(11) not null",
@@ -472,7 +473,7 @@ void SchemaTest::salesSeedRowAndFirstReceipt()
     QSqlDatabase db = server();
     QCOMPARE(tablesOf(m_sales).size(), 6);
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, DB_VERSION FROM `%1`.tblTillvane").arg(m_sales)),
-             QStringList{"1|SALES_22.0.0"});
+             QStringList{"1|SALES_23.0.0"});
     QSqlQuery insert(db);
     QVERIFY(insert.exec(QStringLiteral("INSERT INTO `%1`.tblSalesTransactions (USER_ID, TIME_STAMP) "
                                        "VALUES ('ANN', NOW())")
@@ -526,7 +527,7 @@ void SchemaTest::existingDatabaseKeepsItsRows()
     QCOMPARE(error, QString());
     QCOMPARE(rows(sales.connection(), "SELECT ID, USER_ID FROM tblSalesTransactions"),
              QStringList{QStringLiteral("%1|ANN").arg(first)});
-    QCOMPARE(rows(sales.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_22.0.0"});
+    QCOMPARE(rows(sales.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_23.0.0"});
 }
 
 void SchemaTest::refusesBadInput_data()

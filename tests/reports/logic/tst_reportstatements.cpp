@@ -3,8 +3,8 @@
 #include "foundation/logic/money.h"
 #include "foundation/logic/sqlcall.h"
 #include "purchasing/logic/purchaseorderprintout.h"
-#include "reports/logic/asideread.h"
 #include "reports/logic/listedstock.h"
+#include "reports/logic/periodread.h"
 #include "reports/logic/reportdefinition.h"
 #include "reports/logic/reportstatements.h"
 #include "reports/logic/reportveiwermodel.h"
@@ -47,6 +47,8 @@ private slots:
     void sameFiguresAsBefore_data();
     void sameFiguresAsBefore();
     void groupsBySales();
+    void partsAddUpToTheWhole_data();
+    void partsAddUpToTheWhole();
     void stockLists_data();
     void stockLists();
     void stockValue();
@@ -113,11 +115,23 @@ namespace {
 bool readSummary(const QDate& start, const QDate& end, SalesSummary* summary)
 {
     DatabaseManager* databases = DatabaseManager::instance();
-    AsideRead read(*databases->salesDatabase());
-    read.start(financialSummaryStatement(start, end, quotedDatabaseName(*databases->inventoryDatabase())));
-    read.worker()->wait();
+    PeriodRead read(*databases->salesDatabase(), start, end);
+    const QString inventory = quotedDatabaseName(*databases->inventoryDatabase());
+    read.start([&inventory](const QDate& first, const QDate& last) {
+        return financialSummaryStatement(first, last, inventory);
+    });
+    for (QThread* worker : read.workers())
+        worker->wait();
     summary->take(read.rows());
     return read.succeeded();
+}
+
+// Takes out the sales a test put in, with their lines and pending payments.
+void removeSales(TestDatabase& sales, int first, int last)
+{
+    for (const char* table : {"tblPendingPayments", "tblSalesInvoice"})
+        sales.exec(QStringLiteral("DELETE FROM %1 WHERE TRANSACTION_ID BETWEEN %2 AND %3").arg(table).arg(first).arg(last));
+    sales.exec(QStringLiteral("DELETE FROM tblSalesTransactions WHERE ID BETWEEN %1 AND %2").arg(first).arg(last));
 }
 
 ReportDefinition grouped(const SalesGrouping& grouping, const QDate& start, const QDate& end, bool returns,
@@ -310,11 +324,7 @@ void ReportStatementsTest::salesSummary()
 void ReportStatementsTest::onlySalesWhosePaymentWasSavedCount()
 {
     TestDatabase& sales = m_shop.sales();
-    const auto remove = qScopeGuard([&sales] {
-        sales.exec(QStringLiteral("DELETE FROM tblPendingPayments WHERE TRANSACTION_ID BETWEEN 201 AND 205"));
-        sales.exec(QStringLiteral("DELETE FROM tblSalesInvoice WHERE TRANSACTION_ID BETWEEN 201 AND 205"));
-        sales.exec(QStringLiteral("DELETE FROM tblSalesTransactions WHERE ID BETWEEN 201 AND 205"));
-    });
+    const auto remove = qScopeGuard([&sales] { removeSales(sales, 201, 205); });
     // id, status, product, quantity, net, tax, returned
     QVERIFY(sales.exec(QStringLiteral(
         "INSERT INTO tblSalesTransactions (ID, USER_ID, TIME_STAMP, STATUS) VALUES (201, 'alice', '2024-04-02 10:00:00', 2), "
@@ -437,6 +447,84 @@ bool ReportStatementsTest::addYearEnd()
         && m_shop.inventory().exec("INSERT INTO tblExpenses (CATEGORY_ID, DATED, AMOUNT, DESCRIPTION) VALUES "
                                    "(1, '2024-12-31', 7, 'Eve'), (2, '2025-01-01', 13, 'Day'), "
                                    "(1, '2025-01-02', 17, 'After'), (3, '2024-06-15', 3, 'No sales')");
+}
+
+void ReportStatementsTest::partsAddUpToTheWhole_data()
+{
+    QTest::addColumn<SalesGrouping>("grouping");
+    QTest::addColumn<bool>("returns");
+    QTest::addColumn<bool>("subItems");
+    QTest::newRow("category") << salesByCategory << false << false;
+    QTest::newRow("category, sub-items") << salesByCategory << false << true;
+    QTest::newRow("category returns") << salesByCategory << true << false;
+    QTest::newRow("product") << salesByProduct << false << false;
+    QTest::newRow("date") << salesByDate << false << false;
+}
+
+// A year is read in three parts at once: the parts' rows add up to what one
+// statement over the year shows, in its order, with groups that sell in
+// several parts (also written in another case, with a trailing space, which
+// the server counts as the same), returns, and sales open on a till or parked
+// in a part.
+void ReportStatementsTest::partsAddUpToTheWhole()
+{
+    QFETCH(SalesGrouping, grouping);
+    QFETCH(bool, returns);
+    QFETCH(bool, subItems);
+    TestDatabase& sales = m_shop.sales();
+    const auto remove = qScopeGuard([&sales] { removeSales(sales, 311, 313); });
+    // In the year's second part: a paid sale with a returned line, one open on a till, one parked.
+    QVERIFY(sales.exec(QStringLiteral(
+        "INSERT INTO tblSalesTransactions (ID, USER_ID, TIME_STAMP, STATUS) VALUES (311, 'alice', '2024-08-20 10:00:00', "
+        "2), (312, 'alice', '2024-08-20 11:00:00', -1), (313, 'alice', '2024-08-21 12:00:00', 0)")));
+    QVERIFY(sales.exec(QStringLiteral(
+        "INSERT INTO tblSalesInvoice (TRANSACTION_ID, ITEM_INDEX, PRODUCT_NAME, QUANTITY, PURCHASE_PRICE, SALE_PRICE, "
+        "SUB_ITEMS, DISCOUNT, SUB_TOTAL, PURCHASE_SUB_TOTAL, SUB_TAX, CATEGORY, RETURNED) VALUES "
+        "(311, 1, 'Tea', 3, 3, 10, '2', 0.5, 30.1, 9, 3.01, 'Drinks', 0), "
+        "(311, 2, 'Zebra', 1, 5, 12, '0', 0, 12, 5, 1.2, 'Zebras', 0), "
+        "(311, 3, 'Tea', 1, 3, 10, '0', 0, 10, 3, 1, 'Drinks', 1), "
+        "(311, 4, 'tea ', 1, 3, 10, '0', 0, 10, 3, 1, 'drinks ', 0), "
+        "(312, 1, 'Bread', 50, 1, 2, '0', 0, 100, 50, 10, 'Food', 0), "
+        "(313, 1, 'Zebra', 2, 5, 12, '0', 0, 24, 10, 2.4, 'Zebras', 0)")));
+    QVERIFY(sales.exec(QStringLiteral("INSERT INTO tblPendingPayments (TRANSACTION_ID, BUTTON_INDEX, PAYMENT_NAME) "
+                                      "VALUES (313, 1, 'Table 1')")));
+    const QDate first(2024, 3, 1);
+    const QDate last(2025, 2, 28);
+    QCOMPARE(periodParts(first, last, longPeriodDays()),
+             (QVector<QPair<QDate, QDate>>{{first, QDate(2024, 6, 29)},
+                                           {QDate(2024, 6, 30), QDate(2024, 10, 29)},
+                                           {QDate(2024, 10, 30), last}}));
+    PeriodRead read(*DatabaseManager::instance()->salesDatabase(), first, last);
+    read.start([&](const QDate& from, const QDate& to) {
+        return salesGroupingReport(grouping, QString(), from, to, returns, subItems, true).statement;
+    });
+    for (QThread* worker : read.workers())
+        worker->wait();
+    QVERIFY(read.succeeded());
+    const ReportDefinition whole = grouped(grouping, first, last, returns, subItems);
+    ReportVeiwerModel added;
+    added.showAdded(whole, read.rows());
+    ReportVeiwerModel model;
+    QVERIFY(model.run(whole));
+    QVERIFY(model.rowCount() > 1);
+    QCOMPARE(shown(&added, false), shown(&model, false));
+
+    // The head: the parts' sums and expenses added up.
+    SalesSummary inParts;
+    QVERIFY(readSummary(first, last, &inParts));
+    const BoundStatement head =
+        financialSummaryStatement(first, last, quotedDatabaseName(*DatabaseManager::instance()->inventoryDatabase()));
+    SqlCall call(*DatabaseManager::instance()->salesDatabase(), head.text);
+    QVERIFY(execBound(&call, head));
+    SalesSummary inOne;
+    inOne.take({call.query()});
+    const SummaryTexts partsTexts = inParts.texts(QLocale::c(), 2, 2);
+    const SummaryTexts oneTexts = inOne.texts(QLocale::c(), 2, 2);
+    QCOMPARE((QStringList{partsTexts.totalSales, partsTexts.discount, partsTexts.purchaseCost, partsTexts.salesTax,
+                          partsTexts.itemsSold, partsTexts.itemsReturned, inParts.expensesText(QLocale::c(), 2)}),
+             (QStringList{oneTexts.totalSales, oneTexts.discount, oneTexts.purchaseCost, oneTexts.salesTax,
+                          oneTexts.itemsSold, oneTexts.itemsReturned, inOne.expensesText(QLocale::c(), 2)}));
+    QVERIFY(inOne.itemsReturned > 1);
 }
 
 void ReportStatementsTest::sameFiguresAsBefore_data()
