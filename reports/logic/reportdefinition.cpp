@@ -112,9 +112,11 @@ ReportDefinition salesGroupingReport(const SalesGrouping& grouping, const QStrin
         report.columns.append({QLatin1String(sum.title), sum.format});
         sums << QStringLiteral("%1 AS '%2'").arg(QLatin1String(sum.expression), QLatin1String(sum.title));
     }
-    // The columns' collations pad with spaces: a trailing one makes no other group.
+    // The columns' collations pad with spaces: a trailing one makes no other
+    // group. The key's digest is short: the whole key, a long binary string,
+    // moved the grouping's temporary table to disk (a year took four times as long).
     if (part)
-        sums << QStringLiteral("WEIGHT_STRING(TRIM(TRAILING ' ' FROM %1)) AS '%2'")
+        sums << QStringLiteral("MD5(WEIGHT_STRING(TRIM(TRAILING ' ' FROM %1))) AS '%2'")
                     .arg(QLatin1String(grouping.groupBy), QLatin1String(kGroupKeyColumn));
     select += sums.join(QStringLiteral(", "));
     report.statement = salesLinesStatement(select, QLatin1String(grouping.groupBy), start, end, returns);
