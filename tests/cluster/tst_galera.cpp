@@ -7,6 +7,7 @@
 #include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSet>
@@ -133,6 +134,28 @@ QStringList GaleraTest::tillArgs(const QString& mode, int node, int count, const
         + own;
 }
 
+namespace {
+
+// Opens the connection and has it wait for what the cluster committed; the
+// error, or an empty one.
+bool openForCheck(QSqlDatabase& db, QString* error)
+{
+    db.close();
+    if (!db.open()) {
+        *error = db.lastError().text();
+        return false;
+    }
+    QSqlQuery wait(db);
+    if (!wait.exec(QStringLiteral("SET SESSION wsrep_sync_wait = 1"))) {
+        *error = wait.lastError().text();
+        return false;
+    }
+    error->clear();
+    return true;
+}
+
+} // namespace
+
 int GaleraTest::checkStoredLines(int port, const QStringList& reported)
 {
     const QString name = QStringLiteral("check-%1").arg(port);
@@ -140,8 +163,19 @@ int GaleraTest::checkStoredLines(int port, const QStringList& reported)
     {
         QSqlDatabase sales = QSqlDatabase::cloneDatabase(m_shop->sales.connection(), name);
         sales.setPort(port);
-        if (!sales.open() || !QSqlQuery(sales).exec(QStringLiteral("SET SESSION wsrep_sync_wait = 1"))) {
-            QTest::qFail(qPrintable(QStringLiteral("no connection on port %1").arg(port)), __FILE__, __LINE__);
+        // Right after a node stopped, the proxy may still hand this connection
+        // to it, or to a node still taking the change of view: it tries again
+        // for a while, as the program's own connections do.
+        QString error;
+        QElapsedTimer waited;
+        waited.start();
+        while (!openForCheck(sales, &error) && waited.elapsed() < 30000)
+            QTest::qWait(500);
+        if (!error.isEmpty()) {
+            QTest::qFail(qPrintable(QStringLiteral("no connection on port %1: %2").arg(port).arg(error)), __FILE__,
+                         __LINE__);
+            sales = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
             return -1;
         }
         QMap<QString, int> stored;
