@@ -47,8 +47,6 @@ private slots:
     void unitThatGaveUpAfterAnUnseenEndRunsAgain();
     void lostCommitIsLookedInto_data();
     void lostCommitIsLookedInto();
-    void garbledAnswerIsLookedInto_data();
-    void garbledAnswerIsLookedInto();
     void lostCommitIsLookedIntoWhileTheServerRestarts_data();
     void lostCommitIsLookedIntoWhileTheServerRestarts();
     void unknownOutcomeIsFoundOutBeforeTheNextUnit_data();
@@ -346,15 +344,22 @@ void TransactionTest::lostCommitIsLookedInto_data()
     QTest::newRow("commit lost") << int(SqlRelay::Failure::DropCommit) << false << false;
     QTest::newRow("answer of a unit in one trip lost") << int(SqlRelay::Failure::LoseCommitAnswer) << true << true;
     QTest::newRow("unit in one trip lost") << int(SqlRelay::Failure::DropCommit) << false << true;
+    // The answer ends early, garbled, after the result the body selected (as
+    // a cluster node that replays the unit while it stops answers).
+    QTest::newRow("answer of a unit in one trip garbled") << int(SqlRelay::Failure::GarbleUnitAnswer) << true << true;
+    QTest::newRow("answer of a unit in one trip garbled, unit rolled back")
+        << int(SqlRelay::Failure::GarbleUnitAnswer) << false << true;
 }
 
-// The connection drops around COMMIT: the unit reports what the server holds
-// and is never run again.
+// The connection drops around COMMIT, or its answer comes garbled: the unit
+// reports what the server holds and is never run again.
 void TransactionTest::lostCommitIsLookedInto()
 {
     QFETCH(int, failure);
     QFETCH(bool, stored);
     QFETCH(bool, oneTrip);
+    // A garbled answer that says nothing of a unit the server rolled back.
+    const bool rolledBack = failure == int(SqlRelay::Failure::GarbleUnitAnswer) && !stored;
     SqlRelay relay;
     {
         QSqlDatabase till = relay.connection(QStringLiteral("relayed_till"), m_db.name());
@@ -365,7 +370,8 @@ void TransactionTest::lostCommitIsLookedInto()
         const bool done = oneTrip
             ? (++runs, runInOneTrip(till,
                                     QStringLiteral("INSERT INTO t (V) VALUES (@unit_value_0); "
-                                                   "SET @unit_result = LAST_INSERT_ID();"),
+                                                   "SET @unit_result = LAST_INSERT_ID(); SELECT @unit_result; %1")
+                                        .arg(rolledBack ? QStringLiteral("SIGNAL SQLSTATE '45000';") : QString()),
                                     {5}, &selected))
             : runInTransaction(till, [&] {
                   ++runs;
@@ -380,42 +386,6 @@ void TransactionTest::lostCommitIsLookedInto()
             QCOMPARE(selected.value(0).toString(), rows(m_db.connection(), QStringLiteral("SELECT ID FROM t")).value(0));
         // The connection goes on.
         QVERIFY(runInTransaction(till, [&] { return SqlCall(till, QStringLiteral("INSERT INTO t (V) VALUES (6)")).exec(); }));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("relayed_till"));
-}
-
-void TransactionTest::garbledAnswerIsLookedInto_data()
-{
-    QTest::addColumn<bool>("stored");
-    QTest::newRow("unit rolled back") << false;
-    QTest::newRow("unit stored") << true;
-}
-
-// A unit in one trip whose answer ends early, garbled, after the result its
-// body selected: it counts as what its marker says, not as stored.
-void TransactionTest::garbledAnswerIsLookedInto()
-{
-    QFETCH(bool, stored);
-    SqlRelay relay;
-    {
-        QSqlDatabase till = relay.connection(QStringLiteral("relayed_till"), m_db.name());
-        QVERIFY2(till.isOpen(), qPrintable(till.lastError().text()));
-        relay.arm(SqlRelay::Failure::GarbleUnitAnswer);
-        const QString rollBack = QStringLiteral("SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'rolled back';");
-        QVariantList selected;
-        const bool done = runInOneTrip(till,
-                                       QStringLiteral("INSERT INTO t (V) VALUES (@unit_value_0); SET @unit_result = "
-                                                      "LAST_INSERT_ID(); SELECT @unit_result; %1")
-                                           .arg(stored ? QString() : rollBack),
-                                       {5}, &selected);
-        QVERIFY(relay.struck());
-        QCOMPARE(done, stored);
-        QCOMPARE(values(), stored ? QStringList{QStringLiteral("5")} : QStringList());
-        if (stored)
-            QCOMPARE(QStringList{selected.value(0).toString()}, rows(m_db.connection(), QStringLiteral("SELECT ID FROM t")));
-        // Nothing of the garbled answer is left for the connection's next statement.
-        QVERIFY(runInTransaction(till, [&] { return SqlCall(till, QStringLiteral("INSERT INTO t (V) VALUES (6)")).exec(); }));
-        QCOMPARE(rows(till, QStringLiteral("SELECT COUNT(*) FROM t WHERE V = 6")), QStringList{QStringLiteral("1")});
     }
     QSqlDatabase::removeDatabase(QStringLiteral("relayed_till"));
 }
