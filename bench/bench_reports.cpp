@@ -171,7 +171,7 @@ QString typedGrouping(const SalesGrouping& grouping, const SalesPeriod& period, 
 QVector<QStringList> inParts(const SalesPeriod& period, const std::function<QString(const SalesPeriod&)>& typedOf)
 {
     QVector<QStringList> clients;
-    for (const auto& part : periodParts(period.first, period.last, longPeriodDays()))
+    for (const auto& part : periodParts(period.first, period.last))
         clients << QStringList{typedOf({part.first, part.second})};
     return clients;
 }
@@ -458,14 +458,14 @@ int main(int argc, char** argv)
 
     const QDate today = QDate::currentDate();
     const SalesPeriod year{today.addDays(-365), today.addDays(-1)};
-    // A financial report's statements: its head (sales, returns and expenses) and its grouping, in the period's parts.
+    // A financial report's statements: its grouping with its head's sums, in the period's parts, and its expenses.
     const QString inventoryName = quotedDatabaseName(inventory.connection());
     auto financialSales = [&inventoryName](const SalesPeriod& period) {
         return inParts(period,
-                       [&inventoryName](const SalesPeriod& part) {
-                           return typed(financialSummaryStatement(part.first, part.last, inventoryName));
+                       [](const SalesPeriod& part) {
+                           return typed(financialPassStatement(salesByCategory, part.first, part.last, false));
                        })
-            + inParts(period, [](const SalesPeriod& part) { return typedGrouping(salesByCategory, part, true); });
+            << QStringList{QStringLiteral("USE ") + inventoryName, typed(expenseTotalStatement(period.first, period.last))};
     };
     const SalesPeriod day = SalesPeriod::currentDay(today);
     const SalesPeriod month = SalesPeriod::lastDays(30, today);

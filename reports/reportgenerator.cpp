@@ -7,8 +7,7 @@
 #include "foundation/logic/salesperiod.h"
 #include "foundation/progress.h"
 #include "foundation/reportparameterdialog.h"
-#include "foundation/logic/sqlcall.h"
-#include "reports/logic/periodread.h"
+#include "reports/logic/asideread.h"
 #include "reports/logic/reportdefinition.h"
 #include "reports/logic/salessummary.h"
 #include "reports/reportviewer.h"
@@ -83,19 +82,17 @@ void ReportGenerator::runFinancialReport(const QString& title, const SalesPeriod
     DatabaseManager* databases = DatabaseManager::instance();
     ReportViewer viewer(AppContext::instance()->mainWindow);
     viewer.setDateRange(period.first, period.last, showDates);
-    // The sums run beside the first grouping, each on connections of its own.
-    PeriodRead sums(*databases->salesDatabase(), period.first, period.last);
-    const QString inventory = quotedDatabaseName(*databases->inventoryDatabase());
-    sums.start([&inventory](const QDate& first, const QDate& last) {
-        return financialSummaryStatement(first, last, inventory);
-    });
-    if (!viewer.runSalesQuery(title, salesGroupings(), &sums))
+    // The expenses are read beside the first grouping, which also gives the period's sums.
+    AsideRead expenses(*databases->inventoryDatabase());
+    expenses.start(expenseTotalStatement(period.first, period.last));
+    FinancialHead head;
+    head.expenses = &expenses;
+    if (!viewer.runSalesQuery(title, salesGroupings(), &head))
         return;
-    SalesSummary summary;
-    summary.take(sums.rows());
+    head.summary.takeExpenses(expenses.rows());
     const QLocale& locale = *AppContext::instance()->locale;
-    viewer.setSummary(summary.texts(locale, decimalPlaces, finalAmountPrecision));
-    viewer.setExpenseTotal(summary.expensesText(locale, decimalPlaces));
+    viewer.setSummary(head.summary.texts(locale, decimalPlaces, finalAmountPrecision));
+    viewer.setExpenseTotal(head.summary.expensesText(locale, decimalPlaces));
     runViewer(&viewer, nullptr);
 }
 

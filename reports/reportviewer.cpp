@@ -12,6 +12,7 @@
 #include "foundation/selector.h"
 #include "foundation/tableexport.h"
 #include "foundation/valuedirection.h"
+#include "reports/logic/asideread.h"
 #include "reports/logic/listedstock.h"
 #include "reports/logic/periodread.h"
 #include "reports/logic/reportveiwermodel.h"
@@ -194,14 +195,14 @@ void ReportViewer::setExpenseTotal(const QString& total)
     ui->lineEditExpenses->setText(total);
 }
 
-bool ReportViewer::runSalesQuery(const QString& title, const QVector<SalesGrouping>& offered, PeriodRead* alongside)
+bool ReportViewer::runSalesQuery(const QString& title, const QVector<SalesGrouping>& offered, FinancialHead* head)
 {
     report.title = title;
     ui->groupGroupBy->show();
     ui->group_summary->show();
     ui->checkViewReturns->show();
     ui->groupExpenses->hide();
-    return offerGroupings(offered, alongside);
+    return offerGroupings(offered, head);
 }
 
 QRadioButton* ReportViewer::addChoice(QGroupBox* box, const char* caption, const std::function<void()>& show)
@@ -215,7 +216,7 @@ QRadioButton* ReportViewer::addChoice(QGroupBox* box, const char* caption, const
     return radio;
 }
 
-bool ReportViewer::offerGroupings(const QVector<SalesGrouping>& offered, PeriodRead* alongside)
+bool ReportViewer::offerGroupings(const QVector<SalesGrouping>& offered, FinancialHead* head)
 {
     for (const SalesGrouping& offer : offered) {
         QRadioButton* radio = addChoice(ui->groupGroupBy, offer.caption, [this, offer] {
@@ -229,32 +230,36 @@ bool ReportViewer::offerGroupings(const QVector<SalesGrouping>& offered, PeriodR
             grouping = offer;
         }
     }
-    return showSales(alongside);
+    return showSales(head);
 }
 
-bool ReportViewer::showSales(PeriodRead* alongside)
+bool ReportViewer::showSales(FinancialHead* head)
 {
-    const bool returns = ui->checkViewReturns->isChecked();
+    // The head's pass shows the sold lines: a new viewer's choice.
+    const bool returns = !head && ui->checkViewReturns->isChecked();
     const ReportDefinition shown =
         salesGroupingReport(grouping, report.title, startDate, endDate, returns, subItemsMode);
     // On connections of its own: the table reads the shown rows meanwhile, and keeps them when cancelled.
     auto next = std::make_unique<PeriodRead>(*DatabaseManager::instance()->salesDatabase(), startDate, endDate);
-    next->start([this, returns, part = next->inParts()](const QDate& first, const QDate& last) {
+    next->start([this, returns, head, part = next->inParts()](const QDate& first, const QDate& last) {
+        if (head)
+            return financialPassStatement(grouping, first, last, subItemsMode);
         return salesGroupingReport(grouping, report.title, first, last, returns, subItemsMode, part).statement;
     });
     QVector<QThread*> reads = next->workers();
-    if (alongside)
-        reads << alongside->workers();
+    AsideRead* expenses = head ? head->expenses : nullptr;
+    if (expenses)
+        reads << expenses->worker();
     RowProgressBox box(isVisible() ? this : AppContext::instance()->mainWindow,
                        QCoreApplication::translate("Progress", "Please wait..."));
-    const bool read = box.waitFor(reads, [&next, alongside] {
+    const bool read = box.waitFor(reads, [&next, expenses] {
         next->stop();
-        if (alongside)
-            alongside->stop();
+        if (expenses)
+            expenses->stop();
     });
     if (!read)
         return false;
-    if (!next->succeeded() || (alongside && !alongside->succeeded())) {
+    if (!next->succeeded() || (expenses && !expenses->succeeded())) {
         // Zeros in place of figures that could not be read would pass for a quiet period.
         QMessageBox::warning(isVisible() ? this : AppContext::instance()->mainWindow, report.title,
                              tr("The report could not be read from the database server, so it is not shown. "
@@ -265,10 +270,15 @@ bool ReportViewer::showSales(PeriodRead* alongside)
     report = shown;
     ui->labelHeading->setText(report.title);
     const QVector<QSqlQuery> parts = next->rows();
-    if (parts.size() == 1)
+    if (head) {
+        FinancialPass pass = financialPass(parts);
+        head->summary = pass.summary;
+        model->showAdded(report, std::move(pass.sold));
+    } else if (parts.size() == 1) {
         model->show(report, parts.first());
-    else
-        model->showAdded(report, parts);
+    } else {
+        model->showAdded(report, addedGroups(parts));
+    }
     salesRead = std::move(next);
     if (isVisible())
         ui->tableViewItems->resizeColumnsToContents();

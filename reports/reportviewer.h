@@ -4,6 +4,7 @@
 #include "foundation/tillvanedialog.h"
 #include "reports/logic/reportdefinition.h"
 #include "reports/logic/reporthtml.h"
+#include "reports/logic/salessummary.h"
 
 #include <QDate>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class AsideRead;
 class PeriodRead;
 class QGroupBox;
 class QRadioButton;
@@ -23,6 +25,15 @@ class SortingProxyModel;
 namespace Ui {
 class ReportViewer;
 }
+
+// What a financial report reads with its first grouping: the period's sums,
+// taken from the same pass over its lines (financialPass), and its expenses,
+// which the caller reads aside meanwhile.
+struct FinancialHead
+{
+    AsideRead* expenses = nullptr;
+    SalesSummary summary;
+};
 
 // The one screen in which every report is shown: whatever report definition it
 // is handed, in a table formatted by that definition. A financial report offers
@@ -49,11 +60,12 @@ public:
     void setExpenseTotal(const QString& total);
     // The period's sales in the groupings offered, by category first. Each
     // grouping is read aside in parts of the period (PeriodRead) while the
-    // window stays live under a box with Cancel; the first along with the read
-    // given, if any. False when cancelled: the viewer then shows nothing and
-    // is not to be run.
+    // window stays live under a box with Cancel; the first, with a head given,
+    // in one pass that also fills the head's sums, while its expenses are read.
+    // False when cancelled or not read: the viewer then shows nothing and is
+    // not to be run.
     bool runSalesQuery(const QString& title, const QVector<SalesGrouping>& groupings = salesGroupings(),
-                       PeriodRead* alongside = nullptr);
+                       FinancialHead* head = nullptr);
     // The period's expenses in the groupings offered, the first shown.
     void runExpenseQuery(const QString& title, const QVector<ExpenseGrouping>& groupings = expenseGroupings());
     // A stock report, with the filter and the totals its definition names; the
@@ -96,9 +108,9 @@ private:
     // A radio in the box that shows its report when checked.
     QRadioButton* addChoice(QGroupBox* box, const char* caption, const std::function<void()>& show);
     // One radio per grouping in the group box, salesByCategory checked.
-    bool offerGroupings(const QVector<SalesGrouping>& groupings, PeriodRead* alongside);
+    bool offerGroupings(const QVector<SalesGrouping>& groupings, FinancialHead* head);
     // Shows the checked grouping; false when cancelled, the table as it was.
-    bool showSales(PeriodRead* alongside = nullptr);
+    bool showSales(FinancialHead* head = nullptr);
     // A cancelled grouping or choice of returns gives way to the one shown.
     void checkShownChoices();
     void fillFilterCombo(NamedRows::Table table);

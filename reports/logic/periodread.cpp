@@ -7,15 +7,18 @@
 namespace {
 
 // A part is read on a connection and a thread of the server of its own, next
-// to the tills' work: three at most, for each of the report's two statements.
-const qint64 kMostParts = 3;
+// to the tills' work: six at most, a year's report in about a sixth of the
+// time one statement takes on a server with cores to spare.
+const qint64 kMostParts = 6;
+// A part holds a month of days at least: a shorter period is read quickly whole.
+const qint64 kPartDays = 31;
 
 } // namespace
 
-QVector<QPair<QDate, QDate>> periodParts(const QDate& first, const QDate& last, qint64 longDays)
+QVector<QPair<QDate, QDate>> periodParts(const QDate& first, const QDate& last)
 {
     const qint64 days = first.daysTo(last) + 1;
-    const qint64 count = std::max<qint64>(1, std::min(kMostParts, days / longDays));
+    const qint64 count = std::max<qint64>(1, std::min(kMostParts, days / kPartDays));
     QVector<QPair<QDate, QDate>> parts;
     QDate start = first;
     for (qint64 part = 1; part <= count; ++part) {
@@ -28,7 +31,7 @@ QVector<QPair<QDate, QDate>> periodParts(const QDate& first, const QDate& last, 
 
 PeriodRead::PeriodRead(const QSqlDatabase& like, const QDate& first, const QDate& last)
 {
-    for (const auto& part : periodParts(first, last, longPeriodDays()))
+    for (const auto& part : periodParts(first, last))
         m_parts.push_back({part.first, part.second, std::make_unique<AsideRead>(like)});
 }
 

@@ -13,8 +13,8 @@ class QThread;
 
 // A report's statement over a period, read in parts of the period at once,
 // each part on an AsideRead of its own: a year's statement, which one thread
-// of the server reads in seconds, takes about a third of that on a server
-// with cores to spare. A period shorter than two long parts is read whole.
+// of the server reads in seconds, takes about a sixth of that on a server
+// with cores to spare. A period shorter than two parts is read whole.
 // The caller adds the parts' rows up.
 class PeriodRead
 {
@@ -44,6 +44,6 @@ private:
 };
 
 // The parts a period is read in: whole days, in order, together the period;
-// one part (the period) unless it holds at least two parts of longDays or more,
-// and at most three.
-QVector<QPair<QDate, QDate>> periodParts(const QDate& first, const QDate& last, qint64 longDays);
+// one part (the period) unless it holds at least two parts of a month or more
+// (31 days), and at most six.
+QVector<QPair<QDate, QDate>> periodParts(const QDate& first, const QDate& last);

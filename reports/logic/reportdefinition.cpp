@@ -91,6 +91,43 @@ const QVector<SummedColumn> RETURNS_SUMS = {
 
 } // namespace
 
+namespace {
+
+// The group's column as the grouping shows it, then ", ".
+QString groupSelect(const SalesGrouping& grouping)
+{
+    const QString column = QLatin1String(grouping.column);
+    return grouping.dateColumn
+        ? AppContext::instance()->sqlDateFormatExpression(QLatin1String(grouping.expression), column)
+            + QStringLiteral(" , ")
+        : QLatin1String(grouping.expression) + QStringLiteral(" as ") + column + QStringLiteral(", ");
+}
+
+// The summed columns in their order, each "expression AS 'title'"; their titles and formats added to columns.
+QStringList summedColumns(const QVector<SummedColumn>& summed, bool subItems, QVector<ReportColumn>* columns)
+{
+    QStringList sums;
+    for (const SummedColumn& sum : summed) {
+        if (sum.subItems && !subItems)
+            continue;
+        columns->append({QLatin1String(sum.title), sum.format});
+        sums << QStringLiteral("%1 AS '%2'").arg(QLatin1String(sum.expression), QLatin1String(sum.title));
+    }
+    return sums;
+}
+
+// The group's collation key. The columns' collations pad with spaces: a
+// trailing one makes no other group. The key's digest is short: the whole key,
+// a long binary string, moved the grouping's temporary table to disk (a year
+// took four times as long).
+QString groupKey(const SalesGrouping& grouping)
+{
+    return QStringLiteral("MD5(WEIGHT_STRING(TRIM(TRAILING ' ' FROM %1))) AS '%2'")
+        .arg(QLatin1String(grouping.groupBy), QLatin1String(kGroupKeyColumn));
+}
+
+} // namespace
+
 ReportDefinition salesGroupingReport(const SalesGrouping& grouping, const QString& title, const QDate& start,
                                      const QDate& end, bool returns, bool subItems, bool part)
 {
@@ -99,28 +136,23 @@ ReportDefinition salesGroupingReport(const SalesGrouping& grouping, const QStrin
     report.groupingTitle = QCoreApplication::translate("ReportViewer", grouping.groupingTitle);
     report.source = ReportSource::Sales;
     report.summary = ReportSummary::Financial;
-    const QString column = QLatin1String(grouping.column);
-    report.columns = {{column, CellFormat::Plain}};
-    QString select = grouping.dateColumn
-        ? AppContext::instance()->sqlDateFormatExpression(QLatin1String(grouping.expression), column)
-            + QStringLiteral(" , ")
-        : QLatin1String(grouping.expression) + QStringLiteral(" as ") + column + QStringLiteral(", ");
-    QStringList sums;
-    for (const SummedColumn& sum : returns ? RETURNS_SUMS : SALES_SUMS) {
-        if (sum.subItems && !subItems)
-            continue;
-        report.columns.append({QLatin1String(sum.title), sum.format});
-        sums << QStringLiteral("%1 AS '%2'").arg(QLatin1String(sum.expression), QLatin1String(sum.title));
-    }
-    // The columns' collations pad with spaces: a trailing one makes no other
-    // group. The key's digest is short: the whole key, a long binary string,
-    // moved the grouping's temporary table to disk (a year took four times as long).
+    report.columns = {{QLatin1String(grouping.column), CellFormat::Plain}};
+    QStringList sums = summedColumns(returns ? RETURNS_SUMS : SALES_SUMS, subItems, &report.columns);
     if (part)
-        sums << QStringLiteral("MD5(WEIGHT_STRING(TRIM(TRAILING ' ' FROM %1))) AS '%2'")
-                    .arg(QLatin1String(grouping.groupBy), QLatin1String(kGroupKeyColumn));
-    select += sums.join(QStringLiteral(", "));
-    report.statement = salesLinesStatement(select, QLatin1String(grouping.groupBy), start, end, returns);
+        sums << groupKey(grouping);
+    report.statement = salesLinesStatement(groupSelect(grouping) + sums.join(QStringLiteral(", ")),
+                                           QLatin1String(grouping.groupBy), start, end, returns);
     return report;
+}
+
+BoundStatement financialPassStatement(const SalesGrouping& grouping, const QDate& start, const QDate& end,
+                                      bool subItems)
+{
+    QVector<ReportColumn> columns;
+    const QStringList sums = summedColumns(SALES_SUMS, subItems, &columns)
+        << groupKey(grouping) << QStringLiteral("SUM(SUB_TAX) AS '%1'").arg(QLatin1String(kSalesTaxColumn));
+    return salesAndReturnsStatement(groupSelect(grouping) + sums.join(QStringLiteral(", ")),
+                                    QLatin1String(grouping.groupBy), start, end);
 }
 
 QVector<ExpenseGrouping> expenseGroupings()

@@ -92,6 +92,15 @@ ReportDefinition salesGroupingReport(const SalesGrouping& grouping, const QStrin
                                      const QDate& end, bool returns, bool subItems, bool part = false);
 inline constexpr char kGroupKeyColumn[] = "GROUP KEY";
 
+// A financial report's opening read in one pass over the period's lines: the
+// sold columns of salesGroupingReport (its part's, with the group key), then
+// SALES TAX (kSalesTaxColumn) and RETURNED (salesAndReturnsStatement). Rows of
+// returned lines (RETURNED 1) hold their returns and items returned in the
+// columns SALES and ITEMS SOLD. financialPass adds the rows up.
+BoundStatement financialPassStatement(const SalesGrouping& grouping, const QDate& start, const QDate& end,
+                                      bool subItems);
+inline constexpr char kSalesTaxColumn[] = "SALES TAX";
+
 inline constexpr ExpenseGrouping expensesOneByOne{QT_TRANSLATE_NOOP("ReportViewer", "Individual expenses"),
                                                   "c.NAME AS 'CATEGORY', AMOUNT, DESCRIPTION, {date} ",
                                                   "CATEGORY|AMOUNT|DESCRIPTION|DATE", "AMOUNT", ""};

@@ -36,12 +36,17 @@ const char PERIOD_SUMS[] = "SELECT SUM(IF(%1, SUB_TOTAL+SUB_TAX, NULL)) AS 'TOTA
                            "SUM(IF(%1, QUANTITY, NULL)) AS 'ITEMS SOLD', "
                            "SUM(IF(RETURNED = 1, SUB_TOTAL+SUB_TAX, NULL)) AS 'TOTAL RETURNS', "
                            "SUM(IF(RETURNED = 1, QUANTITY, NULL)) AS 'ITEMS RETURNED'";
-// %1: nothing, or the quoted name of the expenses' database and a dot.
-const char EXPENSE_SUM[] = "SELECT SUM(AMOUNT) FROM %1tblExpenses WHERE DATED >= :start AND DATED < :end + INTERVAL 1 DAY";
+const char EXPENSE_SUM[] = "SELECT SUM(AMOUNT) FROM tblExpenses WHERE DATED >= :start AND DATED < :end + INTERVAL 1 DAY";
 
 const char STOCK_LIST_HEAD[] = "SELECT i.BAR_CODE as 'STOCK CODE', p.NAME as PRODUCT, i.QUANTITY as QUANTITY, ";
 const char STOCK_LIST_FROM[] = " FROM tblInventory as i, tblProducts as p , tblVendors as v  WHERE i.PRODUCT_ID = p.ID "
                                "AND i.VENDOR_ID = v.ID AND ";
+
+// The fewest days of a period whose sales statements read it along the
+// sales' times and statuses rather than the time index: so long a period holds
+// so much of a history that reading the whole table beats looking each sale up
+// through the time index.
+const qint64 kLongPeriodDays = 93;
 
 QString sqlDate(const QDate& date)
 {
@@ -57,15 +62,10 @@ QVariantMap periodValues(const QDate& start, const QDate& end)
 // be continued with AND.
 QString salesPeriodSource(const QDate& start, const QDate& end, const char* joined = "")
 {
-    const bool longPeriod = start.daysTo(end) + 1 >= longPeriodDays();
+    const bool longPeriod = start.daysTo(end) + 1 >= kLongPeriodDays;
     return QStringLiteral(" FROM tblSalesTransactions AS st %1 JOIN tblSalesInvoice AS si ON si.TRANSACTION_ID = st.ID "
                           "%2WHERE st.TIME_STAMP >= :start AND st.TIME_STAMP < :end + INTERVAL 1 DAY ")
         .arg(longPeriod ? QStringLiteral("IGNORE INDEX (TIME_STAMP)") : QString(), QLatin1String(joined));
-}
-
-QString periodSums()
-{
-    return QString::fromLatin1(PERIOD_SUMS).arg(QLatin1String(SOLD_JOINED_LINE));
 }
 
 QString dateColumn(const QString& column, const QString& alias)
@@ -89,13 +89,6 @@ QString stockListWithFormattedExpiry(const QString& condition)
 
 } // namespace
 
-qint64 longPeriodDays()
-{
-    // So long a period holds so much of a history that reading the whole
-    // table beats looking each sale up through the time index.
-    return 93;
-}
-
 BoundStatement salesLinesStatement(const QString& select, const QString& groupBy, const QDate& start,
                                    const QDate& end, bool returns)
 {
@@ -105,6 +98,16 @@ BoundStatement salesLinesStatement(const QString& select, const QString& groupBy
         + QStringLiteral(" ORDER BY SUM(SUB_TOTAL+SUB_TAX) DESC");
     statement.values = periodValues(start, end);
     return statement;
+}
+
+BoundStatement salesAndReturnsStatement(const QString& select, const QString& groupBy, const QDate& start,
+                                        const QDate& end)
+{
+    // A returned line counts whatever its sale, a sold one as in SOLD_LINE.
+    return {QStringLiteral("SELECT %1, RETURNED AS 'RETURNED'").arg(select) + salesPeriodSource(start, end, PENDING_JOIN)
+                + QStringLiteral("AND (RETURNED = 1 OR (%1)) GROUP BY %2, RETURNED")
+                      .arg(QLatin1String(SOLD_JOINED_LINE), groupBy),
+            periodValues(start, end)};
 }
 
 BoundStatement expenseGroupingStatement(const ExpenseGrouping& grouping, const QDate& start, const QDate& end)
@@ -117,20 +120,13 @@ BoundStatement expenseGroupingStatement(const ExpenseGrouping& grouping, const Q
 
 BoundStatement periodSumsStatement(const QDate& start, const QDate& end)
 {
-    return {periodSums() + salesPeriodSource(start, end, PENDING_JOIN), periodValues(start, end)};
+    return {QString::fromLatin1(PERIOD_SUMS).arg(QLatin1String(SOLD_JOINED_LINE)) + salesPeriodSource(start, end, PENDING_JOIN),
+            periodValues(start, end)};
 }
 
 BoundStatement expenseTotalStatement(const QDate& start, const QDate& end)
 {
-    return {QString::fromLatin1(EXPENSE_SUM).arg(QString()), periodValues(start, end)};
-}
-
-BoundStatement financialSummaryStatement(const QDate& start, const QDate& end, const QString& quotedInventory)
-{
-    const QString expenses = QString::fromLatin1(EXPENSE_SUM).arg(quotedInventory + QLatin1Char('.'));
-    return {periodSums() + QStringLiteral(", (%1) AS 'TOTAL EXPENSES'").arg(expenses)
-                + salesPeriodSource(start, end, PENDING_JOIN),
-            periodValues(start, end)};
+    return {QLatin1String(EXPENSE_SUM), periodValues(start, end)};
 }
 
 BoundStatement stockFilterStatement(const QString& reportQuery, bool valueReport, const QVariant& id)

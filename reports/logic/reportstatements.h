@@ -33,10 +33,6 @@ struct ExpenseGrouping
     const char* tail;
 };
 
-// The fewest days of a period whose sales statements read it along the
-// sales' times and statuses rather than the time index.
-qint64 longPeriodDays();
-
 // "SELECT " + select over the period's sale lines, returned ones or the others,
 // grouped by groupBy, the largest amount (net plus tax) first. A sold line
 // counts once its sale's payment was saved, to be paid later too: not while the
@@ -50,11 +46,12 @@ BoundStatement expenseGroupingStatement(const ExpenseGrouping& grouping, const Q
 BoundStatement periodSumsStatement(const QDate& start, const QDate& end);
 // One row: the sum of the period's expenses (NULL without any).
 BoundStatement expenseTotalStatement(const QDate& start, const QDate& end);
-// One row: the columns of periodSumsStatement, then TOTAL EXPENSES, the sum of
-// the period's expenses in the inventory database of that quoted name (NULL
-// without any). A financial report's head in one statement on the sales
-// connection: both databases live on one server under one login.
-BoundStatement financialSummaryStatement(const QDate& start, const QDate& end, const QString& quotedInventory);
+// "SELECT " + select over the period's lines that salesLinesStatement counts,
+// sold and returned ones alike, grouped by groupBy and by RETURNED, which the
+// statement adds as its last column (0 sold, 1 returned); unordered. One pass
+// over the period gives a financial report's grouping and its head.
+BoundStatement salesAndReturnsStatement(const QString& select, const QString& groupBy, const QDate& start,
+                                        const QDate& end);
 
 // A stock statement (ending inside its WHERE clause, with tblInventory as i and
 // tblProducts as p) narrowed to one vendor or, for the value report, one category.

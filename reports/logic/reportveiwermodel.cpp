@@ -5,11 +5,10 @@
 #include "foundation/logic/money.h"
 #include "reports/logic/reportdefinition.h"
 
-#include <QHash>
 #include <QSettings>
-#include <QSqlRecord>
 
 #include <algorithm>
+#include <utility>
 
 ReportVeiwerModel::ReportVeiwerModel(QObject* parent)
     : QSqlQueryModel(parent)
@@ -40,12 +39,11 @@ void ReportVeiwerModel::show(const ReportDefinition& report, const QSqlQuery& ro
     endResetModel();
 }
 
-void ReportVeiwerModel::showAdded(const ReportDefinition& report, const QVector<QSqlQuery>& parts)
+void ReportVeiwerModel::showAdded(const ReportDefinition& report, AddedGroups groups)
 {
-    AddedGroups sums = addedGroups(parts);
     beginResetModel();
     QSqlQueryModel::clear();
-    added = std::move(sums);
+    added = std::move(groups);
     takeFormats(report, added.columns);
     endResetModel();
 }
@@ -124,35 +122,49 @@ QVariant ReportVeiwerModel::headerData(int section, Qt::Orientation orientation,
 
 AddedGroups addedGroups(QVector<QSqlQuery> parts)
 {
-    AddedGroups added;
-    QHash<QByteArray, int> rowOfGroup; // a group of NULL apart from any other
+    GroupAdder adder;
     for (QSqlQuery& rows : parts) {
-        const QSqlRecord record = rows.record();
-        const int key = record.indexOf(QLatin1String(kGroupKeyColumn));
-        const int shown = key < 0 ? record.count() : key;
-        if (added.columns.isEmpty()) {
-            for (int column = 0; column < shown; ++column)
-                added.columns << record.fieldName(column);
-        }
-        while (rows.next()) {
-            const QVariant group = rows.value(key < 0 ? 0 : key);
-            const QByteArray name = group.isNull() ? QByteArray() : QByteArrayLiteral("=") + group.toByteArray();
-            auto found = rowOfGroup.find(name);
-            if (found == rowOfGroup.end()) {
-                found = rowOfGroup.insert(name, added.rows.size());
-                added.rows.append(QVector<QVariant>(shown));
-                added.rows.last()[0] = rows.value(0);
-            }
-            QVector<QVariant>& row = added.rows[found.value()];
-            for (int column = 1; column < shown; ++column) {
-                const QVariant part = rows.value(column);
-                if (!part.isNull())
-                    row[column] = withoutNoise(row[column].toDouble() + part.toDouble());
-            }
-        }
+        adder.startPart(rows.record());
+        while (rows.next())
+            adder.add(rows);
     }
-    std::stable_sort(added.rows.begin(), added.rows.end(), [](const QVector<QVariant>& a, const QVector<QVariant>& b) {
-        return a.value(1).toDouble() > b.value(1).toDouble();
-    });
-    return added;
+    return adder.take();
+}
+
+void GroupAdder::startPart(const QSqlRecord& record)
+{
+    m_key = record.indexOf(QLatin1String(kGroupKeyColumn));
+    m_shown = m_key < 0 ? record.count() : m_key;
+    if (m_added.columns.isEmpty()) {
+        for (int column = 0; column < m_shown; ++column)
+            m_added.columns << record.fieldName(column);
+    }
+}
+
+void GroupAdder::add(const QSqlQuery& rows)
+{
+    const QVariant group = rows.value(m_key < 0 ? 0 : m_key);
+    const QByteArray name = group.isNull() ? QByteArray() : QByteArrayLiteral("=") + group.toByteArray();
+    auto found = m_rowOfGroup.find(name);
+    if (found == m_rowOfGroup.end()) {
+        found = m_rowOfGroup.insert(name, m_added.rows.size());
+        m_added.rows.append(QVector<QVariant>(m_shown));
+        m_added.rows.last()[0] = rows.value(0);
+    }
+    QVector<QVariant>& row = m_added.rows[found.value()];
+    for (int column = 1; column < m_shown; ++column) {
+        const QVariant part = rows.value(column);
+        if (!part.isNull())
+            row[column] = withoutNoise(row[column].toDouble() + part.toDouble());
+    }
+}
+
+AddedGroups GroupAdder::take()
+{
+    std::stable_sort(m_added.rows.begin(), m_added.rows.end(),
+                     [](const QVector<QVariant>& a, const QVector<QVariant>& b) {
+                         return a.value(1).toDouble() > b.value(1).toDouble();
+                     });
+    m_rowOfGroup.clear();
+    return std::exchange(m_added, AddedGroups());
 }

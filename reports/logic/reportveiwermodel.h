@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QLocale>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QVector>
 
@@ -20,6 +22,27 @@ struct AddedGroups
 };
 AddedGroups addedGroups(QVector<QSqlQuery> parts);
 
+// Adds up groups row by row, for addedGroups and for reads that add only some
+// of their rows. A part's columns shown are those before its group key
+// (kGroupKeyColumn), by which its rows are added; all of them without a key,
+// by the first column.
+class GroupAdder
+{
+public:
+    // Before the rows of a part: its columns (the first part's names are kept).
+    void startPart(const QSqlRecord& record);
+    // Adds the row the part's query is on to its group.
+    void add(const QSqlQuery& rows);
+    // The groups, the largest second column first.
+    AddedGroups take();
+
+private:
+    AddedGroups m_added;
+    QHash<QByteArray, int> m_rowOfGroup; // a group of NULL apart from any other
+    int m_key = -1;
+    int m_shown = 0;
+};
+
 // The report viewer's table model. It runs a report's statement and, in the
 // display role, shows each cell in its column's format in that report: money
 // in the locale's fixed notation with "decimal_places" digits, counts as locale
@@ -34,9 +57,9 @@ public:
     bool run(const ReportDefinition& report);
     // Shows the rows of the report's statement, read elsewhere.
     void show(const ReportDefinition& report, const QSqlQuery& rows);
-    // Shows the rows of a grouping's statement over the parts of its period
-    // (PeriodRead), added up (addedGroups).
-    void showAdded(const ReportDefinition& report, const QVector<QSqlQuery>& parts);
+    // Shows the rows of a grouping read in parts of its period (PeriodRead),
+    // added up (addedGroups, GroupAdder).
+    void showAdded(const ReportDefinition& report, AddedGroups groups);
     void clear() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

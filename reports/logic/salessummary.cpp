@@ -1,35 +1,51 @@
 #include "reports/logic/salessummary.h"
 
 #include "foundation/logic/money.h"
+#include "reports/logic/reportdefinition.h"
 #include "reports/logic/reportstatements.h"
 
 #include <QLocale>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
-namespace {
-
-// The columns of financialSummaryStatement, in its order.
-enum SummaryColumn { Sales, Discount, PurchaseCost, SalesTax, ItemsSold, Returns, ItemsReturned, Expenses };
-
-} // namespace
-
-void SalesSummary::take(const QVector<QSqlQuery>& parts)
+void SalesSummary::takeExpenses(QSqlQuery rows)
 {
-    *this = SalesSummary();
+    expensesRead = rows.next();
+    expenses = rows.value(0).toDouble();
+}
+
+FinancialPass financialPass(QVector<QSqlQuery> parts)
+{
+    FinancialPass pass;
+    SalesSummary& sums = pass.summary;
+    GroupAdder sold;
     // Sums over parts of a period in another order than the server's may differ in their last binary digit.
     const auto add = [](double* sum, const QVariant& part) { *sum = withoutNoise(*sum + part.toDouble()); };
-    for (QSqlQuery rows : parts) {
-        if (!rows.next())
-            continue;
-        add(&totalSales, rows.value(Sales));
-        add(&discount, rows.value(Discount));
-        add(&purchaseCost, rows.value(PurchaseCost));
-        add(&salesTax, rows.value(SalesTax));
-        itemsSold += rows.value(ItemsSold).toLongLong();
-        itemsReturned += rows.value(ItemsReturned).toLongLong();
-        add(&expenses, rows.value(Expenses));
-        expensesRead = true;
+    for (QSqlQuery& rows : parts) {
+        const QSqlRecord record = rows.record();
+        sold.startPart(record);
+        const auto column = [&record](const char* name) { return record.indexOf(QLatin1String(name)); };
+        const int amount = column("SALES");
+        const int items = column("ITEMS SOLD");
+        const int discount = column("DISCOUNT");
+        const int cost = column("PURCHASE COST");
+        const int tax = column(kSalesTaxColumn);
+        const int returned = column("RETURNED");
+        while (rows.next()) {
+            if (rows.value(returned).toInt() == 1) {
+                sums.itemsReturned += rows.value(items).toLongLong();
+                continue;
+            }
+            sold.add(rows);
+            add(&sums.totalSales, rows.value(amount));
+            add(&sums.discount, rows.value(discount));
+            add(&sums.purchaseCost, rows.value(cost));
+            add(&sums.salesTax, rows.value(tax));
+            sums.itemsSold += rows.value(items).toLongLong();
+        }
     }
+    pass.sold = sold.take();
+    return pass;
 }
 
 SummaryTexts SalesSummary::texts(const QLocale& locale, int decimalPlaces, int finalAmountPrecision) const

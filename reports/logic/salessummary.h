@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/logic/reportveiwermodel.h"
+
 #include <QDate>
 #include <QString>
 #include <QVector>
@@ -37,11 +39,9 @@ struct SalesSummary
     double expenses = 0;
     bool expensesRead = false;
 
-    // The period's sums from the rows of financialSummaryStatement (the
-    // expenses from the inventory database of the pair) over the period's
-    // parts, read elsewhere (PeriodRead), added up; every sum 0 when there is
-    // none or the statements failed.
-    void take(const QVector<QSqlQuery>& parts);
+    // The period's expenses from the row of expenseTotalStatement, read
+    // elsewhere (AsideRead); 0 when there are none, not read when it failed.
+    void takeExpenses(QSqlQuery rows);
 
     // Total sales with finalAmountPrecision digits, the other amounts with
     // decimalPlaces digits, the counts as integers; all in the locale. Net
@@ -52,6 +52,17 @@ struct SalesSummary
     // The expenses as expenseTotalText shows them: "0" when they were not read.
     QString expensesText(const QLocale& locale, int decimalPlaces) const;
 };
+
+// A financial report's opening read (financialPassStatement over the period's
+// parts, read elsewhere: PeriodRead): the groups of sold lines added up as
+// addedGroups adds them, and the period's sums of sold and returned lines,
+// added up through the money module. The expenses are read apart.
+struct FinancialPass
+{
+    AddedGroups sold;
+    SalesSummary summary;
+};
+FinancialPass financialPass(QVector<QSqlQuery> parts);
 
 // The summary as the viewer keeps it: empty amounts become "0.0" (total sales)
 // or "0.00", an empty count of items sold "0".

@@ -539,8 +539,8 @@ void ReportGeneratorTest::cannedReportPdfs()
 TILLVANE_TEST_MAIN(ReportGeneratorTest)
 
 // A year's report whose statements wait on the server: the window serves its
-// events meanwhile, and Cancel under the busy box stops both statements (each
-// in its parts) on the server and shows no report and no box.
+// events meanwhile, and Cancel under the busy box stops every part's statement
+// on the server and shows no report and no box.
 void ReportGeneratorTest::financialReportCancelled()
 {
     QSqlDatabase locker = m_shop.sales().connection();
@@ -555,7 +555,7 @@ void ReportGeneratorTest::financialReportCancelled()
     ModalResponder responder;
     answerDates(&responder, ReportsFixture::today().addDays(-365), ReportsFixture::today().addDays(-1));
     responder.answerWith([&](QWidget* box) {
-        // The year's sums and its grouping, each read in three parts at once.
+        // The year's grouping with its head's sums, read in six parts at once.
         for (int wait = 0; wait < 100 && salesStatementsRunning(server, m_shop.sales().name()).size() < 6; ++wait)
             QTest::qWait(100);
         waiting = salesStatementsRunning(server, m_shop.sales().name());

@@ -3,6 +3,7 @@
 #include "foundation/logic/money.h"
 #include "foundation/logic/sqlcall.h"
 #include "purchasing/logic/purchaseorderprintout.h"
+#include "reports/logic/asideread.h"
 #include "reports/logic/listedstock.h"
 #include "reports/logic/periodread.h"
 #include "reports/logic/reportdefinition.h"
@@ -111,19 +112,24 @@ QStringList ReportStatementsTest::run(const ReportDefinition& report)
 
 namespace {
 
-// The period's sums as a financial report reads them, aside.
+// The period's sums as a financial report reads them: from its grouping's pass
+// in the period's parts, the expenses aside.
 bool readSummary(const QDate& start, const QDate& end, SalesSummary* summary)
 {
     DatabaseManager* databases = DatabaseManager::instance();
     PeriodRead read(*databases->salesDatabase(), start, end);
-    const QString inventory = quotedDatabaseName(*databases->inventoryDatabase());
-    read.start([&inventory](const QDate& first, const QDate& last) {
-        return financialSummaryStatement(first, last, inventory);
+    read.start([](const QDate& first, const QDate& last) {
+        return financialPassStatement(salesByCategory, first, last, false);
     });
-    for (QThread* worker : read.workers())
+    AsideRead expenses(*databases->inventoryDatabase());
+    expenses.start(expenseTotalStatement(start, end));
+    QVector<QThread*> workers = read.workers();
+    workers << expenses.worker();
+    for (QThread* worker : workers)
         worker->wait();
-    summary->take(read.rows());
-    return read.succeeded();
+    *summary = financialPass(read.rows()).summary;
+    summary->takeExpenses(expenses.rows());
+    return read.succeeded() && expenses.succeeded();
 }
 
 // Takes out the sales a test put in, with their lines and pending payments.
@@ -461,11 +467,12 @@ void ReportStatementsTest::partsAddUpToTheWhole_data()
     QTest::newRow("date") << salesByDate << false << false;
 }
 
-// A year is read in three parts at once: the parts' rows add up to what one
+// A year is read in six parts at once: the parts' rows add up to what one
 // statement over the year shows, in its order, with groups that sell in
 // several parts (also written in another case, with a trailing space, which
 // the server counts as the same), returns, and sales open on a till or parked
-// in a part.
+// in a part. So do the sold groups of the financial report's pass, and its
+// head adds up to the year's sums in one statement.
 void ReportStatementsTest::partsAddUpToTheWhole()
 {
     QFETCH(SalesGrouping, grouping);
@@ -473,7 +480,7 @@ void ReportStatementsTest::partsAddUpToTheWhole()
     QFETCH(bool, subItems);
     TestDatabase& sales = m_shop.sales();
     const auto remove = qScopeGuard([&sales] { removeSales(sales, 311, 313); });
-    // In the year's second part: a paid sale with a returned line, one open on a till, one parked.
+    // In the year's third part: a paid sale with a returned line, one open on a till, one parked.
     QVERIFY(sales.exec(QStringLiteral(
         "INSERT INTO tblSalesTransactions (ID, USER_ID, TIME_STAMP, STATUS) VALUES (311, 'alice', '2024-08-20 10:00:00', "
         "2), (312, 'alice', '2024-08-20 11:00:00', -1), (313, 'alice', '2024-08-21 12:00:00', 0)")));
@@ -490,10 +497,13 @@ void ReportStatementsTest::partsAddUpToTheWhole()
                                       "VALUES (313, 1, 'Table 1')")));
     const QDate first(2024, 3, 1);
     const QDate last(2025, 2, 28);
-    QCOMPARE(periodParts(first, last, longPeriodDays()),
-             (QVector<QPair<QDate, QDate>>{{first, QDate(2024, 6, 29)},
-                                           {QDate(2024, 6, 30), QDate(2024, 10, 29)},
-                                           {QDate(2024, 10, 30), last}}));
+    QCOMPARE(periodParts(first, last),
+             (QVector<QPair<QDate, QDate>>{{first, QDate(2024, 4, 29)},
+                                           {QDate(2024, 4, 30), QDate(2024, 6, 29)},
+                                           {QDate(2024, 6, 30), QDate(2024, 8, 29)},
+                                           {QDate(2024, 8, 30), QDate(2024, 10, 29)},
+                                           {QDate(2024, 10, 30), QDate(2024, 12, 29)},
+                                           {QDate(2024, 12, 30), last}}));
     PeriodRead read(*DatabaseManager::instance()->salesDatabase(), first, last);
     read.start([&](const QDate& from, const QDate& to) {
         return salesGroupingReport(grouping, QString(), from, to, returns, subItems, true).statement;
@@ -503,21 +513,41 @@ void ReportStatementsTest::partsAddUpToTheWhole()
     QVERIFY(read.succeeded());
     const ReportDefinition whole = grouped(grouping, first, last, returns, subItems);
     ReportVeiwerModel added;
-    added.showAdded(whole, read.rows());
+    added.showAdded(whole, addedGroups(read.rows()));
     ReportVeiwerModel model;
     QVERIFY(model.run(whole));
     QVERIFY(model.rowCount() > 1);
     QCOMPARE(shown(&added, false), shown(&model, false));
+    if (!returns) {
+        PeriodRead pass(*DatabaseManager::instance()->salesDatabase(), first, last);
+        pass.start([&](const QDate& from, const QDate& to) {
+            return financialPassStatement(grouping, from, to, subItems);
+        });
+        for (QThread* worker : pass.workers())
+            worker->wait();
+        QVERIFY(pass.succeeded());
+        ReportVeiwerModel passed;
+        passed.showAdded(whole, financialPass(pass.rows()).sold);
+        QCOMPARE(shown(&passed, false), shown(&model, false));
+    }
 
-    // The head: the parts' sums and expenses added up.
+    // The head: the parts' sums and expenses added up, beside the year's sums in one statement.
     SalesSummary inParts;
     QVERIFY(readSummary(first, last, &inParts));
-    const BoundStatement head =
-        financialSummaryStatement(first, last, quotedDatabaseName(*DatabaseManager::instance()->inventoryDatabase()));
-    SqlCall call(*DatabaseManager::instance()->salesDatabase(), head.text);
-    QVERIFY(execBound(&call, head));
+    const BoundStatement sums = periodSumsStatement(first, last);
+    SqlCall call(*DatabaseManager::instance()->salesDatabase(), sums.text);
+    QVERIFY(execBound(&call, sums) && call.next());
     SalesSummary inOne;
-    inOne.take({call.query()});
+    inOne.totalSales = call.value(0).toDouble();
+    inOne.discount = call.value(1).toDouble();
+    inOne.purchaseCost = call.value(2).toDouble();
+    inOne.salesTax = call.value(3).toDouble();
+    inOne.itemsSold = call.value(4).toLongLong();
+    inOne.itemsReturned = call.value(6).toLongLong();
+    const BoundStatement expenses = expenseTotalStatement(first, last);
+    SqlCall expenseCall(*DatabaseManager::instance()->inventoryDatabase(), expenses.text);
+    QVERIFY(execBound(&expenseCall, expenses));
+    inOne.takeExpenses(expenseCall.query());
     const SummaryTexts partsTexts = inParts.texts(QLocale::c(), 2, 2);
     const SummaryTexts oneTexts = inOne.texts(QLocale::c(), 2, 2);
     QCOMPARE((QStringList{partsTexts.totalSales, partsTexts.discount, partsTexts.purchaseCost, partsTexts.salesTax,
@@ -564,8 +594,16 @@ void ReportStatementsTest::sameFiguresAsBefore()
     const QString expenses = values(inventory, old(QStringLiteral("SELECT SUM(AMOUNT) FROM tblExpenses WHERE "
                                                                   "date(DATED) BETWEEN date(:start) AND date(:end)")))
                                  .value(0);
-    QCOMPARE(values(salesDb, financialSummaryStatement(start, end, quotedDatabaseName(inventory))),
-             QStringList{sums.value(0) + QLatin1Char('|') + expenses});
+    // The financial report's head, from its grouping's pass, holds the same figures.
+    SalesSummary head;
+    QVERIFY(readSummary(start, end, &head));
+    const auto six = [](double value) { return QString::number(value, 'f', 6); };
+    QStringList cells = (sums.value(0) + QLatin1Char('|') + expenses).split(QLatin1Char('|'));
+    for (QString& cell : cells)
+        cell = six(cell.toDouble()); // a sum over nothing is NULL, an empty cell
+    QCOMPARE((QStringList{six(head.totalSales), six(head.discount), six(head.purchaseCost), six(head.salesTax),
+                          six(head.itemsSold), six(head.itemsReturned), six(head.expenses)}),
+             (QStringList{cells[0], cells[1], cells[2], cells[3], cells[4], cells[6], cells[7]}));
 
     const QString soldColumns = QStringLiteral(", SUM(SUB_TOTAL+SUB_TAX), SUM(si.QUANTITY), SUM(DISCOUNT), "
                                                "SUM(PURCHASE_SUB_TOTAL)");
