@@ -161,10 +161,10 @@ QString typed(const BoundStatement& statement)
     return text;
 }
 
-// The grouping's sales of the period, typed; of a part of a longer one with its groups' keys.
-QString typedGrouping(const SalesGrouping& grouping, const SalesPeriod& period, bool part = false)
+// The grouping's sales of a part of a longer period, typed, with its groups' keys.
+QString typedGrouping(const SalesGrouping& grouping, const SalesPeriod& part)
 {
-    return typed(salesGroupingReport(grouping, QString(), period.first, period.last, false, false, part).statement);
+    return typed(salesGroupingReport(grouping, QString(), part.first, part.last, false, false, true).statement);
 }
 
 // A statement of the period for each of its parts, as the program reads them at once (PeriodRead).
@@ -476,7 +476,7 @@ int main(int argc, char** argv)
         {QStringLiteral("year by category"), [](ReportGenerator& g) { g.financialReport(); }, financialSales(year), {},
          {}},
         {QStringLiteral("year by product"), [](ReportGenerator& g) { g.financialReport(); },
-         inParts(year, [](const SalesPeriod& part) { return typedGrouping(salesByProduct, part, true); }), {},
+         inParts(year, [](const SalesPeriod& part) { return typedGrouping(salesByProduct, part); }), {},
          [](ReportViewer* viewer) { checkRadio(viewer, QStringLiteral("Product")); }},
         {QStringLiteral("stock value"), [](ReportGenerator& g) { g.stockValueReport(); }, {},
          {stockValueStatement(Money(2, Money::RoundUp)), typed(stockCountStatement()), typed(stockValueSumStatement()),
@@ -560,8 +560,10 @@ int main(int argc, char** argv)
     QString explain;
     clientMilliseconds(sales.name(),
                        {QStringLiteral("EXPLAIN ") + typed(periodSumsStatement(day.first, day.last)),
-                        QStringLiteral("EXPLAIN ") + typedGrouping(salesByCategory, day)},
+                        QStringLiteral("EXPLAIN ")
+                            + typed(financialPassStatement(salesByCategory, day.first, day.last, false))},
                        &explain);
-    benchOut() << Qt::endl << "EXPLAIN of the day's sums and its category grouping:" << Qt::endl << explain << Qt::endl;
+    benchOut() << Qt::endl << "EXPLAIN of the day's sums (the home screen's) and its financial report's pass:" << Qt::endl
+        << explain << Qt::endl;
     return 0;
 }

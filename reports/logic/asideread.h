@@ -14,7 +14,7 @@ class QThread;
 
 // A report's statement read on a thread of its own, on a connection of its
 // own (a copy of the settings of the connection given), so that the window
-// stays live while the server works and two statements of one report run at
+// stays live while the server works and the statements of one report run at
 // once. The connection opens at the first read and serves the next ones; it
 // closes with this object, which stops a statement still under way.
 class AsideRead
