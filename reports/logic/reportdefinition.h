@@ -101,9 +101,12 @@ BoundStatement financialPassStatement(const SalesGrouping& grouping, const QDate
                                       bool subItems);
 inline constexpr char kSalesTaxColumn[] = "SALES TAX";
 
+// By category, then in the order they were entered: without an order the
+// server's plan decides, and a range on the date index changes it.
 inline constexpr ExpenseGrouping expensesOneByOne{QT_TRANSLATE_NOOP("ReportViewer", "Individual expenses"),
                                                   "c.NAME AS 'CATEGORY', AMOUNT, DESCRIPTION, {date} ",
-                                                  "CATEGORY|AMOUNT|DESCRIPTION|DATE", "AMOUNT", ""};
+                                                  "CATEGORY|AMOUNT|DESCRIPTION|DATE", "AMOUNT",
+                                                  " ORDER BY c.NAME, e.ID"};
 inline constexpr ExpenseGrouping expensesByCategory{QT_TRANSLATE_NOOP("ReportViewer", "Category"),
                                                     "c.NAME AS 'CATEGORY', SUM(AMOUNT) AS 'TOTAL EXPENSES'  ",
                                                     "CATEGORY|TOTAL EXPENSES", "TOTAL EXPENSES",
