@@ -264,13 +264,21 @@ void Transaction::gaveUp()
         endedUnseen();
 }
 
-// Reported as the conflict it was, so the unit runs again.
+namespace {
+
+// A unit the server ended unsaved, as the conflict it was, so that it runs again.
+QSqlError endedUnsaved(const char* why)
+{
+    return QSqlError(
+        QCoreApplication::translate("Transaction", "The database server ended the unit before it was saved."),
+        QLatin1String(why), QSqlError::TransactionError, QStringLiteral("1213"));
+}
+
+} // namespace
+
 void Transaction::endedUnseen()
 {
-    m_error = QSqlError(
-        QCoreApplication::translate("Transaction", "The database server ended the unit before it was saved."),
-        QStringLiteral("Deadlock: the unit's first statements were rolled back"), QSqlError::TransactionError,
-        QStringLiteral("1213"));
+    m_error = endedUnsaved("Deadlock: the unit's first statements were rolled back");
     qCWarning(lcSql).noquote() << "Not committed:" << m_error.databaseText();
 }
 
@@ -447,6 +455,10 @@ Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVa
             : Outcome::Failed;
         if (outcome == Outcome::Unknown)
             *failure = unknownOutcomeError(*failure);
+        // A cluster node that replays a unit it aborted on a conflict answers
+        // it garbled; found unsaved, it runs again as any conflict does.
+        else if (outcome == Outcome::Failed && answer == UnitAnswer::Unconfirmed)
+            *failure = endedUnsaved("Deadlock: the unit's answer ended unconfirmed and it was not saved");
     }
     // The result is the committed one's: a body replayed by a cluster node selects again.
     if (outcome == Outcome::Committed)

@@ -352,7 +352,9 @@ void TransactionTest::lostCommitIsLookedInto_data()
 }
 
 // The connection drops around COMMIT, or its answer comes garbled: the unit
-// reports what the server holds and is never run again.
+// reports what the server holds and is never run again, but for a garbled
+// answer of a unit the server rolled back (as a cluster node that replays a
+// unit it aborted on a conflict answers), which runs again as a conflict does.
 void TransactionTest::lostCommitIsLookedInto()
 {
     QFETCH(int, failure);
@@ -360,6 +362,8 @@ void TransactionTest::lostCommitIsLookedInto()
     QFETCH(bool, oneTrip);
     // A garbled answer that says nothing of a unit the server rolled back.
     const bool rolledBack = failure == int(SqlRelay::Failure::GarbleUnitAnswer) && !stored;
+    // The unit fails its first run only: the flag's table keeps its row through the rollback.
+    QVERIFY(m_db.exec(QStringLiteral("CREATE OR REPLACE TABLE first_run (N INT) ENGINE=Aria")));
     SqlRelay relay;
     {
         QSqlDatabase till = relay.connection(QStringLiteral("relayed_till"), m_db.name());
@@ -367,22 +371,26 @@ void TransactionTest::lostCommitIsLookedInto()
         relay.arm(SqlRelay::Failure(failure));
         int runs = 0;
         QVariantList selected;
+        const QString failFirstRun = QStringLiteral("IF NOT EXISTS (SELECT 1 FROM first_run) THEN INSERT INTO first_run "
+                                                    "VALUES (1); SIGNAL SQLSTATE '45000'; END IF;");
         const bool done = oneTrip
             ? (++runs, runInOneTrip(till,
                                     QStringLiteral("INSERT INTO t (V) VALUES (@unit_value_0); "
                                                    "SET @unit_result = LAST_INSERT_ID(); SELECT @unit_result; %1")
-                                        .arg(rolledBack ? QStringLiteral("SIGNAL SQLSTATE '45000';") : QString()),
+                                        .arg(rolledBack ? failFirstRun : QString()),
                                     {5}, &selected))
             : runInTransaction(till, [&] {
                   ++runs;
                   return SqlCall(till, QStringLiteral("INSERT INTO t (V) VALUES (5)")).exec();
               });
         QVERIFY(relay.struck());
-        QCOMPARE(done, stored);
+        QCOMPARE(done, stored || rolledBack);
         QCOMPARE(runs, 1);
-        QCOMPARE(values(), stored ? QStringList{QStringLiteral("5")} : QStringList());
+        QCOMPARE(values(), stored || rolledBack ? QStringList{QStringLiteral("5")} : QStringList());
+        QCOMPARE(rows(m_db.connection(), QStringLiteral("SELECT COUNT(*) FROM first_run")),
+                 QStringList{rolledBack ? QStringLiteral("1") : QStringLiteral("0")});
         // The id the unit left as its result comes from its marker.
-        if (oneTrip && stored)
+        if (oneTrip && done)
             QCOMPARE(selected.value(0).toString(), rows(m_db.connection(), QStringLiteral("SELECT ID FROM t")).value(0));
         // The connection goes on.
         QVERIFY(runInTransaction(till, [&] { return SqlCall(till, QStringLiteral("INSERT INTO t (V) VALUES (6)")).exec(); }));
