@@ -72,10 +72,15 @@ port_taken() {
     (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
 }
 
-# A port that nothing listens on and that this cluster does not use yet.
+# A port that nothing listens on and that this cluster does not use yet, below
+# the range the system takes its outgoing connections' ports from: a node or the
+# proxy started again on its port would otherwise find it taken by a client.
 free_port() {
+    local below=32768
+    read -r below _ </proc/sys/net/ipv4/ip_local_port_range 2>/dev/null || true
+    [ "$below" -gt 21000 ] || below=32768
     for _ in $(seq 1 200); do
-        local candidate=$((20000 + RANDOM % 30000))
+        local candidate=$((20000 + RANDOM % (below - 20000)))
         case " ${ports[*]} " in *" $candidate "*) continue ;; esac
         port_taken "$candidate" || { echo "$candidate"; return 0; }
     done
@@ -281,7 +286,10 @@ start_proxy() {
     if [ -f "$dir/haproxy.pid" ] && process_is "$(cat "$dir/haproxy.pid")" haproxy "$dir/haproxy.cfg"; then
         return 0
     fi
-    haproxy -f "$dir/haproxy.cfg" -D -p "$dir/haproxy.pid" >"$dir/haproxy.log" 2>&1
+    if ! haproxy -f "$dir/haproxy.cfg" -D -p "$dir/haproxy.pid" >"$dir/haproxy.log" 2>&1; then
+        echo "galera: the proxy did not start: $(tail -n 5 "$dir/haproxy.log")" >&2
+        exit 1
+    fi
     if ! wait_for 10 mariadb --no-defaults -h127.0.0.1 -P"$proxy_port" -uroot -p"$password" -e 'SELECT 1'; then
         echo "galera: the proxy does not answer; see $dir/haproxy.log" >&2
         exit 1
