@@ -103,14 +103,16 @@ QString groupSelect(const SalesGrouping& grouping)
         : QLatin1String(grouping.expression) + QStringLiteral(" as ") + column + QStringLiteral(", ");
 }
 
-// The summed columns in their order, each "expression AS 'title'"; their titles and formats added to columns.
-QStringList summedColumns(const QVector<SummedColumn>& summed, bool subItems, QVector<ReportColumn>* columns)
+// The summed columns in their order, each "expression AS 'title'"; their titles
+// and formats added to columns, if given.
+QStringList summedColumns(const QVector<SummedColumn>& summed, bool subItems, QVector<ReportColumn>* columns = nullptr)
 {
     QStringList sums;
     for (const SummedColumn& sum : summed) {
         if (sum.subItems && !subItems)
             continue;
-        columns->append({QLatin1String(sum.title), sum.format});
+        if (columns)
+            columns->append({QLatin1String(sum.title), sum.format});
         sums << QStringLiteral("%1 AS '%2'").arg(QLatin1String(sum.expression), QLatin1String(sum.title));
     }
     return sums;
@@ -148,8 +150,7 @@ ReportDefinition salesGroupingReport(const SalesGrouping& grouping, const QStrin
 BoundStatement financialPassStatement(const SalesGrouping& grouping, const QDate& start, const QDate& end,
                                       bool subItems)
 {
-    QVector<ReportColumn> columns;
-    const QStringList sums = summedColumns(SALES_SUMS, subItems, &columns)
+    const QStringList sums = summedColumns(SALES_SUMS, subItems)
         << groupKey(grouping) << QStringLiteral("SUM(SUB_TAX) AS '%1'").arg(QLatin1String(kSalesTaxColumn));
     return salesAndReturnsStatement(groupSelect(grouping) + sums.join(QStringLiteral(", ")),
                                     QLatin1String(grouping.groupBy), start, end);
