@@ -14,7 +14,10 @@ cd "$build" || exit 1
 # only its first 300 kB, and a long test's failure may come after that.
 mkdir -p Testing/Temporary
 report=Testing/Temporary/ctest-report.log
-ctest --output-on-failure --test-output-size-failed 50000000 "$@" 2>&1 | tee "$report"
+# TILLVANE_CTEST_PRELOAD: a library ctest alone loads first (scripts/test.sh).
+preload=${TILLVANE_CTEST_PRELOAD:+$TILLVANE_CTEST_PRELOAD${LD_PRELOAD:+:$LD_PRELOAD}}
+LD_PRELOAD=${preload:-${LD_PRELOAD:-}} ctest --output-on-failure --test-output-size-failed 50000000 "$@" 2>&1 |
+    tee "$report"
 status=${PIPESTATUS[0]}
 [ "$status" -ne 0 ] || exit 0
 

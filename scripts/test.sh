@@ -74,5 +74,14 @@ export XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" TMPDIR
 export QT_QPA_PLATFORM=offscreen
 
 # What failed is printed last, so that a log cut before its end still names it.
-# Two tests for each job: most of them wait most of their run (tests/CMakeLists.txt).
-moved "$root/scripts/ctest-summary.sh" "$build" -j "$((2 * jobs))"
+# Two tests for each job at rest: most of them wait most of their run
+# (tests/CMakeLists.txt). A test starts only while the machine's load stays below
+# the number of jobs (ctest's --test-load), so that on a machine doing other work
+# the tests run on the cores it leaves free instead of each getting a slice of
+# every core and running past its time limit. ctest alone would start none while
+# the others' load stays that high: ctest-loadfloor.c keeps two running whatever
+# the load. TILLVANE_TEST_LOAD and TILLVANE_TEST_FLOOR set the two.
+export TILLVANE_TEST_LOAD=${TILLVANE_TEST_LOAD:-$jobs} TILLVANE_TEST_FLOOR=${TILLVANE_TEST_FLOOR:-2}
+cc -shared -fPIC -O2 -o "$build/ctest-loadfloor.so" "$root/scripts/ctest-loadfloor.c" -ldl
+TILLVANE_CTEST_PRELOAD="$build/ctest-loadfloor.so" moved "$root/scripts/ctest-summary.sh" "$build" \
+    -j "$((2 * jobs))" --test-load "$TILLVANE_TEST_LOAD"
