@@ -9,6 +9,7 @@
 #include "foundation/tableexport.h"
 #include "inventory/logic/categorystore.h"
 #include "foundation/logic/moduleids.h"
+#include "foundation/logic/namedrows.h"
 #include "ui_managecategories.h"
 
 #include <QMessageBox>
@@ -37,16 +38,13 @@ ManageCategories::ManageCategories(QWidget* parent, bool expenseCategories)
     QScroller::grabGesture(ui->scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     QScroller::grabGesture(ui->tableView->viewport(), QScroller::LeftMouseButtonGesture);
 
-    model = new QSqlTableModel(this, *DatabaseManager::instance()->inventoryDatabase());
-    model->setSort(CategoryColumn::Name, Qt::AscendingOrder);
+    auto* proxy = new SortingProxyModel(this);
+    proxy->setDynamicSortFilter(true);
+    ui->tableView->setModel(proxy);
     ui->comboCategoriesType->addItem(tr("PRODUCT CATEGORIES"));
     ui->comboCategoriesType->addItem(tr("EXPENSE CATEGORIES"));
     ui->comboCategoriesType->setCurrentIndex(expenseCategories ? 1 : 0);
 
-    auto* proxy = new SortingProxyModel(this);
-    proxy->setDynamicSortFilter(true);
-    proxy->setSourceModel(model);
-    ui->tableView->setModel(proxy);
     // Sorting starts from the header's indicator, the id descending: newest first.
     ui->tableView->setSortingEnabled(true);
     ui->tableView->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -75,7 +73,13 @@ void ManageCategories::on_comboCategoriesType_currentIndexChanged(int index)
         return;
     kind = index == 0 ? CategoryStore::ProductCategories : CategoryStore::ExpenseCategories;
     ui->lineEdit->setMaxLength(index == 0 ? ColumnWidth::CategoryName : ColumnWidth::ExpenseCategoryName);
-    model->setTable(categories().table());
+    // Each kind has its table's own model; the one shown before goes with its rows.
+    QSqlTableModel* const shown = model;
+    model = NamedRows::model(
+        index == 0 ? NamedRows::Table::ProductCategories : NamedRows::Table::ExpenseCategories, this,
+        *DatabaseManager::instance()->inventoryDatabase());
+    static_cast<QSortFilterProxyModel*>(ui->tableView->model())->setSourceModel(model);
+    delete shown;
     reload();
     model->setHeaderData(CategoryColumn::Name, Qt::Horizontal, tr(kTitles[index]));
     // A new table resets the view's columns, which shows the id again.

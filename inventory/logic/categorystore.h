@@ -20,8 +20,6 @@ public:
 
     CategoryStore(const QSqlDatabase& db, Kind kind);
 
-    QString table() const;
-
     // "Name" (in the ManageCategories context, for tr()) when the name is longer
     // than its table's column, with the column's width in *limit; empty when it
     // fits. Add and rename refuse such a name, and failureText() says why.
@@ -39,6 +37,7 @@ public:
     QString failureText() const { return m_failure; }
 
 private:
+    QString table() const;
     bool write(const QString& statement, qint64 id, const QString& name);
     bool nameFits(const QString& name);
     int count(const QString& statement, const QString& placeholder, const QVariant& value);
