@@ -23,9 +23,12 @@
 #       do not form the cluster within GALERA_TOGETHER_SECONDS (60), the node with
 #       the highest position starts the cluster and the others join it. Then the
 #       proxy, and it prints the parameters as start does.
-#   galera.sh stop DIR
+#   galera.sh stop DIR [NODE]
 #       stops the proxy and every node; a pid file whose process is not this
 #       folder's node or proxy (a stale file of a crashed node) is only removed.
+#       With NODE, stops that node alone, as a service manager stops it (it
+#       leaves the cluster first), for maintenance; the proxy stops sending
+#       connections to it, and restart brings it back.
 # GALERA_RELAYED_GROUP=1 in start's environment puts every link between nodes
 # behind relays that the caller runs (to try the cluster over a slow network on
 # one machine): node n listens for its peers on 127.0.1.n and they reach it at
@@ -39,7 +42,7 @@
 set -euo pipefail
 
 PATH="$PATH:/usr/sbin:/sbin"
-usage="usage: galera.sh start DIR [PASSWORD] [FIRST_PORT] | restart DIR NODE | recover DIR | stop DIR"
+usage="usage: galera.sh start DIR [PASSWORD] [FIRST_PORT] | restart DIR NODE | recover DIR | stop DIR [NODE]"
 command=${1:?$usage}
 dir=${2:?$usage}
 mkdir -p "$dir"
@@ -240,7 +243,8 @@ process_is() { # process_is PID PROGRAM WORD
     [ "$(basename "$(head -n1 <<<"$arguments")")" = "$2" ] && grep -qxF -- "$3" <<<"$arguments"
 }
 
-stop_pid_file() { # stop_pid_file FILE PROGRAM WORD
+# Asks the process to end, and kills it when it has not after SECONDS (15).
+stop_pid_file() { # stop_pid_file FILE PROGRAM WORD [SECONDS]
     [ -f "$1" ] || return 0
     local pid
     pid=$(cat "$1")
@@ -249,16 +253,22 @@ stop_pid_file() { # stop_pid_file FILE PROGRAM WORD
         return 0
     fi
     kill "$pid" 2>/dev/null || true
-    for _ in $(seq 1 150); do
+    for _ in $(seq 1 $((${4:-15} * 10))); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
-    kill -9 "$pid" 2>/dev/null || true
+    if kill -9 "$pid" 2>/dev/null; then
+        echo "galera: $2 ($pid) had not ended ${4:-15} s after it was asked to, and was killed" >&2
+    fi
     rm -f "$1"
 }
 
-stop_node() { # stop_node NODE
-    stop_pid_file "$dir/node$1/mysqld.pid" mariadbd "--datadir=$dir/node$1/data"
+stop_node() { # stop_node NODE [SECONDS]
+    stop_pid_file "$dir/node$1/mysqld.pid" mariadbd "--datadir=$dir/node$1/data" "${2:-15}"
+}
+
+node_argument() { # node_argument NODE: NODE when it names a node, else the usage
+    case " ${nodes[*]} " in *" ${1:-} "*) echo "$1" ;; *) echo "$usage" >&2; return 2 ;; esac
 }
 
 node_runs() { # node_runs NODE
@@ -424,8 +434,7 @@ start)
     print_parameters
     ;;
 restart)
-    node=${3:?$usage}
-    case " ${nodes[*]} " in *" $node "*) ;; *) echo "$usage" >&2; exit 2 ;; esac
+    node=$(node_argument "${3:-}") || exit 2
     load_parameters
     peers=0
     for other in "${nodes[@]}"; do
@@ -470,7 +479,18 @@ recover)
     print_parameters
     ;;
 stop)
-    stop_all
+    if [ $# -lt 3 ]; then
+        stop_all
+        exit 0
+    fi
+    node=$(node_argument "$3") || exit 2
+    if ! node_runs "$node"; then
+        echo "galera: node $node does not run" >&2
+        exit 0
+    fi
+    # A clean stop lets the node leave the cluster and end its writes; on a busy
+    # machine that takes longer than the whole cluster's stop allows.
+    stop_node "$node" 120
     ;;
 *)
     echo "$usage" >&2
