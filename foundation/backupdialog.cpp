@@ -57,8 +57,11 @@ Backupdialog::Backupdialog(QWidget* parent)
     ui->lineMysqlDumpPath->setText(keep ? remembered : installed.value(0, remembered));
     ui->lineMysqlDumpPath->setReadOnly(!mayChooseAnyTool());
     ui->pushSelectExe->setVisible(mayChooseAnyTool());
+    // A folder may be typed as well as chosen: Backup is offered once there is one.
+    connect(ui->lineEdit, &QLineEdit::textChanged, this,
+        [this](const QString& folder) { ui->pushButtonBackup->setEnabled(!folder.trimmed().isEmpty()); });
     ui->lineEdit->setText(settings()->value(QStringLiteral("path_to_backup_folder")).toString());
-    ui->pushButtonBackup->setEnabled(!ui->lineEdit->text().isEmpty());
+    ui->pushButtonBackup->setEnabled(!ui->lineEdit->text().trimmed().isEmpty());
 }
 
 Backupdialog::~Backupdialog()
@@ -88,7 +91,6 @@ void Backupdialog::on_pushButtonSelect_clicked()
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return;
     ui->lineEdit->setText(QDir(chooser.selectedFiles().constFirst()).absolutePath());
-    ui->pushButtonBackup->setEnabled(true);
 }
 
 void Backupdialog::on_pushButtonBackup_clicked()
@@ -101,6 +103,13 @@ void Backupdialog::on_pushButtonBackup_clicked()
         ui->lineMysqlDumpPath->setFocus();
         return;
     }
+    const QString folder = backupFolder(ui->lineEdit->text());
+    if (folder.isEmpty()) {
+        inform(tr("The backup folder \"%1\" is not an existing folder. Please type its full path or select it.")
+                   .arg(ui->lineEdit->text().trimmed()));
+        ui->lineEdit->setFocus();
+        return;
+    }
     QList<DatabaseDump> dumps{
         {tr("Inventory"), settings()->value(QLatin1String(ACTIVE_INVENTORY_DB)).toString(),
          QStringLiteral("tillvane_inventory.sql")},
@@ -111,10 +120,10 @@ void Backupdialog::on_pushButtonBackup_clicked()
         Progress busy(this);
         busy.show();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        runDumps(tool, ServerLogin::fromSettings(), ui->lineEdit->text(), &dumps);
+        runDumps(tool, ServerLogin::fromSettings(), folder, &dumps);
     }
     settings()->setValue(QStringLiteral("path_to_mysqldump"), tool);
-    settings()->setValue(QStringLiteral("path_to_backup_folder"), ui->lineEdit->text());
+    settings()->setValue(QStringLiteral("path_to_backup_folder"), folder);
     inform(backupReport(dumps));
 }
 

@@ -104,8 +104,6 @@ bool ReportPrinter::writeHtml(const QString& title, QTextStream* stream, QTableV
     TableReportHeader header;
     header.title = title;
     header.logoPath = settings->value(QStringLiteral("REPORT_COMPANY_LOGO")).toString();
-    if (header.logoPath.isEmpty())
-        header.logoPath = QStringLiteral(":/resources/images/logos/sample_logo.png");
     header.logoSize = reportLogoSize(QImage(header.logoPath), settings->value(QStringLiteral("logoSizeLarge"), 20).toInt());
     header.companyName = settings->value(QStringLiteral("REPORT_COMPANY_NAME")).toString();
     header.companyAddress = settings->value(QStringLiteral("REPORT_COMPANY_ADDRESS")).toString();

@@ -220,8 +220,6 @@ void CPOS::readSettings()
     companyPhone = textSetting(REPORT_PHONE_NUMBER, tr("Ph: 1111-8888-3333"));
 
     companyLogoPath = textSetting(REPORT_COMPANY_LOGO);
-    if (companyLogoPath.isEmpty())
-        companyLogoPath = QStringLiteral(":/resources/images/logos/sample_logo.png");
     companyLogo = new QImage(companyLogoPath);
 
     subItemsMode = settings()->contains(QLatin1String(SUB_ITEMS_MODE))

@@ -120,8 +120,6 @@ ReportViewer::~ReportViewer()
 void ReportViewer::loadLogo()
 {
     printed.logoPath = setting("REPORT_COMPANY_LOGO");
-    if (printed.logoPath.isEmpty())
-        printed.logoPath = QStringLiteral(":/resources/images/logos/sample_logo.png");
     const QSettings* settings = AppContext::instance()->settings;
     printed.printCompanyInfo = settings->value(QStringLiteral("printCompanyInfoLarge"), true).toBool();
     printed.printLogo = settings->value(QStringLiteral("printCompanyLogoLarge"), true).toBool();

@@ -13,9 +13,27 @@
 
 namespace {
 
-const char* const kLanguages[] = {"English", "Spanish", "French",   "Arabic",     "Chinese Simplified",
-                                  "German",  "Italian", "Portuguese", "Russian",  "Hindi",
-                                  "Urdu",    "Japanese", "Korean",   "Malay",      "Bengali"};
+// The stored name (the catalogue's key) and the name shown: each language in its
+// own, so that a user finds it whatever language the program speaks now.
+const struct
+{
+    const char* stored;
+    const char* shown; // UTF-8
+} kLanguages[] = {{"English", "English"},
+                  {"Spanish", "Español"},
+                  {"French", "Français"},
+                  {"Arabic", "العربية"},
+                  {"Chinese Simplified", "简体中文"},
+                  {"German", "Deutsch"},
+                  {"Italian", "Italiano"},
+                  {"Portuguese", "Português"},
+                  {"Russian", "Русский"},
+                  {"Hindi", "हिन्दी"},
+                  {"Urdu", "اردو"},
+                  {"Japanese", "日本語"},
+                  {"Korean", "한국어"},
+                  {"Malay", "Bahasa Melayu"},
+                  {"Bengali", "বাংলা"}};
 const char* const kDateFormats[] = {"YYYY/MM/DD", "MM/DD/YYYY", "DD/MM/YYYY"};
 
 // Selects the stored index; one outside the list selects the first entry.
@@ -65,10 +83,10 @@ void GeneralPage::fill()
 
 void GeneralPage::fillRegional()
 {
-    for (const char* language : kLanguages)
-        ui->comboLanguage->addItem(QString::fromLatin1(language));
+    for (const auto& language : kLanguages)
+        ui->comboLanguage->addItem(QString::fromUtf8(language.shown), QString::fromLatin1(language.stored));
     const QString language = settings()->value(QStringLiteral("language"), QStringLiteral("English")).toString();
-    ui->comboLanguage->setCurrentIndex(qMax(0, ui->comboLanguage->findText(language)));
+    ui->comboLanguage->setCurrentIndex(qMax(0, ui->comboLanguage->findData(language)));
 
     for (const char* format : kDateFormats)
         ui->comboDateFormat->addItem(QString::fromLatin1(format));
@@ -122,7 +140,7 @@ bool GeneralPage::save()
 
 void GeneralPage::saveLanguage()
 {
-    const QString language = ui->comboLanguage->currentText();
+    const QString language = ui->comboLanguage->currentData().toString();
     if (language == settings()->value(QStringLiteral("language"), QStringLiteral("English")).toString())
         return;
     settings()->setValue(QStringLiteral("language"), language);

@@ -988,7 +988,7 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>معاينة الطباعة</translation>
     </message>
     <message>
-        <source>Sava as PDF</source>
+        <source>Save as PDF</source>
         <translation>حفظ بصيغة PDF</translation>
     </message>
     <message>
@@ -1312,6 +1312,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>أداة التفريغ &quot;%1&quot; ليست برنامجًا يمكن تشغيله. يرجى كتابة مسار mariadb-dump (أو mysqldump) أو اختياره.</translation>
+    </message>
+    <message>
+        <source>The backup folder &quot;%1&quot; is not an existing folder. Please type its full path or select it.</source>
+        <translation>مجلد النسخ الاحتياطي &quot;%1&quot; ليس مجلدًا موجودًا. يرجى كتابة مساره الكامل أو اختياره.</translation>
     </message>
     <message>
         <source>The dump tool could not be started: %1</source>
@@ -9886,8 +9890,8 @@ Do you want to open the log file now?</source>
         <translation>background:transparent;</translation>
     </message>
     <message>
-        <source>Do not show me this message  again   </source>
-        <translation>لا تعرض هذه الرسالة مرة أخرى   </translation>
+        <source>Do not show me this message again</source>
+        <translation>لا تعرض هذه الرسالة مرة أخرى</translation>
     </message>
     <message>
         <source>Close</source>

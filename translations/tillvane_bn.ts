@@ -988,7 +988,7 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>প্রিন্ট প্রিভিউ</translation>
     </message>
     <message>
-        <source>Sava as PDF</source>
+        <source>Save as PDF</source>
         <translation>PDF হিসেবে সংরক্ষণ করুন</translation>
     </message>
     <message>
@@ -1312,6 +1312,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>ডাম্প টুল &quot;%1&quot; চালু করা যায় এমন কোনো প্রোগ্রাম নয়। অনুগ্রহ করে mariadb-dump (বা mysqldump)-এর পাথ টাইপ বা নির্বাচন করুন।</translation>
+    </message>
+    <message>
+        <source>The backup folder &quot;%1&quot; is not an existing folder. Please type its full path or select it.</source>
+        <translation>ব্যাকআপ ফোল্ডার &quot;%1&quot; কোনো বিদ্যমান ফোল্ডার নয়। অনুগ্রহ করে এর সম্পূর্ণ পথ লিখুন বা এটি নির্বাচন করুন।</translation>
     </message>
     <message>
         <source>The dump tool could not be started: %1</source>
@@ -9882,8 +9886,8 @@ Do you want to open the log file now?</source>
         <translation>background:transparent;</translation>
     </message>
     <message>
-        <source>Do not show me this message  again   </source>
-        <translation>এই বার্তা আর দেখাবেন না   </translation>
+        <source>Do not show me this message again</source>
+        <translation>এই বার্তা আর দেখাবেন না</translation>
     </message>
     <message>
         <source>Close</source>

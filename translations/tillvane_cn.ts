@@ -988,7 +988,7 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>打印预览</translation>
     </message>
     <message>
-        <source>Sava as PDF</source>
+        <source>Save as PDF</source>
         <translation>另存为 PDF</translation>
     </message>
     <message>
@@ -1312,6 +1312,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>转储工具“%1”不是可启动的程序。请输入或选择 mariadb-dump（或 mysqldump）的路径。</translation>
+    </message>
+    <message>
+        <source>The backup folder &quot;%1&quot; is not an existing folder. Please type its full path or select it.</source>
+        <translation>备份文件夹“%1”不是现有的文件夹。请输入其完整路径或选择它。</translation>
     </message>
     <message>
         <source>The dump tool could not be started: %1</source>
@@ -9881,8 +9885,8 @@ Do you want to open the log file now?</source>
         <translation>background:transparent;</translation>
     </message>
     <message>
-        <source>Do not show me this message  again   </source>
-        <translation>不再显示此消息   </translation>
+        <source>Do not show me this message again</source>
+        <translation>不再显示此消息</translation>
     </message>
     <message>
         <source>Close</source>

@@ -988,7 +988,7 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
         <translation>Druckvorschau</translation>
     </message>
     <message>
-        <source>Sava as PDF</source>
+        <source>Save as PDF</source>
         <translation>Als PDF speichern</translation>
     </message>
     <message>
@@ -1312,6 +1312,10 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>Das Dump-Programm „%1“ ist kein startbares Programm. Bitte den Pfad von mariadb-dump (oder mysqldump) eingeben oder auswählen.</translation>
+    </message>
+    <message>
+        <source>The backup folder &quot;%1&quot; is not an existing folder. Please type its full path or select it.</source>
+        <translation>Der Sicherungsordner „%1“ ist kein vorhandener Ordner. Bitte geben Sie seinen vollständigen Pfad ein oder wählen Sie ihn aus.</translation>
     </message>
     <message>
         <source>The dump tool could not be started: %1</source>
@@ -9882,8 +9886,8 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
         <translation>background:transparent;</translation>
     </message>
     <message>
-        <source>Do not show me this message  again   </source>
-        <translation>Diese Meldung nicht mehr  anzeigen   </translation>
+        <source>Do not show me this message again</source>
+        <translation>Diese Meldung nicht mehr anzeigen</translation>
     </message>
     <message>
         <source>Close</source>

@@ -988,7 +988,7 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
         <translation>Vista previa de impresión</translation>
     </message>
     <message>
-        <source>Sava as PDF</source>
+        <source>Save as PDF</source>
         <translation>Guardar como PDF</translation>
     </message>
     <message>
@@ -1312,6 +1312,10 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>La herramienta de volcado «%1» no es un programa que se pueda iniciar. Escriba o seleccione la ruta de mariadb-dump (o mysqldump).</translation>
+    </message>
+    <message>
+        <source>The backup folder &quot;%1&quot; is not an existing folder. Please type its full path or select it.</source>
+        <translation>La carpeta de copia de seguridad &quot;%1&quot; no es una carpeta existente. Escriba su ruta completa o selecciónela.</translation>
     </message>
     <message>
         <source>The dump tool could not be started: %1</source>
@@ -9882,8 +9886,8 @@ Do you want to open the log file now?</source>
         <translation>background:transparent;</translation>
     </message>
     <message>
-        <source>Do not show me this message  again   </source>
-        <translation>No volver a mostrar este  mensaje   </translation>
+        <source>Do not show me this message again</source>
+        <translation>No volver a mostrar este mensaje</translation>
     </message>
     <message>
         <source>Close</source>

@@ -988,7 +988,7 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
         <translation>Aperçu avant impression</translation>
     </message>
     <message>
-        <source>Sava as PDF</source>
+        <source>Save as PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
     <message>
@@ -1312,6 +1312,10 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>L&apos;outil de dump « %1 » n&apos;est pas un programme exécutable. Veuillez saisir ou sélectionner le chemin de mariadb-dump (ou mysqldump).</translation>
+    </message>
+    <message>
+        <source>The backup folder &quot;%1&quot; is not an existing folder. Please type its full path or select it.</source>
+        <translation>Le dossier de sauvegarde « %1 » n'est pas un dossier existant. Veuillez saisir son chemin complet ou le sélectionner.</translation>
     </message>
     <message>
         <source>The dump tool could not be started: %1</source>
@@ -9882,8 +9886,8 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
         <translation>background:transparent;</translation>
     </message>
     <message>
-        <source>Do not show me this message  again   </source>
-        <translation>Ne plus afficher ce  message   </translation>
+        <source>Do not show me this message again</source>
+        <translation>Ne plus afficher ce message</translation>
     </message>
     <message>
         <source>Close</source>

@@ -988,7 +988,7 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>प्रिंट पूर्वावलोकन</translation>
     </message>
     <message>
-        <source>Sava as PDF</source>
+        <source>Save as PDF</source>
         <translation>PDF के रूप में सेव करें</translation>
     </message>
     <message>
@@ -1312,6 +1312,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>डंप टूल &quot;%1&quot; ऐसा प्रोग्राम नहीं है जिसे शुरू किया जा सके। कृपया mariadb-dump (या mysqldump) का पथ टाइप करें या चुनें।</translation>
+    </message>
+    <message>
+        <source>The backup folder &quot;%1&quot; is not an existing folder. Please type its full path or select it.</source>
+        <translation>बैकअप फ़ोल्डर &quot;%1&quot; कोई मौजूदा फ़ोल्डर नहीं है। कृपया उसका पूरा पथ लिखें या उसे चुनें।</translation>
     </message>
     <message>
         <source>The dump tool could not be started: %1</source>
@@ -9882,8 +9886,8 @@ Do you want to open the log file now?</source>
         <translation>background:transparent;</translation>
     </message>
     <message>
-        <source>Do not show me this message  again   </source>
-        <translation>यह संदेश फिर से न दिखाएँ   </translation>
+        <source>Do not show me this message again</source>
+        <translation>यह संदेश फिर से न दिखाएँ</translation>
     </message>
     <message>
         <source>Close</source>

@@ -988,7 +988,7 @@ Sono ammessi caratteri alfanumerici e speciali, fino a 50 caratteri. </translati
         <translation>Anteprima di stampa</translation>
     </message>
     <message>
-        <source>Sava as PDF</source>
+        <source>Save as PDF</source>
         <translation>Salva come PDF</translation>
     </message>
     <message>
@@ -1312,6 +1312,10 @@ Sono ammessi caratteri alfanumerici e speciali, fino a 50 caratteri. </translati
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>Lo strumento di dump &quot;%1&quot; non è un programma avviabile. Digita o seleziona il percorso di mariadb-dump (o mysqldump).</translation>
+    </message>
+    <message>
+        <source>The backup folder &quot;%1&quot; is not an existing folder. Please type its full path or select it.</source>
+        <translation>La cartella di backup &quot;%1&quot; non è una cartella esistente. Digitarne il percorso completo o selezionarla.</translation>
     </message>
     <message>
         <source>The dump tool could not be started: %1</source>
@@ -9882,8 +9886,8 @@ Volete aprire ora il file di registro?</translation>
         <translation>background:transparent;</translation>
     </message>
     <message>
-        <source>Do not show me this message  again   </source>
-        <translation>Non mostrare più questo  messaggio   </translation>
+        <source>Do not show me this message again</source>
+        <translation>Non mostrare più questo messaggio</translation>
     </message>
     <message>
         <source>Close</source>

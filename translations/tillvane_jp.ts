@@ -988,7 +988,7 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>印刷プレビュー</translation>
     </message>
     <message>
-        <source>Sava as PDF</source>
+        <source>Save as PDF</source>
         <translation>PDF として保存</translation>
     </message>
     <message>
@@ -1312,6 +1312,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>ダンプツール「%1」は起動できるプログラムではありません。mariadb-dump（または mysqldump）のパスを入力または選択してください。</translation>
+    </message>
+    <message>
+        <source>The backup folder &quot;%1&quot; is not an existing folder. Please type its full path or select it.</source>
+        <translation>バックアップフォルダー「%1」は既存のフォルダーではありません。完全なパスを入力するか、選択してください。</translation>
     </message>
     <message>
         <source>The dump tool could not be started: %1</source>
@@ -9881,8 +9885,8 @@ Do you want to open the log file now?</source>
         <translation>background:transparent;</translation>
     </message>
     <message>
-        <source>Do not show me this message  again   </source>
-        <translation>今後このメッセージを表示しない   </translation>
+        <source>Do not show me this message again</source>
+        <translation>今後このメッセージを表示しない</translation>
     </message>
     <message>
         <source>Close</source>

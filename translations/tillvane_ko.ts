@@ -988,7 +988,7 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>인쇄 미리 보기</translation>
     </message>
     <message>
-        <source>Sava as PDF</source>
+        <source>Save as PDF</source>
         <translation>PDF로 저장</translation>
     </message>
     <message>
@@ -1312,6 +1312,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>덤프 도구 &quot;%1&quot;은(는) 실행할 수 있는 프로그램이 아닙니다. mariadb-dump(또는 mysqldump)의 경로를 입력하거나 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The backup folder &quot;%1&quot; is not an existing folder. Please type its full path or select it.</source>
+        <translation>백업 폴더 &quot;%1&quot;은(는) 존재하는 폴더가 아닙니다. 전체 경로를 입력하거나 선택하십시오.</translation>
     </message>
     <message>
         <source>The dump tool could not be started: %1</source>
@@ -9881,8 +9885,8 @@ Do you want to open the log file now?</source>
         <translation>background:transparent;</translation>
     </message>
     <message>
-        <source>Do not show me this message  again   </source>
-        <translation>이 메시지를 다시 표시하지 않음   </translation>
+        <source>Do not show me this message again</source>
+        <translation>이 메시지를 다시 표시하지 않음</translation>
     </message>
     <message>
         <source>Close</source>

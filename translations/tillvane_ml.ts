@@ -988,7 +988,7 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
         <translation>Pratonton Cetakan</translation>
     </message>
     <message>
-        <source>Sava as PDF</source>
+        <source>Save as PDF</source>
         <translation>Simpan sebagai PDF</translation>
     </message>
     <message>
@@ -1312,6 +1312,10 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>Alat dump &quot;%1&quot; bukan program yang boleh dimulakan. Sila taip atau pilih laluan mariadb-dump (atau mysqldump).</translation>
+    </message>
+    <message>
+        <source>The backup folder &quot;%1&quot; is not an existing folder. Please type its full path or select it.</source>
+        <translation>Folder sandaran &quot;%1&quot; bukan folder yang wujud. Sila taip laluan penuhnya atau pilihnya.</translation>
     </message>
     <message>
         <source>The dump tool could not be started: %1</source>
@@ -9881,8 +9885,8 @@ Adakah anda mahu membuka fail log sekarang?</translation>
         <translation>background:transparent;</translation>
     </message>
     <message>
-        <source>Do not show me this message  again   </source>
-        <translation>Jangan tunjukkan mesej ini  lagi   </translation>
+        <source>Do not show me this message again</source>
+        <translation>Jangan tunjukkan mesej ini lagi</translation>
     </message>
     <message>
         <source>Close</source>

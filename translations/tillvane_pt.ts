@@ -988,7 +988,7 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
         <translation>Pré-visualizar impressão</translation>
     </message>
     <message>
-        <source>Sava as PDF</source>
+        <source>Save as PDF</source>
         <translation>Guardar como PDF</translation>
     </message>
     <message>
@@ -1312,6 +1312,10 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>A ferramenta de dump «%1» não é um programa que possa ser iniciado. Escreva ou selecione o caminho do mariadb-dump (ou mysqldump).</translation>
+    </message>
+    <message>
+        <source>The backup folder &quot;%1&quot; is not an existing folder. Please type its full path or select it.</source>
+        <translation>A pasta de cópia de segurança &quot;%1&quot; não é uma pasta existente. Escreva o seu caminho completo ou selecione-a.</translation>
     </message>
     <message>
         <source>The dump tool could not be started: %1</source>
@@ -9882,8 +9886,8 @@ Deseja abrir o arquivo de registro agora?</translation>
         <translation>background:transparent;</translation>
     </message>
     <message>
-        <source>Do not show me this message  again   </source>
-        <translation>Não voltar a mostrar esta  mensagem   </translation>
+        <source>Do not show me this message again</source>
+        <translation>Não voltar a mostrar esta mensagem</translation>
     </message>
     <message>
         <source>Close</source>

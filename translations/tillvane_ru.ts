@@ -988,7 +988,7 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>Предварительный просмотр</translation>
     </message>
     <message>
-        <source>Sava as PDF</source>
+        <source>Save as PDF</source>
         <translation>Сохранить как PDF</translation>
     </message>
     <message>
@@ -1312,6 +1312,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>Программа дампа «%1» не является запускаемой программой. Введите или выберите путь к mariadb-dump (или mysqldump).</translation>
+    </message>
+    <message>
+        <source>The backup folder &quot;%1&quot; is not an existing folder. Please type its full path or select it.</source>
+        <translation>Папка резервной копии «%1» не является существующей папкой. Введите её полный путь или выберите её.</translation>
     </message>
     <message>
         <source>The dump tool could not be started: %1</source>
@@ -9883,8 +9887,8 @@ Do you want to open the log file now?</source>
         <translation>background:transparent;</translation>
     </message>
     <message>
-        <source>Do not show me this message  again   </source>
-        <translation>Больше не показывать это  сообщение   </translation>
+        <source>Do not show me this message again</source>
+        <translation>Больше не показывать это сообщение</translation>
     </message>
     <message>
         <source>Close</source>

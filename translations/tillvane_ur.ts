@@ -988,7 +988,7 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <translation>پرنٹ پیش نظارہ</translation>
     </message>
     <message>
-        <source>Sava as PDF</source>
+        <source>Save as PDF</source>
         <translation>PDF کے طور پر محفوظ کریں</translation>
     </message>
     <message>
@@ -1312,6 +1312,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>The dump tool &quot;%1&quot; is not a program that can be started. Please type or select the path of mariadb-dump (or mysqldump).</source>
         <translation>ڈمپ ٹول &quot;%1&quot; ایسا پروگرام نہیں جو چلایا جا سکے۔ براہ کرم mariadb-dump (یا mysqldump) کا راستہ ٹائپ یا منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>The backup folder &quot;%1&quot; is not an existing folder. Please type its full path or select it.</source>
+        <translation>بیک اپ فولڈر &quot;%1&quot; موجودہ فولڈر نہیں ہے۔ براہ کرم اس کا مکمل راستہ لکھیں یا اسے منتخب کریں۔</translation>
     </message>
     <message>
         <source>The dump tool could not be started: %1</source>
@@ -9882,8 +9886,8 @@ Do you want to open the log file now?</source>
         <translation>background:transparent;</translation>
     </message>
     <message>
-        <source>Do not show me this message  again   </source>
-        <translation>یہ پیغام دوبارہ نہ دکھائیں   </translation>
+        <source>Do not show me this message again</source>
+        <translation>یہ پیغام دوبارہ نہ دکھائیں</translation>
     </message>
     <message>
         <source>Close</source>

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -88,6 +89,12 @@ bool isDumpTool(const QString& path)
 {
     const QFileInfo tool(path);
     return !path.isEmpty() && tool.isFile() && tool.isExecutable();
+}
+
+QString backupFolder(const QString& typed)
+{
+    const QFileInfo folder(typed.trimmed());
+    return folder.isAbsolute() && folder.isDir() ? QDir::cleanPath(folder.absoluteFilePath()) : QString();
 }
 
 void runDumps(const QString& toolPath, const ServerLogin& login, const QString& folder, QList<DatabaseDump>* dumps)

@@ -36,6 +36,11 @@ QStringList dumpArguments(const ServerLogin& login, const QString& database, con
 // as the dump tool.
 bool isDumpTool(const QString& path);
 
+// The folder a typed or chosen path names, cleaned (blanks around it dropped);
+// empty when it is not an existing folder given from the root, which a backup
+// needs (a relative one would depend on where the program was started).
+QString backupFolder(const QString& typed);
+
 // Starts the tool for every dump at once and returns when all of them have
 // ended, however long that takes; a running dump is never stopped. Meanwhile
 // events other than user input are processed, so a busy box stays painted.

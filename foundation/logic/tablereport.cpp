@@ -37,6 +37,9 @@ void writeReportHead(QTextStream& out, const QString& title)
 
 void writeReportLogo(QTextStream& out, const QString& logoPath, const QSize& size)
 {
+    // A shop that set no logo, or one that cannot be loaded, prints none.
+    if (logoPath.isEmpty() || size.isEmpty())
+        return;
     out << QStringLiteral("<img src=\"%1\" alt=\"Logo\" align=\"left\" width=\"%2\" height=\"%3\">")
                .arg(escaped(logoPath), QString::number(size.width()), QString::number(size.height()));
 }

@@ -31,7 +31,8 @@ QSize reportLogoSize(const QImage& logo, int sizeFactor);
 // the opening body tag.
 void writeReportHead(QTextStream& out, const QString& title);
 
-// The company logo, floated left, drawn at size.
+// The company logo, floated left, drawn at size; nothing without one (an empty
+// path or size).
 void writeReportLogo(QTextStream& out, const QString& logoPath, const QSize& size);
 
 // The report title, right-aligned, followed by two line breaks.

@@ -58,10 +58,8 @@ void readPrintSettings(PurchaseOrderPrintout* printout)
     printout->companyAddress = text("REPORT_COMPANY_ADDRESS", "");
     printout->companyContact = text("REPORT_PHONE_NUMBER", "");
     printout->printCompanyLogo = settings->value(QStringLiteral("printCompanyLogoLarge"), true).toBool();
-    QString logoPath = text("REPORT_COMPANY_LOGO", "");
-    if (logoPath.isEmpty())
-        logoPath = QStringLiteral(":/resources/images/logos/sample_logo.png");
-    printout->logo = QImage(logoPath);
+    // No logo set prints none.
+    printout->logo = QImage(text("REPORT_COMPANY_LOGO", ""));
     printout->logoSize = settings->value(QStringLiteral("logoSizeLarge"), 20).toInt();
 }
 

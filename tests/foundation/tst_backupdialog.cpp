@@ -144,6 +144,8 @@ private slots:
     void chooseToolAndFolder();
     void backupRestoresIntoFreshDatabases();
     void emptyPasswordAsksNothing();
+    void typedFolder_data();
+    void typedFolder();
     void wrongToolPath_data();
     void wrongToolPath();
     void failedDumpIsReported_data();
@@ -209,10 +211,10 @@ void BackupDialogTest::chooseToolAndFolder()
     auto* toolField = dialog.findChild<QLineEdit*>(QStringLiteral("lineMysqlDumpPath"));
     auto* folderField = dialog.findChild<QLineEdit*>(QStringLiteral("lineEdit"));
     auto* backup = dialog.findChild<QPushButton*>(QStringLiteral("pushButtonBackup"));
-    // Nothing remembered: the client's tool on the PATH is offered, and a path may be typed.
+    // Nothing remembered: the client's tool on the PATH is offered, and paths may be typed.
     QVERIFY(!dumpTool().isEmpty());
     QCOMPARE(toolField->text(), dumpTool());
-    QVERIFY(!toolField->isReadOnly() && folderField->isReadOnly());
+    QVERIFY(!toolField->isReadOnly() && !folderField->isReadOnly());
     QVERIFY(!backup->isEnabled());
 
     // The tool: chooser from "/home" (no recent folder), all files offered first.
@@ -337,6 +339,59 @@ void BackupDialogTest::emptyPasswordAsksNothing()
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen[0].text, QString::fromLatin1(COMPLETED));
     QCOMPARE(dumpFiles(folder.path()).size(), 2);
+}
+
+void BackupDialogTest::typedFolder_data()
+{
+    QTest::addColumn<QString>("typed"); // "<dir>" stands for an existing folder
+    QTest::addColumn<bool>("backedUp");
+    QTest::newRow("existing folder") << "<dir>/with blanks" << true;
+    QTest::newRow("blanks around, a trailing slash") << "  <dir>/with blanks/ " << true;
+    QTest::newRow("no such folder") << "<dir>/missing" << false;
+    QTest::newRow("a file") << "<dir>/with blanks/file.txt" << false;
+    QTest::newRow("relative") << "with blanks" << false;
+}
+
+// A folder typed into the field counts as a chosen one; one that is not an
+// existing folder is said and nothing is written or remembered.
+void BackupDialogTest::typedFolder()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, backedUp);
+    QTemporaryDir dir;
+    const QString target = dir.path() + QStringLiteral("/with blanks");
+    QVERIFY(QDir().mkpath(target));
+    QFile(target + QStringLiteral("/file.txt")).open(QIODevice::WriteOnly);
+    typed.replace(QStringLiteral("<dir>"), dir.path());
+    settings()->setValue(QStringLiteral("path_to_mysqldump"), dumpTool());
+    Backupdialog dialog(nullptr);
+    auto* folderField = dialog.findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    auto* backup = dialog.findChild<QPushButton*>(QStringLiteral("pushButtonBackup"));
+    QVERIFY(!backup->isEnabled());
+    QTest::keyClicks(folderField, typed);
+    QCOMPARE(folderField->text(), typed);
+    QVERIFY(backup->isEnabled());
+
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    backup->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen[0].title, QStringLiteral("Backup"));
+    if (backedUp) {
+        QCOMPARE(responder.seen[0].text, QString::fromLatin1(COMPLETED));
+        QCOMPARE(dumpFiles(target).size(), 2);
+        QCOMPARE(settings()->value(QStringLiteral("path_to_backup_folder")).toString(), target);
+    } else {
+        QCOMPARE(responder.seen[0].text,
+                 QStringLiteral("The backup folder \"%1\" is not an existing folder. Please type its full path or "
+                                "select it.")
+                     .arg(typed.trimmed()));
+        QVERIFY(dumpFiles(target).isEmpty());
+        QVERIFY(!settings()->contains(QStringLiteral("path_to_backup_folder")));
+    }
+    // Emptied, the field offers no backup.
+    folderField->clear();
+    QVERIFY(!backup->isEnabled());
 }
 
 void BackupDialogTest::wrongToolPath_data()

@@ -157,19 +157,20 @@ void ReportPrinterTest::htmlFromView()
     out.flush();
     QVERIFY(html.contains("<thead><tr bgcolor=#ffff7f><th>PRODUCT NAME</th><th>PRICE</th></tr></thead>"));
     QVERIFY(html.contains("<tr><td bkcolor=0>Fish &amp; Chips &lt;large&gt;</td><td bkcolor=0>4.50</td></tr>"));
-    QVERIFY(html.contains("<img src=\":/resources/images/logos/sample_logo.png\" alt=\"Logo\""));
+    // A shop that set no logo prints none (no sample standing in for it).
+    QVERIFY2(!html.contains("<img"), qPrintable(html));
     QVERIFY(html.contains("<div align=\"left\"><H3>Main Road 1<br>Springfield</H3></div>"));
     QVERIFY(html.contains(QStringLiteral("<div align=\"right\">Date: %1</div>")
                               .arg(QDate::currentDate().toString(AppContext::instance()->dateFormat()))));
 
-    // An empty list prints every shown column; a logo that cannot be loaded is 0 x 0.
+    // An empty list prints every shown column; a logo that cannot be loaded prints nothing.
     settings->setValue("REPORT_COMPANY_LOGO", "/no/such/logo.png");
     ColumnVisibilityList none;
     html.clear();
     ReportPrinter(nullptr).writeHtml("Products", &out, &table.view, &none);
     out.flush();
     QVERIFY(html.contains("<th>PRODUCT NAME</th><th>PRICE</th><th>STOCK CODE</th></tr>"));
-    QVERIFY(html.contains("<img src=\"/no/such/logo.png\" alt=\"Logo\" align=\"left\" width=\"0\" height=\"0\">"));
+    QVERIFY(!html.contains("<img"));
 
     // A loadable logo is sized by "logoSizeLarge".
     QTemporaryDir dir;
@@ -237,6 +238,7 @@ void ReportPrinterTest::pdfToFreshDataFolder()
 void ReportPrinterTest::arabicReportIsMirrored()
 {
     AppContext::instance()->settings->setValue("REPORT_COMPANY_NAME", "Corner Shop");
+    AppContext::instance()->settings->setValue("REPORT_COMPANY_LOGO", ":/resources/images/logos/sample_logo.png");
     AppContext::instance()->settings->setValue("DATE_FORMAT", "DD/MM/YYYY");
     AppContext::instance()->loadDateFormat();
     ListTable table({"PRODUCT NAME", "PRICE", "NOTE"},

@@ -45,6 +45,13 @@ QString pdfText(const QString& path)
     return run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).simplified();
 }
 
+// The pictures in a PDF: pdfimages lists one a line under its two heading lines.
+int pdfImages(const QString& path)
+{
+    return run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size()
+        - 2;
+}
+
 QList<QUrl> files(std::initializer_list<const char*> names)
 {
     QList<QUrl> urls;
@@ -134,6 +141,8 @@ void CposPrintTest::smallReceiptToItsPdf()
           QStringLiteral("Date : ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in: ") + text));
     QVERIFY(!text.contains(QStringLiteral("Total Discount")));
+    // A shop that set no logo prints none (no sample standing in for it).
+    QCOMPARE(pdfImages(dataFile(QStringLiteral("pdf_print.pdf"))), 0);
 
     // 76 mm wide, 5 mm for each of the line and the 21 fixed rows, and the 15 mm margin.
     const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))
@@ -305,6 +314,7 @@ void CposPrintTest::templatePrintToThePdfPrinter()
     screen.widget<QPushButton>("pushPrint")->click();
     QCOMPARE(recorder.urls, files({"pdf_print.pdf"}));
     QVERIFY(pdfText(dataFile(QStringLiteral("pdf_print.pdf"))).contains(QStringLiteral("$ 33.00")));
+    QCOMPARE(pdfImages(dataFile(QStringLiteral("pdf_print.pdf"))), 0);
 
     // In the paid field the first Enter pays, the second prints.
     recorder.urls.clear();

@@ -165,6 +165,9 @@ void PurchasePrintTest::answers()
 void PurchasePrintTest::logo()
 {
     PurchaseOrderPrintout printout = order(false);
+    // A shop that set no logo prints none (no sample standing in for it).
+    QVERIFY(printout.logo.isNull());
+    QVERIFY(PurchaseOrderAnswers(printout, &items, conn).image(QStringLiteral("image")).isNull());
     printout.logo = QImage(200, 100, QImage::Format_RGB32);
     QCOMPARE(PurchaseOrderAnswers(printout, &items, conn).image(QStringLiteral("image")).size(), QSize(120, 60));
     printout.logoSize = 10;
@@ -212,7 +215,7 @@ void PurchasePrintTest::companySwitches()
     QVERIFY(text.contains(QLatin1String("Paper Co")));
 }
 
-// "Sava as PDF" writes the engine's fixed file and opens it.
+// "Save as PDF" writes the engine's fixed file and opens it.
 void PurchasePrintTest::emptyNameWritesFixedPdf()
 {
     QFile::remove(dataPdfPath());
@@ -334,7 +337,7 @@ void PurchasePrintTest::editorOutputs()
     AddEditPurchaseOrder editor(nullptr, nullptr);
     child<QLineEdit>(editor, "lineEditShipVia")->setText(QStringLiteral("Night train"));
     UrlRecorder recorder;
-    QCOMPARE(child<QPushButton>(editor, "pushPrintToPDF")->text(), QStringLiteral("Sava as PDF"));
+    QCOMPARE(child<QPushButton>(editor, "pushPrintToPDF")->text(), QStringLiteral("Save as PDF"));
     child<QPushButton>(editor, "pushPrintToPDF")->click();
     QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(dataPdfPath())});
     const QString text = pdfText(dataPdfPath()).simplified();

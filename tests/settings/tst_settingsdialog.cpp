@@ -37,6 +37,8 @@ private slots:
     void editSurvivesSwitchingPages();
     void restartAskedLastAndOnce_data();
     void restartAskedLastAndOnce();
+    void languagesInTheirOwnNames_data();
+    void languagesInTheirOwnNames();
     void scaling_data();
     void scaling();
     void dateFormatFromLocale_data();
@@ -91,7 +93,7 @@ void SettingsDialogTest::refusingPageStopsEveryWrite()
 {
     SettingsDialog dialog(nullptr);
     // A language change would ask to restart; a company edit would be written.
-    field<QComboBox>(&dialog, "comboLanguage")->setCurrentText(QStringLiteral("German"));
+    field<QComboBox>(&dialog, "comboLanguage")->setCurrentText(QStringLiteral("Deutsch"));
     showPage(dialog, SettingsDialog::COMPANY);
     type(&dialog, "editCompanyName", QStringLiteral("Corner Shop"));
     showPage(dialog, SettingsDialog::TAX);
@@ -150,7 +152,7 @@ void SettingsDialogTest::restartAskedLastAndOnce()
     settings()->setValue(QStringLiteral("language"), QStringLiteral("English"));
     SettingsDialog dialog(nullptr);
     if (changeLanguage)
-        field<QComboBox>(&dialog, "comboLanguage")->setCurrentText(QStringLiteral("French"));
+        field<QComboBox>(&dialog, "comboLanguage")->setCurrentText(QStringLiteral("Français"));
     if (changeScaling)
         field<QRadioButton>(&dialog, "radio_auto")->click();
     showPage(dialog, SettingsDialog::TAX);
@@ -175,6 +177,46 @@ void SettingsDialogTest::restartAskedLastAndOnce()
     for (const QString& rounding : storedWhenAsked)
         QCOMPARE(rounding, QStringLiteral("round_up"));
     QCOMPARE(stored("language").toString(), changeLanguage ? QStringLiteral("French") : QStringLiteral("English"));
+}
+
+void SettingsDialogTest::languagesInTheirOwnNames_data()
+{
+    QTest::addColumn<QString>("programLanguage");
+    QTest::addColumn<QString>("before"); // the setting's value
+    QTest::addColumn<QString>("shown");  // and the name the list shows for it
+    QTest::addColumn<QString>("chosen"); // then picked by the name shown
+    QTest::addColumn<QString>("storedAfter");
+    QTest::newRow("English program") << "English" << "English" << "English" << "Deutsch" << "German";
+    QTest::newRow("German program") << "German" << "German" << "Deutsch" << "العربية" << "Arabic";
+    QTest::newRow("Arabic program") << "Arabic" << "Arabic" << "العربية" << "简体中文" << "Chinese Simplified";
+    QTest::newRow("unknown stored") << "English" << "Klingon" << "English" << "Bahasa Melayu" << "Malay";
+}
+
+// Each language in its own name, whatever the program speaks: the setting keeps
+// the English name, which names the catalogue.
+void SettingsDialogTest::languagesInTheirOwnNames()
+{
+    QFETCH(QString, programLanguage);
+    QFETCH(QString, before);
+    QFETCH(QString, chosen);
+    ProgramInLanguage program(programLanguage);
+    settings()->setValue(QStringLiteral("language"), before);
+    SettingsDialog dialog(nullptr);
+    auto* languages = field<QComboBox>(&dialog, "comboLanguage");
+    QTEST(languages->currentText(), "shown");
+    QStringList names;
+    for (int i = 0; i < languages->count(); ++i)
+        names << languages->itemText(i);
+    QCOMPARE(names, (QStringList{"English", "Español", "Français", "العربية", "简体中文", "Deutsch", "Italiano",
+                                 "Português", "Русский", "हिन्दी", "اردو", "日本語", "한국어", "Bahasa Melayu",
+                                 "বাংলা"}));
+    languages->setCurrentText(chosen);
+    ModalResponder responder;
+    responder.answer(QMessageBox::No);
+    dialog.on_pushSave_clicked();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.size(), 1);
+    QTEST(stored("language").toString(), "storedAfter");
 }
 
 void SettingsDialogTest::scaling_data()

@@ -69,7 +69,7 @@ void WelcomeDialogTest::frameless()
     QVERIFY(dialog.styleSheet().contains(QStringLiteral("welcom.png")));
     QVERIFY(!QPixmap(QStringLiteral(":/resources/images/welcom.png")).isNull());
     QCOMPARE(dialog.findChild<QCheckBox*>(QStringLiteral("checkBox"))->text(),
-             QStringLiteral("Do not show me this message  again   "));
+             QStringLiteral("Do not show me this message again"));
 }
 
 void WelcomeDialogTest::tutorialLink()
@@ -112,9 +112,11 @@ void WelcomeDialogTest::greetingInTheUsersLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("welcome");
-    QTest::newRow("English") << "English" << "Welcome to";
-    QTest::newRow("German") << "German" << "Willkommen bei";
-    QTest::newRow("Arabic") << "Arabic" << QString::fromUtf8("\u0645\u0631\u062d\u0628\u064b\u0627 \u0628\u0643\u0645 \u0641\u064a");
+    QTest::addColumn<QString>("notAgain"); // the check box, one space between words
+    QTest::newRow("English") << "English" << "Welcome to" << "Do not show me this message again";
+    QTest::newRow("German") << "German" << "Willkommen bei" << "Diese Meldung nicht mehr anzeigen";
+    QTest::newRow("Arabic") << "Arabic" << QString::fromUtf8("\u0645\u0631\u062d\u0628\u064b\u0627 \u0628\u0643\u0645 \u0641\u064a")
+                            << "لا تعرض هذه الرسالة مرة أخرى";
 }
 
 // The greeting is the dialog's own text over a picture without words, so it
@@ -131,6 +133,7 @@ void WelcomeDialogTest::greetingInTheUsersLanguage()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto* greeting = dialog.findChild<QLabel*>(QStringLiteral("labelWelcome"));
     QCOMPARE(greeting->text(), welcome);
+    QTEST(dialog.findChild<QCheckBox*>(QStringLiteral("checkBox"))->text(), "notAgain");
     for (const char* name : {"labelWelcome", "labelName"}) {
         auto* label = dialog.findChild<QLabel*>(QLatin1String(name));
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(), name);

@@ -78,17 +78,24 @@ void ReportHtmlTest::companyAndLogo_data()
 {
     QTest::addColumn<bool>("logo");
     QTest::addColumn<bool>("company");
-    QTest::newRow("both") << true << true;
-    QTest::newRow("no logo") << false << true;
-    QTest::newRow("no company") << true << false;
+    QTest::addColumn<QString>("logoPath"); // the shop's logo, empty when it set none
+    const QString shops = QStringLiteral(":/resources/images/logos/sample_logo.png");
+    QTest::newRow("both") << true << true << shops;
+    QTest::newRow("no logo") << false << true << shops;
+    QTest::newRow("no company") << true << false << shops;
+    QTest::newRow("none set") << false << true << QString();
 }
 
 void ReportHtmlTest::companyAndLogo()
 {
     QFETCH(bool, logo);
     QFETCH(bool, company);
+    QFETCH(QString, logoPath);
     ReportHtml report;
-    report.printLogo = logo;
+    // No logo set prints none, even with the switch on.
+    report.printLogo = logo || logoPath.isEmpty();
+    report.logoPath = logoPath;
+    report.logoSize = QSize(60, 30);
     report.printCompanyInfo = company;
     report.companyName = QStringLiteral("Corner Shop");
     const QString document = html(report);
