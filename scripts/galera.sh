@@ -216,7 +216,7 @@ write_proxy_config() {
     {
         echo "global"
         echo "    maxconn 2000"
-        # The admin socket drains a node before a planned stop (see the README).
+        # The admin socket drains a node before a planned stop (docs/cluster.md).
         echo "    stats socket $dir/haproxy.sock mode 600 level admin"
         echo "defaults"
         echo "    mode tcp"

@@ -370,7 +370,7 @@ void GaleraTest::wholeClusterDownComesBack_data()
 }
 
 // Three tills sell on three nodes and every node goes down; scripts/galera.sh
-// recover, as the README gives it, brings the cluster back with every line a
+// recover, as docs/cluster.md gives it, brings the cluster back with every line a
 // till reported added, on every node.
 void GaleraTest::wholeClusterDownComesBack()
 {
