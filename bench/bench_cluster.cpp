@@ -7,9 +7,11 @@
 //   bench_cluster [SCANS [LATENCY_MS]]
 //
 // With LATENCY_MS, only two sites far apart: the cluster's nodes reach each
-// other through relays, and 2 tills on 2 nodes sell one batch, in turn with no
-// delay and with LATENCY_MS each way on every link between the nodes, a few
-// times each.
+// other through relays, and 2 tills sell one batch, in turn with no delay and
+// with LATENCY_MS each way on every link between the nodes, a few times each;
+// in two layouts: each till on its own site's node (every node writes), and
+// both on node 1, the far site's till reaching it through a relay with the
+// same delay (a single writer, the other nodes standing by).
 //
 // The one server is the private server of the tests (TILLVANE_TEST_DB_*). The
 // cluster is started here and stopped at the end, unless GALERA_NODE1_PORT to
@@ -25,6 +27,7 @@
 #include "tests/support/galeracluster.h"
 #include "tests/support/serverconnection.h"
 #include "tests/support/shopdatabases.h"
+#include "tests/support/sqlrelay.h"
 #include "tests/support/testsupport.h"
 
 #include <QAtomicInt>
@@ -218,6 +221,7 @@ struct Run
     QMap<QString, int> failedBy;
     qint64 wallMs = 0;
     QVector<double> lineMs;
+    QVector<QVector<double>> tillLineMs; // each till's, in the plans' order
     bool stockExact = false;
     QString problem;
 };
@@ -299,6 +303,7 @@ Run scan(const QVector<TillPlan>& plans, int scans)
         for (auto why = till->failedBy.cbegin(); why != till->failedBy.cend(); ++why)
             run.failedBy[why.key()] += why.value();
         run.lineMs += till->lineMs;
+        run.tillLineMs.append(till->lineMs);
         if (!till->problem.isEmpty())
             run.problem = till->problem;
     }
@@ -371,19 +376,32 @@ int farApart(int scans, int latencyMs)
     }
     const int onePort = TestDatabase::server().port;
     pointAt(cluster.nodePort(1));
-    const QVector<TillPlan> plans{{cluster.nodePort(1), batchCode(1)}, {cluster.nodePort(2), batchCode(1)}};
+    // The far site's till reaches node 1 across the same link as the nodes.
+    SqlRelay farSite(QStringLiteral("127.0.0.1"), cluster.nodePort(1));
+    const struct
+    {
+        const char* name;
+        QVector<TillPlan> plans;
+    } layouts[] = {
+        {"2 tills on 2 nodes", {{cluster.nodePort(1), batchCode(1)}, {cluster.nodePort(2), batchCode(1)}}},
+        {"2 tills on node 1 ", {{cluster.nodePort(1), batchCode(1)}, {farSite.port(), batchCode(1)}}},
+    };
     for (int run = 0; run < kSiteRuns; ++run) {
         for (int latency : {0, latencyMs}) {
             cluster.setGroupLinkLatency(latency);
-            const qint64 before = conflicts(cluster);
-            const Run sold = scan(plans, scans);
-            const QVector<double>& lineMs = sold.lineMs;
-            out() << QString::asprintf("2 tills on 2 nodes, one batch, %3d ms each way: median %6.2f ms per line, "
-                                       "slowest %7.1f ms, %lld conflicts run again  (",
-                                       latency, medianMs(lineMs),
-                                       lineMs.isEmpty() ? 0.0 : *std::max_element(lineMs.begin(), lineMs.end()),
-                                       conflicts(cluster) - before)
-                  << outcome(sold) << ")" << Qt::endl;
+            farSite.setLatency(latency);
+            for (const auto& layout : layouts) {
+                const qint64 before = conflicts(cluster);
+                const Run sold = scan(layout.plans, scans);
+                const QVector<double>& lineMs = sold.lineMs;
+                out() << QString::asprintf("%s, one batch, %3d ms each way: median %6.2f ms per line (near %6.2f, "
+                                           "far %6.2f), slowest %7.1f ms, %lld conflicts run again  (",
+                                           layout.name, latency, medianMs(lineMs),
+                                           medianMs(sold.tillLineMs.value(0)), medianMs(sold.tillLineMs.value(1)),
+                                           lineMs.isEmpty() ? 0.0 : *std::max_element(lineMs.begin(), lineMs.end()),
+                                           conflicts(cluster) - before)
+                      << outcome(sold) << ")" << Qt::endl;
+            }
         }
     }
     cluster.setGroupLinkLatency(0);
