@@ -232,6 +232,12 @@ void AddEditPurchaseOrder::showTotals(const OrderTotals& stored)
     ui->lineSubTotal->setText(amountText(totals.subTotal));
     ui->lineTax->setText(amountText(totals.salesTax));
     ui->lineTotal->setText(amountText(totals.total));
+    // As stored with the totals: the payment status follows the total.
+    bool ok = false;
+    const double paidAmount = paid.read(ui->line_paid_amount->text(), locale, &ok);
+    if (ok)
+        ui->comboPaymentStatus->setCurrentIndex(
+            PurchaseOrderMoney::paymentStatus(totals.total, paidAmount, finalAmountPrecision));
 }
 
 void AddEditPurchaseOrder::showTaxFields(bool shown)
