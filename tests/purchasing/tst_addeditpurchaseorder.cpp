@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStyleOptionComboBox>
@@ -95,6 +96,7 @@ private slots:
     void enterAnswersNo();
     void chosenStockKeepsEveryDigit_data();
     void chosenStockKeepsEveryDigit();
+    void shipToCompanySetUpOnTheCompanyPage();
 
 private:
     int savedOrder();
@@ -982,6 +984,23 @@ void AddEditPurchaseOrderTest::chosenStockKeepsEveryDigit()
     child<QPushButton>(dialog, "pushUpdate")->click();
     QCOMPARE(status(dialog), QStringLiteral("Purchase item updated successfully."));
     QCOMPARE(rows(conn, QStringLiteral("SELECT SALE_PRICE, STOCK_ID FROM tblPODetails")), QStringList{"1234567.5|S9"});
+}
+
+// The company page wrote the shipping details empty before the company was
+// set up: shipping to the company takes the company's name, address and phone.
+void AddEditPurchaseOrderTest::shipToCompanySetUpOnTheCompanyPage()
+{
+    QSettings* settings = AppContext::instance()->settings;
+    for (const char* key : {"SHIPPING_NAME", "SHIPPING_ADDRESS", "SHIPPING_CONTACT"})
+        settings->setValue(QLatin1String(key), QString());
+    settings->setValue(QStringLiteral("REPORT_COMPANY_NAME"), QStringLiteral("Corner Shop"));
+    settings->setValue(QStringLiteral("REPORT_COMPANY_ADDRESS"), QStringLiteral("1 High Street"));
+    settings->setValue(QStringLiteral("REPORT_PHONE_NUMBER"), QStringLiteral("555 0100"));
+    AddEditPurchaseOrder editor(nullptr, nullptr);
+    child<QCheckBox>(editor, "checkBoxShipToCompanyAddress")->setChecked(true);
+    QCOMPARE(child<QLineEdit>(editor, "lineEditShippingName")->text(), QStringLiteral("Corner Shop"));
+    QCOMPARE(child<QTextEdit>(editor, "textEditShippingAddress")->toPlainText(), QStringLiteral("1 High Street"));
+    QCOMPARE(child<QLineEdit>(editor, "lineEditShippingContact")->text(), QStringLiteral("555 0100"));
 }
 
 TILLVANE_TEST_MAIN(AddEditPurchaseOrderTest)
