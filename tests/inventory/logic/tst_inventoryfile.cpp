@@ -774,9 +774,9 @@ void InventoryFileTest::brokenQuoteRefusesItsLineAlone()
     }
     QString log;
     const InventoryImport::Result result = import(file.join(lineEnd) + lineEnd, &log);
-    QCOMPARE(log, QStringLiteral("Error at line %1. A quoted value opened in this line is not closed.\n").arg(broken));
     QCOMPARE(result.processed, lines - 1);
     QCOMPARE(fixture->count("tblInventory"), lines - 1);
+    QCOMPARE(log, QStringLiteral("Error at line %1. A quoted value opened in this line is not closed.\n").arg(broken));
     QCOMPARE(fixture->count(QStringLiteral("tblInventory WHERE BAR_CODE = 'S%1'").arg(broken)), 0);
     QCOMPARE(fixture->value("SELECT DESCRIPTION FROM tblProducts WHERE PRODUCT_CODE = 'P2'").toString(),
              QStringLiteral("two%1lines").arg(lineEnd));
