@@ -6,6 +6,8 @@
 // in one transaction, from values already at hand. Import and floor run by
 // turns, five times (or as often as the first argument says), each on a
 // database of its own; the medians are printed.
+// A 10,000-line file with a quote never closed on line 5,000 is imported beside
+// the same file without it (its "floor").
 // Peak memory (VmHWM) is measured for imports of 10,000, 100,000 and 1,000,000
 // lines, each into an empty database.
 
@@ -55,7 +57,8 @@ QStringList fields(int line)
             "Shelf", "", "10.75", "10.00", "", "5", "0", "0", "1", "10", "y"};
 }
 
-bool writeFile(const QString& path, int first, int lines)
+// The lines of the file; with brokenLine, that line's product name opens a quote it never closes.
+bool writeFile(const QString& path, int first, int lines, int brokenLine = -1)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
@@ -64,8 +67,12 @@ bool writeFile(const QString& path, int first, int lines)
     stream.setCodec("UTF-8");
     const Format format;
     stream << headerLine(format) << '\n';
-    for (int line = first; line < first + lines; ++line)
-        stream << joinLine(fields(line), format) << '\n';
+    for (int line = first; line < first + lines; ++line) {
+        QStringList written = fields(line);
+        if (line == brokenLine)
+            written[ProductName] = QStringLiteral("\"12 inch pizza");
+        stream << (line == brokenLine ? written.join(format.delimiter) : joinLine(written, format)) << '\n';
+    }
     return stream.status() == QTextStream::Ok;
 }
 
@@ -81,7 +88,8 @@ std::unique_ptr<ProductFixture> freshDatabase()
 
 
 // Seconds of the import of the file; -1 when a line failed.
-double timeImport(const QString& path, const QSqlDatabase& db)
+// Seconds of the import; -1 when a line was refused, unless refusals are expected.
+double timeImport(const QString& path, const QSqlDatabase& db, bool refusalsExpected = false)
 {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
@@ -93,7 +101,7 @@ double timeImport(const QString& path, const QSqlDatabase& db)
     timer.start();
     const InventoryImport::Result result = import.run(file, &log, [](const QString&) {});
     const double seconds = timer.nsecsElapsed() / 1e9;
-    return result.success ? seconds : -1;
+    return result.success || refusalsExpected ? seconds : -1;
 }
 
 const int FLOOR_ROWS = 1000;
@@ -240,6 +248,26 @@ double importPeak(const QString& folder, int lines)
     return seconds < 0 ? -1 : peak;
 }
 
+// A quote never closed on line 5,000 of 10,000, refused alone, beside the clean file.
+int strayQuote(const QString& folder, int rounds)
+{
+    const QString clean = folder + QStringLiteral("/clean10k.csv");
+    const QString stray = folder + QStringLiteral("/stray10k.csv");
+    if (!writeFile(clean, 0, 10000) || !writeFile(stray, 0, 10000, 4999))
+        return 1;
+    QVector<double> cleanSeconds, straySeconds;
+    for (int round = 0; round < rounds; ++round) {
+        for (const bool broken : {false, true}) {
+            std::unique_ptr<ProductFixture> fixture = freshDatabase();
+            if (!fixture)
+                return 1;
+            (broken ? straySeconds : cleanSeconds) << timeImport(broken ? stray : clean, inventory(), broken);
+        }
+    }
+    report(QStringLiteral("10,000 lines, quote at 5,000"), 10000, straySeconds, cleanSeconds);
+    return 0;
+}
+
 int run(int rounds)
 {
     QTemporaryDir folder;
@@ -281,6 +309,9 @@ int run(int rounds)
         report(QStringLiteral("export"), exportedLines, {exportSeconds}, {timeExportFloor()});
     }
 
+    if (strayQuote(folder.path(), rounds) != 0)
+        return 1;
+
     for (const int lines : {10000, 100000, 1000000})
         out() << QString::asprintf("peak memory: import of %7d lines %.1f MiB\n", lines, importPeak(folder.path(), lines));
     return 0;
@@ -295,5 +326,10 @@ int main(int argc, char** argv)
     installNoticeBoxes(); // as the program does; it also brings in the screens' library with the schema scripts
     ImportTest::resetSettings();
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5; // five unless told fewer
+    // "quote" as the second argument measures the stray quote alone.
+    if (argc > 2 && QByteArray(argv[2]) == "quote") {
+        QTemporaryDir folder;
+        return strayQuote(folder.path(), rounds);
+    }
     return run(rounds);
 }

@@ -29,8 +29,7 @@ bool writeTableToStream(QTextStream& stream, QTableView* view, const RowProgress
 {
     const AppContext* context = AppContext::instance();
     const QChar delimiter = exportDelimiter(context->settings->value(QStringLiteral("delimiter"), 0).toInt());
-    return writeDelimitedTable(stream, view->model(), shownColumnsOf(view), delimiter, context->locale->decimalPoint(),
-                               progress);
+    return writeDelimitedTable(stream, view->model(), shownColumnsOf(view), delimiter, progress);
 }
 
 void exportTableToCsv(const QString& baseName, QTableView* view, QWidget* parent)
@@ -58,11 +57,12 @@ void exportTableToCsv(const QString& baseName, QTableView* view, QWidget* parent
 
     const QString fileName = exportFileName(folder, baseName, QDateTime::currentDateTime());
     QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    if (!openExportFile(&file)) {
         qDebug() << "Export file cannot be opened:" << fileName << file.errorString();
         return;
     }
     QTextStream stream(&file);
+    stream.setCodec("UTF-8"); // every text as shown, whatever the machine's locale
     bool complete = false;
     bool cancelled = false;
     {

@@ -26,6 +26,7 @@
 #include <QSettings>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -83,6 +84,7 @@ CAddNewItemsBatch::CAddNewItemsBatch(QWidget* parent)
     applyOptions();
     ui->comboBoxStocks->addItem(tr("Add New Stock"));
     nameTax();
+    fitPriceFields();
     resize(975, 625);
     styleStockList();
 
@@ -128,8 +130,10 @@ int CAddNewItemsBatch::formWidth() const
 {
     const QMargins margins = layout()->contentsMargins();
     const QScrollBar* rightBar = ui->scrollArea->verticalScrollBar();
+    // Room for the vertical bar whether it shows yet or not: it comes with a
+    // taller form and would then take the room of the right column.
     return ui->scrollArea->widget()->minimumSizeHint().width() + 2 * ui->scrollArea->frameWidth() + margins.left()
-        + margins.right() + (rightBar->isVisible() ? rightBar->width() : 0);
+        + margins.right() + rightBar->sizeHint().width();
 }
 
 // The switches as the last save or Close left them.
@@ -165,6 +169,15 @@ void CAddNewItemsBatch::applyOptions()
     const bool showMore = settings()->value(QStringLiteral("anib_show_more"), false).toBool();
     ui->groupShowMore->setChecked(showMore);
     on_groupShowMore_toggled(showMore);
+}
+
+// A price field shows a price of eight figures before the decimal mark whole.
+void CAddNewItemsBatch::fitPriceFields()
+{
+    const QString widest = fixedText(88888888.88, decimalPlaces.toInt(), appLocale());
+    for (QLineEdit* field : {ui->lineEditPurchasePrice, ui->lineEditSalePrice, ui->lineEditSalePriceWitTax})
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(widest)
+                               + 2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
 }
 
 void CAddNewItemsBatch::nameTax()
@@ -218,9 +231,11 @@ void CAddNewItemsBatch::UpdateLayout()
                                     ui->label_14,       ui->label_8,                  ui->labelBatchSubItems,
                                     ui->label_16,       ui->checkExpiryDate,          ui->label_batch_number,
                                     ui->label_storage_location, ui->label_9};
+    // By their texts, not their widths: before the dialog is shown a second
+    // time its labels have no laid out width yet.
     int widest = 0;
     for (QWidget* label : labels)
-        widest = qMax(widest, label->width());
+        widest = qMax(widest, label->sizeHint().width());
     for (QWidget* label : labels)
         label->setMinimumWidth(widest);
     if (formWidth() > width())
@@ -269,14 +284,19 @@ void CAddNewItemsBatch::loadStockRecord(const QSqlRecord& record)
 
     ui->lineStorageLocation->setText(record.value(QStringLiteral("STORAGE_LOCATION")).toString());
     showStoredCount({record.value(QStringLiteral("QUANTITY")).toInt(), record.value(QStringLiteral("SUB_ITEMS")).toInt()});
+    const int digits = decimalPlaces.toInt();
     ui->lineEditPurchasePrice->setText(
-        appLocale().toString(record.value(QStringLiteral("PURCHASE_PRICE")).toDouble(), 'g', 6));
-    ui->lineEditSalePrice->setText(appLocale().toString(record.value(QStringLiteral("SALE_PRICE")).toDouble(), 'g', 6));
-    ui->lineEditSalePriceWitTax->setText(
-        formatPrice(money.withTax(appLocale().toDouble(ui->lineEditSalePrice->text()), taxRate())));
+        shownPurchase.showAll(record.value(QStringLiteral("PURCHASE_PRICE")).toDouble(), digits, appLocale()));
+    const double sale = record.value(QStringLiteral("SALE_PRICE")).toDouble();
+    {
+        // The price with tax follows from the stored price, not the other way round.
+        const QSignalBlocker blocker(ui->lineEditSalePriceWitTax);
+        ui->lineEditSalePriceWitTax->setText(shownSaleWithTax.show(money.withTax(sale, taxRate()), digits, appLocale()));
+    }
+    ui->lineEditSalePrice->setText(shownSale.showAll(sale, digits, appLocale()));
 
     ui->checkShowOnPOS->setChecked(record.value(QStringLiteral("SHOW_ON_POS")).toBool());
-    ui->lineEditDiscount->setText(appLocale().toString(record.value(QStringLiteral("DISCOUNT")).toDouble(), 'f', 2));
+    ui->lineEditDiscount->setText(shownDiscount.showAll(record.value(QStringLiteral("DISCOUNT")).toDouble(), 2, appLocale()));
     ui->lineReoderLevel->setText(appLocale().toString(record.value(QStringLiteral("REORDER_LEVEL")).toInt()));
     ui->lineReoderQuantity->setText(appLocale().toString(record.value(QStringLiteral("REORDER_QUANTITY")).toInt()));
     showProductImage(record.value(QStringLiteral("IMAGE_FILE")).toString());
@@ -314,8 +334,8 @@ void CAddNewItemsBatch::loadProduct(QString code)
     ui->lineDescription->setToolTip(ui->lineDescription->text());
     ui->lineDescription->setCursorPosition(0);
     ui->lineCategory->setText(product.value(QStringLiteral("C_NAME")).toString());
-    ui->lineTaxStatus->setText(
-        appLocale().toString(product.value(QStringLiteral("TAX_RATE")).toFloat(), 'f', taxDecimalPlaces.toInt()));
+    productTaxRate = product.value(QStringLiteral("TAX_RATE")).toDouble();
+    ui->lineTaxStatus->setText(appLocale().toString(productTaxRate, 'f', taxDecimalPlaces.toInt()));
     ui->labelQuantityUnit->setText(product.value(QStringLiteral("UNIT_NAME")).toString());
     ui->lablelSubQuantityUnit->setText(product.value(QStringLiteral("SUB_UNIT_NAME")).toString());
     showProductImage(product.value(QStringLiteral("IMAGE_FILE")).toString());
@@ -475,8 +495,8 @@ bool CAddNewItemsBatch::validateInputs()
         return false;
 
     bool ok = true;
-    const auto isDouble = [&ok](const QLineEdit* field) {
-        appLocale().toDouble(field->text(), &ok);
+    const auto isAmount = [&ok](const ShownAmount& shown, const QLineEdit* field) {
+        amountIn(shown, field, &ok);
         return ok;
     };
     const auto isInt = [&ok](const QLineEdit* field) {
@@ -485,10 +505,15 @@ bool CAddNewItemsBatch::validateInputs()
     };
     if (!checkNumber(!ui->checkExpiryDate->isChecked() || ui->dateEditExpiryDate->date().isValid(),
                      tr("Error: Please select valid expiry date."), ui->dateEditExpiryDate)
-        || !checkNumber(isDouble(ui->lineEditPurchasePrice), tr("Error: Please enter valid value for purchase price."),
-                        ui->lineEditPurchasePrice)
-        || !checkNumber(isDouble(ui->lineEditSalePrice), tr("Error: Please enter valid value for sale price."),
+        || !checkNumber(isAmount(shownPurchase, ui->lineEditPurchasePrice),
+                        tr("Error: Please enter valid value for purchase price."), ui->lineEditPurchasePrice)
+        || !checkNumber(isAmount(shownSale, ui->lineEditSalePrice), tr("Error: Please enter valid value for sale price."),
                         ui->lineEditSalePrice))
+        return false;
+    const StockFields typed = formFields();
+    if (!keepsRule(NumberRules::Kind::Price, tr("purchase price"), typed.purchasePrice, ui->lineEditPurchasePrice)
+        || !keepsRule(NumberRules::Kind::Price, tr("sale price"), typed.salePrice,
+                      ui->radioButtonSalePriceWithTax->isChecked() ? ui->lineEditSalePriceWitTax : ui->lineEditSalePrice))
         return false;
     const StockWriter::CountFault countFault = StockWriter::checkCount(formFields());
     if (!serviceItem
@@ -504,11 +529,16 @@ bool CAddNewItemsBatch::validateInputs()
             || !checkNumber(isInt(ui->lineReoderQuantity), tr("Error: Please enter numeric value for reorder quantity."),
                             ui->lineReoderQuantity)))
         return false;
+    if (!serviceItem
+        && (!keepsRule(NumberRules::Kind::Quantity, tr("quantity"), typed.quantity, ui->lineQuantity)
+            || !keepsRule(NumberRules::Kind::Quantity, tr("sub quantity"), typed.subItems, ui->editSubItems)))
+        return false;
     // Not arg(): it would read "%199" as the marker %19.
-    return checkNumber(isDouble(ui->lineEditDiscount),
+    return checkNumber(isAmount(shownDiscount, ui->lineEditDiscount),
                        tr("Error: Discount is invalid. Please enter numeric value 0 to 99%199")
                            .replace(QLatin1String("%1"), appLocale().decimalPoint()),
                        ui->lineEditDiscount)
+        && keepsRule(NumberRules::Kind::Discount, tr("discount"), typed.discount, ui->lineEditDiscount)
         && checkNumber(!ui->comboBoxVendors->currentText().isEmpty(),
                        tr("Error: Please select vendor from existing list or add new vendor."), ui->comboBoxVendors);
 }
@@ -633,10 +663,10 @@ StockFields CAddNewItemsBatch::formFields() const
     if (ui->checkExpiryDate->isChecked())
         fields.expiryDate = ui->dateEditExpiryDate->date();
     fields.storageLocation = ui->lineStorageLocation->text();
-    fields.purchasePrice = appLocale().toDouble(ui->lineEditPurchasePrice->text());
-    fields.salePrice = appLocale().toDouble(ui->lineEditSalePrice->text());
+    fields.purchasePrice = amountIn(shownPurchase, ui->lineEditPurchasePrice);
+    fields.salePrice = amountIn(shownSale, ui->lineEditSalePrice);
     fields.showOnPos = ui->checkShowOnPOS->isChecked();
-    fields.discount = appLocale().toDouble(ui->lineEditDiscount->text());
+    fields.discount = amountIn(shownDiscount, ui->lineEditDiscount);
     // A service item keeps no quantities, whatever its disabled fields hold.
     if (!serviceItem) {
         fields.quantity = appLocale().toInt(ui->lineQuantity->text());
@@ -710,7 +740,22 @@ void CAddNewItemsBatch::on_pushSelect_clicked()
 
 double CAddNewItemsBatch::taxRate() const
 {
-    return appLocale().toDouble(ui->lineTaxStatus->text());
+    return productTaxRate;
+}
+
+double CAddNewItemsBatch::amountIn(const ShownAmount& shown, const QLineEdit* field, bool* ok)
+{
+    bool read = false;
+    const double amount = shown.read(field->text(), appLocale(), &read);
+    if (ok)
+        *ok = read;
+    return read ? amount : 0;
+}
+
+bool CAddNewItemsBatch::keepsRule(NumberRules::Kind kind, const QString& name, double value, QWidget* field)
+{
+    const QString refusal = NumberRules::refusal(kind, name, value, decimalPlaces.toInt(), appLocale());
+    return checkNumber(refusal.isEmpty(), tr("Error: %1").arg(refusal), field);
 }
 
 QString CAddNewItemsBatch::formatPrice(double price) const
@@ -723,9 +768,9 @@ void CAddNewItemsBatch::on_lineEditSalePrice_textChanged(const QString& text)
     if (!ui->radioButtonSalePriceWithoutTax->isChecked())
         return;
     bool ok = false;
-    const double price = appLocale().toDouble(text, &ok);
+    const double price = shownSale.read(text, appLocale(), &ok);
     ui->lineEditSalePriceWitTax->setText(
-        ok ? formatPrice(money.withTax(price, taxRate())) : QString());
+        ok ? shownSaleWithTax.show(money.withTax(price, taxRate()), decimalPlaces.toInt(), appLocale()) : QString());
 }
 
 void CAddNewItemsBatch::on_lineEditSalePriceWitTax_textChanged(const QString& text)
@@ -733,19 +778,19 @@ void CAddNewItemsBatch::on_lineEditSalePriceWitTax_textChanged(const QString& te
     if (!ui->radioButtonSalePriceWithTax->isChecked())
         return;
     bool ok = false;
-    const double price = appLocale().toDouble(text, &ok);
+    const double price = shownSaleWithTax.read(text, appLocale(), &ok);
     if (!ok) {
         ui->lineEditSalePrice->clear();
         return;
     }
-    const double reached = priceTypedWithTax(ui->labelStatus, money, price, taxRate());
     bool shownOk = false;
-    const double shown = appLocale().toDouble(ui->lineEditSalePrice->text(), &shownOk);
+    const double shown = shownSale.read(ui->lineEditSalePrice->text(), appLocale(), &shownOk);
     // A price that still gives the typed price with tax stays as it is, so
     // that a batch saved without touching its price keeps it.
-    if (shownOk && formatPrice(money.withTax(shown, taxRate())) == formatPrice(price))
+    if (shownOk && money.withTax(shown, taxRate()) == money.toPlaces(price))
         return;
-    ui->lineEditSalePrice->setText(formatPrice(reached));
+    const double reached = priceTypedWithTax(ui->labelStatus, money, price, taxRate());
+    ui->lineEditSalePrice->setText(shownSale.show(reached, decimalPlaces.toInt(), appLocale()));
 }
 
 void CAddNewItemsBatch::on_lineEditPurchasePrice_textChanged(const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/logic/money.h"
+#include "foundation/logic/numberrules.h"
 #include "foundation/tillvanedialog.h"
 #include "inventory/logic/stockwriter.h"
 
@@ -10,6 +11,7 @@ namespace Ui {
 class CAddNewItemsBatch;
 }
 class QCompleter;
+class QLineEdit;
 class ProductSearchModel;
 class QSqlRecord;
 class QSqlTableModel;
@@ -98,6 +100,7 @@ private:
     int formWidth() const;
     void applyOptions();
     void nameTax();
+    void fitPriceFields();
     void styleStockList();
     void save();
     bool addStock(StockFields& fields);
@@ -114,6 +117,10 @@ private:
     void saveOptions();
     double taxRate() const;
     QString formatPrice(double price) const;
+    // The amount a field shows: the one the dialog put there, or what was typed.
+    static double amountIn(const ShownAmount& shown, const QLineEdit* field, bool* ok = nullptr);
+    // The rule's refusal of an amount, shown at its field; true when it keeps the rule.
+    bool keepsRule(NumberRules::Kind kind, const QString& name, double value, QWidget* field);
 
     Ui::CAddNewItemsBatch* ui;
     QSqlTableModel* vendorModel;
@@ -121,4 +128,10 @@ private:
     QCompleter* productCompleter;
     bool loadingRecord = false; // loadStockRecord is filling the form
     StockCount loadedCount;     // the loaded batch's stored quantity, which an update expects
+    double productTaxRate = 0;  // of the product in the form, as stored
+    // The stored amounts the fields show, kept whole: an update stores them as they were.
+    ShownAmount shownPurchase;
+    ShownAmount shownSale;
+    ShownAmount shownSaleWithTax;
+    ShownAmount shownDiscount;
 };

@@ -22,7 +22,7 @@ namespace {
 bool writeFile(const QString& fileName, bool saleWithTax, bool purchaseWithTax, QString* message)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    if (!openExportFile(&file)) {
         *message = QObject::tr("The file %1 could not be created: %2").arg(asWritten(fileName), file.errorString());
         return false;
     }

@@ -83,6 +83,18 @@ void InventoryImporter::on_pushSettings_clicked()
         settingsAction()();
 }
 
+// The one form the import reads numbers in, with an example in the user's number language.
+QString InventoryImporter::numberRuleText() const
+{
+    const InventoryFile::Format format = InventoryFile::Format::fromSettings();
+    return tr("<p>Numbers are written as the export writes them: with <b>%1</b> as the decimal mark and no "
+              "thousands marks, for example <b>%2</b>. A line with a number in any other form is refused and "
+              "listed in the log. A value that holds the delimiter, a quote or a line break is put between double "
+              "quotes, a quote inside it doubled.</p>")
+        .arg(QString(format.locale.decimalPoint()).toHtmlEscaped(),
+             InventoryFile::numberText(1234.5, format).toHtmlEscaped());
+}
+
 void InventoryImporter::on_pushHelp_clicked()
 {
     ErrorDialog help(QString(), tr("Import File Format"),
@@ -106,7 +118,8 @@ void InventoryImporter::on_pushHelp_clicked()
                          // does not find them.
                          + tr("<p>A barcode scanner at the till reads the <b>stock code</b>: put the barcode printed "
                               "on the goods (their EAN or UPC) in the <b>stock code</b> column. A product code "
-                              "scanned at the till finds no item.</p>"),
+                              "scanned at the till finds no item.</p>")
+                         + numberRuleText(),
                      this, true);
     help.exec();
 }
@@ -181,9 +194,12 @@ void InventoryImporter::on_pushImport_clicked()
            "delimiter is set to <b>%1</b> . This means your import file should have values separated by <b>%2</b> "
            "delimiter.</p> <p>Number of columns in the CSV file depend on whether you have selected <b>Sub Items "
            "Mode</b> under general settings page of Settings dialog. According to your current selection, there  "
-           "should be <b>%3</b> columns in the CSV file. Please make sure your import file conforms to these rules, "
-           "otherwise import operation will fail. </p>")
-            .arg(delimiterName, delimiterName, subItems ? QStringLiteral("26") : QStringLiteral("25")),
+           "should be <b>%3</b> columns in the CSV file; a file of %4 columns, written by a till with the other "
+           "setting, is read too. Please make sure your import file conforms to these rules, otherwise the lines "
+           "that do not are refused and listed in the log. </p>")
+            .arg(delimiterName, delimiterName, subItems ? QStringLiteral("26") : QStringLiteral("25"),
+                 subItems ? QStringLiteral("25") : QStringLiteral("26"))
+            + numberRuleText(),
         mainWindow, true, true);
     rules.exec();
 

@@ -39,6 +39,7 @@ public slots:
     void on_pushSettings_clicked();
 
 private:
+    QString numberRuleText() const;
     // Writes the header and the lines into <chosen folder>/<fileName>.csv.
     void writeStarterFile(const QString& fileName, const QStringList& lines, const QString& title,
                           const QString& doneText);

@@ -251,6 +251,7 @@ private:
     void showEntryFault(const LineOutcome& outcome, const QString& code);
     // The batch holds too little for the line.
     void showNotAvailable(const StockRecord& stock);
+    void showStoredNumberRefused(const LineOutcome& outcome, const QString& code);
     void createSaleTransaction();
     // The new sale's number and time stamps.
     void showNewSale(const QDateTime& createdAt);

@@ -3,6 +3,7 @@
 #include "pos/cpos.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/numberrules.h"
 #include "foundation/logic/transaction.h"
 #include "foundation/logic/money.h"
 #include "pos/logic/poledisplay.h"
@@ -131,6 +132,9 @@ void CPOS::showEntryFault(const LineOutcome& outcome, const QString& code)
     case LineOutcome::Result::NotFound:
         showStatus(tr("No stock found with code %1").arg(code), true);
         break;
+    case LineOutcome::Result::StoredNumberRefused:
+        showStoredNumberRefused(outcome, code);
+        break;
     case LineOutcome::Result::AmountOutOfRange:
         showStatus(tr("The discount must lie between 0 and the line's amount of %1 %2.")
                        .arg(currencySymbol, locale->toString(outcome.lineAmount, 'f', decimalPlaces)),
@@ -165,6 +169,22 @@ void CPOS::showEntryFault(const LineOutcome& outcome, const QString& code)
     default:
         break;
     }
+}
+
+// The batch holds a number no door takes today: the line is refused, naming the field to correct.
+void CPOS::showStoredNumberRefused(const LineOutcome& outcome, const QString& code)
+{
+    using Field = SaleCalculator::StoredField;
+    const StockRecord& stock = outcome.stock;
+    const bool price = outcome.brokenField == Field::SalePrice;
+    const NumberRules::Kind kind = price ? NumberRules::Kind::Price
+        : outcome.brokenField == Field::Discount ? NumberRules::Kind::Discount
+                                                 : NumberRules::Kind::TaxRate;
+    const QString field = price ? tr("sale price") : outcome.brokenField == Field::Discount ? tr("discount") : tr("tax rate");
+    const double value = price ? stock.salePrice : outcome.brokenField == Field::Discount ? stock.discount : stock.taxRate;
+    showStatus(tr("Stock %1 can not be sold: %2 Please correct it in the inventory.")
+                   .arg(code, NumberRules::refusal(kind, field, value, decimalPlaces, *locale)),
+               true);
 }
 
 void CPOS::showNotAvailable(const StockRecord& stock)

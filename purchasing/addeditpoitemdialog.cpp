@@ -19,9 +19,11 @@
 
 #include <QCompleter>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QScroller>
 #include <QSettings>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStyleOptionComboBox>
@@ -113,7 +115,7 @@ AddEditPOItemDialog::AddEditPOItemDialog(QWidget* parent, QString orderNumber, b
     fitSearchHint();
     ui->pushSelect->hide();
 
-    resize(900, 550);
+    resize(qMax(900, formWidth()), 550);
     ui->checkBoxExpiry->setChecked(true);
     ui->pushUpdateStock->hide();
     setWindowTitle(tr("Add Purchase Order Item"));
@@ -137,24 +139,64 @@ void AddEditPOItemDialog::fitSearchHint()
     search->setMinimumWidth(search->style()->sizeFromContents(QStyle::CT_ComboBox, &option, hint, search).width());
 }
 
+// The width that shows the whole form, its buttons too, with room for the
+// vertical bar a shorter screen brings: 900 scrolled sideways and cut "Add Item".
+int AddEditPOItemDialog::formWidth() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return ui->scrollArea->widget()->minimumSizeHint().width() + 2 * ui->scrollArea->frameWidth() + margins.left()
+        + margins.right() + ui->scrollArea->verticalScrollBar()->sizeHint().width();
+}
+
 AddEditPOItemDialog::~AddEditPOItemDialog()
 {
     delete ui;
 }
 
+// What the dialog put into an amount field is read as the amount it showed,
+// never from its text; what was typed is read by the money module's rule.
 double AddEditPOItemDialog::num(const QLineEdit* field, bool* ok) const
 {
-    return locale.toDouble(field->text(), ok);
+    bool read = false;
+    const double amount = m_shown.value(field).read(field->text(), locale, &read);
+    if (ok)
+        *ok = read;
+    return read ? amount : 0;
+}
+
+void AddEditPOItemDialog::showAmount(QLineEdit* field, double amount)
+{
+    field->setText(m_shown[field].show(amount, decimalPlaces, locale));
+}
+
+void AddEditPOItemDialog::showWhole(QLineEdit* field, double amount)
+{
+    field->setText(m_shown[field].showAll(amount, decimalPlaces, locale));
+}
+
+// A stored sale price with every digit; its price with tax follows from it and
+// is never turned back into a price.
+void AddEditPOItemDialog::showStoredSalePrice(double price)
+{
+    const QSignalBlocker withTax(ui->lineEditSalePriceWithTax);
+    const QSignalBlocker withoutTax(ui->lineSalePrice);
+    showWhole(ui->lineSalePrice, price);
+    showAmount(ui->lineEditSalePriceWithTax, money.money().withTax(price, rate()));
+}
+
+bool AddEditPOItemDialog::keepsRule(NumberRules::Kind kind, const QString& name, double value, QWidget* field)
+{
+    const QString refusal = NumberRules::refusal(kind, name, value, decimalPlaces, locale);
+    if (refusal.isEmpty())
+        return true;
+    showStatus(refusal, 0);
+    field->setFocus();
+    return false;
 }
 
 int AddEditPOItemDialog::integer(const QLineEdit* field, bool* ok) const
 {
     return locale.toInt(field->text(), ok);
-}
-
-QString AddEditPOItemDialog::fmt(double value) const
-{
-    return locale.toString(value, 'f', decimalPlaces);
 }
 
 double AddEditPOItemDialog::rate() const
@@ -232,7 +274,7 @@ void AddEditPOItemDialog::lookUpProduct()
         return;
     }
     ui->labelQuantityUnit->setText(product.unitName);
-    ui->lineTaxStatus->setText(locale.toString(product.taxRate, 'f', taxDecimalPlaces.toInt()));
+    ui->lineTaxStatus->setText(m_shown[ui->lineTaxStatus].showAll(product.taxRate, taxDecimalPlaces.toInt(), locale));
     ui->lineItemName->setText(product.name);
     ui->lineItemName->setCursorPosition(0);
     ui->lineRSItemName->setText(product.name);
@@ -278,22 +320,22 @@ void AddEditPOItemDialog::on_pushRSSearchStock_clicked()
 
 void AddEditPOItemDialog::on_lineOrderQuantity_textChanged(const QString& /*text*/)
 {
-    ui->lineLineTotal->setText(fmt(money.lineTotal(integer(ui->lineOrderQuantity), num(ui->lineUnitPrice))));
+    showAmount(ui->lineLineTotal, money.lineTotal(integer(ui->lineOrderQuantity), num(ui->lineUnitPrice)));
 }
 
 void AddEditPOItemDialog::on_lineUnitPrice_textChanged(const QString& text)
 {
     on_lineOrderQuantity_textChanged(text);
     const double price = num(ui->lineUnitPrice);
-    ui->lineTaxPerUnit->setText(fmt(money.lineTax(price, rate())));
+    showAmount(ui->lineTaxPerUnit, money.lineTax(price, rate()));
     if (ui->radioUnitPriceWithoutTax->isChecked())
-        ui->lineUnitPriceWithTax->setText(fmt(money.unitPrice(price, orderRate(), taxApplies())));
+        showAmount(ui->lineUnitPriceWithTax, money.unitPrice(price, orderRate(), taxApplies()));
 }
 
 void AddEditPOItemDialog::on_lineUnitPriceWithTax_textChanged(const QString& /*text*/)
 {
     if (ui->radioUnitPriceWitTax->isChecked())
-        ui->lineUnitPrice->setText(fmt(typedWithTax(ui->lineUnitPriceWithTax, orderRate())));
+        showAmount(ui->lineUnitPrice, typedWithTax(ui->lineUnitPriceWithTax, orderRate()));
 }
 
 double AddEditPOItemDialog::typedWithTax(const QLineEdit* field, double rate)
@@ -316,13 +358,13 @@ void AddEditPOItemDialog::on_radioUnitPriceWithoutTax_toggled(bool checked)
 void AddEditPOItemDialog::on_lineSalePrice_textChanged(const QString& /*text*/)
 {
     if (ui->radioSalePriceWithoutTax->isChecked())
-        ui->lineEditSalePriceWithTax->setText(fmt(money.money().withTax(num(ui->lineSalePrice), rate())));
+        showAmount(ui->lineEditSalePriceWithTax, money.money().withTax(num(ui->lineSalePrice), rate()));
 }
 
 void AddEditPOItemDialog::on_lineEditSalePriceWithTax_textChanged(const QString& /*text*/)
 {
     if (ui->radioSalePriceWithTax->isChecked())
-        ui->lineSalePrice->setText(fmt(typedWithTax(ui->lineEditSalePriceWithTax, rate())));
+        showAmount(ui->lineSalePrice, typedWithTax(ui->lineEditSalePriceWithTax, rate()));
 }
 
 void AddEditPOItemDialog::on_radioSalePriceWithoutTax_toggled(bool checked)
@@ -337,8 +379,7 @@ void AddEditPOItemDialog::on_radioSalePriceWithoutTax_toggled(bool checked)
 
 void AddEditPOItemDialog::on_comboStockPrices_currentIndexChanged(int row)
 {
-    const QVariant price = stockListModel->record(row).value(QStringLiteral("PURCHASE_PRICE"));
-    ui->lineStockPrice->setText(row < 0 ? QStringLiteral("0") : locale.toString(price.toDouble(), 'g', 6));
+    showWhole(ui->lineStockPrice, row < 0 ? 0.0 : stockListModel->record(row).value(QStringLiteral("PURCHASE_PRICE")).toDouble());
 }
 
 void AddEditPOItemDialog::on_checkBoxExpiry_pressed()
@@ -377,7 +418,10 @@ bool AddEditPOItemDialog::validateItemInput()
         showStatus(tr("Please enter valid order quantity"), 0);
         return false;
     }
-    return true;
+    return keepsRule(NumberRules::Kind::Price, tr("unit price"), num(ui->lineUnitPrice),
+                     ui->radioUnitPriceWitTax->isChecked() ? ui->lineUnitPriceWithTax : ui->lineUnitPrice)
+        && keepsRule(NumberRules::Kind::Quantity, tr("order quantity"), integer(ui->lineOrderQuantity),
+                     ui->lineOrderQuantity);
 }
 
 // The item as the form holds it; false, after saying why, when it cannot be written.
@@ -512,10 +556,9 @@ void AddEditPOItemDialog::setItemRecord(const QSqlRecord& item)
     // The stored price gives back its price without tax exactly, and the price
     // with tax shown is derived from that, never the other way round.
     const double price = money.priceWithoutTax(item.value(UnitPrice).toDouble(), orderRate(), taxApplies());
-    ui->lineUnitPrice->setText(fmt(price));
-    ui->lineUnitPriceWithTax->setText(fmt(money.unitPrice(price, orderRate(), taxApplies())));
-    ui->lineSalePrice->setText(locale.toString(item.value(QStringLiteral("SALE_PRICE")).toDouble(), 'g', 15));
-    ui->lineEditSalePriceWithTax->setText(fmt(money.money().withTax(num(ui->lineSalePrice), rate())));
+    showAmount(ui->lineUnitPrice, price);
+    showAmount(ui->lineUnitPriceWithTax, money.unitPrice(price, orderRate(), taxApplies()));
+    showStoredSalePrice(item.value(QStringLiteral("SALE_PRICE")).toDouble());
     ui->lineStorage->setText(item.value(QStringLiteral("STORAGE_LOCATION")).toString());
     ui->lineBatch->setText(item.value(QStringLiteral("BATCH_NUMBER")).toString());
 
@@ -536,7 +579,7 @@ void AddEditPOItemDialog::setItemRecord(const QSqlRecord& item)
     ui->dateExpiry->setEnabled(!expiry.isEmpty());
     if (!expiry.isEmpty())
         ui->dateExpiry->setDate(QDate::fromString(expiry, AppContext::instance()->dateFormat()));
-    ui->lineRSDiscount->setText(locale.toString(item.value(QStringLiteral("DISCOUNT")).toDouble(), 'g', 6));
+    showWhole(ui->lineRSDiscount, item.value(QStringLiteral("DISCOUNT")).toDouble());
     ui->lineRSReorderLevel->setText(locale.toString(item.value(QStringLiteral("REORDER_LEVEL")).toInt()));
     ui->lineRSReorderQty->setText(locale.toString(item.value(QStringLiteral("REORDER_QUANTITY")).toInt()));
     ui->lineRSTotalReceived->setText(locale.toString(item.value(QStringLiteral("RECEIVED_QUANTITY")).toInt()));
@@ -599,11 +642,10 @@ void AddEditPOItemDialog::on_comboSelectStock_currentIndexChanged(int /*row*/)
     if (batch.expiryDate.isValid())
         ui->dateExpiry->setDate(batch.expiryDate);
     ui->lineBatch->setText(batch.batchNumber);
-    ui->lineSalePrice->setText(locale.toString(batch.salePrice, 'g', 6));
-    ui->lineEditSalePriceWithTax->setText(fmt(money.money().withTax(num(ui->lineSalePrice), rate())));
+    showStoredSalePrice(batch.salePrice);
     ui->lineStorage->setText(batch.storageLocation);
     ui->lineStockQuantity->setText(locale.toString(batch.quantity));
-    ui->lineRSDiscount->setText(locale.toString(batch.discount, 'g', 6));
+    showWhole(ui->lineRSDiscount, batch.discount);
     ui->lineRSReorderLevel->setText(locale.toString(batch.reorderLevel));
     ui->lineRSReorderQty->setText(locale.toString(batch.reorderQuantity));
 }
@@ -694,7 +736,8 @@ bool AddEditPOItemDialog::validateStockInput()
             return false;
         }
     }
-    return true;
+    return keepsRule(NumberRules::Kind::Price, tr("sale price"), num(ui->lineSalePrice), ui->lineSalePrice)
+        && keepsRule(NumberRules::Kind::Discount, tr("discount"), num(ui->lineRSDiscount), ui->lineRSDiscount);
 }
 
 bool AddEditPOItemDialog::confirmBeyondOrder(int received)

@@ -3,6 +3,9 @@
 #include "foundation/tillvanedialog.h"
 #include "purchasing/logic/purchaseordermoney.h"
 
+#include "foundation/logic/numberrules.h"
+
+#include <QHash>
 #include <QLocale>
 #include <QString>
 
@@ -75,6 +78,7 @@ public slots:
 
 private:
     void fitSearchHint();
+    int formWidth() const;
     void lookUpProduct();
     void showStatus(const QString& text, int kind);
     void clearStatus();
@@ -93,7 +97,13 @@ private:
 
     double num(const QLineEdit* field, bool* ok = nullptr) const;
     int integer(const QLineEdit* field, bool* ok = nullptr) const;
-    QString fmt(double value) const;
+    // Puts an amount into a field at the price digits, or with every digit it
+    // has; num() then reads the amount itself.
+    void showAmount(QLineEdit* field, double amount);
+    void showWhole(QLineEdit* field, double amount);
+    void showStoredSalePrice(double price);
+    // The rule's refusal of a number, shown at its field; true when it keeps the rule.
+    bool keepsRule(NumberRules::Kind kind, const QString& name, double value, QWidget* field);
     double rate() const;
     double orderRate() const;
     // The price without tax of the price typed with tax in the field; the
@@ -112,6 +122,7 @@ private:
     QString itemId;
     double loadedLineTotal = 0;
     double loadedLineTax = 0;
+    QHash<const QLineEdit*, ShownAmount> m_shown;
     QSqlQueryModel* stockListModel;
     QTimer* lookupTimer = nullptr;
     bool receiveMode = false;

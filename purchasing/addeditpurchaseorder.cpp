@@ -232,6 +232,12 @@ void AddEditPurchaseOrder::showTotals(const OrderTotals& stored)
     ui->lineSubTotal->setText(amountText(totals.subTotal));
     ui->lineTax->setText(amountText(totals.salesTax));
     ui->lineTotal->setText(amountText(totals.total));
+    // As stored with the totals: the payment status follows the total.
+    bool ok = false;
+    const double paidAmount = paid.read(ui->line_paid_amount->text(), locale, &ok);
+    if (ok)
+        ui->comboPaymentStatus->setCurrentIndex(
+            PurchaseOrderMoney::paymentStatus(totals.total, paidAmount, finalAmountPrecision));
 }
 
 void AddEditPurchaseOrder::showTaxFields(bool shown)
@@ -397,9 +403,11 @@ void AddEditPurchaseOrder::on_checkBoxShipToCompanyAddress_toggled(bool checked)
 {
     if (!checked)
         return;
+    // The company page writes the shipping details once, empty, before the
+    // company is set up and no longer shows them: an empty one is the company's.
     const auto shipping = [](const char* key, const char* fallback) {
-        const QString name = QLatin1String(appSettings()->contains(QLatin1String(key)) ? key : fallback);
-        return appSettings()->value(name, QString()).toString();
+        const QString own = appSettings()->value(QLatin1String(key), QString()).toString();
+        return own.isEmpty() ? appSettings()->value(QLatin1String(fallback), QString()).toString() : own;
     };
     ui->lineEditShippingName->setText(shipping("SHIPPING_NAME", "REPORT_COMPANY_NAME"));
     ui->lineEditShippingContact->setText(shipping("SHIPPING_CONTACT", "REPORT_PHONE_NUMBER"));

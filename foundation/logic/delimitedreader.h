@@ -14,6 +14,29 @@ enum class LineTextFault { None, NotUtf8, HoldsNul };
 // The line's bytes as UTF-8 text, with what keeps them from being stored as written.
 LineTextFault decodeLine(const QByteArray& bytes, QString* text);
 
+// The lines of a device, each ended by LF, CRLF or a CR alone (what a
+// spreadsheet's "CSV (Macintosh)" writes), read in blocks.
+class DeviceLines
+{
+public:
+    explicit DeviceLines(QIODevice* device);
+
+    // The next line without its end, which goes to *end (empty for a last line
+    // without one); false at the end of the device or when reading failed.
+    bool next(QByteArray* line, QByteArray* end = nullptr);
+    // Why reading failed, empty when it did not.
+    QString error() const { return m_error; }
+
+private:
+    // Reads another block; false at the end or when reading failed.
+    bool fill();
+
+    QIODevice* m_device;
+    QByteArray m_buffer;
+    int m_at = 0;
+    QString m_error;
+};
+
 // Reads the delimited text files of the imports: a header line that is always
 // skipped, then one record a line, split at the delimiter with empty fields
 // kept. The format has no quoting, so a field never holds the delimiter. The
@@ -32,9 +55,12 @@ public:
     bool lineIsText() const { return m_fault == LineTextFault::None; }
 
 private:
-    QString readLine();
+    // Reads the line after the one given, to know whether there is one.
+    void readAhead();
 
-    QIODevice* m_device;
+    DeviceLines m_lines;
+    QByteArray m_next;
+    bool m_atEnd = false;
     QChar m_delimiter;
     int m_lineNumber = 0;
     LineTextFault m_fault = LineTextFault::None;
@@ -44,6 +70,26 @@ private:
 // A field holding the delimiter, a quote or a line break goes between quotes
 // with its quotes doubled; any other field is written as it is.
 QString delimitedField(const QString& text, QChar delimiter);
+
+// Follows a record's text part by part to tell whether a quoted field is still
+// open at its end, as splitDelimitedRecord() reads it, without reading the
+// parts again.
+class QuoteScan
+{
+public:
+    explicit QuoteScan(QChar delimiter) : m_delimiter(delimiter) {}
+
+    void feed(const QString& text);
+    bool open() const { return m_state == State::Quoted; }
+    // The characters of the open quoted field so far.
+    int openLength() const { return m_openLength; }
+
+private:
+    enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted, AfterQuoted };
+    QChar m_delimiter;
+    State m_state = State::FieldStart;
+    int m_openLength = 0;
+};
 
 // Splits one record into its fields, unquoting quoted ones (blanks before the
 // opening quote are allowed, text after the closing quote is kept). False when

@@ -1,9 +1,11 @@
 #include "foundation/logic/delimitedtable.h"
 
+#include "foundation/logic/delimitedreader.h"
 #include "foundation/logic/pagedquerymodel.h"
 
 #include <QAbstractProxyModel>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
 QAbstractItemModel* sourceModelOf(QAbstractItemModel* model)
@@ -23,6 +25,12 @@ void fetchAllRows(QAbstractItemModel* model)
     }
     while (source->canFetchMore(QModelIndex()))
         source->fetchMore(QModelIndex());
+}
+
+bool openExportFile(QFile* file)
+{
+    return file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)
+        && file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 QChar exportDelimiter(int setting)
@@ -47,15 +55,9 @@ QString exportFileName(const QString& folder, const QString& baseName, const QDa
         + when.toString(QStringLiteral("yyMMdd_hh_mm_ss")) + QStringLiteral(".csv");
 }
 
-QString exportFieldText(const QVariant& value, QChar decimalPoint)
+QString exportFieldText(const QVariant& value, QChar delimiter)
 {
-    QString text = value.toString().simplified();
-    // The locale's group separator would split a figure into two fields.
-    if (decimalPoint == QLatin1Char('.'))
-        text.remove(QLatin1Char(','));
-    else if (decimalPoint == QLatin1Char(','))
-        text.remove(QLatin1Char('.'));
-    return text.isEmpty() ? QStringLiteral(" ") : text;
+    return delimitedField(value.toString(), delimiter);
 }
 
 bool forEachShownRow(QAbstractItemModel* model, const QVector<int>& columns, const RowProgress& progress,
@@ -90,7 +92,7 @@ bool forEachShownRow(QAbstractItemModel* model, const QVector<int>& columns, con
 }
 
 bool writeDelimitedTable(QTextStream& out, QAbstractItemModel* model, const QVector<bool>& shownColumns,
-                         QChar delimiter, QChar decimalPoint, const RowProgress& progress)
+                         QChar delimiter, const RowProgress& progress)
 {
     const QAbstractItemModel* source = sourceModelOf(model);
     const int columnCount = source->columnCount();
@@ -109,8 +111,10 @@ bool writeDelimitedTable(QTextStream& out, QAbstractItemModel* model, const QVec
         }
         out << '\n';
     };
-    writeLine([&](int i) { return source->headerData(columns.at(i), Qt::Horizontal, Qt::DisplayRole).toString(); });
+    writeLine([&](int i) {
+        return exportFieldText(source->headerData(columns.at(i), Qt::Horizontal, Qt::DisplayRole), delimiter);
+    });
     return forEachShownRow(model, columns, progress, [&](const QVariantList& shown) {
-        writeLine([&](int i) { return exportFieldText(shown.at(i), decimalPoint); });
+        writeLine([&](int i) { return exportFieldText(shown.at(i), delimiter); });
     });
 }

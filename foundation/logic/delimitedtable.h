@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAbstractItemModel;
+class QFile;
 class QTextStream;
 
 // The delimited text that table exports write, and the model helpers the table
@@ -32,6 +33,10 @@ using RowProgress = std::function<bool(qint64 row, qint64 rows)>;
 bool forEachShownRow(QAbstractItemModel* model, const QVector<int>& columns, const RowProgress& progress,
                      const std::function<void(const QVariantList& shown)>& take);
 
+// Opens a delimited export for writing, emptied, readable by its owner only
+// (as the PDFs of the same figures): false when it could not be.
+bool openExportFile(QFile* file);
+
 // The "delimiter" setting: 0 comma, 1 semicolon, 2 tab, anything else comma.
 QChar exportDelimiter(int setting);
 
@@ -39,12 +44,15 @@ QChar exportDelimiter(int setting);
 // the base name turned into "_".
 QString exportFileName(const QString& folder, const QString& baseName, const QDateTime& when);
 
-// A cell's text as exported: simplified, thousands separators of the locale
-// (the mark that is not its decimal point) removed, an empty text as one blank.
-QString exportFieldText(const QVariant& value, QChar decimalPoint);
+// A cell's text as exported: as the list shows it, never stripped, between
+// quotes (RFC 4180) when it holds the delimiter, a quote or a line break. An
+// amount keeps its group marks and decimal mark as shown: a spreadsheet set to
+// the same number language (or its import told that language) reads it as the
+// number shown, whichever delimiter the file has.
+QString exportFieldText(const QVariant& value, QChar delimiter);
 
 // Writes the header line (source model titles) and one line per row of the
 // model (so in a proxy's order), shown columns only, a row at a time
 // (forEachShownRow()). False when stopped or when the rows could not be read.
 bool writeDelimitedTable(QTextStream& out, QAbstractItemModel* model, const QVector<bool>& shownColumns,
-                         QChar delimiter, QChar decimalPoint, const RowProgress& progress = {});
+                         QChar delimiter, const RowProgress& progress = {});

@@ -133,6 +133,14 @@ QString ShownAmount::show(double amount, int digits, const QLocale& locale)
     return m_text;
 }
 
+QString ShownAmount::showAll(double amount, int leastDigits, const QLocale& locale)
+{
+    int digits = qMax(0, leastDigits);
+    while (digits < 15 && roundHalfAway(amount, digits) != withoutNoise(amount))
+        ++digits;
+    return show(amount, digits, locale);
+}
+
 double ShownAmount::read(const QString& fieldText, const QLocale& locale, bool* ok) const
 {
     if (m_shown && fieldText == m_text) {

@@ -35,6 +35,10 @@ class ShownAmount
 public:
     // The amount's text to put into the field, at the digits; the amount is kept.
     QString show(double amount, int digits, const QLocale& locale);
+    // As show(), at the fewest digits, at least leastDigits, that hold every
+    // digit of a stored amount (up to 15 significant), so that the text shown
+    // is the amount stored: 12345.67 is "12,345.67", 0.125 at two digits "0.125".
+    QString showAll(double amount, int leastDigits, const QLocale& locale);
     // The kept amount while the field still shows its text; otherwise the
     // typed text read by readAmount(), *ok false when it is no finite amount.
     double read(const QString& fieldText, const QLocale& locale, bool* ok) const;

@@ -66,7 +66,7 @@ QStringList rowFields(const DirectCall& row, const Format& format, bool saleWith
         fields << row.value(column).toString();
     const double rate = row.value(C_TAX_RATE).toDouble();
     fields[ItemsPerUnit] = QString::number(row.value(C_ITEMS).toInt());
-    fields[TaxRate] = format.locale.toString(rate, 'g', 6);
+    fields[TaxRate] = numberText(rate, format);
     fields[PrintUnit] = yesNo(row.value(C_PRINT_UNIT).toInt() != 0);
     fields[ServiceItem] = yesNo(row.value(C_SERVICE).toInt() != 0);
 
@@ -78,7 +78,7 @@ QStringList rowFields(const DirectCall& row, const Format& format, bool saleWith
            << (saleWithTax ? QString() : priceText(sale, format))
            << (saleWithTax ? priceText(money.withTax(sale, rate), format) : QString());
     fields << QString::number(row.value(C_QUANTITY).toInt()) << QString::number(row.value(C_SUB_ITEMS).toInt())
-           << QString::number(row.value(C_DISCOUNT).toDouble())
+           << numberText(row.value(C_DISCOUNT).toDouble(), format)
            << QString::number(row.value(C_REORDER_LEVEL).toInt())
            << QString::number(row.value(C_REORDER_QUANTITY).toInt())
            << yesNo(row.value(C_SHOW).toInt() == 1);

@@ -75,6 +75,14 @@ QString fixedText(double value, int digits, const Format& format)
     return format.locale.toString(value, 'f', digits).remove(format.locale.groupSeparator());
 }
 
+// The locale's numbers as the file writes and reads them: without group marks.
+QLocale fileNumbers(const Format& format)
+{
+    QLocale numbers = format.locale;
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return numbers;
+}
+
 } // namespace
 
 Format Format::fromSettings()
@@ -140,6 +148,18 @@ QStringList splitLine(const QString& line, const Format& format, int* found, boo
 QString priceText(double value, const Format& format)
 {
     return fixedText(value, format.decimals, format);
+}
+
+QString numberText(double value, const Format& format)
+{
+    return fileNumbers(format).toString(value, 'f', QLocale::FloatingPointShortest);
+}
+
+bool readNumber(const QString& text, const Format& format, double* value)
+{
+    bool ok = true;
+    *value = text.isEmpty() ? 0 : fileNumbers(format).toDouble(text, &ok);
+    return ok;
 }
 
 double purchaseWithTax(double withoutTax, int givenDigits, double ratePercent, const Format& format)

@@ -80,6 +80,14 @@ QStringList splitLine(const QString& line, const Format& format, int* found, boo
 // A price as the file writes it: fixed digits, the locale's decimal mark, no group separators.
 QString priceText(double value, const Format& format);
 
+// Every number of the file has one form, the one the export writes: the
+// decimal mark of the program's number language and no group marks ("1234,56"
+// in German, "1234.56" in English and Hindi). Any other text is no number:
+// nothing is guessed ("1.500" in German is refused, not read as 1500).
+QString numberText(double value, const Format& format);
+// The number of a text in that form, an empty text 0; false for any other text.
+bool readNumber(const QString& text, const Format& format, double* value);
+
 // The purchase cost with tax (as stored) that a cost without tax in the file
 // stands for: with its tax rounded by the mode, or, for a figure with more
 // digits than prices have, the exact product rounded to the price digits.

@@ -4,6 +4,7 @@
 #include "foundation/logic/datetext.h"
 #include "foundation/logic/delimitedreader.h"
 #include "foundation/logic/money.h"
+#include "foundation/logic/numberrules.h"
 #include "foundation/logic/transaction.h"
 #include "inventory/logic/generatedcodes.h"
 
@@ -33,16 +34,6 @@ const TextLimit TEXT_LIMITS[] = {
     {ImageFile, 150},   {UnitName, 45},     {SubUnitName, 45}, {StockCode, 100},
     {VendorName, 50},   {BatchNumber, 100}, {StorageLocation, 50},
 };
-
-// An empty text is 0; otherwise the locale's number, or a plain one.
-bool readNumber(const QString& text, const QLocale& locale, double* value)
-{
-    bool ok = true;
-    *value = text.isEmpty() ? 0 : locale.toDouble(text, &ok);
-    if (!ok)
-        *value = QLocale::c().toDouble(text, &ok);
-    return ok;
-}
 
 bool readWholeNumber(const QString& text, int* value)
 {
@@ -124,7 +115,7 @@ void LineCheck::check(const QString& text, LineTextFault fault, CheckedLine* che
     } else if (fault == LineTextFault::HoldsNul) {
         checked->reports << QStringLiteral("The line holds a NUL character.");
     } else if (open) {
-        checked->reports << QStringLiteral("A quoted value is not closed before the end of the file.");
+        checked->reports << QStringLiteral("A quoted value opened in this line is not closed.");
     } else if (fields.isEmpty()) {
         checked->wrongColumns = true;
         checked->reports << QStringLiteral("Expected columns %1, but found %2 column(s).Make sure you "
@@ -167,10 +158,16 @@ bool LineCheck::readRecord(const QStringList& fields, ImportRecord* record, QStr
                             .arg(limit.length));
     }
 
-    auto number = [&](Field field, double* value) {
-        if (!readNumber(fields.at(field), format.locale, value))
+    // A number that breaks its rule refuses the line, named by its field.
+    auto number = [&](Field field, double* value, NumberRules::Kind kind) {
+        if (!readNumber(fields.at(field), format, value)) {
             reports->append(QStringLiteral("The %1 %2 is not a number.")
                             .arg(fieldName(field, format), quoted(fields.at(field))));
+            return;
+        }
+        const QString rule = NumberRules::broken(kind, *value, format.decimals, format.locale);
+        if (!rule.isEmpty())
+            reports->append(QStringLiteral("The %1 %2 %3.").arg(fieldName(field, format), quoted(fields.at(field)), rule));
     };
     auto wholeNumber = [&](Field field, int* value) {
         if (!readWholeNumber(fields.at(field), value))
@@ -184,7 +181,7 @@ bool LineCheck::readRecord(const QStringList& fields, ImportRecord* record, QStr
     product->description = fields.at(Description);
     product->imageFile = fields.at(ImageFile);
     if (m_options.taxEnabled)
-        number(TaxRate, &product->taxRate);
+        number(TaxRate, &product->taxRate, NumberRules::Kind::TaxRate);
     product->unitName = fields.at(UnitName);
     product->subUnitName = fields.at(SubUnitName);
     product->printUnitName = fields.at(PrintUnit).toUpper() == QLatin1String("Y");
@@ -207,9 +204,9 @@ bool LineCheck::readRecord(const QStringList& fields, ImportRecord* record, QStr
     double price = 0;
     const bool purchaseBoth = !fields.at(PurchaseWithTax).isEmpty() && !fields.at(PurchaseWithoutTax).isEmpty();
     if (!fields.at(PurchaseWithTax).isEmpty()) {
-        number(PurchaseWithTax, &stock->purchasePrice);
+        number(PurchaseWithTax, &stock->purchasePrice, NumberRules::Kind::Price);
     } else {
-        number(PurchaseWithoutTax, &price);
+        number(PurchaseWithoutTax, &price, NumberRules::Kind::Price);
         const QString text = fields.at(PurchaseWithoutTax);
         const int decimalMark = text.lastIndexOf(format.locale.decimalPoint());
         stock->purchasePrice = InventoryFile::purchaseWithTax(price, decimalMark < 0 ? 0 : text.size() - decimalMark - 1,
@@ -217,9 +214,9 @@ bool LineCheck::readRecord(const QStringList& fields, ImportRecord* record, QStr
     }
     const bool saleBoth = !fields.at(SaleWithTax).isEmpty() && !fields.at(SaleWithoutTax).isEmpty();
     if (!fields.at(SaleWithoutTax).isEmpty()) {
-        number(SaleWithoutTax, &stock->salePrice);
+        number(SaleWithoutTax, &stock->salePrice, NumberRules::Kind::Price);
     } else {
-        number(SaleWithTax, &price);
+        number(SaleWithTax, &price, NumberRules::Kind::Price);
         const Money money(format.decimals, format.roundingMode);
         bool reachable = true;
         stock->salePrice = money.withoutTax(price, rate, &reachable);
@@ -233,10 +230,16 @@ bool LineCheck::readRecord(const QStringList& fields, ImportRecord* record, QStr
     wholeNumber(Quantity, &stock->quantity);
     wholeNumber(SubQuantity, &stock->subItems);
     for (const Field field : {Quantity, SubQuantity}) {
-        if (fields.at(field).toInt() < 0)
+        const int count = fields.at(field).toInt();
+        if (count < 0)
             reports->append(QStringLiteral("The %1 %2 is below zero.").arg(fieldName(field, format), fields.at(field)));
+        else if (count > NumberRules::kMostCount)
+            reports->append(QStringLiteral("The %1 %2 %3.")
+                                .arg(fieldName(field, format), quoted(fields.at(field)),
+                                     NumberRules::broken(NumberRules::Kind::Quantity, count, format.decimals,
+                                                         format.locale)));
     }
-    number(Discount, &stock->discount);
+    number(Discount, &stock->discount, NumberRules::Kind::Discount);
     wholeNumber(ReorderLevel, &stock->reorderLevel);
     wholeNumber(ReorderQuantity, &stock->reorderQuantity);
     stock->showOnPos = fields.at(ShowOnPos).isEmpty() || fields.at(ShowOnPos).toLower() == QLatin1String("y");
@@ -263,8 +266,8 @@ class LineReader
 {
 public:
     LineReader(QIODevice& file, const InventoryImport::Options& options)
-        : m_file(file)
-        , m_delimiter(options.format.delimiter)
+        : m_lines(&file)
+        , m_format(options.format)
         , m_check(options)
         , m_thread(QThread::create([this] { run(); }))
     {
@@ -340,38 +343,71 @@ private:
         return true;
     }
 
+    struct RawLine
+    {
+        QByteArray bytes;
+        QByteArray end; // its line end
+    };
+
     // The next record's text without its line end; false at the end of the file
-    // or when it failed. A record goes on past a line break inside quotes.
+    // or when it failed. A record goes on past a line break inside quotes, so
+    // long as the quoted value is no longer than any text a column holds and the
+    // record then has the fields of a layout; otherwise the line that opened the
+    // value is a record alone (refused as open) and the next line starts the next
+    // record. Each line is read once, and again only within that bound.
     bool nextRecord(QString* text, LineTextFault* fault)
     {
+        if (m_ahead.empty() && !pull())
+            return false;
         text->clear();
         *fault = LineTextFault::None;
-        for (bool first = true;; first = false) {
-            if (m_file.atEnd())
-                return !first;
-            const QByteArray bytes = m_file.readLine();
-            if (bytes.isEmpty()) { // not at its end, yet nothing came: the file failed
-                QMutexLocker lock(&m_mutex);
-                m_readError = m_file.errorString();
-                return false;
-            }
+        QuoteScan scan(m_format.delimiter);
+        size_t used = 0;
+        while (used < m_ahead.size() || pull()) {
+            const RawLine& raw = m_ahead.at(used++);
             QString part;
-            const LineTextFault partFault = decodeLine(bytes, &part);
+            const LineTextFault partFault = decodeLine(raw.bytes, &part);
             if (*fault == LineTextFault::None)
                 *fault = partFault;
-            int end = part.size();
-            while (end > 0 && (part.at(end - 1) == QLatin1Char('\n') || part.at(end - 1) == QLatin1Char('\r')))
-                --end;
-            *text += part.leftRef(end);
-            QStringList fields;
-            if (!text->contains(QLatin1Char('"')) || splitDelimitedRecord(*text, m_delimiter, &fields))
-                return true;
-            *text += part.midRef(end); // a line break inside quotes belongs to the value
+            *text += part;
+            scan.feed(part);
+            if (!scan.open() || scan.openLength() > kLongestQuotedValue)
+                break;
+            const QString end = QString::fromLatin1(raw.end); // a line break inside quotes belongs to the value
+            *text += end;
+            scan.feed(end);
         }
+        int found = 0;
+        if (used > 1 && (scan.open() || splitLine(*text, m_format, &found).isEmpty())) {
+            used = 1;
+            *fault = decodeLine(m_ahead.front().bytes, text);
+        }
+        m_ahead.erase(m_ahead.begin(), m_ahead.begin() + long(used));
+        return true;
     }
 
-    QIODevice& m_file;
-    QChar m_delimiter;
+    // Reads one more line ahead; false at the end of the file or when it failed.
+    bool pull()
+    {
+        RawLine raw;
+        if (m_lines.next(&raw.bytes, &raw.end)) {
+            m_ahead.push_back(std::move(raw));
+            return true;
+        }
+        if (!m_lines.error().isEmpty()) {
+            QMutexLocker lock(&m_mutex);
+            m_readError = m_lines.error();
+        }
+        return false;
+    }
+
+    // Four times the longest text a column holds (a description): longer is a
+    // quote that was never closed.
+    static const int kLongestQuotedValue = 1000;
+
+    DeviceLines m_lines;
+    Format m_format;
+    std::deque<RawLine> m_ahead;
     LineCheck m_check;
     QMutex m_mutex;
     QWaitCondition m_changed;

@@ -1,5 +1,9 @@
 #include "pos/logic/salecalculator.h"
 
+#include "foundation/logic/numberrules.h"
+
+#include <QLocale>
+
 #include <cmath>
 #include <limits>
 
@@ -80,6 +84,19 @@ SaleCalculator::Limit SaleCalculator::limit(const StockRecord& stock, const Line
     if (request.customPrice && !(qAbs(price) < maxTypedPrice()))
         return Limit::PriceTooLarge;
     return Limit::Fits;
+}
+
+SaleCalculator::StoredField SaleCalculator::brokenStoredNumber(const StockRecord& stock) const
+{
+    const int digits = m_money.decimalPlaces();
+    const QLocale c = QLocale::c();
+    if (!NumberRules::broken(NumberRules::Kind::Price, stock.salePrice, digits, c).isEmpty())
+        return StoredField::SalePrice;
+    if (!NumberRules::broken(NumberRules::Kind::Discount, stock.discount, digits, c).isEmpty())
+        return StoredField::Discount;
+    if (m_taxEnabled && !NumberRules::broken(NumberRules::Kind::TaxRate, stock.taxRate, digits, c).isEmpty())
+        return StoredField::TaxRate;
+    return StoredField::None;
 }
 
 double SaleCalculator::maxTypedPrice() const

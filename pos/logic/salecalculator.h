@@ -90,6 +90,10 @@ public:
     // each as rounded to the price digits it is stored with.
     enum class Limit { Fits, NoQuantity, TooManyUnits, AmountTooLarge, PriceTooLarge };
     Limit limit(const StockRecord& stock, const LineRequest& request) const;
+    // The first stored number of the batch that breaks its rule (NumberRules):
+    // a batch stored before the rules held at every way in sells nothing.
+    enum class StoredField { None, SalePrice, Discount, TaxRate };
+    StoredField brokenStoredNumber(const StockRecord& stock) const;
     // A typed price stays below a ten-thousandth of maxAmount() (1,000,000,000
     // at two price digits): more is a slip of the keys, and a sale of a few
     // such lines would pass the limit of its total.

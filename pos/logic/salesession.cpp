@@ -192,6 +192,9 @@ LineOutcome SaleSession::enterLine(const QString& stockCode, const LineRequest& 
     case SaleEntry::Lookup::Found:
         break;
     }
+    outcome.brokenField = saleCalculator().brokenStoredNumber(outcome.stock);
+    if (outcome.brokenField != SaleCalculator::StoredField::None)
+        return done(LineOutcome::Result::StoredNumberRefused);
     const LineOutcome::Result check = checkResult(checkLine(outcome.stock, request, &outcome.lineAmount));
     if (check == LineOutcome::Result::TooManyUnits)
         outcome.mostUnits = SaleCalculator::maxUnits(outcome.stock, request.isReturn);

@@ -48,6 +48,8 @@ struct LineOutcome
         // The batch.
         ReadFailed,
         NotFound,
+        StoredNumberRefused, // a stored number breaks its rule: brokenField
+
         // The request against the batch (SaleSession::LineCheck).
         NoQuantity,
         TooManyUnits,
@@ -71,6 +73,7 @@ struct LineOutcome
     StockRecord stock; // the batch as read
     LineAmounts amounts; // the stored line's money
     double lineAmount = 0.0; // before discount: the limit of an amount discount
+    SaleCalculator::StoredField brokenField = SaleCalculator::StoredField::None;
     int mostUnits = 0; // TooManyUnits: the most units a line of the batch takes (SaleCalculator::maxUnits)
     // Sold with no stock left, where the cashier is warned without being asked.
     bool soldOutOfStock = false;

@@ -174,18 +174,23 @@ QVariant PurchaseOrderAnswers::quantity(int row) const
     return itemText(row, QuantityColumn) + QLatin1Char(' ') + unit;
 }
 
-// Printed without tax whatever the order's tax mode: in mode 1 the stored price
-// carries the product's tax, which comes off here.
+// Printed without tax whatever the order's tax mode, from the stored numbers:
+// the line total is the quantity times the price without tax, so the printed
+// price times the quantity is the printed line total, also for an order stored
+// with tax and printed with tax switched off. Tax shows in the totals only.
 QVariant PurchaseOrderAnswers::unitPrice(int row) const
 {
-    const QLocale& locale = *AppContext::instance()->locale;
-    double price = locale.toDouble(itemText(row, PriceColumn));
-    if (order.taxIncluding) {
+    const Money money(order.decimalPlaces, order.roundingMode);
+    const int quantity = items->index(row, QuantityColumn).data(Qt::EditRole).toInt();
+    double price = items->index(row, PriceColumn).data(Qt::EditRole).toDouble();
+    if (quantity != 0) {
+        price = money.toPlaces(items->index(row, LineColumn).data(Qt::EditRole).toDouble() / quantity);
+    } else if (order.taxIncluding) {
         SqlCall rate(db, QStringLiteral("SELECT TAX_RATE FROM tblProducts WHERE PRODUCT_CODE = :code"));
         rate.bind(QStringLiteral(":code"), itemText(row, CodeColumn));
         if (!rate.exec() || !rate.next())
             return QVariant();
-        price = Money(order.decimalPlaces, order.roundingMode).withoutTax(price, rate.value(0).toDouble());
+        price = money.withoutTax(price, rate.value(0).toDouble());
     }
-    return locale.toString(price, 'f', order.decimalPlaces);
+    return fixedText(price, order.decimalPlaces, *AppContext::instance()->locale);
 }

@@ -1,5 +1,7 @@
 #include "purchasing/logic/purchaseorderstore.h"
 
+#include "foundation/logic/appcontext.h"
+
 #include "foundation/logic/columnwidths.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/sqlvalues.h"
@@ -167,10 +169,18 @@ bool PurchaseOrderStore::storeTotals(int orderId, OrderTotals* totals) const
     sums.salesTax = m_money.toPlaces(sums.salesTax);
     sums.total = m_money.toPlaces(sums.subTotal + sums.salesTax);
 
-    SqlCall store(m_db, QStringLiteral("UPDATE tblPOrders SET SUB_TOTAL = :st, SALES_TAX = :stx, TOTAL = :t WHERE ID = :id"));
+    // The payment status follows the total: an order paid in full is paid in
+    // part once items raise its total, and paid again once they lower it.
+    SqlCall paid(m_db, QStringLiteral("SELECT PAID_AMOUNT FROM tblPOrders WHERE ID = :id"));
+    if (!paid.bind(QStringLiteral(":id"), orderId).exec() || !paid.next())
+        return false;
+    const int precision = AppContext::instance()->settings->value(QStringLiteral("final_amount_precision"), 2).toInt();
+    SqlCall store(m_db, QStringLiteral("UPDATE tblPOrders SET SUB_TOTAL = :st, SALES_TAX = :stx, TOTAL = :t, "
+                                       "PAYMENT_STATUS = :ps WHERE ID = :id"));
     store.bind(QStringLiteral(":st"), sums.subTotal)
         .bind(QStringLiteral(":stx"), sums.salesTax)
         .bind(QStringLiteral(":t"), sums.total)
+        .bind(QStringLiteral(":ps"), int(PurchaseOrderMoney::paymentStatus(sums.total, paid.value(0).toDouble(), precision)))
         .bind(QStringLiteral(":id"), orderId);
     if (!store.exec() || !store.matched())
         return false;

@@ -5,6 +5,10 @@
 #include "tests/support/testsupport.h"
 
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSettings>
@@ -29,6 +33,8 @@ private slots:
     void delimiterSetting();
     void hiddenColumnsAndViewOrder();
     void localeDecimalPoint();
+    void csvReaderReadsTheShownTable_data();
+    void csvReaderReadsTheShownTable();
     void fetchesEveryQueryRow();
     void exportToChosenFolder();
     void cancelledChooserWritesNothing();
@@ -80,35 +86,39 @@ void TableExportTest::fileName()
 void TableExportTest::fieldText_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QChar>("decimalPoint");
+    QTest::addColumn<QChar>("delimiter");
     QTest::addColumn<QString>("field");
-    QTest::newRow("comma in text, point locale") << "Smith, John" << QChar('.') << "Smith John";
-    QTest::newRow("grouped amount, point locale") << "1,234.50" << QChar('.') << "1234.50";
-    QTest::newRow("grouped amount, comma locale") << "1.234,50" << QChar(',') << "1234,50";
-    QTest::newRow("white space only") << " \t " << QChar('.') << " ";
-    QTest::newRow("empty") << "" << QChar('.') << " ";
-    QTest::newRow("comma only") << "," << QChar('.') << " ";
-    QTest::newRow("inner runs") << "  two \t  words " << QChar('.') << "two words";
+    QTest::newRow("comma in text, comma delimiter") << "Smith, John" << QChar(',') << "\"Smith, John\"";
+    QTest::newRow("comma in text, semicolon delimiter") << "Smith, John" << QChar(';') << "Smith, John";
+    QTest::newRow("grouped amount, comma delimiter") << "1,234.50" << QChar(',') << "\"1,234.50\"";
+    QTest::newRow("German amount, semicolon delimiter") << "1.234,50" << QChar(';') << "1.234,50";
+    QTest::newRow("point in text") << "Cola 0.5" << QChar(',') << "Cola 0.5";
+    QTest::newRow("tab in text, tab delimiter") << "a\tb" << QChar('\t') << "\"a\tb\"";
+    QTest::newRow("quotes") << "say \"hi\"" << QChar(';') << "\"say \"\"hi\"\"\"";
+    QTest::newRow("line break") << "two\nlines" << QChar(',') << "\"two\nlines\"";
+    QTest::newRow("white space kept") << "  two \t  words " << QChar(',') << "  two \t  words ";
+    QTest::newRow("empty") << "" << QChar(',') << "";
 }
 
 void TableExportTest::fieldText()
 {
     QFETCH(QString, text);
-    QFETCH(QChar, decimalPoint);
+    QFETCH(QChar, delimiter);
     QFETCH(QString, field);
-    QCOMPARE(exportFieldText(text, decimalPoint), field);
+    QCOMPARE(exportFieldText(text, delimiter), field);
 }
 
 void TableExportTest::delimiterSetting_data()
 {
     QTest::addColumn<QVariant>("setting");
     QTest::addColumn<QString>("expected");
-    const QString lines = "ID#NAME#PRICE#NOTE\n1#Fish & Chips#1234.50#two words\n2#Apples#3.00# \n";
-    QTest::newRow("absent") << QVariant() << QString(lines).replace('#', ',');
-    QTest::newRow("0 comma") << QVariant(0) << QString(lines).replace('#', ',');
-    QTest::newRow("1 semicolon") << QVariant(1) << QString(lines).replace('#', ';');
-    QTest::newRow("2 tab") << QVariant(2) << QString(lines).replace('#', '\t');
-    QTest::newRow("5 comma") << QVariant(5) << QString(lines).replace('#', ',');
+    const QString lines = "ID#NAME#PRICE#NOTE\n1#Fish & Chips#%1#  two   words \n2#Apples#3.00#\n";
+    const QString comma = QString(lines).replace('#', ',').arg("\"1,234.50\"");
+    QTest::newRow("absent") << QVariant() << comma;
+    QTest::newRow("0 comma") << QVariant(0) << comma;
+    QTest::newRow("1 semicolon") << QVariant(1) << QString(lines).replace('#', ';').arg("1,234.50");
+    QTest::newRow("2 tab") << QVariant(2) << QString(lines).replace('#', '\t').arg("1,234.50");
+    QTest::newRow("5 comma") << QVariant(5) << comma;
 }
 
 void TableExportTest::delimiterSetting()
@@ -126,13 +136,14 @@ void TableExportTest::hiddenColumnsAndViewOrder()
     ListTable table(kHeaders, sampleRows());
     table.view.setColumnHidden(0, true);
     table.proxy.sort(1, Qt::AscendingOrder);
-    QCOMPARE(written(&table.view), QStringLiteral("NAME,PRICE,NOTE\nApples,3.00, \nFish & Chips,1234.50,two words\n"));
+    QCOMPARE(written(&table.view),
+             QStringLiteral("NAME,PRICE,NOTE\nApples,3.00,\nFish & Chips,\"1,234.50\",  two   words \n"));
 
     // With the model's last column hidden every line ends with the delimiter.
     table.view.setColumnHidden(0, false);
     table.view.setColumnHidden(3, true);
     table.proxy.sort(0, Qt::DescendingOrder);
-    QCOMPARE(written(&table.view), QStringLiteral("ID,NAME,PRICE,\n2,Apples,3.00,\n1,Fish & Chips,1234.50,\n"));
+    QCOMPARE(written(&table.view), QStringLiteral("ID,NAME,PRICE,\n2,Apples,3.00,\n1,Fish & Chips,\"1,234.50\",\n"));
 }
 
 void TableExportTest::localeDecimalPoint()
@@ -143,7 +154,43 @@ void TableExportTest::localeDecimalPoint()
     ListTable table(kHeaders, {{"1", "Smith, John", "1.234,50", "a.b"}});
     // Header titles are written as they are.
     table.model.setHorizontalHeaderLabels({"I.D", "NAME", "PRICE", "NOTE"});
-    QCOMPARE(written(&table.view), QStringLiteral("I.D,NAME,PRICE,NOTE\n1,Smith, John,1234,50,ab\n"));
+    QCOMPARE(written(&table.view), QStringLiteral("I.D,NAME,PRICE,NOTE\n1,\"Smith, John\",\"1.234,50\",a.b\n"));
+}
+
+void TableExportTest::csvReaderReadsTheShownTable_data()
+{
+    QTest::addColumn<int>("delimiter");
+    QTest::newRow("comma") << 0;
+    QTest::newRow("semicolon") << 1;
+    QTest::newRow("tab") << 2;
+}
+
+// Python's csv module, an RFC 4180 reader of its own, reads every exported
+// field back as the list shows it, with as many fields in each row as titles.
+void TableExportTest::csvReaderReadsTheShownTable()
+{
+    QFETCH(int, delimiter);
+    AppContext::instance()->settings->setValue("delimiter", delimiter);
+    const QList<QStringList> shown{{"1", "Tee, grün", "7.609,17", "Cola 0.5"},
+                                   {"2", "say \"hi\"; \ttab", "12,34,567.00", "two\nlines"},
+                                   {"3", "", "-16.70", "  blanks  "}};
+    ListTable table({"ID", "NAME, SHORT", "PRICE", "NOTE"}, shown);
+    QTemporaryDir folder;
+    QFile file(folder.filePath("export.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(written(&table.view).toUtf8());
+    file.close();
+    QProcess reader;
+    reader.start("python3", {"-c", "import csv, json, sys\n"
+                                   "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                   "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2], strict=True))))",
+                             file.fileName(), QString(exportDelimiter(delimiter))});
+    QVERIFY(reader.waitForFinished(60000));
+    QCOMPARE(reader.exitCode(), 0);
+    QList<QStringList> read;
+    for (const QJsonValue& row : QJsonDocument::fromJson(reader.readAllStandardOutput()).array())
+        read << row.toVariant().toStringList();
+    QCOMPARE(read, (QList<QStringList>{{"ID", "NAME, SHORT", "PRICE", "NOTE"}} + shown));
 }
 
 void TableExportTest::fetchesEveryQueryRow()
@@ -213,6 +260,9 @@ void TableExportTest::exportToChosenFolder()
     QCOMPARE(AppContext::instance()->settings->value("RECENT_LOCATION").toString(), QDir(folder.path()).absolutePath());
 
     QFile exported(file);
+    // Readable by its owner only, as the PDFs of the same figures.
+    QCOMPARE(exported.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QVERIFY(exported.open(QIODevice::ReadOnly | QIODevice::Text));
     QCOMPARE(QString::fromUtf8(exported.readAll()), written(&table.view));
 

@@ -46,6 +46,8 @@ private slots:
     void typedWithTaxIsCharged();
     void savedWithTaxKeepsThePrice_data();
     void savedWithTaxKeepsThePrice();
+    void updateKeepsEveryDigit_data();
+    void updateKeepsEveryDigit();
     void updateKeepsFormAndNewCode();
     void buttonsStayInViewAfterUpdate();
     void updateNeverUndoesAnotherTill_data();
@@ -212,6 +214,19 @@ void StockBatchTest::checks_data()
     QTest::newRow("discount") << "lineEditDiscount" << "1x"
                               << "Error: Discount is invalid. Please enter numeric value 0 to 99.99"
                               << "lineEditDiscount";
+    // Each number's one rule, as the till and the import hold it.
+    QTest::newRow("discount 150 %") << "lineEditDiscount" << "150"
+                                    << "Error: The discount 150 must lie between 0 and 100 %." << "lineEditDiscount";
+    QTest::newRow("discount -20 %") << "lineEditDiscount" << "-20"
+                                    << "Error: The discount -20 must lie between 0 and 100 %." << "lineEditDiscount";
+    QTest::newRow("sale price -3.00") << "lineEditSalePrice" << "-3.00" << "Error: The sale price -3 can not be below 0."
+                                      << "lineEditSalePrice";
+    QTest::newRow("purchase price at the money limit")
+        << "lineEditPurchasePrice" << "10,000,000,000,000"
+        << "Error: The purchase price 10,000,000,000,000 must be below 10,000,000,000,000." << "lineEditPurchasePrice";
+    QTest::newRow("quantity above a line's most") << "lineQuantity" << "100000000"
+                                                  << "Error: The quantity 100,000,000 must lie between 0 and 99,999,999."
+                                                  << "lineQuantity";
     QTest::newRow("no vendor") << "comboBoxVendors" << ""
                                << "Error: Please select vendor from existing list or add new vendor."
                                << "comboBoxVendors";
@@ -596,6 +611,61 @@ void StockBatchTest::savedWithTaxKeepsThePrice()
     }
 }
 
+void StockBatchTest::updateKeepsEveryDigit_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("purchase");
+    QTest::addColumn<double>("sale");
+    QTest::addColumn<double>("discount");
+    QTest::addColumn<QString>("shownSale");
+    QTest::addColumn<QString>("field"); // changed before Update, if any
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale hindi(QLocale::Hindi, QLocale::India);
+    QTest::newRow("12,345.67, quantity changed") << english << 12345.67 << 12345.67 << 0.0 << "12,345.67" << "lineQuantity";
+    QTest::newRow("999,999,999.99, discount changed")
+        << english << 999999999.99 << 999999999.99 << 2.5 << "999,999,999.99" << "lineEditDiscount";
+    QTest::newRow("German 1.234.567,50") << german << 1234567.5 << 1234567.5 << 2.125 << "1.234.567,50" << "lineQuantity";
+    QTest::newRow("Hindi ten lakh and more") << hindi << 1234567.5 << 1481481.0 << 0.0 << hindi.toString(1481481.0, 'f', 2)
+                                             << "lineQuantity";
+    QTest::newRow("a cost of more digits than prices") << english << 0.125 << 0.99 << 0.0 << "0.99" << "lineQuantity";
+    QTest::newRow("nothing changed") << english << 12345.67 << 12345.67 << 33.333 << "12,345.67" << "";
+}
+
+// A stored batch shows every digit of its amounts, and an Update stores them
+// as they were: the price is never cut to six significant digits.
+void StockBatchTest::updateKeepsEveryDigit()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(double, purchase);
+    QFETCH(double, sale);
+    QFETCH(double, discount);
+    QFETCH(QString, shownSale);
+    QFETCH(QString, field);
+    *AppContext::instance()->locale = locale;
+    QVERIFY(fixture->exec(QStringLiteral("UPDATE tblInventory SET PURCHASE_PRICE = %1, SALE_PRICE = %2, DISCOUNT = %3")
+                              .arg(purchase, 0, 'f', 3)
+                              .arg(sale, 0, 'f', 2)
+                              .arg(discount, 0, 'f', 3)));
+    const QString stored = QStringLiteral("SELECT PURCHASE_PRICE, SALE_PRICE, DISCOUNT, QUANTITY FROM tblInventory");
+    const QStringList before = rows(fixture->db.connection(), stored);
+    CAddNewItemsBatch dialog;
+    dialog.show();
+    edit(&dialog, "editProductCode")->setText(QStringLiteral("100"));
+    QVERIFY(dialog.updateMode);
+    QCOMPARE(edit(&dialog, "lineEditSalePrice")->text(), shownSale);
+    if (!field.isEmpty())
+        edit(&dialog, qPrintable(field))->setText(QStringLiteral("7"));
+    child<QPushButton>(&dialog, "pushButtonUpdate")->click();
+    QCOMPARE(status(&dialog), QStringLiteral("Stock with code 100 updated successfully"));
+    QStringList after = before.value(0).split('|');
+    if (field == QLatin1String("lineQuantity"))
+        after[3] = QStringLiteral("7");
+    else if (field == QLatin1String("lineEditDiscount"))
+        after[2] = QStringLiteral("7");
+    QCOMPARE(rows(fixture->db.connection(), stored).value(0).split('|'), after);
+}
+
 // Update writes the shown batch and leaves the form as it is; a changed code is
 // the batch's own code from then on.
 void StockBatchTest::updateKeepsFormAndNewCode()
@@ -607,7 +677,7 @@ void StockBatchTest::updateKeepsFormAndNewCode()
     QCOMPARE(stocks->currentText(), QStringLiteral("100"));
     QVERIFY(dialog.updateMode);
     QCOMPARE(edit(&dialog, "lineQuantity")->text(), QStringLiteral("3"));
-    QCOMPARE(edit(&dialog, "lineEditSalePrice")->text(), QStringLiteral("2.5"));
+    QCOMPARE(edit(&dialog, "lineEditSalePrice")->text(), QStringLiteral("2.50"));
     QCOMPARE(edit(&dialog, "lineEditSalePriceWitTax")->text(), QStringLiteral("2.75"));
 
     edit(&dialog, "lineQuantity")->setText(QStringLiteral("40"));

@@ -177,6 +177,8 @@ private slots:
     void outOfStock();
     void refusedEntries_data();
     void refusedEntries();
+    void storedNumberRefusedNamingItsField_data();
+    void storedNumberRefusedNamingItsField();
     void codeWithoutALineStoresNoSale();
     void serviceItemKeepsNoStock();
     void longestNameAndCodeSell();
@@ -651,6 +653,32 @@ void CposTest::refusedEntries()
         QVERIFY(screen.edit(qPrintable(focus))->hasFocus());
     if (status.startsWith(QLatin1String("Stock code")))
         QCOMPARE(screen.edit("lineEditBarCode")->text(), QString());
+}
+
+void CposTest::storedNumberRefusedNamingItsField_data()
+{
+    QTest::addColumn<QString>("change"); // of the batch "123" and its product
+    QTest::addColumn<QString>("status");
+    const QString text = QStringLiteral("Stock 123 can not be sold: The %1. Please correct it in the inventory.");
+    QTest::newRow("discount 150 %") << "i.DISCOUNT = 150" << text.arg("discount 150 must lie between 0 and 100 %");
+    QTest::newRow("sale price -3.00") << "i.SALE_PRICE = -3" << text.arg("sale price -3 can not be below 0");
+    QTest::newRow("tax rate 150 %") << "p.TAX_RATE = 150"
+                                    << text.arg("tax rate 150 must be 0 or more and below 100 %");
+}
+
+// A batch stored before every way in held the numbers' rules is refused at the
+// till, naming the field to correct, instead of selling at a payout.
+void CposTest::storedNumberRefusedNamingItsField()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, status);
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblInventory i JOIN tblProducts p ON p.ID = i.PRODUCT_ID "
+                                                    "SET %1 WHERE i.BAR_CODE = '123'").arg(change)));
+    SaleScreen screen;
+    screen.enter(QStringLiteral("123"));
+    QCOMPARE(screen.status(), status);
+    QCOMPARE(m_fixture->lines(), QStringList());
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("10|0"));
 }
 
 // Only a line makes a sale: an unknown code stores no empty one, and the

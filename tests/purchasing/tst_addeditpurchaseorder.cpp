@@ -11,6 +11,7 @@
 #include "tests/support/markingtranslator.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QDateEdit>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStyleOptionComboBox>
@@ -92,6 +94,9 @@ private slots:
     void vendorFoundByItsId();
     void taxModeKeptWhileTaxIsOff();
     void enterAnswersNo();
+    void chosenStockKeepsEveryDigit_data();
+    void chosenStockKeepsEveryDigit();
+    void shipToCompanySetUpOnTheCompanyPage();
 
 private:
     int savedOrder();
@@ -941,6 +946,61 @@ void AddEditPurchaseOrderTest::enterAnswersNo()
     QVERIFY(responder.waitDone());
     QCOMPARE(InventoryTest::boxesSeen(responder).last(), QStringLiteral("Close?: Do you want to save changes?"));
     QCOMPARE(orders(), QStringList{"0|0|0|"});
+}
+
+void AddEditPurchaseOrderTest::chosenStockKeepsEveryDigit_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("Hindi") << QLocale(QLocale::Hindi, QLocale::India);
+}
+
+// A stock batch chosen for an order item shows its sale price and discount
+// with every digit, its price with tax from ten lakh up too, and the item
+// stores them as the batch holds them.
+void AddEditPurchaseOrderTest::chosenStockKeepsEveryDigit()
+{
+    QFETCH(QLocale, locale);
+    const QLocale before = *AppContext::instance()->locale;
+    const auto restore = qScopeGuard([before] { *AppContext::instance()->locale = before; });
+    *AppContext::instance()->locale = locale;
+    QVERIFY(db.exec(QStringLiteral("INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, "
+                                   "PURCHASE_PRICE, SALE_PRICE, QUANTITY, DISCOUNT) VALUES (%1, %2, 'S9', 'B9', 1, "
+                                   "1234567.5, 5, 2.125)")
+                        .arg(product)
+                        .arg(noneVendorId(conn))));
+    const int id = savedOrder();
+    QVERIFY(addItem(id, 2, 10, 20));
+    AddEditPOItemDialog dialog(nullptr, QString::number(id), true);
+    dialog.setItemRecord(listedItem(id));
+    child<QCheckBox>(dialog, "checkAddToExistingStock")->setChecked(true);
+    auto* stocks = child<QComboBox>(dialog, "comboSelectStock");
+    stocks->setCurrentIndex(stocks->findText(QStringLiteral("S9")));
+    QCOMPARE(child<QLineEdit>(dialog, "lineSalePrice")->text(), fixedText(1234567.5, 2, locale));
+    QCOMPARE(child<QLineEdit>(dialog, "lineRSDiscount")->text(), fixedText(2.125, 3, locale));
+    QCOMPARE(child<QLineEdit>(dialog, "lineEditSalePriceWithTax")->text(),
+             fixedText(Money::fromSettings(*AppContext::instance()->settings).withTax(1234567.5, 10), 2, locale));
+    child<QPushButton>(dialog, "pushUpdate")->click();
+    QCOMPARE(status(dialog), QStringLiteral("Purchase item updated successfully."));
+    QCOMPARE(rows(conn, QStringLiteral("SELECT SALE_PRICE, STOCK_ID FROM tblPODetails")), QStringList{"1234567.5|S9"});
+}
+
+// The company page wrote the shipping details empty before the company was
+// set up: shipping to the company takes the company's name, address and phone.
+void AddEditPurchaseOrderTest::shipToCompanySetUpOnTheCompanyPage()
+{
+    QSettings* settings = AppContext::instance()->settings;
+    for (const char* key : {"SHIPPING_NAME", "SHIPPING_ADDRESS", "SHIPPING_CONTACT"})
+        settings->setValue(QLatin1String(key), QString());
+    settings->setValue(QStringLiteral("REPORT_COMPANY_NAME"), QStringLiteral("Corner Shop"));
+    settings->setValue(QStringLiteral("REPORT_COMPANY_ADDRESS"), QStringLiteral("1 High Street"));
+    settings->setValue(QStringLiteral("REPORT_PHONE_NUMBER"), QStringLiteral("555 0100"));
+    AddEditPurchaseOrder editor(nullptr, nullptr);
+    child<QCheckBox>(editor, "checkBoxShipToCompanyAddress")->setChecked(true);
+    QCOMPARE(child<QLineEdit>(editor, "lineEditShippingName")->text(), QStringLiteral("Corner Shop"));
+    QCOMPARE(child<QTextEdit>(editor, "textEditShippingAddress")->toPlainText(), QStringLiteral("1 High Street"));
+    QCOMPARE(child<QLineEdit>(editor, "lineEditShippingContact")->text(), QStringLiteral("555 0100"));
 }
 
 TILLVANE_TEST_MAIN(AddEditPurchaseOrderTest)

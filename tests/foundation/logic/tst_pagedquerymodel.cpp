@@ -298,7 +298,7 @@ void PagedQueryModelTest::exportStreamsInTheListsOrder()
     QString written;
     QTextStream out(&written);
     qint64 told = 0;
-    QVERIFY(writeDelimitedTable(out, &proxy, {true, true, false}, QLatin1Char(';'), QLatin1Char('.'),
+    QVERIFY(writeDelimitedTable(out, &proxy, {true, true, false}, QLatin1Char(';'),
         [&told](qint64 row, qint64 rows) {
             told = row + 1;
             return rows >= 3 * kPage;
@@ -309,7 +309,7 @@ void PagedQueryModelTest::exportStreamsInTheListsOrder()
     QCOMPARE(model.rowCount(), kPage);
 
     written.clear();
-    QVERIFY(!writeDelimitedTable(out, &proxy, {true, true, false}, QLatin1Char(';'), QLatin1Char('.'),
+    QVERIFY(!writeDelimitedTable(out, &proxy, {true, true, false}, QLatin1Char(';'),
         [](qint64 row, qint64) { return row < 10; }));
     out.flush();
     QCOMPARE(written.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected.mid(0, 11));

@@ -48,8 +48,17 @@ private slots:
     void onlyAHeaderImportsNothing();
     void fileThatFailsWhileReadIsReported();
     void secondImportUpdatesEveryRow();
+    void brokenQuoteRefusesItsLineAlone_data();
+    void brokenQuoteRefusesItsLineAlone();
+    void numbersOutsideTheirRuleAreRefused_data();
+    void numbersOutsideTheirRuleAreRefused();
+    void numbersReadInOneForm_data();
+    void numbersReadInOneForm();
+    void exportImportsBackInEveryNumberLanguage_data();
+    void exportImportsBackInEveryNumberLanguage();
 
 private:
+    void setLocale(const QLocale& locale);
     static QString exported(bool saleWithTax = true, bool purchaseWithTax = true, InventoryExportResult* result = nullptr);
     InventoryImport::Result import(const QString& text, QString* log = nullptr);
     static QStringList goodFields();
@@ -725,6 +734,182 @@ void InventoryFileTest::secondImportUpdatesEveryRow()
     QCOMPARE(import(exported()).processed, 2);
     QCOMPARE(rows(fixture->db.connection(), "SELECT * FROM tblInventory ORDER BY ID"), first);
     QCOMPARE(fixture->count("tblProducts"), 2);
+}
+
+void InventoryFileTest::setLocale(const QLocale& locale)
+{
+    delete AppContext::instance()->locale;
+    AppContext::instance()->locale = new QLocale(locale);
+}
+
+void InventoryFileTest::brokenQuoteRefusesItsLineAlone_data()
+{
+    QTest::addColumn<QString>("lineEnd");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("broken"); // the line with a quote never closed
+    QTest::newRow("LF, 10,000 lines, quote at 5,000") << "\n" << 10000 << 5000;
+    QTest::newRow("CRLF") << "\r\n" << 300 << 150;
+    QTest::newRow("CR only") << "\r" << 300 << 150;
+    QTest::newRow("CR only, quote in the last line") << "\r" << 300 << 300;
+}
+
+// A quote opened and never closed spoils its own line only: every other line
+// is stored, whichever line ends the file has. A value with a line break
+// inside quotes still reads as one value.
+void InventoryFileTest::brokenQuoteRefusesItsLineAlone()
+{
+    QFETCH(QString, lineEnd);
+    QFETCH(int, lines);
+    QFETCH(int, broken);
+    QStringList file{"header"};
+    for (int number = 1; number <= lines; ++number) {
+        QStringList fields = goodFields();
+        fields[ProductCode] = QStringLiteral("P%1").arg(number);
+        fields[StockCode] = QStringLiteral("S%1").arg(number);
+        fields[Description] = number == 2 ? QStringLiteral("two%1lines").arg(lineEnd) : QString();
+        QString text = joinLine(fields, Format::fromSettings());
+        if (number == broken)
+            text.replace("Green Tea", "\"12 inch pizza");
+        file << text;
+    }
+    QString log;
+    const InventoryImport::Result result = import(file.join(lineEnd) + lineEnd, &log);
+    QCOMPARE(result.processed, lines - 1);
+    QCOMPARE(fixture->count("tblInventory"), lines - 1);
+    QCOMPARE(log, QStringLiteral("Error at line %1. A quoted value opened in this line is not closed.\n").arg(broken));
+    QCOMPARE(fixture->count(QStringLiteral("tblInventory WHERE BAR_CODE = 'S%1'").arg(broken)), 0);
+    QCOMPARE(fixture->value("SELECT DESCRIPTION FROM tblProducts WHERE PRODUCT_CODE = 'P2'").toString(),
+             QStringLiteral("two%1lines").arg(lineEnd));
+}
+
+void InventoryFileTest::numbersOutsideTheirRuleAreRefused_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("report"); // empty when the line is stored
+    QTest::newRow("discount 150 %") << int(Discount) << "150" << "The discount \"150\" must lie between 0 and 100 %.";
+    QTest::newRow("discount -20 %") << int(Discount) << "-20" << "The discount \"-20\" must lie between 0 and 100 %.";
+    QTest::newRow("discount 100 %") << int(Discount) << "100" << "";
+    QTest::newRow("sale price -3.00") << int(SaleWithTax) << "-3.00"
+                                      << "The sale price (with Sales Tax) \"-3.00\" can not be below 0.";
+    QTest::newRow("sale price 1e20") << int(SaleWithTax) << "1e20"
+                                     << "The sale price (with Sales Tax) \"1e20\" must be below 10,000,000,000,000.";
+    QTest::newRow("purchase cost -1") << int(PurchaseWithTax) << "-1"
+                                      << "The purchase cost (with Sales Tax) \"-1\" can not be below 0.";
+    QTest::newRow("price 0") << int(SaleWithTax) << "0" << "";
+    QTest::newRow("tax rate -10 %") << int(TaxRate) << "-10" << "The Sales Tax rate \"-10\" must be 0 or more and below 100 %.";
+    QTest::newRow("tax rate 150 %") << int(TaxRate) << "150" << "The Sales Tax rate \"150\" must be 0 or more and below 100 %.";
+    QTest::newRow("tax rate 100 %") << int(TaxRate) << "100" << "The Sales Tax rate \"100\" must be 0 or more and below 100 %.";
+    QTest::newRow("tax rate 99.999 %") << int(TaxRate) << "99.999" << "";
+    QTest::newRow("quantity 100,000,000") << int(Quantity) << "100000000"
+                                          << "The quantity \"100000000\" must lie between 0 and 99,999,999.";
+}
+
+// Each number keeps its one rule at the import: a line that breaks one is
+// refused by its number, naming the field, and nothing of it is stored.
+void InventoryFileTest::numbersOutsideTheirRuleAreRefused()
+{
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QString, report);
+    QString log;
+    const QString file = "header\n" + line({{StockCode, "S0"}}) + "\n" + line({{field, value}}) + "\n";
+    QCOMPARE(import(file, &log).processed, report.isEmpty() ? 2 : 1);
+    QCOMPARE(log, report.isEmpty() ? QString() : "Error at line 2. " + report + "\n");
+    QCOMPARE(fixture->count("tblInventory WHERE BAR_CODE = 'S1'"), report.isEmpty() ? 1 : 0);
+}
+
+void InventoryFileTest::numbersReadInOneForm_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("stored"); // empty when refused as no number
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German 1,49") << german << "1,49" << "1.49";
+    QTest::newRow("German 1.500") << german << "1.500" << "";
+    QTest::newRow("German 0.125") << german << "0.125" << "";
+    QTest::newRow("German 1.234,56") << german << "1.234,56" << "";
+    QTest::newRow("German 1234,56") << german << "1234,56" << "1234.56";
+    QTest::newRow("English 1,49") << english << "1,49" << "";
+    QTest::newRow("English 1,234.56") << english << "1,234.56" << "";
+    QTest::newRow("English 1234.56") << english << "1234.56" << "1234.56";
+}
+
+// A number has the one form the export writes: the decimal mark of the
+// number language and no group marks. Any other text is refused, never guessed.
+void InventoryFileTest::numbersReadInOneForm()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, price);
+    QFETCH(QString, stored);
+    setLocale(locale);
+    setSetting("delimiter", 1);
+    QString log;
+    const QString file = "header\n"
+        + line({{TaxRate, "0"}, {PurchaseWithTax, "11"}, {SaleWithTax, ""}, {SaleWithoutTax, price}, {Discount, "0"}})
+        + "\n";
+    QCOMPARE(import(file, &log).processed, stored.isEmpty() ? 0 : 1);
+    QCOMPARE(log, stored.isEmpty() ? QStringLiteral("Error at line 1. The sale price (without Sales Tax) \"%1\" is not a "
+                                                    "number.\n").arg(price)
+                                   : QString());
+    QCOMPARE(rows(fixture->db.connection(), "SELECT SALE_PRICE FROM tblInventory"),
+             stored.isEmpty() ? QStringList() : QStringList{stored});
+}
+
+void InventoryFileTest::exportImportsBackInEveryNumberLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("delimiter");
+    const QList<QPair<const char*, QLocale>> locales{{"English", QLocale(QLocale::English, QLocale::UnitedStates)},
+                                                     {"German", QLocale(QLocale::German, QLocale::Germany)},
+                                                     {"Hindi", QLocale(QLocale::Hindi, QLocale::India)}};
+    for (const auto& locale : locales) {
+        const char* const delimiters[] = {"comma", "semicolon", "tab"};
+        for (int delimiter = 0; delimiter < 3; ++delimiter)
+            QTest::addRow("%s, %s", locale.first, delimiters[delimiter]) << locale.second << delimiter;
+    }
+}
+
+// The program's own file, imported into an empty shop, stores every field as
+// it was, whatever the number language and the delimiter: amounts with group
+// marks in the language (12,345.67 and the lakh of 1,234,567.50), a discount
+// with three digits, rates and texts holding the delimiters and marks.
+void InventoryFileTest::exportImportsBackInEveryNumberLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, delimiter);
+    setLocale(locale);
+    setSetting("delimiter", delimiter);
+    setSetting("SUB_ITEMS_MODE", "y");
+    const int category = fixture->addCategory("Tee, grün; 0.5");
+    QVERIFY(fixture->exec(QStringLiteral(
+        "INSERT INTO tblProducts (CATEGORY_ID, PRODUCT_CODE, NAME, ITEMS_PER_UNIT, DESCRIPTION, TAX_RATE) VALUES "
+        "(%1, 'C1', 'Cola 0.5', 6, '1.234,56\tand \\\"quotes\\\"', 7.3), (%1, 'C2', 'Tee, grün', 1, 'a;b', 19), "
+        "(%1, 'C3', 'Rice 1,000', 1, '', 0)").arg(category)));
+    QVERIFY(fixture->exec(
+        "INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, PURCHASE_PRICE, SALE_PRICE, QUANTITY, "
+        "SUB_ITEMS, SHOW_ON_POS, DISCOUNT, REORDER_LEVEL, REORDER_QUANTITY) SELECT p.ID, 1, CONCAT('S', p.PRODUCT_CODE), "
+        "'B1', ELT(p.ID % 3 + 1, 12345.67, 1234567.5, 0.99), ELT(p.ID % 3 + 1, 1234567.5, 12345.67, 999999999.99), "
+        "12345, 3, 1, ELT(p.ID % 3 + 1, 2.125, 0, 99.5), 1000, 2000 FROM tblProducts p"));
+    const QString stored = "SELECT c.NAME, p.PRODUCT_CODE, p.NAME, p.ITEMS_PER_UNIT, p.DESCRIPTION, p.TAX_RATE, "
+                           "i.BAR_CODE, i.PURCHASE_PRICE, i.SALE_PRICE, i.QUANTITY, i.SUB_ITEMS, i.DISCOUNT, "
+                           "i.REORDER_LEVEL, i.REORDER_QUANTITY FROM tblInventory i JOIN tblProducts p ON p.ID = "
+                           "i.PRODUCT_ID JOIN tblProductCategories c ON c.ID = p.CATEGORY_ID ORDER BY i.BAR_CODE";
+    const QStringList before = rows(fixture->db.connection(), stored);
+    for (const bool withTax : {true, false}) {
+        const QString file = exported(withTax, withTax);
+        delete fixture;
+        fixture = new ProductFixture;
+        QVERIFY2(fixture->create(), qPrintable(fixture->error()));
+        QString log;
+        QCOMPARE(import(file, &log).processed, 3);
+        QCOMPARE(log, QString());
+        const QStringList after = rows(fixture->db.connection(), stored);
+        QCOMPARE(after.size(), before.size());
+        for (int row = 0; row < before.size(); ++row)
+            QCOMPARE(after.at(row).split('|'), before.at(row).split('|'));
+    }
 }
 
 TILLVANE_LOGIC_TEST_MAIN(InventoryFileTest)

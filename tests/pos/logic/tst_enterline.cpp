@@ -7,6 +7,7 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(LineOutcome::Result)
+Q_DECLARE_METATYPE(SaleCalculator::StoredField)
 
 class EnterLineTest : public QObject
 {
@@ -23,6 +24,8 @@ private slots:
     void quantityLimit();
     void totalsFollowTheStoredLines();
     void saleThatCannotOpenTakesNoLine();
+    void storedNumberOutsideItsRule_data();
+    void storedNumberOutsideItsRule();
 
 private:
     std::unique_ptr<SaleSession> newSession(const SaleSettings& settings = SaleSettings()) const;
@@ -335,6 +338,41 @@ void EnterLineTest::saleThatCannotOpenTakesNoLine()
     QVERIFY(!outcome.saleCreated);
     QCOMPARE(m_fixture->lines(QStringLiteral("QUANTITY")), QStringList());
     QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("10|0"));
+}
+
+
+void EnterLineTest::storedNumberOutsideItsRule_data()
+{
+    using F = SaleCalculator::StoredField;
+    QTest::addColumn<QString>("change"); // of the batch "123" and its product
+    QTest::addColumn<F>("field");
+    QTest::newRow("discount 150 %") << "i.DISCOUNT = 150" << F::Discount;
+    QTest::newRow("discount -20 %") << "i.DISCOUNT = -20" << F::Discount;
+    QTest::newRow("sale price -3.00") << "i.SALE_PRICE = -3" << F::SalePrice;
+    QTest::newRow("sale price 1e20") << "i.SALE_PRICE = 1e20" << F::SalePrice;
+    QTest::newRow("tax rate 150 %") << "p.TAX_RATE = 150" << F::TaxRate;
+    QTest::newRow("tax rate -10 %") << "p.TAX_RATE = -10" << F::TaxRate;
+    QTest::newRow("discount 100 %, sold") << "i.DISCOUNT = 100" << F::None;
+}
+
+// A batch stored before the rules held at every way in sells nothing that
+// breaks one: the line is refused naming the field, and nothing is stored.
+void EnterLineTest::storedNumberOutsideItsRule()
+{
+    QFETCH(QString, change);
+    QFETCH(SaleCalculator::StoredField, field);
+    QVERIFY(m_fixture->execInventory(QStringLiteral("UPDATE tblInventory i JOIN tblProducts p ON p.ID = i.PRODUCT_ID "
+                                                    "SET %1 WHERE i.BAR_CODE = '123'").arg(change)));
+    auto session = newSession();
+    session->setUserName(QStringLiteral("anna"));
+    const LineOutcome outcome = session->enterLine(QStringLiteral("123"), LineRequest());
+    QCOMPARE(outcome.brokenField, field);
+    QCOMPARE(outcome.result, field == SaleCalculator::StoredField::None ? LineOutcome::Result::Added
+                                                                         : LineOutcome::Result::StoredNumberRefused);
+    const bool sold = field == SaleCalculator::StoredField::None;
+    QCOMPARE(m_fixture->lines(QStringLiteral("SUB_TOTAL")).size(), sold ? 1 : 0);
+    QCOMPARE(m_fixture->stock(QStringLiteral("123")), sold ? QStringLiteral("9|0") : QStringLiteral("10|0"));
+    QCOMPARE(session->grandTotal(), 0.0);
 }
 
 TILLVANE_LOGIC_TEST_MAIN(EnterLineTest)

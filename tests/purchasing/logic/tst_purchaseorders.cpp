@@ -1,6 +1,9 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/transaction.h"
+#include "foundation/logic/appcontext.h"
+#include "purchasing/logic/purchaseitemsmodel.h"
 #include "purchasing/logic/purchaseordermoney.h"
+#include "purchasing/logic/purchaseorderprintout.h"
 #include "purchasing/logic/purchaseorderstore.h"
 #include "purchasing/logic/stockreceiving.h"
 #include "tests/purchasing/purchasingdata.h"
@@ -84,6 +87,9 @@ private slots:
     void receiptsRefusedBeforeAnythingIsRead_data();
     void receiptsRefusedBeforeAnythingIsRead();
     void twoTillsReceiveAndSellAtOnce();
+    void paymentStatusFollowsTheTotal();
+    void printedPriceTimesQuantityIsTheLineTotal_data();
+    void printedPriceTimesQuantityIsTheLineTotal();
 
 private:
     int newOrder(int taxMode);
@@ -676,6 +682,65 @@ void PurchaseOrdersTest::twoTillsReceiveAndSellAtOnce()
     QCOMPARE(rows(conn, QStringLiteral("SELECT RECEIVED_QUANTITY FROM tblPODetails WHERE ID = ?"), {tea}),
              QStringList{"20"});
     QCOMPARE(rows(conn, QStringLiteral("SELECT QUANTITY FROM tblInventory WHERE ID = ?"), {batch}), QStringList{"25"});
+}
+
+// An order paid in full is paid in part once an item raises its total, and
+// paid again once the total comes back; the status is stored with the totals.
+void PurchaseOrdersTest::paymentStatusFollowsTheTotal()
+{
+    const int order = newOrder(PoTaxOff);
+    const PurchaseOrderStore store = storeOn(conn);
+    OrderTotals totals;
+    QVERIFY(store.addItem(order, item(product, 3, 9.99, 29.97), &totals));
+    QVERIFY(db.exec(QStringLiteral("UPDATE tblPOrders SET PAID_AMOUNT = 29.97, PAYMENT_STATUS = %1 WHERE ID = %2")
+                        .arg(int(PoPaid))
+                        .arg(order)));
+    const auto status = [&] {
+        return rows(conn, QStringLiteral("SELECT PAYMENT_STATUS FROM tblPOrders WHERE ID = ?"), {order}).value(0).toInt();
+    };
+    const int added = store.addItem(order, item(product20, 1, 5.0, 5.0), &totals);
+    QVERIFY(added > 0);
+    QCOMPARE(status(), int(PoPartiallyPaid));
+    QVERIFY(store.removeItem(order, added, &totals));
+    QCOMPARE(status(), int(PoPaid));
+}
+
+void PurchaseOrdersTest::printedPriceTimesQuantityIsTheLineTotal_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("taxEnabled"); // the setting when printed; the order was stored with tax
+    QTest::addColumn<QString>("price");   // printed, without tax
+    QTest::addColumn<QString>("line");
+    const QLocale hindi(QLocale::Hindi, QLocale::India);
+    QTest::newRow("English, tax on") << QLocale(QLocale::English, QLocale::UnitedStates) << true << "1,481,481.00"
+                                     << "4,444,443.00";
+    QTest::newRow("German, tax switched off") << QLocale(QLocale::German, QLocale::Germany) << false << "1.481.481,00"
+                                              << "4.444.443,00";
+    QTest::newRow("Hindi, tax on") << hindi << true << fixedText(1481481, 2, hindi) << fixedText(4444443, 2, hindi);
+}
+
+// The printed order takes its amounts from the stored numbers, never from the
+// list's text: its unit price is without tax in either tax mode, and the
+// printed price times the quantity is the printed line total.
+void PurchaseOrdersTest::printedPriceTimesQuantityIsTheLineTotal()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, taxEnabled);
+    QFETCH(QString, price);
+    QFETCH(QString, line);
+    *AppContext::instance()->locale = locale;
+    const int order = newOrder(PoTaxOn);
+    const PurchaseOrderMoney money(Money(2, Money::RoundUp));
+    OrderTotals totals;
+    QVERIFY(storeOn(conn).addItem(order, item(product, 3, money.unitPrice(1481481, 10, true), 4444443), &totals));
+    PurchaseItemsModel items(nullptr);
+    items.select(conn, order);
+    PurchaseOrderPrintout printout;
+    readPrintSettings(&printout);
+    printout.taxIncluding = taxEnabled;
+    const PurchaseOrderAnswers answers(printout, &items, conn);
+    QCOMPARE(answers.value(0, QStringLiteral("UnitPrice")).toString(), price);
+    QCOMPARE(answers.value(0, QStringLiteral("LineTotal")).toString(), line);
 }
 
 TILLVANE_LOGIC_TEST_MAIN(PurchaseOrdersTest)
