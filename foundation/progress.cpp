@@ -70,6 +70,7 @@ RowProgressBox::RowProgressBox(QWidget* parent, const QString& text)
     // Shown once the work looks longer than half a second.
     m_box.setMinimumDuration(500);
     m_box.setRange(0, 0);
+    m_box.setWindowTitle(productDisplayName());
 }
 
 RowProgress RowProgressBox::progress()
@@ -88,21 +89,27 @@ RowProgress RowProgressBox::progress()
     };
 }
 
-bool RowProgressBox::waitFor(const QVector<QThread*>& threads, const std::function<void()>& stop)
+bool RowProgressBox::waitFor(const QVector<QThread*>& threads, const std::function<void()>& stop,
+                             const std::function<bool()>& failed)
 {
     const auto running = [&threads] {
         return std::any_of(threads.cbegin(), threads.cend(), [](QThread* thread) { return thread->isRunning(); });
     };
     QEventLoop loop;
-    for (QThread* thread : threads) {
-        QObject::connect(thread, &QThread::finished, &loop, [&] {
-            if (!running())
-                loop.exit(0);
-        });
-    }
     QTimer stopAgain;
     stopAgain.setInterval(kStopAgainMs);
     QObject::connect(&stopAgain, &QTimer::timeout, &loop, [&stop] { stop(); });
+    for (QThread* thread : threads) {
+        QObject::connect(thread, &QThread::finished, &loop, [&] {
+            if (!running()) {
+                loop.exit(0);
+            } else if (failed && failed() && !stopAgain.isActive()) {
+                // The whole is lost with one part: the others need not keep the user waiting.
+                stop();
+                stopAgain.start();
+            }
+        });
+    }
     QObject::connect(&m_box, &QProgressDialog::canceled, &loop, [&] {
         stop();
         stopAgain.start();

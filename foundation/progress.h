@@ -50,8 +50,10 @@ public:
     // Cancel calls stop, again every moment until they finish (a statement
     // stopped before it reached the server runs on otherwise). User input
     // waits until the box shows, so nothing is started twice meanwhile.
-    // False when cancelled.
-    bool waitFor(const QVector<QThread*>& threads, const std::function<void()>& stop);
+    // Once a thread finished and failed tells a failure, the others are
+    // stopped as on Cancel. False when cancelled.
+    bool waitFor(const QVector<QThread*>& threads, const std::function<void()>& stop,
+                 const std::function<bool()>& failed = {});
 
 private:
     QProgressDialog m_box;

@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QFile>
 #include <QImage>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QSettings>
 #include <QTableView>
@@ -29,6 +30,16 @@ ColumnVisibilityList columnListOf(const QTableView* view)
     for (int column = 0; column < model->columnCount(); ++column)
         columns.append({model->headerData(column, Qt::Horizontal).toString(), !view->isColumnHidden(column)});
     return columns;
+}
+
+// Said when the rows broke off: the user would otherwise take the missing
+// report for one still on its way.
+QString notReadText(bool toPdf)
+{
+    return toPdf ? ReportPrinter::tr("The rows could not all be read from the database server, so no PDF file was "
+                                     "written. Please try again.")
+                 : ReportPrinter::tr("The rows could not all be read from the database server, so the report was not "
+                                     "printed. Please try again.");
 }
 
 } // namespace
@@ -84,6 +95,8 @@ void ReportPrinter::printTable(const QString& title, QTableView* view, bool choo
             pages.abandon();
             if (toPdf)
                 QFile::remove(pdfPath);
+            if (!progress.cancelled())
+                QMessageBox::warning(context->mainWindow, title, notReadText(toPdf), QMessageBox::Ok);
             return;
         }
         pages.finish();

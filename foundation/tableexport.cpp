@@ -75,8 +75,13 @@ void exportTableToCsv(const QString& baseName, QTableView* view, QWidget* parent
     if (!complete) {
         // Cancelled, or the rows broke off: no half a file.
         file.remove();
-        if (!cancelled)
-            qDebug() << "Export rows could not be read; no file was kept:" << fileName;
+        if (!cancelled) {
+            QMessageBox::warning(mainWindow, QCoreApplication::translate("AppContext", "Export"),
+                                 QCoreApplication::translate("AppContext",
+                                                             "The rows could not all be read from the database "
+                                                             "server, so no file was written. Please try again."),
+                                 QMessageBox::Ok);
+        }
         return;
     }
     // A full disk fails the writes, not the open: then no success is claimed.

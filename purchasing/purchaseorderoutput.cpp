@@ -104,7 +104,8 @@ bool checkStockLevels(const QString& orderNumber, bool closed)
     ReportViewer viewer(mainWindow);
     viewer.setPurchaseOrderId(orderNumber, !closed);
     viewer.setModal(true);
-    viewer.runStockQuery(stockListReport(lowStockCheckTitle(threshold), lowStockCheckStatement(threshold)));
+    if (!viewer.runStockQuery(stockListReport(lowStockCheckTitle(threshold), lowStockCheckStatement(threshold))))
+        return false;
     viewer.exec();
     return true;
 }

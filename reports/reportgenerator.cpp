@@ -5,7 +5,6 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/money.h"
 #include "foundation/logic/salesperiod.h"
-#include "foundation/progress.h"
 #include "foundation/reportparameterdialog.h"
 #include "reports/logic/asideread.h"
 #include "reports/logic/reportdefinition.h"
@@ -17,7 +16,6 @@
 #include <QMessageBox>
 #include <QSettings>
 
-#include <memory>
 
 namespace {
 
@@ -26,23 +24,9 @@ int settingNumber(const char* key)
     return AppContext::instance()->settings->value(QLatin1String(key), QStringLiteral("2")).toString().toInt();
 }
 
-// Shows the busy box and lets it paint.
-std::unique_ptr<Progress> showBusy(QWidget* parent)
-{
-    auto busy = std::make_unique<Progress>(parent, ReportGenerator::tr("Please wait..."));
-    busy->show();
-    processEventsWithoutInput(5);
-    return busy;
-}
-
-// Hides the busy box, if any, and runs the viewer modally.
-void runViewer(ReportViewer* viewer, Progress* busy)
+void runViewer(ReportViewer* viewer)
 {
     viewer->setModal(true);
-    if (busy) {
-        processEventsWithoutInput(5);
-        busy->hide();
-    }
     viewer->exec();
 }
 
@@ -93,16 +77,15 @@ void ReportGenerator::runFinancialReport(const QString& title, const SalesPeriod
     const QLocale& locale = *AppContext::instance()->locale;
     viewer.setSummary(head.summary.texts(locale, decimalPlaces, finalAmountPrecision));
     viewer.setExpenseTotal(head.summary.expensesText(locale, decimalPlaces));
-    runViewer(&viewer, nullptr);
+    runViewer(&viewer);
 }
 
 void ReportGenerator::runExpenseReport(const QString& title, const SalesPeriod& period, bool showDates)
 {
-    const std::unique_ptr<Progress> busy = showBusy(this);
     ReportViewer viewer(AppContext::instance()->mainWindow);
     viewer.setDateRange(period.first, period.last, showDates);
-    viewer.runExpenseQuery(title);
-    runViewer(&viewer, busy.get());
+    if (viewer.runExpenseQuery(title))
+        runViewer(&viewer);
 }
 
 void ReportGenerator::financialReportToday()
@@ -167,10 +150,8 @@ void ReportGenerator::expenseReport()
 
 void ReportGenerator::stockValueReport()
 {
-    const std::unique_ptr<Progress> busy = showBusy(this);
-
     ReportViewer viewer(AppContext::instance()->mainWindow);
-    viewer.runStockQuery(stockCountAndValueReport(tr("Stock Count and Value Report"),
-                                                  Money::fromSettings(*AppContext::instance()->settings)));
-    runViewer(&viewer, busy.get());
+    if (viewer.runStockQuery(stockCountAndValueReport(tr("Stock Count and Value Report"),
+                                                      Money::fromSettings(*AppContext::instance()->settings))))
+        runViewer(&viewer);
 }

@@ -4,7 +4,6 @@
 #include "foundation/errordialog.h"
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/clock.h"
-#include "foundation/progress.h"
 #include "foundation/reportparameterdialog.h"
 #include "reports/logic/reportdefinition.h"
 #include "reports/reportgenerator.h"
@@ -125,13 +124,8 @@ void ReportsManagement::on_buttonInventoryView_clicked()
     int number = 0;
     if (!askNumber(chosen->list, &typed, &number))
         return;
-    Progress busy(this, tr("Please wait..."));
-    busy.show();
-    processEventsWithoutInput(5);
     ReportViewer viewer(AppContext::instance()->mainWindow);
     viewer.setModal(true);
-    viewer.runStockQuery(chosen->list.report(number, typed, Clock::today()));
-    processEventsWithoutInput(5);
-    busy.hide();
-    viewer.exec();
+    if (viewer.runStockQuery(chosen->list.report(number, typed, Clock::today())))
+        viewer.exec();
 }

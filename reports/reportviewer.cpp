@@ -37,6 +37,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 QString setting(const char* key, const QVariant& defaultValue = QVariant())
@@ -47,6 +49,11 @@ QString setting(const char* key, const QVariant& defaultValue = QVariant())
 QSqlDatabase inventoryDatabase()
 {
     return *DatabaseManager::instance()->inventoryDatabase();
+}
+
+QSqlDatabase databaseOf(ReportSource source)
+{
+    return source == ReportSource::Sales ? *DatabaseManager::instance()->salesDatabase() : inventoryDatabase();
 }
 
 // The logo at the report's size. Every report opens with it, so it is decoded
@@ -114,6 +121,7 @@ ReportViewer::~ReportViewer()
     // The table's rows live on the connection of the financial report's reads.
     model->clear();
     salesRead.reset();
+    tableRead.reset();
     delete ui;
 }
 
@@ -152,14 +160,50 @@ void ReportViewer::showEvent(QShowEvent* event)
 
 // Reports ---------------------------------------------------------------------------
 
-void ReportViewer::showReport(const ReportDefinition& shown)
+bool ReportViewer::showRead(const ReportDefinition& shown, const QVector<AsideRead*>& beside)
 {
+    auto next = std::make_unique<AsideRead>(databaseOf(shown.source));
+    next->start(shown.statement);
+    QVector<AsideRead*> reads = beside;
+    reads.prepend(next.get());
+    QVector<QThread*> threads;
+    for (AsideRead* read : reads)
+        threads << read->worker();
+    const bool read = awaitReads(
+        threads,
+        [&reads] {
+            for (AsideRead* read : reads)
+                read->stop();
+        },
+        [&reads] { return std::any_of(reads.cbegin(), reads.cend(), [](AsideRead* read) { return read->failed(); }); });
+    if (!read)
+        return false;
     report = shown;
     ui->labelHeading->setText(report.title);
-    model->run(report);
+    model->show(report, next->rows());
+    // The rows shown before live on the connection of the read they came from.
+    tableRead = std::move(next);
     // Before the first show the columns are sized by showEvent, with the style they show in.
     if (isVisible())
         ui->tableViewItems->resizeColumnsToContents();
+    return true;
+}
+
+bool ReportViewer::awaitReads(const QVector<QThread*>& reads, const std::function<void()>& stop,
+                              const std::function<bool()>& failed)
+{
+    QWidget* over = isVisible() ? this : AppContext::instance()->mainWindow;
+    RowProgressBox box(over, QCoreApplication::translate("Progress", "Please wait..."));
+    if (!box.waitFor(reads, stop, failed))
+        return false;
+    if (!failed())
+        return true;
+    // Zeros in place of figures that could not be read would pass for a quiet period.
+    QMessageBox::warning(over, report.title,
+                         tr("The report could not be read from the database server, so it is not shown. "
+                            "Please try again."),
+                         QMessageBox::Ok);
+    return false;
 }
 
 void ReportViewer::setDateRange(const QDate& start, const QDate& end, bool shown)
@@ -248,42 +292,32 @@ bool ReportViewer::showSales(FinancialHead* head)
     AsideRead* expenses = head ? head->expenses : nullptr;
     if (expenses)
         reads << expenses->worker();
-    RowProgressBox box(isVisible() ? this : AppContext::instance()->mainWindow,
-                       QCoreApplication::translate("Progress", "Please wait..."));
-    const bool read = box.waitFor(reads, [&next, expenses] {
-        next->stop();
-        if (expenses)
-            expenses->stop();
-    });
+    const bool read = awaitReads(
+        reads,
+        [&next, expenses] {
+            next->stop();
+            if (expenses)
+                expenses->stop();
+        },
+        [&next, expenses] { return next->failed() || (expenses && expenses->failed()); });
     if (!read)
         return false;
-    if (!next->succeeded() || (expenses && !expenses->succeeded())) {
-        // Zeros in place of figures that could not be read would pass for a quiet period.
-        QMessageBox::warning(isVisible() ? this : AppContext::instance()->mainWindow, report.title,
-                             tr("The report could not be read from the database server, so it is not shown. "
-                                "Please try again."),
-                             QMessageBox::Ok);
-        return false;
-    }
     report = shown;
     ui->labelHeading->setText(report.title);
     const QVector<QSqlQuery> parts = next->rows();
     if (head) {
-        FinancialPass pass = financialPass(parts);
+        FinancialPass pass = financialPass(parts, groupOrderOf(grouping));
         head->summary = pass.summary;
         model->showAdded(report, std::move(pass.sold));
     } else if (parts.size() == 1) {
         model->show(report, parts.first());
     } else {
-        model->showAdded(report, addedGroups(parts));
+        model->showAdded(report, addedGroups(parts, groupOrderOf(grouping)));
     }
     salesRead = std::move(next);
     if (isVisible())
         ui->tableViewItems->resizeColumnsToContents();
-    for (QRadioButton* radio : ui->groupGroupBy->findChildren<QRadioButton*>()) {
-        if (radio->isChecked())
-            shownGrouping = radio;
-    }
+    rememberShownChoice(ui->groupGroupBy);
     shownOffer = grouping;
     shownReturns = returns;
     return true;
@@ -300,22 +334,42 @@ void ReportViewer::checkShownChoices()
     grouping = shownOffer;
 }
 
-void ReportViewer::runExpenseQuery(const QString& title, const QVector<ExpenseGrouping>& offered)
+void ReportViewer::rememberShownChoice(QGroupBox* box)
+{
+    for (QRadioButton* radio : box->findChildren<QRadioButton*>()) {
+        if (radio->isChecked())
+            shownGrouping = radio;
+    }
+}
+
+bool ReportViewer::runExpenseQuery(const QString& title, const QVector<ExpenseGrouping>& offered)
 {
     report.title = title;
     ui->groupGroupBy->hide();
     ui->group_summary->hide();
     ui->frameTotalExpenses->show();
-    printed.expenseTotal = expenseTotalText(inventoryDatabase(), startDate, endDate, *AppContext::instance()->locale,
-                                            decimalPlaces.toInt());
-    ui->lineTotalExpensesSummary->setText(printed.expenseTotal);
     for (const ExpenseGrouping& offer : offered) {
         QRadioButton* radio = addChoice(ui->groupExpenses, offer.caption, [this, offer] {
-            showReport(expenseGroupingReport(offer, report.title, startDate, endDate));
+            if (showRead(expenseGroupingReport(offer, report.title, startDate, endDate)))
+                rememberShownChoice(ui->groupExpenses);
+            else
+                checkShownChoices();
         });
-        if (&offer == &offered.first())
+        if (&offer == &offered.first()) {
+            const QSignalBlocker quiet(radio);
             radio->setChecked(true);
+        }
     }
+    // The total is read beside the first grouping.
+    AsideRead total(inventoryDatabase());
+    total.start(expenseTotalStatement(startDate, endDate));
+    if (offered.isEmpty() || !showRead(expenseGroupingReport(offered.first(), title, startDate, endDate), {&total}))
+        return false;
+    rememberShownChoice(ui->groupExpenses);
+    printed.expenseTotal =
+        expenseTotalText(firstValueOf(total.rows()), *AppContext::instance()->locale, decimalPlaces.toInt());
+    ui->lineTotalExpensesSummary->setText(printed.expenseTotal);
+    return true;
 }
 
 void ReportViewer::on_checkViewReturns_toggled(bool)
@@ -324,10 +378,9 @@ void ReportViewer::on_checkViewReturns_toggled(bool)
         checkShownChoices();
 }
 
-void ReportViewer::runStockQuery(const ReportDefinition& stock)
+bool ReportViewer::runStockQuery(const ReportDefinition& stock)
 {
     stockList = stock;
-    showReport(stock);
     ui->groupGroupBy->hide();
     ui->group_summary->hide();
     ui->groupExpenses->hide();
@@ -336,10 +389,28 @@ void ReportViewer::runStockQuery(const ReportDefinition& stock)
     if (byCategory)
         ui->label_FilterResults->setText(tr("Filter by Category"));
     fillFilterCombo(byCategory ? NamedRows::Table::ProductCategories : NamedRows::Table::Vendors);
-    if (stock.summary == ReportSummary::StockValue) {
+    if (stock.summary == ReportSummary::StockValue)
         ui->groupStockCountAndValue->show();
-        updateStockTotals(QVariant());
-    }
+    return showStock(stock, QVariant());
+}
+
+bool ReportViewer::showStock(const ReportDefinition& shown, const QVariant& categoryId)
+{
+    if (stockList.summary != ReportSummary::StockValue)
+        return showRead(shown);
+    AsideRead count(inventoryDatabase());
+    AsideRead value(inventoryDatabase());
+    count.start(stockCountStatement(categoryId));
+    value.start(stockValueSumStatement(categoryId));
+    if (!showRead(shown, {&count, &value}))
+        return false;
+    const StockTotals totals = stockTotals(firstValueOf(count.rows()), firstValueOf(value.rows()),
+                                           *AppContext::instance()->locale, decimalPlaces.toInt());
+    printed.stockCount = totals.count;
+    printed.stockValue = totals.value;
+    ui->lineStockCount->setText(printed.stockCount);
+    ui->lineTotalPurchaseValue->setText(printed.stockValue);
+    return true;
 }
 
 void ReportViewer::fillFilterCombo(NamedRows::Table table)
@@ -353,36 +424,29 @@ void ReportViewer::fillFilterCombo(NamedRows::Table table)
     ui->comboBoxVendors->setCurrentIndex(-1);
 }
 
-void ReportViewer::updateStockTotals(const QVariant& categoryId)
-{
-    const StockTotals totals =
-        stockTotals(inventoryDatabase(), categoryId, *AppContext::instance()->locale, decimalPlaces.toInt());
-    printed.stockCount = totals.count;
-    printed.stockValue = totals.value;
-    ui->lineStockCount->setText(printed.stockCount);
-    ui->lineTotalPurchaseValue->setText(printed.stockValue);
-}
-
 void ReportViewer::on_comboBoxVendors_currentIndexChanged(int index)
 {
-    if (index < 0) {
-        printed.category.clear();
-        showReport(stockList);
+    ReportDefinition filtered = stockList;
+    QVariant id;
+    QString category;
+    if (index >= 0) {
+        const QSqlRecord chosen = filterModel->record(index);
+        id = chosen.value(QStringLiteral("ID"));
+        const QString name = chosen.value(QStringLiteral("NAME")).toString();
+        if (stockList.filter == ReportFilter::Category) {
+            category = name;
+            filtered.statement = stockFilterStatement(stockList.statement.text, true, id);
+        } else if (name != QLatin1String("NONE")) { // the vendor "NONE" stands for every vendor
+            filtered.statement = stockFilterStatement(stockList.statement.text, false, id);
+        }
+    }
+    if (!showStock(filtered, stockList.filter == ReportFilter::Category ? id : QVariant())) {
+        const QSignalBlocker quiet(ui->comboBoxVendors);
+        ui->comboBoxVendors->setCurrentIndex(shownFilter);
         return;
     }
-    const QSqlRecord chosen = filterModel->record(index);
-    const QVariant id = chosen.value(QStringLiteral("ID"));
-    const QString name = chosen.value(QStringLiteral("NAME")).toString();
-    ReportDefinition filtered = stockList;
-    if (stockList.filter == ReportFilter::Category) {
-        printed.category = name;
-        filtered.statement = stockFilterStatement(stockList.statement.text, true, id);
-    } else if (name != QLatin1String("NONE")) { // the vendor "NONE" stands for every vendor
-        filtered.statement = stockFilterStatement(stockList.statement.text, false, id);
-    }
-    showReport(filtered);
-    if (stockList.summary == ReportSummary::StockValue)
-        updateStockTotals(id);
+    shownFilter = index;
+    printed.category = category;
 }
 
 // Table -------------------------------------------------------------------------------

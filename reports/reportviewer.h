@@ -19,6 +19,7 @@ class QGroupBox;
 class QRadioButton;
 class QSqlTableModel;
 class QTextStream;
+class QThread;
 class ReportVeiwerModel;
 class SortingProxyModel;
 
@@ -66,18 +67,17 @@ public:
     // not to be run.
     bool runSalesQuery(const QString& title, const QVector<SalesGrouping>& groupings = salesGroupings(),
                        FinancialHead* head = nullptr);
-    // The period's expenses in the groupings offered, the first shown.
-    void runExpenseQuery(const QString& title, const QVector<ExpenseGrouping>& groupings = expenseGroupings());
+    // The period's expenses in the groupings offered, the first shown, with
+    // their total read beside it. False as runSalesQuery.
+    bool runExpenseQuery(const QString& title, const QVector<ExpenseGrouping>& groupings = expenseGroupings());
     // A stock report, with the filter and the totals its definition names; the
     // filters append to its statement, which ends inside its WHERE clause and
-    // names tblInventory as i and tblProducts as p.
-    void runStockQuery(const ReportDefinition& stock);
+    // names tblInventory as i and tblProducts as p. False as runSalesQuery.
+    bool runStockQuery(const ReportDefinition& stock);
     // "-1" stands for an order without a number yet: the button shows disabled.
     // A closed order shows no button.
     void setPurchaseOrderId(const QString& orderId, bool open = true);
 
-    // Shows the report in the table, formatted by its columns.
-    void showReport(const ReportDefinition& report);
     const ReportDefinition& shownReport() const { return report; }
 
     void applyColumnVisibility();
@@ -113,8 +113,20 @@ private:
     bool showSales(FinancialHead* head = nullptr);
     // A cancelled grouping or choice of returns gives way to the one shown.
     void checkShownChoices();
+    // The box's checked radio is the one shown.
+    void rememberShownChoice(QGroupBox* box);
+    // Reads the report aside (AsideRead), with the reads beside it already
+    // started, then shows it in the table, formatted by its columns. False
+    // when cancelled or not read (awaitReads): the table stays as it was.
+    bool showRead(const ReportDefinition& shown, const QVector<AsideRead*>& beside = {});
+    // Serves the window under a box with Cancel while the reads run; the first
+    // that fails stops the others. False when cancelled, or when one failed,
+    // which is said.
+    bool awaitReads(const QVector<QThread*>& reads, const std::function<void()>& stop,
+                    const std::function<bool()>& failed);
+    // A stock report with its totals (of the category, if one is given).
+    bool showStock(const ReportDefinition& shown, const QVariant& categoryId);
     void fillFilterCombo(NamedRows::Table table);
-    void updateStockTotals(const QVariant& categoryId);
     ReportHtml htmlContent() const;
     // Writes the document onto the printer on the print thread.
     void printDocument(class QPrinter* printer, const QString& busyText, bool debug);
@@ -128,6 +140,8 @@ private:
     bool shownReturns = false;
     bool tipTimed = false;
     std::unique_ptr<PeriodRead> salesRead; // the read whose rows the table shows
+    std::unique_ptr<AsideRead> tableRead;  // or this one's
+    int shownFilter = -1;                  // the filter of the stock rows shown
     QDate startDate;
     QDate endDate;
     // What the printout shows around its table, kept as the viewer shows it.

@@ -89,11 +89,13 @@ QString purchaseOrderEmailBody(const QString& attachmentPath)
 QString lowStockCheckStatement(int threshold)
 {
     return QStringLiteral("SELECT p.PRODUCT_CODE as CODE, p.NAME as PRODUCT,i.QUANTITY as QUANTITY, i.PURCHASE_PRICE as "
-                          "'PURCHASE PRICE', v.NAME as VENDOR, i.BATCH_NUMBER as BATCH, i.EXPIRY_DATE as EXPIRY, "
+                          "'PURCHASE PRICE', v.NAME as VENDOR, i.BATCH_NUMBER as BATCH, %2, "
                           "i.STORAGE_LOCATION as LOCATION, UNIT_NAME as UNIT, p.ID as 'PRODUCT ID'   FROM tblInventory "
                           "as i, tblProducts as p , tblVendors as v  WHERE i.PRODUCT_ID = p.ID AND i.VENDOR_ID = v.ID "
                           "AND i.QUANTITY < %1")
-        .arg(threshold);
+        .arg(threshold)
+        // In the user's date format, as every other list shows dates.
+        .arg(AppContext::instance()->sqlDateFormatExpression(QStringLiteral("i.EXPIRY_DATE"), QStringLiteral("EXPIRY")));
 }
 
 QString lowStockCheckTitle(int threshold)

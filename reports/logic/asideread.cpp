@@ -48,8 +48,13 @@ void AsideRead::start(const BoundStatement& statement)
     {
         const std::lock_guard<std::mutex> lock(m_running);
         m_stopped = false;
+        m_ended = false;
     }
-    m_worker.reset(QThread::create([this, statement] { read(statement); }));
+    m_worker.reset(QThread::create([this, statement] {
+        read(statement);
+        const std::lock_guard<std::mutex> lock(m_running);
+        m_ended = true;
+    }));
     m_worker->start();
 }
 
@@ -74,6 +79,12 @@ void AsideRead::read(const BoundStatement& statement)
     m_connectionId = 0;
     m_succeeded = succeeded && !m_stopped;
     m_rows = call.query();
+}
+
+bool AsideRead::failed()
+{
+    const std::lock_guard<std::mutex> lock(m_running);
+    return m_ended && !m_succeeded;
 }
 
 void AsideRead::stop()

@@ -37,6 +37,8 @@ public:
     // After the thread finished: whether the statement succeeded, and its rows.
     bool succeeded() const { return m_succeeded; }
     QSqlQuery rows() const { return m_rows; }
+    // From any thread: whether the read ended without its rows (stopped too).
+    bool failed();
 
 private:
     void read(const BoundStatement& statement);
@@ -53,4 +55,5 @@ private:
     std::mutex m_running;
     unsigned long m_connectionId = 0;
     bool m_stopped = false;
+    bool m_ended = false;
 };

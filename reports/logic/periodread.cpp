@@ -60,6 +60,11 @@ bool PeriodRead::succeeded() const
     return std::all_of(m_parts.cbegin(), m_parts.cend(), [](const Part& part) { return part.read->succeeded(); });
 }
 
+bool PeriodRead::failed() const
+{
+    return std::any_of(m_parts.cbegin(), m_parts.cend(), [](const Part& part) { return part.read->failed(); });
+}
+
 QVector<QSqlQuery> PeriodRead::rows() const
 {
     QVector<QSqlQuery> all;

@@ -32,6 +32,8 @@ public:
     // After the threads finished: whether every part succeeded, and their rows in the period's order.
     bool succeeded() const;
     QVector<QSqlQuery> rows() const;
+    // From any thread: whether a part ended without its rows (AsideRead::failed).
+    bool failed() const;
 
 private:
     struct Part

@@ -138,12 +138,12 @@ ReportDefinition salesGroupingReport(const SalesGrouping& grouping, const QStrin
     report.groupingTitle = QCoreApplication::translate("ReportViewer", grouping.groupingTitle);
     report.source = ReportSource::Sales;
     report.summary = ReportSummary::Financial;
-    report.columns = {{QLatin1String(grouping.column), CellFormat::Plain}};
+    report.columns = {{QLatin1String(grouping.column), grouping.dateColumn ? CellFormat::Date : CellFormat::Plain}};
     QStringList sums = summedColumns(returns ? RETURNS_SUMS : SALES_SUMS, subItems, &report.columns);
     if (part)
         sums << groupKey(grouping);
     report.statement = salesLinesStatement(groupSelect(grouping) + sums.join(QStringLiteral(", ")),
-                                           QLatin1String(grouping.groupBy), start, end, returns);
+                                           QLatin1String(grouping.groupBy), start, end, returns, grouping.dateColumn);
     return report;
 }
 
@@ -153,7 +153,7 @@ BoundStatement financialPassStatement(const SalesGrouping& grouping, const QDate
     const QStringList sums = summedColumns(SALES_SUMS, subItems)
         << groupKey(grouping) << QStringLiteral("SUM(SUB_TAX) AS '%1'").arg(QLatin1String(kSalesTaxColumn));
     return salesAndReturnsStatement(groupSelect(grouping) + sums.join(QStringLiteral(", ")),
-                                    QLatin1String(grouping.groupBy), start, end);
+                                    QLatin1String(grouping.groupBy), start, end, grouping.dateColumn);
 }
 
 QVector<ExpenseGrouping> expenseGroupings()
@@ -169,8 +169,12 @@ ReportDefinition expenseGroupingReport(const ExpenseGrouping& grouping, const QS
     report.summary = ReportSummary::Expenses;
     report.statement = expenseGroupingStatement(grouping, start, end);
     for (const QString& column : QString::fromLatin1(grouping.titles).split(QLatin1Char('|'))) {
-        const bool money = column == QLatin1String(grouping.moneyTitle);
-        report.columns.append({column, money ? CellFormat::Money : CellFormat::Plain});
+        CellFormat format = CellFormat::Plain;
+        if (column == QLatin1String(grouping.moneyTitle))
+            format = CellFormat::Money;
+        else if (column == QLatin1String("DATE"))
+            format = CellFormat::Date;
+        report.columns.append({column, format});
     }
     return report;
 }
@@ -180,7 +184,7 @@ ReportDefinition stockListReport(const QString& title, const QString& statement)
     ReportDefinition report;
     report.title = title;
     report.statement = {statement, {}};
-    report.columns = {{QStringLiteral("QUANTITY"), CellFormat::Count}};
+    report.columns = {{QStringLiteral("QUANTITY"), CellFormat::Count}, {QStringLiteral("EXPIRY"), CellFormat::Date}};
     report.filter = ReportFilter::Vendor;
     return report;
 }

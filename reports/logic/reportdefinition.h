@@ -9,8 +9,8 @@
 
 // How a column's cells show: money in the locale's fixed notation with
 // "decimal_places" digits, counts as locale integers with group separators,
-// anything else as stored.
-enum class CellFormat { Plain, Money, Count };
+// dates in the user's date format (sorted as dates), anything else as stored.
+enum class CellFormat { Plain, Money, Count, Date };
 
 struct ReportColumn
 {
@@ -79,12 +79,21 @@ inline constexpr SalesGrouping salesByCategory{QT_TRANSLATE_NOOP("ReportViewer",
                                                QT_TRANSLATE_NOOP("ReportViewer", "RESULTS GROUPED BY CATEGORY"),
                                                "CATEGORY", "si.CATEGORY", "si.CATEGORY"};
 
+// How a grouping's groups read in parts of its period are added up
+// (addedGroups): largest amount first, or as read, each where it first came,
+// for a grouping whose statements give its own order (by date).
+enum class GroupOrder { LargestFirst, AsRead };
+inline GroupOrder groupOrderOf(const SalesGrouping& grouping)
+{
+    return grouping.dateColumn ? GroupOrder::AsRead : GroupOrder::LargestFirst;
+}
+
 // The groupings the viewer offers, in its order; it shows salesByCategory first.
 QVector<SalesGrouping> salesGroupings();
 
 // The grouping's sales of the period (group, SALES, ITEMS SOLD, [SUB ITEMS SOLD,]
 // DISCOUNT, PURCHASE COST) or its returns (group, RETURNS, ITEMS RETURNED[, SUB
-// ITEMS RETURNED]), largest amount first. Sales count as in salesLinesStatement.
+// ITEMS RETURNED]), largest amount first; a grouping by date in date order. Sales count as in salesLinesStatement.
 // A part of a longer period (PeriodRead) also gives its group's collation key
 // last, as GROUP KEY (kGroupKeyColumn), so that the parts' groups are added up
 // as the server groups them (by case, accents or trailing spaces alike).
@@ -94,7 +103,8 @@ inline constexpr char kGroupKeyColumn[] = "GROUP KEY";
 
 // A financial report's opening read in one pass over the period's lines: the
 // sold columns of salesGroupingReport (its part's, with the group key), then
-// SALES TAX (kSalesTaxColumn) and RETURNED (salesAndReturnsStatement). Rows of
+// SALES TAX (kSalesTaxColumn) and RETURNED (salesAndReturnsStatement), a
+// grouping by date in date order. Rows of
 // returned lines (RETURNED 1) hold their returns and items returned in the
 // columns SALES and ITEMS SOLD. financialPass adds the rows up.
 BoundStatement financialPassStatement(const SalesGrouping& grouping, const QDate& start, const QDate& end,
@@ -113,17 +123,17 @@ inline constexpr ExpenseGrouping expensesByCategory{QT_TRANSLATE_NOOP("ReportVie
                                                     " GROUP BY CATEGORY_ID  ORDER BY AMOUNT DESC "};
 inline constexpr ExpenseGrouping expensesByDate{QT_TRANSLATE_NOOP("ReportViewer", "Date"),
                                                 "{date}, SUM(AMOUNT) AS 'TOTAL EXPENSES'  ", "DATE|TOTAL EXPENSES",
-                                                "TOTAL EXPENSES", " GROUP BY date(DATED)  ORDER BY AMOUNT DESC "};
+                                                "TOTAL EXPENSES", " GROUP BY date(DATED)  ORDER BY date(DATED) "};
 
 // The expense groupings the viewer offers, in its order; it shows the first.
 QVector<ExpenseGrouping> expenseGroupings();
 
-// A period's expenses in the grouping, its money column in money format.
+// A period's expenses in the grouping, its money column in money format, its DATE a date.
 ReportDefinition expenseGroupingReport(const ExpenseGrouping& grouping, const QString& title, const QDate& start,
                                        const QDate& end);
 
-// A stock list (lowStockStatement and its kind): its QUANTITY counted, the rest
-// as stored, filtered by vendor.
+// A stock list (lowStockStatement and its kind): its QUANTITY counted, its
+// EXPIRY a date, the rest as stored, filtered by vendor.
 ReportDefinition stockListReport(const QString& title, const QString& statement);
 
 // One stock list of the reports page: the caption of its choice (translated in

@@ -90,23 +90,24 @@ QString stockListWithFormattedExpiry(const QString& condition)
 } // namespace
 
 BoundStatement salesLinesStatement(const QString& select, const QString& groupBy, const QDate& start,
-                                   const QDate& end, bool returns)
+                                   const QDate& end, bool returns, bool inGroupOrder)
 {
     BoundStatement statement;
     statement.text = QStringLiteral("SELECT ") + select + salesPeriodSource(start, end) + QStringLiteral("AND ")
         + (returns ? QStringLiteral("RETURNED = 1") : QLatin1String(SOLD_LINE)) + QStringLiteral(" GROUP BY ") + groupBy
-        + QStringLiteral(" ORDER BY SUM(SUB_TOTAL+SUB_TAX) DESC");
+        + QStringLiteral(" ORDER BY ") + (inGroupOrder ? groupBy : QStringLiteral("SUM(SUB_TOTAL+SUB_TAX) DESC"));
     statement.values = periodValues(start, end);
     return statement;
 }
 
 BoundStatement salesAndReturnsStatement(const QString& select, const QString& groupBy, const QDate& start,
-                                        const QDate& end)
+                                        const QDate& end, bool inGroupOrder)
 {
     // A returned line counts whatever its sale, a sold one as in SOLD_LINE.
     return {QStringLiteral("SELECT %1, RETURNED AS 'RETURNED'").arg(select) + salesPeriodSource(start, end, PENDING_JOIN)
                 + QStringLiteral("AND (RETURNED = 1 OR (%1)) GROUP BY %2, RETURNED")
-                      .arg(QLatin1String(SOLD_JOINED_LINE), groupBy),
+                      .arg(QLatin1String(SOLD_JOINED_LINE), groupBy)
+                + (inGroupOrder ? QStringLiteral(" ORDER BY %1").arg(groupBy) : QString()),
             periodValues(start, end)};
 }
 
@@ -218,17 +219,6 @@ bool execBound(SqlCall* call, const BoundStatement& statement)
     for (auto value = statement.values.cbegin(); value != statement.values.cend(); ++value)
         call->bind(value.key(), value.value());
     return call->exec();
-}
-
-bool runIntoModel(QSqlQueryModel* model, const BoundStatement& statement, const QSqlDatabase& db)
-{
-    SqlCall call(db, statement.text);
-    const bool ok = execBound(&call, statement);
-    if (ok)
-        model->setQuery(call.query());
-    else
-        model->clear();
-    return ok;
 }
 
 QVariant firstValue(const BoundStatement& statement, const QSqlDatabase& db)

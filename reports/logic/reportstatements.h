@@ -34,11 +34,12 @@ struct ExpenseGrouping
 };
 
 // "SELECT " + select over the period's sale lines, returned ones or the others,
-// grouped by groupBy, the largest amount (net plus tax) first. A sold line
+// grouped by groupBy, the largest amount (net plus tax) first or, inGroupOrder,
+// in the order of groupBy (a date's). A sold line
 // counts once its sale's payment was saved, to be paid later too: not while the
 // sale is open on a till or parked. Returned lines count whatever their sale.
 BoundStatement salesLinesStatement(const QString& select, const QString& groupBy, const QDate& start,
-                                   const QDate& end, bool returns);
+                                   const QDate& end, bool returns, bool inGroupOrder = false);
 BoundStatement expenseGroupingStatement(const ExpenseGrouping& grouping, const QDate& start, const QDate& end);
 // One row: the period's sales (net plus tax), discount, purchase cost, tax and
 // items sold, of the lines salesLinesStatement counts as sold; then its
@@ -48,10 +49,11 @@ BoundStatement periodSumsStatement(const QDate& start, const QDate& end);
 BoundStatement expenseTotalStatement(const QDate& start, const QDate& end);
 // "SELECT " + select over the period's lines that salesLinesStatement counts,
 // sold and returned ones alike, grouped by groupBy and by RETURNED, which the
-// statement adds as its last column (0 sold, 1 returned); unordered. One pass
-// over the period gives a financial report's grouping and its head.
+// statement adds as its last column (0 sold, 1 returned); unordered unless
+// inGroupOrder (by groupBy). One pass over the period gives a financial
+// report's grouping and its head.
 BoundStatement salesAndReturnsStatement(const QString& select, const QString& groupBy, const QDate& start,
-                                        const QDate& end);
+                                        const QDate& end, bool inGroupOrder = false);
 
 // A stock statement (ending inside its WHERE clause, with tblInventory as i and
 // tblProducts as p) narrowed to one vendor or, for the value report, one category.
@@ -81,9 +83,6 @@ QByteArray positionalText(const BoundStatement& statement, QVariantList* values)
 
 // Binds the statement's values to the call and runs it.
 bool execBound(SqlCall* call, const BoundStatement& statement);
-// Runs the statement into the model. A failed statement is logged and leaves
-// the model empty; false then.
-bool runIntoModel(QSqlQueryModel* model, const BoundStatement& statement, const QSqlDatabase& db);
 // The first column of the statement's first row; invalid when it failed or
 // returned no row.
 QVariant firstValue(const BoundStatement& statement, const QSqlDatabase& db);

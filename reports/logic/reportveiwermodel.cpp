@@ -1,10 +1,10 @@
 #include "reports/logic/reportveiwermodel.h"
 
 #include "foundation/logic/appcontext.h"
-#include "foundation/logic/databasemanager.h"
 #include "foundation/logic/money.h"
 #include "reports/logic/reportdefinition.h"
 
+#include <QDate>
 #include <QSettings>
 
 #include <algorithm>
@@ -14,20 +14,8 @@ ReportVeiwerModel::ReportVeiwerModel(QObject* parent)
     : QSqlQueryModel(parent)
     , decimalPlaces(AppContext::instance()->settings->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toInt())
     , locale(*AppContext::instance()->locale)
+    , dateFormat(AppContext::instance()->dateFormat())
 {
-}
-
-bool ReportVeiwerModel::run(const ReportDefinition& report)
-{
-    DatabaseManager* manager = DatabaseManager::instance();
-    const QSqlDatabase db =
-        report.source == ReportSource::Sales ? *manager->salesDatabase() : *manager->inventoryDatabase();
-    beginResetModel();
-    dropAdded();
-    const bool ok = runIntoModel(this, report.statement, db);
-    takeFormats(report, columnNames());
-    endResetModel();
-    return ok;
 }
 
 void ReportVeiwerModel::show(const ReportDefinition& report, const QSqlQuery& rows)
@@ -100,16 +88,30 @@ QVariant ReportVeiwerModel::data(const QModelIndex& index, int role) const
         value = QSqlQueryModel::data(index, role);
     else if (index.isValid() && (role == Qt::DisplayRole || role == Qt::EditRole))
         value = added.rows.value(index.row()).value(index.column());
+    const CellFormat format = formats.value(index.column(), CellFormat::Plain);
+    if (format == CellFormat::Date)
+        return dateData(value, role);
     if (role != Qt::DisplayRole)
         return value;
-    switch (formats.value(index.column(), CellFormat::Plain)) {
+    switch (format) {
     case CellFormat::Money:
         return locale.toString(value.toDouble(), 'f', decimalPlaces);
     case CellFormat::Count:
         return locale.toString(value.toLongLong());
     case CellFormat::Plain:
+    case CellFormat::Date:
         break;
     }
+    return value;
+}
+
+QVariant ReportVeiwerModel::dateData(const QVariant& value, int role) const
+{
+    // The statements give their dates as text in the user's format or as dates.
+    if (role == Qt::DisplayRole)
+        return value.type() == QVariant::Date ? QVariant(value.toDate().toString(dateFormat)) : value;
+    if (role == Qt::EditRole && value.type() == QVariant::String)
+        return QDate::fromString(value.toString(), dateFormat);
     return value;
 }
 
@@ -120,7 +122,7 @@ QVariant ReportVeiwerModel::headerData(int section, Qt::Orientation orientation,
     return columnHeading(columnNames().value(section));
 }
 
-AddedGroups addedGroups(QVector<QSqlQuery> parts)
+AddedGroups addedGroups(QVector<QSqlQuery> parts, GroupOrder order)
 {
     GroupAdder adder;
     for (QSqlQuery& rows : parts) {
@@ -128,7 +130,7 @@ AddedGroups addedGroups(QVector<QSqlQuery> parts)
         while (rows.next())
             adder.add(rows);
     }
-    return adder.take();
+    return adder.take(order);
 }
 
 void GroupAdder::startPart(const QSqlRecord& record)
@@ -159,12 +161,13 @@ void GroupAdder::add(const QSqlQuery& rows)
     }
 }
 
-AddedGroups GroupAdder::take()
+AddedGroups GroupAdder::take(GroupOrder order)
 {
-    std::stable_sort(m_added.rows.begin(), m_added.rows.end(),
-                     [](const QVector<QVariant>& a, const QVector<QVariant>& b) {
-                         return a.value(1).toDouble() > b.value(1).toDouble();
-                     });
+    if (order == GroupOrder::LargestFirst)
+        std::stable_sort(m_added.rows.begin(), m_added.rows.end(),
+                         [](const QVector<QVariant>& a, const QVector<QVariant>& b) {
+                             return a.value(1).toDouble() > b.value(1).toDouble();
+                         });
     m_rowOfGroup.clear();
     return std::exchange(m_added, AddedGroups());
 }

@@ -8,19 +8,20 @@
 #include <QStringList>
 #include <QVector>
 
-enum class CellFormat;
-struct ReportDefinition;
+#include "reports/logic/reportdefinition.h"
+
 
 // The rows of a grouping read in parts of its period, added up: one row for
 // each group (the first column), each other column its sum over the parts
 // (through the money module), the largest of the second column first, as each
-// part's statement orders its own rows.
+// part's statement orders its own rows; or, for a grouping whose parts' rows
+// come in its own order (by date), each group where it was first read.
 struct AddedGroups
 {
     QStringList columns;
     QVector<QVector<QVariant>> rows;
 };
-AddedGroups addedGroups(QVector<QSqlQuery> parts);
+AddedGroups addedGroups(QVector<QSqlQuery> parts, GroupOrder order = GroupOrder::LargestFirst);
 
 // Adds up groups row by row, for addedGroups and for reads that add only some
 // of their rows. A part's columns shown are those before its group key
@@ -33,8 +34,8 @@ public:
     void startPart(const QSqlRecord& record);
     // Adds the row the part's query is on to its group.
     void add(const QSqlQuery& rows);
-    // The groups, the largest second column first.
-    AddedGroups take();
+    // The groups, the largest second column first or as read.
+    AddedGroups take(GroupOrder order = GroupOrder::LargestFirst);
 
 private:
     AddedGroups m_added;
@@ -46,15 +47,13 @@ private:
 // The report viewer's table model. It runs a report's statement and, in the
 // display role, shows each cell in its column's format in that report: money
 // in the locale's fixed notation with "decimal_places" digits, counts as locale
-// integers with group separators. Other roles give the stored values.
+// integers with group separators, dates in the user's date format. Other roles
+// give the stored values, a date column's as dates, by which it sorts.
 class ReportVeiwerModel : public QSqlQueryModel
 {
 public:
     explicit ReportVeiwerModel(QObject* parent = nullptr);
 
-    // Runs the report's statement on its database. A failed statement is logged
-    // and leaves the model empty; false then.
-    bool run(const ReportDefinition& report);
     // Shows the rows of the report's statement, read elsewhere.
     void show(const ReportDefinition& report, const QSqlQuery& rows);
     // Shows the rows of a grouping read in parts of its period (PeriodRead),
@@ -70,6 +69,8 @@ public:
 
 private:
     void takeFormats(const ReportDefinition& report, const QStringList& columns);
+    // A date column's cell: shown in the user's format, sorted as a date.
+    QVariant dateData(const QVariant& value, int role) const;
     // The columns' names, of the statement or of the added rows.
     QStringList columnNames() const;
     // Leaves the statement's rows for the added ones, or those for the statement's.
@@ -79,4 +80,5 @@ private:
     AddedGroups added;           // held while shown
     int decimalPlaces;
     QLocale locale;
+    QString dateFormat;
 };

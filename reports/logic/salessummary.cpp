@@ -10,11 +10,12 @@
 
 void SalesSummary::takeExpenses(QSqlQuery rows)
 {
-    expensesRead = rows.next();
-    expenses = rows.value(0).toDouble();
+    const QVariant total = firstValueOf(rows);
+    expensesRead = total.isValid();
+    expenses = total.toDouble();
 }
 
-FinancialPass financialPass(QVector<QSqlQuery> parts)
+FinancialPass financialPass(QVector<QSqlQuery> parts, GroupOrder order)
 {
     FinancialPass pass;
     SalesSummary& sums = pass.summary;
@@ -44,7 +45,7 @@ FinancialPass financialPass(QVector<QSqlQuery> parts)
             sums.itemsSold += rows.value(items).toLongLong();
         }
     }
-    pass.sold = sold.take();
+    pass.sold = sold.take(order);
     return pass;
 }
 
@@ -60,19 +61,9 @@ SummaryTexts SalesSummary::texts(const QLocale& locale, int decimalPlaces, int f
             fixedText(netSales, decimalPlaces, locale)};
 }
 
-namespace {
-
-// An expense total as the viewer shows it: "0" when none was read.
-QString expenseText(const QVariant& total, const QLocale& locale, int decimalPlaces)
-{
-    return total.isValid() ? locale.toString(total.toDouble(), 'f', decimalPlaces) : QStringLiteral("0");
-}
-
-} // namespace
-
 QString SalesSummary::expensesText(const QLocale& locale, int decimalPlaces) const
 {
-    return expenseText(expensesRead ? QVariant(expenses) : QVariant(), locale, decimalPlaces);
+    return expensesRead ? expenseTotalText(expenses, locale, decimalPlaces) : QStringLiteral("0");
 }
 
 SummaryTexts summaryWithDefaults(SummaryTexts texts)
@@ -90,16 +81,17 @@ SummaryTexts summaryWithDefaults(SummaryTexts texts)
     return texts;
 }
 
-StockTotals stockTotals(const QSqlDatabase& inventory, const QVariant& categoryId, const QLocale& locale,
-                        int decimalPlaces)
+StockTotals stockTotals(const QVariant& count, const QVariant& value, const QLocale& locale, int decimalPlaces)
 {
-    return {locale.toString(firstValue(stockCountStatement(categoryId), inventory).toLongLong()),
-            locale.toString(firstValue(stockValueSumStatement(categoryId), inventory).toDouble(), 'f',
-                            decimalPlaces)};
+    return {locale.toString(count.toLongLong()), locale.toString(value.toDouble(), 'f', decimalPlaces)};
 }
 
-QString expenseTotalText(const QSqlDatabase& inventory, const QDate& start, const QDate& end, const QLocale& locale,
-                         int decimalPlaces)
+QString expenseTotalText(const QVariant& total, const QLocale& locale, int decimalPlaces)
 {
-    return expenseText(firstValue(expenseTotalStatement(start, end), inventory), locale, decimalPlaces);
+    return locale.toString(total.toDouble(), 'f', decimalPlaces);
+}
+
+QVariant firstValueOf(QSqlQuery rows)
+{
+    return rows.next() ? rows.value(0) : QVariant();
 }

@@ -62,24 +62,25 @@ struct FinancialPass
     AddedGroups sold;
     SalesSummary summary;
 };
-FinancialPass financialPass(QVector<QSqlQuery> parts);
+FinancialPass financialPass(QVector<QSqlQuery> parts, GroupOrder order = GroupOrder::LargestFirst);
 
 // The summary as the viewer keeps it: empty amounts become "0.0" (total sales)
 // or "0.00", an empty count of items sold "0".
 SummaryTexts summaryWithDefaults(SummaryTexts texts);
 
-// The stock report's totals over one category's batches, or over all of them
-// when categoryId is invalid: the count of items, and their purchase value with
-// decimalPlaces digits; "0" each when there is none or its statement failed.
+// The stock report's totals as read (stockCountStatement, stockValueSumStatement):
+// the count of items, and their purchase value with decimalPlaces digits; "0"
+// each when there is none.
 struct StockTotals
 {
     QString count;
     QString value;
 };
-StockTotals stockTotals(const QSqlDatabase& inventory, const QVariant& categoryId, const QLocale& locale,
-                        int decimalPlaces);
+StockTotals stockTotals(const QVariant& count, const QVariant& value, const QLocale& locale, int decimalPlaces);
 
-// The expense total of a period as the reports show it, with decimalPlaces
-// digits ("0" when its statement failed).
-QString expenseTotalText(const QSqlDatabase& inventory, const QDate& start, const QDate& end, const QLocale& locale,
-                         int decimalPlaces);
+// The expense total of a period as read (expenseTotalStatement), as the reports
+// show it, with decimalPlaces digits ("0" when there is none).
+QString expenseTotalText(const QVariant& total, const QLocale& locale, int decimalPlaces);
+
+// The first column of the first row read, invalid without a row.
+QVariant firstValueOf(QSqlQuery rows);

@@ -23,6 +23,22 @@
 
 Q_DECLARE_METATYPE(SalesGrouping)
 
+namespace {
+
+// Shows the report's rows in the model, read on the report's database; false when its statement failed.
+bool readInto(ReportVeiwerModel* model, const ReportDefinition& report)
+{
+    DatabaseManager* manager = DatabaseManager::instance();
+    SqlCall call(report.source == ReportSource::Sales ? *manager->salesDatabase() : *manager->inventoryDatabase(),
+                 report.statement.text);
+    if (!execBound(&call, report.statement))
+        return false;
+    model->show(report, call.query());
+    return true;
+}
+
+} // namespace
+
 // The report statements and the models' formatting, on the hand-computed shop.
 class ReportStatementsTest : public QObject
 {
@@ -105,7 +121,7 @@ QStringList ReportStatementsTest::shown(ReportVeiwerModel* model, bool sort)
 QStringList ReportStatementsTest::run(const ReportDefinition& report)
 {
     ReportVeiwerModel model;
-    if (!model.run(report))
+    if (!readInto(&model, report))
         return {QStringLiteral("failed")};
     return shown(&model);
 }
@@ -229,7 +245,7 @@ void ReportStatementsTest::definitionsNameTheirColumns()
     reports << stockCountAndValueReport(QString(), Money(2, Money::RoundUp));
     for (const ReportDefinition& report : reports) {
         ReportVeiwerModel model;
-        QVERIFY2(model.run(report), qPrintable(report.statement.text));
+        QVERIFY2(readInto(&model, report), qPrintable(report.statement.text));
         QStringList named;
         for (int column = 0; column < model.columnCount(); ++column)
             named << model.headerData(column, Qt::Horizontal).toString();
@@ -280,9 +296,12 @@ void ReportStatementsTest::expenseGroupings()
     QCOMPARE(run(expensesBy(::expenseGroupings().at(grouping), m_start, m_end)), expected);
     const QLocale& locale = *AppContext::instance()->locale;
     const QSqlDatabase inventory = *DatabaseManager::instance()->inventoryDatabase();
-    QCOMPARE(expenseTotalText(inventory, m_start, m_end, locale, 2), QStringLiteral("130.00"));
+    QCOMPARE(expenseTotalText(firstValue(expenseTotalStatement(m_start, m_end), inventory), locale, 2),
+             QStringLiteral("130.00"));
     // A period without expenses sums to zero.
-    QCOMPARE(expenseTotalText(inventory, QDate(2001, 1, 1), QDate(2001, 1, 2), locale, 3), QStringLiteral("0.000"));
+    QCOMPARE(expenseTotalText(firstValue(expenseTotalStatement(QDate(2001, 1, 1), QDate(2001, 1, 2)), inventory),
+                              locale, 3),
+             QStringLiteral("0.000"));
 }
 
 void ReportStatementsTest::salesSummary_data()
@@ -513,9 +532,9 @@ void ReportStatementsTest::partsAddUpToTheWhole()
     QVERIFY(read.succeeded());
     const ReportDefinition whole = grouped(grouping, first, last, returns, subItems);
     ReportVeiwerModel added;
-    added.showAdded(whole, addedGroups(read.rows()));
+    added.showAdded(whole, addedGroups(read.rows(), groupOrderOf(grouping)));
     ReportVeiwerModel model;
-    QVERIFY(model.run(whole));
+    QVERIFY(readInto(&model, whole));
     QVERIFY(model.rowCount() > 1);
     QCOMPARE(shown(&added, false), shown(&model, false));
     if (!returns) {
@@ -527,7 +546,7 @@ void ReportStatementsTest::partsAddUpToTheWhole()
             worker->wait();
         QVERIFY(pass.succeeded());
         ReportVeiwerModel passed;
-        passed.showAdded(whole, financialPass(pass.rows()).sold);
+        passed.showAdded(whole, financialPass(pass.rows(), groupOrderOf(grouping)).sold);
         QCOMPARE(shown(&passed, false), shown(&model, false));
     }
 
@@ -630,7 +649,7 @@ void ReportStatementsTest::groupsBySales()
     const QDate start(2024, 12, 31);
     const QDate end(2025, 1, 1);
     ReportVeiwerModel model;
-    QVERIFY(model.run(grouped(salesByCategory, start, end, false)));
+    QVERIFY(readInto(&model, grouped(salesByCategory, start, end, false)));
     QCOMPARE(shown(&model, false).mid(1), (QStringList{"Zebras|121.00|11|1.50|55.00", "Apples|5.25|3|0.00|3.00"}));
 }
 
@@ -762,7 +781,8 @@ void ReportStatementsTest::listedStock()
 {
     QFETCH(QString, statement);
     QSqlQueryModel model;
-    QVERIFY(runIntoModel(&model, {statement, {}}, *DatabaseManager::instance()->inventoryDatabase()));
+    model.setQuery(statement, *DatabaseManager::instance()->inventoryDatabase());
+    QVERIFY2(!model.lastError().isValid(), qPrintable(model.lastError().text()));
     QStringList listed;
     for (const ListedStock& row : listedStockOf(&model))
         listed << QStringLiteral("%1 at %2").arg(row.productId.toString()).arg(row.purchasePrice);
