@@ -85,6 +85,8 @@ private slots:
     void cancelledChooserPrintsNothing();
     void lockedPdfWarns();
     void namedPrinterOpensNothing();
+    void fitTableColumns_data();
+    void fitTableColumns();
     void wideListFitsItsPage();
     void manyPagesAskFirst();
 };
@@ -389,6 +391,33 @@ void ReportPrinterTest::namedPrinterOpensNothing()
     QVERIFY(responder.seen.isEmpty());
     QVERIFY(recorder.urls.isEmpty());
     QVERIFY(!QFile::exists(reportPath()));
+}
+
+void ReportPrinterTest::fitTableColumns_data()
+{
+    QTest::addColumn<QVector<qreal>>("needs");
+    QTest::addColumn<QVector<bool>>("printed");
+    QTest::addColumn<bool>("landscape");
+    // Pages 100 wide upright, 150 turned.
+    QTest::newRow("all fit upright") << QVector<qreal>{40, 60} << QVector<bool>{true, true} << false;
+    QTest::newRow("turned fits more") << QVector<qreal>{40, 60, 50} << QVector<bool>{true, true, true} << true;
+    QTest::newRow("turned fits no more: upright") << QVector<qreal>{70, 70, 20} << QVector<bool>{true, false, true}
+                                                  << false;
+    QTest::newRow("a wide one left out, a narrow one after it kept")
+        << QVector<qreal>{60, 100, 80, 10} << QVector<bool>{true, false, true, true} << true;
+    QTest::newRow("columns not wanted stay out") << QVector<qreal>{0, 30, -1} << QVector<bool>{false, true, false} << false;
+    QTest::newRow("none fits: the first wanted prints") << QVector<qreal>{0, 400, 300}
+                                                        << QVector<bool>{false, true, false} << false;
+}
+
+void ReportPrinterTest::fitTableColumns()
+{
+    QFETCH(QVector<qreal>, needs);
+    QFETCH(QVector<bool>, printed);
+    QFETCH(bool, landscape);
+    const TablePageFit fit = ::fitTableColumns(needs, 100, 150);
+    QCOMPARE(fit.printed, printed);
+    QCOMPARE(fit.landscape, landscape);
 }
 
 // A list too wide for a page prints the columns that fit, each value whole on
