@@ -208,8 +208,8 @@ inline qint64 clientMs(const QString& database, const QString& statement, const 
     return client.exitCode() == 0 ? clock.elapsed() : -1;
 }
 
-// The statement run and read in full, in milliseconds.
-inline qint64 sqlAlone(QSqlDatabase db, const QString& sql)
+// The statement run and read in full, in milliseconds to the microsecond.
+inline double sqlAloneMs(QSqlDatabase db, const QString& sql)
 {
     QElapsedTimer clock;
     clock.start();
@@ -219,6 +219,12 @@ inline qint64 sqlAlone(QSqlDatabase db, const QString& sql)
         benchOut() << "Statement failed: " << query.lastError().text() << Qt::endl;
     while (query.next()) {
     }
-    return clock.elapsed();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// The same in whole milliseconds.
+inline qint64 sqlAlone(QSqlDatabase db, const QString& sql)
+{
+    return qint64(sqlAloneMs(db, sql));
 }
 

@@ -151,6 +151,12 @@ const char kTableEnd[] = "</table>\n</body>\n</html>\n";
 // Rows laid out at a time: some pages of them.
 const int kRowsPerLayout = 256;
 
+// 2 cm margins, across and down, in a document's units, as QTextDocument::print() sets them.
+QSizeF pageMargins()
+{
+    return QSizeF(int((2 / 2.54) * qt_defaultDpiX()), int((2 / 2.54) * qt_defaultDpiY()));
+}
+
 } // namespace
 
 DocumentPrinter::DocumentPrinter(QObject* parent)
@@ -197,6 +203,11 @@ TablePagePrinter::TablePagePrinter(QPrinter* printer)
     if (margins.isNull())
         printer->setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
     m_painter.begin(printer);
+}
+
+QSizeF TablePagePrinter::textArea(const QPrinter* printer)
+{
+    return QSizeF(printer->width(), printer->height()) - 2 * pageMargins();
 }
 
 void TablePagePrinter::printFullPages()
@@ -251,9 +262,8 @@ void TablePagePrinter::printRows(bool last)
     takeLayoutDirection(&document, m_direction);
     QAbstractTextDocumentLayout* layout = document.documentLayout();
     layout->setPaintDevice(m_printer);
-    // 2 cm margins, in the document's units, as QTextDocument::print() sets them.
-    const qreal horizontal = int((2 / 2.54) * qt_defaultDpiX());
-    const qreal vertical = int((2 / 2.54) * qt_defaultDpiY());
+    const qreal horizontal = pageMargins().width();
+    const qreal vertical = pageMargins().height();
     QTextFrameFormat frame = document.rootFrame()->frameFormat();
     frame.setLeftMargin(horizontal);
     frame.setRightMargin(horizontal);

@@ -49,6 +49,10 @@ void printHtmlInBackground(QString* html, QPrinter* printer, bool debug);
 class TablePagePrinter
 {
 public:
+    // The size of a page's text inside those margins, in the units the page's
+    // document lays out in (the printer's pixels), as the printer is set now.
+    static QSizeF textArea(const QPrinter* printer);
+
     explicit TablePagePrinter(QPrinter* printer);
 
     QTextStream& stream() { return m_stream; }

@@ -7,6 +7,8 @@
 #include "foundation/progress.h"
 #include "foundation/selector.h"
 #include "foundation/tableexport.h"
+#include "foundation/yesnoquestion.h"
+#include "foundation/logic/pagedquerymodel.h"
 #include "foundation/logic/tablereport.h"
 
 #include <QCoreApplication>
@@ -18,7 +20,11 @@
 #include <QPrinter>
 #include <QSettings>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -42,7 +48,123 @@ QString notReadText(bool toPdf)
                                      "printed. Please try again.");
 }
 
+// A print of more pages than this asks first.
+const int kPagesWithoutAsking = 50;
+// A text wider than this share of the page's width wraps at its words.
+const qreal kWidestShare = 0.25;
+// A cell's padding and borders beside its text, with room to spare.
+const qreal kCellRim = 12;
+
+qreal longestWord(const QFontMetricsF& metrics, const QString& text)
+{
+    qreal widest = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
+// The rows of the list to look at for its columns' widths: those it holds, up to a page's worth.
+int sampleRows(const QAbstractItemModel* model)
+{
+    return std::min(model->rowCount(), int(PagedQueryModel::pageSize));
+}
+
+// The width each printed column needs on the page (0 for the others): its
+// title's longest word in bold, and its texts in the rows the list holds as
+// wide as they are, a text wider than a share of the page as wide as its
+// longest word (it wraps at its words), beside the cell's rim.
+QVector<qreal> columnNeeds(const QTableView* view, const ColumnVisibilityList& columns, const QPrinter& printer,
+                           qreal pageWidth)
+{
+    const QAbstractItemModel* model = view->model();
+    QFont font = QTextDocument().defaultFont();
+    const QFontMetricsF text(font, &printer);
+    font.setBold(true);
+    const QFontMetricsF title(font, &printer);
+    QVector<qreal> needs(model->columnCount(), 0);
+    for (int column = 0; column < needs.size(); ++column) {
+        if (!columns.value(column).shown || view->isColumnHidden(column))
+            continue;
+        qreal need = longestWord(title, model->headerData(column, Qt::Horizontal).toString());
+        for (int row = 0; row < sampleRows(model); ++row) {
+            const QString shown = model->index(row, column).data().toString().simplified();
+            const qreal whole = text.horizontalAdvance(shown);
+            need = std::max(need, whole <= pageWidth * kWidestShare ? whole : longestWord(text, shown));
+        }
+        needs[column] = need + kCellRim;
+    }
+    return needs;
+}
+
+// The height of a printed row, in the page's units: the lines of its tallest
+// cell at the columns' widths, taken over the rows the list holds.
+qreal rowHeight(const QTableView* view, const QVector<qreal>& needs, const QVector<bool>& printed, const QPrinter& printer)
+{
+    const QAbstractItemModel* model = view->model();
+    const QFontMetricsF text(QTextDocument().defaultFont(), &printer);
+    qreal lines = 0;
+    for (int row = 0; row < sampleRows(model); ++row) {
+        qreal tallest = 1;
+        for (int column = 0; column < printed.size(); ++column) {
+            if (printed.at(column)) {
+                const qreal wide = text.horizontalAdvance(model->index(row, column).data().toString().simplified());
+                tallest = std::max(tallest, std::ceil(wide / std::max(needs.at(column) - kCellRim, qreal(1))));
+            }
+        }
+        lines += tallest;
+    }
+    const int rows = sampleRows(model);
+    return (rows > 0 ? lines / rows : 1) * text.lineSpacing() + kCellRim / 2;
+}
+
+// The rows a print of the list writes; a paged list counts them on the server.
+qint64 printedRows(QAbstractItemModel* model)
+{
+    if (auto* paged = dynamic_cast<PagedQueryModel*>(sourceModelOf(model)))
+        return paged->countBound();
+    fetchAllRows(model);
+    return model->rowCount();
+}
+
 } // namespace
+
+// Only the columns that fit the page's width print (a column broken into
+// letters helps no one), on a page turned landscape where that fits more;
+// the titles of those left out are named under the date.
+QString ReportPrinter::fitToPage(QTableView* view, ColumnVisibilityList* columns, QPrinter* printer)
+{
+    printer->setPageOrientation(QPageLayout::Portrait);
+    const QSizeF portrait = TablePagePrinter::textArea(printer);
+    printer->setPageOrientation(QPageLayout::Landscape);
+    const QSizeF landscape = TablePagePrinter::textArea(printer);
+    const QVector<qreal> needs = columnNeeds(view, *columns, *printer, std::max(portrait.width(), landscape.width()));
+    const TablePageFit fit = fitTableColumns(needs, portrait.width(), landscape.width());
+    printer->setPageOrientation(fit.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QStringList leftOut;
+    for (int column = 0; column < needs.size(); ++column) {
+        if (needs.at(column) > 0 && !fit.printed.at(column)) {
+            (*columns)[column].shown = false;
+            leftOut << view->model()->headerData(column, Qt::Horizontal).toString();
+        }
+    }
+    m_rowHeight = rowHeight(view, needs, fit.printed, *printer);
+    return leftOut.isEmpty() ? QString()
+                             : tr("Not printed, wider than the page: %1").arg(leftOut.join(QStringLiteral(", ")));
+}
+
+// A print of many pages asks first, naming about how many.
+bool ReportPrinter::pagesAgreed(QTableView* view, const QPrinter& printer)
+{
+    const qint64 rows = printedRows(view->model());
+    const qreal pageHeight = TablePagePrinter::textArea(&printer).height();
+    const qint64 pages = rows <= 0 ? 1 : qint64(std::ceil(rows * m_rowHeight / std::max(pageHeight, qreal(1))));
+    if (pages <= kPagesWithoutAsking)
+        return true;
+    const QLocale& locale = *AppContext::instance()->locale;
+    return askYesNo(m_parent, tr("Print"),
+        tr("This list prints on about %1 pages (%2 rows). Print all of them?")
+            .arg(locale.toString(pages), locale.toString(rows)));
+}
 
 ReportPrinter::ReportPrinter(QWidget* parent)
     : m_parent(parent)
@@ -62,6 +184,9 @@ void ReportPrinter::printTable(const QString& title, QTableView* view, bool choo
 
     AppContext* context = AppContext::instance();
     QPrinter printer(QPrinter::ScreenResolution);
+    m_note = fitToPage(view, &columns, &printer);
+    if (!pagesAgreed(view, printer))
+        return;
     bool toPdf = saveAsPdf;
     if (!saveAsPdf) {
         toPdf = context->settings->value(QStringLiteral("ReportPrintToPDF"), 1).toBool();
@@ -123,6 +248,7 @@ bool ReportPrinter::writeHtml(const QString& title, QTextStream* stream, QTableV
     header.phoneNumber = settings->value(QStringLiteral("REPORT_PHONE_NUMBER")).toString();
     header.dateLabel = tr("Date");
     header.date = QDate::currentDate().toString(AppContext::instance()->dateFormat());
+    header.note = m_note;
 
     // A column prints when the view shows it and, with a chosen list, it is ticked there.
     QVector<bool> printed = shownColumnsOf(view);

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+class QPrinter;
 class QTableView;
 class QTextStream;
 class QWidget;
@@ -20,8 +21,10 @@ public:
     explicit ReportPrinter(QWidget* parent = nullptr);
 
     // The view's model is a proxy (SortingProxyModel) over the screen's model.
-    // The pages are printed as the rows are read, a few pages at a time, with
-    // a progress bar and Cancel; a cancelled PDF is not kept.
+    // Only the columns that fit the page's width print, landscape where that
+    // fits more; a print of more than a set number of pages asks first. The
+    // pages are printed as the rows are read, a few pages at a time, with a
+    // progress bar and Cancel; a cancelled PDF is not kept.
     void printTable(const QString& title, QTableView* view, bool chooseColumns, bool saveAsPdf);
 
     // Writes the report of the view's shown columns whose entry in columns is
@@ -31,5 +34,10 @@ public:
                    const RowProgress& onRow = {});
 
 private:
+    QString fitToPage(QTableView* view, ColumnVisibilityList* columns, QPrinter* printer);
+    bool pagesAgreed(QTableView* view, const QPrinter& printer);
+
     QWidget* m_parent;
+    QString m_note;        // under the date: the columns left out
+    qreal m_rowHeight = 0; // a printed row's height, estimated
 };

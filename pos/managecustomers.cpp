@@ -55,6 +55,7 @@ ManageCustomers::ManageCustomers(QWidget* parent, bool selectionMode)
 
     // The first page of every customer; the rest as the list scrolls.
     model = new PagedQueryModel(this);
+    model->setIndexedColumns({CustomerColumn::Id});
     model->setQuery(CustomerStore::listStatement(QString()), inventory());
     const char* titles[] = {QT_TR_NOOP("Customer ID"), QT_TR_NOOP("Name"), QT_TR_NOOP("Address"), QT_TR_NOOP("Email"),
                             QT_TR_NOOP("Contact Number")};

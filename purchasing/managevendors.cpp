@@ -52,6 +52,7 @@ ManageVendors::ManageVendors(QWidget* parent)
 
     // The first page of every vendor; the rest as the list scrolls.
     vendorModel = new PagedQueryModel(this);
+    vendorModel->setIndexedColumns({0});
     vendorModel->setQuery(VendorStore::listStatement(QString()), inventory());
     const char* headers[] = {QT_TR_NOOP("Vendor ID"), QT_TR_NOOP("Name"), QT_TR_NOOP("Address"), QT_TR_NOOP("Email"),
                              QT_TR_NOOP("Contact Number")};

@@ -1,5 +1,7 @@
 #include "foundation/logic/pagedquerymodel.h"
 
+#include <QCoreApplication>
+
 PagedQueryModel::PagedQueryModel(QObject* parent)
     : QAbstractTableModel(parent)
 {
@@ -45,10 +47,13 @@ void PagedQueryModel::composeStatements()
         m_wholeStatement = m_statement.text + m_ordered + m_statement.tail;
         return;
     }
-    m_sortedRows = QStringLiteral("SELECT * FROM (") + m_statement.text + m_statement.tail + QStringLiteral(") AS sorted");
-    m_ordered = QStringLiteral(" ORDER BY ") + sortTerm(quotedName(m_fields.fieldName(m_sortColumn)))
-        + (m_sortOrder == Qt::AscendingOrder ? QStringLiteral(" ASC, ") : QStringLiteral(" DESC, "))
-        + quotedName(m_fields.fieldName(0));
+    const QString& text = m_statement.sortedText.isEmpty() ? m_statement.text : m_statement.sortedText;
+    m_sortedRows = QStringLiteral("SELECT * FROM (") + text + m_statement.tail + QStringLiteral(") AS sorted");
+    // Both terms in one direction: the server reads an index of the column
+    // (which ends in the key) forwards or backwards; mixed, it sorts every row.
+    const QString direction = m_sortOrder == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    m_ordered = QStringLiteral(" ORDER BY ") + sortTerm(quotedName(m_fields.fieldName(m_sortColumn))) + direction
+        + QStringLiteral(", ") + quotedName(m_fields.fieldName(0)) + direction;
     m_wholeStatement = m_sortedRows + m_ordered;
 }
 
@@ -59,8 +64,9 @@ QString PagedQueryModel::sortTerm(const QString& value) const
 }
 
 // A page continues after the last row read: in the key's order after its
-// key; sorted, after its column's value and, among equal values, its key (a
-// null sorts before every value ascending and after them descending).
+// key; sorted, after its column's value and, among equal values, its key, both
+// in the sorted direction (a null sorts before every value ascending and after
+// them descending).
 QByteArray PagedQueryModel::rowsAfterLast(QVariantList* values) const
 {
     if (m_sortedRows.isEmpty()) {
@@ -76,16 +82,16 @@ QByteArray PagedQueryModel::rowsAfterLast(QVariantList* values) const
     const QString column = sortTerm(quotedName(m_fields.fieldName(m_sortColumn)));
     const QString key = quotedName(m_fields.fieldName(0));
     const bool ascending = m_sortOrder == Qt::AscendingOrder;
+    const QString beyond = ascending ? QStringLiteral(">") : QStringLiteral("<");
     QString after;
     if (lastValue.isNull()) {
-        after = QStringLiteral("(%1 IS NULL AND %2 > ?)").arg(column, key);
+        after = QStringLiteral("(%1 IS NULL AND %2 %3 ?)").arg(column, key, beyond);
         if (ascending)
             after += QStringLiteral(" OR %1 IS NOT NULL").arg(column);
         *values << lastKey;
     } else {
         const QString bound = sortTerm(QStringLiteral("?"));
-        after = QStringLiteral("%1 %2 %3 OR (%1 = %3 AND %4 > ?)")
-                    .arg(column, ascending ? QStringLiteral(">") : QStringLiteral("<"), bound, key);
+        after = QStringLiteral("%1 %2 %3 OR (%1 = %3 AND %4 %2 ?)").arg(column, beyond, bound, key);
         if (!ascending)
             after += QStringLiteral(" OR %1 IS NULL").arg(column);
         *values << lastValue << lastValue << lastKey;
@@ -119,6 +125,17 @@ void PagedQueryModel::sort(int column, Qt::SortOrder order)
 void PagedQueryModel::setSortExpression(int column, const QString& expression)
 {
     m_sortExpressions.insert(column, expression);
+}
+
+void PagedQueryModel::setIndexedColumns(const QVector<int>& columns)
+{
+    m_indexedColumns = columns;
+}
+
+QString PagedQueryModel::unindexedSortTip()
+{
+    return QCoreApplication::translate("PagedQueryModel",
+        "No index orders this column: sorted by it, each page of a large list reads every row and can take seconds.");
 }
 
 void PagedQueryModel::fetchAll()
@@ -280,6 +297,9 @@ QVariant PagedQueryModel::displayValue(const QVariant& value, int /*column*/) co
 
 QVariant PagedQueryModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && !m_indexedColumns.isEmpty()
+        && section < m_fields.count() && !m_indexedColumns.contains(section))
+        return unindexedSortTip();
     if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::EditRole)) {
         const QVariant title = m_titles.value(section);
         if (title.isValid())

@@ -18,7 +18,10 @@
 // (without placeholders), ending in its own ORDER BY of the page's key. A
 // statement whose rows can be counted for less than the whole statement costs
 // gives bound: a "SELECT COUNT(*) ..." with the same values that counts at
-// least as many rows (the batches a join would take, say).
+// least as many rows (the batches a join would take, say). A statement whose
+// text holds the server to the key's order (an index hint, a join order) gives
+// sortedText for sorted pages: the same rows and columns with the same
+// placeholders, free to read along an index of the sorted column.
 struct PagedStatement
 {
     QString text;
@@ -26,6 +29,7 @@ struct PagedStatement
     QVariantList values;
     QString tail = QString();
     QString bound = QString();
+    QString sortedText = QString();
 };
 
 // A read-only list model over one statement that reads its rows a page at a
@@ -36,9 +40,13 @@ struct PagedStatement
 // Like a QSqlQueryModel it offers further rows through canFetchMore() and
 // fetchMore(); rows added after the query ran show when it runs again. The
 // edit role gives the stored values, the display role displayValue().
-// sort() orders the pages on the server by a column, ties in the key's order:
-// a page still continues after the last row read (its column's value, then its
-// key), so a sorted list of millions holds the rows read, never the whole.
+// sort() orders the pages on the server by a column, ties by the key in the
+// same direction, so that an index of the column (which ends in the key) gives
+// the order read forwards or backwards: a page still continues after the last
+// row read (its column's value, then its key), so a sorted list of millions
+// holds the rows read, never the whole, and reads only them where the column
+// has an index. A column without one sorts every row for each page: its title
+// says so in its tip (setIndexedColumns()).
 class PagedQueryModel : public QAbstractTableModel
 {
 public:
@@ -53,15 +61,21 @@ public:
     // Reads every row that is not read yet, in one statement.
     void fetchAll();
     // Orders the statement's rows by column (-1: by the key alone), ties by
-    // the key ascending, and reads its first page again; a later setQuery()
-    // keeps the order. Nulls sort first ascending and last descending, as on
-    // the server.
+    // the key in the same direction, and reads its first page again; a later
+    // setQuery() keeps the order. Nulls sort first ascending and last
+    // descending, as on the server.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
     int sortColumn() const { return m_sortColumn; }
     // The server sorts column by this expression, "%1" standing for the
     // column's value (a date the statement formats as text is read back with
     // STR_TO_DATE, say); the column's value itself by default.
     void setSortExpression(int column, const QString& expression);
+    // The columns whose order an index gives the statement's rows (the key's
+    // among them); the titles of the others tell that sorting by them reads
+    // every row. Without this call no title tells anything.
+    void setIndexedColumns(const QVector<int>& columns);
+    // The tip of a title whose column has no index.
+    static QString unindexedSortTip();
 
     // The rows of the whole statement, counted on the server; -1 when the count
     // failed (lastError() says why). The statement's columns have distinct names.
@@ -111,6 +125,7 @@ private:
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QHash<int, QString> m_sortExpressions;
+    QVector<int> m_indexedColumns;
     QString m_ordered;                    // every row, in order, without a limit
     QString m_sortedRows;                 // the sorted statement before its conditions
     QString m_wholeStatement;             // every row, in order

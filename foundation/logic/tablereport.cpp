@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 QString escaped(const QString& text)
@@ -58,6 +60,34 @@ void writeCompanyLines(QTextStream& out, const QString& name, const QString& add
         out << QStringLiteral("<div align=\"left\"><H3>%1</H3></div>").arg(line);
 }
 
+namespace {
+
+QVector<bool> columnsWithin(const QVector<qreal>& needs, qreal width)
+{
+    QVector<bool> printed(needs.size(), false);
+    for (int column = 0; column < needs.size(); ++column) {
+        if (needs.at(column) > 0 && needs.at(column) <= width) {
+            printed[column] = true;
+            width -= needs.at(column);
+        }
+    }
+    const auto firstWanted = std::find_if(needs.cbegin(), needs.cend(), [](qreal need) { return need > 0; });
+    if (!printed.contains(true) && firstWanted != needs.cend())
+        printed[int(firstWanted - needs.cbegin())] = true;
+    return printed;
+}
+
+} // namespace
+
+TablePageFit fitTableColumns(const QVector<qreal>& needs, qreal portraitWidth, qreal landscapeWidth)
+{
+    const QVector<bool> portrait = columnsWithin(needs, portraitWidth);
+    const QVector<bool> landscape = columnsWithin(needs, landscapeWidth);
+    if (landscape.count(true) > portrait.count(true))
+        return {landscape, true};
+    return {portrait, false};
+}
+
 bool writeReportTable(QTextStream& out, QAbstractItemModel* model, const QVector<bool>& printedColumns,
                       const RowProgress& onRow)
 {
@@ -95,5 +125,7 @@ bool writeTableReportHtml(QTextStream& out, const TableReportHeader& header, QAb
     writeReportTitle(out, header.title);
     writeCompanyLines(out, header.companyName, header.companyAddress, header.phoneNumber);
     out << QStringLiteral("<div align=\"right\">%1: %2</div><br>").arg(escaped(header.dateLabel), escaped(header.date));
+    if (!header.note.isEmpty())
+        out << QStringLiteral("<div align=\"left\">%1</div><br>").arg(escaped(header.note));
     return writeReportTable(out, model, printedColumns, onRow);
 }

@@ -21,7 +21,22 @@ struct TableReportHeader
     QString phoneNumber;
     QString dateLabel; // the translated word "Date"
     QString date;      // today's date in the display format
+    QString note;      // a line under the date (the columns left out, say); none when empty
 };
+
+// The columns a printed table holds and which way up its page is.
+struct TablePageFit
+{
+    QVector<bool> printed;
+    bool landscape = false;
+};
+
+// Of the wanted columns (needs: each column's width, in the page's units, 0 or
+// less for a column not wanted), those that fit the page's text width in their
+// order, a column too wide for the width still free left out (the first
+// wanted one prints all the same where none fits); landscape where its width
+// holds more of them.
+TablePageFit fitTableColumns(const QVector<qreal>& needs, qreal portraitWidth, qreal landscapeWidth);
 
 // Size of the logo in the report: width 60 / (10 / sizeFactor), height in
 // proportion; 0 x 0 for an image that cannot be loaded or scaled.

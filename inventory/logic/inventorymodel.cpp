@@ -10,6 +10,9 @@ InventoryModel::InventoryModel(QObject* parent)
     , decimalPlaces(AppContext::instance()->settings->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toInt())
     , locale(*AppContext::instance()->locale)
 {
+    // The batches' own indexes: sorted pages read the batches first.
+    setIndexedColumns({StockListColumn::Id, StockListColumn::ProductId, StockListColumn::VendorId,
+        StockListColumn::StockCode});
 }
 
 QVariant InventoryModel::displayValue(const QVariant& value, int column) const

@@ -73,6 +73,10 @@ const char kStockColumnsAfterExpiry[] = " , i.STORAGE_LOCATION, i.QUANTITY, i.SU
 // before the first page).
 const char kBatchesFirst[] = " FROM tblInventory AS i FORCE INDEX (PRIMARY), tblProducts AS p FORCE INDEX (PRIMARY), "
                              "tblVendors AS v FORCE INDEX (PRIMARY), tblProductCategories AS c FORCE INDEX (PRIMARY)";
+// Sorted, the batches still lead, free to be read along the sorted column's
+// index (their own columns have them; the others are sorted as a whole).
+const char kBatchesSorted[] = " FROM tblInventory AS i, tblProducts AS p FORCE INDEX (PRIMARY), "
+                              "tblVendors AS v FORCE INDEX (PRIMARY), tblProductCategories AS c FORCE INDEX (PRIMARY)";
 // Products first, then their batches through the batches' product index.
 const char kProductsFirst[] = " FROM tblProducts AS p, tblInventory AS i, tblVendors AS v FORCE INDEX (PRIMARY), "
                               "tblProductCategories AS c FORCE INDEX (PRIMARY)";
@@ -153,7 +157,8 @@ PagedStatement stockListStatement(const QSqlDatabase& db, const StockSearch& sea
         // after its last row. A page chosen apart would be sorted again once
         // joined, which cost the list's opening more than everything else.
         return {stockColumns() + QLatin1String(kBatchesFirst) + QLatin1String(kStockJoin), QStringLiteral("i.ID"), {},
-            QString(), QStringLiteral("SELECT COUNT(*) FROM tblInventory")};
+            QString(), QStringLiteral("SELECT COUNT(*) FROM tblInventory"),
+            stockColumns() + QLatin1String(kBatchesSorted) + QLatin1String(kStockJoin)};
     }
     if (!searchesProducts(search)) {
         // The batches the pages choose, counted without the join, are at least
@@ -163,8 +168,11 @@ PagedStatement stockListStatement(const QSqlDatabase& db, const StockSearch& sea
         return {stockColumns() + page, QStringLiteral("i.ID"), conditions.values, QLatin1String(kBatchPageJoin),
             QStringLiteral("SELECT COUNT(*)") + page + QStringLiteral(") AS page")};
     }
-    const bool productsFirst = fewMatches(db, conditions);
-    return {stockColumns() + QLatin1String(productsFirst ? kProductsFirst : kBatchesFirst)
-            + QLatin1String(kStockJoin) + conditions.text,
-        QStringLiteral("i.ID"), conditions.values};
+    if (fewMatches(db, conditions)) {
+        return {stockColumns() + QLatin1String(kProductsFirst) + QLatin1String(kStockJoin) + conditions.text,
+            QStringLiteral("i.ID"), conditions.values};
+    }
+    const QString joined = QLatin1String(kStockJoin) + conditions.text;
+    return {stockColumns() + QLatin1String(kBatchesFirst) + joined, QStringLiteral("i.ID"), conditions.values, QString(),
+        QString(), stockColumns() + QLatin1String(kBatchesSorted) + joined};
 }

@@ -10,6 +10,7 @@ ProductModel::ProductModel(QObject* parent)
     , locale(*AppContext::instance()->locale)
     , taxDecimals(AppContext::instance()->settings->value(QStringLiteral("tax_decimal_places"), 3).toInt())
 {
+    setIndexedColumns({ProductListColumn::Id, ProductListColumn::ProductCode, ProductListColumn::Name});
 }
 
 QVariant ProductModel::displayValue(const QVariant& value, int column) const

@@ -99,6 +99,7 @@ SalesSqlTableModel::SalesSqlTableModel(QObject* parent, QSqlDatabase db)
     , dateFormat(AppContext::instance()->dateFormat())
     , dateTimeFormat(dateFormat + QLatin1Char(' ') + AppContext::instance()->timeFormat())
 {
+    setIndexedColumns({Id, Customer, TimeStamp});
 }
 
 bool SalesSqlTableModel::search(const SalesSearch& search)

@@ -94,23 +94,27 @@ QList<int> ExpenseStore::remove(const QList<int>& ids) const
 
 PagedStatement ExpenseStore::listStatement(const ExpenseSearch& search)
 {
-    // Expenses first, along their id, so that a page stops after its rows: the
-    // server would otherwise start from the few categories and sort every expense.
-    PagedStatement statement{QStringLiteral("SELECT STRAIGHT_JOIN e.ID, c.NAME AS name, e.DATED, e.AMOUNT, "
-                                            "e.DESCRIPTION FROM tblExpenses AS e FORCE INDEX (PRIMARY), "
-                                            "tblExpenseCategories AS c FORCE INDEX (PRIMARY) WHERE e.CATEGORY_ID = c.ID"),
-                             QStringLiteral("e.ID"), {}};
+    SqlConditions conditions;
     if (!search.description.isEmpty()) {
-        statement.text += QStringLiteral(" AND e.DESCRIPTION LIKE ?");
-        statement.values << likeContainsPattern(search.description);
+        conditions.text += QStringLiteral(" AND e.DESCRIPTION LIKE ?");
+        conditions.values << likeContainsPattern(search.description);
     }
     if (!search.category.isEmpty()) {
-        statement.text += QStringLiteral(" AND c.NAME LIKE ?");
-        statement.values << likeContainsPattern(search.category);
+        conditions.text += QStringLiteral(" AND c.NAME LIKE ?");
+        conditions.values << likeContainsPattern(search.category);
     }
     if (search.byDate) {
-        statement.text += QStringLiteral(" AND e.DATED = ?");
-        statement.values << search.date.toString(QStringLiteral("yyyy-MM-dd"));
+        conditions.text += QStringLiteral(" AND e.DATED = ?");
+        conditions.values << search.date.toString(QStringLiteral("yyyy-MM-dd"));
     }
+    // Expenses first, along their id, so that a page stops after its rows: the
+    // server would otherwise start from the few categories and sort every
+    // expense. Sorted, they are read first along the sorted column's index.
+    const QString columns = QStringLiteral("SELECT STRAIGHT_JOIN e.ID, c.NAME AS name, e.DATED, e.AMOUNT, e.DESCRIPTION ");
+    const QString joined = QStringLiteral(", tblExpenseCategories AS c FORCE INDEX (PRIMARY) WHERE e.CATEGORY_ID = c.ID")
+        + conditions.text;
+    PagedStatement statement{columns + QStringLiteral("FROM tblExpenses AS e FORCE INDEX (PRIMARY)") + joined,
+        QStringLiteral("e.ID"), conditions.values};
+    statement.sortedText = columns + QStringLiteral("FROM tblExpenses AS e") + joined;
     return statement;
 }

@@ -11,6 +11,7 @@ MySqlTableModel::MySqlTableModel(QObject* parent)
     , decimalPlaces(AppContext::instance()->settings->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toInt())
     , locale(*AppContext::instance()->locale)
 {
+    setIndexedColumns({ExpenseColumn::Id, ExpenseColumn::Dated});
 }
 
 QVariant MySqlTableModel::displayValue(const QVariant& value, int column) const

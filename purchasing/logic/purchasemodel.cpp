@@ -40,6 +40,7 @@ PurchaseModel::PurchaseModel(QObject* parent)
     , decimals(AppContext::instance()->settings->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toInt())
     , locale(*AppContext::instance()->locale)
 {
+    setIndexedColumns({PurchaseOrderListColumn::Id});
 }
 
 QVariant PurchaseModel::data(const QModelIndex& index, int role) const

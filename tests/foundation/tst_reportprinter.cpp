@@ -17,6 +17,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 // Products with a text that needs escaping, blanks to simplify and an empty cell.
@@ -45,6 +48,23 @@ QString reportPath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/report.pdf";
 }
 
+// A list as wide as the sales list: 22 columns of short values, each value
+// naming its row and column ("r3c7").
+ListTable* wideList(int rows)
+{
+    QStringList titles;
+    for (int column = 0; column < 22; ++column)
+        titles << QStringLiteral("Column%1").arg(column);
+    QList<QStringList> cells;
+    for (int row = 0; row < rows; ++row) {
+        QStringList line;
+        for (int column = 0; column < 22; ++column)
+            line << QStringLiteral("r%1c%2-value").arg(row).arg(column);
+        cells << line;
+    }
+    return new ListTable(titles, cells);
+}
+
 } // namespace
 
 class ReportPrinterTest : public QObject
@@ -65,6 +85,10 @@ private slots:
     void cancelledChooserPrintsNothing();
     void lockedPdfWarns();
     void namedPrinterOpensNothing();
+    void fitTableColumns_data();
+    void fitTableColumns();
+    void wideListFitsItsPage();
+    void manyPagesAskFirst();
 };
 
 void ReportPrinterTest::init()
@@ -369,6 +393,100 @@ void ReportPrinterTest::namedPrinterOpensNothing()
     QVERIFY(responder.seen.isEmpty());
     QVERIFY(recorder.urls.isEmpty());
     QVERIFY(!QFile::exists(reportPath()));
+}
+
+void ReportPrinterTest::fitTableColumns_data()
+{
+    QTest::addColumn<QVector<qreal>>("needs");
+    QTest::addColumn<QVector<bool>>("printed");
+    QTest::addColumn<bool>("landscape");
+    // Pages 100 wide upright, 150 turned.
+    QTest::newRow("all fit upright") << QVector<qreal>{40, 60} << QVector<bool>{true, true} << false;
+    QTest::newRow("turned fits more") << QVector<qreal>{40, 60, 50} << QVector<bool>{true, true, true} << true;
+    QTest::newRow("turned fits no more: upright") << QVector<qreal>{70, 70, 20} << QVector<bool>{true, false, true}
+                                                  << false;
+    QTest::newRow("a wide one left out, a narrow one after it kept")
+        << QVector<qreal>{60, 100, 80, 10} << QVector<bool>{true, false, true, true} << true;
+    QTest::newRow("columns not wanted stay out") << QVector<qreal>{0, 30, -1} << QVector<bool>{false, true, false} << false;
+    QTest::newRow("none fits: the first wanted prints") << QVector<qreal>{0, 400, 300}
+                                                        << QVector<bool>{false, true, false} << false;
+}
+
+void ReportPrinterTest::fitTableColumns()
+{
+    QFETCH(QVector<qreal>, needs);
+    QFETCH(QVector<bool>, printed);
+    QFETCH(bool, landscape);
+    const TablePageFit fit = ::fitTableColumns(needs, 100, 150);
+    QCOMPARE(fit.printed, printed);
+    QCOMPARE(fit.landscape, landscape);
+}
+
+// A list too wide for a page prints the columns that fit, each value whole on
+// its row's line, on a page turned landscape, and names the columns left out.
+void ReportPrinterTest::wideListFitsItsPage()
+{
+    const std::unique_ptr<ListTable> table(wideList(20));
+    UrlRecorder recorder;
+    ModalResponder responder;
+    ReportPrinter(nullptr).printTable("Sales", &table->view, false, true);
+    QVERIFY(responder.seen.isEmpty());
+
+    QProcess info;
+    info.start("pdfinfo", {reportPath()});
+    QVERIFY(info.waitForFinished(20000));
+    const QRegularExpressionMatch size
+        = QRegularExpression("Page size:\\s+([0-9.]+) x ([0-9.]+)").match(QString::fromUtf8(info.readAllStandardOutput()));
+    QVERIFY(size.hasMatch());
+    QVERIFY2(size.captured(1).toDouble() > size.captured(2).toDouble(), qPrintable(size.captured(0)));
+
+    const QString text = pdfText(reportPath());
+    const QStringList lines = text.split('\n');
+    const auto header = std::find_if(lines.cbegin(), lines.cend(), [](const QString& l) { return l.contains("Column0"); });
+    QVERIFY2(header != lines.cend(), qPrintable(text));
+    const QStringList printed = header->split(' ', Qt::SkipEmptyParts);
+    const QString lead = QStringLiteral("Not printed, wider than the page: ");
+    const int noteAt = text.indexOf(lead);
+    QVERIFY2(noteAt >= 0, qPrintable(text));
+    const QStringList leftOut = text.mid(noteAt + lead.size(), text.indexOf("\n\n", noteAt) - noteAt - lead.size())
+                                    .simplified()
+                                    .split(", ");
+    QVERIFY2(printed.size() >= 4 && printed.size() < 22, qPrintable(*header));
+    for (int column = 0; column < 22; ++column) {
+        const QString title = QStringLiteral("Column%1").arg(column);
+        QVERIFY2(printed.contains(title) != leftOut.contains(title), qPrintable(title));
+    }
+    for (int row = 0; row < 20; ++row) {
+        const QString first = QStringLiteral("r%1c0-value").arg(row);
+        const auto line = std::find_if(lines.cbegin(), lines.cend(), [&first](const QString& l) { return l.contains(first); });
+        QVERIFY2(line != lines.cend(), qPrintable(text));
+        for (const QString& title : qAsConst(printed)) {
+            const QString value = QStringLiteral("r%1c%2-value").arg(row).arg(title.mid(6));
+            QVERIFY2(line->contains(value), qPrintable(value + " in: " + *line));
+        }
+    }
+    QVERIFY(!text.contains("c21-value"));
+}
+
+// A list that would print on more pages than a set number asks first, naming
+// about how many and its rows; No prints nothing.
+void ReportPrinterTest::manyPagesAskFirst()
+{
+    ListTable table({"ID", "NAME"}, {});
+    for (int row = 0; row < 5000; ++row)
+        table.model.appendRow({new QStandardItem(QString::number(row)), new QStandardItem(QStringLiteral("Bread Loaf"))});
+    UrlRecorder recorder;
+    ModalResponder responder;
+    responder.answer(QMessageBox::No);
+    ReportPrinter(nullptr).printTable("Product List", &table.view, false, true);
+    QVERIFY(responder.waitDone());
+    const QRegularExpressionMatch asked
+        = QRegularExpression("^This list prints on about (\\d+) pages \\(5.?000 rows\\)\\. Print all of them\\?$")
+              .match(responder.seen.value(0).text);
+    QVERIFY2(asked.hasMatch(), qPrintable(responder.seen.value(0).text));
+    QVERIFY(asked.captured(1).toInt() > 50);
+    QVERIFY(!QFile::exists(reportPath()));
+    QVERIFY(recorder.urls.isEmpty());
 }
 
 TILLVANE_TEST_MAIN(ReportPrinterTest)

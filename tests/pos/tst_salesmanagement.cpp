@@ -329,14 +329,15 @@ void SalesManagementTest::sortingRule()
     QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), 0);
     QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("1001"));
 
-    // A click on a title sorts the whole list by that column, ties by number,
-    // and still holds a page.
+    // A click on a title sorts the whole list by that column, ties by number
+    // in the same direction (an index of the column reads so), and still
+    // holds a page.
     table->sortByColumn(SalesListColumn::Customer, Qt::DescendingOrder);
     QCOMPARE(table->model()->rowCount(), PagedQueryModel::pageSize);
     while (table->model()->canFetchMore(QModelIndex()))
         table->model()->fetchMore(QModelIndex());
     const QStringList byCustomer = rows(*DatabaseManager::instance()->salesDatabase(),
-        QStringLiteral("SELECT ID FROM tblSalesTransactions ORDER BY CUSTOMER DESC, ID"));
+        QStringLiteral("SELECT ID FROM tblSalesTransactions ORDER BY CUSTOMER DESC, ID DESC"));
     QCOMPARE(listedIds(list), byCustomer);
 }
 

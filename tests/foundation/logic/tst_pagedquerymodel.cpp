@@ -52,6 +52,8 @@ private slots:
     void sortsOnTheServerAPageAtATime_data();
     void sortsOnTheServerAPageAtATime();
     void exportStreamsInTheListsOrder();
+    void sortedPagesReadAlongTheIndex_data();
+    void sortedPagesReadAlongTheIndex();
 
 private:
     TestDatabase m_db;
@@ -211,12 +213,13 @@ void PagedQueryModelTest::sortsOnTheServerAPageAtATime_data()
     QTest::addColumn<QString>("plainOrder");
     const QString none;
     QTest::newRow("text with nulls and ties, ascending") << 1 << true << none << "s.NAME ASC, s.ID";
-    QTest::newRow("text with nulls and ties, descending") << 1 << false << none << "s.NAME DESC, s.ID";
+    QTest::newRow("text with nulls and ties, descending") << 1 << false << none << "s.NAME DESC, s.ID DESC";
     QTest::newRow("decimal ascending") << 2 << true << none << "s.TOTAL ASC, s.ID";
-    QTest::newRow("decimal descending") << 2 << false << none << "s.TOTAL DESC, s.ID";
+    QTest::newRow("decimal descending") << 2 << false << none << "s.TOTAL DESC, s.ID DESC";
     QTest::newRow("date shown as text, sorted as a date")
         << 3 << true << "STR_TO_DATE(%1,'%d/%m/%Y')" << "s.D ASC, s.ID";
-    QTest::newRow("moment descending") << 4 << false << none << "s.T DESC, s.ID";
+    QTest::newRow("moment descending") << 4 << false << none << "s.T DESC, s.ID DESC";
+    QTest::newRow("key descending") << 0 << false << none << "s.ID DESC";
 }
 
 // Sorted, the model holds a page after the click and pages on with ties,
@@ -293,7 +296,7 @@ void PagedQueryModelTest::exportStreamsInTheListsOrder()
     QCOMPARE(model.rowCount(), kPage);
 
     QStringList expected{QStringLiteral("ID;Name;")};
-    for (const QString& row : ::rows(m_conn, QStringLiteral("SELECT ID, NAME FROM item ORDER BY NAME DESC, ID")))
+    for (const QString& row : ::rows(m_conn, QStringLiteral("SELECT ID, NAME FROM item ORDER BY NAME DESC, ID DESC")))
         expected << row.section(QLatin1Char('|'), 0, 0) + QLatin1Char(';') + row.section(QLatin1Char('|'), 1) + QLatin1Char(';');
     QString written;
     QTextStream out(&written);
@@ -317,6 +320,65 @@ void PagedQueryModelTest::exportStreamsInTheListsOrder()
     // The rows not taken were stopped on the server; the connection goes on.
     QVERIFY(model.refresh());
     QCOMPARE(modelKeys(model).constFirst(), expected.at(1).section(QLatin1Char(';'), 0, 0));
+}
+
+namespace {
+
+// The rows the server's handlers read on the connection so far.
+qint64 rowsRead(const QSqlDatabase& db)
+{
+    qint64 read = 0;
+    for (const QString& row : ::rows(db, QStringLiteral("SHOW SESSION STATUS LIKE 'Handler_read%'")))
+        read += row.section(QLatin1Char('|'), 1).toLongLong();
+    return read;
+}
+
+} // namespace
+
+void PagedQueryModelTest::sortedPagesReadAlongTheIndex_data()
+{
+    QTest::addColumn<bool>("ascending");
+    QTest::newRow("ascending") << true;
+    QTest::newRow("descending") << false;
+}
+
+// Sorted by a column with an index, in either direction, each page reads
+// about its own rows along the index (which holds the page's columns, so that
+// the server's choice does not hang on the table's size), where a sort would
+// read the whole index; the titles of the columns without one say so.
+void PagedQueryModelTest::sortedPagesReadAlongTheIndex()
+{
+    QFETCH(bool, ascending);
+    const int rows = 20000;
+    QVERIFY(m_db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS named (ID INT PRIMARY KEY, NAME VARCHAR(20), "
+                                     "INDEX BY_NAME (NAME)) ENGINE=InnoDB")));
+    QVERIFY(m_db.exec(QStringLiteral("DELETE FROM named")));
+    QVERIFY(m_db.exec(QStringLiteral("INSERT INTO named SELECT seq, IF(seq % 50 = 0, NULL, CONCAT('N', seq % 700)) "
+                                     "FROM seq_1_to_%1").arg(rows)));
+    QVERIFY(m_db.exec(QStringLiteral("ANALYZE TABLE named")));
+    const QString direction = ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    const QStringList plain = ::rows(m_conn, QStringLiteral("SELECT ID FROM named ORDER BY NAME%1, ID%1 LIMIT %2")
+                                                 .arg(direction).arg(3 * kPage));
+
+    PagedQueryModel model;
+    QVERIFY(model.setQuery({QStringLiteral("SELECT n.ID, n.NAME FROM named AS n WHERE TRUE"),
+                               QStringLiteral("n.ID"), {}},
+        m_conn));
+    qint64 before = rowsRead(m_conn);
+    model.sort(1, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    for (int page = 0; page < 3; ++page) {
+        if (page > 0)
+            model.fetchMore();
+        const qint64 read = rowsRead(m_conn) - before;
+        QVERIFY2(read < 2 * kPage, qPrintable(QStringLiteral("page %1 read %2 rows").arg(page).arg(read)));
+        before = rowsRead(m_conn);
+    }
+    QCOMPARE(modelKeys(model), plain);
+
+    QVERIFY(!model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).isValid());
+    model.setIndexedColumns({0});
+    QVERIFY(!model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
+    QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(), PagedQueryModel::unindexedSortTip());
 }
 
 TILLVANE_LOGIC_TEST_MAIN(PagedQueryModelTest)
