@@ -48,24 +48,6 @@ void dropHandle(QSqlDatabase*& db, QSqlQuery*& query)
     db = nullptr;
 }
 
-// A row lock stays with a session whose till went away until the server
-// notices, which may take hours: a unit waits for one a few seconds, within
-// the wait of a statement a cashier waits for (ShortWait), and then fails.
-// A text longer than its column, or a number out of its range, fails its
-// statement whatever the server's own mode, where a server that is not strict
-// would cut it without a word. Every session of the connection, a reconnected
-// one too, starts with these.
-void setSessionRules(const QSqlDatabase& db)
-{
-    static const char setting[] = "SET SESSION innodb_lock_wait_timeout = 3, sql_mode = "
-                                  "'STRICT_ALL_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_AUTO_CREATE_USER,"
-                                  "NO_ENGINE_SUBSTITUTION'";
-    MYSQL* mysql = clientHandle(db.driver());
-    mysql_optionsv(mysql, MYSQL_INIT_COMMAND, setting);
-    if (mysql_real_query(mysql, setting, sizeof setting - 1) != 0)
-        logError(clientError(mysql, QStringLiteral("The session's rules could not be set")));
-}
-
 QString readScript(const QString& path)
 {
     QFile file(path);
@@ -94,6 +76,26 @@ QStringList scriptStatements(const QString& script)
 }
 
 } // namespace
+
+// A row lock stays with a session whose till went away until the server
+// notices, which may take hours; a table's lock or the global read lock may
+// be held as long (a dump, an upgrade on another till). A unit waits for
+// either a few seconds, within the wait of a statement a cashier waits for
+// (ShortWait), and then fails with its reason rather than a lost answer.
+// A text longer than its column, or a number out of its range, fails its
+// statement whatever the server's own mode, where a server that is not strict
+// would cut it without a word. Every session of the connection, a reconnected
+// one too, starts with these.
+void setSessionRules(const QSqlDatabase& db)
+{
+    static const char setting[] = "SET SESSION innodb_lock_wait_timeout = 3, lock_wait_timeout = 3, sql_mode = "
+                                  "'STRICT_ALL_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_AUTO_CREATE_USER,"
+                                  "NO_ENGINE_SUBSTITUTION'";
+    MYSQL* mysql = clientHandle(db.driver());
+    mysql_optionsv(mysql, MYSQL_INIT_COMMAND, setting);
+    if (mysql_real_query(mysql, setting, sizeof setting - 1) != 0)
+        logError(clientError(mysql, QStringLiteral("The session's rules could not be set")));
+}
 
 QString DatabaseManager::invalidNameText(const QString& name)
 {

@@ -20,6 +20,11 @@ QString connectOptions(bool longStatements = false);
 // 60 s to read or write).
 void setConnectionTimeouts(int connectSeconds, int readSeconds);
 
+// The rules every session of an open database's connection starts with, a
+// reconnected one too: bounded waits for a row's lock, and for a table's lock
+// or the global read lock (3 s each), and strict modes.
+void setSessionRules(const QSqlDatabase& db);
+
 // The active databases' connections by value, for statements of their own.
 QSqlDatabase inventory();
 QSqlDatabase sales();

@@ -78,6 +78,7 @@ struct KeptUnit
     QString what;
     QString rows;
     QDateTime kept; // UTC; invalid in a file of an earlier build
+    UnitSession session; // none in a file of an earlier build
 };
 
 std::mutex keptMutex;
@@ -96,10 +97,11 @@ QSet<qulonglong>& foundHere()
     return markers;
 }
 
-// Units told saved, by database and rows, until the next unit with rows runs.
-QList<QPair<QString, QString>>& toldSaved()
+// Units told saved or whose outcome can no longer be told, by database and
+// rows, until a unit of the same rows runs.
+QHash<QPair<QString, QString>, FoundOutcome::Found>& toldOutcomes()
 {
-    static QList<QPair<QString, QString>> told;
+    static QHash<QPair<QString, QString>, FoundOutcome::Found> told;
     return told;
 }
 
@@ -177,7 +179,10 @@ KeptUnit unitFrom(const QJsonObject& unit)
             unit.value(QLatin1String("marker")).toString().toULongLong(),
             unit.value(QLatin1String("what")).toString(),
             unit.value(QLatin1String("rows")).toString(),
-            QDateTime::fromString(unit.value(QLatin1String("kept")).toString(), Qt::ISODate)};
+            QDateTime::fromString(unit.value(QLatin1String("kept")).toString(), Qt::ISODate),
+            {unit.value(QLatin1String("session")).toString().toULongLong(), unit.value(QLatin1String("node")).toString(),
+             unit.value(QLatin1String("started")).toString().toLongLong(),
+             unit.value(QLatin1String("address")).toString()}};
 }
 
 QJsonObject jsonOf(const KeptUnit& unit)
@@ -187,7 +192,11 @@ QJsonObject jsonOf(const KeptUnit& unit)
             {QLatin1String("marker"), QString::number(unit.marker)},
             {QLatin1String("what"), unit.what},
             {QLatin1String("rows"), unit.rows},
-            {QLatin1String("kept"), unit.kept.toString(Qt::ISODate)}};
+            {QLatin1String("kept"), unit.kept.toString(Qt::ISODate)},
+            {QLatin1String("session"), QString::number(unit.session.id)},
+            {QLatin1String("node"), unit.session.node},
+            {QLatin1String("started"), QString::number(unit.session.started)},
+            {QLatin1String("address"), unit.session.address}};
 }
 
 // The units the file holds; false with *problem, in words, when it is there
@@ -349,13 +358,22 @@ FoundOutcome::Found foundOf(Outcome outcome, const KeptUnit& unit)
     return mayBeCleanedUp(unit) ? FoundOutcome::CannotTell : FoundOutcome::NotStored;
 }
 
-void rememberTold(const QSqlDatabase& db, const QList<FoundOutcome>& found)
+// The told list's key of a unit of the rows on the database.
+QPair<QString, QString> toldKey(const QSqlDatabase& db, const QString& rows)
 {
     const QString identity = identityOf(db);
-    const std::lock_guard<std::mutex> lock(keptMutex);
+    return {identity.isEmpty() ? placeOf(db) : identity, rows};
+}
+
+// A unit found not stored asks nothing before the same work: that work was not done.
+void rememberTold(const QSqlDatabase& db, const QList<FoundOutcome>& found)
+{
     for (const FoundOutcome& unit : found) {
-        if (unit.found == FoundOutcome::Stored && !unit.rows.isEmpty())
-            toldSaved().append({identity.isEmpty() ? placeOf(db) : identity, unit.rows});
+        if (unit.found == FoundOutcome::NotStored || unit.rows.isEmpty())
+            continue;
+        const QPair<QString, QString> key = toldKey(db, unit.rows);
+        const std::lock_guard<std::mutex> lock(keptMutex);
+        toldOutcomes().insert(key, unit.found);
     }
 }
 
@@ -430,14 +448,16 @@ bool dropOldMarkers(const QSqlDatabase& db)
 
 } // namespace
 
-void keepUnit(const QSqlDatabase& db, qulonglong marker, const QString& what, const QString& rows)
+void keepUnit(const QSqlDatabase& db, qulonglong marker, const QString& what, const QString& rows,
+              const UnitSession& session)
 {
     const QString identity = cachedIdentity(db);
     QString told;
     {
         const std::lock_guard<std::mutex> lock(keptMutex);
         told = syncKeptUnits([&] {
-            keptUnits().append({identity, placeOf(db), marker, unitWords(what), rows, QDateTime::currentDateTimeUtc()});
+            keptUnits().append(
+                {identity, placeOf(db), marker, unitWords(what), rows, QDateTime::currentDateTimeUtc(), session});
             return true;
         });
     }
@@ -449,14 +469,18 @@ void forgetKeptUnit(qulonglong marker)
     forgetUnit(marker);
 }
 
-bool wasToldSaved(const QSqlDatabase& db, const QString& rows)
+FoundOutcome::Found toldOutcome(const QSqlDatabase& db, const QString& rows)
 {
-    const QString identity = identityOf(db);
-    const QPair<QString, QString> unit(identity.isEmpty() ? placeOf(db) : identity, rows);
+    const QPair<QString, QString> key = toldKey(db, rows);
     const std::lock_guard<std::mutex> lock(keptMutex);
-    const bool told = toldSaved().contains(unit);
-    toldSaved().clear();
-    return told;
+    return toldOutcomes().value(key, FoundOutcome::NotStored);
+}
+
+void forgetTold(const QSqlDatabase& db, const QString& rows)
+{
+    const QPair<QString, QString> key = toldKey(db, rows);
+    const std::lock_guard<std::mutex> lock(keptMutex);
+    toldOutcomes().remove(key);
 }
 
 bool prepareCommitMarkers(const QSqlDatabase& db)
@@ -498,7 +522,7 @@ bool lookUpEarlierOutcomes(const QSqlDatabase& db, QList<FoundOutcome>* found, Q
         return false;
     }
     for (const KeptUnit& unit : kept) {
-        const Outcome outcome = lookIntoMarker(db.driver(), unit.marker, unit.what);
+        const Outcome outcome = lookIntoMarker(db.driver(), unit.marker, unit.what, unit.session);
         if (outcome == Outcome::Unknown) {
             if (error)
                 *error = QSqlError(transactionText(STILL_UNKNOWN).arg(unit.what), QString(), QSqlError::ConnectionError);

@@ -5,6 +5,8 @@
 #include <QSqlError>
 #include <QString>
 
+struct UnitSession;
+
 // Units whose outcome could not be learnt when they ran, kept until the
 // server tells what became of them, and the markers' clean-up that must not
 // take a kept one's marker away.
@@ -20,17 +22,22 @@ struct FoundOutcome
     Found found = NotStored;
 };
 
-// Keeps the unit of the connection's database under its marker, words and
-// rows, in memory and in the file, from the moment its answer was lost; a
+// Keeps the unit of the connection's database under its marker, words,
+// rows and the session that sent it, in memory and in the file, from the moment its answer was lost; a
 // file that does not read or write is said in words. The database is the one
 // its server names (a cluster's, whatever node or address reached it), as
 // read when the connection was prepared.
-void keepUnit(const QSqlDatabase& db, qulonglong marker, const QString& what, const QString& rows);
+void keepUnit(const QSqlDatabase& db, qulonglong marker, const QString& what, const QString& rows,
+              const UnitSession& session);
 // The unit was found out at once: it is kept no more.
 void forgetKeptUnit(qulonglong marker);
-// Whether a unit of these rows on the database was just told saved; the
-// answer is given once, to the next unit with rows, whatever its rows.
-bool wasToldSaved(const QSqlDatabase& db, const QString& rows);
+// What the user was told of an earlier unit of these rows on the database
+// whose outcome was unknown, until a unit of the same rows is asked for
+// (forgetTold): Stored, CannotTell, or NotStored when nothing was told that
+// asks first.
+FoundOutcome::Found toldOutcome(const QSqlDatabase& db, const QString& rows);
+// A unit of these rows was asked for: what was told of the earlier one is answered.
+void forgetTold(const QSqlDatabase& db, const QString& rows);
 
 // Units on the connection's database whose outcome could not be learnt (kept
 // in the user's data folder, so that a restarted program finds them too) are

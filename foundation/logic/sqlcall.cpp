@@ -1,5 +1,7 @@
 #include "foundation/logic/sqlcall.h"
 
+#include "foundation/logic/outcomelookup.h"
+
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
@@ -106,7 +108,10 @@ bool isConnectionLost(const QSqlError& error)
 SqlCall::SqlCall(const QSqlDatabase& db, const QString& statement, const QLoggingCategory& category)
     : m_query(db), m_connection(db.connectionName()), m_statement(statement), m_category(category)
 {
-    if (!prepare())
+    // Preparing is a statement too: on a connection whose answer is awaited it waits for the run.
+    if (isWaitingForOutcome(m_query.driver()))
+        m_deferred = true;
+    else if (!prepare())
         fail();
 }
 
@@ -138,6 +143,18 @@ SqlCall& SqlCall::bind(int position, const QVariant& value)
 bool SqlCall::exec()
 {
     m_returnedError = QSqlError();
+    // Another thread reads the connection's answer: the statement would wait
+    // for it and take it for its own.
+    if (isWaitingForOutcome(m_query.driver())) {
+        m_returnedError = stillWaitingError();
+        remember(m_returnedError);
+        return false;
+    }
+    if (m_deferred) {
+        m_deferred = false;
+        if (!prepare())
+            return fail();
+    }
     // A statement that could not be prepared was logged already.
     if (!m_prepared)
         return false;
@@ -472,6 +489,11 @@ DirectCall& DirectCall::bind(const QVariant& value)
 
 bool DirectCall::exec()
 {
+    // As a SqlCall's: not on a connection whose answer another thread reads.
+    if (isWaitingForOutcome(m_db.driver())) {
+        m_error = stillWaitingError();
+        return fail();
+    }
     close();
     m_error = QSqlError();
     MYSQL* mysql = clientHandle(m_db.driver());
@@ -766,8 +788,9 @@ EarlyCall::EarlyCall(const QSqlDatabase& db, const QByteArray& statement)
     : m_db(db), m_statement(statement)
 {
     MYSQL* mysql = clientHandle(db.driver());
-    // A connection reading a streamed result's rows takes no statement.
-    if (!mysql || !db.isOpen() || mysql->status != MYSQL_STATUS_READY)
+    // A connection reading a streamed result's rows takes no statement, nor
+    // one whose answer is awaited: asked again, it fails as a DirectCall.
+    if (!mysql || !db.isOpen() || mysql->status != MYSQL_STATUS_READY || isWaitingForOutcome(db.driver()))
         return;
     // As a DirectCall: lost, the connection is opened again when the answer is asked for.
     const bool reconnects = reconnectsItself(mysql);

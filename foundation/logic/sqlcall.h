@@ -22,7 +22,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcSql)
 // reconnected since (the server forgot the statement with the old session). A failure is written to the log under the call's
 // category with the server's text and the statement, and is remembered for the
 // connection, so that a transaction can tell a deadlock or a lost connection
-// from any other failure.
+// from any other failure. On a connection whose answer another thread awaits
+// (isWaitingForOutcome) it fails at once with stillWaitingError(), as
+// DirectCall and EarlyCall do.
 //
 // Connections open with found rows, so rowsAffected() of an UPDATE counts the
 // rows it matched, changed or not: matched() false means no row was there.
@@ -77,6 +79,7 @@ private:
     QString m_connection;
     QString m_statement;
     bool m_prepared = false;
+    bool m_deferred = false; // made while the connection's answer was awaited
     unsigned long m_session = 0;
     const QLoggingCategory& m_category;
 };

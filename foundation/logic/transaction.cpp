@@ -39,6 +39,8 @@ const char UNKNOWN_OUTCOME_TEXT[] = QT_TRANSLATE_NOOP(
     "Transaction", "The connection to the database server was lost while the change was being saved, and the server "
                    "did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as "
                    "the server answers, before the next change, and you are told then whether it was saved.");
+const char RECONNECTING[] =
+    QT_TRANSLATE_NOOP("Transaction", "Connecting to the database server again to save %1...");
 // Not a server's code: a unit the user chose not to run again.
 const char NOT_REPEATED_CODE[] = "not repeated";
 const char NOT_REPEATED[] = QT_TRANSLATE_NOOP("Transaction", "Nothing was done: %1 was not saved again.");
@@ -46,16 +48,19 @@ const char REPEAT_TITLE[] = QT_TRANSLATE_NOOP("Transaction", "Save again?");
 const char REPEAT_QUESTION[] = QT_TRANSLATE_NOOP(
     "Transaction", "The earlier change of the same records was saved, as you were just told. Should %1 be saved as "
                    "well?");
+const char MAYBE_REPEAT_QUESTION[] = QT_TRANSLATE_NOOP(
+    "Transaction", "The earlier change of the same records may or may not have been saved, as you were just told: "
+                   "please check it by hand first. Should %1 be saved as well?");
 
 // A random pause (backoff with jitter), so that tills in conflict part. Its
 // ceiling grows with the attempt and with the time the last attempt took: on
 // a cluster mostly the commit's certification round trip, which the other
 // sites' change needs to arrive before an attempt can go through.
-void pauseBeforeAttempt(int attempt, qint64 lastAttemptMs = 0)
+int retryPauseMs(int attempt, qint64 lastAttemptMs = 0)
 {
     const int first = kFirstPauseMs + static_cast<int>(qBound<qint64>(0, lastAttemptMs, kConflictRetryMs));
     const int ceiling = first << std::min(std::max(attempt - 1, 0), kPauseDoublings);
-    QThread::msleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(first / 2, ceiling + 1)));
+    return QRandomGenerator::global()->bounded(first / 2, ceiling + 1);
 }
 
 QSqlError unknownOutcomeError(const QSqlError& error)
@@ -89,10 +94,10 @@ bool storeUnit(QSqlDriver* driver, const QByteArray& statement, const QString& w
 // The unit is kept from the moment its answer is lost until the look-up
 // finds it out, so that a program stopped meanwhile leaves it to the next.
 Outcome findKeptOutcome(const QSqlDatabase& db, qulonglong marker, const QString& what, const QString& rows,
-                        const std::function<Outcome()>& lookUp)
+                        const UnitSession& session, const std::function<Outcome()>& lookUp)
 {
     if (db.isValid())
-        keepUnit(db, marker, what, rows);
+        keepUnit(db, marker, what, rows, session);
     const Outcome outcome = lookUp();
     if (outcome != Outcome::Unknown && db.isValid())
         forgetKeptUnit(marker);
@@ -116,6 +121,11 @@ void Transaction::begin()
 {
     SqlCall::clearLastFailure(m_connection);
     MYSQL* mysql = clientHandle(m_driver);
+    if (isWaitingForOutcome(m_driver)) {
+        m_error = stillWaitingError();
+        m_outcome = Outcome::Failed;
+        return;
+    }
     if (!mysql || !m_driver->isOpen()) {
         m_error = QSqlError(
             QCoreApplication::translate("Transaction", "The connection to the database server is not open."), QString(),
@@ -129,9 +139,12 @@ void Transaction::begin()
     m_begun = startUnit();
     if (!m_begun && isConnectionLost(mysql_errno(mysql))) {
         // A node that is not ready keeps its connection: a new one may reach another.
-        if (mysql_errno(mysql) == 1047)
-            mariadb_reconnect(mysql);
-        m_begun = startUnit();
+        // Opening it again may take seconds: the window is served meanwhile.
+        runServingEvents(m_driver, transactionText(RECONNECTING).arg(unitWords(m_what)), [&] {
+            if (mysql_errno(mysql) == 1047)
+                mariadb_reconnect(mysql);
+            m_begun = startUnit();
+        });
     }
     if (!m_begun) {
         fail(QStringLiteral("Transaction could not start:"));
@@ -139,6 +152,8 @@ void Transaction::begin()
         return;
     }
     setReconnect(mysql, false);
+    // Noted before anything of the unit is sent: a lost answer is looked into once this session is gone.
+    m_session = sessionOf(m_driver);
     // The marker opens the unit: a unit the server ended unseen (a cluster node
     // aborts it between statements) loses the marker with its first statements.
     insertMarker();
@@ -284,7 +299,8 @@ void Transaction::endedUnseen()
 
 Transaction::Outcome Transaction::findOutcome()
 {
-    return findKeptOutcome(m_db, m_marker, m_what, m_rows, [this] { return lookIntoMarker(m_driver, m_marker, m_what); });
+    return findKeptOutcome(m_db, m_marker, m_what, m_rows, m_session,
+                           [this] { return lookIntoMarker(m_driver, m_marker, m_what, m_session); });
 }
 
 bool isOutcomeUnknown(const QSqlError& error)
@@ -304,13 +320,19 @@ QString unknownOutcomeText()
 
 namespace {
 
-QSqlError conflictError(const QSqlError& error)
+const char CONFLICT[] = QT_TRANSLATE_NOOP("Transaction", "Other tills changed the same records at the same time, "
+                                                      "again and again; the change was not saved. Please try again.");
+// The records the unit changes, or the tables or the whole server, were
+// locked by another session for longer than a session waits (1205).
+const char LOCKED_TOO_LONG[] = QT_TRANSLATE_NOOP(
+    "Transaction", "Another till or a task on the database server kept the records locked for too long; the change "
+                   "was not saved. Please try again.");
+
+// The server's failure, said in the program's words.
+QSqlError inWords(const char* text, const QSqlError& error)
 {
-    return QSqlError(QCoreApplication::translate(
-                         "Transaction",
-                         "Other tills changed the same records at the same time, again and again; the change "
-                         "was not saved. Please try again."),
-                     error.databaseText(), QSqlError::TransactionError, error.nativeErrorCode());
+    return QSqlError(transactionText(text), error.databaseText(), QSqlError::TransactionError,
+                     error.nativeErrorCode());
 }
 
 // A cluster node that stops or leaves the cluster refuses the unit (1047 not
@@ -324,8 +346,10 @@ bool refusedByLeavingNode(const QSqlError& error)
 // Runs the attempt until it commits, fails for another reason than a
 // deadlock or a leaving node, ends without its outcome known, or such
 // failures outlast kConflictRetryMs.
-bool runAttempts(const std::function<Outcome(QSqlError*)>& attempt, QSqlError* error)
+bool runAttempts(const QSqlDatabase& db, const QString& what, const std::function<Outcome(QSqlError*)>& attempt,
+                 QSqlError* error)
 {
+    RetryWait wait(db.driver(), what);
     QSqlError failure;
     QElapsedTimer sinceFirst;
     sinceFirst.start();
@@ -340,10 +364,12 @@ bool runAttempts(const std::function<Outcome(QSqlError*)>& attempt, QSqlError* e
             || sinceFirst.elapsed() >= kConflictRetryMs)
             break;
         qCInfo(lcSql).noquote() << sqlErrorText(failure) << "; the unit runs again";
-        pauseBeforeAttempt(number, attemptClock.elapsed());
+        wait.pause(retryPauseMs(number, attemptClock.elapsed()));
     }
     if (isDeadlock(failure))
-        failure = conflictError(failure);
+        failure = inWords(CONFLICT, failure);
+    else if (failure.nativeErrorCode() == QLatin1String("1205"))
+        failure = inWords(LOCKED_TOO_LONG, failure);
     if (error)
         *error = failure;
     return false;
@@ -442,6 +468,7 @@ Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVa
     MYSQL* mysql = clientHandle(db.driver());
     // The unit runs on the session that holds its values, or fails.
     setReconnect(mysql, false);
+    const UnitSession session = sessionOf(db.driver());
     selected->clear();
     QVariant result;
     Outcome outcome = Outcome::Committed;
@@ -451,7 +478,8 @@ Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVa
                                                      : clientError(mysql, QString(), QSqlError::TransactionError);
         qCWarning(lcSql).noquote() << "Not committed:" << sqlErrorText(*failure) << "|" << unit;
         outcome = isConnectionLost(*failure)
-            ? findKeptOutcome(db, marker, what, rows, [&] { return lookIntoMarker(db.driver(), marker, what, &result); })
+            ? findKeptOutcome(db, marker, what, rows, session,
+                              [&] { return lookIntoMarker(db.driver(), marker, what, session, &result); })
             : Outcome::Failed;
         if (outcome == Outcome::Unknown)
             *failure = unknownOutcomeError(*failure);
@@ -467,15 +495,21 @@ Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVa
     return outcome;
 }
 
-// Runs a unit's attempts once the units of unknown outcome on its database
-// are found out; a unit whose outcome stays unknown is kept under what.
 // After the user was told that an earlier unit of the same rows was saved,
-// they are asked whether this one is to run as well; false when not.
+// or that it can no longer be told, they are asked whether this one is to
+// run as well, once, whatever ran in between; false when not.
 bool repeatAllowed(const QSqlDatabase& db, const QString& what, const QString& rows)
 {
-    if (rows.isEmpty() || !wasToldSaved(db, rows))
+    if (rows.isEmpty())
         return true;
-    return UserNotice::ask(nullptr, transactionText(REPEAT_TITLE), transactionText(REPEAT_QUESTION).arg(unitWords(what)));
+    const FoundOutcome::Found told = toldOutcome(db, rows);
+    if (told == FoundOutcome::NotStored)
+        return true;
+    // Answered, the question is not asked again.
+    forgetTold(db, rows);
+    return UserNotice::ask(nullptr, transactionText(REPEAT_TITLE),
+                           transactionText(told == FoundOutcome::Stored ? REPEAT_QUESTION : MAYBE_REPEAT_QUESTION)
+                               .arg(unitWords(what)));
 }
 
 // Runs a unit's attempts once the units of unknown outcome on its database
@@ -496,7 +530,7 @@ bool runKept(const QSqlDatabase& db, const QString& what, const QString& rows,
             *error = failure;
         return false;
     }
-    if (runAttempts(attempt, &failure))
+    if (runAttempts(db, what, attempt, &failure))
         return true;
     if (error)
         *error = failure;

@@ -10,6 +10,17 @@
 
 class QSqlDriver;
 
+// The server session a unit is sent on, noted before it is sent: its lost
+// answer is looked into only once that session is gone, as until then the
+// server may still store the unit (it waits for a lock).
+struct UnitSession
+{
+    qulonglong id = 0; // CONNECTION_ID(); 0 when not known (a unit kept by an earlier build)
+    QString node;      // the server that holds it, as @@hostname:@@port
+    qint64 started = 0; // when that server started (Unix seconds): ids start again with it
+    QString address;   // the node's address as its cluster lists it; empty off a cluster
+};
+
 // A transaction on one connection: begun by the constructor, rolled back by
 // the destructor unless commit() worked.
 //
@@ -21,9 +32,10 @@ class QSqlDriver;
 //
 // The unit's first statement inserts a marker row (tblCommitMarkers), read
 // back before COMMIT: a unit the server ended unseen no longer holds it. When
-// the connection drops while COMMIT is on its way, commit() reconnects and
-// reads that row under its lock, which waits for the old session to end: the
-// row is there exactly when the unit was stored.
+// the connection drops while COMMIT is on its way, commit() reconnects, ends
+// the unit's session (noted as the unit began) and reads that row once the
+// server no longer lists the session: the row is there exactly when the unit
+// was stored.
 class Transaction
 {
 public:
@@ -70,6 +82,7 @@ private:
     QString m_connection;
     QString m_what;
     QString m_rows;
+    UnitSession m_session;
     bool m_begun = false;
     Outcome m_outcome = Outcome::Open;
     qulonglong m_marker = 0;

@@ -287,6 +287,24 @@ std::string renumbered(std::string packet, int sequence)
     return packet;
 }
 
+// A plain OK as the whole answer to a statement: no rows, no further results.
+std::string plainOk()
+{
+    static const char ok[] = {7, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0};
+    return std::string(ok, sizeof ok);
+}
+
+bool leavesServerOpen(SqlRelay::Failure failure)
+{
+    return failure == SqlRelay::Failure::CutLeavingServerOpen || failure == SqlRelay::Failure::GarbleLeavingServerOpen;
+}
+
+void hangUp(int fd)
+{
+    ::shutdown(fd, SHUT_RDWR);
+    ::close(fd);
+}
+
 } // namespace
 
 // Passes the server's answer on up to the end of its first result set, then
@@ -324,7 +342,7 @@ void SqlRelay::relay(std::shared_ptr<Pair> pair)
         const int wait = std::min({50, toServer.waitMs(), toClient.waitMs()});
         if (::poll(fds, pair->server < 0 ? 1 : 2, wait) < 0)
             break;
-        if (fds[0].revents) {
+        if (pair->client >= 0 && fds[0].revents) {
             const ssize_t n = ::recv(pair->client, buffer, sizeof buffer, 0);
             if (n <= 0)
                 break;
@@ -352,6 +370,15 @@ void SqlRelay::relay(std::shared_ptr<Pair> pair)
                     fromClient.clear();
                     break;
                 }
+                if (leavesServerOpen(failure)) {
+                    toServer.pieces.emplace_back(Clock::now(), packet);
+                    if (failure == Failure::GarbleLeavingServerOpen)
+                        sendAll(pair->client, plainOk());
+                    hangUp(pair->client);
+                    pair->client = -1;
+                    fromClient.clear();
+                    break;
+                }
                 losingAnswer = losingAnswer || failure == Failure::LoseCommitAnswer;
                 withholding = withholding || failure == Failure::WithholdCommitAnswer;
                 if (failure == Failure::GarbleUnitAnswer)
@@ -369,18 +396,17 @@ void SqlRelay::relay(std::shared_ptr<Pair> pair)
                 garbling->pass(data, &passed);
                 data.swap(passed);
             }
-            if (!stalled && !withholding && !data.empty())
+            if (!stalled && !withholding && !data.empty() && pair->client >= 0)
                 toClient.pieces.emplace_back(later(), data);
         }
-        if (pair->cut || (pair->server >= 0 && !toServer.flush(pair->server)) || !toClient.flush(pair->client))
+        if (pair->cut || (pair->server >= 0 && !toServer.flush(pair->server))
+            || (pair->client >= 0 && !toClient.flush(pair->client)))
             break;
     }
-    ::shutdown(pair->client, SHUT_RDWR);
-    ::close(pair->client);
-    if (pair->server >= 0) {
-        ::shutdown(pair->server, SHUT_RDWR);
-        ::close(pair->server);
-    }
+    if (pair->client >= 0)
+        hangUp(pair->client);
+    if (pair->server >= 0)
+        hangUp(pair->server);
     pair->cut = true;
     pair->closed = true;
 }

@@ -39,6 +39,15 @@ public:
         // The count-th statement from now on is swallowed: the connection stays
         // open and nothing more passes either way (a pulled cable).
         StallAtStatement,
+        // COMMIT (or a compound statement that commits) reaches the server and
+        // the program's side is closed at once; the server's side stays open,
+        // its answer dropped, until the relay goes (a till's network drop, of
+        // which the server learns nothing).
+        CutLeavingServerOpen,
+        // A compound statement that commits reaches the server; the program
+        // gets at once an answer that ends without the unit's confirming row,
+        // and its side is closed. The server's side stays open as above.
+        GarbleLeavingServerOpen,
     };
 
     // Relays to the server at host:port; by default to the test server.

@@ -8,8 +8,10 @@
 #include "foundation/logic/databasemanager.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/keptoutcomes.h"
+#include "foundation/logic/outcomelookup.h"
 #include "foundation/logic/transaction.h"
 #include "foundation/logic/usernotice.h"
+#include "tests/support/serverconnection.h"
 #include "tests/support/sqlrelay.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/testenvironment.h"
@@ -26,6 +28,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <iterator>
 #include <memory>
 
 class TransactionTest : public QObject
@@ -57,6 +60,8 @@ private slots:
     void keptUnitIsFoundThroughAnotherAddress();
     void sameRowsAfterSavedAskFirst_data();
     void sameRowsAfterSavedAskFirst();
+    void toldOutcomeAsksUntilTheSameWorkRuns_data();
+    void toldOutcomeAsksUntilTheSameWorkRuns();
     void keptFileThatDoesNotReadIsSaid_data();
     void keptFileThatDoesNotReadIsSaid();
     void markerCleanedUpReadsCannotTell_data();
@@ -73,6 +78,10 @@ private slots:
     void deadNetworkFailsTheConnection();
     void directCallAfterAKill_data();
     void directCallAfterAKill();
+    void unitBehindALockIsReportedAsStored_data();
+    void unitBehindALockIsReportedAsStored();
+    void lockThatOutlastsTheBoundFailsTheUnit_data();
+    void lockThatOutlastsTheBoundFailsTheUnit();
 
 private:
     bool insert(int value);
@@ -222,6 +231,53 @@ private:
     QString m_database;
 };
 
+// Another session that holds a lock (LOCK TABLES, or the global read lock)
+// from the moment taken is released until it is let go or holdMs passed.
+class LockHolder : public QThread
+{
+public:
+    LockHolder(const QString& database, const QString& lock, int holdMs)
+        : m_database(database), m_lock(lock), m_holdMs(holdMs)
+    {
+    }
+    QSemaphore taken;
+    QSemaphore letGo;
+    std::atomic<bool> held{false};
+
+protected:
+    void run() override
+    {
+        const QString name = QStringLiteral("lock_holder");
+        {
+            QSqlDatabase db = openServerConnection(name, m_database);
+            QSqlQuery query(db);
+            held = db.isOpen() && query.exec(m_lock);
+            taken.release();
+            letGo.tryAcquire(1, m_holdMs);
+            query.exec(QStringLiteral("UNLOCK TABLES"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+private:
+    QString m_database;
+    QString m_lock;
+    int m_holdMs;
+};
+
+const char kTableLock[] = "LOCK TABLES tblCommitMarkers READ";
+const char kGlobalReadLock[] = "FLUSH TABLES WITH READ LOCK";
+
+// The units the server still runs (one waiting for a lock, its till gone).
+int unitsRunning(const QSqlDatabase& db)
+{
+    return rows(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO LIKE "
+                                   "'BEGIN NOT ATOMIC%' OR INFO = 'COMMIT'"))
+        .value(0)
+        .toInt();
+}
+
 } // namespace
 
 void TransactionTest::deadlockRunsTheUnitAgain()
@@ -251,8 +307,21 @@ void TransactionTest::deadlockRunsTheUnitAgain()
 }
 
 // A conflict that outlasts every attempt is reported as one, in words.
+// Meanwhile the events are served between the attempts, a statement asked
+// for on the connection then fails at once, and a busy box names the wait.
 void TransactionTest::conflictThatStaysSaysSo()
 {
+    TestSupport::ToldToUser told;
+    int ticks = 0;
+    QString refusal;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (++ticks > 1)
+            return;
+        SqlCall read(m_till, QStringLiteral("SELECT 1"));
+        refusal = read.exec() ? QStringLiteral("ran") : read.error().text();
+    });
+    timer.start(20);
     int attempts = 0;
     QSqlError error;
     const bool done = runInTransaction(
@@ -270,6 +339,11 @@ void TransactionTest::conflictThatStaysSaysSo()
     QVERIFY2(error.text().contains(QLatin1String("Other tills changed the same records")), qPrintable(error.text()));
     QVERIFY(!error.text().contains(QLatin1String("connection"), Qt::CaseInsensitive));
     QCOMPARE(values(), QStringList());
+    QVERIFY2(ticks > 0, "the events were not served");
+    QCOMPARE(refusal, stillWaitingError().text());
+    QCOMPARE(told.busy.size(), 1);
+    QVERIFY2(told.busy.value(0).contains(QLatin1String("Other tills are changing the same records")),
+             qPrintable(told.busy.value(0)));
 }
 
 // A node that ended the unit between statements makes the next UPDATE match
@@ -559,9 +633,19 @@ void TransactionTest::eventsAreServedWhileTheOutcomeIsLookedInto()
         });
         timer.start(20);
         int runs = 0;
-        // A unit asked for on the same connection meanwhile does not run.
+        // A unit, or any statement, asked for on the same connection meanwhile
+        // does not run: it fails at once and says why.
         bool otherRan = true;
-        QTimer::singleShot(200, [&] { otherRan = runInTransaction(till, [&] { return insert(7); }); });
+        QStringList refusals;
+        QTimer::singleShot(200, [&] {
+            otherRan = runInTransaction(till, [&] { return insert(7); });
+            SqlCall read(till, QStringLiteral("SELECT 1"));
+            refusals << (read.exec() ? QStringLiteral("ran") : read.error().text());
+            DirectCall direct(till, "SELECT 1");
+            refusals << (direct.exec() ? QStringLiteral("ran") : direct.error().text());
+            EarlyCall early(till, "SELECT 1");
+            refusals << (early.givesRow() ? QStringLiteral("ran") : early.error().text());
+        });
         if (withheld)
             relay.arm(SqlRelay::Failure::WithholdCommitAnswer);
         else
@@ -576,6 +660,8 @@ void TransactionTest::eventsAreServedWhileTheOutcomeIsLookedInto()
         if (withheld)
             QVERIFY2(ticksBeforeLookUp > 10, qPrintable(QString::number(ticksBeforeLookUp)));
         QVERIFY(!otherRan);
+        const QString refused = stillWaitingError().text();
+        QCOMPARE(refusals, QStringList({refused, refused, refused}));
         QCOMPARE(busy.size(), withheld ? 2 : 1);
         QVERIFY2(busy.first().contains(QLatin1String("the five")), qPrintable(busy.first()));
         QVERIFY2(busy.last().contains(lookUp), qPrintable(busy.last()));
@@ -702,6 +788,66 @@ void TransactionTest::sameRowsAfterSavedAskFirst()
         QCOMPARE(told.asked.size(), rows == QLatin1String("five") ? 1 : 0);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("asking_till"));
+}
+
+void TransactionTest::toldOutcomeAsksUntilTheSameWorkRuns_data()
+{
+    QTest::addColumn<int>("found");
+    QTest::addColumn<bool>("otherWorkFirst");
+    QTest::addColumn<QString>("question");
+    const QString saved = QStringLiteral("was saved, as you were just told");
+    const QString cannotTell = QStringLiteral("may or may not have been saved");
+    QTest::newRow("saved") << int(FoundOutcome::Stored) << false << saved;
+    QTest::newRow("saved, other work first") << int(FoundOutcome::Stored) << true << saved;
+    QTest::newRow("can no longer tell") << int(FoundOutcome::CannotTell) << false << cannotTell;
+    QTest::newRow("can no longer tell, other work first") << int(FoundOutcome::CannotTell) << true << cannotTell;
+}
+
+// A kept move is found saved, or can no longer be told (its marker cleaned
+// up), as the program opens the database: the same move asked for later
+// asks first, also after other work of other records ran in between (a goods
+// receipt). Answered, the question is not asked again.
+void TransactionTest::toldOutcomeAsksUntilTheSameWorkRuns()
+{
+    QFETCH(int, found);
+    QFETCH(bool, otherWorkFirst);
+    QFETCH(QString, question);
+    const bool saved = found == FoundOutcome::Stored;
+    // A marker found out once is not looked up again by the same program.
+    static int row = 0;
+    const QString marker = QString::number(4720 + ++row);
+    QVERIFY(m_db.exec(QStringLiteral("DELETE FROM tblCommitMarkers WHERE ID = %1").arg(marker)));
+    if (saved)
+        QVERIFY(m_db.exec(QStringLiteral("INSERT INTO tblCommitMarkers (ID) VALUES (%1)").arg(marker)));
+    const QString place =
+        m_till.hostName() + QLatin1Char(':') + QString::number(m_till.port()) + QLatin1Char('/') + m_db.name();
+    QVERIFY(QDir().mkpath(QFileInfo(keptFile()).path()));
+    QFile file(keptFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(QJsonArray{QJsonObject{
+                                 {QStringLiteral("place"), place},
+                                 {QStringLiteral("marker"), marker},
+                                 {QStringLiteral("what"), QStringLiteral("the move")},
+                                 {QStringLiteral("rows"), QStringLiteral("move 12 15")},
+                                 {QStringLiteral("kept"),
+                                  QDateTime::currentDateTimeUtc().addDays(saved ? -1 : -59).toString(Qt::ISODate)}}})
+                   .toJson());
+    file.close();
+    TestSupport::ToldToUser told;
+    QVERIFY(prepareCommitMarkers(m_till));
+    QCOMPARE(told.texts,
+             QStringList{foundOutcomeText({QStringLiteral("the move"), QString(), FoundOutcome::Found(found)})});
+    if (otherWorkFirst)
+        QVERIFY(insertAs(m_till, 7, QStringLiteral("the receipt"), QStringLiteral("receipt 3")));
+    QCOMPARE(told.asked, QStringList());
+    QSqlError error;
+    QVERIFY(!insertAs(m_till, 5, QStringLiteral("the move again"), QStringLiteral("move 12 15"), &error));
+    QVERIFY2(isNotRepeated(error), qPrintable(error.text()));
+    QCOMPARE(told.asked.size(), 1);
+    QVERIFY2(told.asked.value(0).contains(question), qPrintable(told.asked.value(0)));
+    QVERIFY(insertAs(m_till, 5, QStringLiteral("the move again"), QStringLiteral("move 12 15")));
+    QCOMPARE(told.asked.size(), 1);
+    QCOMPARE(values(), otherWorkFirst ? QStringList({"5", "7"}) : QStringList{"5"});
 }
 
 void TransactionTest::keptFileThatDoesNotReadIsSaid_data()
@@ -1042,6 +1188,127 @@ void TransactionTest::directCallAfterAKill()
         }
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+void TransactionTest::unitBehindALockIsReportedAsStored_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<bool>("oneTrip");
+    const int cut = int(SqlRelay::Failure::CutLeavingServerOpen);
+    const int garbled = int(SqlRelay::Failure::GarbleLeavingServerOpen);
+    QTest::newRow("cut, table lock") << cut << kTableLock << true;
+    QTest::newRow("cut, global read lock") << cut << kGlobalReadLock << true;
+    QTest::newRow("garbled, table lock") << garbled << kTableLock << true;
+    QTest::newRow("garbled, global read lock") << garbled << kGlobalReadLock << true;
+    // The lock is taken between the unit's statements: its COMMIT waits.
+    QTest::newRow("cut, global read lock, COMMIT of its own") << cut << kGlobalReadLock << false;
+}
+
+// A unit waits for a lock another session holds on the marker table or on
+// the whole server (an ALTER, a dump, a cluster donor) while the till's side
+// of the connection drops and the server's stays open (a till's network
+// drop), or while its answer comes garbled: the server stores the unit once
+// the lock goes unless its session is ended first. Round after round, with
+// the lock held 0.5 to 3 s, the unit is reported stored exactly when it is,
+// and never stored twice.
+void TransactionTest::unitBehindALockIsReportedAsStored()
+{
+    QFETCH(int, failure);
+    QFETCH(QString, lock);
+    QFETCH(bool, oneTrip);
+    SqlRelay relay;
+    {
+        QSqlDatabase till = relay.connection(QStringLiteral("locked_till"), m_db.name());
+        QVERIFY2(till.isOpen(), qPrintable(till.lastError().text()));
+        const int holdsMs[] = {500, 3000, 500, 1000, 500, 1500};
+        QStringList wrong;
+        for (int round = 0; round < int(std::size(holdsMs)); ++round) {
+            const QString tag = QStringLiteral("round %1, lock held %2 ms").arg(round).arg(holdsMs[round]);
+            LockHolder holder(m_db.name(), lock, holdsMs[round]);
+            relay.arm(SqlRelay::Failure(failure));
+            QSqlError error;
+            bool done = false;
+            if (oneTrip) {
+                holder.start();
+                holder.taken.acquire();
+                QVariantList selected;
+                done = runInOneTrip(till,
+                                    QStringLiteral("INSERT INTO t (V) VALUES (@unit_value_0); "
+                                                   "SET @unit_result = LAST_INSERT_ID();"),
+                                    {round}, &selected, &error);
+            } else {
+                done = runInTransaction(
+                    till,
+                    [&] {
+                        if (!SqlCall(till, QStringLiteral("INSERT INTO t (V) VALUES (:v)"))
+                                 .bind(QStringLiteral(":v"), round)
+                                 .exec())
+                            return false;
+                        holder.start();
+                        holder.taken.acquire();
+                        return true;
+                    },
+                    &error);
+            }
+            QVERIFY2(holder.held, qPrintable(tag));
+            QVERIFY2(relay.struck(), qPrintable(tag));
+            holder.wait();
+            // What the server still held has run once the lock went.
+            QTRY_COMPARE_WITH_TIMEOUT(unitsRunning(m_db.connection()), 0, 30000);
+            const int stored = rows(m_db.connection(), QStringLiteral("SELECT COUNT(*) FROM t WHERE V = ?"), {round})
+                                   .value(0)
+                                   .toInt();
+            const QString reported = isOutcomeUnknown(error) ? QStringLiteral("unknown")
+                : done                                       ? QStringLiteral("stored")
+                                                             : QStringLiteral("not stored");
+            if (isOutcomeUnknown(error) || stored != (done ? 1 : 0))
+                wrong << QStringLiteral("%1: reported %2, stored %3").arg(tag, reported).arg(stored);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("locked_till"));
+}
+
+void TransactionTest::lockThatOutlastsTheBoundFailsTheUnit_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<bool>("oneTrip");
+    QTest::newRow("table lock") << kTableLock << false;
+    QTest::newRow("global read lock") << kGlobalReadLock << false;
+    QTest::newRow("table lock, unit in one trip") << kTableLock << true;
+    QTest::newRow("global read lock, unit in one trip") << kGlobalReadLock << true;
+}
+
+// A session of the program waits for a table's lock or the global read lock
+// only so long (the session's rules, a reconnected session's too): a unit
+// behind one held for long fails, says why, and leaves nothing stored.
+void TransactionTest::lockThatOutlastsTheBoundFailsTheUnit()
+{
+    QFETCH(QString, lock);
+    QFETCH(bool, oneTrip);
+    {
+        QSqlDatabase till = openServerConnection(QStringLiteral("bound_till"), m_db.name());
+        setSessionRules(till);
+        // A session opened again keeps the rules.
+        QSqlQuery(till).exec(QStringLiteral("KILL CONNECTION_ID()"));
+        LockHolder holder(m_db.name(), lock, 60000);
+        holder.start();
+        holder.taken.acquire();
+        QVERIFY(holder.held);
+        QSqlError error;
+        QVariantList selected;
+        const bool done = oneTrip
+            ? runInOneTrip(till, QStringLiteral("INSERT INTO t (V) VALUES (@unit_value_0);"), {5}, &selected, &error)
+            : runInTransaction(
+                  till, [&] { return SqlCall(till, QStringLiteral("INSERT INTO t (V) VALUES (5)")).exec(); }, &error);
+        holder.letGo.release();
+        holder.wait();
+        QVERIFY(!done);
+        QVERIFY2(error.text().contains(QLatin1String("kept the records locked")), qPrintable(error.text()));
+        QCOMPARE(values(), QStringList());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bound_till"));
 }
 
 TILLVANE_LOGIC_TEST_MAIN(TransactionTest)
