@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 // The columns of both category tables, in their order.
 namespace CategoryColumn {
