@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QScroller>
 #include <QSettings>
+#include <QSqlError>
 #include <QTimer>
 
 namespace {
@@ -107,6 +108,15 @@ void ManageDatabases::on_pushSelectDatabase_clicked()
 {
     const QString name = ui->comboInventoryDatabases->currentText();
     const InventorySelection selection = selectInventoryDatabase(name);
+    if (selection == InventorySelection::NotWritable) {
+        QMessageBox::information(this, tr("Inventory Database"),
+                                 tr("The database server login typed for this choice may not write the inventory "
+                                    "database %1 (its products, stock and users). It was not chosen.")
+                                     .arg(name));
+        return;
+    }
+    if (selection == InventorySelection::Refused && reportRefusal(tr("Inventory Database"), name))
+        return;
     if (selection == InventorySelection::Refused) {
         QMessageBox::information(this, tr("Inventory Database"),
                                  tr("Seems like this is not a valid inventory database for this version. Select "
@@ -121,7 +131,10 @@ void ManageDatabases::on_pushSelectDatabase_clicked()
 void ManageDatabases::on_pushSelectSalesDB_clicked()
 {
     const QString name = ui->comboSalesDatabases->currentText();
-    if (!selectSalesDatabase(name)) {
+    const bool selected = selectSalesDatabase(name);
+    if (!selected && reportRefusal(tr("Sales Database"), name))
+        return;
+    if (!selected) {
         QMessageBox::information(this, tr("Sales Database"),
                                  tr("Seems like this is not a valid sales database for this version. Select database "
                                     "from the list, and make sure the MySql server is running."));
@@ -130,11 +143,25 @@ void ManageDatabases::on_pushSelectSalesDB_clicked()
     ui->lineEdit->setText(name);
 }
 
+bool ManageDatabases::reportRefusal(const QString& title, const QString& name)
+{
+    const QSqlError failure = DatabaseManager::instance()->checkFailure;
+    if (!DatabaseManager::isRefusal(failure))
+        return false;
+    QMessageBox::information(this, title, DatabaseManager::refusalText(name, failure));
+    return true;
+}
+
 bool ManageDatabases::reportServerUnreachable()
 {
     if (serverConnectionOpen())
         return false;
-    QMessageBox::information(this, tr("Database Error"), tr("Can not connect to MySql Server."));
+    const QSqlError failure = DatabaseManager::instance()->serverDb->lastError();
+    QMessageBox::information(this, tr("Database Error"),
+                             isServerUnreachable(failure)
+                                 ? tr("Can not connect to MySql Server.")
+                                 : tr("The database server is running, but it refused this computer's login: %1")
+                                       .arg(failure.databaseText()));
     return true;
 }
 

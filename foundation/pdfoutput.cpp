@@ -1,6 +1,7 @@
 #include "foundation/pdfoutput.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/ownerfile.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -21,15 +22,9 @@ QString fixedPdfPath(const QString& fileName)
 
 void clearFixedPdfFile(const QString& path)
 {
-    // A file that will not go is left as it is: never opened to other accounts.
-    // The new one is made for its owner only before the printer writes into
-    // it, which keeps its mode: a report names sales, costs and customers.
-    QFile file(path);
-    if (!file.exists() || file.remove()) {
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // A report names sales, costs and customers: the new file is its owner's only.
+    if (makeOwnerOnlyFile(path))
         return;
-    }
     QMessageBox::warning(AppContext::instance()->mainWindow, QCoreApplication::translate("ReportPrinter", "PDF Print"),
                          QCoreApplication::translate("ReportPrinter",
                                                      "File [%1] is already opened, or locked. Please close this PDF "

@@ -62,10 +62,16 @@ bool askServerLogin(QWidget* parent, ServerLogin* typed, const QString& why, con
     const QString active =
         AppContext::instance()->settings->value(QLatin1String(ACTIVE_INVENTORY_DB)).toString();
     if (!mayWriteInventory(login, active)) {
-        QMessageBox::warning(parent, QCoreApplication::translate("ServerLoginPrompt", "Database Server Login"),
-                             QCoreApplication::translate("ServerLoginPrompt",
-                                                         "This login to the database server may not write the "
-                                                         "inventory database."));
+        QMessageBox::warning(
+            parent, QCoreApplication::translate("ServerLoginPrompt", "Database Server Login"),
+            active.isEmpty()
+                ? QCoreApplication::translate("ServerLoginPrompt",
+                                              "This login to the database server may not write the shop's inventory "
+                                              "database. With none chosen on this computer, it must be able to write "
+                                              "each inventory database this computer's saved login reaches.")
+                : QCoreApplication::translate("ServerLoginPrompt",
+                                              "This login to the database server may not write the inventory "
+                                              "database."));
         return false;
     }
     *typed = login;

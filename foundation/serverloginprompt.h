@@ -9,7 +9,7 @@ class QWidget;
 // is tried on the stored server's address and port; true when the server
 // accepted it, which *typed then holds. A refusal, or a server that could not
 // be reached, is told in a box. So is a login that may not write the active
-// inventory database (with none active, any inventory database it sees):
+// inventory database (with none active, each one the saved login sees):
 // it is refused as well. The user and password of `known`, when given, are
 // taken as typed without asking the server (one that can not be reached).
 bool askServerLogin(QWidget* parent, ServerLogin* typed, const QString& why = QString(),

@@ -6,6 +6,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/emaildraft.h"
 #include "foundation/logic/money.h"
+#include "foundation/logic/ownerfile.h"
 #include "foundation/errordialog.h"
 #include "foundation/pdfoutput.h"
 #include "foundation/progress.h"
@@ -19,7 +20,6 @@
 #include <QDateTime>
 #include <QDateTimeEdit>
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinter>
@@ -253,9 +253,8 @@ QString CPOS::pdfPrintFilePath(bool secondary)
 {
     const QString path =
         fixedPdfPath(secondary ? QStringLiteral("pdf_print_secondary.pdf") : QStringLiteral("pdf_print.pdf"));
-    QFile file(path);
-    // A file that will not go is left as it is: never opened to other accounts.
-    if (!file.exists() || file.remove())
+    // A receipt names customers and amounts: the new file is its owner's only.
+    if (makeOwnerOnlyFile(path))
         return path;
     QMessageBox::warning(AppContext::instance()->mainWindow, tr("PDF Print"),
                          tr("File %1 is already opened, or locked. Please close this PDF file and print again.")

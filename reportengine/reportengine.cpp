@@ -1,6 +1,7 @@
 #include "reportengine/reportengine.h"
 
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/ownerfile.h"
 #include "foundation/logic/textdirection.h"
 #include "foundation/errordialog.h"
 #include "foundation/pdfoutput.h"
@@ -739,12 +740,8 @@ void ReportEngine::prepareOutputFile(const QString& path)
     // The new one is made for its owner only before the printer writes into
     // it, which keeps its mode: a receipt names customers and amounts.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!QFile::exists(path) || QFile::remove(path)) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (makeOwnerOnlyFile(path))
         return;
-    }
     QMessageBox::warning(noticeParent(), tr("PDF Print"),
         tr("File [%1] is already opened, or locked. Please close this PDF file and print again.")
             .arg(QFileInfo(path).absoluteFilePath()),
@@ -877,6 +874,10 @@ void ReportEngine::showPrintPreview(QWidget* parent)
 
 void ReportEngine::printPreview(QPrinter* printer)
 {
+    // The preview's Print may send the document to a file the user named (the
+    // print dialog's file, the PDF export): made like the program's own.
+    if (!printer->outputFileName().isEmpty())
+        prepareOutputFile(printer->outputFileName());
     runLayout(printer);
 }
 

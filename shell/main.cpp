@@ -17,7 +17,7 @@ int main(int argc, char** argv)
 
     QSharedMemory* instanceClaim = new QSharedMemory(ProgramEntry::singleInstanceKey());
     const bool claimed =
-        ProgramEntry::hasRestartArgument(argc, argv) || ProgramEntry::claimSingleInstance(*instanceClaim);
+        ProgramEntry::claimSingleInstance(*instanceClaim, ProgramEntry::hasRestartArgument(argc, argv));
 
     int result = -1;
     {

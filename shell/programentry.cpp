@@ -4,11 +4,13 @@
 #include "foundation/logic/constants.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QSettings>
 #include <QSharedMemory>
+#include <QThread>
 #include <QTranslator>
 
 #include <cstdio>
@@ -70,13 +72,42 @@ void reportRunningCopy()
     QMessageBox::information(nullptr, QString::fromLatin1(PRODUCT_DISPLAY_NAME), text, QMessageBox::Ok);
 }
 
-bool claimSingleInstance(QSharedMemory& memory)
+namespace {
+
+// How long a restarted copy waits for the copy that started it to end.
+const int kRestartHandOverMs = 60000;
+
+bool claimOnce(QSharedMemory& memory)
 {
     // Detaching the last attachment of a segment removes it, so a segment whose
-    // owner died is freed here, while a live owner keeps its own.
-    if (memory.attach())
-        memory.detach();
-    return memory.create(256, QSharedMemory::ReadWrite);
+    // owner died is freed here, while a live owner keeps its own. A dead copy's
+    // segment whose key file went (a cleaned temporary folder) is found only by
+    // the create, which makes the key file anew: the second pass frees it
+    // through that file.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (memory.attach())
+            memory.detach();
+        if (memory.create(256, QSharedMemory::ReadWrite))
+            return true;
+        if (memory.error() != QSharedMemory::AlreadyExists)
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
+bool claimSingleInstance(QSharedMemory& memory, bool restarted)
+{
+    // The copy that asked for a restart lets go as it ends, a moment after
+    // this one starts.
+    QDeadlineTimer deadline(restarted ? kRestartHandOverMs : 0);
+    while (!claimOnce(memory)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
 }
 
 bool catalogueForLanguage(const QString& language, LanguageCatalogue* catalogue)

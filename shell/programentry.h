@@ -29,8 +29,10 @@ bool hasRestartArgument(int argc, char** argv);
 QString singleInstanceKey();
 
 // Claims the single-instance segment; false when a live copy holds it. A segment
-// left behind by a crashed copy is released first.
-bool claimSingleInstance(QSharedMemory& memory);
+// left behind by a killed copy is released first, also when its key file is
+// gone. A copy started by a restart (`restarted`) waits up to a minute for the
+// copy that started it to let go.
+bool claimSingleInstance(QSharedMemory& memory, bool restarted = false);
 
 // Tells the user why this start opens nothing: their copy runs already (in a
 // box, and on standard error for a start without a desktop).

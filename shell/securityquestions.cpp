@@ -83,13 +83,14 @@ void SecurityQuestions::storeAnswers()
 void SecurityQuestions::verifyAnswers()
 {
     const RecoveryAnswers stored(userId);
-    if (const int wait = stored.secondsToWait()) {
+    bool paused = false;
+    verified = stored.verify(answers(), &paused);
+    // The pause may have been started by another till's try a moment ago.
+    const int wait = paused ? stored.secondsToWait() : 0;
+    if (wait > 0) {
         QMessageBox::warning(this, tr("Security Questions"),
                              tr("Too many wrong answers. Please try again in %1 s.").arg(wait));
-        return;
-    }
-    verified = stored.verify(answers());
-    if (verified) {
+    } else if (verified) {
         QMessageBox::information(this, tr("Security Questions"),
                                  tr("Verified successfully. Now you will be logged into the system, and from Users "
                                     "dialog you can reset you password."));

@@ -25,6 +25,30 @@ QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& title, co
 
 int silenceLimitMs = 15000;
 
+// What the check says when the service could not be asked: its host not
+// found, nothing there taking the connection, or no answer in time. Empty for
+// an answer.
+QString unreachableText(const QNetworkReply* reply, bool timedOut)
+{
+    const QNetworkReply::NetworkError error = timedOut ? QNetworkReply::TimeoutError : reply->error();
+    switch (error) {
+    case QNetworkReply::HostNotFoundError:
+        return VersionWebServiceClient::tr("The version service's host was not found. Please check this computer's "
+                                           "connection to the internet, and try again later.");
+    case QNetworkReply::ConnectionRefusedError:
+        return VersionWebServiceClient::tr("The version service refused the connection. Please try again later.");
+    case QNetworkReply::NoError:
+    case QNetworkReply::OperationCanceledError: // the check dropped
+        return QString();
+    default:
+        // The connection's and a proxy's failures; the service's own answers
+        // (a missing page, a server error) come as contents.
+        if (error < QNetworkReply::ContentAccessDenied)
+            return VersionWebServiceClient::tr("The version service is not reachable. Please try again later.");
+        return QString();
+    }
+}
+
 } // namespace
 
 int VersionWebServiceClient::timeoutMs()
@@ -64,13 +88,12 @@ void VersionWebServiceClient::onResult(QObject* reply)
     auto* networkReply = qobject_cast<QNetworkReply*>(reply);
     networkReply->deleteLater();
     qDebug() << "onResult";
-    if (timedOut) {
-        ask(QMessageBox::Warning, tr("Version Check"),
-            tr("The version service is not reachable. Please try again later."), QMessageBox::Ok);
-        return;
-    }
     if (networkReply->error() != QNetworkReply::NoError)
         qDebug() << networkReply->errorString();
+    if (const QString failure = unreachableText(networkReply, timedOut); !failure.isEmpty()) {
+        ask(QMessageBox::Warning, tr("Version Check"), failure, QMessageBox::Ok);
+        return;
+    }
 
     const VersionAnswer answer = readVersionAnswer(networkReply->readAll());
     if (answer.verdict == VersionAnswer::Current) {

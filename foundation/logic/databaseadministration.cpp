@@ -3,6 +3,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/serverlogin.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/sqlvalues.h"
 
@@ -81,6 +82,11 @@ InventoryOnServer inventoryDatabasesOnServer(const QString& except)
 InventorySelection selectInventoryDatabase(const QString& name)
 {
     DatabaseManager* manager = DatabaseManager::instance();
+    // Chosen through a login typed for it, not the till's own: only a database
+    // that login may write, as it was asked to write the shop's to get here.
+    const ServerLogin inUse = ServerLogin::ofDatabases();
+    if (!inUse.sameAccount(ServerLogin::fromSettings()) && !mayWriteInventory(inUse, name))
+        return InventorySelection::NotWritable;
     // Any existing database may be chosen: its name only names the connection's
     // database and never goes into SQL text. Only a new database's typed name is checked.
     if (!manager->checkAndUpgrade(name, QString::fromLatin1(INVENTORY_DB_VERSION), 1))

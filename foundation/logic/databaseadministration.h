@@ -33,8 +33,9 @@ InventoryOnServer inventoryDatabasesOnServer(const QString& except = QString());
 
 // Makes `name`, any existing database, the active inventory database when it
 // passes the version check (which may upgrade it). Picking the active one again
-// reconnects nothing.
-enum class InventorySelection { Refused, Unchanged, Changed };
+// reconnects nothing. Through a login other than the saved one (typed for the
+// choice) only a database that login may write is chosen (NotWritable).
+enum class InventorySelection { Refused, NotWritable, Unchanged, Changed };
 InventorySelection selectInventoryDatabase(const QString& name);
 
 // Makes `name`, any existing database, the active sales database when it passes

@@ -3,6 +3,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databaseadministration.h"
+#include "foundation/logic/serverlogin.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/usernotice.h"
 
@@ -227,15 +228,39 @@ void DatabaseManager::openDatabase(const QString& connectionName, const QString&
     if (failure.isValid())
         logError(failure);
     if (!usable && !quiet)
-        UserNotice::inform(nullptr, tr("Error"),
-                           tr("Can not connect to '%1'").arg(name)
-                               + tr(" Please make sure MySql server is running. Select a valid database for "
-                                    "this version, or create a new."));
+        UserNotice::inform(nullptr, tr("Error"), openFailureText(name, failure));
     // A server that could not be reached is tried again by a request after a
     // pause (set after the box: requests while it shows get the closed
     // handle); a database it refused is handed out closed until a close or reset.
     if (isConnectionLost(failure) || isDeadlock(failure))
         *retry = QDeadlineTimer(retryPauseMs);
+}
+
+bool DatabaseManager::isRefusal(const QSqlError& failure)
+{
+    // A database or table that is not there makes no valid database of this version.
+    static const QStringList missing = {QStringLiteral("1049"), QStringLiteral("1146")};
+    return failure.isValid() && !isServerUnreachable(failure) && !isConnectionLost(failure)
+        && !missing.contains(failure.nativeErrorCode());
+}
+
+QString DatabaseManager::openFailureText(const QString& name, const QSqlError& failure)
+{
+    if (isRefusal(failure))
+        return refusalText(name, failure);
+    if (!isServerUnreachable(failure) && !isConnectionLost(failure))
+        return tr("'%1' is not a valid database for this version. Select a valid database for this version, or "
+                  "create a new.")
+            .arg(name);
+    return tr("Can not connect to '%1'").arg(name)
+        + tr(" Please make sure MySql server is running. Select a valid database for this version, or create a new.");
+}
+
+QString DatabaseManager::refusalText(const QString& name, const QSqlError& failure)
+{
+    // The server's own words: which right a login lacks, which upgrade step failed and why.
+    const QString words = failure.databaseText().isEmpty() ? failure.driverText() : failure.databaseText();
+    return tr("The database server is running, but it refused '%1': %2").arg(name, words);
 }
 
 QSqlDatabase* DatabaseManager::serverDatabase()

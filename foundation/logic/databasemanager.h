@@ -67,6 +67,17 @@ public:
     void createInventoryDatabase(const QString& databaseName, QString* error);
     void createSalesDatabase(const QString& databaseName, QString* error, const QString& firstReceiptNumber);
 
+    // What a database that could not be opened (its check's or connection's
+    // failure) is told with: a server that could not be reached, one that
+    // answered with an error (refusalText), or no valid database of this version.
+    static QString openFailureText(const QString& name, const QSqlError& failure);
+    // Whether the server answered with an error (not: could not be reached, or
+    // has no such database or table).
+    static bool isRefusal(const QSqlError& failure);
+    // A server that answered `name` with an error, in the server's own words
+    // (a login lacking a right, a failed upgrade step).
+    static QString refusalText(const QString& name, const QSqlError& failure);
+
     // True when the database is of the kind (1 inventory, 2 sales) and at the
     // current version, after upgrading it in place when it is older; otherwise
     // checkFailure holds the failed statement's or connection's error, if any.

@@ -18,16 +18,14 @@ namespace {
 const char kTestConnection[] = "TEST_CONNECTION";
 const char kOwnConnection[] = "OWN_CONNECTION";
 
-// The client library's codes for a server it could not talk to: no socket, no
-// host, a dropped or timed-out connection, a server shutting down.
-bool unreachable(const QSqlError& error)
+} // namespace
+
+bool isServerUnreachable(const QSqlError& error)
 {
     static const QStringList codes = {QStringLiteral("2002"), QStringLiteral("2003"), QStringLiteral("2005"),
                                       QStringLiteral("2006"), QStringLiteral("2013"), QStringLiteral("1053")};
     return codes.contains(error.nativeErrorCode());
 }
-
-} // namespace
 
 bool withOwnConnection(const ServerLogin& login, const QString& database,
                        const std::function<bool(QSqlDatabase&)>& use)
@@ -46,10 +44,11 @@ bool withOwnConnection(const ServerLogin& login, const QString& database,
 
 namespace {
 
-bool writesUsersAndPermissions(QSqlDatabase& db)
+bool writesInventory(QSqlDatabase& db)
 {
     // The server checks each statement's privileges whether or not a row matches.
-    for (const char* table : {"tblUsers", "tblPermissions"}) {
+    // The users and the roles' permissions, and what a shop keeps: its products and stock.
+    for (const char* table : {"tblUsers", "tblPermissions", "tblProducts", "tblInventory"}) {
         for (const char* statement : {"UPDATE %1 SET ID = ID WHERE 1 = 0", "DELETE FROM %1 WHERE 1 = 0",
                                       "INSERT INTO %1 SELECT * FROM %1 WHERE 1 = 0"}) {
             if (!SqlCall(db, QString::fromLatin1(statement).arg(QLatin1String(table))).exec())
@@ -57,6 +56,23 @@ bool writesUsersAndPermissions(QSqlDatabase& db)
         }
     }
     return true;
+}
+
+// The inventory databases of this program (the version row and the users) that `login` sees.
+QStringList inventoriesSeenBy(const ServerLogin& login)
+{
+    QStringList seen;
+    withOwnConnection(login, QString(), [&seen](QSqlDatabase& db) {
+        SqlCall query(db, QStringLiteral("SELECT TABLE_SCHEMA FROM information_schema.TABLES WHERE TABLE_NAME IN (?, "
+                                         "?) GROUP BY TABLE_SCHEMA HAVING COUNT(*) = 2"));
+        query.bind(0, QStringLiteral("tblTillvane")).bind(1, QStringLiteral("tblUsers"));
+        if (!query.exec())
+            return false;
+        while (query.next())
+            seen << query.value(0).toString();
+        return true;
+    });
+    return seen;
 }
 
 void useDroppingConnections(const ServerLogin& login)
@@ -129,7 +145,7 @@ ServerReply tryServerLogin(const ServerLogin& login)
         login.applyTo(db);
         if (!db.open()) {
             qDebug().noquote() << db.lastError().databaseText() + QStringLiteral("    ") + db.lastError().driverText();
-            reply = unreachable(db.lastError()) ? ServerReply::Unreachable : ServerReply::Refused;
+            reply = isServerUnreachable(db.lastError()) ? ServerReply::Unreachable : ServerReply::Refused;
         }
         db.close();
     }
@@ -145,21 +161,42 @@ bool testServerLogin(const ServerLogin& login)
 bool mayWriteInventory(const ServerLogin& login, const QString& database)
 {
     if (!database.isEmpty())
-        return withOwnConnection(login, database, writesUsersAndPermissions);
-    QStringList seen;
-    withOwnConnection(login, QString(), [&seen](QSqlDatabase& db) {
-        SqlCall query(db, QStringLiteral("SELECT TABLE_SCHEMA FROM information_schema.TABLES WHERE TABLE_NAME IN (?, "
-                                         "?) GROUP BY TABLE_SCHEMA HAVING COUNT(*) = 2"));
-        query.bind(0, QStringLiteral("tblTillvane")).bind(1, QStringLiteral("tblUsers"));
-        if (!query.exec())
-            return false;
-        while (query.next())
-            seen << query.value(0).toString();
+        return withOwnConnection(login, database, writesInventory);
+    // None chosen: the shop's inventory is one of those the till's own login
+    // reaches, and which one can not be told. A login that may write only an
+    // inventory of its own (with its own administrator) would otherwise choose
+    // that one, to be opened beside the shop's sales through the saved login.
+    const ServerLogin saved = ServerLogin::fromSettings();
+    const QStringList shop = inventoriesSeenBy(saved);
+    QStringList refused;
+    for (const QString& name : shop) {
+        if (!withOwnConnection(login, name, writesInventory))
+            refused << name;
+    }
+    if (refused.size() == shop.size())
+        return false;
+    if (refused.isEmpty())
         return true;
-    });
-    return std::any_of(seen.cbegin(), seen.cend(), [&login](const QString& name) {
-        return withOwnConnection(login, name, writesUsersAndPermissions);
-    });
+    // A database dropped meanwhile is no shop's.
+    const QStringList still = inventoriesSeenBy(saved);
+    return std::none_of(refused.cbegin(), refused.cend(), [&still](const QString& name) { return still.contains(name); });
+}
+
+ServerLogin ServerLogin::ofDatabases()
+{
+    const DatabaseManager* manager = DatabaseManager::instance();
+    ServerLogin login;
+    login.server = manager->hostName;
+    login.port = QString::number(manager->port);
+    login.user = manager->userName;
+    login.password = manager->password;
+    return login;
+}
+
+bool ServerLogin::sameAccount(const ServerLogin& other) const
+{
+    return server == other.server && portNumber() == other.portNumber() && user == other.user
+        && password == other.password;
 }
 
 ServerLoginInUse::ServerLoginInUse(const ServerLogin& login)

@@ -17,6 +17,10 @@ struct ServerLogin
 
     static ServerLogin fromSettings();
     void writeSettings() const;
+    // The login the database manager connects with now.
+    static ServerLogin ofDatabases();
+    // The same server, port (as a number), user and password.
+    bool sameAccount(const ServerLogin& other) const;
 
     // The port as a base-10 number, 0 when it is not one.
     int portNumber() const;
@@ -30,6 +34,12 @@ struct ServerLogin
     bool operator==(const ServerLogin& other) const;
     bool operator!=(const ServerLogin& other) const { return !(*this == other); }
 };
+
+class QSqlError;
+
+// The client library's codes for a server it could not talk to: no socket, no
+// host, a dropped or timed-out connection, a server shutting down.
+bool isServerUnreachable(const QSqlError& error);
 
 // How a server answered a login: it let it in, refused it, or could not be
 // reached (nothing listens, no route, a timeout).
@@ -46,10 +56,11 @@ bool testServerLogin(const ServerLogin& login);
 bool withOwnConnection(const ServerLogin& login, const QString& database,
                        const std::function<bool(QSqlDatabase&)>& use);
 
-// Whether the server lets `login` change the users and the roles' permissions
-// of the inventory database `database`; with no name, of any inventory
-// database of this program that login sees. Asked with statements that match
-// no row, so nothing changes.
+// Whether the server lets `login` change the users, the roles' permissions, the
+// products and the stock of the inventory database `database`; with no name,
+// of every inventory database of this program that the saved login sees (the
+// shop's, whichever it is), and there is at least one. Asked with statements
+// that match no row, so nothing changes.
 bool mayWriteInventory(const ServerLogin& login, const QString& database);
 
 // For its lifetime the database manager connects with `login`, and with the

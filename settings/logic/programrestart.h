@@ -6,8 +6,8 @@
 
 // Restarting the program after a change that only takes effect at start-up:
 // a new copy starts with this one's arguments followed by "restart" (which lets
-// it past the single-instance check), and this copy quits when control returns
-// to its event loop.
+// it wait for this copy's single-instance claim), and this copy quits when
+// control returns to its event loop.
 namespace ProgramRestart {
 
 void restart();

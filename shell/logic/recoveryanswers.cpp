@@ -78,28 +78,38 @@ int RecoveryAnswers::secondsToWait() const
     return query.exec() && query.next() ? query.value(0).toInt() : 0;
 }
 
-bool RecoveryAnswers::verify(const QStringList& answers) const
+bool RecoveryAnswers::verify(const QStringList& answers, bool* paused) const
 {
-    if (secondsToWait() > 0)
+    // A try during the pause is refused unchecked.
+    if (secondsToWait() > 0) {
+        if (paused)
+            *paused = true;
         return false;
+    }
     const bool opened = answersOpen(answers);
-    // Counted in the user's row from its stored value, so another run or till
-    // goes on from the same count; the pause starts at the fifth wrong try.
+    // The try is recorded in the statement that checks the pause: two tills
+    // answering at once queue on the user's row, and the second one sees the
+    // pause the first one's wrong try started. A wrong try is counted from the
+    // stored value; the pause starts at the fifth in a row.
     SqlCall record(inventory(),
                    opened ? QStringLiteral("UPDATE tblUsers SET RECOVERY_FAILURES = 0, RECOVERY_NEXT_TRY = NULL WHERE "
-                                           "ID = :uid")
+                                           "ID = :uid AND (RECOVERY_NEXT_TRY IS NULL OR RECOVERY_NEXT_TRY <= NOW())")
                           : QStringLiteral("UPDATE tblUsers SET RECOVERY_FAILURES = RECOVERY_FAILURES + 1, "
                                            "RECOVERY_NEXT_TRY = IF(RECOVERY_FAILURES >= :free, NOW() + INTERVAL "
                                            "LEAST(:longest, POW(2, LEAST(RECOVERY_FAILURES - :first, 20))) SECOND, "
-                                           "NULL) WHERE ID = :uid"));
+                                           "NULL) WHERE ID = :uid AND (RECOVERY_NEXT_TRY IS NULL OR "
+                                           "RECOVERY_NEXT_TRY <= NOW())"));
     if (!opened) {
         record.bind(QStringLiteral(":free"), kFreeTries);
         record.bind(QStringLiteral(":first"), kFreeTries);
         record.bind(QStringLiteral(":longest"), kLongestPauseSeconds);
     }
     record.bind(QStringLiteral(":uid"), m_userId);
-    record.exec();
-    return opened;
+    // A try that could not be recorded opens nothing either.
+    const bool recorded = record.exec() && record.matched();
+    if (paused)
+        *paused = !recorded;
+    return opened && recorded;
 }
 
 bool RecoveryAnswers::answersOpen(const QStringList& answers) const

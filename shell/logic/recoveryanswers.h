@@ -23,9 +23,11 @@ public:
     // True when each of the three answers opens its stored form; forms of an
     // older build are then replaced by current ones. After five wrong tries
     // in a row each further one waits a pause that doubles from a second up
-    // to five minutes; a try during it is refused unchecked. The count and the
-    // pause are kept in the user's row, for every run and till.
-    bool verify(const QStringList& answers) const;
+    // to five minutes; a try during it is refused unchecked (*paused set, as
+    // for a try that could not be recorded). The count and the pause are kept
+    // in the user's row, for every run and till, and each try is recorded in
+    // the statement that checks the pause.
+    bool verify(const QStringList& answers, bool* paused = nullptr) const;
     // The seconds the user's next try still has to wait, 0 when it may come now.
     int secondsToWait() const;
     // Removes the user's answers; true when the statement succeeded.

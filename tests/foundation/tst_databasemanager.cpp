@@ -7,6 +7,7 @@
 
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSqlQuery>
 
 
 namespace {
@@ -61,6 +62,8 @@ private slots:
     void noActiveDatabase();
     void opensActiveDatabaseAndSharesQueries();
     void wrongVersionIsRefused();
+    void refusalSaysWhatTheServerSaid_data();
+    void refusalSaysWhatTheServerSaid();
     void lostConnectionIsReopened();
     void unreachedServerIsTriedAgain();
     void closeAndResetRegistration();
@@ -130,6 +133,7 @@ void DatabaseManagerTest::opensActiveDatabaseAndSharesQueries()
     QVERIFY(!first->next());
 }
 
+// A version no rung leads on from: the server runs, the database is no valid one.
 void DatabaseManagerTest::wrongVersionIsRefused()
 {
     TestDatabase db(QStringLiteral("v22"));
@@ -141,8 +145,54 @@ void DatabaseManagerTest::wrongVersionIsRefused()
     QCOMPARE(boxesSeen(responder),
              (QStringList{"Database Upgrade: Selected inventory database will be upgraded to latest version, and "
                           "this may take several minutes depending upon the size of your database.",
-                          cannotConnect(db.name())}));
+                          QStringLiteral("Error: '%1' is not a valid database for this version. Select a valid "
+                                         "database for this version, or create a new.")
+                              .arg(db.name())}));
     QVERIFY(!DatabaseManager::instance()->inventoryOpen);
+}
+
+void DatabaseManagerTest::refusalSaysWhatTheServerSaid_data()
+{
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("serverWords");
+    QTest::newRow("login without rights") << "database" << "Access denied for user 'tv_limited'";
+    QTest::newRow("upgrade step refused") << "upgrade" << "ALTER command denied to user 'tv_limited'";
+}
+
+// The server runs but refuses: the box passes on its words, and sends nobody to
+// start a server that runs.
+void DatabaseManagerTest::refusalSaysWhatTheServerSaid()
+{
+    QFETCH(QString, refused);
+    QFETCH(QString, serverWords);
+    TestDatabase db(QStringLiteral("refuse"));
+    QVERIFY(createActiveInventory(db));
+    QSqlQuery server(TestDatabase::serverConnection());
+    QVERIFY(server.exec(QStringLiteral("CREATE OR REPLACE USER 'tv_limited'@'%' IDENTIFIED BY 'limited pw'")));
+    const auto dropUser = qScopeGuard(
+        [] { QSqlQuery(TestDatabase::serverConnection()).exec(QStringLiteral("DROP USER IF EXISTS 'tv_limited'@'%'")); });
+    if (refused == QLatin1String("upgrade")) {
+        // A step back on the ladder, whose step alters a table this login may only write rows of.
+        QVERIFY(server.exec(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON `%1`.* TO 'tv_limited'@'%'")
+                                .arg(db.name())));
+        QVERIFY(db.exec("UPDATE tblTillvane SET DB_VERSION = 'INVENTORY_21.0.0'"));
+    }
+    const ServerParameters parameters = TestDatabase::server();
+    DatabaseManager* manager = DatabaseManager::instance();
+    manager->setServerParameters(QStringLiteral("tv_limited"), QStringLiteral("limited pw"), parameters.port,
+                                 parameters.host);
+    const auto restore = qScopeGuard([manager, parameters] {
+        manager->setServerParameters(parameters.user, parameters.password, parameters.port, parameters.host);
+    });
+    manager->resetInventoryConnection();
+    ModalResponder responder;
+    answerBoxes(responder, 2);
+    QVERIFY(!manager->inventoryDatabase()->isOpen());
+    const QString said = boxesSeen(responder).value(refused == QLatin1String("upgrade") ? 1 : 0);
+    const QString opening =
+        QStringLiteral("Error: The database server is running, but it refused '%1': ").arg(db.name());
+    QVERIFY2(said.startsWith(opening) && said.contains(serverWords), qPrintable(said));
+    QVERIFY(!said.contains(QStringLiteral("make sure MySql server is running")));
 }
 
 void DatabaseManagerTest::lostConnectionIsReopened()

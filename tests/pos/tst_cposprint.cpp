@@ -17,6 +17,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 using TestSupport::setSetting;
@@ -73,6 +75,8 @@ private slots:
     void smallReceiptToItsPdf();
     void smallReceiptPreviewWithSecondCopy();
     void smallReceiptForAMissingPrinter();
+    void printedFilesAreTheOwners_data();
+    void printedFilesAreTheOwners();
     void receiptWithoutAViewerSaysWhereItIs();
     void templateReceiptWithoutAViewerTellsOverTheScreen();
     void smallReceiptOfAnInvoiceShowsItsTimeStamp();
@@ -255,6 +259,53 @@ void CposPrintTest::smallReceiptOfAnInvoiceShowsItsTimeStamp()
     const QString expected = QStringLiteral("Date : ") + stamp->text();
     const QString text = pdfText(dataFile(QStringLiteral("pdf_print.pdf")));
     QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in: ") + text));
+}
+
+void CposPrintTest::printedFilesAreTheOwners_data()
+{
+    QTest::addColumn<bool>("smallReceipt");
+    QTest::addColumn<int>("posMode");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("written");
+    const QStringList both = {"pdf_print.pdf", "pdf_print_secondary.pdf"};
+    QTest::newRow("small receipt") << true << 1 << "pushPrint" << QStringList{"pdf_print.pdf"};
+    QTest::newRow("small receipt preview") << true << 1 << "pushPrintPreview" << both;
+    QTest::newRow("receipt") << false << 1 << "pushPrint" << QStringList{"pdf_print.pdf"};
+    QTest::newRow("receipt preview") << false << 1 << "pushPrintPreview" << both;
+    QTest::newRow("invoice preview") << false << 0 << "pushPrintPreview" << both;
+}
+
+// Every file a sale is printed to names the customer and the amounts: in an
+// account whose new files others may read, it is still its owner's alone,
+// also where an older file of the same name was open to everyone.
+void CposPrintTest::printedFilesAreTheOwners()
+{
+    QFETCH(bool, smallReceipt);
+    QFETCH(int, posMode);
+    QFETCH(QString, button);
+    QFETCH(QStringList, written);
+    setSetting("SMALL_RECEIPT", smallReceipt ? 1 : 0);
+    setSetting("POS_MODE", posMode);
+    setSetting("auto_print_to_secondary_printer", true);
+    for (const QString& name : written) {
+        QFile old(dataFile(name));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QVERIFY(old.setPermissions(old.permissions() | QFileDevice::ReadOther | QFileDevice::ReadGroup));
+    }
+    SaleScreen screen;
+    screen.enter(QStringLiteral("L33"));
+    if (button == QLatin1String("pushPrint"))
+        QCOMPARE(screen.pay(QStringLiteral("33")), 0);
+
+    UrlRecorder recorder;
+    const mode_t umaskBefore = ::umask(022);
+    screen.widget<QPushButton>(button.toLatin1().constData())->click();
+    ::umask(umaskBefore);
+    QCOMPARE(recorder.urls.size(), written.size());
+    for (const QString& name : written) {
+        QVERIFY2(pdfText(dataFile(name)).contains(QStringLiteral("33.00")), qPrintable(name));
+        QCOMPARE(int(QFile::permissions(dataFile(name)) & 0x7077), int(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
 }
 
 void CposPrintTest::templatePreview_data()

@@ -6,9 +6,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QSettings>
 #include <QTextEdit>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -74,6 +77,8 @@ private slots:
     void printerWithoutNameFallsBackToPdf_data();
     void printerWithoutNameFallsBackToPdf();
     void previewShowsThePages();
+    void writtenFilesAreTheOwners_data();
+    void writtenFilesAreTheOwners();
 };
 
 void ReportOutputsTest::init()
@@ -292,6 +297,60 @@ void ReportOutputsTest::previewShowsThePages()
     QCOMPARE(current, 1);
     QVERIFY(recorder.urls.isEmpty());
     QVERIFY(!QFile::exists(dataPdfPath()));
+}
+
+void ReportOutputsTest::writtenFilesAreTheOwners_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("named file") << "named" << "Receipt_12_x.pdf";
+    QTest::newRow("fixed file") << "fixed" << "pdf_print.pdf";
+    QTest::newRow("report printer's file") << "report printer" << "pdf_print.pdf";
+    QTest::newRow("secondary printer's file") << "secondary printer" << "pdf_print_secondary.pdf";
+    // The preview's Print to a file the user named (the print dialog's, the PDF export's).
+    QTest::newRow("preview printed to a file") << "preview" << "chosen.pdf";
+}
+
+// A receipt or invoice names customers and amounts: whatever the output, the
+// file is its owner's alone in an account whose new files others may read, also
+// where an older file of the name was open to everyone.
+void ReportOutputsTest::writtenFilesAreTheOwners()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, file);
+    const QString path = dataPdfPath(file);
+    QVERIFY(writeStaleFile(path));
+    QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOther | QFileDevice::ReadGroup));
+    for (const char* key : {"err_msg_1", "err_msg_2", "err_msg_47"})
+        MessageSettings::instance()->flag(QLatin1String(key)).show = false;
+
+    ModalResponder responder;
+    responder.answerWith([path](QWidget* window) {
+        // What the preview's Print does once the user named the file.
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(window);
+        QVERIFY(preview);
+        preview->printer()->setOutputFileName(path);
+        window->findChild<QPrintPreviewWidget*>()->print();
+        window->close();
+    });
+    UrlRecorder recorder;
+    const mode_t umaskBefore = ::umask(022);
+    printReceipt([output, file](ReportEngine& engine) {
+        if (output == QLatin1String("named"))
+            engine.printToPdf(file, false, false);
+        else if (output == QLatin1String("fixed"))
+            engine.printToPdf(QString(), true, false);
+        else if (output == QLatin1String("report printer"))
+            engine.printToPrinter(true);
+        else if (output == QLatin1String("secondary printer"))
+            engine.printToSecondaryPrinter();
+        else
+            engine.showPrintPreview(nullptr);
+    });
+    ::umask(umaskBefore);
+    QCOMPARE(responder.seen.size(), output == QLatin1String("preview") ? 1 : 0);
+    QVERIFY(pdfText(path).contains("Line3"));
+    QCOMPARE(int(QFile::permissions(path) & 0x7077), int(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 }
 
 TILLVANE_TEST_MAIN(ReportOutputsTest)

@@ -110,7 +110,8 @@ private slots:
     void answers();
     void silentAnswers_data();
     void silentAnswers();
-    void noServerIsSilent();
+    void unreachableServiceSaysWhy_data();
+    void unreachableServiceSaysWhy();
     void silentServerTimesOut();
     void twoChecksShareTheBusyBox();
     void closingDropsPendingCheck();
@@ -248,17 +249,40 @@ void AboutDialogTest::silentAnswers()
     QVERIFY(recorder.urls.isEmpty());
 }
 
-void AboutDialogTest::noServerIsSilent()
+void AboutDialogTest::unreachableServiceSaysWhy_data()
 {
+    QTest::addColumn<QString>("address"); // %1: a loopback port nothing listens on
+    QTest::addColumn<QString>("text");
+    QTest::newRow("connection refused") << "http://127.0.0.1:%1/service/tillvaneversion/"
+                                        << "The version service refused the connection. Please try again later.";
+    // Names no resolver is asked about.
+    QTest::newRow("no host name") << "http://:%1/service/tillvaneversion/"
+                                  << "The version service's host was not found. Please check this computer's "
+                                     "connection to the internet, and try again later.";
+    QTest::newRow("host name too long") << "http://" + QString(70, QLatin1Char('a')) + ".invalid:%1/service/"
+                                        << "The version service's host was not found. Please check this computer's "
+                                           "connection to the internet, and try again later.";
+}
+
+void AboutDialogTest::unreachableServiceSaysWhy()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, text);
     quint16 port = 0;
     {
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost));
         port = closed.serverPort();
     }
-    qputenv(VERSION_SERVICE_VARIABLE, QStringLiteral("http://127.0.0.1:%1/service/tillvaneversion/").arg(port).toUtf8());
+    qputenv(VERSION_SERVICE_VARIABLE, address.arg(port).toUtf8());
     AboutDialog dialog(nullptr);
-    expectSilence(dialog);
+    ModalResponder responder;
+    responder.answer(QMessageBox::Ok);
+    pressCheckVersion(dialog);
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen[0].title, QStringLiteral("Version Check"));
+    QCOMPARE(responder.seen[0].text, text);
+    QVERIFY(!busyShown());
 }
 
 void AboutDialogTest::silentServerTimesOut()

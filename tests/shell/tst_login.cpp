@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTableView>
@@ -73,7 +74,9 @@ bool locked(MainWindow& window)
 // Answers every window of a start as someone trying to get in would, and notes
 // each: a box or prompt by its title, a dialog by its class. The server's login
 // is typed when given ("wrong": a wrong password; "norights": a login the
-// server lets in that may do nothing), otherwise the prompt is cancelled; the
+// server lets in that may do nothing; "foreign": the login of a database pair
+// of its own; "usersonly": a login that may write only the users and the
+// roles' permissions), otherwise the prompt is cancelled; the
 // databases dialog picks `pick`; the login is cancelled.
 class Walk
 {
@@ -106,6 +109,10 @@ private:
                 static_cast<QDialog*>(window)->reject();
             else if (m_serverPassword == QLatin1String("norights"))
                 typeServerLogin(QStringLiteral("tv_norights"), QString())(window);
+            else if (m_serverPassword == QLatin1String("foreign"))
+                typeServerLogin(QStringLiteral("tv_foreign"), QStringLiteral("foreign pw"))(window);
+            else if (m_serverPassword == QLatin1String("usersonly"))
+                typeServerLogin(QStringLiteral("tv_usersonly"), QStringLiteral("users pw"))(window);
             else
                 typeServerLogin(TestDatabase::server().user, m_serverPassword == QLatin1String("wrong")
                                                                  ? QStringLiteral("wrong")
@@ -143,6 +150,8 @@ private slots:
     void startUpOnFreshSettings();
     void routesToASession_data();
     void routesToASession();
+    void foreignLoginOpensNothing_data();
+    void foreignLoginOpensNothing();
     void lockedTillChangesDatabase();
     void administratorPasswordWithServerLogin_data();
     void administratorPasswordWithServerLogin();
@@ -156,6 +165,7 @@ private slots:
     void changeDatabaseStartsOver();
     void changeDatabaseNeedsServerLogin_data();
     void changeDatabaseNeedsServerLogin();
+    void changeDatabaseOnlyToAWritableOne();
     void settingsDatabaseChangeStartsOver();
     void newInventoryDatabaseStartsOver();
     void attemptCounts();
@@ -176,6 +186,8 @@ private:
 
     ShopDatabases m_noAdmin;
     ShopDatabases m_shop;
+    // Another pair on the server, with its own ADMINISTRATOR, and the login of it alone.
+    ShopDatabases m_foreign{QStringLiteral("foreign")};
 };
 
 void LoginTest::initTestCase()
@@ -197,6 +209,19 @@ void LoginTest::initTestCase()
     QSqlQuery server(TestDatabase::serverConnection());
     QVERIFY(server.exec(QStringLiteral("CREATE OR REPLACE USER 'tv_norights'@'%' IDENTIFIED BY ''")));
     QVERIFY(server.exec(QStringLiteral("CREATE OR REPLACE USER 'tv_blind'@'%' IDENTIFIED BY 'blind pw'")));
+    QVERIFY2(m_foreign.create(&error), qPrintable(error));
+    QVERIFY(m_foreign.addUser(QStringLiteral("intruder"), QStringLiteral("in pw"), 1));
+    QVERIFY(server.exec(QStringLiteral("CREATE OR REPLACE USER 'tv_foreign'@'%' IDENTIFIED BY 'foreign pw'")));
+    for (const TestDatabase* database : {&m_foreign.inventory, &m_foreign.sales})
+        QVERIFY(server.exec(QStringLiteral("GRANT ALL ON `%1`.* TO 'tv_foreign'@'%'").arg(database->name())));
+    QVERIFY(server.exec(QStringLiteral("CREATE OR REPLACE USER 'tv_usersonly'@'%' IDENTIFIED BY 'users pw'")));
+    for (const ShopDatabases* shop : {&m_shop, &m_noAdmin}) {
+        const QString name = shop->inventory.name();
+        QVERIFY(server.exec(QStringLiteral("GRANT SELECT ON `%1`.* TO 'tv_usersonly'@'%'").arg(name)));
+        for (const char* table : {"tblUsers", "tblPermissions"})
+            QVERIFY(server.exec(QStringLiteral("GRANT INSERT, UPDATE, DELETE ON `%1`.%2 TO 'tv_usersonly'@'%'")
+                                    .arg(name, QLatin1String(table))));
+    }
 }
 
 void LoginTest::cleanupTestCase()
@@ -204,6 +229,8 @@ void LoginTest::cleanupTestCase()
     QSqlQuery server(TestDatabase::serverConnection());
     server.exec(QStringLiteral("DROP USER IF EXISTS 'tv_norights'@'%'"));
     server.exec(QStringLiteral("DROP USER IF EXISTS 'tv_blind'@'%'"));
+    server.exec(QStringLiteral("DROP USER IF EXISTS 'tv_foreign'@'%'"));
+    server.exec(QStringLiteral("DROP USER IF EXISTS 'tv_usersonly'@'%'"));
 }
 
 void LoginTest::init()
@@ -371,6 +398,51 @@ void LoginTest::routesToASession()
                  route == QLatin1String("login sees none") ? QString() : m_shop.inventory.name());
     if (route == QLatin1String("no administrator"))
         QVERIFY(!DatabaseManager::instance()->salesOpen);
+}
+
+void LoginTest::foreignLoginOpensNothing_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("serverLogin");
+    QTest::addColumn<QStringList>("windows");
+    const QString login = QStringLiteral("Database Server Login");
+    // A login of a pair of its own would choose its own inventory, whose
+    // ADMINISTRATOR then opened the shop's sales through the saved login.
+    QTest::newRow("no inventory database, a pair's own login")
+        << "no inventory chosen" << "foreign" << QStringList{"Login/Logout", login, login};
+    // Writing the users is not writing the shop: products and stock too.
+    QTest::newRow("no inventory database, login writing only users")
+        << "no inventory chosen" << "usersonly" << QStringList{"Login/Logout", login, login};
+    QTest::newRow("first start again, login writing only users")
+        << "first start" << "usersonly" << QStringList{login, login, "LoginDialog"};
+    QTest::newRow("no administrator beside the shop, login writing only users")
+        << "no administrator" << "usersonly" << QStringList{"Login/Logout", login, login};
+}
+
+// A server login typed to choose or repair an inventory must be able to write
+// the shop's: a login that may not gets no further than its refusal.
+void LoginTest::foreignLoginOpensNothing()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, serverLogin);
+    QFETCH(QStringList, windows);
+    activate(route == QLatin1String("no administrator") ? m_noAdmin : m_shop);
+    QSettings* settings = AppContext::instance()->settings;
+    if (route == QLatin1String("no inventory chosen"))
+        settings->remove(QStringLiteral("ACTIVE_INVENTORY_DB"));
+    if (route == QLatin1String("first start"))
+        settings->setValue(QStringLiteral("FIRST_TIME_START"), 1);
+    const QString inventoryBefore = settings->value(QStringLiteral("ACTIVE_INVENTORY_DB")).toString();
+
+    Walk walk(serverLogin, m_foreign.inventory.name());
+    MainWindow window;
+    QTest::qWait(300);
+    QVERIFY2(walk.windows == windows, qPrintable(walk.windows.join(QStringLiteral(" | "))));
+    QCOMPARE(settings->value(QStringLiteral("ACTIVE_INVENTORY_DB")).toString(), inventoryBefore);
+    QVERIFY(locked(window));
+    QVERIFY(!AppContext::instance()->sessionOpen);
+    QVERIFY(!walk.settingsManageDatabases);
+    QCOMPARE(DatabaseManager::instance()->userName, TestDatabase::server().user);
 }
 
 // Locked on a database without an administrator, the till gets back to the
@@ -829,6 +901,49 @@ void LoginTest::changeDatabaseNeedsServerLogin()
     QVERIFY(result.cancelled);
     QVERIFY(result.roleName.isEmpty());
     QVERIFY(dialog.isVisible());
+}
+
+// The login typed at Change DB may write the shop's inventory, and reads
+// another pair's: that one is not chosen through it.
+void LoginTest::changeDatabaseOnlyToAWritableOne()
+{
+    activate(m_shop);
+    ServerLogin::fromSettings().useForDatabases();
+    QSqlQuery server(TestDatabase::serverConnection());
+    QVERIFY(server.exec(QStringLiteral("CREATE OR REPLACE USER 'tv_shopowner'@'%' IDENTIFIED BY 'owner pw'")));
+    const auto dropOwner = qScopeGuard([] {
+        QSqlQuery(TestDatabase::serverConnection()).exec(QStringLiteral("DROP USER IF EXISTS 'tv_shopowner'@'%'"));
+    });
+    QVERIFY(server.exec(QStringLiteral("GRANT ALL ON `%1`.* TO 'tv_shopowner'@'%'").arg(m_shop.inventory.name())));
+    QVERIFY(server.exec(
+        QStringLiteral("GRANT SELECT ON `%1`.* TO 'tv_shopowner'@'%'").arg(m_foreign.inventory.name())));
+    LoginResult result;
+    LoginDialog dialog(nullptr);
+    dialog.loginResult = &result;
+    dialog.show();
+    ModalResponder responder;
+    responder.answerWith(typeServerLogin(QStringLiteral("tv_shopowner"), QStringLiteral("owner pw")));
+    const QString foreign = m_foreign.inventory.name();
+    responder.answerWith([foreign](QWidget* databases) {
+        auto* combo = databases->findChild<QComboBox*>(QStringLiteral("comboInventoryDatabases"));
+        QTimer::singleShot(0, databases, [combo, foreign, databases] {
+            combo->setCurrentIndex(combo->findText(foreign));
+            databases->close();
+        });
+    });
+    responder.answer(QMessageBox::Ok);
+    dialog.findChild<QPushButton*>(QStringLiteral("pushChangeDB"))->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(responder.seen.size(), 3);
+    QCOMPARE(responder.seen[1].className, QStringLiteral("ManageDatabases"));
+    QCOMPARE(responder.seen[2].title, QStringLiteral("Inventory Database"));
+    QCOMPARE(responder.seen[2].text, QStringLiteral("The database server login typed for this choice may not write the "
+                                                    "inventory database %1 (its products, stock and users). It was "
+                                                    "not chosen.")
+                                         .arg(foreign));
+    QCOMPARE(AppContext::instance()->settings->value(QStringLiteral("ACTIVE_INVENTORY_DB")).toString(),
+             m_shop.inventory.name());
+    QCOMPARE(DatabaseManager::instance()->userName, TestDatabase::server().user);
 }
 
 void LoginTest::settingsDatabaseChangeStartsOver()

@@ -6,12 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QTranslator>
 
 #include <signal.h>
+#include <sys/shm.h>
 
 namespace {
 
@@ -78,6 +80,69 @@ bool claimHeldIn(const QString& folder)
         return false;
     claim.detach();
     return true;
+}
+
+// The single-instance segments (the program's are 256 bytes) a process made:
+// their ids, and whether any is attached. The kernel's list of segments names
+// each one's maker and how many attach to it.
+QList<int> segmentsMadeBy(qint64 pid, bool* attached = nullptr)
+{
+    QList<int> ids;
+    QFile list("/proc/sysvipc/shm");
+    if (!list.open(QIODevice::ReadOnly))
+        return ids;
+    list.readLine(); // the heading
+    while (!list.atEnd()) {
+        // key shmid perms size cpid lpid nattch ...
+        const QList<QByteArray> fields = list.readLine().simplified().split(' ');
+        if (fields.size() > 6 && fields.at(3) == "256" && fields.at(4).toLongLong() == pid) {
+            ids << fields.at(1).toInt();
+            if (attached && fields.at(6).toInt() > 0)
+                *attached = true;
+        }
+    }
+    return ids;
+}
+
+bool holdsOwnSegment(qint64 pid)
+{
+    bool attached = false;
+    segmentsMadeBy(pid, &attached);
+    return attached;
+}
+
+// Removes what killed copies left behind, so that no run leaves segments.
+void removeSegmentsOf(const QList<qint64>& pids)
+{
+    for (qint64 pid : pids) {
+        for (int id : segmentsMadeBy(pid))
+            ::shmctl(id, IPC_RMID, nullptr);
+    }
+}
+
+const char kRunningAlready[] =
+    "Tillvane Network is already running for this user. Only one copy runs at a time: please switch to its window.";
+
+// What a start says on standard error until it says why it opens nothing, or ends
+// (waiting up to 30 s).
+QByteArray saidWhyNothingOpens(QProcess& process)
+{
+    QByteArray said;
+    for (int i = 0; i < 300 && !said.contains(kRunningAlready) && process.state() == QProcess::Running; ++i) {
+        process.waitForReadyRead(100);
+        said += process.readAllStandardError();
+    }
+    return said;
+}
+
+// The key file of the single-instance segment of copies started with the folder.
+QString claimKeyFile(const QString& folder)
+{
+    const QByteArray own = qgetenv("TMPDIR");
+    qputenv("TMPDIR", folder.toLocal8Bit());
+    const QString path = QSharedMemory(ProgramEntry::singleInstanceKey()).nativeKey();
+    qputenv("TMPDIR", own);
+    return path;
 }
 
 } // namespace
@@ -217,19 +282,12 @@ void ProgramEntryTest::singleInstance()
     // A busy machine takes seconds to start a copy up to its claim.
     QTRY_VERIFY_WITH_TIMEOUT(claimHeldIn(m_claimFolder.path()), 30000);
 
-    // A second plain start of the same user says why it opens nothing; a
-    // restart copy runs.
+    // A second plain start of the same user says why it opens nothing.
     QProcess second;
     start(second, {});
     QVERIFY(second.waitForStarted());
-    const QByteArray why = "Tillvane Network is already running for this user. Only one copy runs at a time: please "
-                           "switch to its window.";
-    QByteArray said;
-    for (int i = 0; i < 300 && !said.contains(why) && second.state() == QProcess::Running; ++i) {
-        second.waitForReadyRead(100);
-        said += second.readAllStandardError();
-    }
-    QVERIFY2(said.contains(why), said.constData());
+    QByteArray said = saidWhyNothingOpens(second);
+    QVERIFY2(said.contains(kRunningAlready), said.constData());
     QVERIFY(stillRunning(second, 500)); // the box waits for its OK
     second.kill();
     second.waitForFinished();
@@ -242,18 +300,35 @@ void ProgramEntryTest::singleInstance()
     other.kill();
     other.waitForFinished();
 
+    // A copy started by a restart waits for the copy that asked for it, and
+    // then holds the claim itself: a plain start beside it opens nothing.
     QProcess restarted;
     start(restarted, {"restart"});
-    QVERIFY(stillRunning(restarted, 1000));
-    restarted.kill();
-    restarted.waitForFinished();
-
-    // A killed copy leaves its segment behind; the next start frees it and runs.
-    first.kill();
+    QVERIFY(restarted.waitForStarted());
+    QList<qint64> makers = {first.processId(), restarted.processId()};
+    const auto removeLeftovers = qScopeGuard([&makers] { removeSegmentsOf(makers); });
+    first.kill(); // its segment stays behind
     QVERIFY(first.waitForFinished());
+    QTRY_VERIFY_WITH_TIMEOUT(holdsOwnSegment(restarted.processId()), 30000);
+    QProcess besideRestarted;
+    start(besideRestarted, {});
+    QVERIFY(besideRestarted.waitForStarted());
+    said = saidWhyNothingOpens(besideRestarted);
+    besideRestarted.kill();
+    besideRestarted.waitForFinished();
+    QVERIFY2(said.contains(kRunningAlready), said.constData());
+
+    // A killed copy leaves its segment behind, also without its key file (a
+    // cleaned temporary folder): the next start frees it and runs.
+    restarted.kill();
+    QVERIFY(restarted.waitForFinished());
+    QVERIFY(QFile::remove(claimKeyFile(m_claimFolder.path())));
     QProcess third;
     start(third, {});
-    QVERIFY(stillRunning(third, 1500));
+    QVERIFY(third.waitForStarted());
+    makers << third.processId();
+    QTRY_VERIFY_WITH_TIMEOUT(holdsOwnSegment(third.processId()), 30000);
+    QVERIFY(stillRunning(third, 500));
     third.kill();
     third.waitForFinished();
 }

@@ -2,13 +2,18 @@
 #include "foundation/logic/passwordhash.h"
 #include "shell/logic/recoveryanswers.h"
 #include "shell/securityquestions.h"
+#include "tests/support/serverconnection.h"
 #include "tests/support/shopdatabases.h"
 #include "tests/support/testsupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSqlQuery>
+#include <QThread>
+
+#include <memory>
 
 namespace {
 
@@ -46,10 +51,14 @@ private slots:
     void oldAnswersOpenOnceAndAreReplaced();
     void wrongAnswersSlowTheNextTries();
     void wrongAnswersCountedWithTheUser();
+    void twoTillsAtOnceGetOneTry();
 
 private:
     void type(SecurityQuestions& dialog, const QStringList& answers);
     QStringList storedAnswers();
+    // A user whose stored count of wrong tries and pause's end (SQL) are given,
+    // with answers stored; its id, empty when that failed.
+    QString userWithTries(const QString& login, int failures, const QString& nextTry, const QStringList& answers);
 
     TestDatabase m_db{QStringLiteral("questions")};
     QString m_userId;
@@ -85,6 +94,20 @@ QStringList SecurityQuestionsTest::storedAnswers()
     while (query.next())
         answers << query.value(0).toString();
     return answers;
+}
+
+QString SecurityQuestionsTest::userWithTries(const QString& login, int failures, const QString& nextTry,
+                                             const QStringList& answers)
+{
+    if (!m_db.exec(QStringLiteral("INSERT INTO tblUsers (FIRST_NAME, LAST_NAME, LOGIN_NAME, PASSWORD, ROLE_ID, "
+                                  "RECOVERY_FAILURES, RECOVERY_NEXT_TRY) VALUES ('Cy', 'Tries', '%1', 'x', 1, %2, %3)")
+                       .arg(login)
+                       .arg(failures)
+                       .arg(nextTry)))
+        return QString();
+    const QString id = rows(m_db.connection(), QStringLiteral("SELECT ID FROM tblUsers WHERE LOGIN_NAME = '%1'").arg(login))
+                           .value(0);
+    return RecoveryAnswers(id).insert(answers) ? id : QString();
 }
 
 void SecurityQuestionsTest::storeAndReplace()
@@ -271,12 +294,9 @@ void SecurityQuestionsTest::wrongAnswersSlowTheNextTries()
 // stored count.
 void SecurityQuestionsTest::wrongAnswersCountedWithTheUser()
 {
-    QVERIFY(m_db.exec(QStringLiteral("INSERT INTO tblUsers (FIRST_NAME, LAST_NAME, LOGIN_NAME, PASSWORD, ROLE_ID, "
-                                     "RECOVERY_FAILURES, RECOVERY_NEXT_TRY) VALUES ('Cy', 'Elsewhere', 'elsewhere', "
-                                     "'x', 1, 5, NOW() + INTERVAL 1 HOUR)")));
-    const QString id = rows(m_db.connection(), "SELECT ID FROM tblUsers WHERE LOGIN_NAME = 'elsewhere'").value(0);
     const QStringList right = {QStringLiteral("Oslo"), QStringLiteral("Rex"), QStringLiteral("Blue")};
-    QVERIFY(RecoveryAnswers(id).insert(right));
+    const QString id = userWithTries(QStringLiteral("elsewhere"), 5, QStringLiteral("NOW() + INTERVAL 1 HOUR"), right);
+    QVERIFY(!id.isEmpty());
     const auto stored = [&] {
         return rows(m_db.connection(), QStringLiteral("SELECT RECOVERY_FAILURES, RECOVERY_NEXT_TRY > NOW() FROM "
                                                       "tblUsers WHERE ID = %1")
@@ -298,6 +318,56 @@ void SecurityQuestionsTest::wrongAnswersCountedWithTheUser()
     QVERIFY(pauseOver());
     QVERIFY(RecoveryAnswers(id).verify(right));
     QCOMPARE(stored(), QStringList{"0|NULL"});
+}
+
+// Two tills answer for one user at the same moment, the pause just over: the
+// other till's wrong try, counted in a unit not yet committed, starts a long
+// pause. This till's try, right answers and all, waits for that row and is then
+// refused unchecked: one try between the two, and only that one counted.
+void SecurityQuestionsTest::twoTillsAtOnceGetOneTry()
+{
+    const QStringList right = {QStringLiteral("Oslo"), QStringLiteral("Rex"), QStringLiteral("Blue")};
+    const QString id = userWithTries(QStringLiteral("twice"), 12, QStringLiteral("NOW() - INTERVAL 1 SECOND"), right);
+    QVERIFY(!id.isEmpty());
+
+    QSemaphore counted;
+    bool otherCounted = false;
+    const QString database = m_db.name();
+    std::unique_ptr<QThread> otherTill(QThread::create([&] {
+        {
+            QSqlDatabase db = openServerConnection(QStringLiteral("OTHER_TILL"), database);
+            QSqlQuery query(db);
+            otherCounted = query.exec(QStringLiteral("START TRANSACTION"))
+                && query.exec(QStringLiteral("UPDATE tblUsers SET RECOVERY_FAILURES = RECOVERY_FAILURES + 1, "
+                                             "RECOVERY_NEXT_TRY = NOW() + INTERVAL 5 MINUTE WHERE ID = %1")
+                                  .arg(id));
+            counted.release();
+            // Committed once this till's statement waits for the row (or after a minute, for a build
+            // whose try never touches it).
+            for (int waited = 0; otherCounted && waited < 60000; waited += 20) {
+                if (rows(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = "
+                                            "'LOCK WAIT'"))
+                        .value(0)
+                        .toInt()
+                    > 0)
+                    break;
+                QThread::msleep(20);
+            }
+            query.exec(QStringLiteral("COMMIT"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("OTHER_TILL"));
+    }));
+    otherTill->start();
+    counted.acquire();
+    const bool verified = RecoveryAnswers(id).verify(right);
+    otherTill->wait();
+    QVERIFY(otherCounted);
+    QVERIFY(!verified);
+    QCOMPARE(rows(m_db.connection(),
+                  QStringLiteral("SELECT RECOVERY_FAILURES, RECOVERY_NEXT_TRY > NOW() FROM tblUsers WHERE ID = %1")
+                      .arg(id)),
+             QStringList{"13|1"});
 }
 
 TILLVANE_TEST_MAIN(SecurityQuestionsTest)
