@@ -50,9 +50,10 @@ int getloadavg(double loadavg[], int nelem)
     if (given < 1 || !limit || !floor)
         return given;
     const int missing = atoi(floor) - runningChildren();
-    /* ctest starts (limit - load) tests at most. */
-    if (missing > 0 && loadavg[0] > atoi(limit) - missing)
-        loadavg[0] = atoi(limit) - missing;
+    /* ctest starts (limit - load) tests at most; it takes no load below 0. */
+    const int room = atoi(limit) - missing;
+    if (missing > 0 && loadavg[0] > room)
+        loadavg[0] = room > 0 ? room : 0;
     return given;
 }
 
