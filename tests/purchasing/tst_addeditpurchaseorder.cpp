@@ -99,6 +99,8 @@ private slots:
     void shipToCompanySetUpOnTheCompanyPage();
     void itemNumbersOutsideTheirRule_data();
     void itemNumbersOutsideTheirRule();
+    void receivedBatchKeepsTheSalePrice_data();
+    void receivedBatchKeepsTheSalePrice();
 
 private:
     int savedOrder();
@@ -1034,6 +1036,41 @@ void AddEditPurchaseOrderTest::itemNumbersOutsideTheirRule()
     child<QPushButton>(dialog, "pushUpdate")->click();
     QCOMPARE(status(dialog), message);
     QCOMPARE(rows(conn, QStringLiteral("SELECT QUANTITY, LINE_TOTAL FROM tblPODetails")), QStringList{"2|8.5"});
+}
+
+void AddEditPurchaseOrderTest::receivedBatchKeepsTheSalePrice_data()
+{
+    chosenStockKeepsEveryDigit_data();
+}
+
+// An item received into a new batch gives the batch the item's stored sale
+// price, every digit of it, in every number language.
+void AddEditPurchaseOrderTest::receivedBatchKeepsTheSalePrice()
+{
+    QFETCH(QLocale, locale);
+    const QLocale before = *AppContext::instance()->locale;
+    const auto restore = qScopeGuard([before] { *AppContext::instance()->locale = before; });
+    *AppContext::instance()->locale = locale;
+    const int id = savedOrder();
+    PurchaseItemFields fields;
+    fields.productId = product;
+    fields.quantity = 3;
+    fields.unitPrice = 10;
+    fields.lineTotal = 30;
+    fields.salePrice = 1234567.5;
+    OrderTotals totals;
+    QVERIFY(PurchaseOrderStore(conn, PurchaseOrderMoney(Money(2, Money::RoundUp)), true).addItem(id, fields, &totals) > 0);
+    AddEditPOItemDialog dialog(nullptr, QString::number(id), true);
+    dialog.setItemRecord(listedItem(id));
+    dialog.setReceiveMode();
+    dialog.vendorId = QString::number(noneVendorId(conn));
+    child<QLineEdit>(dialog, "lineRSReceivedQty")->setText(QStringLiteral("3"));
+    ModalResponder responder;
+    responder.answer(QMessageBox::Yes);
+    child<QPushButton>(dialog, "pushUpdateStock")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(status(dialog), QStringLiteral("Stock updated successfully."));
+    QCOMPARE(rows(conn, QStringLiteral("SELECT QUANTITY, SALE_PRICE FROM tblInventory")), QStringList{"3|1234567.5"});
 }
 
 TILLVANE_TEST_MAIN(AddEditPurchaseOrderTest)
