@@ -115,7 +115,9 @@ bool AddEditExpenseDialog::readInput(ExpenseFields* fields)
     fields->description = ui->textDescription->toPlainText();
     const QString refusal = ExpenseStore::refusal(*fields);
     if (!refusal.isEmpty())
-        return refuse(refusal, fields->amount < 0.0 ? static_cast<QWidget*>(ui->lineAmount) : ui->textDescription);
+        return refuse(refusal, fields->description.size() > ExpenseStore::kDescriptionLimit
+                                   ? static_cast<QWidget*>(ui->textDescription)
+                                   : ui->lineAmount);
     fields->categoryId = currentCategoryId();
     fields->dated = ui->date->date();
     return true;

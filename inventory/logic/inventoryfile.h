@@ -5,9 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-// The inventory file: one delimited text line per stock batch with its product,
-// category and vendor, after a header line. UTF-8 on both sides. There is no
-// quoting: a value holding the delimiter or a line break cannot be read back.
+// The inventory file: one delimited record per stock batch with its product,
+// category and vendor, after a header line. UTF-8 on both sides. A value
+// holding the delimiter, a quote or a line break is quoted as RFC 4180 does;
+// lines end in LF, CRLF or a CR alone.
 namespace InventoryFile {
 
 // Field positions of the layout with sub quantities (26 fields); the layout

@@ -1,8 +1,13 @@
 #include "purchasing/logic/expensestore.h"
 
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/money.h"
+#include "foundation/logic/numberrules.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/sqlvalues.h"
 
+#include <QLocale>
+#include <QSettings>
 #include <QStringList>
 
 namespace {
@@ -55,6 +60,11 @@ QString ExpenseStore::refusal(const ExpenseFields& fields)
 {
     if (fields.amount < 0.0)
         return tr("An expense can not be negative: enter the amount spent, 0 or more.");
+    // The price rule's limit, as at every other way in.
+    const AppContext* context = AppContext::instance();
+    const int digits = context->settings->value(QStringLiteral("decimal_places"), QStringLiteral("2")).toInt();
+    if (!NumberRules::broken(NumberRules::Kind::Price, fields.amount, digits, *context->locale).isEmpty())
+        return tr("An expense must be below %1.").arg(fixedText(NumberRules::moneyLimit(digits), 0, *context->locale));
     if (fields.description.size() > kDescriptionLimit)
         return QCoreApplication::translate("AddEditExpenseDialog", "Description is too long: at most %1 characters.")
             .arg(kDescriptionLimit);

@@ -97,6 +97,10 @@ private slots:
     void chosenStockKeepsEveryDigit_data();
     void chosenStockKeepsEveryDigit();
     void shipToCompanySetUpOnTheCompanyPage();
+    void itemNumbersOutsideTheirRule_data();
+    void itemNumbersOutsideTheirRule();
+    void receivedBatchKeepsTheSalePrice_data();
+    void receivedBatchKeepsTheSalePrice();
 
 private:
     int savedOrder();
@@ -1001,6 +1005,72 @@ void AddEditPurchaseOrderTest::shipToCompanySetUpOnTheCompanyPage()
     QCOMPARE(child<QLineEdit>(editor, "lineEditShippingName")->text(), QStringLiteral("Corner Shop"));
     QCOMPARE(child<QTextEdit>(editor, "textEditShippingAddress")->toPlainText(), QStringLiteral("1 High Street"));
     QCOMPARE(child<QLineEdit>(editor, "lineEditShippingContact")->text(), QStringLiteral("555 0100"));
+}
+
+void AddEditPurchaseOrderTest::itemNumbersOutsideTheirRule_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unit price -1") << "lineUnitPrice" << "-1" << "The unit price -1 can not be below 0.";
+    QTest::newRow("unit price at the money limit") << "lineUnitPrice" << "10000000000000"
+                                                   << "The unit price 10,000,000,000,000 must be below 10,000,000,000,000.";
+    QTest::newRow("quantity 100,000,000") << "lineOrderQuantity" << "100000000"
+                                          << "The order quantity 100,000,000 must lie between 0 and 99,999,999.";
+    QTest::newRow("quantity -2") << "lineOrderQuantity" << "-2"
+                                 << "The order quantity -2 must lie between 0 and 99,999,999.";
+}
+
+// An order item keeps the numbers' rules as the till, the batch editor and the
+// import do: refused at its field, nothing stored.
+void AddEditPurchaseOrderTest::itemNumbersOutsideTheirRule()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    const int id = savedOrder();
+    QVERIFY(addItem(id, 2, 4.25, 8.5));
+    AddEditPOItemDialog dialog(nullptr, QString::number(id), true);
+    dialog.setItemRecord(listedItem(id));
+    child<QLineEdit>(dialog, qPrintable(field))->setText(value);
+    child<QPushButton>(dialog, "pushUpdate")->click();
+    QCOMPARE(status(dialog), message);
+    QCOMPARE(rows(conn, QStringLiteral("SELECT QUANTITY, LINE_TOTAL FROM tblPODetails")), QStringList{"2|8.5"});
+}
+
+void AddEditPurchaseOrderTest::receivedBatchKeepsTheSalePrice_data()
+{
+    chosenStockKeepsEveryDigit_data();
+}
+
+// An item received into a new batch gives the batch the item's stored sale
+// price, every digit of it, in every number language.
+void AddEditPurchaseOrderTest::receivedBatchKeepsTheSalePrice()
+{
+    QFETCH(QLocale, locale);
+    const QLocale before = *AppContext::instance()->locale;
+    const auto restore = qScopeGuard([before] { *AppContext::instance()->locale = before; });
+    *AppContext::instance()->locale = locale;
+    const int id = savedOrder();
+    PurchaseItemFields fields;
+    fields.productId = product;
+    fields.quantity = 3;
+    fields.unitPrice = 10;
+    fields.lineTotal = 30;
+    fields.salePrice = 1234567.5;
+    OrderTotals totals;
+    QVERIFY(PurchaseOrderStore(conn, PurchaseOrderMoney(Money(2, Money::RoundUp)), true).addItem(id, fields, &totals) > 0);
+    AddEditPOItemDialog dialog(nullptr, QString::number(id), true);
+    dialog.setItemRecord(listedItem(id));
+    dialog.setReceiveMode();
+    dialog.vendorId = QString::number(noneVendorId(conn));
+    child<QLineEdit>(dialog, "lineRSReceivedQty")->setText(QStringLiteral("3"));
+    ModalResponder responder;
+    responder.answer(QMessageBox::Yes);
+    child<QPushButton>(dialog, "pushUpdateStock")->click();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(status(dialog), QStringLiteral("Stock updated successfully."));
+    QCOMPARE(rows(conn, QStringLiteral("SELECT QUANTITY, SALE_PRICE FROM tblInventory")), QStringList{"3|1234567.5"});
 }
 
 TILLVANE_TEST_MAIN(AddEditPurchaseOrderTest)

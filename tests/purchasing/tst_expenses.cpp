@@ -120,6 +120,8 @@ void ExpensesTest::refusesBadInput_data()
     QTest::newRow("infinite") << true << "inf" << "" << "Amount is not valid. Example 50.50";
     QTest::newRow("negative") << true << "-5" << ""
                               << "An expense can not be negative: enter the amount spent, 0 or more.";
+    QTest::newRow("at the money limit") << true << "10000000000000" << ""
+                                        << "An expense must be below 10,000,000,000,000.";
     QTest::newRow("long description") << true << "1" << QString(251, QLatin1Char('d'))
                                       << "Description is too long: at most 250 characters.";
 }
