@@ -345,8 +345,9 @@ void SecurityQuestionsTest::twoTillsAtOnceGetOneTry()
             // Committed once this till's statement waits for the row (or after a minute, for a build
             // whose try never touches it).
             for (int waited = 0; otherCounted && waited < 60000; waited += 20) {
-                if (rows(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = "
-                                            "'LOCK WAIT'"))
+                if (rows(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = ? AND ID "
+                                            "<> CONNECTION_ID() AND INFO LIKE 'UPDATE tblUsers%'"),
+                         {database})
                         .value(0)
                         .toInt()
                     > 0)
