@@ -497,17 +497,16 @@ Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVa
 
 // After the user was told that an earlier unit of the same rows was saved,
 // or that it can no longer be told, they are asked whether this one is to
-// run as well, once, whatever ran in between; false when not.
+// run as well, once, whatever ran in between on other records; false when not.
 bool repeatAllowed(const QSqlDatabase& db, const QString& what, const QString& rows)
 {
     if (rows.isEmpty())
         return true;
     const FoundOutcome::Found told = toldOutcome(db, rows);
-    if (told == FoundOutcome::NotStored)
-        return true;
     // Answered, the question is not asked again.
     forgetTold(db, rows);
-    return UserNotice::ask(nullptr, transactionText(REPEAT_TITLE),
+    return told == FoundOutcome::NotStored
+        || UserNotice::ask(nullptr, transactionText(REPEAT_TITLE),
                            transactionText(told == FoundOutcome::Stored ? REPEAT_QUESTION : MAYBE_REPEAT_QUESTION)
                                .arg(unitWords(what)));
 }

@@ -793,30 +793,34 @@ void TransactionTest::sameRowsAfterSavedAskFirst()
 void TransactionTest::toldOutcomeAsksUntilTheSameWorkRuns_data()
 {
     QTest::addColumn<int>("found");
-    QTest::addColumn<bool>("otherWorkFirst");
+    QTest::addColumn<QString>("between");
     QTest::addColumn<QString>("question");
     const QString saved = QStringLiteral("was saved, as you were just told");
     const QString cannotTell = QStringLiteral("may or may not have been saved");
-    QTest::newRow("saved") << int(FoundOutcome::Stored) << false << saved;
-    QTest::newRow("saved, other work first") << int(FoundOutcome::Stored) << true << saved;
-    QTest::newRow("can no longer tell") << int(FoundOutcome::CannotTell) << false << cannotTell;
-    QTest::newRow("can no longer tell, other work first") << int(FoundOutcome::CannotTell) << true << cannotTell;
+    for (const int found : {int(FoundOutcome::Stored), int(FoundOutcome::CannotTell)}) {
+        const QString question = found == FoundOutcome::Stored ? saved : cannotTell;
+        const char* const told = found == FoundOutcome::Stored ? "saved" : "can no longer tell";
+        QTest::addRow("%s", told) << found << QString() << question;
+        QTest::addRow("%s, work on other records first", told) << found << "receipt 3" << question;
+        // Other work on the same records (a parked sale taken back) makes the same work new.
+        QTest::addRow("%s, other work on the same records first", told) << found << "undo 12 15" << QString();
+    }
 }
 
 // A kept move is found saved, or can no longer be told (its marker cleaned
 // up), as the program opens the database: the same move asked for later
-// asks first, also after other work of other records ran in between (a goods
-// receipt). Answered, the question is not asked again.
+// asks first, also after work on other records ran in between (a goods
+// receipt), but not after other work on the same records. Answered, the
+// question is not asked again.
 void TransactionTest::toldOutcomeAsksUntilTheSameWorkRuns()
 {
     QFETCH(int, found);
-    QFETCH(bool, otherWorkFirst);
+    QFETCH(QString, between);
     QFETCH(QString, question);
     const bool saved = found == FoundOutcome::Stored;
     // A marker found out once is not looked up again by the same program.
     static int row = 0;
     const QString marker = QString::number(4720 + ++row);
-    QVERIFY(m_db.exec(QStringLiteral("DELETE FROM tblCommitMarkers WHERE ID = %1").arg(marker)));
     if (saved)
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO tblCommitMarkers (ID) VALUES (%1)").arg(marker)));
     const QString place =
@@ -837,17 +841,23 @@ void TransactionTest::toldOutcomeAsksUntilTheSameWorkRuns()
     QVERIFY(prepareCommitMarkers(m_till));
     QCOMPARE(told.texts,
              QStringList{foundOutcomeText({QStringLiteral("the move"), QString(), FoundOutcome::Found(found)})});
-    if (otherWorkFirst)
-        QVERIFY(insertAs(m_till, 7, QStringLiteral("the receipt"), QStringLiteral("receipt 3")));
+    if (!between.isEmpty())
+        QVERIFY(insertAs(m_till, 7, QStringLiteral("the other work"), between));
     QCOMPARE(told.asked, QStringList());
     QSqlError error;
-    QVERIFY(!insertAs(m_till, 5, QStringLiteral("the move again"), QStringLiteral("move 12 15"), &error));
-    QVERIFY2(isNotRepeated(error), qPrintable(error.text()));
-    QCOMPARE(told.asked.size(), 1);
+    const bool ran = insertAs(m_till, 5, QStringLiteral("the move again"), QStringLiteral("move 12 15"), &error);
+    QCOMPARE(ran, question.isEmpty());
+    QCOMPARE(isNotRepeated(error), !ran);
+    QCOMPARE(told.asked.size(), ran ? 0 : 1);
     QVERIFY2(told.asked.value(0).contains(question), qPrintable(told.asked.value(0)));
     QVERIFY(insertAs(m_till, 5, QStringLiteral("the move again"), QStringLiteral("move 12 15")));
-    QCOMPARE(told.asked.size(), 1);
-    QCOMPARE(values(), otherWorkFirst ? QStringList({"5", "7"}) : QStringList{"5"});
+    QCOMPARE(told.asked.size(), ran ? 0 : 1);
+    QStringList stored{"5"};
+    if (ran)
+        stored << "5";
+    if (!between.isEmpty())
+        stored << "7";
+    QCOMPARE(values(), stored);
 }
 
 void TransactionTest::keptFileThatDoesNotReadIsSaid_data()
