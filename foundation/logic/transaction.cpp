@@ -156,7 +156,9 @@ void Transaction::begin()
     m_session = sessionOf(m_driver);
     // The marker opens the unit: a unit the server ended unseen (a cluster node
     // aborts it between statements) loses the marker with its first statements.
-    insertMarker();
+    // It waits for a lock on the table or the global read lock (a dump, an
+    // ALTER): the window is served meanwhile.
+    runServingEvents(m_driver, waitingToSaveText(m_what), [this] { insertMarker(); });
 }
 
 bool Transaction::startUnit()

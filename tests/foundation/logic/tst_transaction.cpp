@@ -82,6 +82,8 @@ private slots:
     void unitBehindALockIsReportedAsStored();
     void lockThatOutlastsTheBoundFailsTheUnit_data();
     void lockThatOutlastsTheBoundFailsTheUnit();
+    void eventsAreServedWhileAUnitWaitsForALock_data();
+    void eventsAreServedWhileAUnitWaitsForALock();
 
 private:
     bool insert(int value);
@@ -231,6 +233,28 @@ private:
     QString m_database;
 };
 
+// A timer of the event loop, as a window's: it counts its ticks and, at the
+// first, asks for a statement on the connection.
+class ServedEvents
+{
+public:
+    explicit ServedEvents(const QSqlDatabase& db)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, db] {
+            if (++ticks > 1)
+                return;
+            SqlCall read(db, QStringLiteral("SELECT 1"));
+            refusal = read.exec() ? QStringLiteral("ran") : read.error().text();
+        });
+        m_timer.start(20);
+    }
+    int ticks = 0;
+    QString refusal;
+
+private:
+    QTimer m_timer;
+};
+
 // Another session that holds a lock (LOCK TABLES, or the global read lock)
 // from the moment taken is released until it is let go or holdMs passed.
 class LockHolder : public QThread
@@ -312,16 +336,7 @@ void TransactionTest::deadlockRunsTheUnitAgain()
 void TransactionTest::conflictThatStaysSaysSo()
 {
     TestSupport::ToldToUser told;
-    int ticks = 0;
-    QString refusal;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (++ticks > 1)
-            return;
-        SqlCall read(m_till, QStringLiteral("SELECT 1"));
-        refusal = read.exec() ? QStringLiteral("ran") : read.error().text();
-    });
-    timer.start(20);
+    ServedEvents served(m_till);
     int attempts = 0;
     QSqlError error;
     const bool done = runInTransaction(
@@ -339,8 +354,8 @@ void TransactionTest::conflictThatStaysSaysSo()
     QVERIFY2(error.text().contains(QLatin1String("Other tills changed the same records")), qPrintable(error.text()));
     QVERIFY(!error.text().contains(QLatin1String("connection"), Qt::CaseInsensitive));
     QCOMPARE(values(), QStringList());
-    QVERIFY2(ticks > 0, "the events were not served");
-    QCOMPARE(refusal, stillWaitingError().text());
+    QVERIFY2(served.ticks > 0, "the events were not served");
+    QCOMPARE(served.refusal, stillWaitingError().text());
     QCOMPARE(told.busy.size(), 1);
     QVERIFY2(told.busy.value(0).contains(QLatin1String("Other tills are changing the same records")),
              qPrintable(told.busy.value(0)));
@@ -1319,6 +1334,41 @@ void TransactionTest::lockThatOutlastsTheBoundFailsTheUnit()
         QCOMPARE(values(), QStringList());
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bound_till"));
+}
+
+void TransactionTest::eventsAreServedWhileAUnitWaitsForALock_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<bool>("oneTrip");
+    QTest::newRow("table lock") << kTableLock << false;
+    QTest::newRow("global read lock") << kGlobalReadLock << false;
+    QTest::newRow("table lock, unit in one trip") << kTableLock << true;
+}
+
+// A unit waits seconds for a lock another session holds: meanwhile the events
+// are served, a statement asked for on the connection fails at once, and a
+// busy box names the unit. Then it is stored.
+void TransactionTest::eventsAreServedWhileAUnitWaitsForALock()
+{
+    QFETCH(QString, lock);
+    QFETCH(bool, oneTrip);
+    TestSupport::ToldToUser told;
+    LockHolder holder(m_db.name(), lock, 2000);
+    holder.start();
+    holder.taken.acquire();
+    QVERIFY(holder.held);
+    ServedEvents served(m_till);
+    int runs = 0;
+    QVariantList selected;
+    QSqlError error;
+    QVERIFY2(insertFive(m_till, oneTrip, QStringLiteral("the locked five"), &runs, &selected, &error),
+             qPrintable(error.text()));
+    holder.wait();
+    QVERIFY2(served.ticks > 0, "the events were not served");
+    QCOMPARE(served.refusal, stillWaitingError().text());
+    QCOMPARE(told.busy.size(), 1);
+    QVERIFY2(told.busy.value(0).contains(QLatin1String("the locked five")), qPrintable(told.busy.value(0)));
+    QCOMPARE(values(), QStringList{QStringLiteral("5")});
 }
 
 TILLVANE_LOGIC_TEST_MAIN(TransactionTest)
