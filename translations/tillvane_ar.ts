@@ -9765,6 +9765,22 @@ Do you want to open the log file now?</source>
         <translation>غيّرت صناديق أخرى السجلات نفسها في الوقت نفسه مرارًا؛ لم يُحفظ التغيير. يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
+        <source>Other tills are changing the same records at the same time. Waiting to save %1...</source>
+        <translation>نقاط بيع أخرى تغيّر السجلات نفسها في الوقت نفسه. في انتظار حفظ %1...</translation>
+    </message>
+    <message>
+        <source>Connecting to the database server again to save %1...</source>
+        <translation>جارٍ الاتصال بخادم قاعدة البيانات مرة أخرى لحفظ %1...</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records may or may not have been saved, as you were just told: please check it by hand first. Should %1 be saved as well?</source>
+        <translation>ربما حُفظ التغيير السابق على السجلات نفسها وربما لا، كما أُبلغت للتو: يرجى التحقق منه يدويًا أولًا. هل يجب حفظ %1 أيضًا؟</translation>
+    </message>
+    <message>
+        <source>Another till or a task on the database server kept the records locked for too long; the change was not saved. Please try again.</source>
+        <translation>أبقت نقطة بيع أخرى أو مهمة على خادم قاعدة البيانات السجلات مقفلة مدة طويلة جدًا؛ لم يُحفظ التغيير. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
         <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
         <translation>انقطع الاتصال بخادم قاعدة البيانات أثناء حفظ التغيير، ولم يُجب الخادم في الوقت المناسب هل حُفظ: ربما يكون محفوظًا. سيُتحقق منه حالما يجيب الخادم، قبل التغيير التالي، وستُخبَر حينها هل حُفظ.</translation>
     </message>

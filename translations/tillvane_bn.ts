@@ -9761,6 +9761,22 @@ Do you want to open the log file now?</source>
         <translation>অন্যান্য কাউন্টার একই সময়ে বারবার একই রেকর্ড পরিবর্তন করেছে; পরিবর্তনটি সংরক্ষিত হয়নি। অনুগ্রহ করে আবার চেষ্টা করুন।</translation>
     </message>
     <message>
+        <source>Other tills are changing the same records at the same time. Waiting to save %1...</source>
+        <translation>অন্য কাউন্টারগুলো একই সময়ে একই রেকর্ড পরিবর্তন করছে। %1 সংরক্ষণের অপেক্ষা চলছে...</translation>
+    </message>
+    <message>
+        <source>Connecting to the database server again to save %1...</source>
+        <translation>%1 সংরক্ষণ করতে ডেটাবেস সার্ভারে আবার সংযোগ করা হচ্ছে...</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records may or may not have been saved, as you were just told: please check it by hand first. Should %1 be saved as well?</source>
+        <translation>একই রেকর্ডের আগের পরিবর্তনটি সংরক্ষিত হয়ে থাকতে পারে, আবার না-ও হতে পারে, যেমনটি এইমাত্র জানানো হলো: অনুগ্রহ করে আগে নিজে যাচাই করুন। %1-ও কি সংরক্ষণ করা হবে?</translation>
+    </message>
+    <message>
+        <source>Another till or a task on the database server kept the records locked for too long; the change was not saved. Please try again.</source>
+        <translation>অন্য কোনো কাউন্টার বা ডেটাবেস সার্ভারের কোনো কাজ রেকর্ডগুলো খুব বেশি সময় লক করে রেখেছিল; পরিবর্তন সংরক্ষিত হয়নি। অনুগ্রহ করে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
         <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
         <translation>পরিবর্তন সংরক্ষণের সময় ডেটাবেস সার্ভারের সাথে সংযোগ বিচ্ছিন্ন হয়েছে, এবং সার্ভার সময়মতো জানায়নি এটি সংরক্ষিত হয়েছে কি না: এটি সংরক্ষিত হয়ে থাকতে পারে। সার্ভার উত্তর দেওয়া মাত্র, পরবর্তী পরিবর্তনের আগে, এটি দেখা হবে এবং তখন আপনাকে জানানো হবে এটি সংরক্ষিত হয়েছে কি না।</translation>
     </message>

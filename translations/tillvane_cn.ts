@@ -9760,6 +9760,22 @@ Do you want to open the log file now?</source>
         <translation>其他收银台反复同时修改了相同的记录；更改未保存。请重试。</translation>
     </message>
     <message>
+        <source>Other tills are changing the same records at the same time. Waiting to save %1...</source>
+        <translation>其他收银台正在同时修改相同的记录。正在等待保存%1...</translation>
+    </message>
+    <message>
+        <source>Connecting to the database server again to save %1...</source>
+        <translation>正在重新连接数据库服务器以保存%1...</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records may or may not have been saved, as you were just told: please check it by hand first. Should %1 be saved as well?</source>
+        <translation>如刚才所告知，对相同记录的先前更改可能已保存，也可能未保存：请先手动检查。是否也要保存%1？</translation>
+    </message>
+    <message>
+        <source>Another till or a task on the database server kept the records locked for too long; the change was not saved. Please try again.</source>
+        <translation>其他收银台或数据库服务器上的任务锁定记录的时间过长；更改未保存。请重试。</translation>
+    </message>
+    <message>
         <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
         <translation>保存更改时与数据库服务器的连接中断，服务器未能及时告知是否已保存：更改可能已保存。服务器一有应答，就会在下一次更改之前进行查询，并告诉您是否已保存。</translation>
     </message>

@@ -9761,6 +9761,22 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
         <translation>Andere Kassen haben dieselben Datensätze wiederholt gleichzeitig geändert; die Änderung wurde nicht gespeichert. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>Other tills are changing the same records at the same time. Waiting to save %1...</source>
+        <translation>Andere Kassen ändern gleichzeitig dieselben Datensätze. Warten, um %1 zu speichern...</translation>
+    </message>
+    <message>
+        <source>Connecting to the database server again to save %1...</source>
+        <translation>Erneute Verbindung zum Datenbankserver, um %1 zu speichern...</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records may or may not have been saved, as you were just told: please check it by hand first. Should %1 be saved as well?</source>
+        <translation>Die frühere Änderung derselben Datensätze wurde möglicherweise gespeichert, möglicherweise nicht, wie Ihnen gerade mitgeteilt wurde: Bitte prüfen Sie dies zuerst von Hand. Soll %1 ebenfalls gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>Another till or a task on the database server kept the records locked for too long; the change was not saved. Please try again.</source>
+        <translation>Eine andere Kasse oder eine Aufgabe auf dem Datenbankserver hat die Datensätze zu lange gesperrt; die Änderung wurde nicht gespeichert. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
         <translation>Die Verbindung zum Datenbankserver brach ab, während die Änderung gespeichert wurde, und der Server antwortete nicht rechtzeitig, ob sie gespeichert wurde: Sie ist möglicherweise gespeichert. Sobald der Server antwortet, wird es vor der nächsten Änderung nachgesehen, und Sie erfahren dann, ob sie gespeichert wurde.</translation>
     </message>

@@ -9761,6 +9761,22 @@ Do you want to open the log file now?</source>
         <translation>Otras cajas modificaron los mismos registros al mismo tiempo una y otra vez; el cambio no se guardó. Inténtelo de nuevo.</translation>
     </message>
     <message>
+        <source>Other tills are changing the same records at the same time. Waiting to save %1...</source>
+        <translation>Otras cajas están modificando los mismos registros al mismo tiempo. Esperando para guardar %1...</translation>
+    </message>
+    <message>
+        <source>Connecting to the database server again to save %1...</source>
+        <translation>Conectando de nuevo con el servidor de base de datos para guardar %1...</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records may or may not have been saved, as you were just told: please check it by hand first. Should %1 be saved as well?</source>
+        <translation>El cambio anterior de los mismos registros puede haberse guardado o no, como se le acaba de indicar: compruébelo a mano primero. ¿Se debe guardar también %1?</translation>
+    </message>
+    <message>
+        <source>Another till or a task on the database server kept the records locked for too long; the change was not saved. Please try again.</source>
+        <translation>Otra caja o una tarea del servidor de base de datos mantuvo los registros bloqueados demasiado tiempo; el cambio no se guardó. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
         <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
         <translation>Se perdió la conexión con el servidor de base de datos mientras se guardaba el cambio, y el servidor no respondió a tiempo si se guardó: puede estar guardado. Se consultará en cuanto el servidor responda, antes del siguiente cambio, y entonces se le dirá si se guardó.</translation>
     </message>

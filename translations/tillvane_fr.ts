@@ -9761,6 +9761,22 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
         <translation>D&apos;autres caisses ont modifié les mêmes enregistrements en même temps, à plusieurs reprises ; la modification n&apos;a pas été enregistrée. Veuillez réessayer.</translation>
     </message>
     <message>
+        <source>Other tills are changing the same records at the same time. Waiting to save %1...</source>
+        <translation>D'autres caisses modifient les mêmes enregistrements en même temps. En attente pour enregistrer %1...</translation>
+    </message>
+    <message>
+        <source>Connecting to the database server again to save %1...</source>
+        <translation>Nouvelle connexion au serveur de base de données pour enregistrer %1...</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records may or may not have been saved, as you were just told: please check it by hand first. Should %1 be saved as well?</source>
+        <translation>La modification précédente des mêmes enregistrements a peut-être été enregistrée, peut-être pas, comme on vient de vous l'indiquer : veuillez d'abord le vérifier à la main. Faut-il aussi enregistrer %1 ?</translation>
+    </message>
+    <message>
+        <source>Another till or a task on the database server kept the records locked for too long; the change was not saved. Please try again.</source>
+        <translation>Une autre caisse ou une tâche sur le serveur de base de données a verrouillé les enregistrements trop longtemps ; la modification n'a pas été enregistrée. Veuillez réessayer.</translation>
+    </message>
+    <message>
         <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
         <translation>La connexion au serveur de base de données a été perdue pendant l&apos;enregistrement de la modification, et le serveur n&apos;a pas répondu à temps pour dire si elle a été enregistrée : elle l&apos;est peut-être. Cela sera vérifié dès que le serveur répondra, avant la modification suivante, et vous saurez alors si elle a été enregistrée.</translation>
     </message>

@@ -9761,6 +9761,22 @@ Do you want to open the log file now?</source>
         <translation>अन्य काउंटरों ने एक ही समय में बार-बार वही रिकॉर्ड बदले; परिवर्तन सहेजा नहीं गया। कृपया फिर से प्रयास करें।</translation>
     </message>
     <message>
+        <source>Other tills are changing the same records at the same time. Waiting to save %1...</source>
+        <translation>अन्य काउंटर एक ही समय में उन्हीं रिकॉर्ड को बदल रहे हैं। %1 सहेजने की प्रतीक्षा की जा रही है...</translation>
+    </message>
+    <message>
+        <source>Connecting to the database server again to save %1...</source>
+        <translation>%1 सहेजने के लिए डेटाबेस सर्वर से फिर से कनेक्ट किया जा रहा है...</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records may or may not have been saved, as you were just told: please check it by hand first. Should %1 be saved as well?</source>
+        <translation>उन्हीं रिकॉर्ड का पिछला बदलाव सहेजा गया हो भी सकता है और नहीं भी, जैसा अभी बताया गया: कृपया पहले इसे स्वयं जाँच लें। क्या %1 भी सहेजा जाए?</translation>
+    </message>
+    <message>
+        <source>Another till or a task on the database server kept the records locked for too long; the change was not saved. Please try again.</source>
+        <translation>किसी अन्य काउंटर या डेटाबेस सर्वर के किसी कार्य ने रिकॉर्ड को बहुत देर तक लॉक रखा; बदलाव सहेजा नहीं गया। कृपया फिर से प्रयास करें।</translation>
+    </message>
+    <message>
         <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
         <translation>बदलाव सहेजते समय डेटाबेस सर्वर से कनेक्शन टूट गया, और सर्वर ने समय पर नहीं बताया कि वह सहेजा गया या नहीं: हो सकता है वह सहेजा गया हो। सर्वर के उत्तर देते ही, अगले बदलाव से पहले, इसे देखा जाएगा और तब आपको बताया जाएगा कि वह सहेजा गया या नहीं।</translation>
     </message>

@@ -9761,6 +9761,22 @@ Volete aprire ora il file di registro?</translation>
         <translation>Altre casse hanno modificato gli stessi record contemporaneamente, più volte; la modifica non è stata salvata. Riprovate.</translation>
     </message>
     <message>
+        <source>Other tills are changing the same records at the same time. Waiting to save %1...</source>
+        <translation>Altre casse stanno modificando gli stessi record nello stesso momento. In attesa di salvare %1...</translation>
+    </message>
+    <message>
+        <source>Connecting to the database server again to save %1...</source>
+        <translation>Nuova connessione al server del database per salvare %1...</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records may or may not have been saved, as you were just told: please check it by hand first. Should %1 be saved as well?</source>
+        <translation>La modifica precedente degli stessi record potrebbe essere stata salvata oppure no, come appena indicato: verificarlo prima a mano. Salvare anche %1?</translation>
+    </message>
+    <message>
+        <source>Another till or a task on the database server kept the records locked for too long; the change was not saved. Please try again.</source>
+        <translation>Un'altra cassa o un'attività sul server del database ha tenuto bloccati i record troppo a lungo; la modifica non è stata salvata. Riprovare.</translation>
+    </message>
+    <message>
         <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
         <translation>La connessione al server del database si è interrotta durante il salvataggio della modifica e il server non ha risposto in tempo se è stata salvata: potrebbe essere salvata. Verrà verificato appena il server risponde, prima della modifica successiva, e allora le sarà detto se è stata salvata.</translation>
     </message>

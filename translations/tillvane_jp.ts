@@ -9760,6 +9760,22 @@ Do you want to open the log file now?</source>
         <translation>他のレジが同じレコードを同時に繰り返し変更したため、変更は保存されませんでした。もう一度お試しください。</translation>
     </message>
     <message>
+        <source>Other tills are changing the same records at the same time. Waiting to save %1...</source>
+        <translation>他のレジが同じレコードを同時に変更しています。%1 の保存を待っています...</translation>
+    </message>
+    <message>
+        <source>Connecting to the database server again to save %1...</source>
+        <translation>%1 を保存するためにデータベースサーバーに再接続しています...</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records may or may not have been saved, as you were just told: please check it by hand first. Should %1 be saved as well?</source>
+        <translation>先ほどお知らせしたとおり、同じレコードへの以前の変更は保存されたかどうか分かりません。まず手作業で確認してください。%1 も保存しますか?</translation>
+    </message>
+    <message>
+        <source>Another till or a task on the database server kept the records locked for too long; the change was not saved. Please try again.</source>
+        <translation>他のレジまたはデータベースサーバー上の処理がレコードを長時間ロックしていたため、変更は保存されませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
         <translation>変更の保存中にデータベースサーバーとの接続が切れ、保存されたかどうかをサーバーが時間内に応答しませんでした。保存されている可能性があります。サーバーが応答し次第、次の変更の前に確認し、保存されたかどうかをお知らせします。</translation>
     </message>

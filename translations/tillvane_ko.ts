@@ -9760,6 +9760,22 @@ Do you want to open the log file now?</source>
         <translation>다른 계산대가 같은 레코드를 동시에 계속 변경하여 변경 내용이 저장되지 않았습니다. 다시 시도하십시오.</translation>
     </message>
     <message>
+        <source>Other tills are changing the same records at the same time. Waiting to save %1...</source>
+        <translation>다른 계산대가 같은 레코드를 동시에 변경하고 있습니다. %1 저장을 기다리는 중...</translation>
+    </message>
+    <message>
+        <source>Connecting to the database server again to save %1...</source>
+        <translation>%1을(를) 저장하기 위해 데이터베이스 서버에 다시 연결하는 중...</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records may or may not have been saved, as you were just told: please check it by hand first. Should %1 be saved as well?</source>
+        <translation>방금 안내한 대로 같은 레코드에 대한 이전 변경은 저장되었을 수도 있고 아닐 수도 있습니다. 먼저 직접 확인하십시오. %1도 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Another till or a task on the database server kept the records locked for too long; the change was not saved. Please try again.</source>
+        <translation>다른 계산대 또는 데이터베이스 서버의 작업이 레코드를 너무 오래 잠가 변경이 저장되지 않았습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
         <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
         <translation>변경 사항을 저장하는 중에 데이터베이스 서버와의 연결이 끊겼고, 서버가 저장 여부를 제때 알려 주지 않았습니다. 저장되었을 수 있습니다. 서버가 응답하는 대로 다음 변경 전에 확인하여 저장 여부를 알려 드립니다.</translation>
     </message>

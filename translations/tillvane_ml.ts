@@ -9760,6 +9760,22 @@ Adakah anda mahu membuka fail log sekarang?</translation>
         <translation>Kaunter lain mengubah rekod yang sama pada masa yang sama berulang kali; perubahan tidak disimpan. Sila cuba lagi.</translation>
     </message>
     <message>
+        <source>Other tills are changing the same records at the same time. Waiting to save %1...</source>
+        <translation>Kaunter lain sedang mengubah rekod yang sama pada masa yang sama. Menunggu untuk menyimpan %1...</translation>
+    </message>
+    <message>
+        <source>Connecting to the database server again to save %1...</source>
+        <translation>Menyambung semula ke pelayan pangkalan data untuk menyimpan %1...</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records may or may not have been saved, as you were just told: please check it by hand first. Should %1 be saved as well?</source>
+        <translation>Perubahan terdahulu pada rekod yang sama mungkin telah atau belum disimpan, seperti yang baru dimaklumkan: sila semak secara manual dahulu. Adakah %1 perlu disimpan juga?</translation>
+    </message>
+    <message>
+        <source>Another till or a task on the database server kept the records locked for too long; the change was not saved. Please try again.</source>
+        <translation>Kaunter lain atau tugas pada pelayan pangkalan data mengunci rekod terlalu lama; perubahan tidak disimpan. Sila cuba lagi.</translation>
+    </message>
+    <message>
         <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
         <translation>Sambungan ke pelayan pangkalan data terputus semasa perubahan disimpan, dan pelayan tidak menjawab tepat pada masanya sama ada ia disimpan: ia mungkin telah disimpan. Ia akan disemak sebaik sahaja pelayan menjawab, sebelum perubahan seterusnya, dan anda akan diberitahu sama ada ia disimpan.</translation>
     </message>

@@ -9761,6 +9761,22 @@ Deseja abrir o arquivo de registro agora?</translation>
         <translation>Outros caixas alteraram os mesmos registros ao mesmo tempo, repetidamente; a alteração não foi salva. Tente novamente.</translation>
     </message>
     <message>
+        <source>Other tills are changing the same records at the same time. Waiting to save %1...</source>
+        <translation>Outras caixas estão a alterar os mesmos registos ao mesmo tempo. A aguardar para guardar %1...</translation>
+    </message>
+    <message>
+        <source>Connecting to the database server again to save %1...</source>
+        <translation>A ligar novamente ao servidor de base de dados para guardar %1...</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records may or may not have been saved, as you were just told: please check it by hand first. Should %1 be saved as well?</source>
+        <translation>A alteração anterior dos mesmos registos pode ou não ter sido guardada, como acabou de ser informado: verifique-a primeiro à mão. Deve %1 ser guardado também?</translation>
+    </message>
+    <message>
+        <source>Another till or a task on the database server kept the records locked for too long; the change was not saved. Please try again.</source>
+        <translation>Outra caixa ou uma tarefa no servidor de base de dados manteve os registos bloqueados durante demasiado tempo; a alteração não foi guardada. Tente novamente.</translation>
+    </message>
+    <message>
         <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
         <translation>A conexão com o servidor de banco de dados caiu enquanto a alteração era salva, e o servidor não respondeu a tempo se ela foi salva: ela pode estar salva. Isso será consultado assim que o servidor responder, antes da próxima alteração, e você saberá então se ela foi salva.</translation>
     </message>

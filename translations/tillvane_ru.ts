@@ -9762,6 +9762,22 @@ Do you want to open the log file now?</source>
         <translation>Другие кассы снова и снова одновременно изменяли те же записи; изменение не сохранено. Попробуйте ещё раз.</translation>
     </message>
     <message>
+        <source>Other tills are changing the same records at the same time. Waiting to save %1...</source>
+        <translation>Другие кассы одновременно изменяют те же записи. Ожидание сохранения: %1...</translation>
+    </message>
+    <message>
+        <source>Connecting to the database server again to save %1...</source>
+        <translation>Повторное подключение к серверу базы данных для сохранения: %1...</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records may or may not have been saved, as you were just told: please check it by hand first. Should %1 be saved as well?</source>
+        <translation>Предыдущее изменение тех же записей могло быть сохранено, а могло и нет, как вам только что сообщили: сначала проверьте это вручную. Сохранить также %1?</translation>
+    </message>
+    <message>
+        <source>Another till or a task on the database server kept the records locked for too long; the change was not saved. Please try again.</source>
+        <translation>Другая касса или задача на сервере базы данных слишком долго удерживала блокировку записей; изменение не сохранено. Повторите попытку.</translation>
+    </message>
+    <message>
         <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
         <translation>Соединение с сервером базы данных прервалось во время сохранения изменения, и сервер не успел ответить, было ли оно сохранено: возможно, оно сохранено. Это будет проверено, как только сервер ответит, перед следующим изменением, и вам сообщат, было ли оно сохранено.</translation>
     </message>

@@ -9761,6 +9761,22 @@ Do you want to open the log file now?</source>
         <translation>دوسرے کاؤنٹرز نے ایک ہی وقت میں بار بار وہی ریکارڈ تبدیل کیے؛ تبدیلی محفوظ نہیں ہوئی۔ براہ کرم دوبارہ کوشش کریں۔</translation>
     </message>
     <message>
+        <source>Other tills are changing the same records at the same time. Waiting to save %1...</source>
+        <translation>دوسرے کاؤنٹر ایک ہی وقت میں انہی ریکارڈز کو تبدیل کر رہے ہیں۔ %1 محفوظ کرنے کا انتظار ہے...</translation>
+    </message>
+    <message>
+        <source>Connecting to the database server again to save %1...</source>
+        <translation>%1 محفوظ کرنے کے لیے ڈیٹا بیس سرور سے دوبارہ رابطہ کیا جا رہا ہے...</translation>
+    </message>
+    <message>
+        <source>The earlier change of the same records may or may not have been saved, as you were just told: please check it by hand first. Should %1 be saved as well?</source>
+        <translation>انہی ریکارڈز کی پچھلی تبدیلی شاید محفوظ ہوئی ہو یا نہ ہوئی ہو، جیسا کہ ابھی بتایا گیا: براہ کرم پہلے اسے خود جانچ لیں۔ کیا %1 بھی محفوظ کیا جائے؟</translation>
+    </message>
+    <message>
+        <source>Another till or a task on the database server kept the records locked for too long; the change was not saved. Please try again.</source>
+        <translation>کسی دوسرے کاؤنٹر یا ڈیٹا بیس سرور کے کسی کام نے ریکارڈز کو بہت دیر تک لاک رکھا؛ تبدیلی محفوظ نہیں ہوئی۔ براہ کرم دوبارہ کوشش کریں۔</translation>
+    </message>
+    <message>
         <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
         <translation>تبدیلی محفوظ ہوتے وقت ڈیٹا بیس سرور سے رابطہ ٹوٹ گیا، اور سرور نے بروقت نہیں بتایا کہ وہ محفوظ ہوئی یا نہیں: ممکن ہے وہ محفوظ ہو۔ سرور کے جواب دیتے ہی، اگلی تبدیلی سے پہلے، اسے دیکھا جائے گا اور آپ کو بتایا جائے گا کہ وہ محفوظ ہوئی یا نہیں۔</translation>
     </message>

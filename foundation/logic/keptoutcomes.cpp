@@ -480,7 +480,16 @@ void forgetTold(const QSqlDatabase& db, const QString& rows)
 {
     const QPair<QString, QString> key = toldKey(db, rows);
     const std::lock_guard<std::mutex> lock(keptMutex);
-    toldOutcomes().remove(key);
+    if (toldOutcomes().isEmpty())
+        return;
+    // Of any kind: a parked sale taken back makes parking it again new work.
+    const QString records = rows.section(QLatin1Char(' '), 1);
+    for (auto told = toldOutcomes().begin(); told != toldOutcomes().end();) {
+        if (told.key().first == key.first && told.key().second.section(QLatin1Char(' '), 1) == records)
+            told = toldOutcomes().erase(told);
+        else
+            ++told;
+    }
 }
 
 bool prepareCommitMarkers(const QSqlDatabase& db)

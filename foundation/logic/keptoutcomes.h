@@ -32,11 +32,13 @@ void keepUnit(const QSqlDatabase& db, qulonglong marker, const QString& what, co
 // The unit was found out at once: it is kept no more.
 void forgetKeptUnit(qulonglong marker);
 // What the user was told of an earlier unit of these rows on the database
-// whose outcome was unknown, until a unit of the same rows is asked for
+// whose outcome was unknown, until a unit of the same records runs
 // (forgetTold): Stored, CannotTell, or NotStored when nothing was told that
 // asks first.
 FoundOutcome::Found toldOutcome(const QSqlDatabase& db, const QString& rows);
-// A unit of these rows was asked for: what was told of the earlier one is answered.
+// A unit of these rows runs (their first word is the unit's kind, the rest
+// names its records): what was told of an earlier unit of the same records,
+// of whatever kind, is answered.
 void forgetTold(const QSqlDatabase& db, const QString& rows);
 
 // Units on the connection's database whose outcome could not be learnt (kept

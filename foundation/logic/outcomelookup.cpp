@@ -345,12 +345,17 @@ void runServingEvents(const QSqlDriver* driver, const QString& busyText, const s
     worker->wait();
 }
 
+QString waitingToSaveText(const QString& what)
+{
+    return transactionText(WAITING_FOR_ANSWER).arg(unitWords(what));
+}
+
 void awaitUnitAnswer(QSqlDriver* driver, const QString& what, const std::function<void()>& read)
 {
     if (!onGuiThread() || answerArrives(clientHandle(driver), kQuietAnswerMs))
         read();
     else
-        workServingEvents(driver, transactionText(WAITING_FOR_ANSWER).arg(unitWords(what)), read);
+        workServingEvents(driver, waitingToSaveText(what), read);
 }
 
 void setOutcomeWait(int milliseconds)

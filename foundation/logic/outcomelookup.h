@@ -66,6 +66,9 @@ private:
 // that says busyText; the connection takes no other statement meanwhile.
 void runServingEvents(const QSqlDriver* driver, const QString& busyText, const std::function<void()>& work);
 
+// What the busy box says while the unit named what waits for the server.
+QString waitingToSaveText(const QString& what);
+
 // Reads the answer to the statement just sent on the connection that stores
 // the unit (its COMMIT), which a server that withholds it makes wait up to
 // the connection's read timeout. On the GUI thread an answer that has not

@@ -39,6 +39,16 @@ void rememberFailure(const QString& connection, const QSqlError& error, const St
     qCWarning(category).noquote() << sqlErrorText(error) << "|" << statement;
 }
 
+// A statement not run on a connection whose answer another thread awaits:
+// logged, and not remembered as the connection's failure, which would fail
+// the unit that waits.
+template<typename Statement>
+QSqlError refused(const Statement& statement, const QLoggingCategory& category)
+{
+    qCWarning(category).noquote() << "Not run while the connection's answer is awaited |" << statement;
+    return stillWaitingError();
+}
+
 } // namespace
 
 QString quotedDatabaseName(const QSqlDatabase& db)
@@ -146,8 +156,7 @@ bool SqlCall::exec()
     // Another thread reads the connection's answer: the statement would wait
     // for it and take it for its own.
     if (isWaitingForOutcome(m_query.driver())) {
-        m_returnedError = stillWaitingError();
-        remember(m_returnedError);
+        m_returnedError = refused(m_statement, m_category);
         return false;
     }
     if (m_deferred) {
@@ -491,8 +500,8 @@ bool DirectCall::exec()
 {
     // As a SqlCall's: not on a connection whose answer another thread reads.
     if (isWaitingForOutcome(m_db.driver())) {
-        m_error = stillWaitingError();
-        return fail();
+        m_error = refused(m_statement, m_category);
+        return false;
     }
     close();
     m_error = QSqlError();

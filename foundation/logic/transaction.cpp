@@ -156,7 +156,9 @@ void Transaction::begin()
     m_session = sessionOf(m_driver);
     // The marker opens the unit: a unit the server ended unseen (a cluster node
     // aborts it between statements) loses the marker with its first statements.
-    insertMarker();
+    // It waits for a lock on the table or the global read lock (a dump, an
+    // ALTER): the window is served meanwhile.
+    runServingEvents(m_driver, waitingToSaveText(m_what), [this] { insertMarker(); });
 }
 
 bool Transaction::startUnit()
@@ -497,17 +499,16 @@ Outcome attemptOneTrip(const QSqlDatabase& db, const QByteArray& unit, const QVa
 
 // After the user was told that an earlier unit of the same rows was saved,
 // or that it can no longer be told, they are asked whether this one is to
-// run as well, once, whatever ran in between; false when not.
+// run as well, once, whatever ran in between on other records; false when not.
 bool repeatAllowed(const QSqlDatabase& db, const QString& what, const QString& rows)
 {
     if (rows.isEmpty())
         return true;
     const FoundOutcome::Found told = toldOutcome(db, rows);
-    if (told == FoundOutcome::NotStored)
-        return true;
     // Answered, the question is not asked again.
     forgetTold(db, rows);
-    return UserNotice::ask(nullptr, transactionText(REPEAT_TITLE),
+    return told == FoundOutcome::NotStored
+        || UserNotice::ask(nullptr, transactionText(REPEAT_TITLE),
                            transactionText(told == FoundOutcome::Stored ? REPEAT_QUESTION : MAYBE_REPEAT_QUESTION)
                                .arg(unitWords(what)));
 }

@@ -103,10 +103,12 @@ private:
 // lookUpEarlierOutcomes), which every unit on the database does before it runs.
 //
 // rows names the unit's kind and the rows it changes ("move 12 15"), for a
-// unit that done twice would double what it does: when the user was just
-// told that a unit of the same rows was saved, they are asked first whether
-// this one is to run as well (default No); declined, it fails with an error
-// that isNotRepeated.
+// unit that done twice would double what it does: when the user was told
+// that a unit of the same rows was saved (or that it can no longer be told),
+// they are asked first whether this one is to run as well (default No), also
+// after other work ran in between, until a unit of the same records (of any
+// kind: "claim 7" after "park 7") is asked for; declined, it fails with an
+// error that isNotRepeated.
 bool runInTransaction(const QSqlDatabase& db, const std::function<bool()>& unit, QSqlError* error = nullptr,
                       const QString& what = QString(), const QString& rows = QString());
 

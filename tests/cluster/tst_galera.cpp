@@ -351,6 +351,9 @@ void GaleraTest::twoSitesSellOneBatch()
         QVERIFY2(till->failed.isEmpty(), qPrintable(till->failed.join(QStringLiteral("; "))));
         QCOMPARE(till->ok.size(), lines);
         reported += till->ok;
+        // A figure, not a test: how long a till's window went unserved.
+        qInfo("till on port %d: %lld ms of steps, the events unserved %lld ms at most", till->port,
+              till->elapsedMs, till->unservedMs);
     }
     QCOMPARE(checkStoredLines(m_cluster.nodePort(1), reported), 2 * lines);
 }

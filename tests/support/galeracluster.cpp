@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QLocale>
 #include <QSqlDatabase>
@@ -381,9 +382,20 @@ int runTill(const QStringList& args)
     input.readLine();
     QElapsedTimer clock;
     clock.start();
-    for (int i = 0; i < count; ++i)
+    // As a till's window: the events are served between its steps, and
+    // whatever a step serves while it waits; the longest stretch without.
+    QElapsedTimer sinceServed;
+    sinceServed.start();
+    qint64 unserved = 0;
+    QTimer served;
+    QObject::connect(&served, &QTimer::timeout, [&] { unserved = std::max(unserved, sinceServed.restart()); });
+    served.start(10);
+    for (int i = 0; i < count; ++i) {
         step();
+        QCoreApplication::processEvents();
+    }
     tillOut() << "time " << clock.elapsed() << Qt::endl;
+    tillOut() << "unserved " << std::max(unserved, sinceServed.elapsed()) << Qt::endl;
     return 0;
 }
 
@@ -425,6 +437,8 @@ bool Till::poll(int waitMs)
             ready = true;
         else if (line.startsWith(QLatin1String("time ")))
             elapsedMs = text.toLongLong();
+        else if (line.startsWith(QLatin1String("unserved ")))
+            unservedMs = text.toLongLong();
     }
     return m_process.state() == QProcess::NotRunning && !m_process.canReadLine();
 }

@@ -83,7 +83,9 @@ bool catchUpNode(const QSqlDatabase& server);
 //   move SOURCE                    COUNT moves of one unit to a new batch
 //   receive ITEM VENDOR [BATCH]    COUNT receipts of one unit (into BATCH or a new batch)
 //   import FILE                    one import of the file; TEXT "processed log"
-// and last "time MS", the milliseconds of the steps.
+// and last "time MS", the milliseconds of the steps, and "unserved MS", the
+// longest time the events waited meanwhile (a timer served between steps and
+// while a step waits).
 int runTill(const QStringList& args);
 
 // The main of a program with tills: prepares the test environment and the
@@ -114,6 +116,7 @@ public:
     QStringList failed; // of those that failed
     int port = 0;
     qint64 elapsedMs = 0; // of the steps, told at the end
+    qint64 unservedMs = 0; // the longest time its events waited during the steps, told at the end
     bool ready = false;   // its connections are open; it waits for start()
 
 private:

@@ -82,6 +82,8 @@ private slots:
     void unitBehindALockIsReportedAsStored();
     void lockThatOutlastsTheBoundFailsTheUnit_data();
     void lockThatOutlastsTheBoundFailsTheUnit();
+    void eventsAreServedWhileAUnitWaitsForALock_data();
+    void eventsAreServedWhileAUnitWaitsForALock();
 
 private:
     bool insert(int value);
@@ -231,6 +233,28 @@ private:
     QString m_database;
 };
 
+// A timer of the event loop, as a window's: it counts its ticks and, at the
+// first, asks for a statement on the connection.
+class ServedEvents
+{
+public:
+    explicit ServedEvents(const QSqlDatabase& db)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, db] {
+            if (++ticks > 1)
+                return;
+            SqlCall read(db, QStringLiteral("SELECT 1"));
+            refusal = read.exec() ? QStringLiteral("ran") : read.error().text();
+        });
+        m_timer.start(20);
+    }
+    int ticks = 0;
+    QString refusal;
+
+private:
+    QTimer m_timer;
+};
+
 // Another session that holds a lock (LOCK TABLES, or the global read lock)
 // from the moment taken is released until it is let go or holdMs passed.
 class LockHolder : public QThread
@@ -312,16 +336,7 @@ void TransactionTest::deadlockRunsTheUnitAgain()
 void TransactionTest::conflictThatStaysSaysSo()
 {
     TestSupport::ToldToUser told;
-    int ticks = 0;
-    QString refusal;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (++ticks > 1)
-            return;
-        SqlCall read(m_till, QStringLiteral("SELECT 1"));
-        refusal = read.exec() ? QStringLiteral("ran") : read.error().text();
-    });
-    timer.start(20);
+    ServedEvents served(m_till);
     int attempts = 0;
     QSqlError error;
     const bool done = runInTransaction(
@@ -339,8 +354,8 @@ void TransactionTest::conflictThatStaysSaysSo()
     QVERIFY2(error.text().contains(QLatin1String("Other tills changed the same records")), qPrintable(error.text()));
     QVERIFY(!error.text().contains(QLatin1String("connection"), Qt::CaseInsensitive));
     QCOMPARE(values(), QStringList());
-    QVERIFY2(ticks > 0, "the events were not served");
-    QCOMPARE(refusal, stillWaitingError().text());
+    QVERIFY2(served.ticks > 0, "the events were not served");
+    QCOMPARE(served.refusal, stillWaitingError().text());
     QCOMPARE(told.busy.size(), 1);
     QVERIFY2(told.busy.value(0).contains(QLatin1String("Other tills are changing the same records")),
              qPrintable(told.busy.value(0)));
@@ -793,30 +808,34 @@ void TransactionTest::sameRowsAfterSavedAskFirst()
 void TransactionTest::toldOutcomeAsksUntilTheSameWorkRuns_data()
 {
     QTest::addColumn<int>("found");
-    QTest::addColumn<bool>("otherWorkFirst");
+    QTest::addColumn<QString>("between");
     QTest::addColumn<QString>("question");
     const QString saved = QStringLiteral("was saved, as you were just told");
     const QString cannotTell = QStringLiteral("may or may not have been saved");
-    QTest::newRow("saved") << int(FoundOutcome::Stored) << false << saved;
-    QTest::newRow("saved, other work first") << int(FoundOutcome::Stored) << true << saved;
-    QTest::newRow("can no longer tell") << int(FoundOutcome::CannotTell) << false << cannotTell;
-    QTest::newRow("can no longer tell, other work first") << int(FoundOutcome::CannotTell) << true << cannotTell;
+    for (const int found : {int(FoundOutcome::Stored), int(FoundOutcome::CannotTell)}) {
+        const QString question = found == FoundOutcome::Stored ? saved : cannotTell;
+        const char* const told = found == FoundOutcome::Stored ? "saved" : "can no longer tell";
+        QTest::addRow("%s", told) << found << QString() << question;
+        QTest::addRow("%s, work on other records first", told) << found << "receipt 3" << question;
+        // Other work on the same records (a parked sale taken back) makes the same work new.
+        QTest::addRow("%s, other work on the same records first", told) << found << "undo 12 15" << QString();
+    }
 }
 
 // A kept move is found saved, or can no longer be told (its marker cleaned
 // up), as the program opens the database: the same move asked for later
-// asks first, also after other work of other records ran in between (a goods
-// receipt). Answered, the question is not asked again.
+// asks first, also after work on other records ran in between (a goods
+// receipt), but not after other work on the same records. Answered, the
+// question is not asked again.
 void TransactionTest::toldOutcomeAsksUntilTheSameWorkRuns()
 {
     QFETCH(int, found);
-    QFETCH(bool, otherWorkFirst);
+    QFETCH(QString, between);
     QFETCH(QString, question);
     const bool saved = found == FoundOutcome::Stored;
     // A marker found out once is not looked up again by the same program.
     static int row = 0;
     const QString marker = QString::number(4720 + ++row);
-    QVERIFY(m_db.exec(QStringLiteral("DELETE FROM tblCommitMarkers WHERE ID = %1").arg(marker)));
     if (saved)
         QVERIFY(m_db.exec(QStringLiteral("INSERT INTO tblCommitMarkers (ID) VALUES (%1)").arg(marker)));
     const QString place =
@@ -837,17 +856,23 @@ void TransactionTest::toldOutcomeAsksUntilTheSameWorkRuns()
     QVERIFY(prepareCommitMarkers(m_till));
     QCOMPARE(told.texts,
              QStringList{foundOutcomeText({QStringLiteral("the move"), QString(), FoundOutcome::Found(found)})});
-    if (otherWorkFirst)
-        QVERIFY(insertAs(m_till, 7, QStringLiteral("the receipt"), QStringLiteral("receipt 3")));
+    if (!between.isEmpty())
+        QVERIFY(insertAs(m_till, 7, QStringLiteral("the other work"), between));
     QCOMPARE(told.asked, QStringList());
     QSqlError error;
-    QVERIFY(!insertAs(m_till, 5, QStringLiteral("the move again"), QStringLiteral("move 12 15"), &error));
-    QVERIFY2(isNotRepeated(error), qPrintable(error.text()));
-    QCOMPARE(told.asked.size(), 1);
+    const bool ran = insertAs(m_till, 5, QStringLiteral("the move again"), QStringLiteral("move 12 15"), &error);
+    QCOMPARE(ran, question.isEmpty());
+    QCOMPARE(isNotRepeated(error), !ran);
+    QCOMPARE(told.asked.size(), ran ? 0 : 1);
     QVERIFY2(told.asked.value(0).contains(question), qPrintable(told.asked.value(0)));
     QVERIFY(insertAs(m_till, 5, QStringLiteral("the move again"), QStringLiteral("move 12 15")));
-    QCOMPARE(told.asked.size(), 1);
-    QCOMPARE(values(), otherWorkFirst ? QStringList({"5", "7"}) : QStringList{"5"});
+    QCOMPARE(told.asked.size(), ran ? 0 : 1);
+    QStringList stored{"5"};
+    if (ran)
+        stored << "5";
+    if (!between.isEmpty())
+        stored << "7";
+    QCOMPARE(values(), stored);
 }
 
 void TransactionTest::keptFileThatDoesNotReadIsSaid_data()
@@ -1309,6 +1334,41 @@ void TransactionTest::lockThatOutlastsTheBoundFailsTheUnit()
         QCOMPARE(values(), QStringList());
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bound_till"));
+}
+
+void TransactionTest::eventsAreServedWhileAUnitWaitsForALock_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<bool>("oneTrip");
+    QTest::newRow("table lock") << kTableLock << false;
+    QTest::newRow("global read lock") << kGlobalReadLock << false;
+    QTest::newRow("table lock, unit in one trip") << kTableLock << true;
+}
+
+// A unit waits seconds for a lock another session holds: meanwhile the events
+// are served, a statement asked for on the connection fails at once, and a
+// busy box names the unit. Then it is stored.
+void TransactionTest::eventsAreServedWhileAUnitWaitsForALock()
+{
+    QFETCH(QString, lock);
+    QFETCH(bool, oneTrip);
+    TestSupport::ToldToUser told;
+    LockHolder holder(m_db.name(), lock, 2000);
+    holder.start();
+    holder.taken.acquire();
+    QVERIFY(holder.held);
+    ServedEvents served(m_till);
+    int runs = 0;
+    QVariantList selected;
+    QSqlError error;
+    QVERIFY2(insertFive(m_till, oneTrip, QStringLiteral("the locked five"), &runs, &selected, &error),
+             qPrintable(error.text()));
+    holder.wait();
+    QVERIFY2(served.ticks > 0, "the events were not served");
+    QCOMPARE(served.refusal, stillWaitingError().text());
+    QCOMPARE(told.busy.size(), 1);
+    QVERIFY2(told.busy.value(0).contains(QLatin1String("the locked five")), qPrintable(told.busy.value(0)));
+    QCOMPARE(values(), QStringList{QStringLiteral("5")});
 }
 
 TILLVANE_LOGIC_TEST_MAIN(TransactionTest)
