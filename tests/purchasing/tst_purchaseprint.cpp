@@ -135,9 +135,11 @@ void PurchasePrintTest::answers_data()
     const QVariant none;
     QTest::newRow("quantity with unit") << false << 0 << "Qty" << QVariant("3 Box");
     QTest::newRow("quantity without unit") << false << 1 << "Qty" << QVariant("2 ");
-    QTest::newRow("price as stored") << false << 0 << "UnitPrice" << QVariant("11.00");
+    // The printed price is the stored line total over the quantity, so that price
+    // times quantity is the line total whichever way the order was stored.
+    QTest::newRow("price from its line total") << false << 0 << "UnitPrice" << QVariant("10.00");
     QTest::newRow("price without its tax") << true << 0 << "UnitPrice" << QVariant("10.00");
-    QTest::newRow("unknown product") << true << 1 << "UnitPrice" << none;
+    QTest::newRow("unknown product") << true << 1 << "UnitPrice" << QVariant("4.00");
     QTest::newRow("code") << false << 1 << "Code" << QVariant("GONE");
     QTest::newRow("line total") << false << 0 << "LineTotal" << QVariant("30.00");
     QTest::newRow("caption misspelt") << false << 0 << "Qunatity" << QVariant("Quantity");
@@ -184,8 +186,8 @@ void PurchasePrintTest::pdfOfEachTemplate_data()
     QTest::newRow("with tax") << true
                               << QStringList{"Sub Total", "$ 30.00", "VAT", "$ 3.00", "Total", "$ 33.00", "10.00"}
                               << QStringList{"11.00"};
-    QTest::newRow("without tax") << false << QStringList{"Total", "$ 33.00", "11.00", "4.40"}
-                                 << QStringList{"Sub Total", "VAT", "$ 3.00"};
+    QTest::newRow("without tax") << false << QStringList{"Total", "$ 33.00", "10.00", "4.00"}
+                                 << QStringList{"Sub Total", "VAT", "$ 3.00", "11.00", "4.40"};
 }
 
 void PurchasePrintTest::pdfOfEachTemplate()
