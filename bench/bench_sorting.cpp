@@ -1,13 +1,14 @@
 // Every list's sorted pages, each column in both directions, at a shop's size.
 //
-//   bench_sorting [SALES [ROWS [LIST ...]]]      (default: 2500000 1000000, every list)
+//   bench_sorting [SALES [ROWS [LIST[:COLUMNS] ...]]]      (default: 2500000 1000000, every list)
 //
 // Fills throw-away databases on the private test server (TILLVANE_TEST_DB_HOST,
 // _PORT, _USER, _PASSWORD) with SALES sales and ROWS each of products (one
 // stock batch each), expenses, purchase orders, customers and vendors. Then,
 // for each list (LIST: sales, stock, products, expenses, orders, customers,
-// vendors) through the model and statement its screen uses, for each column
-// and direction: the click (the list's first page sorted by the column) and
+// vendors; COLUMNS such as 0,3,9 the columns measured, all by default)
+// through the model and statement its screen uses, for each column and
+// direction: the click (the list's first page sorted by the column) and
 // the next page, to the microsecond, each beside the same statement alone on
 // a connection of the benchmark's own (the statements the model sent, taken
 // from the server's general log in a run before), the rows the server's
@@ -172,11 +173,13 @@ struct List
     QSqlDatabase db;
 };
 
-void measure(List& list, QSqlDatabase floorDb, QSqlDatabase admin)
+void measure(List& list, const QVector<int>& columns, QSqlDatabase floorDb, QSqlDatabase admin)
 {
     PagedQueryModel& model = *list.model;
     const qint64 thread = connectionId(list.db);
     for (int column = 0; column < model.columnCount(); ++column) {
+        if (!columns.isEmpty() && !columns.contains(column))
+            continue;
         for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
             model.sort(-1);
             exec(admin, QStringLiteral("TRUNCATE mysql.general_log"));
@@ -237,9 +240,13 @@ int main(int argc, char** argv)
         kSales = QString::fromLatin1(argv[1]).toInt();
     if (argc > 2)
         kRows = QString::fromLatin1(argv[2]).toInt();
-    QStringList chosen;
-    for (int arg = 3; arg < argc; ++arg)
-        chosen << QString::fromLatin1(argv[arg]);
+    QHash<QString, QVector<int>> chosen;
+    for (int arg = 3; arg < argc; ++arg) {
+        const QStringList parts = QString::fromLatin1(argv[arg]).split(QLatin1Char(':'));
+        QVector<int>& columns = chosen[parts.constFirst()];
+        for (const QString& column : parts.value(1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            columns << column.toInt();
+    }
 
     ShopDatabases shop(QStringLiteral("benchsort"));
     QString error;
@@ -300,7 +307,7 @@ int main(int argc, char** argv)
         if (!chosen.isEmpty() && !chosen.contains(QLatin1String(list.name)))
             continue;
         TestDatabase& floorDb = list.db.databaseName() == shop.sales.name() ? shop.sales : shop.inventory;
-        measure(list, floorDb.connection(), admin);
+        measure(list, chosen.value(QLatin1String(list.name)), floorDb.connection(), admin);
     }
     return 0;
 }

@@ -52,8 +52,9 @@ void PagedQueryModel::composeStatements()
     // Both terms in one direction: the server reads an index of the column
     // (which ends in the key) forwards or backwards; mixed, it sorts every row.
     const QString direction = m_sortOrder == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
-    m_ordered = QStringLiteral(" ORDER BY ") + sortTerm(quotedName(m_fields.fieldName(m_sortColumn))) + direction
-        + QStringLiteral(", ") + quotedName(m_fields.fieldName(0)) + direction;
+    m_ordered = QStringLiteral(" ORDER BY ") + sortTerm(quotedName(m_fields.fieldName(m_sortColumn))) + direction;
+    if (!sortsByUniqueColumn())
+        m_ordered += QStringLiteral(", ") + quotedName(m_fields.fieldName(0)) + direction;
     m_wholeStatement = m_sortedRows + m_ordered;
 }
 
@@ -66,7 +67,7 @@ QString PagedQueryModel::sortTerm(const QString& value) const
 // A page continues after the last row read: in the key's order after its
 // key; sorted, after its column's value and, among equal values, its key, both
 // in the sorted direction (a null sorts before every value ascending and after
-// them descending).
+// them descending); after its value alone in a column of unique values.
 QByteArray PagedQueryModel::rowsAfterLast(QVariantList* values) const
 {
     if (m_sortedRows.isEmpty()) {
@@ -84,7 +85,10 @@ QByteArray PagedQueryModel::rowsAfterLast(QVariantList* values) const
     const bool ascending = m_sortOrder == Qt::AscendingOrder;
     const QString beyond = ascending ? QStringLiteral(">") : QStringLiteral("<");
     QString after;
-    if (lastValue.isNull()) {
+    if (sortsByUniqueColumn()) {
+        after = QStringLiteral("%1 %2 %3").arg(column, beyond, sortTerm(QStringLiteral("?")));
+        *values << lastValue;
+    } else if (lastValue.isNull()) {
         after = QStringLiteral("(%1 IS NULL AND %2 %3 ?)").arg(column, key, beyond);
         if (ascending)
             after += QStringLiteral(" OR %1 IS NOT NULL").arg(column);
@@ -130,6 +134,11 @@ void PagedQueryModel::setSortExpression(int column, const QString& expression)
 void PagedQueryModel::setIndexedColumns(const QVector<int>& columns)
 {
     m_indexedColumns = columns;
+}
+
+void PagedQueryModel::setUniqueColumns(const QVector<int>& columns)
+{
+    m_uniqueColumns = columns;
 }
 
 QString PagedQueryModel::unindexedSortTip()
@@ -298,7 +307,7 @@ QVariant PagedQueryModel::displayValue(const QVariant& value, int /*column*/) co
 QVariant PagedQueryModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && !m_indexedColumns.isEmpty()
-        && section < m_fields.count() && !m_indexedColumns.contains(section))
+        && section < m_fields.count() && !m_indexedColumns.contains(section) && !m_uniqueColumns.contains(section))
         return unindexedSortTip();
     if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::EditRole)) {
         const QVariant title = m_titles.value(section);

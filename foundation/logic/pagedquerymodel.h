@@ -74,6 +74,10 @@ public:
     // among them); the titles of the others tell that sorting by them reads
     // every row. Without this call no title tells anything.
     void setIndexedColumns(const QVector<int>& columns);
+    // The columns whose every value is set and unique (a unique index on a
+    // column never null): sorted by one, its value alone orders the rows, as
+    // its index does not hold the key. Their titles tell nothing either.
+    void setUniqueColumns(const QVector<int>& columns);
     // The tip of a title whose column has no index.
     static QString unindexedSortTip();
 
@@ -115,6 +119,7 @@ private:
     // the statement, with the values it binds after the statement's own.
     QByteArray rowsAfterLast(QVariantList* values) const;
     QString sortTerm(const QString& value) const;
+    bool sortsByUniqueColumn() const { return m_uniqueColumns.contains(m_sortColumn); }
     void composeStatements();
     bool read(bool announce, int limit);
     qint64 count(const QString& statement);
@@ -126,6 +131,7 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QHash<int, QString> m_sortExpressions;
     QVector<int> m_indexedColumns;
+    QVector<int> m_uniqueColumns;
     QString m_ordered;                    // every row, in order, without a limit
     QString m_sortedRows;                 // the sorted statement before its conditions
     QString m_wholeStatement;             // every row, in order

@@ -11,8 +11,8 @@ InventoryModel::InventoryModel(QObject* parent)
     , locale(*AppContext::instance()->locale)
 {
     // The batches' own indexes: sorted pages read the batches first.
-    setIndexedColumns({StockListColumn::Id, StockListColumn::ProductId, StockListColumn::VendorId,
-        StockListColumn::StockCode});
+    setIndexedColumns({StockListColumn::Id, StockListColumn::ProductId, StockListColumn::VendorId});
+    setUniqueColumns({StockListColumn::StockCode});
 }
 
 QVariant InventoryModel::displayValue(const QVariant& value, int column) const

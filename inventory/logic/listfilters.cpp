@@ -17,17 +17,23 @@ PagedStatement productListStatement(const QString& name, const QString& code, co
     };
     // Products first: the categories are few, and a search reads every product once.
     // The columns are those of ProductListColumn, in its order.
-    PagedStatement statement{QStringLiteral("SELECT STRAIGHT_JOIN p.ID, c.NAME AS CATEGORY, p.PRODUCT_CODE, p.NAME, "
-                                            "p.ITEMS_PER_UNIT, p.DESCRIPTION, p.IMAGE_FILE, p.TAX_RATE, p.UNIT_NAME, "
-                                            "p.SUB_UNIT_NAME, p.PRINT_UNIT_NAME, p.SERVICE_ITEM FROM tblProducts AS p, "
-                                            "tblProductCategories AS c FORCE INDEX (PRIMARY) WHERE p.CATEGORY_ID = c.ID"),
-        QStringLiteral("p.ID"), {}};
+    SqlConditions conditions;
     for (const auto& field : fields) {
         if (field.text.isEmpty())
             continue;
-        statement.text += QLatin1String(" AND ") + QLatin1String(field.column) + QLatin1String(" LIKE ?");
-        statement.values << likeContainsPattern(field.text);
+        conditions.text += QLatin1String(" AND ") + QLatin1String(field.column) + QLatin1String(" LIKE ?");
+        conditions.values << likeContainsPattern(field.text);
     }
+    const QString columns = QStringLiteral("SELECT STRAIGHT_JOIN p.ID, c.NAME AS CATEGORY, p.PRODUCT_CODE, p.NAME, "
+                                           "p.ITEMS_PER_UNIT, p.DESCRIPTION, p.IMAGE_FILE, p.TAX_RATE, p.UNIT_NAME, "
+                                           "p.SUB_UNIT_NAME, p.PRINT_UNIT_NAME, p.SERVICE_ITEM ");
+    PagedStatement statement{columns + QStringLiteral("FROM tblProducts AS p, tblProductCategories AS c FORCE INDEX "
+                                                      "(PRIMARY) WHERE p.CATEGORY_ID = c.ID") + conditions.text,
+        QStringLiteral("p.ID"), conditions.values};
+    // Sorted, read as a derived table, which loses the SELECT's STRAIGHT_JOIN.
+    statement.sortedText = columns + QStringLiteral("FROM tblProducts AS p STRAIGHT_JOIN tblProductCategories AS c "
+                                                    "FORCE INDEX (PRIMARY) ON p.CATEGORY_ID = c.ID WHERE TRUE")
+        + conditions.text;
     return statement;
 }
 
@@ -74,9 +80,12 @@ const char kStockColumnsAfterExpiry[] = " , i.STORAGE_LOCATION, i.QUANTITY, i.SU
 const char kBatchesFirst[] = " FROM tblInventory AS i FORCE INDEX (PRIMARY), tblProducts AS p FORCE INDEX (PRIMARY), "
                              "tblVendors AS v FORCE INDEX (PRIMARY), tblProductCategories AS c FORCE INDEX (PRIMARY)";
 // Sorted, the batches still lead, free to be read along the sorted column's
-// index (their own columns have them; the others are sorted as a whole).
-const char kBatchesSorted[] = " FROM tblInventory AS i, tblProducts AS p FORCE INDEX (PRIMARY), "
-                              "tblVendors AS v FORCE INDEX (PRIMARY), tblProductCategories AS c FORCE INDEX (PRIMARY)";
+// index (their own columns have them; the others are sorted as a whole). The
+// sorted statement reads this one as a derived table, which loses the
+// SELECT's STRAIGHT_JOIN: the join's own STRAIGHT_JOIN keeps the order.
+const char kBatchesSorted[] = " FROM tblInventory AS i STRAIGHT_JOIN tblProducts AS p FORCE INDEX (PRIMARY) "
+                              "STRAIGHT_JOIN tblVendors AS v FORCE INDEX (PRIMARY) "
+                              "STRAIGHT_JOIN tblProductCategories AS c FORCE INDEX (PRIMARY)";
 // Products first, then their batches through the batches' product index.
 const char kProductsFirst[] = " FROM tblProducts AS p, tblInventory AS i, tblVendors AS v FORCE INDEX (PRIMARY), "
                               "tblProductCategories AS c FORCE INDEX (PRIMARY)";

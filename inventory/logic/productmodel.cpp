@@ -10,7 +10,8 @@ ProductModel::ProductModel(QObject* parent)
     , locale(*AppContext::instance()->locale)
     , taxDecimals(AppContext::instance()->settings->value(QStringLiteral("tax_decimal_places"), 3).toInt())
 {
-    setIndexedColumns({ProductListColumn::Id, ProductListColumn::ProductCode, ProductListColumn::Name});
+    setIndexedColumns({ProductListColumn::Id, ProductListColumn::Name});
+    setUniqueColumns({ProductListColumn::ProductCode});
 }
 
 QVariant ProductModel::displayValue(const QVariant& value, int column) const

@@ -119,12 +119,15 @@ PagedStatement ExpenseStore::listStatement(const ExpenseSearch& search)
     }
     // Expenses first, along their id, so that a page stops after its rows: the
     // server would otherwise start from the few categories and sort every
-    // expense. Sorted, they are read first along the sorted column's index.
+    // expense. Sorted, they are read first along the sorted column's index,
+    // the join's own STRAIGHT_JOIN keeping the order in the derived table
+    // the sorted statement reads (where the SELECT's is lost).
     const QString columns = QStringLiteral("SELECT STRAIGHT_JOIN e.ID, c.NAME AS name, e.DATED, e.AMOUNT, e.DESCRIPTION ");
-    const QString joined = QStringLiteral(", tblExpenseCategories AS c FORCE INDEX (PRIMARY) WHERE e.CATEGORY_ID = c.ID")
-        + conditions.text;
-    PagedStatement statement{columns + QStringLiteral("FROM tblExpenses AS e FORCE INDEX (PRIMARY)") + joined,
+    const QString categories = QStringLiteral("tblExpenseCategories AS c FORCE INDEX (PRIMARY)");
+    PagedStatement statement{columns + QStringLiteral("FROM tblExpenses AS e FORCE INDEX (PRIMARY), ") + categories
+            + QStringLiteral(" WHERE e.CATEGORY_ID = c.ID") + conditions.text,
         QStringLiteral("e.ID"), conditions.values};
-    statement.sortedText = columns + QStringLiteral("FROM tblExpenses AS e") + joined;
+    statement.sortedText = columns + QStringLiteral("FROM tblExpenses AS e STRAIGHT_JOIN ") + categories
+        + QStringLiteral(" ON e.CATEGORY_ID = c.ID WHERE TRUE") + conditions.text;
     return statement;
 }

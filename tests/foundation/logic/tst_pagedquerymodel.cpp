@@ -337,31 +337,41 @@ qint64 rowsRead(const QSqlDatabase& db)
 
 void PagedQueryModelTest::sortedPagesReadAlongTheIndex_data()
 {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<bool>("unique");
     QTest::addColumn<bool>("ascending");
-    QTest::newRow("ascending") << true;
-    QTest::newRow("descending") << false;
+    QTest::newRow("ascending") << "NAME" << false << true;
+    QTest::newRow("descending") << "NAME" << false << false;
+    QTest::newRow("unique values, ascending") << "CODE" << true << true;
+    QTest::newRow("unique values, descending") << "CODE" << true << false;
 }
 
 // Sorted by a column with an index, in either direction, each page reads
 // about its own rows along the index (which holds the page's columns, so that
 // the server's choice does not hang on the table's size), where a sort would
-// read the whole index; the titles of the columns without one say so.
+// read the whole index; a unique index, which does not hold the key, orders
+// by the value alone. The titles of the columns without one say so.
 void PagedQueryModelTest::sortedPagesReadAlongTheIndex()
 {
+    QFETCH(QString, column);
+    QFETCH(bool, unique);
     QFETCH(bool, ascending);
     const int rows = 20000;
     QVERIFY(m_db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS named (ID INT PRIMARY KEY, NAME VARCHAR(20), "
-                                     "INDEX BY_NAME (NAME)) ENGINE=InnoDB")));
+                                     "CODE VARCHAR(20) NOT NULL, INDEX BY_NAME (NAME), UNIQUE INDEX (CODE)) "
+                                     "ENGINE=InnoDB")));
     QVERIFY(m_db.exec(QStringLiteral("DELETE FROM named")));
-    QVERIFY(m_db.exec(QStringLiteral("INSERT INTO named SELECT seq, IF(seq % 50 = 0, NULL, CONCAT('N', seq % 700)) "
-                                     "FROM seq_1_to_%1").arg(rows)));
+    QVERIFY(m_db.exec(QStringLiteral("INSERT INTO named SELECT seq, IF(seq % 50 = 0, NULL, CONCAT('N', seq % 700)), "
+                                     "CONCAT('C', seq * 7 % %1) FROM seq_0_to_%2").arg(rows).arg(rows - 1)));
     QVERIFY(m_db.exec(QStringLiteral("ANALYZE TABLE named")));
     const QString direction = ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
-    const QStringList plain = ::rows(m_conn, QStringLiteral("SELECT ID FROM named ORDER BY NAME%1, ID%1 LIMIT %2")
-                                                 .arg(direction).arg(3 * kPage));
+    const QStringList plain = ::rows(m_conn, QStringLiteral("SELECT ID FROM named ORDER BY %1%2, ID%2 LIMIT %3")
+                                                 .arg(column, direction).arg(3 * kPage));
 
     PagedQueryModel model;
-    QVERIFY(model.setQuery({QStringLiteral("SELECT n.ID, n.NAME FROM named AS n WHERE TRUE"),
+    if (unique)
+        model.setUniqueColumns({1});
+    QVERIFY(model.setQuery({QStringLiteral("SELECT n.ID, n.%1 FROM named AS n WHERE TRUE").arg(column),
                                QStringLiteral("n.ID"), {}},
         m_conn));
     qint64 before = rowsRead(m_conn);
@@ -378,7 +388,8 @@ void PagedQueryModelTest::sortedPagesReadAlongTheIndex()
     QVERIFY(!model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).isValid());
     model.setIndexedColumns({0});
     QVERIFY(!model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
-    QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(), PagedQueryModel::unindexedSortTip());
+    QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(),
+        unique ? QString() : PagedQueryModel::unindexedSortTip());
 }
 
 TILLVANE_LOGIC_TEST_MAIN(PagedQueryModelTest)

@@ -31,6 +31,8 @@ private slots:
     void planAndRows_data();
     void planAndRows();
     void vendorWithFewBatches();
+    void sortedByStockCode_data();
+    void sortedByStockCode();
 
 private:
     void checkPlanAndRows(const StockSearch& search, const QString& plan, int found);
@@ -133,6 +135,42 @@ void StockListStatementTest::checkPlanAndRows(const StockSearch& search, const Q
 
     InventoryModel model;
     QVERIFY(model.setQuery(statement, conn));
+    while (model.canFetchMore())
+        model.fetchMore();
+    QStringList paged;
+    for (int row = 0; row < model.rowCount(); ++row)
+        paged << model.record(row).value(QStringLiteral("BAR_CODE")).toString();
+    QCOMPARE(paged, plain);
+}
+
+void StockListStatementTest::sortedByStockCode_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<bool>("ascending");
+    QTest::newRow("no search, descending") << "" << false;
+    QTest::newRow("no search, ascending") << "" << true;
+    QTest::newRow("a large category, descending") << "Food" << false;
+}
+
+// Sorted by the stock code, the list's statement for sorted pages pages on
+// after the last code alone and gives every batch of the search once, in the
+// code's order either way.
+void StockListStatementTest::sortedByStockCode()
+{
+    QFETCH(QString, category);
+    QFETCH(bool, ascending);
+    StockSearch search;
+    search.category = category;
+    const QStringList plain = ::rows(conn,
+        QStringLiteral("SELECT i.BAR_CODE FROM tblInventory i JOIN tblProducts p ON p.ID = i.PRODUCT_ID "
+                       "JOIN tblProductCategories c ON c.ID = p.CATEGORY_ID WHERE c.NAME LIKE ? ORDER BY i.BAR_CODE %1")
+            .arg(ascending ? QStringLiteral("ASC") : QStringLiteral("DESC")),
+        {likeContainsPattern(category)});
+    InventoryModel model;
+    QVERIFY(model.setQuery(stockListStatement(conn, search), conn));
+    model.sort(StockListColumn::StockCode, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    QVERIFY2(!model.lastError().isValid(), qPrintable(model.lastError().text()));
+    QCOMPARE(model.rowCount(), PagedQueryModel::pageSize);
     while (model.canFetchMore())
         model.fetchMore();
     QStringList paged;
