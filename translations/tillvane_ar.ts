@@ -523,6 +523,22 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>Error occurred while saving stock details.</source>
         <translation>حدث خطأ أثناء حفظ تفاصيل المخزون.</translation>
     </message>
+    <message>
+        <source>unit price</source>
+        <translation>سعر الوحدة</translation>
+    </message>
+    <message>
+        <source>order quantity</source>
+        <translation>الكمية المطلوبة</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>سعر البيع</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>الخصم</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -1258,6 +1274,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Data exported successfully to file %1</source>
         <translation>تم تصدير البيانات بنجاح إلى الملف %1</translation>
     </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no file was written. Please try again.</source>
+        <translation>تعذّرت قراءة جميع الصفوف من خادم قاعدة البيانات، لذلك لم يُكتب أي ملف. يرجى المحاولة مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>Backupdialog</name>
@@ -1828,6 +1848,30 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
         <translation>يرجى إدخال رمز مخزون من 1 إلى 50 حرفًا، أو ترك البرنامج يولّد رمزًا.</translation>
+    </message>
+    <message>
+        <source>purchase price</source>
+        <translation>سعر الشراء</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>سعر البيع</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <source>sub quantity</source>
+        <translation>الكمية الفرعية</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>الخصم</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>خطأ: %1</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2877,22 @@ MODE</source>
     <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>هاتف: 1111-8888-3333</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>سعر البيع</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>الخصم</translation>
+    </message>
+    <message>
+        <source>tax rate</source>
+        <translation>معدل الضريبة</translation>
+    </message>
+    <message>
+        <source>Stock %1 can not be sold: %2 Please correct it in the inventory.</source>
+        <translation>لا يمكن بيع المخزون %1: %2 يرجى تصحيحه في المخزون.</translation>
     </message>
 </context>
 <context>
@@ -4405,6 +4465,14 @@ MODE</source>
         <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
         <translation>تعذّر نقل كلمات مرور هؤلاء المستخدمين: %1. لا يمكنهم تسجيل الدخول حتى يعيّن مستخدم ADMINISTRATOR كلمة مرور جديدة لكل منهم في نافذة المستخدمين. يمكن تعيين كلمة مرور مستخدم ADMINISTRATOR من شاشة تسجيل الدخول (&quot;تعيين كلمة مرور المدير...&quot;) لمن يكتب بيانات دخول إلى خادم قواعد البيانات يُسمح لها بالكتابة في قاعدة البيانات هذه.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid database for this version. Select a valid database for this version, or create a new.</source>
+        <translation>&apos;%1&apos; ليست قاعدة بيانات صالحة لهذا الإصدار. اختر قاعدة بيانات صالحة لهذا الإصدار، أو أنشئ قاعدة جديدة.</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
+        <translation>خادم قاعدة البيانات يعمل، لكنه رفض &apos;%1&apos;: %2</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>
@@ -4535,6 +4603,10 @@ MODE</source>
     <message>
         <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
         <translation>لا يمكن أن يكون المصروف سالبًا: أدخل المبلغ المنفق، 0 أو أكثر.</translation>
+    </message>
+    <message>
+        <source>An expense must be below %1.</source>
+        <translation>يجب أن يكون المصروف أقل من %1.</translation>
     </message>
 </context>
 <context>
@@ -4921,10 +4993,6 @@ MODE</source>
         <translation>استيراد المخزون</translation>
     </message>
     <message>
-        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file. Please make sure your import file conforms to these rules, otherwise import operation will fail. &lt;/p&gt;</source>
-        <translation>&lt;p&gt;ملف CSV يعني &lt;b&gt;قيم مفصولة بفواصل&lt;/b&gt;، وعادةً تعمل الفاصلة (,) كفاصل للبيانات. في Tillvane يمكنك اختيار الفاصلة (,) أو الفاصلة المنقوطة (;) أو حرف (Tab) كفاصل للبيانات. يمكن تغيير ذلك من نافذة الإعدادات ضمن الإعدادات العامة. &lt;/p&gt; &lt;p&gt;وفقًا لإعداداتك الحالية، الفاصل المعيّن هو &lt;b&gt;%1&lt;/b&gt; . أي يجب أن تكون القيم في ملف الاستيراد مفصولة بالفاصل &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt; &lt;p&gt;يعتمد عدد الأعمدة في ملف CSV على ما إذا كنت قد اخترت &lt;b&gt;وضع الأصناف الفرعية&lt;/b&gt; في صفحة الإعدادات العامة في نافذة الإعدادات. وفقًا لاختيارك الحالي، يجب أن يحتوي ملف CSV على &lt;b&gt;%3&lt;/b&gt; عمودًا. يرجى التأكد من مطابقة ملف الاستيراد لهذه القواعد، وإلا ستفشل عملية الاستيراد. &lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Open File</source>
         <translation>فتح ملف</translation>
     </message>
@@ -4943,6 +5011,14 @@ MODE</source>
     <message>
         <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
         <translation>&lt;p&gt;يقرأ ماسح الباركود عند نقطة البيع &lt;b&gt;رمز المخزون&lt;/b&gt;: ضع الباركود المطبوع على البضاعة (رمز EAN أو UPC) في عمود &lt;b&gt;رمز المخزون&lt;/b&gt;. رمز المنتج الممسوح عند نقطة البيع لا يجد أي صنف.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numbers are written as the export writes them: with &lt;b&gt;%1&lt;/b&gt; as the decimal mark and no thousands marks, for example &lt;b&gt;%2&lt;/b&gt;. A line with a number in any other form is refused and listed in the log. A value that holds the delimiter, a quote or a line break is put between double quotes, a quote inside it doubled.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;تُكتب الأرقام كما يكتبها التصدير: بـ &lt;b&gt;%1&lt;/b&gt; فاصلةً عشرية ومن دون فواصل للآلاف، مثلًا &lt;b&gt;%2&lt;/b&gt;. يُرفض السطر الذي يحتوي رقمًا بأي شكل آخر ويُدرج في السجل. القيمة التي تحتوي على الفاصل أو علامة اقتباس أو فاصل أسطر توضع بين علامتي اقتباس مزدوجتين، وتُضاعف علامة الاقتباس الموجودة داخلها.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file; a file of %4 columns, written by a till with the other setting, is read too. Please make sure your import file conforms to these rules, otherwise the lines that do not are refused and listed in the log. &lt;/p&gt;</source>
+        <translation>&lt;p&gt;ملف CSV يعني &lt;b&gt;قيم مفصولة بفواصل&lt;/b&gt;، وعادةً تعمل الفاصلة (,) كفاصل للبيانات. في Tillvane يمكنك اختيار الفاصلة (,) أو الفاصلة المنقوطة (;) أو حرف (Tab) كفاصل للبيانات. يمكن تغيير ذلك من نافذة الإعدادات ضمن الإعدادات العامة. &lt;/p&gt; &lt;p&gt;وفقًا لإعداداتك الحالية، الفاصل المعيّن هو &lt;b&gt;%1&lt;/b&gt; . أي يجب أن تكون القيم في ملف الاستيراد مفصولة بالفاصل &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt; &lt;p&gt;يعتمد عدد الأعمدة في ملف CSV على ما إذا كنت قد اخترت &lt;b&gt;وضع الأصناف الفرعية&lt;/b&gt; في صفحة الإعدادات العامة في نافذة الإعدادات. وفقًا لاختيارك الحالي، يجب أن يحتوي ملف CSV على &lt;b&gt;%3&lt;/b&gt; عمودًا؛ ويُقرأ أيضًا ملف من %4 عمودًا كتبته نقطة بيع بالإعداد الآخر. يرجى التأكد من مطابقة ملف الاستيراد لهذه القواعد، وإلا تُرفض الأسطر غير المطابقة وتُدرج في السجل. &lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6185,6 +6261,14 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <source>New Sales Database opened successfully</source>
         <translation>تم فتح قاعدة بيانات المبيعات الجديدة بنجاح</translation>
     </message>
+    <message>
+        <source>The database server login typed for this choice may not write the inventory database %1 (its products, stock and users). It was not chosen.</source>
+        <translation>تسجيل الدخول إلى خادم قاعدة البيانات المُدخل لهذا الاختيار لا يملك الكتابة في قاعدة بيانات المخزون %1 (منتجاتها ومخزونها ومستخدميها). لم يتم اختيارها.</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused this computer&apos;s login: %1</source>
+        <translation>خادم قاعدة البيانات يعمل، لكنه رفض تسجيل دخول هذا الحاسوب: %1</translation>
+    </message>
 </context>
 <context>
     <name>ManageRoles</name>
@@ -7051,6 +7135,40 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
     <message>
         <source>Enter</source>
         <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRules</name>
+    <message>
+        <source>can not be below 0</source>
+        <translation>لا يمكن أن تكون أقل من 0</translation>
+    </message>
+    <message>
+        <source>must be below %1</source>
+        <translation>يجب أن تكون أقل من %1</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and 100 %</source>
+        <translation>يجب أن تكون بين 0 و 100 %</translation>
+    </message>
+    <message>
+        <source>must be 0 or more and below 100 %</source>
+        <translation>يجب أن تكون 0 أو أكثر وأقل من 100 %</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and %1</source>
+        <translation>يجب أن تكون بين 0 و %1</translation>
+    </message>
+    <message>
+        <source>The %1 %2 %3.</source>
+        <translation>قيمة %1 %2 %3.</translation>
+    </message>
+</context>
+<context>
+    <name>PagedQueryModel</name>
+    <message>
+        <source>No index orders this column: sorted by it, each page of a large list reads every row and can take seconds.</source>
+        <translation>لا يوجد فهرس يرتّب هذا العمود: عند الفرز حسبه، تقرأ كل صفحة من قائمة كبيرة جميع الصفوف وقد يستغرق ذلك ثوانيَ.</translation>
     </message>
 </context>
 <context>
@@ -8157,10 +8275,6 @@ Do you want to open the log file now?</source>
 <context>
     <name>ReportGenerator</name>
     <message>
-        <source>Please wait...</source>
-        <translation>يرجى الانتظار...</translation>
-    </message>
-    <message>
         <source>The start date %1 is after the end date %2. Please choose the dates again.</source>
         <translation>تاريخ البداية %1 بعد تاريخ النهاية %2. يرجى اختيار التواريخ مرة أخرى.</translation>
     </message>
@@ -8265,6 +8379,26 @@ Do you want to open the log file now?</source>
     <message>
         <source>Processing line %1 of %2 for printing...</source>
         <translation>جارٍ معالجة السطر %1 من %2 للطباعة...</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no PDF file was written. Please try again.</source>
+        <translation>تعذّرت قراءة جميع الصفوف من خادم قاعدة البيانات، لذلك لم يُكتب أي ملف PDF. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so the report was not printed. Please try again.</source>
+        <translation>تعذّرت قراءة جميع الصفوف من خادم قاعدة البيانات، لذلك لم يُطبع التقرير. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Not printed, wider than the page: %1</source>
+        <translation>لم يُطبع، أعرض من الصفحة: %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>This list prints on about %1 pages (%2 rows). Print all of them?</source>
+        <translation>تُطبع هذه القائمة على نحو %1 صفحة (%2 صفًا). هل تريد طباعتها كلها؟</translation>
     </message>
 </context>
 <context>
@@ -8747,10 +8881,6 @@ Do you want to open the log file now?</source>
     <message>
         <source>The number of days must be a whole number, such as 30.</source>
         <translation>يجب أن يكون عدد الأيام عددًا صحيحًا، مثل 30.</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>يرجى الانتظار...</translation>
     </message>
     <message>
         <source>STOCK LEVEL LESS THAN (%1)</source>
@@ -9394,6 +9524,10 @@ Do you want to open the log file now?</source>
         <source>This login to the database server may not write the inventory database.</source>
         <translation>بيانات الدخول هذه إلى خادم قواعد البيانات لا يُسمح لها بالكتابة في قاعدة بيانات المخزون.</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the shop&apos;s inventory database. With none chosen on this computer, it must be able to write each inventory database this computer&apos;s saved login reaches.</source>
+        <translation>تسجيل الدخول هذا إلى خادم قاعدة البيانات لا يملك الكتابة في قاعدة بيانات المخزون الخاصة بالمتجر. إذا لم تُختر أي قاعدة على هذا الحاسوب، فيجب أن يتمكن من الكتابة في كل قاعدة بيانات مخزون يصل إليها تسجيل الدخول المحفوظ لهذا الحاسوب.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9885,6 +10019,14 @@ Do you want to open the log file now?</source>
     <message>
         <source>New Version</source>
         <translation>إصدار جديد</translation>
+    </message>
+    <message>
+        <source>The version service&apos;s host was not found. Please check this computer&apos;s connection to the internet, and try again later.</source>
+        <translation>لم يُعثر على مضيف خدمة الإصدارات. يرجى التحقق من اتصال هذا الحاسوب بالإنترنت، والمحاولة لاحقًا.</translation>
+    </message>
+    <message>
+        <source>The version service refused the connection. Please try again later.</source>
+        <translation>رفضت خدمة الإصدارات الاتصال. يرجى المحاولة لاحقًا.</translation>
     </message>
 </context>
 <context>

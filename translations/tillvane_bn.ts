@@ -523,6 +523,22 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>Error occurred while saving stock details.</source>
         <translation>স্টকের বিবরণ সংরক্ষণ করার সময় ত্রুটি ঘটেছে।</translation>
     </message>
+    <message>
+        <source>unit price</source>
+        <translation>ইউনিট মূল্য</translation>
+    </message>
+    <message>
+        <source>order quantity</source>
+        <translation>অর্ডারের পরিমাণ</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>বিক্রয় মূল্য</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>ছাড়</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -1258,6 +1274,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Data exported successfully to file %1</source>
         <translation>ডেটা সফলভাবে ফাইল %1 এ রপ্তানি হয়েছে</translation>
     </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no file was written. Please try again.</source>
+        <translation>ডেটাবেস সার্ভার থেকে সব সারি পড়া যায়নি, তাই কোনো ফাইল লেখা হয়নি। অনুগ্রহ করে আবার চেষ্টা করুন।</translation>
+    </message>
 </context>
 <context>
     <name>Backupdialog</name>
@@ -1828,6 +1848,30 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
         <translation>অনুগ্রহ করে 1 থেকে 50 অক্ষরের স্টক কোড লিখুন, অথবা স্বয়ংক্রিয়ভাবে তৈরি হতে দিন।</translation>
+    </message>
+    <message>
+        <source>purchase price</source>
+        <translation>ক্রয় মূল্য</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>বিক্রয় মূল্য</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>পরিমাণ</translation>
+    </message>
+    <message>
+        <source>sub quantity</source>
+        <translation>উপ-পরিমাণ</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>ছাড়</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>ত্রুটি: %1</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2877,22 @@ MODE</source>
     <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>ফোন: 1111-8888-3333</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>বিক্রয় মূল্য</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>ছাড়</translation>
+    </message>
+    <message>
+        <source>tax rate</source>
+        <translation>কর হার</translation>
+    </message>
+    <message>
+        <source>Stock %1 can not be sold: %2 Please correct it in the inventory.</source>
+        <translation>স্টক %1 বিক্রি করা যাবে না: %2 অনুগ্রহ করে ইনভেন্টরিতে এটি সংশোধন করুন।</translation>
     </message>
 </context>
 <context>
@@ -4405,6 +4465,14 @@ MODE</source>
         <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
         <translation>এই ব্যবহারকারীদের পাসওয়ার্ড আনা যায়নি: %1। কোনো ADMINISTRATOR ব্যবহারকারী ব্যবহারকারী ডায়ালগে প্রত্যেকের নতুন পাসওয়ার্ড না দেওয়া পর্যন্ত তাঁরা লগ ইন করতে পারবেন না। ADMINISTRATOR ব্যবহারকারীর পাসওয়ার্ড লগইন পর্দায় (&quot;প্রশাসকের পাসওয়ার্ড নির্ধারণ...&quot;) সেই ব্যক্তি নির্ধারণ করতে পারেন যিনি এই ডেটাবেসে লিখতে পারে এমন ডেটাবেস সার্ভারের লগইন টাইপ করেন।</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid database for this version. Select a valid database for this version, or create a new.</source>
+        <translation>&apos;%1&apos; এই সংস্করণের জন্য বৈধ ডাটাবেস নয়। এই সংস্করণের জন্য একটি বৈধ ডাটাবেস নির্বাচন করুন, অথবা নতুন একটি তৈরি করুন।</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
+        <translation>ডেটাবেস সার্ভার চলছে, কিন্তু এটি &apos;%1&apos; প্রত্যাখ্যান করেছে: %2</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>
@@ -4535,6 +4603,10 @@ MODE</source>
     <message>
         <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
         <translation>ব্যয় ঋণাত্মক হতে পারে না: খরচ করা পরিমাণ লিখুন, 0 বা তার বেশি।</translation>
+    </message>
+    <message>
+        <source>An expense must be below %1.</source>
+        <translation>একটি খরচ %1-এর কম হতে হবে।</translation>
     </message>
 </context>
 <context>
@@ -4921,10 +4993,6 @@ MODE</source>
         <translation>ইনভেন্টরি ইমপোর্ট করুন</translation>
     </message>
     <message>
-        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file. Please make sure your import file conforms to these rules, otherwise import operation will fail. &lt;/p&gt;</source>
-        <translation>&lt;p&gt;CSV ফাইল মানে &lt;b&gt;কমা দিয়ে আলাদা করা মান&lt;/b&gt;, এবং সাধারণত কমা (,) ডেটা বিভাজক হিসেবে কাজ করে। Tillvane-এ আপনি কমা (,), সেমিকোলন (;) বা (Tab) অক্ষরকে ডেটা বিভাজক হিসেবে বেছে নিতে পারেন। এটি সেটিংস ডায়ালগের সাধারণ সেটিংস থেকে বদলানো যায়। &lt;/p&gt; &lt;p&gt;আপনার বর্তমান সেটিংস অনুযায়ী বিভাজক &lt;b&gt;%1&lt;/b&gt;। অর্থাৎ আপনার ইমপোর্ট ফাইলের মানগুলো &lt;b&gt;%2&lt;/b&gt; বিভাজক দিয়ে আলাদা হতে হবে।&lt;/p&gt; &lt;p&gt;CSV ফাইলের কলামের সংখ্যা নির্ভর করে আপনি সেটিংস ডায়ালগের সাধারণ সেটিংস পৃষ্ঠায় &lt;b&gt;উপ-আইটেম মোড&lt;/b&gt; নির্বাচন করেছেন কিনা তার উপর। আপনার বর্তমান নির্বাচন অনুযায়ী CSV ফাইলে &lt;b&gt;%3&lt;/b&gt;টি কলাম থাকতে হবে। অনুগ্রহ করে নিশ্চিত করুন যে আপনার ইমপোর্ট ফাইল এই নিয়ম মেনে চলে, নইলে ইমপোর্ট ব্যর্থ হবে। &lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Open File</source>
         <translation>ফাইল খুলুন</translation>
     </message>
@@ -4943,6 +5011,14 @@ MODE</source>
     <message>
         <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
         <translation>&lt;p&gt;কাউন্টারের বারকোড স্ক্যানার &lt;b&gt;স্টক কোড&lt;/b&gt; পড়ে: পণ্যের গায়ে ছাপা বারকোড (তার EAN বা UPC) &lt;b&gt;স্টক কোড&lt;/b&gt; কলামে দিন। কাউন্টারে স্ক্যান করা পণ্য কোড কোনো আইটেম খুঁজে পায় না।&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numbers are written as the export writes them: with &lt;b&gt;%1&lt;/b&gt; as the decimal mark and no thousands marks, for example &lt;b&gt;%2&lt;/b&gt;. A line with a number in any other form is refused and listed in the log. A value that holds the delimiter, a quote or a line break is put between double quotes, a quote inside it doubled.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;সংখ্যাগুলো এক্সপোর্ট যেভাবে লেখে সেভাবেই লেখা হয়: দশমিক চিহ্ন হিসেবে &lt;b&gt;%1&lt;/b&gt; এবং হাজারের কোনো চিহ্ন ছাড়া, যেমন &lt;b&gt;%2&lt;/b&gt;। অন্য কোনো রূপে সংখ্যা থাকা লাইন প্রত্যাখ্যাত হয় এবং লগে তালিকাভুক্ত হয়। যে মানে ডিলিমিটার, উদ্ধৃতি চিহ্ন বা লাইন ব্রেক থাকে তা দ্বৈত উদ্ধৃতি চিহ্নের মধ্যে রাখা হয়, এবং তার ভেতরের উদ্ধৃতি চিহ্ন দ্বিগুণ করা হয়।&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file; a file of %4 columns, written by a till with the other setting, is read too. Please make sure your import file conforms to these rules, otherwise the lines that do not are refused and listed in the log. &lt;/p&gt;</source>
+        <translation>&lt;p&gt;CSV ফাইল মানে &lt;b&gt;কমা দিয়ে আলাদা করা মান&lt;/b&gt;, এবং সাধারণত কমা (,) ডেটা বিভাজক হিসেবে কাজ করে। Tillvane-এ আপনি কমা (,), সেমিকোলন (;) বা (Tab) অক্ষরকে ডেটা বিভাজক হিসেবে বেছে নিতে পারেন। এটি সেটিংস ডায়ালগের সাধারণ সেটিংস থেকে বদলানো যায়। &lt;/p&gt; &lt;p&gt;আপনার বর্তমান সেটিংস অনুযায়ী বিভাজক &lt;b&gt;%1&lt;/b&gt;। অর্থাৎ আপনার ইমপোর্ট ফাইলের মানগুলো &lt;b&gt;%2&lt;/b&gt; বিভাজক দিয়ে আলাদা হতে হবে।&lt;/p&gt; &lt;p&gt;CSV ফাইলের কলামের সংখ্যা নির্ভর করে আপনি সেটিংস ডায়ালগের সাধারণ সেটিংস পৃষ্ঠায় &lt;b&gt;উপ-আইটেম মোড&lt;/b&gt; নির্বাচন করেছেন কিনা তার উপর। আপনার বর্তমান নির্বাচন অনুযায়ী CSV ফাইলে &lt;b&gt;%3&lt;/b&gt;টি কলাম থাকতে হবে; অন্য সেটিংয়ের কোনো টিলের লেখা %4টি কলামের ফাইলও পড়া হয়। অনুগ্রহ করে নিশ্চিত করুন যে আপনার ইমপোর্ট ফাইল এই নিয়ম মেনে চলে, নইলে যে লাইনগুলো মানে না সেগুলো প্রত্যাখ্যাত হয় এবং লগে তালিকাভুক্ত হয়। &lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6181,6 +6257,14 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <source>New Sales Database opened successfully</source>
         <translation>নতুন বিক্রয় ডাটাবেস সফলভাবে খোলা হয়েছে</translation>
     </message>
+    <message>
+        <source>The database server login typed for this choice may not write the inventory database %1 (its products, stock and users). It was not chosen.</source>
+        <translation>এই পছন্দের জন্য টাইপ করা ডেটাবেস সার্ভার লগইন ইনভেন্টরি ডাটাবেস %1 (এর পণ্য, স্টক ও ব্যবহারকারী) লিখতে পারবে না। এটি নির্বাচন করা হয়নি।</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused this computer&apos;s login: %1</source>
+        <translation>ডেটাবেস সার্ভার চলছে, কিন্তু এটি এই কম্পিউটারের লগইন প্রত্যাখ্যান করেছে: %1</translation>
+    </message>
 </context>
 <context>
     <name>ManageRoles</name>
@@ -7047,6 +7131,40 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
     <message>
         <source>Enter</source>
         <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRules</name>
+    <message>
+        <source>can not be below 0</source>
+        <translation>0-এর কম হতে পারে না</translation>
+    </message>
+    <message>
+        <source>must be below %1</source>
+        <translation>%1-এর কম হতে হবে</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and 100 %</source>
+        <translation>0 থেকে 100 %-এর মধ্যে হতে হবে</translation>
+    </message>
+    <message>
+        <source>must be 0 or more and below 100 %</source>
+        <translation>0 বা তার বেশি এবং 100 %-এর কম হতে হবে</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and %1</source>
+        <translation>0 থেকে %1-এর মধ্যে হতে হবে</translation>
+    </message>
+    <message>
+        <source>The %1 %2 %3.</source>
+        <translation>%1-এর মান %2 %3।</translation>
+    </message>
+</context>
+<context>
+    <name>PagedQueryModel</name>
+    <message>
+        <source>No index orders this column: sorted by it, each page of a large list reads every row and can take seconds.</source>
+        <translation>কোনো ইনডেক্স এই কলাম সাজায় না: এটি অনুযায়ী সাজালে বড় তালিকার প্রতিটি পৃষ্ঠা সব সারি পড়ে এবং কয়েক সেকেন্ড লাগতে পারে।</translation>
     </message>
 </context>
 <context>
@@ -8153,10 +8271,6 @@ Do you want to open the log file now?</source>
 <context>
     <name>ReportGenerator</name>
     <message>
-        <source>Please wait...</source>
-        <translation>অনুগ্রহ করে অপেক্ষা করুন...</translation>
-    </message>
-    <message>
         <source>The start date %1 is after the end date %2. Please choose the dates again.</source>
         <translation>শুরুর তারিখ %1 শেষ তারিখ %2-এর পরে। অনুগ্রহ করে আবার তারিখ নির্বাচন করুন।</translation>
     </message>
@@ -8261,6 +8375,26 @@ Do you want to open the log file now?</source>
     <message>
         <source>Processing line %1 of %2 for printing...</source>
         <translation>প্রিন্টের জন্য লাইন %1 / %2 প্রক্রিয়া করা হচ্ছে...</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no PDF file was written. Please try again.</source>
+        <translation>ডেটাবেস সার্ভার থেকে সব সারি পড়া যায়নি, তাই কোনো PDF ফাইল লেখা হয়নি। অনুগ্রহ করে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so the report was not printed. Please try again.</source>
+        <translation>ডেটাবেস সার্ভার থেকে সব সারি পড়া যায়নি, তাই রিপোর্ট প্রিন্ট করা হয়নি। অনুগ্রহ করে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>Not printed, wider than the page: %1</source>
+        <translation>প্রিন্ট করা হয়নি, পৃষ্ঠার চেয়ে চওড়া: %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>প্রিন্ট করুন</translation>
+    </message>
+    <message>
+        <source>This list prints on about %1 pages (%2 rows). Print all of them?</source>
+        <translation>এই তালিকা প্রায় %1 পৃষ্ঠায় (%2টি সারি) প্রিন্ট হবে। সবগুলো প্রিন্ট করবেন?</translation>
     </message>
 </context>
 <context>
@@ -8743,10 +8877,6 @@ Do you want to open the log file now?</source>
     <message>
         <source>The number of days must be a whole number, such as 30.</source>
         <translation>দিনের সংখ্যা পূর্ণসংখ্যা হতে হবে, যেমন 30।</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>অনুগ্রহ করে অপেক্ষা করুন...</translation>
     </message>
     <message>
         <source>STOCK LEVEL LESS THAN (%1)</source>
@@ -9390,6 +9520,10 @@ Do you want to open the log file now?</source>
         <source>This login to the database server may not write the inventory database.</source>
         <translation>এই ডেটাবেস সার্ভার লগইন ইনভেন্টরি ডেটাবেসে লিখতে পারে না।</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the shop&apos;s inventory database. With none chosen on this computer, it must be able to write each inventory database this computer&apos;s saved login reaches.</source>
+        <translation>ডেটাবেস সার্ভারের এই লগইন দোকানের ইনভেন্টরি ডাটাবেস লিখতে পারবে না। এই কম্পিউটারে কোনোটি নির্বাচিত না থাকলে, এই কম্পিউটারের সংরক্ষিত লগইন যে প্রতিটি ইনভেন্টরি ডাটাবেসে পৌঁছায় সেগুলো লেখার অনুমতি এর থাকতে হবে।</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9881,6 +10015,14 @@ Do you want to open the log file now?</source>
     <message>
         <source>New Version</source>
         <translation>নতুন সংস্করণ</translation>
+    </message>
+    <message>
+        <source>The version service&apos;s host was not found. Please check this computer&apos;s connection to the internet, and try again later.</source>
+        <translation>সংস্করণ পরিষেবার হোস্ট পাওয়া যায়নি। অনুগ্রহ করে এই কম্পিউটারের ইন্টারনেট সংযোগ পরীক্ষা করুন, এবং পরে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The version service refused the connection. Please try again later.</source>
+        <translation>সংস্করণ পরিষেবা সংযোগ প্রত্যাখ্যান করেছে। অনুগ্রহ করে পরে আবার চেষ্টা করুন।</translation>
     </message>
 </context>
 <context>

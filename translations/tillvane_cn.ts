@@ -523,6 +523,22 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>Error occurred while saving stock details.</source>
         <translation>保存库存详情时出错。</translation>
     </message>
+    <message>
+        <source>unit price</source>
+        <translation>单价</translation>
+    </message>
+    <message>
+        <source>order quantity</source>
+        <translation>订购数量</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>售价</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>折扣</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -1258,6 +1274,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Data exported successfully to file %1</source>
         <translation>数据已成功导出到文件 %1</translation>
     </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no file was written. Please try again.</source>
+        <translation>未能从数据库服务器读取全部行，因此没有写入文件。请重试。</translation>
+    </message>
 </context>
 <context>
     <name>Backupdialog</name>
@@ -1828,6 +1848,30 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
         <translation>请输入 1 到 50 个字符的库存编码，或让系统自动生成。</translation>
+    </message>
+    <message>
+        <source>purchase price</source>
+        <translation>进价</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>售价</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>sub quantity</source>
+        <translation>子数量</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>折扣</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>错误：%1</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2877,22 @@ MODE</source>
     <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>电话：1111-8888-3333</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>售价</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>折扣</translation>
+    </message>
+    <message>
+        <source>tax rate</source>
+        <translation>税率</translation>
+    </message>
+    <message>
+        <source>Stock %1 can not be sold: %2 Please correct it in the inventory.</source>
+        <translation>库存 %1 无法出售：%2 请在库存中更正。</translation>
     </message>
 </context>
 <context>
@@ -4405,6 +4465,14 @@ MODE</source>
         <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
         <translation>这些用户的密码无法沿用：%1。在 ADMINISTRATOR 用户于用户对话框中为每人设置新密码之前，他们无法登录。ADMINISTRATOR 用户的密码可以在登录界面（&quot;设置管理员密码...&quot;）由输入可写入此数据库的数据库服务器登录的人设置。</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid database for this version. Select a valid database for this version, or create a new.</source>
+        <translation>“%1”不是此版本的有效数据库。请为此版本选择一个有效的数据库，或新建一个。</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
+        <translation>数据库服务器正在运行，但拒绝了“%1”：%2</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>
@@ -4535,6 +4603,10 @@ MODE</source>
     <message>
         <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
         <translation>支出不能为负数：请输入花费的金额，0 或更多。</translation>
+    </message>
+    <message>
+        <source>An expense must be below %1.</source>
+        <translation>一笔支出必须小于 %1。</translation>
     </message>
 </context>
 <context>
@@ -4921,10 +4993,6 @@ MODE</source>
         <translation>导入库存</translation>
     </message>
     <message>
-        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file. Please make sure your import file conforms to these rules, otherwise import operation will fail. &lt;/p&gt;</source>
-        <translation>&lt;p&gt;CSV 文件即&lt;b&gt;逗号分隔值&lt;/b&gt;文件，通常以逗号(,)作为数据分隔符。在 Tillvane 中，您可以选择逗号(,)、分号(;)或(Tab)字符作为数据分隔符。可以在设置对话框的常规设置中更改。&lt;/p&gt; &lt;p&gt;根据您当前的设置，分隔符为&lt;b&gt;%1&lt;/b&gt;。这意味着导入文件中的值应以&lt;b&gt;%2&lt;/b&gt;分隔。&lt;/p&gt; &lt;p&gt;CSV 文件的列数取决于是否在设置对话框的常规设置页中选择了&lt;b&gt;子项模式&lt;/b&gt;。根据您当前的选择，CSV 文件应有&lt;b&gt;%3&lt;/b&gt;列。请确保导入文件符合这些规则，否则导入将失败。&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Open File</source>
         <translation>打开文件</translation>
     </message>
@@ -4943,6 +5011,14 @@ MODE</source>
     <message>
         <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
         <translation>&lt;p&gt;收银台的条码扫描器读取的是&lt;b&gt;库存代码&lt;/b&gt;：请将印在商品上的条码（其 EAN 或 UPC）填入&lt;b&gt;库存代码&lt;/b&gt;列。在收银台扫描产品代码找不到任何商品。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numbers are written as the export writes them: with &lt;b&gt;%1&lt;/b&gt; as the decimal mark and no thousands marks, for example &lt;b&gt;%2&lt;/b&gt;. A line with a number in any other form is refused and listed in the log. A value that holds the delimiter, a quote or a line break is put between double quotes, a quote inside it doubled.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;数字按导出时的写法书写：以 &lt;b&gt;%1&lt;/b&gt; 作为小数点，不使用千位分隔符，例如 &lt;b&gt;%2&lt;/b&gt;。含有其他形式数字的行将被拒绝并列入日志。包含分隔符、引号或换行符的值用双引号括起，其中的引号写两次。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file; a file of %4 columns, written by a till with the other setting, is read too. Please make sure your import file conforms to these rules, otherwise the lines that do not are refused and listed in the log. &lt;/p&gt;</source>
+        <translation>&lt;p&gt;CSV 文件即&lt;b&gt;逗号分隔值&lt;/b&gt;文件，通常以逗号(,)作为数据分隔符。在 Tillvane 中，您可以选择逗号(,)、分号(;)或(Tab)字符作为数据分隔符。可以在设置对话框的常规设置中更改。&lt;/p&gt; &lt;p&gt;根据您当前的设置，分隔符为&lt;b&gt;%1&lt;/b&gt;。这意味着导入文件中的值应以&lt;b&gt;%2&lt;/b&gt;分隔。&lt;/p&gt; &lt;p&gt;CSV 文件的列数取决于是否在设置对话框的常规设置页中选择了&lt;b&gt;子项模式&lt;/b&gt;。根据您当前的选择，CSV 文件应有&lt;b&gt;%3&lt;/b&gt;列；由另一设置的收银机写出的 %4 列文件也可读取。请确保导入文件符合这些规则，否则不符合的行将被拒绝并列入日志。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6180,6 +6256,14 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <source>New Sales Database opened successfully</source>
         <translation>已成功打开新的销售数据库</translation>
     </message>
+    <message>
+        <source>The database server login typed for this choice may not write the inventory database %1 (its products, stock and users). It was not chosen.</source>
+        <translation>为此选择输入的数据库服务器登录无权写入库存数据库 %1（其商品、库存和用户）。未选择该数据库。</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused this computer&apos;s login: %1</source>
+        <translation>数据库服务器正在运行，但拒绝了此计算机的登录：%1</translation>
+    </message>
 </context>
 <context>
     <name>ManageRoles</name>
@@ -7046,6 +7130,40 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
     <message>
         <source>Enter</source>
         <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRules</name>
+    <message>
+        <source>can not be below 0</source>
+        <translation>不能小于 0</translation>
+    </message>
+    <message>
+        <source>must be below %1</source>
+        <translation>必须小于 %1</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and 100 %</source>
+        <translation>必须介于 0 和 100 % 之间</translation>
+    </message>
+    <message>
+        <source>must be 0 or more and below 100 %</source>
+        <translation>必须大于或等于 0 且小于 100 %</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and %1</source>
+        <translation>必须介于 0 和 %1 之间</translation>
+    </message>
+    <message>
+        <source>The %1 %2 %3.</source>
+        <translation>%1 %2 %3。</translation>
+    </message>
+</context>
+<context>
+    <name>PagedQueryModel</name>
+    <message>
+        <source>No index orders this column: sorted by it, each page of a large list reads every row and can take seconds.</source>
+        <translation>没有索引为此列排序：按此列排序时，大型列表的每一页都会读取所有行，可能需要数秒。</translation>
     </message>
 </context>
 <context>
@@ -8152,10 +8270,6 @@ Do you want to open the log file now?</source>
 <context>
     <name>ReportGenerator</name>
     <message>
-        <source>Please wait...</source>
-        <translation>请稍候...</translation>
-    </message>
-    <message>
         <source>The start date %1 is after the end date %2. Please choose the dates again.</source>
         <translation>开始日期 %1 晚于结束日期 %2。请重新选择日期。</translation>
     </message>
@@ -8260,6 +8374,26 @@ Do you want to open the log file now?</source>
     <message>
         <source>Processing line %1 of %2 for printing...</source>
         <translation>正在处理第 %1 行（共 %2 行）以供打印...</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no PDF file was written. Please try again.</source>
+        <translation>未能从数据库服务器读取全部行，因此没有写入 PDF 文件。请重试。</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so the report was not printed. Please try again.</source>
+        <translation>未能从数据库服务器读取全部行，因此报表未打印。请重试。</translation>
+    </message>
+    <message>
+        <source>Not printed, wider than the page: %1</source>
+        <translation>未打印，宽于页面：%1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>This list prints on about %1 pages (%2 rows). Print all of them?</source>
+        <translation>此列表约打印 %1 页（%2 行）。全部打印吗？</translation>
     </message>
 </context>
 <context>
@@ -8742,10 +8876,6 @@ Do you want to open the log file now?</source>
     <message>
         <source>The number of days must be a whole number, such as 30.</source>
         <translation>天数必须为整数，例如 30。</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>请稍候...</translation>
     </message>
     <message>
         <source>STOCK LEVEL LESS THAN (%1)</source>
@@ -9389,6 +9519,10 @@ Do you want to open the log file now?</source>
         <source>This login to the database server may not write the inventory database.</source>
         <translation>此数据库服务器登录不能写入库存数据库。</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the shop&apos;s inventory database. With none chosen on this computer, it must be able to write each inventory database this computer&apos;s saved login reaches.</source>
+        <translation>此数据库服务器登录无权写入店铺的库存数据库。若此计算机上未选择任何数据库，它必须能够写入此计算机已保存登录可访问的每个库存数据库。</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9880,6 +10014,14 @@ Do you want to open the log file now?</source>
     <message>
         <source>New Version</source>
         <translation>新版本</translation>
+    </message>
+    <message>
+        <source>The version service&apos;s host was not found. Please check this computer&apos;s connection to the internet, and try again later.</source>
+        <translation>找不到版本服务的主机。请检查此计算机的互联网连接，稍后再试。</translation>
+    </message>
+    <message>
+        <source>The version service refused the connection. Please try again later.</source>
+        <translation>版本服务拒绝了连接。请稍后再试。</translation>
     </message>
 </context>
 <context>

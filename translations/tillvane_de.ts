@@ -523,6 +523,22 @@ Die übrigen Bilder des Programms wurden eigens dafür gezeichnet und stehen unt
         <source>Error occurred while saving stock details.</source>
         <translation>Beim Speichern der Bestandsdetails ist ein Fehler aufgetreten.</translation>
     </message>
+    <message>
+        <source>unit price</source>
+        <translation>Stückpreis</translation>
+    </message>
+    <message>
+        <source>order quantity</source>
+        <translation>Bestellmenge</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>Rabatt</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -1258,6 +1274,10 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
         <source>Data exported successfully to file %1</source>
         <translation>Daten erfolgreich in die Datei %1 exportiert</translation>
     </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no file was written. Please try again.</source>
+        <translation>Die Zeilen konnten nicht alle vom Datenbankserver gelesen werden, daher wurde keine Datei geschrieben. Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Backupdialog</name>
@@ -1828,6 +1848,30 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
     <message>
         <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
         <translation>Bitte einen Bestandscode mit 1 bis 50 Zeichen eingeben oder einen erzeugen lassen.</translation>
+    </message>
+    <message>
+        <source>purchase price</source>
+        <translation>Einkaufspreis</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>sub quantity</source>
+        <translation>Teilmenge</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>Rabatt</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2877,22 @@ MODUS</translation>
     <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>Tel.: 1111-8888-3333</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>Rabatt</translation>
+    </message>
+    <message>
+        <source>tax rate</source>
+        <translation>Steuersatz</translation>
+    </message>
+    <message>
+        <source>Stock %1 can not be sold: %2 Please correct it in the inventory.</source>
+        <translation>Bestand %1 kann nicht verkauft werden: %2 Bitte korrigieren Sie ihn im Lager.</translation>
     </message>
 </context>
 <context>
@@ -4405,6 +4465,14 @@ MODUS</translation>
         <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
         <translation>Die Passwörter dieser Benutzer konnten nicht übernommen werden: %1. Sie können sich erst anmelden, wenn ein ADMINISTRATOR-Benutzer jedem im Dialog Benutzer ein neues Passwort gibt. Das Passwort eines ADMINISTRATOR-Benutzers kann am Anmeldebildschirm (&quot;Administrator-Passwort festlegen...&quot;) setzen, wer eine Anmeldung am Datenbankserver eingibt, die diese Datenbank beschreiben darf.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid database for this version. Select a valid database for this version, or create a new.</source>
+        <translation>&apos;%1&apos; ist keine gültige Datenbank für diese Version. Wählen Sie eine gültige Datenbank für diese Version oder legen Sie eine neue an.</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
+        <translation>Der Datenbankserver läuft, hat aber &apos;%1&apos; abgelehnt: %2</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>
@@ -4535,6 +4603,10 @@ MODUS</translation>
     <message>
         <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
         <translation>Eine Ausgabe kann nicht negativ sein: Geben Sie den ausgegebenen Betrag ein, 0 oder mehr.</translation>
+    </message>
+    <message>
+        <source>An expense must be below %1.</source>
+        <translation>Eine Ausgabe muss unter %1 liegen.</translation>
     </message>
 </context>
 <context>
@@ -4921,10 +4993,6 @@ MODUS</translation>
         <translation>Bestand importieren</translation>
     </message>
     <message>
-        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file. Please make sure your import file conforms to these rules, otherwise import operation will fail. &lt;/p&gt;</source>
-        <translation>&lt;p&gt;CSV steht für &lt;b&gt;kommagetrennte Werte&lt;/b&gt;; normalerweise dient das Komma(,) als Trennzeichen. In Tillvane können Sie Komma(,), Semikolon (;) oder (Tab) als  Trennzeichen wählen. Dies lässt sich im Einstellungsdialog unter Allgemein ändern. &lt;/p&gt; &lt;p&gt;Laut Ihren aktuellen Einstellungen ist das Trennzeichen &lt;b&gt;%1&lt;/b&gt; . Die Werte in Ihrer Importdatei müssen also durch das Trennzeichen &lt;b&gt;%2&lt;/b&gt; getrennt sein.&lt;/p&gt; &lt;p&gt;Die Anzahl der Spalten in der CSV-Datei hängt davon ab, ob Sie den &lt;b&gt;Teilartikel-Modus&lt;/b&gt; auf der Seite Allgemein des Einstellungsdialogs aktiviert haben. Nach Ihrer aktuellen Auswahl  muss die CSV-Datei &lt;b&gt;%3&lt;/b&gt; Spalten enthalten. Bitte stellen Sie sicher, dass Ihre Importdatei diesen Regeln entspricht, sonst schlägt der Import fehl. &lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Open File</source>
         <translation>Datei öffnen</translation>
     </message>
@@ -4943,6 +5011,14 @@ MODUS</translation>
     <message>
         <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Ein Barcode-Scanner an der Kasse liest den &lt;b&gt;Lagercode&lt;/b&gt;: Tragen Sie den auf der Ware gedruckten Barcode (ihre EAN oder UPC) in die Spalte &lt;b&gt;Lagercode&lt;/b&gt; ein. Ein an der Kasse gescannter Produktcode findet keinen Artikel.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numbers are written as the export writes them: with &lt;b&gt;%1&lt;/b&gt; as the decimal mark and no thousands marks, for example &lt;b&gt;%2&lt;/b&gt;. A line with a number in any other form is refused and listed in the log. A value that holds the delimiter, a quote or a line break is put between double quotes, a quote inside it doubled.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Zahlen werden so geschrieben, wie der Export sie schreibt: mit &lt;b&gt;%1&lt;/b&gt; als Dezimalzeichen und ohne Tausendertrennzeichen, zum Beispiel &lt;b&gt;%2&lt;/b&gt;. Eine Zeile mit einer Zahl in anderer Form wird abgelehnt und im Protokoll aufgeführt. Ein Wert, der das Trennzeichen, ein Anführungszeichen oder einen Zeilenumbruch enthält, wird in doppelte Anführungszeichen gesetzt; ein Anführungszeichen darin wird verdoppelt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file; a file of %4 columns, written by a till with the other setting, is read too. Please make sure your import file conforms to these rules, otherwise the lines that do not are refused and listed in the log. &lt;/p&gt;</source>
+        <translation>&lt;p&gt;CSV steht für &lt;b&gt;kommagetrennte Werte&lt;/b&gt;; normalerweise dient das Komma(,) als Trennzeichen. In Tillvane können Sie Komma(,), Semikolon (;) oder (Tab) als  Trennzeichen wählen. Dies lässt sich im Einstellungsdialog unter Allgemein ändern. &lt;/p&gt; &lt;p&gt;Laut Ihren aktuellen Einstellungen ist das Trennzeichen &lt;b&gt;%1&lt;/b&gt; . Die Werte in Ihrer Importdatei müssen also durch das Trennzeichen &lt;b&gt;%2&lt;/b&gt; getrennt sein.&lt;/p&gt; &lt;p&gt;Die Anzahl der Spalten in der CSV-Datei hängt davon ab, ob Sie den &lt;b&gt;Teilartikel-Modus&lt;/b&gt; auf der Seite Allgemein des Einstellungsdialogs aktiviert haben. Nach Ihrer aktuellen Auswahl  muss die CSV-Datei &lt;b&gt;%3&lt;/b&gt; Spalten enthalten; eine Datei mit %4 Spalten, von einer Kasse mit der anderen Einstellung geschrieben, wird ebenfalls gelesen. Bitte stellen Sie sicher, dass Ihre Importdatei diesen Regeln entspricht, sonst werden die Zeilen, die ihnen nicht entsprechen, abgelehnt und im Protokoll aufgeführt. &lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6181,6 +6257,14 @@ Danach fragt das Programm nach seinem ersten ADMINISTRATOR-Benutzer, der sich da
         <source>New Sales Database opened successfully</source>
         <translation>Neue Verkaufsdatenbank erfolgreich geöffnet</translation>
     </message>
+    <message>
+        <source>The database server login typed for this choice may not write the inventory database %1 (its products, stock and users). It was not chosen.</source>
+        <translation>Die für diese Auswahl eingegebene Anmeldung am Datenbankserver darf die Lagerdatenbank %1 (ihre Produkte, Bestände und Benutzer) nicht schreiben. Sie wurde nicht ausgewählt.</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused this computer&apos;s login: %1</source>
+        <translation>Der Datenbankserver läuft, hat aber die Anmeldung dieses Computers abgelehnt: %1</translation>
+    </message>
 </context>
 <context>
     <name>ManageRoles</name>
@@ -7047,6 +7131,40 @@ Danach fragt das Programm nach seinem ersten ADMINISTRATOR-Benutzer, der sich da
     <message>
         <source>Enter</source>
         <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRules</name>
+    <message>
+        <source>can not be below 0</source>
+        <translation>darf nicht unter 0 liegen</translation>
+    </message>
+    <message>
+        <source>must be below %1</source>
+        <translation>muss unter %1 liegen</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and 100 %</source>
+        <translation>muss zwischen 0 und 100 % liegen</translation>
+    </message>
+    <message>
+        <source>must be 0 or more and below 100 %</source>
+        <translation>muss 0 oder mehr und unter 100 % sein</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and %1</source>
+        <translation>muss zwischen 0 und %1 liegen</translation>
+    </message>
+    <message>
+        <source>The %1 %2 %3.</source>
+        <translation>Der Wert %2 für %1 %3.</translation>
+    </message>
+</context>
+<context>
+    <name>PagedQueryModel</name>
+    <message>
+        <source>No index orders this column: sorted by it, each page of a large list reads every row and can take seconds.</source>
+        <translation>Kein Index ordnet diese Spalte: Ist nach ihr sortiert, liest jede Seite einer großen Liste alle Zeilen, was Sekunden dauern kann.</translation>
     </message>
 </context>
 <context>
@@ -8153,10 +8271,6 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
 <context>
     <name>ReportGenerator</name>
     <message>
-        <source>Please wait...</source>
-        <translation>Bitte warten...</translation>
-    </message>
-    <message>
         <source>The start date %1 is after the end date %2. Please choose the dates again.</source>
         <translation>Das Startdatum %1 liegt nach dem Enddatum %2. Bitte die Daten neu wählen.</translation>
     </message>
@@ -8261,6 +8375,26 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
     <message>
         <source>Processing line %1 of %2 for printing...</source>
         <translation>Zeile %1 von %2 wird für den Druck verarbeitet...</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no PDF file was written. Please try again.</source>
+        <translation>Die Zeilen konnten nicht alle vom Datenbankserver gelesen werden, daher wurde keine PDF-Datei geschrieben. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so the report was not printed. Please try again.</source>
+        <translation>Die Zeilen konnten nicht alle vom Datenbankserver gelesen werden, daher wurde der Bericht nicht gedruckt. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Not printed, wider than the page: %1</source>
+        <translation>Nicht gedruckt, breiter als die Seite: %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>This list prints on about %1 pages (%2 rows). Print all of them?</source>
+        <translation>Diese Liste wird auf etwa %1 Seiten (%2 Zeilen) gedruckt. Alle drucken?</translation>
     </message>
 </context>
 <context>
@@ -8743,10 +8877,6 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
     <message>
         <source>The number of days must be a whole number, such as 30.</source>
         <translation>Die Anzahl der Tage muss eine ganze Zahl sein, z. B. 30.</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Bitte warten...</translation>
     </message>
     <message>
         <source>STOCK LEVEL LESS THAN (%1)</source>
@@ -9390,6 +9520,10 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
         <source>This login to the database server may not write the inventory database.</source>
         <translation>Diese Anmeldung am Datenbankserver darf die Inventardatenbank nicht beschreiben.</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the shop&apos;s inventory database. With none chosen on this computer, it must be able to write each inventory database this computer&apos;s saved login reaches.</source>
+        <translation>Diese Anmeldung am Datenbankserver darf die Lagerdatenbank des Geschäfts nicht schreiben. Ist auf diesem Computer keine ausgewählt, muss sie jede Lagerdatenbank schreiben können, die die gespeicherte Anmeldung dieses Computers erreicht.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9881,6 +10015,14 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
     <message>
         <source>New Version</source>
         <translation>Neue Version</translation>
+    </message>
+    <message>
+        <source>The version service&apos;s host was not found. Please check this computer&apos;s connection to the internet, and try again later.</source>
+        <translation>Der Host des Versionsdienstes wurde nicht gefunden. Bitte prüfen Sie die Internetverbindung dieses Computers und versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The version service refused the connection. Please try again later.</source>
+        <translation>Der Versionsdienst hat die Verbindung abgelehnt. Bitte versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>

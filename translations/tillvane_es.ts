@@ -523,6 +523,22 @@ Las demás imágenes del programa se dibujaron para él y comparten su licencia.
         <source>Error occurred while saving stock details.</source>
         <translation>Se produjo un error al guardar los detalles del stock.</translation>
     </message>
+    <message>
+        <source>unit price</source>
+        <translation>precio unitario</translation>
+    </message>
+    <message>
+        <source>order quantity</source>
+        <translation>cantidad a pedir</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>precio de venta</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>descuento</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -1258,6 +1274,10 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
         <source>Data exported successfully to file %1</source>
         <translation>Datos exportados correctamente al archivo %1</translation>
     </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no file was written. Please try again.</source>
+        <translation>No se pudieron leer todas las filas del servidor de base de datos, por lo que no se escribió ningún archivo. Inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>Backupdialog</name>
@@ -1828,6 +1848,30 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
     <message>
         <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
         <translation>Introduzca un código de stock de 1 a 50 caracteres, o deje que se genere uno.</translation>
+    </message>
+    <message>
+        <source>purchase price</source>
+        <translation>precio de compra</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>precio de venta</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>cantidad</translation>
+    </message>
+    <message>
+        <source>sub quantity</source>
+        <translation>subcantidad</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>descuento</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2877,22 @@ FACTURA</translation>
     <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>Tel.: 1111-8888-3333</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>precio de venta</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>descuento</translation>
+    </message>
+    <message>
+        <source>tax rate</source>
+        <translation>tipo impositivo</translation>
+    </message>
+    <message>
+        <source>Stock %1 can not be sold: %2 Please correct it in the inventory.</source>
+        <translation>El stock %1 no se puede vender: %2 Corríjalo en el inventario.</translation>
     </message>
 </context>
 <context>
@@ -4405,6 +4465,14 @@ FACTURA</translation>
         <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
         <translation>Las contraseñas de estos usuarios no pudieron conservarse: %1. No pueden iniciar sesión hasta que un usuario ADMINISTRATOR les asigne una contraseña nueva en el diálogo Usuarios. La contraseña de un usuario ADMINISTRATOR puede fijarla en la pantalla de inicio de sesión (&quot;Fijar contraseña de administrador...&quot;) quien escriba un inicio de sesión del servidor de bases de datos que pueda escribir en esta base de datos.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid database for this version. Select a valid database for this version, or create a new.</source>
+        <translation>&apos;%1&apos; no es una base de datos válida para esta versión. Seleccione una base de datos válida para esta versión o cree una nueva.</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
+        <translation>El servidor de base de datos está en marcha, pero rechazó &apos;%1&apos;: %2</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>
@@ -4535,6 +4603,10 @@ FACTURA</translation>
     <message>
         <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
         <translation>Un gasto no puede ser negativo: introduzca el importe gastado, 0 o más.</translation>
+    </message>
+    <message>
+        <source>An expense must be below %1.</source>
+        <translation>Un gasto debe ser inferior a %1.</translation>
     </message>
 </context>
 <context>
@@ -4921,10 +4993,6 @@ FACTURA</translation>
         <translation>Importar inventario</translation>
     </message>
     <message>
-        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file. Please make sure your import file conforms to these rules, otherwise import operation will fail. &lt;/p&gt;</source>
-        <translation>&lt;p&gt;CSV significa &lt;b&gt;valores separados por comas&lt;/b&gt;; normalmente la coma(,) actúa como delimitador. En Tillvane puede elegir la coma(,), el punto y coma (;) o el (Tabulador) como  delimitador. Se puede cambiar en el diálogo de configuración, en la configuración general. &lt;/p&gt; &lt;p&gt;Según su configuración actual, el delimitador es &lt;b&gt;%1&lt;/b&gt; . Esto significa que su archivo de importación debe tener los valores separados por el delimitador &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt; &lt;p&gt;El número de columnas del archivo CSV depende de si ha activado el &lt;b&gt;Modo de subartículos&lt;/b&gt; en la página general del diálogo de configuración. Según su selección actual,  el archivo CSV debe tener &lt;b&gt;%3&lt;/b&gt; columnas. Asegúrese de que su archivo cumple estas reglas; de lo contrario, la importación fallará. &lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Open File</source>
         <translation>Abrir archivo</translation>
     </message>
@@ -4943,6 +5011,14 @@ FACTURA</translation>
     <message>
         <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Un lector de códigos de barras en la caja lee el &lt;b&gt;código de stock&lt;/b&gt;: ponga el código de barras impreso en la mercancía (su EAN o UPC) en la columna &lt;b&gt;código de stock&lt;/b&gt;. Un código de producto escaneado en la caja no encuentra ningún artículo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numbers are written as the export writes them: with &lt;b&gt;%1&lt;/b&gt; as the decimal mark and no thousands marks, for example &lt;b&gt;%2&lt;/b&gt;. A line with a number in any other form is refused and listed in the log. A value that holds the delimiter, a quote or a line break is put between double quotes, a quote inside it doubled.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Los números se escriben como los escribe la exportación: con &lt;b&gt;%1&lt;/b&gt; como separador decimal y sin separadores de miles, por ejemplo &lt;b&gt;%2&lt;/b&gt;. Una línea con un número en cualquier otra forma se rechaza y se anota en el registro. Un valor que contiene el delimitador, una comilla o un salto de línea se pone entre comillas dobles, y cada comilla dentro de él se duplica.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file; a file of %4 columns, written by a till with the other setting, is read too. Please make sure your import file conforms to these rules, otherwise the lines that do not are refused and listed in the log. &lt;/p&gt;</source>
+        <translation>&lt;p&gt;CSV significa &lt;b&gt;valores separados por comas&lt;/b&gt;; normalmente la coma(,) actúa como delimitador. En Tillvane puede elegir la coma(,), el punto y coma (;) o el (Tabulador) como  delimitador. Se puede cambiar en el diálogo de configuración, en la configuración general. &lt;/p&gt; &lt;p&gt;Según su configuración actual, el delimitador es &lt;b&gt;%1&lt;/b&gt; . Esto significa que su archivo de importación debe tener los valores separados por el delimitador &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt; &lt;p&gt;El número de columnas del archivo CSV depende de si ha activado el &lt;b&gt;Modo de subartículos&lt;/b&gt; en la página general del diálogo de configuración. Según su selección actual,  el archivo CSV debe tener &lt;b&gt;%3&lt;/b&gt; columnas; también se lee un archivo de %4 columnas, escrito por una caja con el otro ajuste. Asegúrese de que su archivo cumple estas reglas; de lo contrario, las líneas que no las cumplan se rechazan y se anotan en el registro. &lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6181,6 +6257,14 @@ Después, el programa pide su primer usuario ADMINISTRATOR, que luego inicia ses
         <source>New Sales Database opened successfully</source>
         <translation>Nueva base de datos de ventas abierta correctamente</translation>
     </message>
+    <message>
+        <source>The database server login typed for this choice may not write the inventory database %1 (its products, stock and users). It was not chosen.</source>
+        <translation>El inicio de sesión del servidor de base de datos introducido para esta opción no puede escribir en la base de datos de inventario %1 (sus productos, stock y usuarios). No se ha elegido.</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused this computer&apos;s login: %1</source>
+        <translation>El servidor de base de datos está en marcha, pero rechazó el inicio de sesión de este equipo: %1</translation>
+    </message>
 </context>
 <context>
     <name>ManageRoles</name>
@@ -7047,6 +7131,40 @@ Después, el programa pide su primer usuario ADMINISTRATOR, que luego inicia ses
     <message>
         <source>Enter</source>
         <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRules</name>
+    <message>
+        <source>can not be below 0</source>
+        <translation>no puede ser inferior a 0</translation>
+    </message>
+    <message>
+        <source>must be below %1</source>
+        <translation>debe ser inferior a %1</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and 100 %</source>
+        <translation>debe estar entre 0 y 100 %</translation>
+    </message>
+    <message>
+        <source>must be 0 or more and below 100 %</source>
+        <translation>debe ser 0 o más e inferior a 100 %</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and %1</source>
+        <translation>debe estar entre 0 y %1</translation>
+    </message>
+    <message>
+        <source>The %1 %2 %3.</source>
+        <translation>El valor %2 de %1 %3.</translation>
+    </message>
+</context>
+<context>
+    <name>PagedQueryModel</name>
+    <message>
+        <source>No index orders this column: sorted by it, each page of a large list reads every row and can take seconds.</source>
+        <translation>Ningún índice ordena esta columna: al ordenar por ella, cada página de una lista grande lee todas las filas y puede tardar segundos.</translation>
     </message>
 </context>
 <context>
@@ -8153,10 +8271,6 @@ Do you want to open the log file now?</source>
 <context>
     <name>ReportGenerator</name>
     <message>
-        <source>Please wait...</source>
-        <translation>Espere, por favor...</translation>
-    </message>
-    <message>
         <source>The start date %1 is after the end date %2. Please choose the dates again.</source>
         <translation>La fecha inicial %1 es posterior a la fecha final %2. Vuelva a elegir las fechas.</translation>
     </message>
@@ -8261,6 +8375,26 @@ Do you want to open the log file now?</source>
     <message>
         <source>Processing line %1 of %2 for printing...</source>
         <translation>Procesando la línea %1 de %2 para imprimir...</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no PDF file was written. Please try again.</source>
+        <translation>No se pudieron leer todas las filas del servidor de base de datos, por lo que no se escribió ningún archivo PDF. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so the report was not printed. Please try again.</source>
+        <translation>No se pudieron leer todas las filas del servidor de base de datos, por lo que el informe no se imprimió. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Not printed, wider than the page: %1</source>
+        <translation>No impreso, más ancho que la página: %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>This list prints on about %1 pages (%2 rows). Print all of them?</source>
+        <translation>Esta lista ocupa unas %1 páginas impresas (%2 filas). ¿Imprimirlas todas?</translation>
     </message>
 </context>
 <context>
@@ -8743,10 +8877,6 @@ Do you want to open the log file now?</source>
     <message>
         <source>The number of days must be a whole number, such as 30.</source>
         <translation>El número de días debe ser un número entero, como 30.</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Espere, por favor...</translation>
     </message>
     <message>
         <source>STOCK LEVEL LESS THAN (%1)</source>
@@ -9390,6 +9520,10 @@ Do you want to open the log file now?</source>
         <source>This login to the database server may not write the inventory database.</source>
         <translation>Este inicio de sesión del servidor de bases de datos no puede escribir en la base de datos de inventario.</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the shop&apos;s inventory database. With none chosen on this computer, it must be able to write each inventory database this computer&apos;s saved login reaches.</source>
+        <translation>Este inicio de sesión en el servidor de base de datos no puede escribir en la base de datos de inventario de la tienda. Si no hay ninguna elegida en este equipo, debe poder escribir en cada base de datos de inventario a la que llega el inicio de sesión guardado de este equipo.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9881,6 +10015,14 @@ Do you want to open the log file now?</source>
     <message>
         <source>New Version</source>
         <translation>Nueva versión</translation>
+    </message>
+    <message>
+        <source>The version service&apos;s host was not found. Please check this computer&apos;s connection to the internet, and try again later.</source>
+        <translation>No se encontró el host del servicio de versiones. Compruebe la conexión a Internet de este equipo e inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>The version service refused the connection. Please try again later.</source>
+        <translation>El servicio de versiones rechazó la conexión. Inténtelo de nuevo más tarde.</translation>
     </message>
 </context>
 <context>

@@ -523,6 +523,22 @@ Les autres images du programme ont été dessinées pour lui et partagent sa lic
         <source>Error occurred while saving stock details.</source>
         <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement des détails du stock.</translation>
     </message>
+    <message>
+        <source>unit price</source>
+        <translation>prix unitaire</translation>
+    </message>
+    <message>
+        <source>order quantity</source>
+        <translation>quantité à commander</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>prix de vente</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>remise</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -1258,6 +1274,10 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
         <source>Data exported successfully to file %1</source>
         <translation>Données exportées avec succès dans le fichier %1</translation>
     </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no file was written. Please try again.</source>
+        <translation>Les lignes n&apos;ont pas pu toutes être lues depuis le serveur de base de données, aucun fichier n&apos;a donc été écrit. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>Backupdialog</name>
@@ -1315,7 +1335,7 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
     </message>
     <message>
         <source>The backup folder &quot;%1&quot; is not an existing folder. Please type its full path or select it.</source>
-        <translation>Le dossier de sauvegarde « %1 » n'est pas un dossier existant. Veuillez saisir son chemin complet ou le sélectionner.</translation>
+        <translation>Le dossier de sauvegarde « %1 » n&apos;est pas un dossier existant. Veuillez saisir son chemin complet ou le sélectionner.</translation>
     </message>
     <message>
         <source>The dump tool could not be started: %1</source>
@@ -1828,6 +1848,30 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
     <message>
         <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
         <translation>Veuillez saisir un code de stock de 1 à 50 caractères, ou en laisser générer un.</translation>
+    </message>
+    <message>
+        <source>purchase price</source>
+        <translation>prix d&apos;achat</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>prix de vente</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>quantité</translation>
+    </message>
+    <message>
+        <source>sub quantity</source>
+        <translation>sous-quantité</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>remise</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2877,22 @@ FACTURE</translation>
     <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>Tél. : 1111-8888-3333</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>prix de vente</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>remise</translation>
+    </message>
+    <message>
+        <source>tax rate</source>
+        <translation>taux de taxe</translation>
+    </message>
+    <message>
+        <source>Stock %1 can not be sold: %2 Please correct it in the inventory.</source>
+        <translation>Le stock %1 ne peut pas être vendu : %2 Veuillez le corriger dans le stock.</translation>
     </message>
 </context>
 <context>
@@ -4405,6 +4465,14 @@ FACTURE</translation>
         <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
         <translation>Les mots de passe de ces utilisateurs n&apos;ont pas pu être repris : %1. Ils ne peuvent pas se connecter avant qu&apos;un utilisateur ADMINISTRATOR ne donne à chacun un nouveau mot de passe dans la fenêtre Utilisateurs. Le mot de passe d&apos;un utilisateur ADMINISTRATOR peut être défini à l&apos;écran de connexion (&quot;Définir le mot de passe administrateur...&quot;) par quiconque saisit un identifiant du serveur de bases de données autorisé à écrire dans cette base.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid database for this version. Select a valid database for this version, or create a new.</source>
+        <translation>&apos;%1&apos; n&apos;est pas une base de données valide pour cette version. Sélectionnez une base de données valide pour cette version ou créez-en une nouvelle.</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
+        <translation>Le serveur de base de données fonctionne, mais il a refusé &apos;%1&apos; : %2</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>
@@ -4535,6 +4603,10 @@ FACTURE</translation>
     <message>
         <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
         <translation>Une dépense ne peut pas être négative : saisissez le montant dépensé, 0 ou plus.</translation>
+    </message>
+    <message>
+        <source>An expense must be below %1.</source>
+        <translation>Une dépense doit être inférieure à %1.</translation>
     </message>
 </context>
 <context>
@@ -4921,10 +4993,6 @@ FACTURE</translation>
         <translation>Importer le stock</translation>
     </message>
     <message>
-        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file. Please make sure your import file conforms to these rules, otherwise import operation will fail. &lt;/p&gt;</source>
-        <translation>&lt;p&gt;CSV signifie &lt;b&gt;valeurs séparées par des virgules&lt;/b&gt; ; en général la virgule(,) sert de séparateur. Dans Tillvane, vous pouvez choisir la virgule(,), le point-virgule (;) ou la (Tabulation) comme  séparateur. Ce réglage se modifie dans la fenêtre des paramètres, section Général. &lt;/p&gt; &lt;p&gt;Selon vos réglages actuels, le séparateur est &lt;b&gt;%1&lt;/b&gt; . Votre fichier d&apos;import doit donc avoir des valeurs séparées par le séparateur &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt; &lt;p&gt;Le nombre de colonnes du fichier CSV dépend de l&apos;activation du &lt;b&gt;Mode sous-articles&lt;/b&gt; dans la page Général de la fenêtre des paramètres. Selon votre choix actuel, le fichier CSV  doit comporter &lt;b&gt;%3&lt;/b&gt; colonnes. Veuillez vérifier que votre fichier d&apos;import respecte ces règles, sinon l&apos;import échouera. &lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Open File</source>
         <translation>Ouvrir un fichier</translation>
     </message>
@@ -4943,6 +5011,14 @@ FACTURE</translation>
     <message>
         <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Un lecteur de codes-barres en caisse lit le &lt;b&gt;code de stock&lt;/b&gt; : saisissez le code-barres imprimé sur la marchandise (son EAN ou UPC) dans la colonne &lt;b&gt;code de stock&lt;/b&gt;. Un code produit scanné en caisse ne trouve aucun article.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numbers are written as the export writes them: with &lt;b&gt;%1&lt;/b&gt; as the decimal mark and no thousands marks, for example &lt;b&gt;%2&lt;/b&gt;. A line with a number in any other form is refused and listed in the log. A value that holds the delimiter, a quote or a line break is put between double quotes, a quote inside it doubled.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Les nombres s&apos;écrivent comme l&apos;export les écrit : avec &lt;b&gt;%1&lt;/b&gt; comme séparateur décimal et sans séparateur de milliers, par exemple &lt;b&gt;%2&lt;/b&gt;. Une ligne contenant un nombre sous une autre forme est refusée et listée dans le journal. Une valeur qui contient le délimiteur, un guillemet ou un saut de ligne est placée entre guillemets doubles, un guillemet qu&apos;elle contient étant doublé.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file; a file of %4 columns, written by a till with the other setting, is read too. Please make sure your import file conforms to these rules, otherwise the lines that do not are refused and listed in the log. &lt;/p&gt;</source>
+        <translation>&lt;p&gt;CSV signifie &lt;b&gt;valeurs séparées par des virgules&lt;/b&gt; ; en général la virgule(,) sert de séparateur. Dans Tillvane, vous pouvez choisir la virgule(,), le point-virgule (;) ou la (Tabulation) comme  séparateur. Ce réglage se modifie dans la fenêtre des paramètres, section Général. &lt;/p&gt; &lt;p&gt;Selon vos réglages actuels, le séparateur est &lt;b&gt;%1&lt;/b&gt; . Votre fichier d&apos;import doit donc avoir des valeurs séparées par le séparateur &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt; &lt;p&gt;Le nombre de colonnes du fichier CSV dépend de l&apos;activation du &lt;b&gt;Mode sous-articles&lt;/b&gt; dans la page Général de la fenêtre des paramètres. Selon votre choix actuel, le fichier CSV  doit comporter &lt;b&gt;%3&lt;/b&gt; colonnes ; un fichier de %4 colonnes, écrit par une caisse ayant l&apos;autre réglage, est lu aussi. Veuillez vérifier que votre fichier d&apos;import respecte ces règles, sinon les lignes qui ne les respectent pas sont refusées et listées dans le journal. &lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6181,6 +6257,14 @@ Ensuite, le programme demande son premier utilisateur ADMINISTRATOR, qui se conn
         <source>New Sales Database opened successfully</source>
         <translation>Nouvelle base des ventes ouverte</translation>
     </message>
+    <message>
+        <source>The database server login typed for this choice may not write the inventory database %1 (its products, stock and users). It was not chosen.</source>
+        <translation>L&apos;identifiant du serveur de base de données saisi pour ce choix ne peut pas écrire dans la base de stock %1 (ses produits, son stock et ses utilisateurs). Elle n&apos;a pas été choisie.</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused this computer&apos;s login: %1</source>
+        <translation>Le serveur de base de données fonctionne, mais il a refusé l&apos;identifiant de cet ordinateur : %1</translation>
+    </message>
 </context>
 <context>
     <name>ManageRoles</name>
@@ -7047,6 +7131,40 @@ Ensuite, le programme demande son premier utilisateur ADMINISTRATOR, qui se conn
     <message>
         <source>Enter</source>
         <translation>Entrée</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRules</name>
+    <message>
+        <source>can not be below 0</source>
+        <translation>ne peut pas être inférieure à 0</translation>
+    </message>
+    <message>
+        <source>must be below %1</source>
+        <translation>doit être inférieure à %1</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and 100 %</source>
+        <translation>doit être comprise entre 0 et 100 %</translation>
+    </message>
+    <message>
+        <source>must be 0 or more and below 100 %</source>
+        <translation>doit être supérieure ou égale à 0 et inférieure à 100 %</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and %1</source>
+        <translation>doit être comprise entre 0 et %1</translation>
+    </message>
+    <message>
+        <source>The %1 %2 %3.</source>
+        <translation>La valeur %2 du champ %1 %3.</translation>
+    </message>
+</context>
+<context>
+    <name>PagedQueryModel</name>
+    <message>
+        <source>No index orders this column: sorted by it, each page of a large list reads every row and can take seconds.</source>
+        <translation>Aucun index n&apos;ordonne cette colonne : si l&apos;on trie selon elle, chaque page d&apos;une longue liste lit toutes les lignes, ce qui peut prendre plusieurs secondes.</translation>
     </message>
 </context>
 <context>
@@ -8153,10 +8271,6 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
 <context>
     <name>ReportGenerator</name>
     <message>
-        <source>Please wait...</source>
-        <translation>Veuillez patienter...</translation>
-    </message>
-    <message>
         <source>The start date %1 is after the end date %2. Please choose the dates again.</source>
         <translation>La date de début %1 est postérieure à la date de fin %2. Veuillez choisir à nouveau les dates.</translation>
     </message>
@@ -8261,6 +8375,26 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
     <message>
         <source>Processing line %1 of %2 for printing...</source>
         <translation>Traitement de la ligne %1 sur %2 pour l&apos;impression...</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no PDF file was written. Please try again.</source>
+        <translation>Les lignes n&apos;ont pas pu toutes être lues depuis le serveur de base de données, aucun fichier PDF n&apos;a donc été écrit. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so the report was not printed. Please try again.</source>
+        <translation>Les lignes n&apos;ont pas pu toutes être lues depuis le serveur de base de données, le rapport n&apos;a donc pas été imprimé. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Not printed, wider than the page: %1</source>
+        <translation>Non imprimé, plus large que la page : %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>This list prints on about %1 pages (%2 rows). Print all of them?</source>
+        <translation>Cette liste s&apos;imprime sur environ %1 pages (%2 lignes). Les imprimer toutes ?</translation>
     </message>
 </context>
 <context>
@@ -8639,7 +8773,7 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
     </message>
     <message>
         <source>The report could not be read from the database server, so it is not shown. Please try again.</source>
-        <translation>Le rapport n'a pas pu être lu depuis le serveur de base de données ; il n'est donc pas affiché. Veuillez réessayer.</translation>
+        <translation>Le rapport n&apos;a pas pu être lu depuis le serveur de base de données ; il n&apos;est donc pas affiché. Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
@@ -8743,10 +8877,6 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
     <message>
         <source>The number of days must be a whole number, such as 30.</source>
         <translation>Le nombre de jours doit être un nombre entier, par exemple 30.</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Veuillez patienter...</translation>
     </message>
     <message>
         <source>STOCK LEVEL LESS THAN (%1)</source>
@@ -9390,6 +9520,10 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
         <source>This login to the database server may not write the inventory database.</source>
         <translation>Cet identifiant du serveur de bases de données ne peut pas écrire dans la base d&apos;inventaire.</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the shop&apos;s inventory database. With none chosen on this computer, it must be able to write each inventory database this computer&apos;s saved login reaches.</source>
+        <translation>Cet identifiant du serveur de base de données ne peut pas écrire dans la base de stock du magasin. Si aucune n&apos;est choisie sur cet ordinateur, il doit pouvoir écrire dans chaque base de stock que l&apos;identifiant enregistré de cet ordinateur atteint.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9762,7 +9896,7 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
     </message>
     <message>
         <source>Other tills are changing the same records at the same time. Waiting to save %1...</source>
-        <translation>D'autres caisses modifient les mêmes enregistrements en même temps. En attente pour enregistrer %1...</translation>
+        <translation>D&apos;autres caisses modifient les mêmes enregistrements en même temps. En attente pour enregistrer %1...</translation>
     </message>
     <message>
         <source>Connecting to the database server again to save %1...</source>
@@ -9770,11 +9904,11 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
     </message>
     <message>
         <source>The earlier change of the same records may or may not have been saved, as you were just told: please check it by hand first. Should %1 be saved as well?</source>
-        <translation>La modification précédente des mêmes enregistrements a peut-être été enregistrée, peut-être pas, comme on vient de vous l'indiquer : veuillez d'abord le vérifier à la main. Faut-il aussi enregistrer %1 ?</translation>
+        <translation>La modification précédente des mêmes enregistrements a peut-être été enregistrée, peut-être pas, comme on vient de vous l&apos;indiquer : veuillez d&apos;abord le vérifier à la main. Faut-il aussi enregistrer %1 ?</translation>
     </message>
     <message>
         <source>Another till or a task on the database server kept the records locked for too long; the change was not saved. Please try again.</source>
-        <translation>Une autre caisse ou une tâche sur le serveur de base de données a verrouillé les enregistrements trop longtemps ; la modification n'a pas été enregistrée. Veuillez réessayer.</translation>
+        <translation>Une autre caisse ou une tâche sur le serveur de base de données a verrouillé les enregistrements trop longtemps ; la modification n&apos;a pas été enregistrée. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
@@ -9881,6 +10015,14 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
     <message>
         <source>New Version</source>
         <translation>Nouvelle version</translation>
+    </message>
+    <message>
+        <source>The version service&apos;s host was not found. Please check this computer&apos;s connection to the internet, and try again later.</source>
+        <translation>L&apos;hôte du service de version est introuvable. Veuillez vérifier la connexion Internet de cet ordinateur et réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>The version service refused the connection. Please try again later.</source>
+        <translation>Le service de version a refusé la connexion. Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>

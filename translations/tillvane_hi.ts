@@ -523,6 +523,22 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>Error occurred while saving stock details.</source>
         <translation>स्टॉक विवरण सहेजते समय त्रुटि हुई।</translation>
     </message>
+    <message>
+        <source>unit price</source>
+        <translation>यूनिट मूल्य</translation>
+    </message>
+    <message>
+        <source>order quantity</source>
+        <translation>ऑर्डर मात्रा</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>बिक्री मूल्य</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>डिस्काउंट</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -1258,6 +1274,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Data exported successfully to file %1</source>
         <translation>डेटा सफलतापूर्वक फ़ाइल %1 में निर्यात किया गया</translation>
     </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no file was written. Please try again.</source>
+        <translation>डेटाबेस सर्वर से सभी पंक्तियाँ नहीं पढ़ी जा सकीं, इसलिए कोई फ़ाइल नहीं लिखी गई। कृपया फिर से प्रयास करें।</translation>
+    </message>
 </context>
 <context>
     <name>Backupdialog</name>
@@ -1828,6 +1848,30 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
         <translation>कृपया 1 से 50 अक्षरों का स्टॉक कोड दर्ज करें, या इसे स्वतः बनने दें।</translation>
+    </message>
+    <message>
+        <source>purchase price</source>
+        <translation>खरीद मूल्य</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>बिक्री मूल्य</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>मात्रा</translation>
+    </message>
+    <message>
+        <source>sub quantity</source>
+        <translation>उप-मात्रा</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>डिस्काउंट</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>त्रुटि: %1</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2877,22 @@ MODE</source>
     <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>फ़ोन: 1111-8888-3333</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>बिक्री मूल्य</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>डिस्काउंट</translation>
+    </message>
+    <message>
+        <source>tax rate</source>
+        <translation>टैक्स दर</translation>
+    </message>
+    <message>
+        <source>Stock %1 can not be sold: %2 Please correct it in the inventory.</source>
+        <translation>स्टॉक %1 बेचा नहीं जा सकता: %2 कृपया इसे इन्वेंटरी में ठीक करें।</translation>
     </message>
 </context>
 <context>
@@ -4405,6 +4465,14 @@ MODE</source>
         <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
         <translation>इन उपयोगकर्ताओं के पासवर्ड आगे नहीं ले जाए जा सके: %1। वे तब तक लॉग इन नहीं कर सकते जब तक कोई ADMINISTRATOR उपयोगकर्ता उपयोगकर्ता संवाद में हर एक का नया पासवर्ड सेट न करे। ADMINISTRATOR उपयोगकर्ता का पासवर्ड लॉगिन स्क्रीन पर (&quot;व्यवस्थापक पासवर्ड सेट करें...&quot;) वह व्यक्ति सेट कर सकता है जो डेटाबेस सर्वर का ऐसा लॉगिन टाइप करे जो इस डेटाबेस में लिख सकता हो।</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid database for this version. Select a valid database for this version, or create a new.</source>
+        <translation>&apos;%1&apos; इस संस्करण के लिए मान्य डेटाबेस नहीं है। इस संस्करण के लिए मान्य डेटाबेस चुनें, या नया बनाएँ।</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
+        <translation>डेटाबेस सर्वर चल रहा है, लेकिन उसने &apos;%1&apos; को अस्वीकार कर दिया: %2</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>
@@ -4535,6 +4603,10 @@ MODE</source>
     <message>
         <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
         <translation>व्यय ऋणात्मक नहीं हो सकता: खर्च की गई राशि दर्ज करें, 0 या अधिक।</translation>
+    </message>
+    <message>
+        <source>An expense must be below %1.</source>
+        <translation>व्यय %1 से कम होना चाहिए।</translation>
     </message>
 </context>
 <context>
@@ -4921,10 +4993,6 @@ MODE</source>
         <translation>इन्वेंटरी इम्पोर्ट करें</translation>
     </message>
     <message>
-        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file. Please make sure your import file conforms to these rules, otherwise import operation will fail. &lt;/p&gt;</source>
-        <translation>&lt;p&gt;CSV फ़ाइल का अर्थ है &lt;b&gt;कॉमा से अलग किए गए मान&lt;/b&gt;, और सामान्यतः कॉमा (,) डेटा विभाजक का काम करता है। Tillvane में आप कॉमा (,), सेमीकोलन (;) या (Tab) वर्ण को डेटा विभाजक के रूप में चुन सकते हैं। इसे सेटिंग्स डायलॉग में सामान्य सेटिंग्स से बदला जा सकता है। &lt;/p&gt; &lt;p&gt;आपकी मौजूदा सेटिंग्स के अनुसार आपका विभाजक &lt;b&gt;%1&lt;/b&gt; है। यानी आपकी इम्पोर्ट फ़ाइल में मान &lt;b&gt;%2&lt;/b&gt; विभाजक से अलग होने चाहिए।&lt;/p&gt; &lt;p&gt;CSV फ़ाइल में कॉलमों की संख्या इस पर निर्भर है कि आपने सेटिंग्स डायलॉग के सामान्य सेटिंग्स पेज पर &lt;b&gt;उप-आइटम मोड&lt;/b&gt; चुना है या नहीं। आपके मौजूदा चयन के अनुसार CSV फ़ाइल में &lt;b&gt;%3&lt;/b&gt; कॉलम होने चाहिए। कृपया सुनिश्चित करें कि आपकी इम्पोर्ट फ़ाइल इन नियमों के अनुरूप हो, अन्यथा इम्पोर्ट विफल हो जाएगा। &lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Open File</source>
         <translation>फ़ाइल खोलें</translation>
     </message>
@@ -4943,6 +5011,14 @@ MODE</source>
     <message>
         <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
         <translation>&lt;p&gt;काउंटर पर बारकोड स्कैनर &lt;b&gt;स्टॉक कोड&lt;/b&gt; पढ़ता है: सामान पर छपा बारकोड (उसका EAN या UPC) &lt;b&gt;स्टॉक कोड&lt;/b&gt; कॉलम में डालें। काउंटर पर स्कैन किया गया उत्पाद कोड कोई आइटम नहीं ढूँढता।&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numbers are written as the export writes them: with &lt;b&gt;%1&lt;/b&gt; as the decimal mark and no thousands marks, for example &lt;b&gt;%2&lt;/b&gt;. A line with a number in any other form is refused and listed in the log. A value that holds the delimiter, a quote or a line break is put between double quotes, a quote inside it doubled.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;संख्याएँ वैसे ही लिखी जाती हैं जैसे एक्सपोर्ट उन्हें लिखता है: &lt;b&gt;%1&lt;/b&gt; दशमलव चिह्न के रूप में और बिना हज़ार-विभाजक के, उदाहरण के लिए &lt;b&gt;%2&lt;/b&gt;। किसी अन्य रूप में संख्या वाली पंक्ति अस्वीकार की जाती है और लॉग में दर्ज की जाती है। जिस मान में डेलिमिटर, उद्धरण चिह्न या लाइन ब्रेक हो, उसे दोहरे उद्धरण चिह्नों में रखा जाता है, और उसके भीतर का उद्धरण चिह्न दोहराया जाता है।&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file; a file of %4 columns, written by a till with the other setting, is read too. Please make sure your import file conforms to these rules, otherwise the lines that do not are refused and listed in the log. &lt;/p&gt;</source>
+        <translation>&lt;p&gt;CSV फ़ाइल का अर्थ है &lt;b&gt;कॉमा से अलग किए गए मान&lt;/b&gt;, और सामान्यतः कॉमा (,) डेटा विभाजक का काम करता है। Tillvane में आप कॉमा (,), सेमीकोलन (;) या (Tab) वर्ण को डेटा विभाजक के रूप में चुन सकते हैं। इसे सेटिंग्स डायलॉग में सामान्य सेटिंग्स से बदला जा सकता है। &lt;/p&gt; &lt;p&gt;आपकी मौजूदा सेटिंग्स के अनुसार आपका विभाजक &lt;b&gt;%1&lt;/b&gt; है। यानी आपकी इम्पोर्ट फ़ाइल में मान &lt;b&gt;%2&lt;/b&gt; विभाजक से अलग होने चाहिए।&lt;/p&gt; &lt;p&gt;CSV फ़ाइल में कॉलमों की संख्या इस पर निर्भर है कि आपने सेटिंग्स डायलॉग के सामान्य सेटिंग्स पेज पर &lt;b&gt;उप-आइटम मोड&lt;/b&gt; चुना है या नहीं। आपके मौजूदा चयन के अनुसार CSV फ़ाइल में &lt;b&gt;%3&lt;/b&gt; कॉलम होने चाहिए; दूसरी सेटिंग वाले टिल द्वारा लिखी गई %4 कॉलम की फ़ाइल भी पढ़ी जाती है। कृपया सुनिश्चित करें कि आपकी इम्पोर्ट फ़ाइल इन नियमों के अनुरूप हो, अन्यथा जो पंक्तियाँ अनुरूप नहीं हैं वे अस्वीकार की जाती हैं और लॉग में दर्ज की जाती हैं। &lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6181,6 +6257,14 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <source>New Sales Database opened successfully</source>
         <translation>नया बिक्री डेटाबेस सफलतापूर्वक खुल गया</translation>
     </message>
+    <message>
+        <source>The database server login typed for this choice may not write the inventory database %1 (its products, stock and users). It was not chosen.</source>
+        <translation>इस विकल्प के लिए टाइप किया गया डेटाबेस सर्वर लॉगिन इन्वेंटरी डेटाबेस %1 (उसके उत्पाद, स्टॉक और उपयोगकर्ता) में नहीं लिख सकता। इसे नहीं चुना गया।</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused this computer&apos;s login: %1</source>
+        <translation>डेटाबेस सर्वर चल रहा है, लेकिन उसने इस कंप्यूटर का लॉगिन अस्वीकार कर दिया: %1</translation>
+    </message>
 </context>
 <context>
     <name>ManageRoles</name>
@@ -7047,6 +7131,40 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
     <message>
         <source>Enter</source>
         <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRules</name>
+    <message>
+        <source>can not be below 0</source>
+        <translation>0 से कम नहीं हो सकता</translation>
+    </message>
+    <message>
+        <source>must be below %1</source>
+        <translation>%1 से कम होना चाहिए</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and 100 %</source>
+        <translation>0 और 100 % के बीच होना चाहिए</translation>
+    </message>
+    <message>
+        <source>must be 0 or more and below 100 %</source>
+        <translation>0 या अधिक और 100 % से कम होना चाहिए</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and %1</source>
+        <translation>0 और %1 के बीच होना चाहिए</translation>
+    </message>
+    <message>
+        <source>The %1 %2 %3.</source>
+        <translation>%1 का मान %2 %3।</translation>
+    </message>
+</context>
+<context>
+    <name>PagedQueryModel</name>
+    <message>
+        <source>No index orders this column: sorted by it, each page of a large list reads every row and can take seconds.</source>
+        <translation>कोई इंडेक्स इस कॉलम को क्रमबद्ध नहीं करता: इसके अनुसार सॉर्ट करने पर बड़ी सूची का हर पेज सभी पंक्तियाँ पढ़ता है और इसमें कई सेकंड लग सकते हैं।</translation>
     </message>
 </context>
 <context>
@@ -8153,10 +8271,6 @@ Do you want to open the log file now?</source>
 <context>
     <name>ReportGenerator</name>
     <message>
-        <source>Please wait...</source>
-        <translation>कृपया प्रतीक्षा करें...</translation>
-    </message>
-    <message>
         <source>The start date %1 is after the end date %2. Please choose the dates again.</source>
         <translation>आरंभ तिथि %1 अंतिम तिथि %2 के बाद है। कृपया तिथियाँ फिर से चुनें।</translation>
     </message>
@@ -8261,6 +8375,26 @@ Do you want to open the log file now?</source>
     <message>
         <source>Processing line %1 of %2 for printing...</source>
         <translation>प्रिंटिंग के लिए लाइन %1 / %2 संसाधित हो रही है...</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no PDF file was written. Please try again.</source>
+        <translation>डेटाबेस सर्वर से सभी पंक्तियाँ नहीं पढ़ी जा सकीं, इसलिए कोई PDF फ़ाइल नहीं लिखी गई। कृपया फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so the report was not printed. Please try again.</source>
+        <translation>डेटाबेस सर्वर से सभी पंक्तियाँ नहीं पढ़ी जा सकीं, इसलिए रिपोर्ट प्रिंट नहीं हुई। कृपया फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>Not printed, wider than the page: %1</source>
+        <translation>प्रिंट नहीं हुआ, पेज से चौड़ा: %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>प्रिंट करें</translation>
+    </message>
+    <message>
+        <source>This list prints on about %1 pages (%2 rows). Print all of them?</source>
+        <translation>यह सूची लगभग %1 पेजों (%2 पंक्तियों) पर प्रिंट होती है। क्या सभी प्रिंट करें?</translation>
     </message>
 </context>
 <context>
@@ -8743,10 +8877,6 @@ Do you want to open the log file now?</source>
     <message>
         <source>The number of days must be a whole number, such as 30.</source>
         <translation>दिनों की संख्या पूर्ण संख्या होनी चाहिए, जैसे 30।</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>कृपया प्रतीक्षा करें...</translation>
     </message>
     <message>
         <source>STOCK LEVEL LESS THAN (%1)</source>
@@ -9390,6 +9520,10 @@ Do you want to open the log file now?</source>
         <source>This login to the database server may not write the inventory database.</source>
         <translation>डेटाबेस सर्वर का यह लॉगिन इन्वेंटरी डेटाबेस में नहीं लिख सकता।</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the shop&apos;s inventory database. With none chosen on this computer, it must be able to write each inventory database this computer&apos;s saved login reaches.</source>
+        <translation>डेटाबेस सर्वर का यह लॉगिन दुकान के इन्वेंटरी डेटाबेस में नहीं लिख सकता। इस कंप्यूटर पर कोई भी चुना न होने पर, इसे हर उस इन्वेंटरी डेटाबेस में लिख पाना चाहिए जिस तक इस कंप्यूटर का सहेजा गया लॉगिन पहुँचता है।</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9881,6 +10015,14 @@ Do you want to open the log file now?</source>
     <message>
         <source>New Version</source>
         <translation>नया वर्ज़न</translation>
+    </message>
+    <message>
+        <source>The version service&apos;s host was not found. Please check this computer&apos;s connection to the internet, and try again later.</source>
+        <translation>संस्करण सेवा का होस्ट नहीं मिला। कृपया इस कंप्यूटर का इंटरनेट कनेक्शन जाँचें, और बाद में फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>The version service refused the connection. Please try again later.</source>
+        <translation>संस्करण सेवा ने कनेक्शन अस्वीकार कर दिया। कृपया बाद में फिर से प्रयास करें।</translation>
     </message>
 </context>
 <context>

@@ -523,6 +523,22 @@ Le altre immagini del programma sono state disegnate appositamente e ne condivid
         <source>Error occurred while saving stock details.</source>
         <translation>Si è verificato un errore durante il salvataggio dei dettagli dello stock.</translation>
     </message>
+    <message>
+        <source>unit price</source>
+        <translation>prezzo unitario</translation>
+    </message>
+    <message>
+        <source>order quantity</source>
+        <translation>quantità da ordinare</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>prezzo di vendita</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>sconto</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -1258,6 +1274,10 @@ Sono ammessi caratteri alfanumerici e speciali, fino a 50 caratteri. </translati
         <source>Data exported successfully to file %1</source>
         <translation>Dati esportati correttamente nel file %1</translation>
     </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no file was written. Please try again.</source>
+        <translation>Non è stato possibile leggere tutte le righe dal server del database, quindi non è stato scritto alcun file. Riprova.</translation>
+    </message>
 </context>
 <context>
     <name>Backupdialog</name>
@@ -1828,6 +1848,30 @@ Sono ammessi caratteri alfanumerici e speciali, fino a 50 caratteri. </translati
     <message>
         <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
         <translation>Inserisci un codice giacenza da 1 a 50 caratteri, oppure lascia che ne venga generato uno.</translation>
+    </message>
+    <message>
+        <source>purchase price</source>
+        <translation>prezzo di acquisto</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>prezzo di vendita</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>quantità</translation>
+    </message>
+    <message>
+        <source>sub quantity</source>
+        <translation>sottoquantità</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>sconto</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Errore: %1</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2877,22 @@ FATTURA</translation>
     <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>Tel.: 1111-8888-3333</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>prezzo di vendita</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>sconto</translation>
+    </message>
+    <message>
+        <source>tax rate</source>
+        <translation>aliquota d&apos;imposta</translation>
+    </message>
+    <message>
+        <source>Stock %1 can not be sold: %2 Please correct it in the inventory.</source>
+        <translation>La giacenza %1 non può essere venduta: %2 Correggila nel magazzino.</translation>
     </message>
 </context>
 <context>
@@ -4405,6 +4465,14 @@ FATTURA</translation>
         <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
         <translation>Le password di questi utenti non hanno potuto essere riprese: %1. Non possono accedere finché un utente ADMINISTRATOR non imposta per ciascuno una nuova password nella finestra Utenti. La password di un utente ADMINISTRATOR può essere impostata nella schermata di accesso (&quot;Imposta password amministratore...&quot;) da chi digita un accesso al server di database che può scrivere in questo database.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid database for this version. Select a valid database for this version, or create a new.</source>
+        <translation>&apos;%1&apos; non è un database valido per questa versione. Seleziona un database valido per questa versione o creane uno nuovo.</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
+        <translation>Il server del database è in esecuzione, ma ha rifiutato &apos;%1&apos;: %2</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>
@@ -4535,6 +4603,10 @@ FATTURA</translation>
     <message>
         <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
         <translation>Una spesa non può essere negativa: inserire l&apos;importo speso, 0 o più.</translation>
+    </message>
+    <message>
+        <source>An expense must be below %1.</source>
+        <translation>Una spesa deve essere inferiore a %1.</translation>
     </message>
 </context>
 <context>
@@ -4921,10 +4993,6 @@ FATTURA</translation>
         <translation>Importa magazzino</translation>
     </message>
     <message>
-        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file. Please make sure your import file conforms to these rules, otherwise import operation will fail. &lt;/p&gt;</source>
-        <translation>&lt;p&gt;CSV sta per &lt;b&gt;valori separati da virgola&lt;/b&gt;; normalmente la virgola(,) fa da delimitatore. In Tillvane puoi scegliere come  delimitatore la virgola(,), il punto e virgola (;) o la (Tabulazione). Puoi cambiarlo nella finestra delle impostazioni, alla voce Generale. &lt;/p&gt; &lt;p&gt;Con le impostazioni attuali il delimitatore è &lt;b&gt;%1&lt;/b&gt; . Il file da importare deve quindi avere i valori separati dal delimitatore &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt; &lt;p&gt;Il numero di colonne del file CSV dipende dall&apos;attivazione della &lt;b&gt;Modalità sottoarticoli&lt;/b&gt; nella pagina Generale delle impostazioni. Con la selezione attuale  il file CSV deve avere &lt;b&gt;%3&lt;/b&gt; colonne. Assicurati che il file da importare rispetti queste regole, altrimenti l&apos;importazione non riuscirà. &lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Open File</source>
         <translation>Apri file</translation>
     </message>
@@ -4943,6 +5011,14 @@ FATTURA</translation>
     <message>
         <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Un lettore di codici a barre alla cassa legge il &lt;b&gt;codice di magazzino&lt;/b&gt;: inserite il codice a barre stampato sulla merce (il suo EAN o UPC) nella colonna &lt;b&gt;codice di magazzino&lt;/b&gt;. Un codice prodotto scansionato alla cassa non trova alcun articolo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numbers are written as the export writes them: with &lt;b&gt;%1&lt;/b&gt; as the decimal mark and no thousands marks, for example &lt;b&gt;%2&lt;/b&gt;. A line with a number in any other form is refused and listed in the log. A value that holds the delimiter, a quote or a line break is put between double quotes, a quote inside it doubled.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;I numeri si scrivono come li scrive l&apos;esportazione: con &lt;b&gt;%1&lt;/b&gt; come separatore decimale e senza separatori delle migliaia, per esempio &lt;b&gt;%2&lt;/b&gt;. Una riga con un numero in qualsiasi altra forma viene rifiutata ed elencata nel registro. Un valore che contiene il delimitatore, una virgoletta o un a capo viene messo tra virgolette doppie, e ogni virgoletta al suo interno viene raddoppiata.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file; a file of %4 columns, written by a till with the other setting, is read too. Please make sure your import file conforms to these rules, otherwise the lines that do not are refused and listed in the log. &lt;/p&gt;</source>
+        <translation>&lt;p&gt;CSV sta per &lt;b&gt;valori separati da virgola&lt;/b&gt;; normalmente la virgola(,) fa da delimitatore. In Tillvane puoi scegliere come  delimitatore la virgola(,), il punto e virgola (;) o la (Tabulazione). Puoi cambiarlo nella finestra delle impostazioni, alla voce Generale. &lt;/p&gt; &lt;p&gt;Con le impostazioni attuali il delimitatore è &lt;b&gt;%1&lt;/b&gt; . Il file da importare deve quindi avere i valori separati dal delimitatore &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt; &lt;p&gt;Il numero di colonne del file CSV dipende dall&apos;attivazione della &lt;b&gt;Modalità sottoarticoli&lt;/b&gt; nella pagina Generale delle impostazioni. Con la selezione attuale  il file CSV deve avere &lt;b&gt;%3&lt;/b&gt; colonne; viene letto anche un file di %4 colonne, scritto da una cassa con l&apos;altra impostazione. Assicurati che il file da importare rispetti queste regole, altrimenti le righe che non le rispettano vengono rifiutate ed elencate nel registro. &lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6181,6 +6257,14 @@ Dopo, il programma chiede il suo primo utente ADMINISTRATOR, che poi accede.</tr
         <source>New Sales Database opened successfully</source>
         <translation>Nuovo database delle vendite aperto</translation>
     </message>
+    <message>
+        <source>The database server login typed for this choice may not write the inventory database %1 (its products, stock and users). It was not chosen.</source>
+        <translation>L&apos;accesso al server del database inserito per questa scelta non può scrivere nel database di magazzino %1 (i suoi prodotti, le giacenze e gli utenti). Non è stato scelto.</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused this computer&apos;s login: %1</source>
+        <translation>Il server del database è in esecuzione, ma ha rifiutato l&apos;accesso di questo computer: %1</translation>
+    </message>
 </context>
 <context>
     <name>ManageRoles</name>
@@ -7047,6 +7131,40 @@ Dopo, il programma chiede il suo primo utente ADMINISTRATOR, che poi accede.</tr
     <message>
         <source>Enter</source>
         <translation>Invio</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRules</name>
+    <message>
+        <source>can not be below 0</source>
+        <translation>non può essere inferiore a 0</translation>
+    </message>
+    <message>
+        <source>must be below %1</source>
+        <translation>deve essere inferiore a %1</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and 100 %</source>
+        <translation>deve essere compreso tra 0 e 100 %</translation>
+    </message>
+    <message>
+        <source>must be 0 or more and below 100 %</source>
+        <translation>deve essere 0 o più e inferiore a 100 %</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and %1</source>
+        <translation>deve essere compreso tra 0 e %1</translation>
+    </message>
+    <message>
+        <source>The %1 %2 %3.</source>
+        <translation>Il valore %2 di %1 %3.</translation>
+    </message>
+</context>
+<context>
+    <name>PagedQueryModel</name>
+    <message>
+        <source>No index orders this column: sorted by it, each page of a large list reads every row and can take seconds.</source>
+        <translation>Nessun indice ordina questa colonna: ordinando per essa, ogni pagina di un elenco grande legge tutte le righe e può richiedere secondi.</translation>
     </message>
 </context>
 <context>
@@ -8153,10 +8271,6 @@ Volete aprire ora il file di registro?</translation>
 <context>
     <name>ReportGenerator</name>
     <message>
-        <source>Please wait...</source>
-        <translation>Attendere...</translation>
-    </message>
-    <message>
         <source>The start date %1 is after the end date %2. Please choose the dates again.</source>
         <translation>La data di inizio %1 è successiva alla data di fine %2. Scegli di nuovo le date.</translation>
     </message>
@@ -8261,6 +8375,26 @@ Volete aprire ora il file di registro?</translation>
     <message>
         <source>Processing line %1 of %2 for printing...</source>
         <translation>Elaborazione della riga %1 di %2 per la stampa...</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no PDF file was written. Please try again.</source>
+        <translation>Non è stato possibile leggere tutte le righe dal server del database, quindi non è stato scritto alcun file PDF. Riprova.</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so the report was not printed. Please try again.</source>
+        <translation>Non è stato possibile leggere tutte le righe dal server del database, quindi il report non è stato stampato. Riprova.</translation>
+    </message>
+    <message>
+        <source>Not printed, wider than the page: %1</source>
+        <translation>Non stampato, più largo della pagina: %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>This list prints on about %1 pages (%2 rows). Print all of them?</source>
+        <translation>Questo elenco si stampa su circa %1 pagine (%2 righe). Stamparle tutte?</translation>
     </message>
 </context>
 <context>
@@ -8743,10 +8877,6 @@ Volete aprire ora il file di registro?</translation>
     <message>
         <source>The number of days must be a whole number, such as 30.</source>
         <translation>Il numero di giorni deve essere un numero intero, ad esempio 30.</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Attendere...</translation>
     </message>
     <message>
         <source>STOCK LEVEL LESS THAN (%1)</source>
@@ -9390,6 +9520,10 @@ Volete aprire ora il file di registro?</translation>
         <source>This login to the database server may not write the inventory database.</source>
         <translation>Questo accesso al server di database non può scrivere nel database di inventario.</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the shop&apos;s inventory database. With none chosen on this computer, it must be able to write each inventory database this computer&apos;s saved login reaches.</source>
+        <translation>Questo accesso al server del database non può scrivere nel database di magazzino del negozio. Se su questo computer non ne è scelto nessuno, deve poter scrivere in ogni database di magazzino raggiunto dall&apos;accesso salvato di questo computer.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9774,7 +9908,7 @@ Volete aprire ora il file di registro?</translation>
     </message>
     <message>
         <source>Another till or a task on the database server kept the records locked for too long; the change was not saved. Please try again.</source>
-        <translation>Un'altra cassa o un'attività sul server del database ha tenuto bloccati i record troppo a lungo; la modifica non è stata salvata. Riprovare.</translation>
+        <translation>Un&apos;altra cassa o un&apos;attività sul server del database ha tenuto bloccati i record troppo a lungo; la modifica non è stata salvata. Riprovare.</translation>
     </message>
     <message>
         <source>The connection to the database server was lost while the change was being saved, and the server did not answer in time to tell whether it was saved: it may be stored. It is looked up as soon as the server answers, before the next change, and you are told then whether it was saved.</source>
@@ -9881,6 +10015,14 @@ Volete aprire ora il file di registro?</translation>
     <message>
         <source>New Version</source>
         <translation>Nuova versione</translation>
+    </message>
+    <message>
+        <source>The version service&apos;s host was not found. Please check this computer&apos;s connection to the internet, and try again later.</source>
+        <translation>L&apos;host del servizio versioni non è stato trovato. Controlla la connessione a Internet di questo computer e riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>The version service refused the connection. Please try again later.</source>
+        <translation>Il servizio versioni ha rifiutato la connessione. Riprova più tardi.</translation>
     </message>
 </context>
 <context>

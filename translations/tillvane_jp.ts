@@ -523,6 +523,22 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>Error occurred while saving stock details.</source>
         <translation>在庫の詳細を保存中にエラーが発生しました。</translation>
     </message>
+    <message>
+        <source>unit price</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>order quantity</source>
+        <translation>発注数量</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>販売価格</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>割引</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -1258,6 +1274,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Data exported successfully to file %1</source>
         <translation>データをファイル %1 に正常にエクスポートしました</translation>
     </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no file was written. Please try again.</source>
+        <translation>データベースサーバーからすべての行を読み取れなかったため、ファイルは書き込まれませんでした。もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>Backupdialog</name>
@@ -1828,6 +1848,30 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
         <translation>1～50 文字の在庫コードを入力するか、自動生成させてください。</translation>
+    </message>
+    <message>
+        <source>purchase price</source>
+        <translation>仕入価格</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>販売価格</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>sub quantity</source>
+        <translation>サブ数量</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>割引</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>エラー：%1</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2877,22 @@ MODE</source>
     <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>電話: 1111-8888-3333</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>販売価格</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>割引</translation>
+    </message>
+    <message>
+        <source>tax rate</source>
+        <translation>税率</translation>
+    </message>
+    <message>
+        <source>Stock %1 can not be sold: %2 Please correct it in the inventory.</source>
+        <translation>在庫 %1 は販売できません：%2 在庫で修正してください。</translation>
     </message>
 </context>
 <context>
@@ -4405,6 +4465,14 @@ MODE</source>
         <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
         <translation>これらのユーザーのパスワードは引き継げませんでした：%1。ADMINISTRATOR ユーザーがユーザーダイアログで各自に新しいパスワードを設定するまでログインできません。ADMINISTRATOR ユーザーのパスワードは、このデータベースに書き込めるデータベースサーバーのログインを入力した人がログイン画面（&quot;管理者パスワードの設定...&quot;）で設定できます。</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid database for this version. Select a valid database for this version, or create a new.</source>
+        <translation>&apos;%1&apos; はこのバージョンの有効なデータベースではありません。このバージョンの有効なデータベースを選択するか、新しく作成してください。</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
+        <translation>データベースサーバーは稼働していますが、&apos;%1&apos; を拒否しました：%2</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>
@@ -4535,6 +4603,10 @@ MODE</source>
     <message>
         <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
         <translation>経費をマイナスにすることはできません。使った金額を 0 以上で入力してください。</translation>
+    </message>
+    <message>
+        <source>An expense must be below %1.</source>
+        <translation>経費は %1 未満である必要があります。</translation>
     </message>
 </context>
 <context>
@@ -4921,10 +4993,6 @@ MODE</source>
         <translation>在庫のインポート</translation>
     </message>
     <message>
-        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file. Please make sure your import file conforms to these rules, otherwise import operation will fail. &lt;/p&gt;</source>
-        <translation>&lt;p&gt;CSV ファイルとは&lt;b&gt;カンマ区切り値&lt;/b&gt;のことで、通常はカンマ(,)がデータ区切り文字になります。Tillvane では、カンマ(,)、セミコロン(;)、(Tab) 文字のいずれかをデータ区切り文字として選択できます。これは設定ダイアログの一般設定で変更できます。&lt;/p&gt; &lt;p&gt;現在の設定では、区切り文字は&lt;b&gt;%1&lt;/b&gt;です。つまり、インポートファイルの値は&lt;b&gt;%2&lt;/b&gt;で区切られている必要があります。&lt;/p&gt; &lt;p&gt;CSV ファイルの列数は、設定ダイアログの一般設定ページで&lt;b&gt;サブ品目モード&lt;/b&gt;を選択しているかどうかによって異なります。現在の選択では、CSV ファイルには&lt;b&gt;%3&lt;/b&gt;列が必要です。インポートファイルがこれらの規則に従っていることを確認してください。従っていない場合、インポートは失敗します。&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Open File</source>
         <translation>ファイルを開く</translation>
     </message>
@@ -4943,6 +5011,14 @@ MODE</source>
     <message>
         <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
         <translation>&lt;p&gt;レジのバーコードスキャナーが読み取るのは&lt;b&gt;在庫コード&lt;/b&gt;です。商品に印刷されたバーコード（EAN または UPC）を&lt;b&gt;在庫コード&lt;/b&gt;列に入力してください。レジで製品コードをスキャンしても商品は見つかりません。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numbers are written as the export writes them: with &lt;b&gt;%1&lt;/b&gt; as the decimal mark and no thousands marks, for example &lt;b&gt;%2&lt;/b&gt;. A line with a number in any other form is refused and listed in the log. A value that holds the delimiter, a quote or a line break is put between double quotes, a quote inside it doubled.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;数値はエクスポートが書き出すとおりに書きます：小数点に &lt;b&gt;%1&lt;/b&gt; を使い、桁区切りは付けません。例：&lt;b&gt;%2&lt;/b&gt;。それ以外の形式の数値を含む行は拒否され、ログに記録されます。区切り文字、引用符、改行を含む値は二重引用符で囲み、その中の引用符は二重にします。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file; a file of %4 columns, written by a till with the other setting, is read too. Please make sure your import file conforms to these rules, otherwise the lines that do not are refused and listed in the log. &lt;/p&gt;</source>
+        <translation>&lt;p&gt;CSV ファイルとは&lt;b&gt;カンマ区切り値&lt;/b&gt;のことで、通常はカンマ(,)がデータ区切り文字になります。Tillvane では、カンマ(,)、セミコロン(;)、(Tab) 文字のいずれかをデータ区切り文字として選択できます。これは設定ダイアログの一般設定で変更できます。&lt;/p&gt; &lt;p&gt;現在の設定では、区切り文字は&lt;b&gt;%1&lt;/b&gt;です。つまり、インポートファイルの値は&lt;b&gt;%2&lt;/b&gt;で区切られている必要があります。&lt;/p&gt; &lt;p&gt;CSV ファイルの列数は、設定ダイアログの一般設定ページで&lt;b&gt;サブ品目モード&lt;/b&gt;を選択しているかどうかによって異なります。現在の選択では、CSV ファイルには&lt;b&gt;%3&lt;/b&gt;列が必要です。もう一方の設定のレジが書き出した %4 列のファイルも読み込まれます。インポートファイルがこれらの規則に従っていることを確認してください。従っていない行は拒否され、ログに記録されます。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6180,6 +6256,14 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <source>New Sales Database opened successfully</source>
         <translation>新しい売上データベースを開きました</translation>
     </message>
+    <message>
+        <source>The database server login typed for this choice may not write the inventory database %1 (its products, stock and users). It was not chosen.</source>
+        <translation>この選択のために入力したデータベースサーバーのログインでは、在庫データベース %1（その商品、在庫、ユーザー）に書き込めません。選択されませんでした。</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused this computer&apos;s login: %1</source>
+        <translation>データベースサーバーは稼働していますが、このコンピューターのログインを拒否しました：%1</translation>
+    </message>
 </context>
 <context>
     <name>ManageRoles</name>
@@ -7046,6 +7130,40 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
     <message>
         <source>Enter</source>
         <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRules</name>
+    <message>
+        <source>can not be below 0</source>
+        <translation>0 未満にはできません</translation>
+    </message>
+    <message>
+        <source>must be below %1</source>
+        <translation>%1 未満である必要があります</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and 100 %</source>
+        <translation>0 から 100 % の間である必要があります</translation>
+    </message>
+    <message>
+        <source>must be 0 or more and below 100 %</source>
+        <translation>0 以上 100 % 未満である必要があります</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and %1</source>
+        <translation>0 から %1 の間である必要があります</translation>
+    </message>
+    <message>
+        <source>The %1 %2 %3.</source>
+        <translation>%1 %2 は%3。</translation>
+    </message>
+</context>
+<context>
+    <name>PagedQueryModel</name>
+    <message>
+        <source>No index orders this column: sorted by it, each page of a large list reads every row and can take seconds.</source>
+        <translation>この列を順序付けるインデックスがありません：この列で並べ替えると、大きな一覧の各ページがすべての行を読み取るため、数秒かかることがあります。</translation>
     </message>
 </context>
 <context>
@@ -8152,10 +8270,6 @@ Do you want to open the log file now?</source>
 <context>
     <name>ReportGenerator</name>
     <message>
-        <source>Please wait...</source>
-        <translation>お待ちください...</translation>
-    </message>
-    <message>
         <source>The start date %1 is after the end date %2. Please choose the dates again.</source>
         <translation>開始日 %1 が終了日 %2 より後です。日付を選び直してください。</translation>
     </message>
@@ -8260,6 +8374,26 @@ Do you want to open the log file now?</source>
     <message>
         <source>Processing line %1 of %2 for printing...</source>
         <translation>印刷のため %2 行中 %1 行目を処理しています...</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no PDF file was written. Please try again.</source>
+        <translation>データベースサーバーからすべての行を読み取れなかったため、PDF ファイルは書き込まれませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so the report was not printed. Please try again.</source>
+        <translation>データベースサーバーからすべての行を読み取れなかったため、レポートは印刷されませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Not printed, wider than the page: %1</source>
+        <translation>印刷されませんでした。ページより幅が広いです：%1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>This list prints on about %1 pages (%2 rows). Print all of them?</source>
+        <translation>この一覧は約 %1 ページ（%2 行）に印刷されます。すべて印刷しますか？</translation>
     </message>
 </context>
 <context>
@@ -8742,10 +8876,6 @@ Do you want to open the log file now?</source>
     <message>
         <source>The number of days must be a whole number, such as 30.</source>
         <translation>日数は 30 のような整数でなければなりません。</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>お待ちください...</translation>
     </message>
     <message>
         <source>STOCK LEVEL LESS THAN (%1)</source>
@@ -9389,6 +9519,10 @@ Do you want to open the log file now?</source>
         <source>This login to the database server may not write the inventory database.</source>
         <translation>このデータベースサーバーのログインは在庫データベースに書き込めません。</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the shop&apos;s inventory database. With none chosen on this computer, it must be able to write each inventory database this computer&apos;s saved login reaches.</source>
+        <translation>このデータベースサーバーのログインでは、店舗の在庫データベースに書き込めません。このコンピューターで何も選択されていない場合は、このコンピューターの保存済みログインが到達するすべての在庫データベースに書き込める必要があります。</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9880,6 +10014,14 @@ Do you want to open the log file now?</source>
     <message>
         <source>New Version</source>
         <translation>新しいバージョン</translation>
+    </message>
+    <message>
+        <source>The version service&apos;s host was not found. Please check this computer&apos;s connection to the internet, and try again later.</source>
+        <translation>バージョンサービスのホストが見つかりませんでした。このコンピューターのインターネット接続を確認し、後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The version service refused the connection. Please try again later.</source>
+        <translation>バージョンサービスが接続を拒否しました。後でもう一度お試しください。</translation>
     </message>
 </context>
 <context>

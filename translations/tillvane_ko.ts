@@ -523,6 +523,22 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>Error occurred while saving stock details.</source>
         <translation>재고 세부 정보를 저장하는 중 오류가 발생했습니다.</translation>
     </message>
+    <message>
+        <source>unit price</source>
+        <translation>단가</translation>
+    </message>
+    <message>
+        <source>order quantity</source>
+        <translation>발주 수량</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>판매가</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>할인</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -1258,6 +1274,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Data exported successfully to file %1</source>
         <translation>데이터를 파일 %1(으)로 내보냈습니다</translation>
     </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no file was written. Please try again.</source>
+        <translation>데이터베이스 서버에서 모든 행을 읽지 못해 파일을 쓰지 않았습니다. 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>Backupdialog</name>
@@ -1828,6 +1848,30 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
         <translation>1~50자의 재고 코드를 입력하거나 자동으로 생성되도록 하세요.</translation>
+    </message>
+    <message>
+        <source>purchase price</source>
+        <translation>매입가</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>판매가</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>수량</translation>
+    </message>
+    <message>
+        <source>sub quantity</source>
+        <translation>하위 수량</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>할인</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>오류: %1</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2877,22 @@ MODE</source>
     <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>전화: 1111-8888-3333</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>판매가</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>할인</translation>
+    </message>
+    <message>
+        <source>tax rate</source>
+        <translation>세율</translation>
+    </message>
+    <message>
+        <source>Stock %1 can not be sold: %2 Please correct it in the inventory.</source>
+        <translation>재고 %1을(를) 판매할 수 없습니다: %2 재고에서 수정하세요.</translation>
     </message>
 </context>
 <context>
@@ -4405,6 +4465,14 @@ MODE</source>
         <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
         <translation>다음 사용자의 암호를 옮길 수 없었습니다: %1. ADMINISTRATOR 사용자가 사용자 대화 상자에서 각자에게 새 암호를 설정할 때까지 로그인할 수 없습니다. ADMINISTRATOR 사용자의 암호는 이 데이터베이스에 쓸 수 있는 데이터베이스 서버 로그인을 입력하는 사람이 로그인 화면(&quot;관리자 암호 설정...&quot;)에서 설정할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid database for this version. Select a valid database for this version, or create a new.</source>
+        <translation>&apos;%1&apos;은(는) 이 버전에 유효한 데이터베이스가 아닙니다. 이 버전에 유효한 데이터베이스를 선택하거나 새로 만드세요.</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
+        <translation>데이터베이스 서버가 실행 중이지만 &apos;%1&apos;을(를) 거부했습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>
@@ -4535,6 +4603,10 @@ MODE</source>
     <message>
         <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
         <translation>지출은 음수일 수 없습니다: 지출한 금액을 0 이상으로 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>An expense must be below %1.</source>
+        <translation>지출은 %1보다 작아야 합니다.</translation>
     </message>
 </context>
 <context>
@@ -4921,10 +4993,6 @@ MODE</source>
         <translation>재고 가져오기</translation>
     </message>
     <message>
-        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file. Please make sure your import file conforms to these rules, otherwise import operation will fail. &lt;/p&gt;</source>
-        <translation>&lt;p&gt;CSV 파일은 &lt;b&gt;쉼표로 구분된 값&lt;/b&gt;을 뜻하며, 보통 쉼표(,)가 데이터 구분 기호 역할을 합니다. Tillvane에서는 쉼표(,), 세미콜론(;), (Tab) 문자 중에서 데이터 구분 기호를 선택할 수 있습니다. 이는 설정 대화 상자의 일반 설정에서 변경할 수 있습니다. &lt;/p&gt; &lt;p&gt;현재 설정에 따르면 구분 기호는 &lt;b&gt;%1&lt;/b&gt;입니다. 즉, 가져올 파일의 값은 &lt;b&gt;%2&lt;/b&gt; 구분 기호로 구분되어야 합니다.&lt;/p&gt; &lt;p&gt;CSV 파일의 열 수는 설정 대화 상자의 일반 설정 페이지에서 &lt;b&gt;하위 품목 모드&lt;/b&gt;를 선택했는지에 따라 달라집니다. 현재 선택에 따르면 CSV 파일에는 &lt;b&gt;%3&lt;/b&gt;개의 열이 있어야 합니다. 가져올 파일이 이 규칙을 따르는지 확인하세요. 그렇지 않으면 가져오기가 실패합니다. &lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Open File</source>
         <translation>파일 열기</translation>
     </message>
@@ -4943,6 +5011,14 @@ MODE</source>
     <message>
         <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
         <translation>&lt;p&gt;계산대의 바코드 스캐너는 &lt;b&gt;재고 코드&lt;/b&gt;를 읽습니다. 상품에 인쇄된 바코드(EAN 또는 UPC)를 &lt;b&gt;재고 코드&lt;/b&gt; 열에 넣으십시오. 계산대에서 스캔한 제품 코드로는 품목을 찾지 못합니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numbers are written as the export writes them: with &lt;b&gt;%1&lt;/b&gt; as the decimal mark and no thousands marks, for example &lt;b&gt;%2&lt;/b&gt;. A line with a number in any other form is refused and listed in the log. A value that holds the delimiter, a quote or a line break is put between double quotes, a quote inside it doubled.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;숫자는 내보내기에서 쓰는 방식대로 씁니다: 소수점으로 &lt;b&gt;%1&lt;/b&gt;을(를) 쓰고 천 단위 구분 기호는 쓰지 않습니다. 예: &lt;b&gt;%2&lt;/b&gt;. 다른 형식의 숫자가 있는 줄은 거부되고 로그에 기록됩니다. 구분 기호, 따옴표 또는 줄 바꿈이 들어 있는 값은 큰따옴표로 묶고, 그 안의 따옴표는 두 번 씁니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file; a file of %4 columns, written by a till with the other setting, is read too. Please make sure your import file conforms to these rules, otherwise the lines that do not are refused and listed in the log. &lt;/p&gt;</source>
+        <translation>&lt;p&gt;CSV 파일은 &lt;b&gt;쉼표로 구분된 값&lt;/b&gt;을 뜻하며, 보통 쉼표(,)가 데이터 구분 기호 역할을 합니다. Tillvane에서는 쉼표(,), 세미콜론(;), (Tab) 문자 중에서 데이터 구분 기호를 선택할 수 있습니다. 이는 설정 대화 상자의 일반 설정에서 변경할 수 있습니다. &lt;/p&gt; &lt;p&gt;현재 설정에 따르면 구분 기호는 &lt;b&gt;%1&lt;/b&gt;입니다. 즉, 가져올 파일의 값은 &lt;b&gt;%2&lt;/b&gt; 구분 기호로 구분되어야 합니다.&lt;/p&gt; &lt;p&gt;CSV 파일의 열 수는 설정 대화 상자의 일반 설정 페이지에서 &lt;b&gt;하위 품목 모드&lt;/b&gt;를 선택했는지에 따라 달라집니다. 현재 선택에 따르면 CSV 파일에는 &lt;b&gt;%3&lt;/b&gt;개의 열이 있어야 합니다. 다른 설정의 계산대에서 쓴 %4개 열의 파일도 읽습니다. 가져올 파일이 이 규칙을 따르는지 확인하세요. 그렇지 않으면 규칙을 따르지 않는 줄은 거부되고 로그에 기록됩니다. &lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6180,6 +6256,14 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <source>New Sales Database opened successfully</source>
         <translation>새 매출 데이터베이스를 열었습니다</translation>
     </message>
+    <message>
+        <source>The database server login typed for this choice may not write the inventory database %1 (its products, stock and users). It was not chosen.</source>
+        <translation>이 선택에 입력한 데이터베이스 서버 로그인은 재고 데이터베이스 %1(제품, 재고, 사용자)에 쓸 수 없습니다. 선택되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused this computer&apos;s login: %1</source>
+        <translation>데이터베이스 서버가 실행 중이지만 이 컴퓨터의 로그인을 거부했습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>ManageRoles</name>
@@ -7046,6 +7130,40 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
     <message>
         <source>Enter</source>
         <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRules</name>
+    <message>
+        <source>can not be below 0</source>
+        <translation>0보다 작을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>must be below %1</source>
+        <translation>%1보다 작아야 합니다</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and 100 %</source>
+        <translation>0에서 100 % 사이여야 합니다</translation>
+    </message>
+    <message>
+        <source>must be 0 or more and below 100 %</source>
+        <translation>0 이상 100 % 미만이어야 합니다</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and %1</source>
+        <translation>0에서 %1 사이여야 합니다</translation>
+    </message>
+    <message>
+        <source>The %1 %2 %3.</source>
+        <translation>%1 값 %2은(는) %3.</translation>
+    </message>
+</context>
+<context>
+    <name>PagedQueryModel</name>
+    <message>
+        <source>No index orders this column: sorted by it, each page of a large list reads every row and can take seconds.</source>
+        <translation>이 열을 정렬하는 인덱스가 없습니다: 이 열로 정렬하면 큰 목록의 각 페이지가 모든 행을 읽으므로 몇 초가 걸릴 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -8152,10 +8270,6 @@ Do you want to open the log file now?</source>
 <context>
     <name>ReportGenerator</name>
     <message>
-        <source>Please wait...</source>
-        <translation>잠시 기다려 주세요...</translation>
-    </message>
-    <message>
         <source>The start date %1 is after the end date %2. Please choose the dates again.</source>
         <translation>시작일 %1이(가) 종료일 %2보다 늦습니다. 날짜를 다시 선택하세요.</translation>
     </message>
@@ -8260,6 +8374,26 @@ Do you want to open the log file now?</source>
     <message>
         <source>Processing line %1 of %2 for printing...</source>
         <translation>인쇄를 위해 %2행 중 %1행 처리 중...</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no PDF file was written. Please try again.</source>
+        <translation>데이터베이스 서버에서 모든 행을 읽지 못해 PDF 파일을 쓰지 않았습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so the report was not printed. Please try again.</source>
+        <translation>데이터베이스 서버에서 모든 행을 읽지 못해 보고서를 인쇄하지 않았습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Not printed, wider than the page: %1</source>
+        <translation>인쇄되지 않음, 페이지보다 넓음: %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>This list prints on about %1 pages (%2 rows). Print all of them?</source>
+        <translation>이 목록은 약 %1페이지(%2행)로 인쇄됩니다. 모두 인쇄하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -8742,10 +8876,6 @@ Do you want to open the log file now?</source>
     <message>
         <source>The number of days must be a whole number, such as 30.</source>
         <translation>일수는 30과 같은 정수여야 합니다.</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>잠시 기다려 주세요...</translation>
     </message>
     <message>
         <source>STOCK LEVEL LESS THAN (%1)</source>
@@ -9389,6 +9519,10 @@ Do you want to open the log file now?</source>
         <source>This login to the database server may not write the inventory database.</source>
         <translation>이 데이터베이스 서버 로그인은 재고 데이터베이스에 쓸 수 없습니다.</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the shop&apos;s inventory database. With none chosen on this computer, it must be able to write each inventory database this computer&apos;s saved login reaches.</source>
+        <translation>이 데이터베이스 서버 로그인은 매장의 재고 데이터베이스에 쓸 수 없습니다. 이 컴퓨터에서 선택된 것이 없으면, 이 컴퓨터에 저장된 로그인이 닿는 모든 재고 데이터베이스에 쓸 수 있어야 합니다.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9880,6 +10014,14 @@ Do you want to open the log file now?</source>
     <message>
         <source>New Version</source>
         <translation>새 버전</translation>
+    </message>
+    <message>
+        <source>The version service&apos;s host was not found. Please check this computer&apos;s connection to the internet, and try again later.</source>
+        <translation>버전 서비스의 호스트를 찾을 수 없습니다. 이 컴퓨터의 인터넷 연결을 확인하고 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The version service refused the connection. Please try again later.</source>
+        <translation>버전 서비스가 연결을 거부했습니다. 나중에 다시 시도하세요.</translation>
     </message>
 </context>
 <context>

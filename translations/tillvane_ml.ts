@@ -523,6 +523,22 @@ Gambar lain dalam program ini dilukis khas untuknya dan berkongsi lesennya.</tra
         <source>Error occurred while saving stock details.</source>
         <translation>സ്റ്റോക്ക് വിശദാംശങ്ങൾ സേവ് ചെയ്യുമ്പോൾ പിശക് സംഭവിച്ചു.</translation>
     </message>
+    <message>
+        <source>unit price</source>
+        <translation>harga seunit</translation>
+    </message>
+    <message>
+        <source>order quantity</source>
+        <translation>kuantiti pesanan</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>harga jualan</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>diskaun</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -1258,6 +1274,10 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
         <source>Data exported successfully to file %1</source>
         <translation>Data berjaya dieksport ke fail %1</translation>
     </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no file was written. Please try again.</source>
+        <translation>Tidak semua baris dapat dibaca daripada pelayan pangkalan data, jadi tiada fail ditulis. Sila cuba lagi.</translation>
+    </message>
 </context>
 <context>
     <name>Backupdialog</name>
@@ -1828,6 +1848,30 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
     <message>
         <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
         <translation>Sila masukkan kod stok sepanjang 1 hingga 50 aksara, atau biarkan satu kod dijana.</translation>
+    </message>
+    <message>
+        <source>purchase price</source>
+        <translation>harga belian</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>harga jualan</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>kuantiti</translation>
+    </message>
+    <message>
+        <source>sub quantity</source>
+        <translation>sub kuantiti</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>diskaun</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Ralat: %1</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2877,22 @@ INVOIS</translation>
     <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>Tel: 1111-8888-3333</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>harga jualan</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>diskaun</translation>
+    </message>
+    <message>
+        <source>tax rate</source>
+        <translation>kadar cukai</translation>
+    </message>
+    <message>
+        <source>Stock %1 can not be sold: %2 Please correct it in the inventory.</source>
+        <translation>Stok %1 tidak boleh dijual: %2 Sila betulkannya dalam inventori.</translation>
     </message>
 </context>
 <context>
@@ -4405,6 +4465,14 @@ INVOIS</translation>
         <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
         <translation>Kata laluan pengguna ini tidak dapat dibawa: %1. Mereka tidak boleh log masuk sehingga pengguna ADMINISTRATOR menetapkan kata laluan baharu untuk setiap seorang dalam dialog Pengguna. Kata laluan pengguna ADMINISTRATOR boleh ditetapkan di skrin log masuk (&quot;Tetapkan Kata Laluan Pentadbir...&quot;) oleh sesiapa yang menaip log masuk pelayan pangkalan data yang boleh menulis pangkalan data ini.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid database for this version. Select a valid database for this version, or create a new.</source>
+        <translation>&apos;%1&apos; bukan pangkalan data yang sah untuk versi ini. Pilih pangkalan data yang sah untuk versi ini, atau cipta yang baharu.</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
+        <translation>Pelayan pangkalan data sedang berjalan, tetapi ia menolak &apos;%1&apos;: %2</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>
@@ -4535,6 +4603,10 @@ INVOIS</translation>
     <message>
         <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
         <translation>Perbelanjaan tidak boleh negatif: masukkan jumlah yang dibelanjakan, 0 atau lebih.</translation>
+    </message>
+    <message>
+        <source>An expense must be below %1.</source>
+        <translation>Perbelanjaan mesti kurang daripada %1.</translation>
     </message>
 </context>
 <context>
@@ -4921,10 +4993,6 @@ INVOIS</translation>
         <translation>Import Inventori</translation>
     </message>
     <message>
-        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file. Please make sure your import file conforms to these rules, otherwise import operation will fail. &lt;/p&gt;</source>
-        <translation>&lt;p&gt;Fail CSV bermaksud &lt;b&gt;nilai dipisahkan koma&lt;/b&gt;, dan biasanya koma(,) bertindak sebagai pembatas data. Dalam Tillvane anda boleh memilih koma(,) atau koma bertitik (;) atau aksara (Tab) sebagai  pembatas data. Ini boleh ditukar daripada dialog Tetapan di bawah tetapan umum. &lt;/p&gt; &lt;p&gt;Mengikut tetapan semasa anda, pembatas anda ditetapkan kepada &lt;b&gt;%1&lt;/b&gt; . Ini bermakna fail import anda perlu mempunyai nilai yang dipisahkan oleh pembatas &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt; &lt;p&gt;Bilangan lajur dalam fail CSV bergantung pada sama ada anda telah memilih &lt;b&gt;Mod Sub Item&lt;/b&gt; di halaman tetapan umum dialog Tetapan. Mengikut pilihan semasa anda,  fail CSV perlu mempunyai &lt;b&gt;%3&lt;/b&gt; lajur. Sila pastikan fail import anda mematuhi peraturan ini, jika tidak operasi import akan gagal. &lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Open File</source>
         <translation>Buka Fail</translation>
     </message>
@@ -4943,6 +5011,14 @@ INVOIS</translation>
     <message>
         <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Pengimbas kod bar di kaunter membaca &lt;b&gt;kod stok&lt;/b&gt;: masukkan kod bar yang dicetak pada barang (EAN atau UPC) dalam lajur &lt;b&gt;kod stok&lt;/b&gt;. Kod produk yang diimbas di kaunter tidak menemui sebarang item.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numbers are written as the export writes them: with &lt;b&gt;%1&lt;/b&gt; as the decimal mark and no thousands marks, for example &lt;b&gt;%2&lt;/b&gt;. A line with a number in any other form is refused and listed in the log. A value that holds the delimiter, a quote or a line break is put between double quotes, a quote inside it doubled.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nombor ditulis seperti eksport menulisnya: dengan &lt;b&gt;%1&lt;/b&gt; sebagai tanda perpuluhan dan tanpa tanda ribuan, contohnya &lt;b&gt;%2&lt;/b&gt;. Baris dengan nombor dalam bentuk lain ditolak dan disenaraikan dalam log. Nilai yang mengandungi pembatas, tanda petikan atau pemisah baris diletakkan di antara tanda petikan berganda, dan tanda petikan di dalamnya digandakan.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file; a file of %4 columns, written by a till with the other setting, is read too. Please make sure your import file conforms to these rules, otherwise the lines that do not are refused and listed in the log. &lt;/p&gt;</source>
+        <translation>&lt;p&gt;Fail CSV bermaksud &lt;b&gt;nilai dipisahkan koma&lt;/b&gt;, dan biasanya koma(,) bertindak sebagai pembatas data. Dalam Tillvane anda boleh memilih koma(,) atau koma bertitik (;) atau aksara (Tab) sebagai  pembatas data. Ini boleh ditukar daripada dialog Tetapan di bawah tetapan umum. &lt;/p&gt; &lt;p&gt;Mengikut tetapan semasa anda, pembatas anda ditetapkan kepada &lt;b&gt;%1&lt;/b&gt; . Ini bermakna fail import anda perlu mempunyai nilai yang dipisahkan oleh pembatas &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt; &lt;p&gt;Bilangan lajur dalam fail CSV bergantung pada sama ada anda telah memilih &lt;b&gt;Mod Sub Item&lt;/b&gt; di halaman tetapan umum dialog Tetapan. Mengikut pilihan semasa anda,  fail CSV perlu mempunyai &lt;b&gt;%3&lt;/b&gt; lajur; fail %4 lajur, yang ditulis oleh kaunter dengan tetapan yang satu lagi, juga dibaca. Sila pastikan fail import anda mematuhi peraturan ini, jika tidak baris yang tidak mematuhinya ditolak dan disenaraikan dalam log. &lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6180,6 +6256,14 @@ Selepas itu, program meminta pengguna ADMINISTRATOR pertamanya, yang kemudian lo
         <source>New Sales Database opened successfully</source>
         <translation>Pangkalan Data Jualan baharu berjaya dibuka</translation>
     </message>
+    <message>
+        <source>The database server login typed for this choice may not write the inventory database %1 (its products, stock and users). It was not chosen.</source>
+        <translation>Log masuk pelayan pangkalan data yang ditaip untuk pilihan ini tidak boleh menulis pangkalan data inventori %1 (produk, stok dan penggunanya). Ia tidak dipilih.</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused this computer&apos;s login: %1</source>
+        <translation>Pelayan pangkalan data sedang berjalan, tetapi ia menolak log masuk komputer ini: %1</translation>
+    </message>
 </context>
 <context>
     <name>ManageRoles</name>
@@ -7046,6 +7130,40 @@ Selepas itu, program meminta pengguna ADMINISTRATOR pertamanya, yang kemudian lo
     <message>
         <source>Enter</source>
         <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRules</name>
+    <message>
+        <source>can not be below 0</source>
+        <translation>tidak boleh kurang daripada 0</translation>
+    </message>
+    <message>
+        <source>must be below %1</source>
+        <translation>mesti kurang daripada %1</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and 100 %</source>
+        <translation>mesti antara 0 dan 100 %</translation>
+    </message>
+    <message>
+        <source>must be 0 or more and below 100 %</source>
+        <translation>mesti 0 atau lebih dan kurang daripada 100 %</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and %1</source>
+        <translation>mesti antara 0 dan %1</translation>
+    </message>
+    <message>
+        <source>The %1 %2 %3.</source>
+        <translation>Nilai %2 bagi %1 %3.</translation>
+    </message>
+</context>
+<context>
+    <name>PagedQueryModel</name>
+    <message>
+        <source>No index orders this column: sorted by it, each page of a large list reads every row and can take seconds.</source>
+        <translation>Tiada indeks yang menyusun lajur ini: apabila diisih mengikutnya, setiap halaman senarai yang besar membaca setiap baris dan boleh mengambil masa beberapa saat.</translation>
     </message>
 </context>
 <context>
@@ -8152,10 +8270,6 @@ Adakah anda mahu membuka fail log sekarang?</translation>
 <context>
     <name>ReportGenerator</name>
     <message>
-        <source>Please wait...</source>
-        <translation>Sila tunggu...</translation>
-    </message>
-    <message>
         <source>The start date %1 is after the end date %2. Please choose the dates again.</source>
         <translation>Tarikh mula %1 adalah selepas tarikh tamat %2. Sila pilih tarikh semula.</translation>
     </message>
@@ -8260,6 +8374,26 @@ Adakah anda mahu membuka fail log sekarang?</translation>
     <message>
         <source>Processing line %1 of %2 for printing...</source>
         <translation>Memproses baris %1 daripada %2 untuk dicetak...</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no PDF file was written. Please try again.</source>
+        <translation>Tidak semua baris dapat dibaca daripada pelayan pangkalan data, jadi tiada fail PDF ditulis. Sila cuba lagi.</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so the report was not printed. Please try again.</source>
+        <translation>Tidak semua baris dapat dibaca daripada pelayan pangkalan data, jadi laporan tidak dicetak. Sila cuba lagi.</translation>
+    </message>
+    <message>
+        <source>Not printed, wider than the page: %1</source>
+        <translation>Tidak dicetak, lebih lebar daripada halaman: %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Cetak</translation>
+    </message>
+    <message>
+        <source>This list prints on about %1 pages (%2 rows). Print all of them?</source>
+        <translation>Senarai ini dicetak pada kira-kira %1 halaman (%2 baris). Cetak kesemuanya?</translation>
     </message>
 </context>
 <context>
@@ -8742,10 +8876,6 @@ Adakah anda mahu membuka fail log sekarang?</translation>
     <message>
         <source>The number of days must be a whole number, such as 30.</source>
         <translation>Bilangan hari mestilah nombor bulat, seperti 30.</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Sila tunggu...</translation>
     </message>
     <message>
         <source>STOCK LEVEL LESS THAN (%1)</source>
@@ -9389,6 +9519,10 @@ Adakah anda mahu membuka fail log sekarang?</translation>
         <source>This login to the database server may not write the inventory database.</source>
         <translation>Log masuk pelayan pangkalan data ini tidak boleh menulis pangkalan data inventori.</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the shop&apos;s inventory database. With none chosen on this computer, it must be able to write each inventory database this computer&apos;s saved login reaches.</source>
+        <translation>Log masuk ke pelayan pangkalan data ini tidak boleh menulis pangkalan data inventori kedai. Jika tiada yang dipilih pada komputer ini, ia mesti boleh menulis setiap pangkalan data inventori yang dicapai oleh log masuk tersimpan komputer ini.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9880,6 +10014,14 @@ Adakah anda mahu membuka fail log sekarang?</translation>
     <message>
         <source>New Version</source>
         <translation>Versi Baharu</translation>
+    </message>
+    <message>
+        <source>The version service&apos;s host was not found. Please check this computer&apos;s connection to the internet, and try again later.</source>
+        <translation>Hos perkhidmatan versi tidak ditemui. Sila semak sambungan komputer ini ke internet, dan cuba lagi kemudian.</translation>
+    </message>
+    <message>
+        <source>The version service refused the connection. Please try again later.</source>
+        <translation>Perkhidmatan versi menolak sambungan. Sila cuba lagi kemudian.</translation>
     </message>
 </context>
 <context>

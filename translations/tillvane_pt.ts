@@ -523,6 +523,22 @@ As restantes imagens do programa foram desenhadas para ele e partilham a sua lic
         <source>Error occurred while saving stock details.</source>
         <translation>Ocorreu um erro ao guardar os detalhes do stock.</translation>
     </message>
+    <message>
+        <source>unit price</source>
+        <translation>preço unitário</translation>
+    </message>
+    <message>
+        <source>order quantity</source>
+        <translation>quantidade a encomendar</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>preço de venda</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>desconto</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -1258,6 +1274,10 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
         <source>Data exported successfully to file %1</source>
         <translation>Dados exportados com sucesso para o arquivo %1</translation>
     </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no file was written. Please try again.</source>
+        <translation>Não foi possível ler todas as linhas do servidor de bases de dados, por isso nenhum ficheiro foi escrito. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>Backupdialog</name>
@@ -1828,6 +1848,30 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
     <message>
         <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
         <translation>Introduza um código de stock de 1 a 50 caracteres, ou deixe que seja gerado um.</translation>
+    </message>
+    <message>
+        <source>purchase price</source>
+        <translation>preço de compra</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>preço de venda</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>quantidade</translation>
+    </message>
+    <message>
+        <source>sub quantity</source>
+        <translation>subquantidade</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>desconto</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erro: %1</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2877,22 @@ FATURA</translation>
     <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>Tel.: 1111-8888-3333</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>preço de venda</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>desconto</translation>
+    </message>
+    <message>
+        <source>tax rate</source>
+        <translation>taxa de imposto</translation>
+    </message>
+    <message>
+        <source>Stock %1 can not be sold: %2 Please correct it in the inventory.</source>
+        <translation>O stock %1 não pode ser vendido: %2 Corrija-o no inventário.</translation>
     </message>
 </context>
 <context>
@@ -4405,6 +4465,14 @@ FATURA</translation>
         <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
         <translation>As palavras-passe destes utilizadores não puderam ser mantidas: %1. Não podem iniciar sessão até um utilizador ADMINISTRATOR definir uma nova palavra-passe para cada um no diálogo Utilizadores. A palavra-passe de um utilizador ADMINISTRATOR pode ser definida no ecrã de início de sessão (&quot;Definir palavra-passe de administrador...&quot;) por quem escrever um início de sessão do servidor de bases de dados que possa escrever nesta base de dados.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid database for this version. Select a valid database for this version, or create a new.</source>
+        <translation>&apos;%1&apos; não é uma base de dados válida para esta versão. Selecione uma base de dados válida para esta versão ou crie uma nova.</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
+        <translation>O servidor de bases de dados está em execução, mas recusou &apos;%1&apos;: %2</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>
@@ -4535,6 +4603,10 @@ FATURA</translation>
     <message>
         <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
         <translation>Uma despesa não pode ser negativa: introduza o valor gasto, 0 ou mais.</translation>
+    </message>
+    <message>
+        <source>An expense must be below %1.</source>
+        <translation>Uma despesa deve ser inferior a %1.</translation>
     </message>
 </context>
 <context>
@@ -4921,10 +4993,6 @@ FATURA</translation>
         <translation>Importar inventário</translation>
     </message>
     <message>
-        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file. Please make sure your import file conforms to these rules, otherwise import operation will fail. &lt;/p&gt;</source>
-        <translation>&lt;p&gt;CSV significa &lt;b&gt;valores separados por vírgulas&lt;/b&gt;; normalmente a vírgula(,) funciona como delimitador. No Tillvane pode escolher a vírgula(,), o ponto e vírgula (;) ou a (Tabulação) como  delimitador. Isto pode ser alterado na janela de definições, nas definições gerais. &lt;/p&gt; &lt;p&gt;De acordo com as suas definições atuais, o delimitador é &lt;b&gt;%1&lt;/b&gt; . Isto significa que o ficheiro de importação deve ter os valores separados pelo delimitador &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt; &lt;p&gt;O número de colunas do ficheiro CSV depende de ter ativado o &lt;b&gt;Modo de subartigos&lt;/b&gt; na página geral da janela de definições. De acordo com a sua seleção atual,  o ficheiro CSV deve ter &lt;b&gt;%3&lt;/b&gt; colunas. Certifique-se de que o ficheiro de importação cumpre estas regras; caso contrário, a importação falhará. &lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Open File</source>
         <translation>Abrir ficheiro</translation>
     </message>
@@ -4943,6 +5011,14 @@ FATURA</translation>
     <message>
         <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Um leitor de códigos de barras na caixa lê o &lt;b&gt;código de stock&lt;/b&gt;: coloque o código de barras impresso na mercadoria (o seu EAN ou UPC) na coluna &lt;b&gt;código de stock&lt;/b&gt;. Um código de produto lido na caixa não encontra nenhum artigo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numbers are written as the export writes them: with &lt;b&gt;%1&lt;/b&gt; as the decimal mark and no thousands marks, for example &lt;b&gt;%2&lt;/b&gt;. A line with a number in any other form is refused and listed in the log. A value that holds the delimiter, a quote or a line break is put between double quotes, a quote inside it doubled.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Os números escrevem-se como a exportação os escreve: com &lt;b&gt;%1&lt;/b&gt; como separador decimal e sem separadores de milhares, por exemplo &lt;b&gt;%2&lt;/b&gt;. Uma linha com um número noutra forma é recusada e listada no registo. Um valor que contenha o delimitador, uma aspa ou uma quebra de linha é colocado entre aspas duplas, e cada aspa dentro dele é duplicada.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file; a file of %4 columns, written by a till with the other setting, is read too. Please make sure your import file conforms to these rules, otherwise the lines that do not are refused and listed in the log. &lt;/p&gt;</source>
+        <translation>&lt;p&gt;CSV significa &lt;b&gt;valores separados por vírgulas&lt;/b&gt;; normalmente a vírgula(,) funciona como delimitador. No Tillvane pode escolher a vírgula(,), o ponto e vírgula (;) ou a (Tabulação) como  delimitador. Isto pode ser alterado na janela de definições, nas definições gerais. &lt;/p&gt; &lt;p&gt;De acordo com as suas definições atuais, o delimitador é &lt;b&gt;%1&lt;/b&gt; . Isto significa que o ficheiro de importação deve ter os valores separados pelo delimitador &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt; &lt;p&gt;O número de colunas do ficheiro CSV depende de ter ativado o &lt;b&gt;Modo de subartigos&lt;/b&gt; na página geral da janela de definições. De acordo com a sua seleção atual,  o ficheiro CSV deve ter &lt;b&gt;%3&lt;/b&gt; colunas; um ficheiro de %4 colunas, escrito por uma caixa com a outra definição, também é lido. Certifique-se de que o ficheiro de importação cumpre estas regras; caso contrário, as linhas que não as cumprem são recusadas e listadas no registo. &lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6181,6 +6257,14 @@ Depois, o programa pede o seu primeiro utilizador ADMINISTRATOR, que então inic
         <source>New Sales Database opened successfully</source>
         <translation>Nova base de dados de vendas aberta com êxito</translation>
     </message>
+    <message>
+        <source>The database server login typed for this choice may not write the inventory database %1 (its products, stock and users). It was not chosen.</source>
+        <translation>O início de sessão do servidor de bases de dados introduzido para esta escolha não pode escrever na base de dados de inventário %1 (os seus produtos, stock e utilizadores). Não foi escolhida.</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused this computer&apos;s login: %1</source>
+        <translation>O servidor de bases de dados está em execução, mas recusou o início de sessão deste computador: %1</translation>
+    </message>
 </context>
 <context>
     <name>ManageRoles</name>
@@ -7047,6 +7131,40 @@ Depois, o programa pede o seu primeiro utilizador ADMINISTRATOR, que então inic
     <message>
         <source>Enter</source>
         <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRules</name>
+    <message>
+        <source>can not be below 0</source>
+        <translation>não pode ser inferior a 0</translation>
+    </message>
+    <message>
+        <source>must be below %1</source>
+        <translation>deve ser inferior a %1</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and 100 %</source>
+        <translation>deve estar entre 0 e 100 %</translation>
+    </message>
+    <message>
+        <source>must be 0 or more and below 100 %</source>
+        <translation>deve ser 0 ou mais e inferior a 100 %</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and %1</source>
+        <translation>deve estar entre 0 e %1</translation>
+    </message>
+    <message>
+        <source>The %1 %2 %3.</source>
+        <translation>O valor %2 de %1 %3.</translation>
+    </message>
+</context>
+<context>
+    <name>PagedQueryModel</name>
+    <message>
+        <source>No index orders this column: sorted by it, each page of a large list reads every row and can take seconds.</source>
+        <translation>Nenhum índice ordena esta coluna: ao ordenar por ela, cada página de uma lista grande lê todas as linhas e pode demorar segundos.</translation>
     </message>
 </context>
 <context>
@@ -8153,10 +8271,6 @@ Deseja abrir o arquivo de registro agora?</translation>
 <context>
     <name>ReportGenerator</name>
     <message>
-        <source>Please wait...</source>
-        <translation>Aguarde...</translation>
-    </message>
-    <message>
         <source>The start date %1 is after the end date %2. Please choose the dates again.</source>
         <translation>A data de início %1 é posterior à data de fim %2. Escolha as datas novamente.</translation>
     </message>
@@ -8261,6 +8375,26 @@ Deseja abrir o arquivo de registro agora?</translation>
     <message>
         <source>Processing line %1 of %2 for printing...</source>
         <translation>A processar a linha %1 de %2 para impressão...</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no PDF file was written. Please try again.</source>
+        <translation>Não foi possível ler todas as linhas do servidor de bases de dados, por isso nenhum ficheiro PDF foi escrito. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so the report was not printed. Please try again.</source>
+        <translation>Não foi possível ler todas as linhas do servidor de bases de dados, por isso o relatório não foi impresso. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Not printed, wider than the page: %1</source>
+        <translation>Não impresso, mais largo do que a página: %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>This list prints on about %1 pages (%2 rows). Print all of them?</source>
+        <translation>Esta lista imprime-se em cerca de %1 páginas (%2 linhas). Imprimi-las todas?</translation>
     </message>
 </context>
 <context>
@@ -8743,10 +8877,6 @@ Deseja abrir o arquivo de registro agora?</translation>
     <message>
         <source>The number of days must be a whole number, such as 30.</source>
         <translation>O número de dias tem de ser um número inteiro, como 30.</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Aguarde...</translation>
     </message>
     <message>
         <source>STOCK LEVEL LESS THAN (%1)</source>
@@ -9390,6 +9520,10 @@ Deseja abrir o arquivo de registro agora?</translation>
         <source>This login to the database server may not write the inventory database.</source>
         <translation>Este início de sessão do servidor de bases de dados não pode escrever na base de dados de inventário.</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the shop&apos;s inventory database. With none chosen on this computer, it must be able to write each inventory database this computer&apos;s saved login reaches.</source>
+        <translation>Este início de sessão no servidor de bases de dados não pode escrever na base de dados de inventário da loja. Sem nenhuma escolhida neste computador, tem de poder escrever em cada base de dados de inventário que o início de sessão guardado deste computador alcança.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9881,6 +10015,14 @@ Deseja abrir o arquivo de registro agora?</translation>
     <message>
         <source>New Version</source>
         <translation>Nova versão</translation>
+    </message>
+    <message>
+        <source>The version service&apos;s host was not found. Please check this computer&apos;s connection to the internet, and try again later.</source>
+        <translation>O anfitrião do serviço de versões não foi encontrado. Verifique a ligação deste computador à Internet e tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>The version service refused the connection. Please try again later.</source>
+        <translation>O serviço de versões recusou a ligação. Tente novamente mais tarde.</translation>
     </message>
 </context>
 <context>

@@ -523,6 +523,22 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>Error occurred while saving stock details.</source>
         <translation>Произошла ошибка при сохранении сведений о запасе.</translation>
     </message>
+    <message>
+        <source>unit price</source>
+        <translation>цена за единицу</translation>
+    </message>
+    <message>
+        <source>order quantity</source>
+        <translation>количество к заказу</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>цена продажи</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>скидка</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -1258,6 +1274,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Data exported successfully to file %1</source>
         <translation>Данные успешно экспортированы в файл %1</translation>
     </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no file was written. Please try again.</source>
+        <translation>Не все строки удалось прочитать с сервера базы данных, поэтому файл не записан. Попробуйте ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>Backupdialog</name>
@@ -1828,6 +1848,30 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
         <translation>Введите код запаса длиной от 1 до 50 символов или позвольте создать его автоматически.</translation>
+    </message>
+    <message>
+        <source>purchase price</source>
+        <translation>закупочная цена</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>цена продажи</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>количество</translation>
+    </message>
+    <message>
+        <source>sub quantity</source>
+        <translation>подколичество</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>скидка</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Ошибка: %1</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2877,22 @@ MODE</source>
     <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>Тел.: 1111-8888-3333</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>цена продажи</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>скидка</translation>
+    </message>
+    <message>
+        <source>tax rate</source>
+        <translation>ставка налога</translation>
+    </message>
+    <message>
+        <source>Stock %1 can not be sold: %2 Please correct it in the inventory.</source>
+        <translation>Запас %1 нельзя продать: %2 Исправьте его на складе.</translation>
     </message>
 </context>
 <context>
@@ -4405,6 +4465,14 @@ MODE</source>
         <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
         <translation>Пароли этих пользователей не удалось перенести: %1. Они не смогут войти, пока пользователь ADMINISTRATOR не задаст каждому новый пароль в окне Пользователи. Пароль пользователя ADMINISTRATOR может задать на экране входа (&quot;Задать пароль администратора...&quot;) тот, кто введёт вход на сервер баз данных, которому разрешено писать в эту базу.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid database for this version. Select a valid database for this version, or create a new.</source>
+        <translation>&apos;%1&apos; не является допустимой базой данных для этой версии. Выберите допустимую базу данных для этой версии или создайте новую.</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
+        <translation>Сервер базы данных работает, но отклонил &apos;%1&apos;: %2</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>
@@ -4535,6 +4603,10 @@ MODE</source>
     <message>
         <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
         <translation>Расход не может быть отрицательным: введите потраченную сумму, 0 или больше.</translation>
+    </message>
+    <message>
+        <source>An expense must be below %1.</source>
+        <translation>Расход должен быть меньше %1.</translation>
     </message>
 </context>
 <context>
@@ -4921,10 +4993,6 @@ MODE</source>
         <translation>Импорт склада</translation>
     </message>
     <message>
-        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file. Please make sure your import file conforms to these rules, otherwise import operation will fail. &lt;/p&gt;</source>
-        <translation>&lt;p&gt;CSV означает &lt;b&gt;значения, разделённые запятыми&lt;/b&gt;; обычно разделителем служит запятая(,). В Tillvane в качестве  разделителя можно выбрать запятую(,), точку с запятой (;) или (табуляцию). Это меняется в окне настроек, в разделе общих настроек. &lt;/p&gt; &lt;p&gt;Согласно текущим настройкам, разделитель — &lt;b&gt;%1&lt;/b&gt; . Значит, значения в импортируемом файле должны разделяться разделителем &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt; &lt;p&gt;Число столбцов в CSV-файле зависит от того, включён ли &lt;b&gt;Режим подъединиц&lt;/b&gt; на странице общих настроек окна настроек. Согласно текущему выбору,  в CSV-файле должно быть &lt;b&gt;%3&lt;/b&gt; столбцов. Убедитесь, что импортируемый файл соответствует этим правилам, иначе импорт завершится ошибкой. &lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Open File</source>
         <translation>Открыть файл</translation>
     </message>
@@ -4943,6 +5011,14 @@ MODE</source>
     <message>
         <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Сканер штрихкодов на кассе читает &lt;b&gt;код запаса&lt;/b&gt;: укажите штрихкод, напечатанный на товаре (его EAN или UPC), в столбце &lt;b&gt;код запаса&lt;/b&gt;. Код продукта, отсканированный на кассе, не находит ни одного товара.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numbers are written as the export writes them: with &lt;b&gt;%1&lt;/b&gt; as the decimal mark and no thousands marks, for example &lt;b&gt;%2&lt;/b&gt;. A line with a number in any other form is refused and listed in the log. A value that holds the delimiter, a quote or a line break is put between double quotes, a quote inside it doubled.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Числа записываются так, как их записывает экспорт: с &lt;b&gt;%1&lt;/b&gt; в качестве десятичного разделителя и без разделителей тысяч, например &lt;b&gt;%2&lt;/b&gt;. Строка с числом в любой другой форме отклоняется и заносится в журнал. Значение, содержащее разделитель, кавычку или перевод строки, заключается в двойные кавычки, а кавычка внутри него удваивается.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file; a file of %4 columns, written by a till with the other setting, is read too. Please make sure your import file conforms to these rules, otherwise the lines that do not are refused and listed in the log. &lt;/p&gt;</source>
+        <translation>&lt;p&gt;CSV означает &lt;b&gt;значения, разделённые запятыми&lt;/b&gt;; обычно разделителем служит запятая(,). В Tillvane в качестве  разделителя можно выбрать запятую(,), точку с запятой (;) или (табуляцию). Это меняется в окне настроек, в разделе общих настроек. &lt;/p&gt; &lt;p&gt;Согласно текущим настройкам, разделитель — &lt;b&gt;%1&lt;/b&gt; . Значит, значения в импортируемом файле должны разделяться разделителем &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt; &lt;p&gt;Число столбцов в CSV-файле зависит от того, включён ли &lt;b&gt;Режим подъединиц&lt;/b&gt; на странице общих настроек окна настроек. Согласно текущему выбору,  в CSV-файле должно быть &lt;b&gt;%3&lt;/b&gt; столбцов; файл из %4 столбцов, записанный кассой с другой настройкой, тоже читается. Убедитесь, что импортируемый файл соответствует этим правилам, иначе не соответствующие им строки отклоняются и заносятся в журнал. &lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6182,6 +6258,14 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <source>New Sales Database opened successfully</source>
         <translation>Новая база данных продаж успешно открыта</translation>
     </message>
+    <message>
+        <source>The database server login typed for this choice may not write the inventory database %1 (its products, stock and users). It was not chosen.</source>
+        <translation>Вход на сервер базы данных, введённый для этого выбора, не может записывать в складскую базу данных %1 (её товары, запасы и пользователей). Она не выбрана.</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused this computer&apos;s login: %1</source>
+        <translation>Сервер базы данных работает, но отклонил вход этого компьютера: %1</translation>
+    </message>
 </context>
 <context>
     <name>ManageRoles</name>
@@ -7048,6 +7132,40 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
     <message>
         <source>Enter</source>
         <translation>Ввод</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRules</name>
+    <message>
+        <source>can not be below 0</source>
+        <translation>не может быть меньше 0</translation>
+    </message>
+    <message>
+        <source>must be below %1</source>
+        <translation>должно быть меньше %1</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and 100 %</source>
+        <translation>должно быть от 0 до 100 %</translation>
+    </message>
+    <message>
+        <source>must be 0 or more and below 100 %</source>
+        <translation>должно быть не меньше 0 и меньше 100 %</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and %1</source>
+        <translation>должно быть от 0 до %1</translation>
+    </message>
+    <message>
+        <source>The %1 %2 %3.</source>
+        <translation>Значение %2 поля «%1» %3.</translation>
+    </message>
+</context>
+<context>
+    <name>PagedQueryModel</name>
+    <message>
+        <source>No index orders this column: sorted by it, each page of a large list reads every row and can take seconds.</source>
+        <translation>Ни один индекс не упорядочивает этот столбец: при сортировке по нему каждая страница большого списка читает все строки, что может занять несколько секунд.</translation>
     </message>
 </context>
 <context>
@@ -8154,10 +8272,6 @@ Do you want to open the log file now?</source>
 <context>
     <name>ReportGenerator</name>
     <message>
-        <source>Please wait...</source>
-        <translation>Подождите...</translation>
-    </message>
-    <message>
         <source>The start date %1 is after the end date %2. Please choose the dates again.</source>
         <translation>Дата начала %1 позже даты окончания %2. Выберите даты заново.</translation>
     </message>
@@ -8262,6 +8376,26 @@ Do you want to open the log file now?</source>
     <message>
         <source>Processing line %1 of %2 for printing...</source>
         <translation>Обработка строки %1 из %2 для печати...</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no PDF file was written. Please try again.</source>
+        <translation>Не все строки удалось прочитать с сервера базы данных, поэтому PDF-файл не записан. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so the report was not printed. Please try again.</source>
+        <translation>Не все строки удалось прочитать с сервера базы данных, поэтому отчёт не напечатан. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Not printed, wider than the page: %1</source>
+        <translation>Не напечатано, шире страницы: %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>This list prints on about %1 pages (%2 rows). Print all of them?</source>
+        <translation>Этот список займёт при печати около %1 страниц (%2 строк). Напечатать их все?</translation>
     </message>
 </context>
 <context>
@@ -8744,10 +8878,6 @@ Do you want to open the log file now?</source>
     <message>
         <source>The number of days must be a whole number, such as 30.</source>
         <translation>Число дней должно быть целым, например 30.</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Подождите...</translation>
     </message>
     <message>
         <source>STOCK LEVEL LESS THAN (%1)</source>
@@ -9391,6 +9521,10 @@ Do you want to open the log file now?</source>
         <source>This login to the database server may not write the inventory database.</source>
         <translation>Этому входу на сервер баз данных нельзя писать в базу инвентаря.</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the shop&apos;s inventory database. With none chosen on this computer, it must be able to write each inventory database this computer&apos;s saved login reaches.</source>
+        <translation>Этот вход на сервер базы данных не может записывать в складскую базу данных магазина. Если на этом компьютере она не выбрана, он должен иметь право записи в каждую складскую базу данных, доступную сохранённому входу этого компьютера.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9882,6 +10016,14 @@ Do you want to open the log file now?</source>
     <message>
         <source>New Version</source>
         <translation>Новая версия</translation>
+    </message>
+    <message>
+        <source>The version service&apos;s host was not found. Please check this computer&apos;s connection to the internet, and try again later.</source>
+        <translation>Хост службы версий не найден. Проверьте подключение этого компьютера к интернету и повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>The version service refused the connection. Please try again later.</source>
+        <translation>Служба версий отклонила подключение. Повторите попытку позже.</translation>
     </message>
 </context>
 <context>

@@ -523,6 +523,22 @@ http://tango.freedesktop.org/Tango_Icon_Library
         <source>Error occurred while saving stock details.</source>
         <translation>اسٹاک کی تفصیلات محفوظ کرتے وقت خرابی پیش آئی۔</translation>
     </message>
+    <message>
+        <source>unit price</source>
+        <translation>یونٹ قیمت</translation>
+    </message>
+    <message>
+        <source>order quantity</source>
+        <translation>آرڈر مقدار</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>قیمت فروخت</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>ڈسکاؤنٹ</translation>
+    </message>
 </context>
 <context>
     <name>AddEditProductDialog</name>
@@ -1258,6 +1274,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
         <source>Data exported successfully to file %1</source>
         <translation>ڈیٹا کامیابی سے فائل %1 میں ایکسپورٹ ہو گیا</translation>
     </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no file was written. Please try again.</source>
+        <translation>ڈیٹا بیس سرور سے تمام قطاریں نہیں پڑھی جا سکیں، اس لیے کوئی فائل نہیں لکھی گئی۔ براہ کرم دوبارہ کوشش کریں۔</translation>
+    </message>
 </context>
 <context>
     <name>Backupdialog</name>
@@ -1828,6 +1848,30 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
     <message>
         <source>Please enter a stock code of 1 to 50 characters, or let one be generated.</source>
         <translation>براہ کرم 1 سے 50 حروف کا اسٹاک کوڈ درج کریں، یا اسے خودکار بننے دیں۔</translation>
+    </message>
+    <message>
+        <source>purchase price</source>
+        <translation>قیمت خرید</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>قیمت فروخت</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>مقدار</translation>
+    </message>
+    <message>
+        <source>sub quantity</source>
+        <translation>ذیلی مقدار</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>ڈسکاؤنٹ</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>خرابی: %1</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2877,22 @@ MODE</source>
     <message>
         <source>Ph: 1111-8888-3333</source>
         <translation>فون: 1111-8888-3333</translation>
+    </message>
+    <message>
+        <source>sale price</source>
+        <translation>قیمت فروخت</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>ڈسکاؤنٹ</translation>
+    </message>
+    <message>
+        <source>tax rate</source>
+        <translation>ٹیکس کی شرح</translation>
+    </message>
+    <message>
+        <source>Stock %1 can not be sold: %2 Please correct it in the inventory.</source>
+        <translation>اسٹاک %1 فروخت نہیں کیا جا سکتا: %2 براہ کرم اسے انوینٹری میں درست کریں۔</translation>
     </message>
 </context>
 <context>
@@ -4405,6 +4465,14 @@ MODE</source>
         <source>The passwords of these users could not be carried over: %1. They can not log in until an ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user&apos;s password can be set at the login screen (&quot;Set Administrator Password...&quot;) by whoever types a login to the database server that may write this database.</source>
         <translation>ان صارفین کے پاس ورڈ منتقل نہیں ہو سکے: %1۔ وہ تب تک لاگ ان نہیں کر سکتے جب تک کوئی ADMINISTRATOR صارف صارفین کے ڈائیلاگ میں ہر ایک کا نیا پاس ورڈ مقرر نہ کرے۔ ADMINISTRATOR صارف کا پاس ورڈ لاگ ان اسکرین پر (&quot;ایڈمنسٹریٹر پاس ورڈ مقرر کریں...&quot;) وہ شخص مقرر کر سکتا ہے جو ڈیٹا بیس سرور کا ایسا لاگ ان لکھے جو اس ڈیٹا بیس میں لکھ سکتا ہو۔</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid database for this version. Select a valid database for this version, or create a new.</source>
+        <translation>&apos;%1&apos; اس ورژن کے لیے درست ڈیٹا بیس نہیں ہے۔ اس ورژن کے لیے درست ڈیٹا بیس منتخب کریں، یا نیا بنائیں۔</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
+        <translation>ڈیٹا بیس سرور چل رہا ہے، لیکن اس نے &apos;%1&apos; کو مسترد کر دیا: %2</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>
@@ -4535,6 +4603,10 @@ MODE</source>
     <message>
         <source>An expense can not be negative: enter the amount spent, 0 or more.</source>
         <translation>خرچ منفی نہیں ہو سکتا: خرچ کی گئی رقم درج کریں، 0 یا زیادہ۔</translation>
+    </message>
+    <message>
+        <source>An expense must be below %1.</source>
+        <translation>خرچ %1 سے کم ہونا چاہیے۔</translation>
     </message>
 </context>
 <context>
@@ -4921,10 +4993,6 @@ MODE</source>
         <translation>انوینٹری امپورٹ کریں</translation>
     </message>
     <message>
-        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file. Please make sure your import file conforms to these rules, otherwise import operation will fail. &lt;/p&gt;</source>
-        <translation>&lt;p&gt;CSV فائل کا مطلب ہے &lt;b&gt;کاما سے الگ کی گئی قدریں&lt;/b&gt;، اور عام طور پر کاما (,) ڈیٹا جداکار کا کام کرتا ہے۔ Tillvane میں آپ کاما (,)، سیمی کولن (;) یا (Tab) کریکٹر کو ڈیٹا جداکار کے طور پر منتخب کر سکتے ہیں۔ اسے سیٹنگز ڈائیلاگ میں جنرل سیٹنگز سے تبدیل کیا جا سکتا ہے۔ &lt;/p&gt; &lt;p&gt;آپ کی موجودہ سیٹنگز کے مطابق آپ کا جداکار &lt;b&gt;%1&lt;/b&gt; ہے۔ یعنی آپ کی امپورٹ فائل میں قدریں &lt;b&gt;%2&lt;/b&gt; جداکار سے الگ ہونی چاہئیں۔&lt;/p&gt; &lt;p&gt;CSV فائل میں کالموں کی تعداد اس پر منحصر ہے کہ آپ نے سیٹنگز ڈائیلاگ کے جنرل سیٹنگز صفحے پر &lt;b&gt;ذیلی آئٹمز موڈ&lt;/b&gt; منتخب کیا ہے یا نہیں۔ آپ کے موجودہ انتخاب کے مطابق CSV فائل میں &lt;b&gt;%3&lt;/b&gt; کالم ہونے چاہئیں۔ براہ کرم یقینی بنائیں کہ آپ کی امپورٹ فائل ان اصولوں کے مطابق ہو، ورنہ امپورٹ ناکام ہو جائے گا۔ &lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Open File</source>
         <translation>فائل کھولیں</translation>
     </message>
@@ -4943,6 +5011,14 @@ MODE</source>
     <message>
         <source>&lt;p&gt;A barcode scanner at the till reads the &lt;b&gt;stock code&lt;/b&gt;: put the barcode printed on the goods (their EAN or UPC) in the &lt;b&gt;stock code&lt;/b&gt; column. A product code scanned at the till finds no item.&lt;/p&gt;</source>
         <translation>&lt;p&gt;کاؤنٹر پر بارکوڈ اسکینر &lt;b&gt;اسٹاک کوڈ&lt;/b&gt; پڑھتا ہے: سامان پر چھپا ہوا بارکوڈ (اس کا EAN یا UPC) &lt;b&gt;اسٹاک کوڈ&lt;/b&gt; کے کالم میں لکھیں۔ کاؤنٹر پر اسکین کیا گیا پروڈکٹ کوڈ کوئی آئٹم نہیں ڈھونڈتا۔&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Numbers are written as the export writes them: with &lt;b&gt;%1&lt;/b&gt; as the decimal mark and no thousands marks, for example &lt;b&gt;%2&lt;/b&gt;. A line with a number in any other form is refused and listed in the log. A value that holds the delimiter, a quote or a line break is put between double quotes, a quote inside it doubled.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;نمبر اسی طرح لکھے جاتے ہیں جیسے ایکسپورٹ انہیں لکھتا ہے: &lt;b&gt;%1&lt;/b&gt; اعشاری علامت کے طور پر اور ہزاروں کی علامت کے بغیر، مثلاً &lt;b&gt;%2&lt;/b&gt;۔ کسی اور شکل میں نمبر والی سطر مسترد کر کے لاگ میں درج کی جاتی ہے۔ جس قدر میں ڈیلیمیٹر، کوٹ یا لائن بریک ہو اسے دوہرے کوٹس میں رکھا جاتا ہے، اور اس کے اندر کا کوٹ دوہرا کیا جاتا ہے۔&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;CSV file stands for &lt;b&gt;comma separate values&lt;/b&gt;, and normally comma(,) acts as data delimiter. In Tillvane you can choose comma(,) or semicolon (;) or (Tab) character as  data delimiters. This can be changed from Settings dialog under general settings. &lt;/p&gt; &lt;p&gt;According to your current settings your delimiter is set to &lt;b&gt;%1&lt;/b&gt; . This means your import file should have values separated by &lt;b&gt;%2&lt;/b&gt; delimiter.&lt;/p&gt; &lt;p&gt;Number of columns in the CSV file depend on whether you have selected &lt;b&gt;Sub Items Mode&lt;/b&gt; under general settings page of Settings dialog. According to your current selection, there  should be &lt;b&gt;%3&lt;/b&gt; columns in the CSV file; a file of %4 columns, written by a till with the other setting, is read too. Please make sure your import file conforms to these rules, otherwise the lines that do not are refused and listed in the log. &lt;/p&gt;</source>
+        <translation>&lt;p&gt;CSV فائل کا مطلب ہے &lt;b&gt;کاما سے الگ کی گئی قدریں&lt;/b&gt;، اور عام طور پر کاما (,) ڈیٹا جداکار کا کام کرتا ہے۔ Tillvane میں آپ کاما (,)، سیمی کولن (;) یا (Tab) کریکٹر کو ڈیٹا جداکار کے طور پر منتخب کر سکتے ہیں۔ اسے سیٹنگز ڈائیلاگ میں جنرل سیٹنگز سے تبدیل کیا جا سکتا ہے۔ &lt;/p&gt; &lt;p&gt;آپ کی موجودہ سیٹنگز کے مطابق آپ کا جداکار &lt;b&gt;%1&lt;/b&gt; ہے۔ یعنی آپ کی امپورٹ فائل میں قدریں &lt;b&gt;%2&lt;/b&gt; جداکار سے الگ ہونی چاہئیں۔&lt;/p&gt; &lt;p&gt;CSV فائل میں کالموں کی تعداد اس پر منحصر ہے کہ آپ نے سیٹنگز ڈائیلاگ کے جنرل سیٹنگز صفحے پر &lt;b&gt;ذیلی آئٹمز موڈ&lt;/b&gt; منتخب کیا ہے یا نہیں۔ آپ کے موجودہ انتخاب کے مطابق CSV فائل میں &lt;b&gt;%3&lt;/b&gt; کالم ہونے چاہئیں؛ دوسری سیٹنگ والے ٹِل کی لکھی ہوئی %4 کالموں کی فائل بھی پڑھی جاتی ہے۔ براہ کرم یقینی بنائیں کہ آپ کی امپورٹ فائل ان اصولوں کے مطابق ہو، ورنہ جو سطریں مطابق نہ ہوں وہ مسترد کر کے لاگ میں درج کی جاتی ہیں۔ &lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6181,6 +6257,14 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
         <source>New Sales Database opened successfully</source>
         <translation>نیا سیلز ڈیٹا بیس کامیابی سے کھل گیا</translation>
     </message>
+    <message>
+        <source>The database server login typed for this choice may not write the inventory database %1 (its products, stock and users). It was not chosen.</source>
+        <translation>اس انتخاب کے لیے ٹائپ کیا گیا ڈیٹا بیس سرور لاگ ان انوینٹری ڈیٹا بیس %1 (اس کی مصنوعات، اسٹاک اور صارفین) میں نہیں لکھ سکتا۔ اسے منتخب نہیں کیا گیا۔</translation>
+    </message>
+    <message>
+        <source>The database server is running, but it refused this computer&apos;s login: %1</source>
+        <translation>ڈیٹا بیس سرور چل رہا ہے، لیکن اس نے اس کمپیوٹر کا لاگ ان مسترد کر دیا: %1</translation>
+    </message>
 </context>
 <context>
     <name>ManageRoles</name>
@@ -7047,6 +7131,40 @@ After that, the program asks for its first ADMINISTRATOR user, who then logs in.
     <message>
         <source>Enter</source>
         <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRules</name>
+    <message>
+        <source>can not be below 0</source>
+        <translation>0 سے کم نہیں ہو سکتی</translation>
+    </message>
+    <message>
+        <source>must be below %1</source>
+        <translation>%1 سے کم ہونی چاہیے</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and 100 %</source>
+        <translation>0 اور 100 % کے درمیان ہونی چاہیے</translation>
+    </message>
+    <message>
+        <source>must be 0 or more and below 100 %</source>
+        <translation>0 یا زیادہ اور 100 % سے کم ہونی چاہیے</translation>
+    </message>
+    <message>
+        <source>must lie between 0 and %1</source>
+        <translation>0 اور %1 کے درمیان ہونی چاہیے</translation>
+    </message>
+    <message>
+        <source>The %1 %2 %3.</source>
+        <translation>%1 کی قدر %2 %3۔</translation>
+    </message>
+</context>
+<context>
+    <name>PagedQueryModel</name>
+    <message>
+        <source>No index orders this column: sorted by it, each page of a large list reads every row and can take seconds.</source>
+        <translation>کوئی انڈیکس اس کالم کو ترتیب نہیں دیتا: اس کے لحاظ سے ترتیب دینے پر بڑی فہرست کا ہر صفحہ تمام قطاریں پڑھتا ہے اور اس میں کئی سیکنڈ لگ سکتے ہیں۔</translation>
     </message>
 </context>
 <context>
@@ -8153,10 +8271,6 @@ Do you want to open the log file now?</source>
 <context>
     <name>ReportGenerator</name>
     <message>
-        <source>Please wait...</source>
-        <translation>براہ کرم انتظار کریں...</translation>
-    </message>
-    <message>
         <source>The start date %1 is after the end date %2. Please choose the dates again.</source>
         <translation>شروع کی تاریخ %1 آخری تاریخ %2 کے بعد ہے۔ براہ کرم تاریخیں دوبارہ منتخب کریں۔</translation>
     </message>
@@ -8261,6 +8375,26 @@ Do you want to open the log file now?</source>
     <message>
         <source>Processing line %1 of %2 for printing...</source>
         <translation>پرنٹنگ کے لیے لائن %1 از %2 پر کارروائی ہو رہی ہے...</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so no PDF file was written. Please try again.</source>
+        <translation>ڈیٹا بیس سرور سے تمام قطاریں نہیں پڑھی جا سکیں، اس لیے کوئی PDF فائل نہیں لکھی گئی۔ براہ کرم دوبارہ کوشش کریں۔</translation>
+    </message>
+    <message>
+        <source>The rows could not all be read from the database server, so the report was not printed. Please try again.</source>
+        <translation>ڈیٹا بیس سرور سے تمام قطاریں نہیں پڑھی جا سکیں، اس لیے رپورٹ پرنٹ نہیں ہوئی۔ براہ کرم دوبارہ کوشش کریں۔</translation>
+    </message>
+    <message>
+        <source>Not printed, wider than the page: %1</source>
+        <translation>پرنٹ نہیں ہوا، صفحے سے زیادہ چوڑا: %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>پرنٹ کریں</translation>
+    </message>
+    <message>
+        <source>This list prints on about %1 pages (%2 rows). Print all of them?</source>
+        <translation>یہ فہرست تقریباً %1 صفحات (%2 قطاریں) پر پرنٹ ہوتی ہے۔ کیا سب پرنٹ کریں؟</translation>
     </message>
 </context>
 <context>
@@ -8743,10 +8877,6 @@ Do you want to open the log file now?</source>
     <message>
         <source>The number of days must be a whole number, such as 30.</source>
         <translation>دنوں کی تعداد پورا عدد ہونی چاہیے، جیسے 30۔</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>براہ کرم انتظار کریں...</translation>
     </message>
     <message>
         <source>STOCK LEVEL LESS THAN (%1)</source>
@@ -9390,6 +9520,10 @@ Do you want to open the log file now?</source>
         <source>This login to the database server may not write the inventory database.</source>
         <translation>ڈیٹا بیس سرور کا یہ لاگ ان انوینٹری ڈیٹا بیس میں نہیں لکھ سکتا۔</translation>
     </message>
+    <message>
+        <source>This login to the database server may not write the shop&apos;s inventory database. With none chosen on this computer, it must be able to write each inventory database this computer&apos;s saved login reaches.</source>
+        <translation>ڈیٹا بیس سرور کا یہ لاگ ان دکان کے انوینٹری ڈیٹا بیس میں نہیں لکھ سکتا۔ اس کمپیوٹر پر کوئی منتخب نہ ہونے کی صورت میں، اسے ہر اس انوینٹری ڈیٹا بیس میں لکھنے کے قابل ہونا چاہیے جس تک اس کمپیوٹر کا محفوظ لاگ ان پہنچتا ہے۔</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -9881,6 +10015,14 @@ Do you want to open the log file now?</source>
     <message>
         <source>New Version</source>
         <translation>نیا ورژن</translation>
+    </message>
+    <message>
+        <source>The version service&apos;s host was not found. Please check this computer&apos;s connection to the internet, and try again later.</source>
+        <translation>ورژن سروس کا ہوسٹ نہیں ملا۔ براہ کرم اس کمپیوٹر کا انٹرنیٹ کنکشن چیک کریں، اور بعد میں دوبارہ کوشش کریں۔</translation>
+    </message>
+    <message>
+        <source>The version service refused the connection. Please try again later.</source>
+        <translation>ورژن سروس نے کنکشن مسترد کر دیا۔ براہ کرم بعد میں دوبارہ کوشش کریں۔</translation>
     </message>
 </context>
 <context>
