@@ -194,6 +194,15 @@ void DatabaseManager::openDatabase(const QString& connectionName, const QString&
         *opened = false;
         return;
     }
+    // Its upgrade runs now, its window showing: asked for again later.
+    if (isBeingUpgraded(name)) {
+        if (QSqlDatabase::contains(connectionName))
+            QSqlDatabase::removeDatabase(connectionName);
+        *handle = new QSqlDatabase(QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), connectionName));
+        *opened = false;
+        *retry = QDeadlineTimer(retryPauseMs);
+        return;
+    }
     // A check that met a dropped connection or a conflict with another till's
     // writes runs again before the database counts as unusable.
     bool usable = false;
