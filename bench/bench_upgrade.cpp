@@ -5,6 +5,8 @@
 // bench_upgrade [SALES ...] (default 100000 1000000; three lines per sale, a
 // thousand products). Each size: the program's upgrade and the floor in turn,
 // on copies filled alike (medians of RUNS runs, default 3; TILLVANE_BENCH_RUNS).
+// TILLVANE_BENCH_NO_FLOOR=1 times the program alone, without the server's
+// general log (which an upgrade of one statement per line would fill).
 
 #include "bench/benchsupport.h"
 
@@ -134,8 +136,10 @@ int main(int argc, char** argv)
             TestDatabase floorCopy(QStringLiteral("upf"));
             if (!fillSales(programCopy, count) || !fillSales(floorCopy, count))
                 return 1;
+            const bool withFloor = !qEnvironmentVariableIsSet("TILLVANE_BENCH_NO_FLOOR");
             exec(serverDb, QStringLiteral("TRUNCATE mysql.general_log"));
-            exec(serverDb, QStringLiteral("SET GLOBAL log_output = 'TABLE', general_log = 1"));
+            if (withFloor)
+                exec(serverDb, QStringLiteral("SET GLOBAL log_output = 'TABLE', general_log = 1"));
             QElapsedTimer clock;
             clock.start();
             const bool passed = DatabaseManager::instance()->checkAndUpgrade(programCopy.name(),
@@ -146,7 +150,8 @@ int main(int argc, char** argv)
                 benchOut() << "The upgrade failed" << Qt::endl;
                 return 1;
             }
-            floor << floorMs(floorCopy.name(), upgradeStatements(serverDb), scratch);
+            if (withFloor)
+                floor << floorMs(floorCopy.name(), upgradeStatements(serverDb), scratch);
         }
         benchOut() << count << " sales (" << qint64(count) * 3 << " lines) SALES_11.0.0 to " << SALES_DB_VERSION
                    << ": program " << median(program) << " ms (" << spread(program) << "), floor (its statements in "

@@ -511,6 +511,12 @@ void UpgradeTest::olderVersions()
                      "<> 'utf8mb3_unicode_ci'",
                   {db.name()}),
              QStringList());
+    if (stepsBefore == 0)
+        qInfo().noquote() << "tables and their collations after the ladder:"
+                          << rows(c, "SELECT CONCAT(TABLE_NAME, ' ', TABLE_COLLATION) FROM information_schema.TABLES "
+                                     "WHERE TABLE_SCHEMA = ? ORDER BY TABLE_NAME",
+                                  {db.name()})
+                                 .join(QStringLiteral(", "));
     if (kind == 2) {
         QCOMPARE(rows(c, "SELECT CUSTOMER, CAST(TIME_STAMP AS CHAR) FROM tblSalesTransactions WHERE ID = 504"),
                  QStringList{cyrillic + (stepsBefore == 0 ? QStringLiteral("|1970-01-01 00:00:00")
