@@ -233,7 +233,7 @@ void DatabaseManager::openDatabase(const QString& connectionName, const QString&
     const QSqlError failure = usable ? db->lastError() : checkFailure;
     if (failure.isValid())
         logError(failure);
-    if (!usable && !quiet)
+    if (!usable && !quiet && !upgradeFailureTold)
         UserNotice::inform(nullptr, tr("Error"),
                            tr("Can not connect to '%1'").arg(name)
                                + tr(" Please make sure MySql server is running. Select a valid database for "

@@ -109,6 +109,8 @@ public:
     bool salesOpen = false;
     bool serverOpen = false;
     QSqlError checkFailure;
+    // The last check's upgrade failed and said why in a box of its own.
+    bool upgradeFailureTold = false;
     // The pause before a database the server could not be reached for is asked for again.
     int retryPauseMs = 5000;
     QSqlQuery* sharedInventoryQuery = nullptr;

@@ -338,6 +338,7 @@ bool DatabaseManager::isBeingUpgraded(const QString& databaseName)
 
 bool DatabaseManager::checkAndUpgrade(const QString& databaseName, const QString& currentVersion, int kind)
 {
+    upgradeFailureTold = false;
     if (isBeingUpgraded(databaseName)) {
         checkFailure = QSqlError(tr("The database is being upgraded."), QString(), QSqlError::ConnectionError,
                                  QStringLiteral("2013"));
@@ -482,6 +483,7 @@ bool DatabaseManager::runLadder(const QSqlDatabase& checked, const QString& vers
     if (isConnectionLost(run.failureError))
         return false;
     const LadderRung& rung = kLadder[firstRung + failedAt];
+    upgradeFailureTold = true;
     UserNotice::inform(nullptr, tr("Database Upgrade"),
                        tr("The database '%1' could not be upgraded: step %2 of %3, from %4 to %5, failed: %6\n\nThe "
                           "database stays at version %4 and can not be used by this version of the program. Nothing "

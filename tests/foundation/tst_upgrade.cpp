@@ -430,7 +430,7 @@ void UpgradeTest::windowSaysTheStep()
     QVERIFY(databaseAfterSteps(db, 2, 0));
     ServerKill waitAtStatuses(
         QStringLiteral("SELECT ID FROM `%1`.tblSalesTransactions WHERE ID = 503 FOR UPDATE").arg(db.name()), QString(),
-        db.name());
+        db.name(), QStringLiteral("UPDATE tblSalesTransactions SET TIME_STAMP"));
     QVERIFY(waitAtStatuses.locked());
     // The first statement to wait for the sale is the time stamps' of step 1.
     QVERIFY(checkKind(db.name(), 2).passed);

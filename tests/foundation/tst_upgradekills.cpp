@@ -87,21 +87,27 @@ void UpgradeKillTest::killedOnTheServer_data()
     QTest::addColumn<int>("stepsBefore");
     QTest::addColumn<QString>("lock"); // %1 the database
     QTest::addColumn<QString>("kill");
+    QTest::addColumn<QString>("statement"); // the start of the one killed
     QTest::addColumn<QString>("failedStep");
 
     const QString statuses = QStringLiteral("SELECT ID FROM `%1`.tblSalesTransactions WHERE ID = 503 FOR UPDATE");
     const QString lines = QStringLiteral("SELECT ID FROM `%1`.tblSalesInvoice WHERE ID = 10 FOR UPDATE");
     const QString stock = QStringLiteral("SELECT ID FROM `%1`.tblInventory WHERE ID = 2 FOR UPDATE");
-    // The statuses' statement has changed three sales when it waits for the fourth.
-    QTest::newRow("sales 16-17 statuses, query") << 2 << 5 << statuses << "QUERY"
+    const QString statusUpdate = QStringLiteral("UPDATE tblSalesTransactions SET STATUS");
+    // The statuses' statement waits for the fourth sale, maybe after changing three.
+    QTest::newRow("sales 16-17 statuses, query") << 2 << 5 << statuses << "QUERY" << statusUpdate
                                                  << "step 1 of 7, from SALES_16.0.0";
-    QTest::newRow("sales 16-17 statuses, connection") << 2 << 5 << statuses << "CONNECTION" << "";
-    QTest::newRow("sales 14-15 category column, query") << 2 << 3 << lines << "QUERY"
-                                                        << "step 1 of 9, from SALES_14.0.0";
-    QTest::newRow("sales 11-12 time stamps, connection") << 2 << 0 << statuses << "CONNECTION" << "";
-    QTest::newRow("inventory 13-14 expiry dates, query") << 1 << 3 << stock << "QUERY"
-                                                         << "step 1 of 9, from INVENTORY_13.0.0";
-    QTest::newRow("inventory 12-13 reorder columns, connection") << 1 << 2 << stock << "CONNECTION" << "";
+    QTest::newRow("sales 16-17 statuses, connection") << 2 << 5 << statuses << "CONNECTION" << statusUpdate << "";
+    QTest::newRow("sales 14-15 category column, query")
+        << 2 << 3 << lines << "QUERY" << "ALTER TABLE tblSalesInvoice ADD COLUMN IF NOT EXISTS CATEGORY"
+        << "step 1 of 9, from SALES_14.0.0";
+    QTest::newRow("sales 11-12 time stamps, connection")
+        << 2 << 0 << statuses << "CONNECTION" << "UPDATE tblSalesTransactions SET TIME_STAMP" << "";
+    QTest::newRow("inventory 13-14 expiry dates, query")
+        << 1 << 3 << stock << "QUERY" << "ALTER TABLE tblInventory MODIFY EXPIRY_DATE"
+        << "step 1 of 9, from INVENTORY_13.0.0";
+    QTest::newRow("inventory 12-13 reorder columns, connection")
+        << 1 << 2 << stock << "CONNECTION" << "ALTER TABLE tblInventory ADD COLUMN IF NOT EXISTS REORDER_LEVEL" << "";
 }
 
 void UpgradeKillTest::killedOnTheServer()
@@ -110,6 +116,7 @@ void UpgradeKillTest::killedOnTheServer()
     QFETCH(int, stepsBefore);
     QFETCH(QString, lock);
     QFETCH(QString, kill);
+    QFETCH(QString, statement);
     QFETCH(QString, failedStep);
     TestDatabase inventory(QStringLiteral("sinv"));
     if (kind == 2)
@@ -128,7 +135,7 @@ void UpgradeKillTest::killedOnTheServer()
     QVERIFY(databaseAfterSteps(db, kind, stepsBefore, true));
     CheckOutcome outcome;
     {
-        ServerKill serverKill(lock.arg(db.name()), kill, db.name());
+        ServerKill serverKill(lock.arg(db.name()), kill, db.name(), statement);
         QVERIFY(serverKill.locked());
         outcome = checkKind(db.name(), kind);
         QVERIFY(serverKill.killed());

@@ -234,8 +234,12 @@ inline QString differences(const QStringList& got, const QStringList& expected)
 class ServerKill : public QObject
 {
 public:
-    ServerKill(const QString& lockStatement, const QString& killWhat, const QString& database)
-        : m_lock(QSqlDatabase::cloneDatabase(TestDatabase::serverConnection(), QStringLiteral("UPGRADE_LOCK")))
+    // The statement that waits begins with statementStart: seen running, it
+    // cannot end while the lock is held.
+    ServerKill(const QString& lockStatement, const QString& killWhat, const QString& database,
+               const QString& statementStart)
+        : m_statementStart(statementStart)
+        , m_lock(QSqlDatabase::cloneDatabase(TestDatabase::serverConnection(), QStringLiteral("UPGRADE_LOCK")))
         , m_killWhat(killWhat)
         , m_database(database)
     {
@@ -261,10 +265,9 @@ private:
     {
         QSqlQuery waiting(m_lock);
         waiting.prepare(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE DB = ? AND ID <> "
-                                       "CONNECTION_ID() AND (STATE LIKE 'Waiting for table metadata lock' OR ID IN "
-                                       "(SELECT trx_mysql_thread_id FROM information_schema.INNODB_TRX WHERE trx_state "
-                                       "= 'LOCK WAIT'))"));
+                                       "CONNECTION_ID() AND INFO LIKE CONCAT(?, '%')"));
         waiting.addBindValue(m_database);
+        waiting.addBindValue(m_statementStart);
         if (!waiting.exec() || !waiting.next())
             return;
         const QString id = waiting.value(0).toString();
@@ -282,6 +285,7 @@ private:
         kill.exec(QStringLiteral("ROLLBACK"));
     }
 
+    QString m_statementStart;
     QSqlDatabase m_lock;
     QString m_killWhat;
     QString m_database;
