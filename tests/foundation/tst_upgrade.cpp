@@ -449,9 +449,10 @@ void UpgradeTest::olderVersions_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("stepsBefore");
-    for (int steps = 0; steps <= 11; ++steps)
+    // Every version a step leads on from, the fixture's and each step's.
+    for (int steps = 0; steps <= int(std::size(kInventorySteps)); ++steps)
         QTest::addRow("inventory %d", 10 + steps) << 1 << steps;
-    for (int steps = 0; steps <= 11; ++steps)
+    for (int steps = 0; steps <= int(std::size(kSalesSteps)); ++steps)
         QTest::addRow("sales %d", 11 + steps) << 2 << steps;
 }
 

@@ -119,6 +119,8 @@ struct StepTo
     const char* to;
 };
 
+// The steps up to the one before the current version, to build a database at
+// each older version; a new step adds its predecessor here.
 inline const StepTo kInventorySteps[] = {
     {&DatabaseManager::upgradeInventory10To11, "INVENTORY_11.0.0"},
     {&DatabaseManager::upgradeInventory11To12, "INVENTORY_12.0.0"},
