@@ -20,10 +20,8 @@
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/usernotice.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QEventLoop>
-#include <QPointer>
 #include <QSet>
 #include <QSettings>
 #include <QSqlDatabase>
