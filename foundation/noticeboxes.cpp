@@ -25,6 +25,28 @@ void paintPending(int rounds)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// A busy box whose text says the step that runs. The caller serves events
+// other than the user's input, which waits until the steps are done: the box
+// needs no modality, and boxes asked for meanwhile come above it.
+class StepsBox : public UserNotice::StepsWindow
+{
+public:
+    StepsBox(QWidget* parent, const QString& title)
+        : m_box(parent)
+    {
+        m_box.setWindowTitle(title);
+        m_box.label->setWordWrap(true);
+        const int width = 420;
+        m_box.resize(width, m_box.heightForWidth(width));
+        m_box.show();
+        paintPending(3);
+    }
+    void show(int, int, const QString& text) override { m_box.setText(text); }
+
+private:
+    Progress m_box;
+};
+
 } // namespace
 
 void installNoticeBoxes()
@@ -48,6 +70,9 @@ void installNoticeBoxes()
                 delete static_cast<Progress*>(box);
             });
         });
+    UserNotice::setStepsHandler([](QObject* parent, const QString& title) {
+        return std::unique_ptr<UserNotice::StepsWindow>(new StepsBox(boxParent(parent), title));
+    });
     UserNotice::setAskHandler([](QObject* parent, const QString& title, const QString& text) {
         // A box belongs to the screens' thread; elsewhere the answer that changes nothing.
         if (QThread::currentThread() != QCoreApplication::instance()->thread())

@@ -197,6 +197,15 @@ void DatabaseManager::openDatabase(const QString& connectionName, const QString&
         *opened = false;
         return;
     }
+    // Its upgrade runs now, its window showing: asked for again later.
+    if (isBeingUpgraded(name)) {
+        if (QSqlDatabase::contains(connectionName))
+            QSqlDatabase::removeDatabase(connectionName);
+        *handle = new QSqlDatabase(QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), connectionName));
+        *opened = false;
+        *retry = QDeadlineTimer(retryPauseMs);
+        return;
+    }
     // A check that met a dropped connection or a conflict with another till's
     // writes runs again before the database counts as unusable.
     bool usable = false;
@@ -227,7 +236,7 @@ void DatabaseManager::openDatabase(const QString& connectionName, const QString&
     const QSqlError failure = usable ? db->lastError() : checkFailure;
     if (failure.isValid())
         logError(failure);
-    if (!usable && !quiet)
+    if (!usable && !quiet && !upgradeFailureTold)
         UserNotice::inform(nullptr, tr("Error"), openFailureText(name, failure));
     // A server that could not be reached is tried again by a request after a
     // pause (set after the box: requests while it shows get the closed

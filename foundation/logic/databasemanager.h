@@ -82,9 +82,13 @@ public:
     // current version, after upgrading it in place when it is older; otherwise
     // checkFailure holds the failed statement's or connection's error, if any.
     bool checkAndUpgrade(const QString& databaseName, const QString& currentVersion, int kind);
+    // While its upgrade steps run (events are served meanwhile), a database's
+    // check fails at once with a lost connection's error, to be tried later.
+    static bool isBeingUpgraded(const QString& databaseName);
 
     // Upgrade steps run by checkAndUpgrade on the database being checked; each moves
-    // the version row (id versionId) to newVersion.
+    // the version row (id versionId) to newVersion by its last statement, and
+    // ends the same when run again after it was cut at any statement.
     bool upgradeInventory10To11(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeInventory11To12(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeInventory12To13(QSqlQuery& query, const QString& versionId, const QString& newVersion);
@@ -121,6 +125,8 @@ public:
     bool salesOpen = false;
     bool serverOpen = false;
     QSqlError checkFailure;
+    // The last check's upgrade failed and said why in a box of its own.
+    bool upgradeFailureTold = false;
     // The pause before a database the server could not be reached for is asked for again.
     int retryPauseMs = 5000;
     QSqlQuery* sharedInventoryQuery = nullptr;
@@ -151,7 +157,11 @@ private:
                       QSqlDatabase** handle, bool* opened, QDeadlineTimer* retry, bool quiet);
     // Reads the version row on the check's connection, tests the kind and runs
     // the upgrade steps from the stored version on.
-    bool checkVersion(QSqlQuery& query, const QString& currentVersion, int kind);
+    bool checkVersion(QSqlDatabase& db, QSqlQuery& query, const QString& currentVersion, int kind);
+    // Runs steps rungs of the ladder from firstRung on a thread and a connection
+    // of their own while a window says which runs; shows the steps' boxes once
+    // all are done, or the step that failed and why.
+    bool runLadder(const QSqlDatabase& checked, const QString& versionId, int firstRung, int steps);
     // Runs the statements of a creation script on the server connection, stopping
     // at the first failure.
     bool runCreationScript(const QString& script, QString* error);

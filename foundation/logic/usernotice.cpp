@@ -22,6 +22,28 @@ UserNotice::AskHandler& askHandler()
     return handler;
 }
 
+UserNotice::StepsHandler& stepsHandler()
+{
+    static UserNotice::StepsHandler handler;
+    return handler;
+}
+
+class LoggedSteps : public UserNotice::StepsWindow
+{
+public:
+    explicit LoggedSteps(const QString& title)
+        : m_title(title)
+    {
+    }
+    void show(int step, int steps, const QString& text) override
+    {
+        qDebug().noquote() << m_title << step << "/" << steps << ":" << text;
+    }
+
+private:
+    QString m_title;
+};
+
 } // namespace
 
 namespace UserNotice {
@@ -58,6 +80,18 @@ bool ask(QObject* parent, const QString& title, const QString& text)
         return askHandler()(parent, title, text);
     qDebug().noquote() << title << ":" << text << ": No";
     return false;
+}
+
+void setStepsHandler(StepsHandler handler)
+{
+    stepsHandler() = std::move(handler);
+}
+
+std::unique_ptr<StepsWindow> steps(QObject* parent, const QString& title)
+{
+    if (stepsHandler())
+        return stepsHandler()(parent, title);
+    return std::make_unique<LoggedSteps>(title);
 }
 
 } // namespace UserNotice

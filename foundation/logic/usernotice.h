@@ -28,4 +28,18 @@ std::shared_ptr<void> busy(QObject* parent, const QString& text);
 // True when the person answered Yes; without a handler, No.
 bool ask(QObject* parent, const QString& title, const QString& text);
 
+// A window that says how far a long run of steps has come, open while the
+// object lives; show() is called on the screens' thread, which serves events
+// meanwhile so that the window repaints.
+class StepsWindow
+{
+public:
+    virtual ~StepsWindow() = default;
+    virtual void show(int step, int steps, const QString& text) = 0;
+};
+using StepsHandler = std::function<std::unique_ptr<StepsWindow>(QObject* parent, const QString& title)>;
+void setStepsHandler(StepsHandler handler);
+// Without a handler the texts go to the debug log.
+std::unique_ptr<StepsWindow> steps(QObject* parent, const QString& title);
+
 } // namespace UserNotice

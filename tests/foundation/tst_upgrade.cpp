@@ -1,91 +1,6 @@
-#include "foundation/logic/appcontext.h"
-#include "foundation/logic/constants.h"
-#include "foundation/logic/databasemanager.h"
-#include "foundation/logic/passwordhash.h"
-#include "tests/foundation/databasetesthelpers.h"
-#include "tests/support/testsupport.h"
+#include "tests/foundation/upgradetesthelpers.h"
 
-#include <QSettings>
-
-
-namespace {
-
-const QString kInventoryNotice = QStringLiteral(
-    "Selected inventory database will be upgraded to latest version, and this may take several minutes depending "
-    "upon the size of your database.");
-const QString kSalesNotice = QStringLiteral(
-    "Selected sales database will be upgraded to latest version, and this may take several minutes depending upon "
-    "the size of your database.");
-const QString kQuestionsNotice = QStringLiteral(
-    "Your main inventory database has been upgraded successfully. There is a new function in this version. You can "
-    "set the security questions for ADMINISTRATOR user from Users dialog. This will help you to login in the case of "
-    "forgotten password. Please set the security questions now.");
-const QString kPaymentStatusNotice = QStringLiteral(
-    "Your main inventory database has been upgraded successfully. We have added payment status field in purchase "
-    "order. Please review your purchase order and update payment status and paid amount fields of purchase orders. ");
-const QString kSalesUpgraded = QStringLiteral("Active sales database has been upgraded successfully.");
-
-QString box(const char* title, const QString& text)
-{
-    return QString::fromLatin1(title) + QStringLiteral(": ") + text;
-}
-
-// What a check gave, with "title: text" of every box it showed.
-struct CheckOutcome
-{
-    bool passed;
-    QStringList boxes;
-};
-
-// Runs the check answering every box with OK. One answer is kept spare, so that
-// a box nobody expected is answered (and shows in the list) rather than
-// blocking the test.
-CheckOutcome checkAnsweringBoxes(const QString& name, const char* version, int kind, int expectedBoxes)
-{
-    ModalResponder responder;
-    for (int i = 0; i <= expectedBoxes; ++i)
-        responder.answer(QMessageBox::Ok);
-    const bool passed = DatabaseManager::instance()->checkAndUpgrade(name, QString::fromLatin1(version), kind);
-    QStringList boxes;
-    for (const ModalResponder::Seen& seen : responder.seen)
-        boxes << seen.title + QStringLiteral(": ") + seen.text;
-    return {passed, boxes};
-}
-
-bool loadFixture(TestDatabase& db, const char* fileName)
-{
-    if (!db.create() || !db.execFile(DatabaseTest::fixture(fileName))) {
-        qWarning("%s", qPrintable(db.lastError()));
-        return false;
-    }
-    return true;
-}
-
-bool createCurrentInventory(TestDatabase& db)
-{
-    QString error;
-    if (db.create())
-        DatabaseManager::instance()->createInventoryDatabase(db.name(), &error);
-    return error.isEmpty() && db.connection().isOpen();
-}
-
-bool createCurrentSales(TestDatabase& db)
-{
-    QString error;
-    if (db.create())
-        DatabaseManager::instance()->createSalesDatabase(db.name(), &error, QStringLiteral("1"));
-    return error.isEmpty() && db.connection().isOpen();
-}
-
-QStringList columnNames(TestDatabase& db, const char* table)
-{
-    return rows(db.connection(),
-                "SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ? "
-                "ORDER BY ORDINAL_POSITION",
-                {db.name(), QString::fromLatin1(table)});
-}
-
-} // namespace
+using namespace UpgradeTesting;
 
 class UpgradeTest : public QObject
 {
@@ -102,7 +17,11 @@ private slots:
     void inventoryFromVersion18();
     void rolesOnAServerThatStepsIds();
     void salesFromVersion11();
-    void salesUpgradeWithoutInventory();
+    void salesRefusedWithoutItsInventory_data();
+    void salesRefusedWithoutItsInventory();
+    void windowSaysTheStep();
+    void olderVersions_data();
+    void olderVersions();
 };
 
 void UpgradeTest::init()
@@ -265,9 +184,18 @@ void UpgradeTest::failedStepStopsTheLadder()
     QVERIFY(loadFixture(db, "inventory_10.sql"));
     QVERIFY(db.exec("INSERT INTO tblUsers (FIRST_NAME, LAST_NAME, LOGIN_NAME, PASSWORD, ROLE) "
                     "VALUES ('Cas', 'Hier', 'CAS', 'pw', 'CASHIER')"));
-    const CheckOutcome outcome = checkAnsweringBoxes(db.name(), INVENTORY_DB_VERSION, 1, 1);
+    const CheckOutcome outcome = checkAnsweringBoxes(db.name(), INVENTORY_DB_VERSION, 1, 2);
     QVERIFY(!outcome.passed);
-    QCOMPARE(outcome.boxes, QStringList{box("Database Upgrade", kInventoryNotice)});
+    QCOMPARE(outcome.boxes.size(), 2);
+    QCOMPARE(outcome.boxes.at(0), box("Database Upgrade", kInventoryNotice));
+    // The box says which step failed and why, and that nothing of it counts.
+    const QString failure = outcome.boxes.at(1);
+    QVERIFY2(failure.startsWith(box("Database Upgrade", QStringLiteral("The database '%1' could not be upgraded: step 4 "
+                                                                       "of 12, from INVENTORY_13.0.0 to "
+                                                                       "INVENTORY_14.0.0, failed: ")
+                                                            .arg(db.name()))),
+             qPrintable(failure));
+    QVERIFY2(failure.contains(QLatin1String("CASHIER")) && failure.contains(QLatin1String("ROLE")), qPrintable(failure));
     // The steps before it stay done; the version row stands at the last completed one.
     QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"INVENTORY_13.0.0"});
     QCOMPARE(rows(db.connection(), "SELECT PASSWORD FROM tblUsers WHERE ID = 2"), QStringList{"pw10"});
@@ -385,25 +313,6 @@ void UpgradeTest::rolesOnAServerThatStepsIds()
     QCOMPARE(rows(c, "SELECT DB_VERSION FROM tblTillvane"), QStringList{"INVENTORY_14.0.0"});
 }
 
-namespace {
-
-// A current inventory database with the products and stock the sales fixture's
-// lines refer to, made the active one.
-bool prepareActiveInventory(TestDatabase& inventory)
-{
-    if (!createCurrentInventory(inventory))
-        return false;
-    const bool filled =
-        inventory.exec("INSERT INTO tblProductCategories (ID, NAME) VALUES (1, 'Drinks'), (2, 'Kid''s \\\\ Toys')")
-        && inventory.exec("INSERT INTO tblProducts (ID, CATEGORY_ID, PRODUCT_CODE, NAME, TAX_RATE) "
-                          "VALUES (1, 1, 'P001', 'Cola', 5), (2, 2, 'P002', 'Teddy', 12.5)")
-        && inventory.exec("INSERT INTO tblInventory (PRODUCT_ID, VENDOR_ID, BAR_CODE, BATCH_NUMBER, PURCHASE_PRICE) "
-                          "VALUES (1, 1, 'S001', 'B1', 0.5), (2, 1, 'S002', 'B2', 4)");
-    AppContext::instance()->settings->setValue(ACTIVE_INVENTORY_DB, inventory.name());
-    return filled;
-}
-
-} // namespace
 
 void UpgradeTest::salesFromVersion11()
 {
@@ -413,14 +322,12 @@ void UpgradeTest::salesFromVersion11()
     TestDatabase db(QStringLiteral("sal11"));
     QVERIFY(loadFixture(db, "sales_11.sql"));
 
-    // The category step opens the inventory database, whose own check runs while
-    // this check's connection is in use.
-    const CheckOutcome outcome = checkAnsweringBoxes(db.name(), SALES_DB_VERSION, 2, 3);
+    // The sales database's own statements read the inventory; success is said
+    // once, after the last step.
+    const CheckOutcome outcome = checkAnsweringBoxes(db.name(), SALES_DB_VERSION, 2, 2);
     QVERIFY(outcome.passed);
     QCOMPARE(outcome.boxes,
-             (QStringList{box("Database Upgrade", kSalesNotice), box("Sales Database Upgrade", kSalesUpgraded),
-                          box("Sales Database Upgrade", kSalesUpgraded)}));
-    QVERIFY(DatabaseManager::instance()->inventoryOpen);
+             (QStringList{box("Database Upgrade", kSalesNotice), box("Sales Database Upgrade", kSalesUpgraded)}));
 
     QSqlDatabase c = db.connection();
     QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|SALES_23.0.0"});
@@ -473,20 +380,180 @@ void UpgradeTest::salesFromVersion11()
                           "10|Cola|Drinks|5|1|-10"}));
 }
 
-void UpgradeTest::salesUpgradeWithoutInventory()
+// The lines' categories come from the inventory of their products or from none:
+// without it the step refuses in words and nothing of it counts.
+void UpgradeTest::salesRefusedWithoutItsInventory_data()
 {
-    // No active inventory: none is asked for (no box), the sales ladder completes
-    // and the lines keep the category 'NOT SET' and the rate 0.
+    QTest::addColumn<QString>("inventory"); // "none", "empty" or "missing"
+    QTest::addColumn<QString>("why");
+    QTest::newRow("none chosen") << "none" << "No inventory database is chosen.";
+    QTest::newRow("another shop's") << "empty" << "The inventory database '%1' holds none of the products sold.";
+    QTest::newRow("missing") << "missing" << "The server holds no inventory database '%1'.";
+}
+
+void UpgradeTest::salesRefusedWithoutItsInventory()
+{
+    QFETCH(QString, inventory);
+    QFETCH(QString, why);
+    TestDatabase other(QStringLiteral("oinv"));
+    if (inventory == QLatin1String("empty"))
+        QVERIFY(createCurrentInventory(other));
+    if (inventory != QLatin1String("none"))
+        AppContext::instance()->settings->setValue(ACTIVE_INVENTORY_DB, other.name());
     TestDatabase db(QStringLiteral("salnoinv"));
     QVERIFY(loadFixture(db, "sales_11.sql"));
-    const CheckOutcome outcome = checkAnsweringBoxes(db.name(), SALES_DB_VERSION, 2, 3);
-    QVERIFY(outcome.passed);
-    QCOMPARE(outcome.boxes,
-             (QStringList{box("Database Upgrade", kSalesNotice), box("Sales Database Upgrade", kSalesUpgraded),
-                          box("Sales Database Upgrade", kSalesUpgraded)}));
-    QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_23.0.0"});
-    QCOMPARE(rows(db.connection(), "SELECT ID, CATEGORY, TAX_RATE, RETURNED FROM tblSalesInvoice ORDER BY ID"),
-             (QStringList{"1|NOT SET|0|0", "2|NOT SET|0|0", "3|NOT SET|0|0", "10|NOT SET|0|1"}));
+    const CheckOutcome outcome = checkAnsweringBoxes(db.name(), SALES_DB_VERSION, 2, 2);
+    QVERIFY(!outcome.passed);
+    QCOMPARE(outcome.boxes.size(), 2);
+    const QString failure = outcome.boxes.at(1);
+    QVERIFY2(failure.contains(QStringLiteral("step 4 of 12, from SALES_14.0.0 to SALES_15.0.0, failed: "))
+                 && failure.contains(why.arg(other.name())),
+             qPrintable(failure));
+    QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_14.0.0"});
+    QCOMPARE(rows(db.connection(), "SELECT ID, CATEGORY FROM tblSalesInvoice ORDER BY ID"),
+             (QStringList{"1|NOT SET", "2|NOT SET", "3|NOT SET", "10|NOT SET"}));
+
+    // With the inventory of its products chosen, it goes on from there.
+    TestDatabase own(QStringLiteral("owninv"));
+    QVERIFY(prepareActiveInventory(own));
+    QVERIFY(checkAnsweringBoxes(db.name(), SALES_DB_VERSION, 2, 2).passed);
+    QCOMPARE(rows(db.connection(), "SELECT ID, CATEGORY, TAX_RATE FROM tblSalesInvoice ORDER BY ID"),
+             (QStringList{"1|Drinks|5", "2|Kid's \\ Toys|12.5", "3||0", "10|Drinks|5"}));
+}
+
+
+void UpgradeTest::windowSaysTheStep()
+{
+    TestDatabase inventory(QStringLiteral("winv"));
+    QVERIFY(prepareActiveInventory(inventory));
+    TestDatabase db(QStringLiteral("win"));
+    QVERIFY(databaseAfterSteps(db, 2, 0));
+    ServerKill waitAtStatuses(
+        QStringLiteral("SELECT ID FROM `%1`.tblSalesTransactions WHERE ID = 503 FOR UPDATE").arg(db.name()), QString(),
+        db.name(), QStringLiteral("UPDATE tblSalesTransactions SET TIME_STAMP"));
+    QVERIFY(waitAtStatuses.locked());
+    // The first statement to wait for the sale is the time stamps' of step 1.
+    QVERIFY(checkKind(db.name(), 2).passed);
+    QVERIFY(waitAtStatuses.killed());
+    QCOMPARE(waitAtStatuses.windowTexts,
+             QStringList{QStringLiteral("Upgrading the database '%1': step 1 of 12, from SALES_11.0.0 to SALES_12.0.0. "
+                                        "Please wait...")
+                             .arg(db.name())});
+}
+
+// A database at each older version, with texts in other scripts (and at
+// version 11 a sale without a time): every text reads as before, and
+// afterwards an expense, its category and a role in Cyrillic, Arabic and
+// Devanagari store, in every table's character set.
+void UpgradeTest::olderVersions_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("stepsBefore");
+    // Every version a step leads on from, the fixture's and each step's.
+    for (int steps = 0; steps <= int(std::size(kInventorySteps)); ++steps)
+        QTest::addRow("inventory %d", 10 + steps) << 1 << steps;
+    for (int steps = 0; steps <= int(std::size(kSalesSteps)); ++steps)
+        QTest::addRow("sales %d", 11 + steps) << 2 << steps;
+}
+
+void UpgradeTest::olderVersions()
+{
+    QFETCH(int, kind);
+    QFETCH(int, stepsBefore);
+    const QString cyrillic = QStringLiteral("Аренда магазина");
+    const QString arabic = QStringLiteral("إيجار المحل");
+    const QString devanagari = QStringLiteral("दुकान का किराया");
+
+    TestDatabase inventory(QStringLiteral("oinv"));
+    TestDatabase db(QStringLiteral("old"));
+    if (kind == 2) {
+        QVERIFY(prepareActiveInventory(inventory));
+        QVERIFY(inventory.exec(QStringLiteral("INSERT INTO tblProductCategories (ID, NAME) VALUES (3, '%1')").arg(devanagari)));
+        QVERIFY(inventory.exec(QStringLiteral("INSERT INTO tblProducts (ID, CATEGORY_ID, PRODUCT_CODE, NAME, TAX_RATE) "
+                                              "VALUES (3, 3, 'P003', '%1', 7)").arg(arabic)));
+        QVERIFY(loadFixture(db, "sales_11.sql"));
+        QVERIFY(db.exec(QStringLiteral("INSERT INTO tblSalesTransactions (ID, USER_ID, CUSTOMER, TIME_STAMP, "
+                                       "GRAND_TOTAL, PAID) VALUES (504, 'ANN', '%1', NULL, 3, 3)").arg(cyrillic)));
+        QVERIFY(db.exec(QStringLiteral("INSERT INTO tblSalesInvoice (ID, TRANSACTION_ID, ITEM_INDEX, PRODUCT_NAME, "
+                                       "QUANTITY, PURCHASE_PRICE, SALE_PRICE, SUB_ITEMS, DISCOUNT, SUB_TOTAL, "
+                                       "PURCHASE_SUB_TOTAL, SUB_TAX, BAR_CODE) VALUES (11, 504, 0, '%1', 1, 1, 3, "
+                                       "'0', NULL, 3, 1, 0, 'S003')").arg(arabic)));
+        QSqlQuery query(db.connection());
+        // A version-11 sale may have no time; a database that got past version 11
+        // did so on a server that was not strict, which gave it the zero time
+        // (kept as it is: the history reads as before).
+        if (stepsBefore > 0) {
+            QVERIFY(query.exec(QStringLiteral("SET SESSION sql_mode = ''")));
+            QVERIFY(query.exec(QStringLiteral("ALTER TABLE tblSalesTransactions MODIFY TIME_STAMP DATETIME NOT NULL")));
+            QVERIFY(query.exec(QStringLiteral("ALTER TABLE tblSalesInvoice MODIFY DISCOUNT DOUBLE NOT NULL")));
+            QVERIFY(query.exec(QStringLiteral("UPDATE tblTillvane SET DB_VERSION = 'SALES_12.0.0'")));
+        }
+        for (int i = 1; i < stepsBefore; ++i)
+            QVERIFY((DatabaseManager::instance()->*kSalesSteps[i].step)(query, QStringLiteral("1"),
+                                                                         QString::fromLatin1(kSalesSteps[i].to)));
+    } else {
+        QVERIFY(databaseAfterSteps(db, 1, stepsBefore, true));
+        QVERIFY(db.exec(QStringLiteral("INSERT INTO tblProductCategories (ID, NAME) VALUES (3, '%1')").arg(devanagari)));
+        QVERIFY(db.exec(QStringLiteral("INSERT INTO tblCustomers (ID, NAME) VALUES (2, '%1')").arg(cyrillic)));
+        // The tables earlier versions made took the server's default character set.
+        for (const char* table : {"tblExpenseCategories", "tblExpenses", "tblRoles", "tblPermissions"}) {
+            if (!rows(db.connection(), "SELECT 1 FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND "
+                                       "TABLE_NAME = ?",
+                      {db.name(), QLatin1String(table)})
+                     .isEmpty())
+                QVERIFY(db.exec(QStringLiteral("ALTER TABLE %1 CONVERT TO CHARACTER SET latin1").arg(QLatin1String(table))));
+        }
+    }
+
+    const CheckOutcome outcome = checkKind(db.name(), kind);
+    QVERIFY2(outcome.passed, qPrintable(outcome.boxes.join(QLatin1Char('\n'))));
+    QSqlDatabase c = db.connection();
+    QCOMPARE(rows(c, "SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND TABLE_COLLATION "
+                     "<> 'utf8mb3_unicode_ci'",
+                  {db.name()}),
+             QStringList());
+    if (stepsBefore == 0)
+        qInfo().noquote() << "tables and their collations after the ladder:"
+                          << rows(c, "SELECT CONCAT(TABLE_NAME, ' ', TABLE_COLLATION) FROM information_schema.TABLES "
+                                     "WHERE TABLE_SCHEMA = ? ORDER BY TABLE_NAME",
+                                  {db.name()})
+                                 .join(QStringLiteral(", "));
+    if (kind == 2) {
+        QCOMPARE(rows(c, "SELECT CUSTOMER, CAST(TIME_STAMP AS CHAR) FROM tblSalesTransactions WHERE ID = 504"),
+                 QStringList{cyrillic + (stepsBefore == 0 ? QStringLiteral("|1970-01-01 00:00:00")
+                                                          : QStringLiteral("|0000-00-00 00:00:00"))});
+        if (stepsBefore == 0) {
+            QVERIFY2(outcome.boxes.contains(box("Sales Database Upgrade",
+                                                "Sales stored without a time: 1. They now carry the time "
+                                                "1970-01-01 00:00:00, outside every period the reports ask for, as "
+                                                "they were before.")),
+                     qPrintable(outcome.boxes.join(QLatin1Char('\n'))));
+        }
+        if (stepsBefore <= 3)
+            QCOMPARE(rows(c, "SELECT PRODUCT_NAME, CATEGORY, DISCOUNT FROM tblSalesInvoice WHERE ID = 11"),
+                     QStringList{arabic + QLatin1Char('|') + devanagari + QStringLiteral("|0")});
+        return;
+    }
+    QCOMPARE(rows(c, "SELECT NAME FROM tblProductCategories WHERE ID = 3"), QStringList{devanagari});
+    QCOMPARE(rows(c, "SELECT NAME FROM tblCustomers WHERE ID = 2"), QStringList{cyrillic});
+    for (const QString& text : {cyrillic, arabic, devanagari}) {
+        QSqlQuery query(c);
+        QVERIFY(query.prepare(QStringLiteral("INSERT INTO tblExpenseCategories (NAME) VALUES (?)")));
+        query.addBindValue(text);
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        QVERIFY(query.prepare(QStringLiteral("INSERT INTO tblExpenses (CATEGORY_ID, DATED, AMOUNT, DESCRIPTION) "
+                                             "SELECT ID, '2026-12-01', 10, NAME FROM tblExpenseCategories WHERE NAME = ?")));
+        query.addBindValue(text);
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        QVERIFY(query.prepare(QStringLiteral("INSERT INTO tblRoles (NAME) VALUES (?)")));
+        query.addBindValue(text);
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    }
+    QCOMPARE(rows(c, "SELECT CONCAT(c.NAME, '/', e.DESCRIPTION, '/', r.NAME) FROM tblExpenses e JOIN "
+                     "tblExpenseCategories c ON c.ID = e.CATEGORY_ID JOIN tblRoles r ON r.NAME = c.NAME ORDER BY e.ID"),
+             (QStringList{QStringList{cyrillic, cyrillic, cyrillic}.join(QLatin1Char('/')),
+                          QStringList{arabic, arabic, arabic}.join(QLatin1Char('/')),
+                          QStringList{devanagari, devanagari, devanagari}.join(QLatin1Char('/'))}));
 }
 
 TILLVANE_TEST_MAIN(UpgradeTest)
