@@ -4,6 +4,7 @@
 #include "foundation/logic/textdirection.h"
 #include "reports/logic/reportdefinition.h"
 #include "reports/reportviewer.h"
+#include "purchasing/logic/purchaseorderprintout.h"
 #include "foundation/tableexport.h"
 #include "tests/inventory/inventorytesthelpers.h"
 #include "tests/pos/mirroredprint.h"
@@ -33,6 +34,7 @@ private slots:
     void init();
     void salesReportGroupings();
     void datesReadInDateOrder();
+    void stockCheckFollowsTheDateFormat();
     void newGroupingOffered();
     void expenseReport();
     void rightToLeftCellsKeepTheirValuesOrder();
@@ -226,6 +228,33 @@ void ReportViewerTest::datesReadInDateOrder()
     QCOMPARE(column0(viewer), reversed);
     QCOMPARE(printed(viewer), reversed);
     QCOMPARE(exported(viewer), reversed);
+}
+
+// The order's stock check shows expiry in the date format setting, as every other list.
+void ReportViewerTest::stockCheckFollowsTheDateFormat()
+{
+    QSettings* settings = AppContext::instance()->settings;
+    settings->setValue(QStringLiteral("DATE_FORMAT"), QStringLiteral("DD/MM/YYYY"));
+    AppContext::instance()->loadDateFormat();
+    const auto restore = qScopeGuard([settings] {
+        settings->remove(QStringLiteral("DATE_FORMAT"));
+        AppContext::instance()->loadDateFormat();
+    });
+    ReportViewer viewer;
+    QVERIFY(viewer.runStockQuery(stockListReport(QString(), lowStockCheckStatement(5))));
+    const QAbstractItemModel* table = viewer.ui->tableViewItems->model();
+    QStringList expiries;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        for (int row = 0; row < table->rowCount() && table->headerData(column, Qt::Horizontal) == "EXPIRY"; ++row)
+            expiries << table->index(row, column).data().toString();
+    }
+    expiries.sort();
+    const QDate today = ReportsFixture::today();
+    QStringList expected;
+    for (const QDate& day : {today.addDays(-1), today.addDays(10), today.addDays(200)})
+        expected << day.toString(QStringLiteral("dd/MM/yyyy"));
+    expected.sort();
+    QCOMPARE(expiries, expected);
 }
 
 // A grouping the program does not offer, added by its definition alone: the
