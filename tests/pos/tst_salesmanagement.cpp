@@ -12,11 +12,13 @@
 #include "pos/logic/salessqltablemodel.h"
 #include "pos/salesmanagement.h"
 #include "foundation/reportprinter.h"
+#include "foundation/tableexport.h"
 #include "shell/mainwindow.h"
 #include "shell/qposdialog.h"
 #include "tests/pos/posfixture.h"
 #include "tests/pos/posmainwindow.h"
 #include "tests/pos/salescreen.h"
+#include "tests/support/lockedtablestop.h"
 #include "tests/support/testsupport.h"
 #include "tests/support/urlrecorder.h"
 
@@ -33,6 +35,11 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
 
 #include <memory>
 
@@ -64,6 +71,8 @@ private slots:
     void sortingRule_data();
     void sortingRule();
     void printLaysOutEveryRowOnceAPageAtATime();
+    void rowsThatBreakOffAreSaid_data();
+    void rowsThatBreakOffAreSaid();
     void deleteRemovesEachSaleWhole();
     void bothTablesKeepValuesAsWritten();
     void openInPosLoadsTheSaleAndRestoresTheSearch();
@@ -339,6 +348,67 @@ void SalesManagementTest::sortingRule()
     const QStringList byCustomer = rows(*DatabaseManager::instance()->salesDatabase(),
         QStringLiteral("SELECT ID FROM tblSalesTransactions ORDER BY CUSTOMER DESC, ID DESC"));
     QCOMPARE(listedIds(list), byCustomer);
+}
+
+void SalesManagementTest::rowsThatBreakOffAreSaid_data()
+{
+    QTest::addColumn<bool>("print");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("export") << false
+                            << "The rows could not all be read from the database server, so no file was written. "
+                               "Please try again.";
+    QTest::newRow("save as PDF") << true
+                                 << "The rows could not all be read from the database server, so no PDF file was "
+                                    "written. Please try again.";
+}
+
+// The server stops the statements that read the list's rows for an export or
+// a print (its count, then its rows): the user is told, and no file is left.
+void SalesManagementTest::rowsThatBreakOffAreSaid()
+{
+    QFETCH(bool, print);
+    QFETCH(QString, told);
+    MessageSettings::instance()->flag(QStringLiteral("err_msg_20")).show = false;
+    SalesManagement list(nullptr, false, false, 0);
+    QTableView* table = salesTable(list);
+    QTemporaryDir folder;
+    const QString pdf = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/report.pdf";
+    QFile::remove(pdf);
+    ModalResponder responder;
+    if (!print) {
+        responder.answerWith([&folder](QWidget* window) {
+            static_cast<QFileDialog*>(window)->setDirectory(folder.path());
+            static_cast<QDialog*>(window)->accept();
+        });
+    }
+    QStringList messages;
+    QStringList others;
+    const auto answer = [&](QWidget* window) {
+        if (qobject_cast<QProgressDialog*>(window))
+            return; // the rows' box, which goes by itself
+        if (auto* box = qobject_cast<QMessageBox*>(window))
+            messages << box->text();
+        else
+            others << QString::fromLatin1(window->metaObject()->className());
+        window->close();
+    };
+    for (int window = 0; window < 3; ++window)
+        responder.answerWith(answer);
+    {
+        UrlRecorder recorder;
+        LockedTableStop stop(m_fixture->salesName(), QStringLiteral("tblSalesTransactions"), 2);
+        QVERIFY(stop.locked());
+        if (print)
+            ReportPrinter(nullptr).printTable(QStringLiteral("Sales"), table, false, true);
+        else
+            exportTableToCsv(QStringLiteral("Sales"), table, nullptr);
+        stop.release();
+        QCOMPARE(recorder.urls, QList<QUrl>());
+    }
+    QCOMPARE(messages, QStringList{told});
+    QCOMPARE(others, QStringList());
+    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 
 // A long list prints as its rows are read, some pages at a time: the report

@@ -4,6 +4,7 @@
 #include "reports/reportsmanagement.h"
 #include "tests/reportengine/reportfixture.h"
 #include "tests/reports/reportsfixture.h"
+#include "tests/support/lockedtablestop.h"
 #include "tests/support/testsupport.h"
 #include "ui_reportsmanagement.h"
 
@@ -45,6 +46,16 @@ QStringList salesStatementsRunning(QSqlDatabase server, const QString& salesName
                 {salesName});
 }
 
+// The first column of the viewer's table, in its order.
+QStringList viewerColumn0(QWidget* viewer)
+{
+    const QAbstractItemModel* table = viewer->findChild<QTableView*>(QStringLiteral("tableViewItems"))->model();
+    QStringList cells;
+    for (int row = 0; row < table->rowCount(); ++row)
+        cells << table->index(row, 0).data().toString();
+    return cells;
+}
+
 } // namespace
 
 // The canned reports and the reports page, through the viewer they open.
@@ -76,6 +87,9 @@ private slots:
     void cannedReportPdfs();
     void financialReportCancelled();
     void financialReportThatFailsIsSaid();
+    void readThatFailsIsSaid_data();
+    void readThatFailsIsSaid();
+    void groupingThatFailsIsSaid();
     void groupingCancelledKeepsTheShownOne();
 
 private:
@@ -576,6 +590,7 @@ void ReportGeneratorTest::financialReportCancelled()
 
     QCOMPARE(responder.seen.size(), 2);
     QCOMPARE(responder.seen[1].className, QStringLiteral("QProgressDialog"));
+    QCOMPARE(responder.seen[1].title, QStringLiteral("Tillvane Network"));
     const QString locked = QStringLiteral("Waiting for table metadata lock");
     QCOMPARE(waiting, (QStringList{locked, locked, locked, locked, locked, locked}));
     QVERIFY2(ticksWhileWaiting > 0, "the window served no event while the statements ran");
@@ -596,14 +611,7 @@ void ReportGeneratorTest::groupingCancelledKeepsTheShownOne()
     ModalResponder responder;
     answerDates(&responder, QDate(2024, 3, 10), QDate(2024, 3, 11));
     responder.answerWith([&](QWidget* viewer) {
-        const QAbstractItemModel* table = viewer->findChild<QTableView*>(QStringLiteral("tableViewItems"))->model();
-        auto column0 = [table] {
-            QStringList cells;
-            for (int row = 0; row < table->rowCount(); ++row)
-                cells << table->index(row, 0).data().toString();
-            return cells;
-        };
-        before = column0();
+        before = viewerColumn0(viewer);
         QSqlQuery(locker).exec(QStringLiteral("LOCK TABLES tblSalesInvoice WRITE"));
         QTimer cancel;
         connect(&cancel, &QTimer::timeout, [] {
@@ -622,7 +630,7 @@ void ReportGeneratorTest::groupingCancelledKeepsTheShownOne()
         QTest::mouseClick(product, Qt::LeftButton);
         cancel.stop();
         QSqlQuery(locker).exec(QStringLiteral("UNLOCK TABLES"));
-        after = column0();
+        after = viewerColumn0(viewer);
         productChecked = product->isChecked();
         categoryChecked = category->isChecked();
         viewer->close();
@@ -668,6 +676,103 @@ void ReportGeneratorTest::financialReportThatFailsIsSaid()
     QCOMPARE(told, QStringLiteral("The report could not be read from the database server, so it is not shown. "
                                   "Please try again."));
     QCOMPARE(responder.pending(), 0);
+}
+
+void ReportGeneratorTest::readThatFailsIsSaid_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<bool>("inventory");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<bool>("asksDates");
+    QTest::newRow("expenses") << &ReportGenerator::expenseReportLast30Days << true << "tblExpenses" << false;
+    QTest::newRow("stock count and value") << &ReportGenerator::stockValueReport << true << "tblInventory" << false;
+    // Six parts of a year and its expenses: the first part stopped stops the others.
+    QTest::newRow("financial year") << &ReportGenerator::financialReport << false << "tblSalesInvoice" << true;
+}
+
+// The server stops one of a report's statements while the others wait for a
+// lock: the user is told at once, while the lock still holds, and sees no
+// report of zeros.
+void ReportGeneratorTest::readThatFailsIsSaid()
+{
+    QFETCH(Operation, operation);
+    QFETCH(bool, inventory);
+    QFETCH(QString, table);
+    QFETCH(bool, asksDates);
+    ModalResponder responder;
+    if (asksDates)
+        answerDates(&responder, ReportsFixture::today().addDays(-365), ReportsFixture::today().addDays(-1));
+    LockedTableStop stop((inventory ? m_shop.inventory() : m_shop.sales()).name(), table);
+    QVERIFY(stop.locked());
+    QString told;
+    bool lockedWhenTold = false;
+    QStringList others;
+    const auto answer = [&](QWidget* window) {
+        if (qobject_cast<QProgressDialog*>(window))
+            return; // the read's box, which goes by itself
+        if (auto* box = qobject_cast<QMessageBox*>(window)) {
+            told = box->text();
+            lockedWhenTold = stop.locked();
+        } else {
+            others << QString::fromLatin1(window->metaObject()->className());
+        }
+        window->close();
+    };
+    for (int window = 0; window < 3; ++window)
+        responder.answerWith(answer);
+    (ReportGenerator().*operation)();
+    stop.release();
+
+    QCOMPARE(told, QStringLiteral("The report could not be read from the database server, so it is not shown. "
+                                  "Please try again."));
+    QVERIFY2(lockedWhenTold, "the other statements were waited for");
+    QCOMPARE(stop.stopped(), 1);
+    QCOMPARE(others, QStringList());
+}
+
+// A grouping chosen in the open viewer whose statement the server stops is
+// said; the table and the checked grouping stay as shown.
+void ReportGeneratorTest::groupingThatFailsIsSaid()
+{
+    QStringList before;
+    QStringList after;
+    QString told;
+    bool categoryChecked = false;
+    ModalResponder responder;
+    answerDates(&responder, QDate(2024, 3, 10), QDate(2024, 3, 11));
+    responder.answerWith([&](QWidget* viewer) {
+        before = viewerColumn0(viewer);
+        // The responder answers no other box while it answers this one.
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&told] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told = box->text();
+                box->close();
+            }
+        });
+        answer.start(20);
+        {
+            LockedTableStop stop(m_shop.sales().name(), QStringLiteral("tblSalesInvoice"));
+            for (QRadioButton* radio : viewer->findChildren<QRadioButton*>()) {
+                if (radio->text() == QLatin1String("Product"))
+                    QTest::mouseClick(radio, Qt::LeftButton);
+            }
+        }
+        answer.stop();
+        after = viewerColumn0(viewer);
+        for (QRadioButton* radio : viewer->findChildren<QRadioButton*>()) {
+            if (radio->text() == QLatin1String("Category") && radio->isVisibleTo(viewer))
+                categoryChecked = radio->isChecked();
+        }
+        viewer->close();
+    });
+    ReportGenerator().financialReport();
+    QVERIFY(responder.waitDone());
+    QCOMPARE(told, QStringLiteral("The report could not be read from the database server, so it is not shown. "
+                                  "Please try again."));
+    QCOMPARE(before, (QStringList{"Drinks", "Food"}));
+    QCOMPARE(after, before);
+    QVERIFY(categoryChecked);
 }
 
 #include "tst_reportgenerator.moc"

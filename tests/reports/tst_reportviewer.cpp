@@ -4,6 +4,8 @@
 #include "foundation/logic/textdirection.h"
 #include "reports/logic/reportdefinition.h"
 #include "reports/reportviewer.h"
+#include "purchasing/logic/purchaseorderprintout.h"
+#include "foundation/tableexport.h"
 #include "tests/inventory/inventorytesthelpers.h"
 #include "tests/pos/mirroredprint.h"
 #include "tests/reportengine/reportfixture.h"
@@ -13,9 +15,13 @@
 
 #include <QListWidget>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTableView>
+
+#include <algorithm>
 
 // The report viewer on the hand-computed shop: what each report shows, its
 // filters, its column menu, its PDF and the items it adds to a purchase order.
@@ -27,6 +33,8 @@ private slots:
     void initTestCase();
     void init();
     void salesReportGroupings();
+    void datesReadInDateOrder();
+    void stockCheckFollowsTheDateFormat();
     void newGroupingOffered();
     void expenseReport();
     void rightToLeftCellsKeepTheirValuesOrder();
@@ -160,6 +168,93 @@ QString savedPdfText(ReportViewer& viewer)
     UrlRecorder opened;
     viewer.on_pushPrintToPDF_clicked();
     return pdfText(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/report.pdf");
+}
+
+// The dates of the table's first column as a PDF or a delimited file lists them, in their order.
+QStringList listedDates(const QString& text)
+{
+    QStringList dates;
+    QRegularExpressionMatchIterator found = QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d{4}")).globalMatch(text);
+    while (found.hasNext())
+        dates << found.next().captured();
+    return dates;
+}
+
+// A grouping by date over a month's end, in DD/MM/YYYY and read in two parts
+// of its period: in date order, not by amount, on screen, in the PDF and in
+// the exported file; "Enable sorting" sorts the dates as dates.
+void ReportViewerTest::datesReadInDateOrder()
+{
+    QVERIFY(m_shop.sales().exec("INSERT INTO tblSalesTransactions (ID, USER_ID, TIME_STAMP, STATUS) VALUES (900, "
+                                "'dave', '2026-12-12 12:00:00', 2)"));
+    QVERIFY(m_shop.sales().exec("INSERT INTO tblSalesInvoice (TRANSACTION_ID, ITEM_INDEX, PRODUCT_NAME, QUANTITY, "
+                                "PURCHASE_PRICE, SALE_PRICE, SUB_ITEMS, DISCOUNT, SUB_TOTAL, PURCHASE_SUB_TOTAL, SUB_TAX, "
+                                "CATEGORY, RETURNED) VALUES (900, 1, 'Dated', 1, 0, 100, '0', 0, 100, 0, 0, 'Dated', 0)"));
+    QSettings* settings = AppContext::instance()->settings;
+    settings->setValue(QStringLiteral("DATE_FORMAT"), QStringLiteral("DD/MM/YYYY"));
+    AppContext::instance()->loadDateFormat();
+    const auto restore = qScopeGuard([this, settings] {
+        m_shop.sales().exec("DELETE FROM tblSalesInvoice WHERE TRANSACTION_ID = 900");
+        m_shop.sales().exec("DELETE FROM tblSalesTransactions WHERE ID = 900");
+        settings->remove(QStringLiteral("DATE_FORMAT"));
+        AppContext::instance()->loadDateFormat();
+    });
+    const QStringList inDateOrder = {"12/11/2026", "13/11/2026", "05/12/2026", "06/12/2026", "12/12/2026", "13/12/2026"};
+    QStringList reversed = inDateOrder;
+    std::reverse(reversed.begin(), reversed.end());
+    const auto exported = [](ReportViewer& viewer) {
+        QString text;
+        QTextStream stream(&text);
+        writeTableToStream(stream, viewer.ui->tableViewItems);
+        stream.flush();
+        return listedDates(text);
+    };
+    const auto printed = [](ReportViewer& viewer) {
+        const QString text = savedPdfText(viewer);
+        return listedDates(text.mid(text.indexOf(QLatin1String("RESULTS GROUPED BY DATE"))));
+    };
+
+    ReportViewer viewer;
+    viewer.setDateRange(QDate(2026, 10, 13), QDate(2026, 12, 13));
+    viewer.runSalesQuery(QStringLiteral("FINANCIAL REPORT"));
+    chooseGrouping(viewer, QStringLiteral("Date"));
+    QCOMPARE(column0(viewer), inDateOrder);
+    QCOMPARE(printed(viewer), inDateOrder);
+    QCOMPARE(exported(viewer), inDateOrder);
+
+    viewer.ui->checkEnableSorting->setChecked(true);
+    QCOMPARE(column0(viewer), inDateOrder);
+    viewer.ui->tableViewItems->sortByColumn(0, Qt::DescendingOrder);
+    QCOMPARE(column0(viewer), reversed);
+    QCOMPARE(printed(viewer), reversed);
+    QCOMPARE(exported(viewer), reversed);
+}
+
+// The order's stock check shows expiry in the date format setting, as every other list.
+void ReportViewerTest::stockCheckFollowsTheDateFormat()
+{
+    QSettings* settings = AppContext::instance()->settings;
+    settings->setValue(QStringLiteral("DATE_FORMAT"), QStringLiteral("DD/MM/YYYY"));
+    AppContext::instance()->loadDateFormat();
+    const auto restore = qScopeGuard([settings] {
+        settings->remove(QStringLiteral("DATE_FORMAT"));
+        AppContext::instance()->loadDateFormat();
+    });
+    ReportViewer viewer;
+    QVERIFY(viewer.runStockQuery(stockListReport(QString(), lowStockCheckStatement(5))));
+    const QAbstractItemModel* table = viewer.ui->tableViewItems->model();
+    QStringList expiries;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        for (int row = 0; row < table->rowCount() && table->headerData(column, Qt::Horizontal) == "EXPIRY"; ++row)
+            expiries << table->index(row, column).data().toString();
+    }
+    expiries.sort();
+    const QDate today = ReportsFixture::today();
+    QStringList expected;
+    for (const QDate& day : {today.addDays(-1), today.addDays(10), today.addDays(200)})
+        expected << day.toString(QStringLiteral("dd/MM/yyyy"));
+    expected.sort();
+    QCOMPARE(expiries, expected);
 }
 
 // A grouping the program does not offer, added by its definition alone: the
