@@ -3,6 +3,7 @@
 #include "foundation/logic/usernotice.h"
 #include "pos/cpos.h"
 #include "pos/cposbutton.h"
+#include "tests/pos/fullscreensale.h"
 #include "tests/pos/posfixture.h"
 #include "tests/pos/salescreen.h"
 #include "shell/qposdialog.h"
@@ -109,33 +110,6 @@ QPoint besideTheBox(const QWidget* box, const QWidget* screen)
     }
     return shown.topLeft();
 }
-
-// The sale screen as the main window runs it: in a modal full-screen dialog over the main window.
-struct FullScreenSale
-{
-    FullScreenSale()
-    {
-        AppContext::instance()->mainWindow = &home;
-        home.show();
-        host = new QPOSDialog(&home);
-        host->fullScreen = true;
-        host->setModal(true);
-        auto* layout = new QGridLayout(host);
-        pos = new CPOS(host);
-        layout->addWidget(pos);
-        host->show();
-    }
-    ~FullScreenSale()
-    {
-        delete host;
-        AppContext::instance()->mainWindow = nullptr;
-    }
-    QString status() const { return pos->findChild<QLabel*>(QStringLiteral("labelStatus"))->text(); }
-
-    QMainWindow home;
-    QPOSDialog* host = nullptr;
-    CPOS* pos = nullptr;
-};
 
 // Gives each box that comes in front of the sale screen's window the next action, in turn.
 class BoxWatch : public QObject
