@@ -18,7 +18,10 @@
 void CPOS::on_pushInvoiceMode_toggled(bool checked)
 {
     // Nothing is left behind unsaved: a declined or failed save keeps the mode.
-    const bool saved = checked ? saveBeforeLeaving() : saveInvoice();
+    // An invoice never saved whose lines were all deleted is no invoice: it is
+    // not stored, and its empty open row goes when the screen closes.
+    const bool emptyInvoice = itemIndexes.isEmpty() && saleState != SaleSession::Saved;
+    const bool saved = checked ? saveBeforeLeaving() : (emptyInvoice || saveInvoice());
     if (!saved) {
         const QSignalBlocker blocker(ui->pushInvoiceMode);
         ui->pushInvoiceMode->setChecked(!checked);
@@ -82,7 +85,7 @@ bool CPOS::saveInvoice()
     showStatus(tr("Invoice saved."), false);
     if (poleDisplayEnabled && poleDisplay) {
         poleDisplay->showPaid(ui->lineEditPaid->text());
-        poleDisplay->showDue(ui->lineEditChange->text());
+        poleDisplay->showDue(session.payment().format(Payment::owed(session.amountDue())));
     }
     return true;
 }
