@@ -373,6 +373,8 @@ private:
     void takeStoredTotals();
     // The session's totals, read from the stored lines, in the total fields.
     void showStoredTotals();
+    // The amount due in its field, or the change where more was paid.
+    void showAmountDue(double due);
     // Why a payment, an invoice or a parked sale was not saved; failed is the text of a plain failure.
     void showSaveFault(SaleSession::SaveResult result, const QString& failed);
 

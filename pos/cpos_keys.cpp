@@ -221,6 +221,11 @@ bool CPOS::saleUnderWay() const
 bool CPOS::confirm(const QString& title, const QString& text, QMessageBox::Icon icon)
 {
     YesNoQuestion question(this, title, text, icon);
+    // Right to left, a style's button icons cover the first letters of the words.
+    if (question.layoutDirection() == Qt::RightToLeft) {
+        for (QAbstractButton* button : question.buttons())
+            button->setIcon(QIcon());
+    }
     return showBox(&question) == QMessageBox::Yes;
 }
 

@@ -1829,6 +1829,10 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
 <context>
     <name>CPOS</name>
     <message>
+        <source>CHANGE</source>
+        <translation>RÜCKGELD</translation>
+    </message>
+    <message>
         <source>Point of Sale</source>
         <translation>Kasse</translation>
     </message>
@@ -9543,6 +9547,10 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
 </context>
 <context>
     <name>SmallReceipt</name>
+    <message>
+        <source>Change: %1</source>
+        <translation>Rückgeld: %1</translation>
+    </message>
     <message>
         <source>Date : %1</source>
         <translation>Datum : %1</translation>

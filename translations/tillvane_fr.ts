@@ -1829,6 +1829,10 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
 <context>
     <name>CPOS</name>
     <message>
+        <source>CHANGE</source>
+        <translation>MONNAIE</translation>
+    </message>
+    <message>
         <source>Point of Sale</source>
         <translation>Point de vente</translation>
     </message>
@@ -9543,6 +9547,10 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
 </context>
 <context>
     <name>SmallReceipt</name>
+    <message>
+        <source>Change: %1</source>
+        <translation>Monnaie rendue : %1</translation>
+    </message>
     <message>
         <source>Date : %1</source>
         <translation>Date : %1</translation>

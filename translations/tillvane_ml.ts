@@ -1829,6 +1829,10 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
 <context>
     <name>CPOS</name>
     <message>
+        <source>CHANGE</source>
+        <translation>ബാക്കി</translation>
+    </message>
+    <message>
         <source>Point of Sale</source>
         <translation>Tempat Jualan</translation>
     </message>
@@ -9542,6 +9546,10 @@ Adakah anda mahu membuka fail log sekarang?</translation>
 </context>
 <context>
     <name>SmallReceipt</name>
+    <message>
+        <source>Change: %1</source>
+        <translation>ബാക്കി: %1</translation>
+    </message>
     <message>
         <source>Date : %1</source>
         <translation>Tarikh : %1</translation>

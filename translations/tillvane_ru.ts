@@ -1829,6 +1829,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
 <context>
     <name>CPOS</name>
     <message>
+        <source>CHANGE</source>
+        <translation>СДАЧА</translation>
+    </message>
+    <message>
         <source>Point of Sale</source>
         <translation>Касса</translation>
     </message>
@@ -9544,6 +9548,10 @@ Do you want to open the log file now?</source>
 </context>
 <context>
     <name>SmallReceipt</name>
+    <message>
+        <source>Change: %1</source>
+        <translation>Сдача: %1</translation>
+    </message>
     <message>
         <source>Date : %1</source>
         <translation>Дата : %1</translation>
