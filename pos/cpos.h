@@ -443,6 +443,8 @@ private:
     bool secondaryPrintToPdf = true;
     bool statusIsError = false;
     bool statusUntilKey = false;
+    // The window system's time when that message was shown (0 without one).
+    ulong statusUntilKeySince = 0;
     QWidget* invoiceDetailsTab = nullptr;
     QWidget* receiptDetailsTab = nullptr;
     QWidget* pendingPaymentsTab = nullptr;

@@ -135,6 +135,11 @@ QList<QKeySequence> SaleKeyboard::keys() const
     return all;
 }
 
+ulong SaleKeyboard::windowSystemTime()
+{
+    return QX11Info::isPlatformX11() ? QX11Info::getTimestamp() : 0;
+}
+
 void SaleKeyboard::returnFocus()
 {
     if (!m_scanner) {
@@ -284,6 +289,7 @@ bool SaleKeyboard::judgeKey(const void* windowSystemEvent)
         return false;
     const QString text = scannerText(keysym, press->state);
     const qint64 now = m_clock.elapsed();
+    emit keyArrived(press->time);
     QWidget* sentTo = QWidget::find(WId(press->event));
     bool taken = true;
     if (!text.isEmpty() && text != QLatin1String("\r")) {
@@ -513,8 +519,8 @@ bool SaleKeyboard::keyPressed(QWidget* receiver, QKeyEvent* event)
     if (isModifierKey(event->key()))
         return false;
     // Once per key: one the focused widget leaves passes on to its parents.
-    if (receiver == QApplication::focusWidget())
-        emit keyArrived();
+    if (receiver == QApplication::focusWidget() && (!m_windowSystemKeys || !event->spontaneous()))
+        emit keyArrived(event->spontaneous() ? event->timestamp() : 0);
     // Keys the program sends (the number pad's, a person's held keys) are a
     // person's; the window system's were judged as they came (judgeKey).
     if (!event->spontaneous() || m_windowSystemKeys)

@@ -66,6 +66,8 @@ public:
 
     // The focus to the scanner field, nothing selected.
     void returnFocus();
+    // The window system's time now, as keyArrived stamps keys; 0 without one.
+    static ulong windowSystemTime();
     // Shows a box once no scan is arriving and returns its result; scans
     // completed meanwhile are entered after it.
     int showBox(const std::function<int()>& box);
@@ -75,8 +77,9 @@ signals:
     void keyRefused(const QKeySequence& keys);
     // The screen was clicked while a box was open over it, and nothing was done.
     void clickRefused();
-    // A key other than a modifier was pressed in the screen or a box over it.
-    void keyArrived();
+    // A key other than a modifier was pressed in the screen or a box over it,
+    // at the window system's time stamp (0: now, a key the program sent).
+    void keyArrived(ulong stamp);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

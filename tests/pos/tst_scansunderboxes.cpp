@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -34,6 +35,7 @@ private slots:
 
     void scanUnderEachBox_data();
     void scanUnderEachBox();
+    void refusalStaysUntilSeen();
 
 private:
     std::unique_ptr<PosFixture> m_fixture;
@@ -296,6 +298,35 @@ void ScansUnderBoxesTest::scanUnderEachBox()
     if (shown.snackChosen) {
         QCOMPARE(sale.pos->findChild<QLineEdit*>(QStringLiteral("lineSelectedProduct"))->text(), QStringLiteral("Snack"));
     }
+}
+
+// A scan waits for a batch another till holds locked and is refused once the
+// wait gives up: keys the cashier typed meanwhile, before the refusal could be
+// seen, leave its words and beep; the next key typed after them clears them.
+void ScansUnderBoxesTest::refusalStaysUntilSeen()
+{
+    FullScreenSale sale;
+    QVERIFY(QTest::qWaitForWindowExposed(sale.host));
+    auto* scanner = sale.pos->findChild<QLineEdit*>(QStringLiteral("lineBarcodeScannerInput"));
+    QTRY_VERIFY(scanner->hasFocus());
+    QVERIFY(m_fixture->execInventory(QStringLiteral("START TRANSACTION")));
+    QVERIFY(m_fixture->execInventory(QStringLiteral("SELECT * FROM tblInventory WHERE BAR_CODE = '123' FOR UPDATE")));
+    QProcess keys;
+    keys.start(QStringLiteral("xdotool"), scannerWords(QStringLiteral("123")) << "sleep" << "0.5" << "key"
+                                              << "--delay" << "300" << "x" << "y");
+    auto* status = sale.pos->findChild<QLabel*>(QStringLiteral("labelStatus"));
+    const bool refused = QTest::qWaitFor([&] { return !status->text().isEmpty(); }, 60000);
+    QVERIFY(m_fixture->execInventory(QStringLiteral("ROLLBACK")));
+    QVERIFY(refused);
+    const QString said = status->text();
+    QVERIFY(keys.waitForFinished(30000));
+    // The keys typed during the wait reach the field once the program reads them.
+    QTRY_COMPARE(scanner->text(), QStringLiteral("xy"));
+    QCOMPARE(status->text(), said);
+    QVERIFY(status->isVisible());
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"key", "BackSpace"}), 0);
+    QTRY_VERIFY(status->text().isEmpty());
+    QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), QStringList());
 }
 
 TILLVANE_TEST_MAIN(ScansUnderBoxesTest)
