@@ -75,29 +75,6 @@ bool clickAt(const QPoint& point)
         == 0;
 }
 
-// The program's windows from the bottom up, as the window manager stacks them.
-QList<WId> stackingOrder()
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {"-root", "-notype", "_NET_CLIENT_LIST_STACKING"});
-    xprop.waitForFinished();
-    // "_NET_CLIENT_LIST_STACKING: window id # 0x200007, 0x400003"
-    const QString listed = QString::fromLatin1(xprop.readAllStandardOutput()).section(QLatin1Char('#'), 1);
-    QList<WId> windows;
-    for (const QString& id : listed.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        windows << WId(id.trimmed().toULong(nullptr, 16));
-    return windows;
-}
-
-// The window manager stacks the box above the window.
-bool stackedAbove(const QWidget* box, const QWidget* window)
-{
-    const QList<WId> order = stackingOrder();
-    const int boxAt = order.indexOf(box->winId());
-    const int windowAt = order.indexOf(window->winId());
-    return boxAt >= 0 && windowAt >= 0 && boxAt > windowAt;
-}
-
 // A point of the screen's window that the box does not cover.
 QPoint besideTheBox(const QWidget* box, const QWidget* screen)
 {

@@ -2,6 +2,7 @@
 #include "foundation/logic/messagesettings.h"
 #include "pos/cpos.h"
 #include "pos/logic/scantiming.h"
+#include "pos/numberpad.h"
 #include "tests/pos/fullscreensale.h"
 #include "tests/pos/posfixture.h"
 #include "tests/support/testsupport.h"
@@ -36,6 +37,8 @@ private slots:
     void scanUnderEachBox_data();
     void scanUnderEachBox();
     void refusalStaysUntilSeen();
+    void numberPadOverThePickers_data();
+    void numberPadOverThePickers();
 
 private:
     std::unique_ptr<PosFixture> m_fixture;
@@ -269,8 +272,6 @@ void ScansUnderBoxesTest::scanUnderEachBox()
     Cashier cashier(shown.typed, shown.closedByEscape, [&sale] { return openBox(sale) != nullptr; });
     cashier.type(words);
     QVERIFY(QTest::qWaitFor([&] { return cashier.done() && openBox(sale) == nullptr; }, 60000));
-    QVERIFY2(cashier.typedSeen() == shown.typed,
-             qPrintable(QStringLiteral("the field holds \"%1\"").arg(cashier.typedSeen())));
     if (box == QLatin1String("calculator")) {
         const QList<QWidget*> windows = QApplication::topLevelWidgets();
         for (QWidget* window : windows) {
@@ -288,9 +289,11 @@ void ScansUnderBoxesTest::scanUnderEachBox()
     const int sales = m_fixture->sales().size();
     const int elsewhere = (customers.toInt() - customersBefore.toInt()) + parked + (sales > 1 ? sales - 1 : 0)
         + int(lines.size() > expected.size() ? lines.size() - expected.size() : 0);
-    qInfo("counts: %s | %d ms | scans made 1 | lines stored %d | stored elsewhere %d", qPrintable(box), gap,
-          int(lines.count(expected.last())), elsewhere);
+    qInfo("counts: %s | %d ms | scans made 1 | lines stored %d | stored elsewhere %d | typed \"%s\"",
+          qPrintable(box), gap, int(lines.count(expected.last())), elsewhere, qPrintable(cashier.typedSeen()));
     QCOMPARE(lines, expected);
+    QVERIFY2(cashier.typedSeen() == shown.typed,
+             qPrintable(QStringLiteral("the field holds \"%1\"").arg(cashier.typedSeen())));
     QCOMPARE(customers, customersBefore);
     QCOMPARE(parked, 0);
     QCOMPARE(sales, 1);
@@ -327,6 +330,42 @@ void ScansUnderBoxesTest::refusalStaysUntilSeen()
     QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"key", "BackSpace"}), 0);
     QTRY_VERIFY(status->text().isEmpty());
     QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), QStringList());
+}
+
+void ScansUnderBoxesTest::numberPadOverThePickers_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("F8 stock search") << "F8";
+    QTest::newRow("F10 customers") << "F10";
+    QTest::newRow("Ctrl+I code") << "ctrl+i";
+}
+
+// A till without a keyboard types into the pickers with the on-screen number
+// pad: the window manager stacks it over the picker and the full-screen sale.
+void ScansUnderBoxesTest::numberPadOverThePickers()
+{
+    QFETCH(QString, key);
+    FullScreenSale sale;
+    QVERIFY(QTest::qWaitForWindowExposed(sale.host));
+    QTRY_VERIFY(sale.pos->findChild<QLineEdit*>(QStringLiteral("lineBarcodeScannerInput"))->hasFocus());
+    sale.pos->showNumberPad(nullptr);
+    bool inFront = false;
+    bool looked = false;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+        QWidget* box = openBox(sale);
+        if (!box || !box->isVisible() || looked)
+            return;
+        auto* pad = box->findChild<NumberPad*>();
+        if (pad && pad->isVisible())
+            inFront = QTest::qWaitFor([&] { return stackedAbove(pad, box) && stackedAbove(pad, sale.host); }, 10000);
+        looked = true;
+        QProcess::startDetached(QStringLiteral("xdotool"), {"key", "Escape"});
+    });
+    look.start(100);
+    QVERIFY(QProcess::startDetached(QStringLiteral("xdotool"), {"key", key}));
+    QVERIFY(QTest::qWaitFor([&] { return looked && openBox(sale) == nullptr; }, 60000));
+    QVERIFY(inFront);
 }
 
 TILLVANE_TEST_MAIN(ScansUnderBoxesTest)
