@@ -11,11 +11,8 @@
 class ScanTiming
 {
 public:
-    // A key within this many milliseconds of the last one comes from a
-    // scanner: a scanner types a key every few milliseconds, which a loaded
-    // window system stamps up to some 40 ms apart; a person types a code's
-    // characters 80 ms apart and more.
-    static const int SCAN_KEY_GAP = 50;
+    // A key within this many milliseconds of the last one comes from a scanner.
+    static const int SCAN_KEY_GAP = 30;
     // A burst this long, at least, is a scan.
     static const int SHORTEST_SCAN = 3;
     // Once a burst is SHORTEST_SCAN long it is a scanner's, and its next key
