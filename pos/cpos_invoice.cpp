@@ -18,10 +18,7 @@
 void CPOS::on_pushInvoiceMode_toggled(bool checked)
 {
     // Nothing is left behind unsaved: a declined or failed save keeps the mode.
-    // An invoice never saved whose lines were all deleted is no invoice: it is
-    // not stored, and its empty open row goes when the screen closes.
-    const bool emptyInvoice = itemIndexes.isEmpty() && saleState != SaleSession::Saved;
-    const bool saved = checked ? saveBeforeLeaving() : (emptyInvoice || saveInvoice());
+    const bool saved = checked ? saveBeforeLeaving() : saveInvoice();
     if (!saved) {
         const QSignalBlocker blocker(ui->pushInvoiceMode);
         ui->pushInvoiceMode->setChecked(!checked);

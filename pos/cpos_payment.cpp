@@ -202,7 +202,7 @@ void CPOS::showAmountDue(double due)
 {
     // More paid than due shows the change to give back, never a negative amount due.
     const bool change = Payment::change(due) > 0;
-    ui->labelChange->setText(change ? tr("CHANGE") : tr("DUE"));
+    ui->labelChange->setText((change ? tr("CHANGE %1") : tr("DUE %1")).arg(currencySymbol));
     ui->lineEditChange->setText(session.payment().format(change ? Payment::change(due) : due));
 }
 
@@ -396,7 +396,7 @@ void CPOS::resetTotalsDisplay()
     ui->lineEditPaid->setText(QStringLiteral("0"));
     ui->lineEditPaid->selectAll();
     ui->lineEditChange->setText(QStringLiteral("0"));
-    ui->labelChange->setText(tr("DUE"));
+    ui->labelChange->setText(tr("DUE %1").arg(currencySymbol));
     ui->lineEditTax->setText(QStringLiteral("0"));
     showTotalLabel();
     if (poleDisplayEnabled && poleDisplay) {

@@ -1829,8 +1829,8 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
 <context>
     <name>CPOS</name>
     <message>
-        <source>CHANGE</source>
-        <translation>RÜCKGELD</translation>
+        <source>CHANGE %1</source>
+        <translation>RÜCKGELD %1</translation>
     </message>
     <message>
         <source>Point of Sale</source>

@@ -1829,8 +1829,8 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
 <context>
     <name>CPOS</name>
     <message>
-        <source>CHANGE</source>
-        <translation>CAMBIO</translation>
+        <source>CHANGE %1</source>
+        <translation>CAMBIO %1</translation>
     </message>
     <message>
         <source>Point of Sale</source>

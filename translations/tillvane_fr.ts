@@ -1829,8 +1829,8 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
 <context>
     <name>CPOS</name>
     <message>
-        <source>CHANGE</source>
-        <translation>MONNAIE</translation>
+        <source>CHANGE %1</source>
+        <translation>MONNAIE %1</translation>
     </message>
     <message>
         <source>Point of Sale</source>

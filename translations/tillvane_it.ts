@@ -1829,8 +1829,8 @@ Sono ammessi caratteri alfanumerici e speciali, fino a 50 caratteri. </translati
 <context>
     <name>CPOS</name>
     <message>
-        <source>CHANGE</source>
-        <translation>RESTO</translation>
+        <source>CHANGE %1</source>
+        <translation>RESTO %1</translation>
     </message>
     <message>
         <source>Point of Sale</source>

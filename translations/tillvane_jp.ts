@@ -1829,8 +1829,8 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
 <context>
     <name>CPOS</name>
     <message>
-        <source>CHANGE</source>
-        <translation>お釣り</translation>
+        <source>CHANGE %1</source>
+        <translation>お釣り %1</translation>
     </message>
     <message>
         <source>Point of Sale</source>

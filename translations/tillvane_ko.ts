@@ -1829,8 +1829,8 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
 <context>
     <name>CPOS</name>
     <message>
-        <source>CHANGE</source>
-        <translation>거스름돈</translation>
+        <source>CHANGE %1</source>
+        <translation>거스름돈 %1</translation>
     </message>
     <message>
         <source>Point of Sale</source>

@@ -1829,8 +1829,8 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
 <context>
     <name>CPOS</name>
     <message>
-        <source>CHANGE</source>
-        <translation>ബാക്കി</translation>
+        <source>CHANGE %1</source>
+        <translation>ബാക്കി %1</translation>
     </message>
     <message>
         <source>Point of Sale</source>

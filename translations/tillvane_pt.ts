@@ -1829,8 +1829,8 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
 <context>
     <name>CPOS</name>
     <message>
-        <source>CHANGE</source>
-        <translation>TROCO</translation>
+        <source>CHANGE %1</source>
+        <translation>TROCO %1</translation>
     </message>
     <message>
         <source>Point of Sale</source>

@@ -1829,8 +1829,8 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
 <context>
     <name>CPOS</name>
     <message>
-        <source>CHANGE</source>
-        <translation>СДАЧА</translation>
+        <source>CHANGE %1</source>
+        <translation>СДАЧА %1</translation>
     </message>
     <message>
         <source>Point of Sale</source>

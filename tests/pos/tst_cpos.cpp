@@ -1240,7 +1240,7 @@ void CposTest::stockPickerClosedWithoutChoice()
     QVERIFY(responder.waitDone());
     QVERIFY(pickerShown);
     QCOMPARE(hostSize, QSize(950, 600));
-    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Tillvane Network"));
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Search stock [F8]"));
     QCOMPARE(screen.edit("lineEditBarCode")->text(), QString());
     QCOMPARE(screen.edit("lineSelectedProduct")->text(), QStringLiteral("kept"));
 }

@@ -299,7 +299,7 @@ void CposPaymentTest::statusFollowsThePaidAmount()
     screen.edit("lineEditPaid")->setText(paid);
     QCOMPARE(screen.edit("lineEditChange")->text(), due);
     QCOMPARE(screen.widget<QLabel>("labelChange")->text(),
-             paid.toDouble() > 33 ? QStringLiteral("CHANGE") : QStringLiteral("DUE"));
+             paid.toDouble() > 33 ? QStringLiteral("CHANGE $") : QStringLiteral("DUE $"));
     QCOMPARE(combo->currentIndex(), status);
     QCOMPARE(combo->styleSheet(), styleSheet);
 }
