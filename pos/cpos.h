@@ -374,6 +374,8 @@ private:
     void takeStoredTotals();
     // The session's totals, read from the stored lines, in the total fields.
     void showStoredTotals();
+    // The amount due in its field, or the change where more was paid.
+    void showAmountDue(double due);
     // Why a payment, an invoice or a parked sale was not saved; failed is the text of a plain failure.
     void showSaveFault(SaleSession::SaveResult result, const QString& failed);
 
@@ -442,6 +444,8 @@ private:
     bool secondaryPrintToPdf = true;
     bool statusIsError = false;
     bool statusUntilKey = false;
+    // The window system's time when that message was shown (0 without one).
+    ulong statusUntilKeySince = 0;
     QWidget* invoiceDetailsTab = nullptr;
     QWidget* receiptDetailsTab = nullptr;
     QWidget* pendingPaymentsTab = nullptr;

@@ -82,7 +82,7 @@ bool CPOS::saveInvoice()
     showStatus(tr("Invoice saved."), false);
     if (poleDisplayEnabled && poleDisplay) {
         poleDisplay->showPaid(ui->lineEditPaid->text());
-        poleDisplay->showDue(ui->lineEditChange->text());
+        poleDisplay->showDue(session.payment().format(Payment::owed(session.amountDue())));
     }
     return true;
 }

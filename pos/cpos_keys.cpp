@@ -70,6 +70,8 @@ void CPOS::keepStatusUntilNextKey()
 {
     QApplication::beep();
     statusUntilKey = true;
+    // Keys typed while the program was busy, before the cashier could see it, leave it.
+    statusUntilKeySince = SaleKeyboard::windowSystemTime();
 }
 
 void CPOS::clearStatus()
@@ -189,8 +191,9 @@ void CPOS::setupKeyboard()
         showStatus(tr("%1 was not done: close the open box first.").arg(keys.toString(QKeySequence::NativeText)),
                    true);
     });
-    connect(keyboard, &SaleKeyboard::keyArrived, this, [this] {
-        if (statusUntilKey)
+    connect(keyboard, &SaleKeyboard::keyArrived, this, [this](ulong stamp) {
+        const bool typedAfter = stamp == 0 || statusUntilKeySince == 0 || qint32(stamp - statusUntilKeySince) > 0;
+        if (statusUntilKey && typedAfter)
             clearStatus();
     });
     connect(keyboard, &SaleKeyboard::clickRefused, this,
@@ -221,6 +224,11 @@ bool CPOS::saleUnderWay() const
 bool CPOS::confirm(const QString& title, const QString& text, QMessageBox::Icon icon)
 {
     YesNoQuestion question(this, title, text, icon);
+    // Right to left, a style's button icons cover the first letters of the words.
+    if (question.layoutDirection() == Qt::RightToLeft) {
+        for (QAbstractButton* button : question.buttons())
+            button->setIcon(QIcon());
+    }
     return showBox(&question) == QMessageBox::Yes;
 }
 

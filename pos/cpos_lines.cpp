@@ -73,6 +73,10 @@ void CPOS::deleteCurrentLine()
     const QDateTime now = QDateTime::currentDateTime();
     ui->dateTimeInvoiceTimeStamp->setDateTime(now);
     ui->dateTimeReceiptTimeStamp->setDateTime(now);
+    // A sale never saved whose last line went is no sale: nothing is stored
+    // when it is left (its empty open row goes when the screen closes).
+    if (itemIndexes.isEmpty() && saleState != SaleSession::Saved)
+        session.setChanged(false);
 }
 
 void CPOS::on_checkReturnMode_toggled(bool checked)

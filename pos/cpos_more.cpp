@@ -58,8 +58,11 @@ void CPOS::showNumberPad(QWidget* dialog)
 int CPOS::execWithNumberPad(QDialog* dialog)
 {
     const bool carried = numberPadShown;
+    // Once the dialog shows: a window manager keeps the pad over the dialog it
+    // belongs to only when that dialog was mapped first, and leaves it under
+    // the full-screen sale screen otherwise.
     if (carried)
-        showNumberPad(dialog);
+        QTimer::singleShot(0, dialog, [this, dialog] { showNumberPad(dialog); });
     const int result = dialog->exec();
     if (carried)
         showNumberPad(nullptr);

@@ -65,7 +65,7 @@ int CPOS::on_pushButtonPay_clicked()
         keyboard->returnFocus();
         return 3;
     }
-    ui->lineEditChange->setText(rules.format(session.amountDue()));
+    showAmountDue(session.amountDue());
 
     const SaleSession::SaveResult saved = session.savePayment(receiptPayment());
     if (saved != SaleSession::SaveResult::Saved) {
@@ -78,7 +78,7 @@ int CPOS::on_pushButtonPay_clicked()
     keyboard->returnFocus();
     if (poleDisplayEnabled && poleDisplay) {
         poleDisplay->showPaid(ui->lineEditPaid->text());
-        poleDisplay->showDue(ui->lineEditChange->text());
+        poleDisplay->showDue(rules.format(Payment::owed(session.amountDue())));
     }
     return 0;
 }
@@ -194,8 +194,16 @@ void CPOS::on_lineEditPaid_textChanged(const QString& text)
 {
     // Text that is no amount pays nothing; the payment refuses it.
     session.setPaid(session.payment().parse(text));
-    ui->lineEditChange->setText(session.payment().format(session.amountDue()));
+    showAmountDue(session.amountDue());
     updateModeStatus();
+}
+
+void CPOS::showAmountDue(double due)
+{
+    // More paid than due shows the change to give back, never a negative amount due.
+    const bool change = Payment::change(due) > 0;
+    ui->labelChange->setText((change ? tr("CHANGE %1") : tr("DUE %1")).arg(currencySymbol));
+    ui->lineEditChange->setText(session.payment().format(change ? Payment::change(due) : due));
 }
 
 void CPOS::updateModeStatus()
@@ -271,6 +279,9 @@ void CPOS::on_pushNew_clicked()
 void CPOS::on_pushNew_clicked(bool createTransaction, bool saveFirst)
 {
     clearStatus();
+    // A date typed and not yet left belongs to the sale being left.
+    if (saveFirst && !TypedDateEntry::takeTyped(this))
+        return;
     if (saveFirst && saleChanged && on_pushButtonPay_clicked() != 0)
         return;
     session.startNew();
@@ -296,10 +307,9 @@ void CPOS::on_pushNew_clicked(bool createTransaction, bool saveFirst)
     ui->comboPaymentType->setCurrentIndex(0);
     ui->lineRefNumber->clear();
 
-    if (!scannerInputEnabled) {
-        ui->lineSelectedProduct->clear();
-        ui->lineSelectedSalePrice->clear();
-    }
+    // A new sale starts from nothing: its first item is priced from its own batch.
+    ui->lineSelectedProduct->clear();
+    ui->lineSelectedSalePrice->clear();
     keyboard->returnFocus();
     if (poleDisplayEnabled && poleDisplay)
         poleDisplay->showWelcome(poleWelcomeMessage);
@@ -386,6 +396,7 @@ void CPOS::resetTotalsDisplay()
     ui->lineEditPaid->setText(QStringLiteral("0"));
     ui->lineEditPaid->selectAll();
     ui->lineEditChange->setText(QStringLiteral("0"));
+    ui->labelChange->setText(tr("DUE %1").arg(currencySymbol));
     ui->lineEditTax->setText(QStringLiteral("0"));
     showTotalLabel();
     if (poleDisplayEnabled && poleDisplay) {

@@ -78,7 +78,9 @@ SaleDocument CPOS::saleDocument() const
     document.totalText = rules.format(grandTotal);
     document.taxText = fixedText(session.shownTax(), decimalPlaces, *locale);
     document.paidText = rules.format(session.paid());
-    document.changeText = rules.format(session.amountDue());
+    document.changeText = rules.format(Payment::owed(session.amountDue()));
+    if (Payment::change(session.amountDue()) > 0)
+        document.changeGivenText = rules.format(Payment::change(session.amountDue()));
     document.totalDiscount = totalDiscount;
     document.decimalPlaces = decimalPlaces;
     document.finalAmountPrecision = finalAmountPrecision;

@@ -131,7 +131,7 @@ void CPOS::showStoredSale(const QSqlRecord& row, bool invoice)
     (invoice ? ui->lineInvoiceNumber : ui->lineReceiptNumber)->setText(id);
     ui->lineEditTotal->setText(money("GRAND_TOTAL", finalAmountPrecision));
     ui->lineEditPaid->setText(money("PAID", finalAmountPrecision));
-    ui->lineEditChange->setText(money("AMOUNT_DUE", finalAmountPrecision));
+    showAmountDue(row.value(QStringLiteral("AMOUNT_DUE")).toDouble());
     ui->lineEditTax->setText(money("TOTAL_TAX", decimalPlaces));
     showTotalLabel();
     // An open sale (-1) shows no status.
@@ -184,5 +184,5 @@ void CPOS::takeStoredTotals()
 void CPOS::showStoredTotals()
 {
     showTotals();
-    ui->lineEditChange->setText(session.payment().format(session.amountDue()));
+    showAmountDue(session.amountDue());
 }

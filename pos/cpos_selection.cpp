@@ -89,6 +89,8 @@ void CPOS::on_pushButtonLookUp_clicked()
     processEventsWithoutInput(5);
 
     std::unique_ptr<TillvaneDialog> host = newPickerHost(this, QSize(950, 600));
+    // Named for what it does, not after the program.
+    host->setWindowTitle(tr("Search stock [F8]"));
     auto* picker = new InventoryManagement(host.get(), true);
     if (saleUnderWay())
         picker->holdTips();

@@ -20,6 +20,10 @@
 
 namespace {
 
+const quint32 RETURN_KEYSYM = 0xff0d;
+const quint32 KEYPAD_ENTER_KEYSYM = 0xff8d;
+const quint32 KEYPAD_0_KEYSYM = 0xffb0;
+
 bool isEnter(const QKeyEvent* event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -71,7 +75,8 @@ SaleKeyboard::SaleKeyboard(QWidget* screen, QLineEdit* scanner, QWidget* product
     // Keys go to the focused widget of whichever window is active: only the
     // application sees them all before their receivers do.
     qApp->installEventFilter(this);
-    if (QX11Info::isPlatformX11()) {
+    m_windowSystemKeys = QX11Info::isPlatformX11();
+    if (m_windowSystemKeys) {
         const xcb_query_extension_reply_t* input = xcb_get_extension_data(QX11Info::connection(), &xcb_input_id);
         m_inputExtension = input && input->present ? input->major_opcode : 0;
     }
@@ -128,6 +133,11 @@ QList<QKeySequence> SaleKeyboard::keys() const
             all << key;
     }
     return all;
+}
+
+ulong SaleKeyboard::windowSystemTime()
+{
+    return QX11Info::isPlatformX11() ? QX11Info::getTimestamp() : 0;
 }
 
 void SaleKeyboard::returnFocus()
@@ -231,7 +241,7 @@ bool SaleKeyboard::nativeEventFilter(const QByteArray& eventType, void* message,
     // any event of Qt's is made of it: only the window system's event tells.
     if (eventType != "xcb_generic_event_t")
         return false;
-    if (catchKeyForBox(message))
+    if (judgeKey(message) || keysRead(message))
         return true;
     const quint32 window = clickedWindow(message);
     if (window == 0)
@@ -261,39 +271,128 @@ quint32 SaleKeyboard::clickedWindow(const void* windowSystemEvent) const
     return isClick(press->detail) ? press->event : 0;
 }
 
-bool SaleKeyboard::catchKeyForBox(const void* windowSystemEvent)
+bool SaleKeyboard::judgeKey(const void* windowSystemEvent)
 {
     const auto* event = static_cast<const xcb_generic_event_t*>(windowSystemEvent);
     const uint8_t type = event->response_type & ~0x80;
     if (type == XCB_MAPPING_NOTIFY)
         m_keysyms.clear();
-    if (type != XCB_KEY_PRESS || !m_scanner || !boxOpen() || !m_screen->isVisible())
+    // The release of a key taken here: no widget saw its press.
+    if (type == XCB_KEY_RELEASE)
+        return m_takenKeys.remove(reinterpret_cast<const xcb_key_release_event_t*>(event)->detail);
+    if (type != XCB_KEY_PRESS || !m_scanner || !m_screen->isVisible())
         return false;
-    // The box is open but the window manager has not given it the keyboard
-    // yet: the window system still sends the keys to the screen's window,
-    // whose keys Qt drops while a box blocks it. A scan's keys go to the box,
-    // where they are held as any scan is.
     const auto* press = reinterpret_cast<const xcb_key_press_event_t*>(event);
-    const QWidget* window = QWidget::find(WId(press->event));
-    if (!window || window->window() != m_screen->window())
+    const quint32 keysym = keysymOf(press->detail, press->state);
+    // A scanner presses Shift for a capital, within its burst.
+    if (isModifierKeysym(keysym))
         return false;
-    const QString text = keyText(press->detail, press->state);
-    if (text.isEmpty())
+    const QString text = scannerText(keysym, press->state);
+    const qint64 now = m_clock.elapsed();
+    emit keyArrived(press->time);
+    QWidget* sentTo = QWidget::find(WId(press->event));
+    bool taken = true;
+    if (!text.isEmpty() && text != QLatin1String("\r")) {
+        // Held until its burst tells whose it is.
+        if (!m_timing.character(now, press->time))
+            releaseHeld();
+        const Qt::KeyboardModifiers shift = (press->state & XCB_MOD_MASK_SHIFT) ? Qt::ShiftModifier : Qt::NoModifier;
+        m_held << HeldKey{nullptr, qtKeyOf(keysym), shift, text, sentTo, true};
+        m_heldAt = now;
+        m_releaseTimer.start(m_timing.nextKeyWait());
+    } else if (!text.isEmpty() && m_timing.enter(now, press->time) && !m_held.isEmpty()) {
+        m_releaseTimer.stop();
+        const QString code = heldText();
+        m_held.clear();
+        takeWindowSystemScan(code);
+    } else {
+        // A person's key: what they typed before it goes first.
+        m_timing.interrupt();
+        releaseHeld();
+        taken = forwardToBox(sentTo, keysym, press->state, text);
+    }
+    if (taken)
+        m_takenKeys.insert(press->detail);
+    return taken;
+}
+
+void SaleKeyboard::askWhetherKeysFollow()
+{
+    // The held keys' wait is over by this program's clock, which runs late
+    // while it is busy: the scanner's next keys may already wait unread. The
+    // window system delivers a message this program sends itself after every
+    // key it sent before, so once the message is back (keysRead) every key
+    // typed within the wait has been judged.
+    xcb_connection_t* connection = QX11Info::connection();
+    if (m_keysReadAtom == 0) {
+        const QByteArray name("_TILLVANE_KEYS_READ");
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, false, quint16(name.size()), name.constData()), nullptr);
+        if (!reply) {
+            releaseHeld();
+            return;
+        }
+        m_keysReadAtom = reply->atom;
+        free(reply);
+    }
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(m_screen->window()->winId());
+    message.type = m_keysReadAtom;
+    message.data.data32[0] = ++m_keysReadAsked;
+    xcb_send_event(connection, false, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+bool SaleKeyboard::keysRead(const void* windowSystemEvent)
+{
+    const auto* event = static_cast<const xcb_generic_event_t*>(windowSystemEvent);
+    if ((event->response_type & ~0x80) != XCB_CLIENT_MESSAGE || m_keysReadAtom == 0)
         return false;
-    QWidget* box = QApplication::activeModalWidget();
-    QWidget* receiver = box->focusWidget() ? box->focusWidget() : box;
-    const bool enter = text == QLatin1String("\r");
-    const int key = enter ? Qt::Key_Return : text.at(0).toUpper().unicode();
-    const Qt::KeyboardModifiers shift = (press->state & XCB_MOD_MASK_SHIFT) ? Qt::ShiftModifier : Qt::NoModifier;
-    QKeyEvent caught(QEvent::KeyPress, key, shift, text);
-    caught.setTimestamp(press->time);
-    m_caughtKey = true;
-    keyPressed(receiver, &caught);
-    m_caughtKey = false;
+    const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+    if (message->type != m_keysReadAtom)
+        return false;
+    // A key that came meanwhile started the wait again, or ended a scan.
+    if (message->data.data32[0] == m_keysReadAsked && !m_releaseTimer.isActive())
+        releaseHeld();
     return true;
 }
 
-QString SaleKeyboard::keyText(quint8 keycode, quint16 state)
+bool SaleKeyboard::forwardToBox(const QWidget* sentTo, quint32 keysym, quint16 state, const QString& text)
+{
+    // The box is open but the window manager has not given it the keyboard
+    // yet: the window system still sends the keys to a window under it, whose
+    // keys Qt drops while the box blocks it.
+    QWidget* box = boxOpen() ? QApplication::activeModalWidget() : nullptr;
+    if (!box || !sentTo || sentTo->window() == box || QApplication::activePopupWidget())
+        return false;
+    const int key = qtKeyOf(keysym);
+    if (key == 0)
+        return false;
+    Qt::KeyboardModifiers modifiers;
+    if (state & XCB_MOD_MASK_SHIFT)
+        modifiers |= Qt::ShiftModifier;
+    if (state & XCB_MOD_MASK_CONTROL)
+        modifiers |= Qt::ControlModifier;
+    if (state & XCB_MOD_MASK_1)
+        modifiers |= Qt::AltModifier;
+    QKeyEvent forwarded(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &forwarded);
+    return true;
+}
+
+QWidget* SaleKeyboard::keyboardOwner(QWidget* sentTo) const
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    QWidget* window = boxOpen() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    if (!window)
+        window = sentTo ? sentTo->window() : m_screen->window();
+    return window->focusWidget() ? window->focusWidget() : window;
+}
+
+quint32 SaleKeyboard::keysymOf(quint8 keycode, quint16 state)
 {
     xcb_connection_t* connection = QX11Info::connection();
     const xcb_setup_t* setup = xcb_get_setup(connection);
@@ -302,7 +401,7 @@ QString SaleKeyboard::keyText(quint8 keycode, quint16 state)
         xcb_get_keyboard_mapping_reply_t* reply = xcb_get_keyboard_mapping_reply(
             connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, uint8_t(count)), nullptr);
         if (!reply)
-            return QString();
+            return 0;
         const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(reply);
         m_keysymsPerKeycode = reply->keysyms_per_keycode;
         m_keysyms = QVector<quint32>(keysyms, keysyms + xcb_get_keyboard_mapping_keysyms_length(reply));
@@ -310,24 +409,51 @@ QString SaleKeyboard::keyText(quint8 keycode, quint16 state)
     }
     const int at = (keycode - setup->min_keycode) * m_keysymsPerKeycode;
     if (keycode < setup->min_keycode || at + 1 >= m_keysyms.size())
-        return QString();
+        return 0;
+    const bool shifted = (state & XCB_MOD_MASK_SHIFT) != 0;
+    const quint32 keysym = shifted && m_keysyms.at(at + 1) != 0 ? m_keysyms.at(at + 1) : m_keysyms.at(at);
+    const bool capsLock = (state & XCB_MOD_MASK_LOCK) != 0;
+    return capsLock && !shifted && keysym >= 'a' && keysym <= 'z' ? keysym - 'a' + 'A' : keysym;
+}
+
+bool SaleKeyboard::isModifierKeysym(quint32 keysym)
+{
+    const quint32 SHIFT_L = 0xffe1, HYPER_R = 0xffee, LEVEL3_SHIFT = 0xfe03, MODE_SWITCH = 0xff7e;
+    return (keysym >= SHIFT_L && keysym <= HYPER_R) || keysym == LEVEL3_SHIFT || keysym == MODE_SWITCH;
+}
+
+QString SaleKeyboard::scannerText(quint32 keysym, quint16 state)
+{
     if (state & (XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4))
         return QString();
-    const bool shifted = (state & XCB_MOD_MASK_SHIFT) != 0;
-    const quint32 plain = m_keysyms.at(at);
-    const quint32 keysym = shifted && m_keysyms.at(at + 1) != 0 ? m_keysyms.at(at + 1) : plain;
     // What a scanner types: printable ASCII, whose keysyms are their codes,
     // the keypad's digits and Enter.
-    const quint32 KEYPAD_0 = 0xffb0, KEYPAD_9 = 0xffb9, RETURN = 0xff0d, KEYPAD_ENTER = 0xff8d;
-    if (keysym == RETURN || keysym == KEYPAD_ENTER)
+    if (keysym == RETURN_KEYSYM || keysym == KEYPAD_ENTER_KEYSYM)
         return QStringLiteral("\r");
-    if (keysym >= KEYPAD_0 && keysym <= KEYPAD_9)
-        return QString(QChar('0' + int(keysym - KEYPAD_0)));
+    if (keysym >= KEYPAD_0_KEYSYM && keysym <= KEYPAD_0_KEYSYM + 9)
+        return QString(QChar('0' + int(keysym - KEYPAD_0_KEYSYM)));
     if (keysym < 0x20 || keysym > 0x7e)
         return QString();
-    const bool capsLock = (state & XCB_MOD_MASK_LOCK) != 0;
-    const QChar character(keysym);
-    return QString(capsLock && !shifted ? character.toUpper() : character);
+    return QString(QChar(keysym));
+}
+
+int SaleKeyboard::qtKeyOf(quint32 keysym)
+{
+    if (keysym >= 0x20 && keysym <= 0x7e)
+        return QChar(keysym).toUpper().unicode();
+    if (keysym >= KEYPAD_0_KEYSYM && keysym <= KEYPAD_0_KEYSYM + 9)
+        return Qt::Key_0 + int(keysym - KEYPAD_0_KEYSYM);
+    const quint32 F1 = 0xffbe, F12 = 0xffc9;
+    if (keysym >= F1 && keysym <= F12)
+        return Qt::Key_F1 + int(keysym - F1);
+    static const QHash<quint32, int> named = {
+        {RETURN_KEYSYM, Qt::Key_Return}, {KEYPAD_ENTER_KEYSYM, Qt::Key_Enter}, {0xff1b, Qt::Key_Escape},
+        {0xff09, Qt::Key_Tab},           {0xff08, Qt::Key_Backspace},         {0xffff, Qt::Key_Delete},
+        {0xff50, Qt::Key_Home},          {0xff57, Qt::Key_End},               {0xff51, Qt::Key_Left},
+        {0xff52, Qt::Key_Up},            {0xff53, Qt::Key_Right},             {0xff54, Qt::Key_Down},
+        {0xff55, Qt::Key_PageUp},        {0xff56, Qt::Key_PageDown},
+    };
+    return named.value(keysym, 0);
 }
 
 void SaleKeyboard::keepInFront(QWidget* box) const
@@ -393,10 +519,11 @@ bool SaleKeyboard::keyPressed(QWidget* receiver, QKeyEvent* event)
     if (isModifierKey(event->key()))
         return false;
     // Once per key: one the focused widget leaves passes on to its parents.
-    if (receiver == QApplication::focusWidget() || m_caughtKey)
-        emit keyArrived();
-    // Keys the program sends (the number pad's) are a person's.
-    if (!event->spontaneous() && !m_caughtKey)
+    if (receiver == QApplication::focusWidget() && (!m_windowSystemKeys || !event->spontaneous()))
+        emit keyArrived(event->spontaneous() ? event->timestamp() : 0);
+    // Keys the program sends (the number pad's, a person's held keys) are a
+    // person's; the window system's were judged as they came (judgeKey).
+    if (!event->spontaneous() || m_windowSystemKeys)
         return runScreenKey(receiver, event);
     const qint64 now = m_clock.elapsed();
     if (isCodeKey(event)) {
@@ -471,13 +598,17 @@ bool SaleKeyboard::runKey(const QHash<QKeySequence, std::function<void()>>& keys
 
 void SaleKeyboard::hold(QWidget* receiver, const QKeyEvent* event)
 {
-    m_held << HeldKey{receiver, event->key(), event->modifiers(), event->text()};
+    m_held << HeldKey{receiver, event->key(), event->modifiers(), event->text(), nullptr, false};
     m_heldAt = m_clock.elapsed();
     m_releaseTimer.start(m_timing.nextKeyWait());
 }
 
 void SaleKeyboard::releaseWhenDue()
 {
+    if (!m_held.isEmpty() && m_held.first().fromWindowSystem) {
+        askWhetherKeysFollow();
+        return;
+    }
     // Come late, the timer tells that the program was busy: the keys the
     // scanner typed meanwhile may wait behind it, stamped at the scanner's
     // pace. They get the pace's wait once more, counted from now.
@@ -497,10 +628,14 @@ void SaleKeyboard::releaseHeld()
     m_held.clear();
     m_replaying = true;
     for (const HeldKey& key : held) {
-        if (!key.receiver)
+        // Held from the window system: typed where the keyboard is now.
+        QWidget* receiver = key.fromWindowSystem ? keyboardOwner(key.sentTo) : key.receiver.data();
+        if (!receiver)
             continue;
-        QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.text);
-        QCoreApplication::sendEvent(key.receiver, &press);
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key.key, key.modifiers, key.text);
+            QCoreApplication::sendEvent(receiver, &event);
+        }
     }
     m_replaying = false;
 }
@@ -520,23 +655,60 @@ void SaleKeyboard::takeScan(const QString& code, QWidget* typingIn)
     enterWaitingScans();
 }
 
+void SaleKeyboard::takeWindowSystemScan(const QString& code)
+{
+    // Entered once the keys before it (a box's key, Ctrl+Q) have done what
+    // they do: Qt delivers those after the window system's filter returns.
+    m_waitingScans << WaitingScan{code, nullptr, true};
+    QTimer::singleShot(0, this, &SaleKeyboard::enterWaitingScans);
+}
+
 void SaleKeyboard::enterWaitingScans()
 {
-    if (!m_scanner || m_boxesWaiting > 0 || boxOpen())
+    // One at a time, in order: a scan taken while one is being entered (a
+    // wait serves the events) waits for the loop below.
+    if (!m_scanner || m_boxesWaiting > 0 || boxOpen() || m_entering)
         return;
+    m_entering = true;
     while (!m_waitingScans.isEmpty() && !boxOpen()) {
         const WaitingScan scan = m_waitingScans.takeFirst();
+        QWidget* typingIn = scan.whereFocusIs ? QApplication::focusWidget() : scan.typingIn.data();
+        const TypedState typed(qobject_cast<QLineEdit*>(typingIn));
         m_scanner->setFocus();
         m_scanner->setText(scan.code);
         // The field's own Enter, so that the code is entered as any scan is.
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QCoreApplication::sendEvent(m_scanner, &enter);
         // Unless the entry asks for another field, the cashier goes on typing where the scan broke in.
-        QWidget* typingIn = scan.typingIn;
-        if (typingIn && typingIn != m_screen && typingIn->isVisible() && typingIn->window() == m_screen->window()
-            && !qobject_cast<QAbstractButton*>(typingIn) && QApplication::focusWidget() == m_scanner)
+        if (typingIn && typingIn != m_screen && typingIn != m_scanner && typingIn->isVisible()
+            && typingIn->window() == m_screen->window() && !qobject_cast<QAbstractButton*>(typingIn)
+            && QApplication::focusWidget() == m_scanner) {
             typingIn->setFocus();
+            typed.restore();
+        }
     }
+    m_entering = false;
+}
+
+SaleKeyboard::TypedState::TypedState(QLineEdit* field)
+    : m_field(field)
+{
+    if (!field)
+        return;
+    m_text = field->text();
+    m_cursor = field->cursorPosition();
+    m_selectionStart = field->selectionStart();
+    m_selectionLength = field->selectedText().size();
+}
+
+void SaleKeyboard::TypedState::restore() const
+{
+    // The field lost its selection with the focus; what the entry changed stays.
+    if (!m_field || m_field->text() != m_text)
+        return;
+    m_field->setCursorPosition(m_cursor);
+    if (m_selectionStart >= 0)
+        m_field->setSelection(m_selectionStart, m_selectionLength);
 }
 
 void SaleKeyboard::activateScreen()

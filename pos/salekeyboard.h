@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QVector>
 
@@ -26,10 +27,12 @@ class QWidget;
 //   no Enter enters a code again;
 // - a burst of keys faster than a person types that ends in Enter is a scan
 //   (ScanTiming tells) and goes to the scanner field wherever the focus is in
-//   the screen or in any box over it (a tip, a question, a prompt, a picker);
-//   keys typed elsewhere reach their field once they are known to be a
-//   person's, so a box keeps what the cashier typed and a scan's Enter
-//   answers no box;
+//   the screen or in any box over it (a tip, a question, a prompt, a picker,
+//   the calculator); keys typed elsewhere reach their field once they are
+//   known to be a person's, so a box keeps what the cashier typed and a
+//   scan's Enter answers no box. On X11 every key is judged as the window
+//   system delivers it, whichever window it was sent to: a box the window
+//   manager has not yet given the keyboard, or a window Qt would drop it in;
 // - a box waits for a scan under way to end, and a scan completed while one
 //   is open is entered once it has closed.
 // The screen's own keys act wherever the focus is in its window; pressed
@@ -63,6 +66,8 @@ public:
 
     // The focus to the scanner field, nothing selected.
     void returnFocus();
+    // The window system's time now, as keyArrived stamps keys; 0 without one.
+    static ulong windowSystemTime();
     // Shows a box once no scan is arriving and returns its result; scans
     // completed meanwhile are entered after it.
     int showBox(const std::function<int()>& box);
@@ -72,8 +77,9 @@ signals:
     void keyRefused(const QKeySequence& keys);
     // The screen was clicked while a box was open over it, and nothing was done.
     void clickRefused();
-    // A key other than a modifier was pressed in the screen or a box over it.
-    void keyArrived();
+    // A key other than a modifier was pressed in the screen or a box over it,
+    // at the window system's time stamp (0: now, a key the program sent).
+    void keyArrived(ulong stamp);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,6 +92,10 @@ private:
         int key;
         Qt::KeyboardModifiers modifiers;
         QString text;
+        // The window the window system sent the key to.
+        QPointer<QWidget> sentTo;
+        // Taken from the window system: it goes where the keyboard is once it is known to be a person's.
+        bool fromWindowSystem;
     };
 
     bool keyPressed(QWidget* receiver, QKeyEvent* event);
@@ -101,12 +111,27 @@ private:
     // One of the screen's keys that reached a box's window unused: the box
     // does not take it, and the screen does not do it while the box is open.
     bool refuseInBox(const QKeyEvent* event);
-    // A key the window system sent to the screen's window while a box is
-    // open over it goes to the box; true when it was taken.
-    bool catchKeyForBox(const void* windowSystemEvent);
+    // Every key the window system delivers while the screen shows is judged
+    // here, before any widget gets it, whichever window has the keyboard: a
+    // code's characters are held until Enter ends a scan, which becomes the
+    // sale's line, or until they are known to be a person's, who typed them
+    // where the keyboard is. True when the key was taken.
+    bool judgeKey(const void* windowSystemEvent);
+    // Sends the window system a message that comes back after every key it has sent so far.
+    void askWhetherKeysFollow();
+    // The message is back: held keys that no key followed in time are a person's. True for the message.
+    bool keysRead(const void* windowSystemEvent);
+    // A person's key sent to a window under the open box goes to the box; true when it went.
+    bool forwardToBox(const QWidget* sentTo, quint32 keysym, quint16 state, const QString& text);
+    // The widget a person's key goes to: the open box's focused field, else the active window's.
+    QWidget* keyboardOwner(QWidget* sentTo) const;
+    quint32 keysymOf(quint8 keycode, quint16 state);
+    static bool isModifierKeysym(quint32 keysym);
     // The text of a key a scanner types (a printable character, "\r" for
     // Enter); empty for any other key.
-    QString keyText(quint8 keycode, quint16 state);
+    static QString scannerText(quint32 keysym, quint16 state);
+    // Qt's key for the keysym; 0 for one no box needs.
+    static int qtKeyOf(quint32 keysym);
     // The window clicked, where the window system's event is a click; 0 otherwise.
     quint32 clickedWindow(const void* windowSystemEvent) const;
     // A box or tool window shown while the screen shows stays in front of it:
@@ -124,6 +149,8 @@ private:
     QString heldText() const;
     // typingIn: the field the cashier was typing in, which has the focus back after the scan.
     void takeScan(const QString& code, QWidget* typingIn = nullptr);
+    // A scan judged from the window system's keys.
+    void takeWindowSystemScan(const QString& code);
     void enterWaitingScans();
     // After a box closed: the screen's window takes the keyboard back unless
     // another box is open.
@@ -149,14 +176,36 @@ private:
     {
         QString code;
         QPointer<QWidget> typingIn;
+        // The cashier goes on where the focus is when the scan is entered.
+        bool whereFocusIs = false;
     };
+    // A field's text, cursor and selection, put back after a scan broke in.
+    class TypedState
+    {
+    public:
+        explicit TypedState(QLineEdit* field);
+        void restore() const;
+
+    private:
+        QLineEdit* m_field;
+        QString m_text;
+        int m_cursor = 0;
+        int m_selectionStart = -1;
+        int m_selectionLength = 0;
+    };
+    // A scan is being entered.
+    bool m_entering = false;
     QList<WaitingScan> m_waitingScans;
     int m_boxesWaiting = 0;
     // The X Input extension's code in its events; 0 without one.
     quint8 m_inputExtension = 0;
     bool m_replaying = false;
-    // A key taken from the window system for a box (catchKeyForBox) is being handled.
-    bool m_caughtKey = false;
+    // The keys come from X11, judged as they come (judgeKey).
+    bool m_windowSystemKeys = false;
+    quint32 m_keysReadAtom = 0;
+    quint32 m_keysReadAsked = 0;
+    // Keys taken from the window system whose release is still to come.
+    QSet<quint8> m_takenKeys;
     // The keyboard's keysyms, read once: m_keysymsPerKeycode for each keycode.
     QVector<quint32> m_keysyms;
     int m_keysymsPerKeycode = 0;

@@ -104,7 +104,9 @@ QStringList SmallReceipt::promoLines(const QString& message)
 
 QSizeF SmallReceipt::paperSize() const
 {
-    const int lines = document.lines.size() + promoLines(document.promoMessage).size() + 21;
+    // The fixed rows, and the change given back where there is any.
+    const int fixedRows = document.changeGivenText.isEmpty() ? 21 : 22;
+    const int lines = document.lines.size() + promoLines(document.promoMessage).size() + fixedRows;
     return QSizeF(layout.paperWidth, 5 * lines + layout.marginTop);
 }
 
@@ -204,6 +206,10 @@ void SmallReceipt::paint(QPrinter* printer) const
     receipt.advance(5);
     receipt.rightAligned(tr("Amount Due: %1").arg(amount(document.changeText)));
     receipt.advance(5);
+    if (!document.changeGivenText.isEmpty()) {
+        receipt.rightAligned(tr("Change: %1").arg(amount(document.changeGivenText)));
+        receipt.advance(5);
+    }
     if (document.totalDiscount > 0) {
         receipt.rightAligned(
             tr("Total Discount: %1").arg(amount(document.money(document.totalDiscount, document.decimalPlaces))));

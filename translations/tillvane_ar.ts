@@ -1877,6 +1877,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
 <context>
     <name>CPOS</name>
     <message>
+        <source>CHANGE %1</source>
+        <translation>الباقي %1</translation>
+    </message>
+    <message>
         <source>Point of Sale</source>
         <translation>نقطة البيع</translation>
     </message>
@@ -9685,6 +9689,10 @@ Do you want to open the log file now?</source>
 </context>
 <context>
     <name>SmallReceipt</name>
+    <message>
+        <source>Change: %1</source>
+        <translation>الباقي: %1</translation>
+    </message>
     <message>
         <source>Date : %1</source>
         <translation>التاريخ : %1</translation>

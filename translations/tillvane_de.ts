@@ -1877,6 +1877,10 @@ Erlaubt sind alphanumerische und Sonderzeichen, höchstens 50 Zeichen. </transla
 <context>
     <name>CPOS</name>
     <message>
+        <source>CHANGE %1</source>
+        <translation>RÜCKGELD %1</translation>
+    </message>
+    <message>
         <source>Point of Sale</source>
         <translation>Kasse</translation>
     </message>
@@ -9681,6 +9685,10 @@ Möchten Sie die Protokolldatei jetzt öffnen?</translation>
 </context>
 <context>
     <name>SmallReceipt</name>
+    <message>
+        <source>Change: %1</source>
+        <translation>Rückgeld: %1</translation>
+    </message>
     <message>
         <source>Date : %1</source>
         <translation>Datum : %1</translation>

@@ -1877,6 +1877,10 @@ Se permiten caracteres alfanuméricos y especiales, hasta 50 caracteres. </trans
 <context>
     <name>CPOS</name>
     <message>
+        <source>CHANGE %1</source>
+        <translation>CAMBIO %1</translation>
+    </message>
+    <message>
         <source>Point of Sale</source>
         <translation>Punto de venta</translation>
     </message>
@@ -9681,6 +9685,10 @@ Do you want to open the log file now?</source>
 </context>
 <context>
     <name>SmallReceipt</name>
+    <message>
+        <source>Change: %1</source>
+        <translation>Cambio: %1</translation>
+    </message>
     <message>
         <source>Date : %1</source>
         <translation>Fecha : %1</translation>

@@ -1877,6 +1877,10 @@ Caractères alphanumériques et spéciaux autorisés, 50 caractères au maximum.
 <context>
     <name>CPOS</name>
     <message>
+        <source>CHANGE %1</source>
+        <translation>MONNAIE %1</translation>
+    </message>
+    <message>
         <source>Point of Sale</source>
         <translation>Point de vente</translation>
     </message>
@@ -9681,6 +9685,10 @@ Voulez-vous ouvrir le fichier journal maintenant ?</translation>
 </context>
 <context>
     <name>SmallReceipt</name>
+    <message>
+        <source>Change: %1</source>
+        <translation>Monnaie rendue : %1</translation>
+    </message>
     <message>
         <source>Date : %1</source>
         <translation>Date : %1</translation>

@@ -1877,6 +1877,10 @@ Sono ammessi caratteri alfanumerici e speciali, fino a 50 caratteri. </translati
 <context>
     <name>CPOS</name>
     <message>
+        <source>CHANGE %1</source>
+        <translation>RESTO %1</translation>
+    </message>
+    <message>
         <source>Point of Sale</source>
         <translation>Punto vendita</translation>
     </message>
@@ -9681,6 +9685,10 @@ Volete aprire ora il file di registro?</translation>
 </context>
 <context>
     <name>SmallReceipt</name>
+    <message>
+        <source>Change: %1</source>
+        <translation>Resto: %1</translation>
+    </message>
     <message>
         <source>Date : %1</source>
         <translation>Data : %1</translation>

@@ -1877,6 +1877,10 @@ Allowed alphanumeric and special characters up to 50 characters. </source>
 <context>
     <name>CPOS</name>
     <message>
+        <source>CHANGE %1</source>
+        <translation>거스름돈 %1</translation>
+    </message>
+    <message>
         <source>Point of Sale</source>
         <translation>POS</translation>
     </message>
@@ -9680,6 +9684,10 @@ Do you want to open the log file now?</source>
 </context>
 <context>
     <name>SmallReceipt</name>
+    <message>
+        <source>Change: %1</source>
+        <translation>거스름돈: %1</translation>
+    </message>
     <message>
         <source>Date : %1</source>
         <translation>날짜 : %1</translation>

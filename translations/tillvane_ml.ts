@@ -1877,6 +1877,10 @@ Aksara alfanumerik dan khas dibenarkan sehingga 50 aksara. </translation>
 <context>
     <name>CPOS</name>
     <message>
+        <source>CHANGE %1</source>
+        <translation>ബാക്കി %1</translation>
+    </message>
+    <message>
         <source>Point of Sale</source>
         <translation>Tempat Jualan</translation>
     </message>
@@ -9680,6 +9684,10 @@ Adakah anda mahu membuka fail log sekarang?</translation>
 </context>
 <context>
     <name>SmallReceipt</name>
+    <message>
+        <source>Change: %1</source>
+        <translation>ബാക്കി: %1</translation>
+    </message>
     <message>
         <source>Date : %1</source>
         <translation>Tarikh : %1</translation>

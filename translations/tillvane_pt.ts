@@ -1877,6 +1877,10 @@ São permitidos caracteres alfanuméricos e especiais, até 50 caracteres. </tra
 <context>
     <name>CPOS</name>
     <message>
+        <source>CHANGE %1</source>
+        <translation>TROCO %1</translation>
+    </message>
+    <message>
         <source>Point of Sale</source>
         <translation>Ponto de venda</translation>
     </message>
@@ -9681,6 +9685,10 @@ Deseja abrir o arquivo de registro agora?</translation>
 </context>
 <context>
     <name>SmallReceipt</name>
+    <message>
+        <source>Change: %1</source>
+        <translation>Troco: %1</translation>
+    </message>
     <message>
         <source>Date : %1</source>
         <translation>Data : %1</translation>

@@ -39,6 +39,10 @@ public:
     bool isUnderpaid(double grandTotal, double paid) const { return shown(paid) < shown(grandTotal); }
     // The amount as shown, to the total's digits, half away from zero.
     double shown(double amount) const;
+    // What screens and receipts show of an amount due: never below 0; more
+    // paid than due is change given back.
+    static double owed(double due) { return due > 0 ? due : 0.0; }
+    static double change(double due) { return due < 0 ? -due : 0.0; }
     // "Paid amount is not valid. Example 50.75" with the locale's decimal point.
     QString invalidAmountText() const;
 

@@ -66,7 +66,8 @@ struct SaleDocument
     QString totalText;
     QString taxText;
     QString paidText;
-    QString changeText;
+    QString changeText;   // the amount due, never below 0
+    QString changeGivenText; // the change given back; empty when none
     double totalDiscount = 0.0;
     int decimalPlaces = 2;
     int finalAmountPrecision = 2;

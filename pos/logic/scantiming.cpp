@@ -2,7 +2,7 @@
 
 bool ScanTiming::character(qint64 now, ulong stamp)
 {
-    const bool goesOn = gapTo(now, stamp) <= SCAN_KEY_GAP && m_length > 0;
+    const bool goesOn = gapTo(now, stamp) <= nextKeyWait() && m_length > 0;
     m_length = goesOn ? m_length + 1 : 1;
     return goesOn;
 }

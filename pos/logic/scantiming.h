@@ -15,10 +15,11 @@ public:
     static const int SCAN_KEY_GAP = 30;
     // A burst this long, at least, is a scan.
     static const int SHORTEST_SCAN = 3;
-    // A scan's Enter may come this late after its last character: scanners and
-    // the window system may deliver it later than the characters' own pace,
-    // and no person types a code at a scanner's pace.
-    static const int SCAN_ENTER_GAP = 100;
+    // Once a burst is SHORTEST_SCAN long it is a scanner's, and its next key
+    // (a character or the Enter) may come this late: a busy window system
+    // stamps a scanner's keys late now and then, and no person types a code
+    // at a scanner's pace.
+    static const int SCAN_ENTER_GAP = 250;
 
     // A character of a code: true when it goes on the burst under way, false
     // when it begins a burst of its own.

@@ -200,6 +200,8 @@ private slots:
     void codePrompt();
     void scanKeepsItsOwnPrice_data();
     void scanKeepsItsOwnPrice();
+    void newSaleStartsFromNothing_data();
+    void newSaleStartsFromNothing();
     void shownPriceIsCharged_data();
     void shownPriceIsCharged();
     void stockPickerClosedWithoutChoice();
@@ -1206,6 +1208,50 @@ void CposTest::scanKeepsItsOwnPrice()
     QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE, SALE_PRICE")), QStringList({"123|10", "R1005|10.05"}));
 }
 
+void CposTest::newSaleStartsFromNothing_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("F2") << "new";
+    QTest::newRow("F9 park") << "park";
+    QTest::newRow("mode switch") << "mode";
+}
+
+// The snack (10.81) is chosen when the sale is left: the next sale starts
+// with nothing chosen, and its first scan of the cola is sold at 10.00.
+void CposTest::newSaleStartsFromNothing()
+{
+    QFETCH(QString, way);
+    SaleScreen screen;
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    Keys::scan(QStringLiteral("R1005"));
+    ModalResponder chosen;
+    answerPrompt(chosen, QStringLiteral("R1005"));
+    click(screen.widget<QPushButton>("pushEnterCode"));
+    QVERIFY(chosen.waitDone());
+    QCOMPARE(screen.edit("lineSelectedSalePrice")->text(), QStringLiteral("10.81"));
+    const QString left = screen.saleNumber();
+
+    ModalResponder responder;
+    if (way == QLatin1String("park")) {
+        answerPrompt(responder, QStringLiteral("Later"));
+        click(screen.widget<QPushButton>("pushPayLater"));
+    } else {
+        // The unpaid sale is saved as it stands.
+        responder.answer(QMessageBox::Yes);
+        click(screen.widget<QPushButton>(way == QLatin1String("new") ? "pushNew" : "pushInvoiceMode"));
+    }
+    QVERIFY(responder.waitDone());
+    QCOMPARE(screen.edit("lineSelectedProduct")->text(), QString());
+    QCOMPARE(screen.edit("lineSelectedSalePrice")->text(), QString());
+    QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+    Keys::scan(QStringLiteral("123"));
+    QVERIFY(screen.saleNumber() != left);
+    QCOMPARE(m_fixture->salesRow(QStringLiteral("SELECT BAR_CODE, SALE_PRICE, DISCOUNT FROM tblSalesInvoice WHERE "
+                                                "TRANSACTION_ID = ")
+                                 + screen.saleNumber()),
+             QStringLiteral("123|10|0"));
+}
+
 void CposTest::stockPickerClosedWithoutChoice()
 {
     SaleScreen screen;
@@ -1222,7 +1268,7 @@ void CposTest::stockPickerClosedWithoutChoice()
     QVERIFY(responder.waitDone());
     QVERIFY(pickerShown);
     QCOMPARE(hostSize, QSize(950, 600));
-    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Tillvane Network"));
+    QCOMPARE(responder.seen.value(0).title, QStringLiteral("Search stock [F8]"));
     QCOMPARE(screen.edit("lineEditBarCode")->text(), QString());
     QCOMPARE(screen.edit("lineSelectedProduct")->text(), QStringLiteral("kept"));
 }

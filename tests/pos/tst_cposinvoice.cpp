@@ -61,6 +61,7 @@ private slots:
     void modeSwitchWritesTheModeAndSwapsTheTabs();
     void declinedSwitchKeepsModeButtonAndTabs();
     void invoiceSaveStoresTheInvoiceTab();
+    void emptiedInvoiceLeftUnstored();
     void failedInvoiceSaveKeepsTheSale();
     void itemAfterPaymentStartsANewSale();
     void keyboardBackAfterAnInvoicePayment();
@@ -228,6 +229,23 @@ void CposInvoiceTest::invoiceSaveStoresTheInvoiceTab()
     QCOMPARE(screen.pay(QStringLiteral("33")), 0);
     QVERIFY(screen.questions.isEmpty());
     QCOMPARE(saleRow(id, QStringLiteral("STATUS, PAID")), QStringLiteral("2|33"));
+}
+
+// The cashier deletes the only line of an invoice never saved and leaves
+// invoice mode: no empty invoice is stored.
+void CposInvoiceTest::emptiedInvoiceLeftUnstored()
+{
+    SaleScreen screen;
+    switchToInvoiceMode(screen);
+    screen.enter(QStringLiteral("L33"));
+    auto* lines = screen.widget<QTableView>("tableViewItems");
+    lines->setCurrentIndex(lines->model()->index(0, 1));
+    screen.widget<QPushButton>("pushDeleteItem")->click();
+    QCOMPARE(lines->model()->rowCount(), 0);
+    screen.widget<QPushButton>("pushInvoiceMode")->click();
+    QVERIFY(!screen.widget<QPushButton>("pushInvoiceMode")->isChecked());
+    QCOMPARE(m_fixture->salesRow(QStringLiteral("SELECT COUNT(*) FROM tblSalesTransactions WHERE STATUS <> -1")),
+             QStringLiteral("0"));
 }
 
 void CposInvoiceTest::failedInvoiceSaveKeepsTheSale()

@@ -10,6 +10,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -279,7 +280,8 @@ void CposPaymentTest::statusFollowsThePaidAmount_data()
 
     QTest::newRow("part") << "20" << "13.00" << 1 << "QComboBox { background-color: rgb(97,173,226); color:white }";
     QTest::newRow("all") << "33" << "0.00" << 2 << "QComboBox { background-color: green; color:white }";
-    QTest::newRow("more") << "50" << "-17.00" << 2 << "QComboBox { background-color: green; color:white }";
+    // More paid than due: the change to give back, under its own word.
+    QTest::newRow("more") << "50" << "17.00" << 2 << "QComboBox { background-color: green; color:white }";
     QTest::newRow("no amount") << "x" << "33.00" << 0 << "QComboBox { background-color: red; color:white }";
 }
 
@@ -296,6 +298,8 @@ void CposPaymentTest::statusFollowsThePaidAmount()
     combo->setCurrentIndex(1);
     screen.edit("lineEditPaid")->setText(paid);
     QCOMPARE(screen.edit("lineEditChange")->text(), due);
+    QCOMPARE(screen.widget<QLabel>("labelChange")->text(),
+             paid.toDouble() > 33 ? QStringLiteral("CHANGE $") : QStringLiteral("DUE $"));
     QCOMPARE(combo->currentIndex(), status);
     QCOMPARE(combo->styleSheet(), styleSheet);
 }
@@ -439,7 +443,7 @@ void CposPaymentTest::poleDisplayShowsPaidAndDue()
     QCOMPARE(screen.pay(QStringLiteral("40")), 0);
     // Each label and amount padded to the display's 20 characters.
     const QByteArray paid = QByteArray::fromHex("212331") + "Paid:" + QByteArray(13, ' ') + "40"
-        + QByteArray::fromHex("0d") + QByteArray::fromHex("212332") + "Due:" + QByteArray(11, ' ') + "-7.00"
+        + QByteArray::fromHex("0d") + QByteArray::fromHex("212332") + "Due:" + QByteArray(12, ' ') + "0.00"
         + QByteArray::fromHex("0d");
     QCOMPARE(pty.read(paid.size()), paid);
 

@@ -140,7 +140,8 @@ void CposPrintTest::smallReceiptToItsPdf()
     for (const QString& expected :
          {QStringLiteral("Receipt Nr. : ") + screen.saleNumber(), QStringLiteral("Served By : anna"),
           QStringLiteral("Lamp"), QStringLiteral("Sub Total: $ 30.00"), QStringLiteral("Total Sales Tax: $ 3.00"),
-          QStringLiteral("Grand Total: $ 33.00"), QStringLiteral("Paid: $ 40.00"), QStringLiteral("Amount Due: $ -7.00"),
+          QStringLiteral("Grand Total: $ 33.00"), QStringLiteral("Paid: $ 40.00"), QStringLiteral("Amount Due: $ 0.00"),
+          QStringLiteral("Change: $ 7.00"),
           QStringLiteral("Payment Method: CASH"),
           QStringLiteral("Date : ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in: ") + text));
@@ -148,12 +149,12 @@ void CposPrintTest::smallReceiptToItsPdf()
     // A shop that set no logo prints none (no sample standing in for it).
     QCOMPARE(pdfImages(dataFile(QStringLiteral("pdf_print.pdf"))), 0);
 
-    // 76 mm wide, 5 mm for each of the line and the 21 fixed rows, and the 15 mm margin.
+    // 76 mm wide, 5 mm for each of the line, the 21 fixed rows and the change, and the 15 mm margin.
     const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))
                                              .match(run(QStringLiteral("pdfinfo"), {dataFile("pdf_print.pdf")}));
     QVERIFY(size.hasMatch());
     QVERIFY(qAbs(size.captured(1).toDouble() - 76 / 25.4 * 72) < 1);
-    QVERIFY(qAbs(size.captured(2).toDouble() - 125 / 25.4 * 72) < 1);
+    QVERIFY(qAbs(size.captured(2).toDouble() - 130 / 25.4 * 72) < 1);
 }
 
 void CposPrintTest::receiptWithoutAViewerSaysWhereItIs()
@@ -317,10 +318,10 @@ void CposPrintTest::templatePreview_data()
 
     QTest::newRow("receipt") << 1 << true
                              << QStringList{"SALES RECEIPT", "Receipt Number", "Lamp", "30.00", "Sub Total", "$ 30.00",
-                                            "$ 3.00", "$ 33.00", "$ 40", "$ -7.00", "Payment Method : CASH"}
+                                            "$ 3.00", "$ 33.00", "$ 40", "$ 0.00", "Payment Method : CASH"}
                              << QStringList{"SALES INVOICE"};
     QTest::newRow("receipt without tax") << 1 << false
-                                         << QStringList{"SALES RECEIPT", "Lamp", "$ 30.00", "$ 40", "$ -10.00"}
+                                         << QStringList{"SALES RECEIPT", "Lamp", "$ 30.00", "$ 40", "$ 0.00"}
                                          << QStringList{"Sub Total", "SALES TAX"};
     QTest::newRow("invoice") << 0 << true
                              << QStringList{"SALES INVOICE", "Invoice Number", "Due Date", "Lamp", "$ 33.00"}
@@ -499,7 +500,7 @@ void CposPrintTest::keysQueuedInOnePassPayAndPrintTheLines()
     for (const QString& expected :
          {QStringLiteral("Sub Total: ") + money(subTotal), QStringLiteral("Total Sales Tax: ") + money(tax),
           QStringLiteral("Grand Total: ") + money(grandTotal), QStringLiteral("Paid: $ 100.00"),
-          QStringLiteral("Amount Due: ") + money(grandTotal - 100)})
+          QStringLiteral("Amount Due: ") + money(qMax(0.0, grandTotal - 100))})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in: ") + text));
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/logic/usernotice.h"
 #include "pos/cpos.h"
 #include "pos/cposbutton.h"
+#include "tests/pos/fullscreensale.h"
 #include "tests/pos/posfixture.h"
 #include "tests/pos/salescreen.h"
 #include "shell/qposdialog.h"
@@ -74,29 +75,6 @@ bool clickAt(const QPoint& point)
         == 0;
 }
 
-// The program's windows from the bottom up, as the window manager stacks them.
-QList<WId> stackingOrder()
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {"-root", "-notype", "_NET_CLIENT_LIST_STACKING"});
-    xprop.waitForFinished();
-    // "_NET_CLIENT_LIST_STACKING: window id # 0x200007, 0x400003"
-    const QString listed = QString::fromLatin1(xprop.readAllStandardOutput()).section(QLatin1Char('#'), 1);
-    QList<WId> windows;
-    for (const QString& id : listed.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        windows << WId(id.trimmed().toULong(nullptr, 16));
-    return windows;
-}
-
-// The window manager stacks the box above the window.
-bool stackedAbove(const QWidget* box, const QWidget* window)
-{
-    const QList<WId> order = stackingOrder();
-    const int boxAt = order.indexOf(box->winId());
-    const int windowAt = order.indexOf(window->winId());
-    return boxAt >= 0 && windowAt >= 0 && boxAt > windowAt;
-}
-
 // A point of the screen's window that the box does not cover.
 QPoint besideTheBox(const QWidget* box, const QWidget* screen)
 {
@@ -109,33 +87,6 @@ QPoint besideTheBox(const QWidget* box, const QWidget* screen)
     }
     return shown.topLeft();
 }
-
-// The sale screen as the main window runs it: in a modal full-screen dialog over the main window.
-struct FullScreenSale
-{
-    FullScreenSale()
-    {
-        AppContext::instance()->mainWindow = &home;
-        home.show();
-        host = new QPOSDialog(&home);
-        host->fullScreen = true;
-        host->setModal(true);
-        auto* layout = new QGridLayout(host);
-        pos = new CPOS(host);
-        layout->addWidget(pos);
-        host->show();
-    }
-    ~FullScreenSale()
-    {
-        delete host;
-        AppContext::instance()->mainWindow = nullptr;
-    }
-    QString status() const { return pos->findChild<QLabel*>(QStringLiteral("labelStatus"))->text(); }
-
-    QMainWindow home;
-    QPOSDialog* host = nullptr;
-    CPOS* pos = nullptr;
-};
 
 // Gives each box that comes in front of the sale screen's window the next action, in turn.
 class BoxWatch : public QObject

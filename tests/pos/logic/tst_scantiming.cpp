@@ -26,7 +26,12 @@ void ScanTimingTest::tellsScansFromTyping_data()
     QTest::newRow("two fast keys are no code") << QStringList{"c0", "c7", "e14"} << ".+n";
     QTest::newRow("a person's key, then a scan") << QStringList{"c0", "c200", "c207", "c214", "e221"} << "..++S";
     QTest::newRow("Enter late after the code") << QStringList{"c0", "c7", "c14", "e60"} << ".++S";
-    QTest::newRow("Enter well after the code") << QStringList{"c0", "c7", "c14", "e200"} << ".++n";
+    QTest::newRow("Enter well after the code") << QStringList{"c0", "c7", "c14", "e300"} << ".++n";
+    // A busy window system stamps a scanner's key late now and then.
+    QTest::newRow("a pause within a code") << QStringList{"c0", "c7", "c14", "c110", "c117", "e124"} << ".++++S";
+    QTest::newRow("a pause before a code's third key") << QStringList{"c0", "c7", "c100", "c107", "c114", "e121"}
+                                                       << ".+.++S";
+    QTest::newRow("a person's key well after a code") << QStringList{"c0", "c7", "c14", "c300"} << ".++.";
     QTest::newRow("another key breaks the burst") << QStringList{"c0", "c7", "c14", "o20", "c27", "c34", "e41"}
                                                   << ".++-.+n";
     QTest::newRow("two scans in a row") << QStringList{"c0", "c7", "c14", "e21", "c28", "c35", "c42", "e49"}
