@@ -4477,6 +4477,54 @@ MODE</source>
         <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
         <translation>خادم قاعدة البيانات يعمل، لكنه رفض &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>The database no longer stands at version %1: another program may have upgraded it meanwhile.</source>
+        <translation>لم تعد قاعدة البيانات في الإصدار %1: ربما قام برنامج آخر بترقيتها في هذه الأثناء.</translation>
+    </message>
+    <message>
+        <source>The categories and tax rates of the sold lines are read from the inventory database of their products.</source>
+        <translation>تُقرأ الفئات ومعدلات الضريبة للأسطر المباعة من قاعدة بيانات المخزون الخاصة بمنتجاتها.</translation>
+    </message>
+    <message>
+        <source>Choose the inventory database these sales belong to as the active one, then open this sales database again.</source>
+        <translation>اختر قاعدة بيانات المخزون التي تنتمي إليها هذه المبيعات لتكون النشطة، ثم افتح قاعدة بيانات المبيعات هذه مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen.</source>
+        <translation>لم يتم اختيار أي قاعدة بيانات للمخزون.</translation>
+    </message>
+    <message>
+        <source>The server holds no inventory database &apos;%1&apos;.</source>
+        <translation>لا يحتوي الخادم على قاعدة بيانات مخزون &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The inventory database &apos;%1&apos; holds none of the products sold.</source>
+        <translation>لا تحتوي قاعدة بيانات المخزون &apos;%1&apos; على أي من المنتجات المباعة.</translation>
+    </message>
+    <message>
+        <source>Upgrading the database &apos;%1&apos;: step %2 of %3, from %4 to %5. Please wait...</source>
+        <translation>جارٍ ترقية قاعدة البيانات &apos;%1&apos;: الخطوة %2 من %3، من %4 إلى %5. يرجى الانتظار...</translation>
+    </message>
+    <message>
+        <source>The database is being upgraded.</source>
+        <translation>تتم ترقية قاعدة البيانات.</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; could not be upgraded: step %2 of %3, from %4 to %5, failed: %6
+
+The database stays at version %4 and can not be used by this version of the program. Nothing of the failed step counts: it runs again from its start when the database is opened next.</source>
+        <translation>تعذرت ترقية قاعدة البيانات &apos;%1&apos;: فشلت الخطوة %2 من %3، من %4 إلى %5: %6
+
+تبقى قاعدة البيانات في الإصدار %4 ولا يمكن استخدامها بهذا الإصدار من البرنامج. لا يُحتسب أي شيء من الخطوة الفاشلة: ستُنفَّذ مجددًا من بدايتها عند فتح قاعدة البيانات في المرة القادمة.</translation>
+    </message>
+    <message>
+        <source>A password could not be hashed.</source>
+        <translation>تعذر إنشاء تجزئة (hash) لكلمة المرور.</translation>
+    </message>
+    <message>
+        <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
+        <translation>مبيعات مخزنة بدون وقت: %1. أصبحت تحمل الآن الوقت %2، خارج كل فترة تطلبها التقارير، كما كانت من قبل.</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

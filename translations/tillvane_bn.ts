@@ -4477,6 +4477,54 @@ MODE</source>
         <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
         <translation>ডেটাবেস সার্ভার চলছে, কিন্তু এটি &apos;%1&apos; প্রত্যাখ্যান করেছে: %2</translation>
     </message>
+    <message>
+        <source>The database no longer stands at version %1: another program may have upgraded it meanwhile.</source>
+        <translation>ডাটাবেস আর সংস্করণ %1-এ নেই: অন্য কোনো প্রোগ্রাম এর মধ্যে এটি আপগ্রেড করে থাকতে পারে।</translation>
+    </message>
+    <message>
+        <source>The categories and tax rates of the sold lines are read from the inventory database of their products.</source>
+        <translation>বিক্রিত লাইনগুলোর ক্যাটাগরি ও কর হার তাদের পণ্যের ইনভেন্টরি ডাটাবেস থেকে পড়া হয়।</translation>
+    </message>
+    <message>
+        <source>Choose the inventory database these sales belong to as the active one, then open this sales database again.</source>
+        <translation>এই বিক্রয়গুলো যে ইনভেন্টরি ডাটাবেসের, সেটিকে সক্রিয় হিসেবে বেছে নিন, তারপর এই বিক্রয় ডাটাবেস আবার খুলুন।</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen.</source>
+        <translation>কোনো ইনভেন্টরি ডাটাবেস বেছে নেওয়া হয়নি।</translation>
+    </message>
+    <message>
+        <source>The server holds no inventory database &apos;%1&apos;.</source>
+        <translation>সার্ভারে &apos;%1&apos; নামে কোনো ইনভেন্টরি ডাটাবেস নেই।</translation>
+    </message>
+    <message>
+        <source>The inventory database &apos;%1&apos; holds none of the products sold.</source>
+        <translation>ইনভেন্টরি ডাটাবেস &apos;%1&apos;-এ বিক্রিত পণ্যগুলোর কোনোটিই নেই।</translation>
+    </message>
+    <message>
+        <source>Upgrading the database &apos;%1&apos;: step %2 of %3, from %4 to %5. Please wait...</source>
+        <translation>ডাটাবেস &apos;%1&apos; আপগ্রেড করা হচ্ছে: ধাপ %2/%3, %4 থেকে %5-এ। অনুগ্রহ করে অপেক্ষা করুন...</translation>
+    </message>
+    <message>
+        <source>The database is being upgraded.</source>
+        <translation>ডাটাবেস আপগ্রেড করা হচ্ছে।</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; could not be upgraded: step %2 of %3, from %4 to %5, failed: %6
+
+The database stays at version %4 and can not be used by this version of the program. Nothing of the failed step counts: it runs again from its start when the database is opened next.</source>
+        <translation>ডাটাবেস &apos;%1&apos; আপগ্রেড করা যায়নি: ধাপ %2/%3, %4 থেকে %5-এ, ব্যর্থ হয়েছে: %6
+
+ডাটাবেস সংস্করণ %4-এ থাকবে এবং প্রোগ্রামের এই সংস্করণ এটি ব্যবহার করতে পারবে না। ব্যর্থ ধাপের কিছুই গণ্য হয় না: পরের বার ডাটাবেস খোলার সময় এটি শুরু থেকে আবার চলবে।</translation>
+    </message>
+    <message>
+        <source>A password could not be hashed.</source>
+        <translation>একটি পাসওয়ার্ড হ্যাশ করা যায়নি।</translation>
+    </message>
+    <message>
+        <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
+        <translation>সময় ছাড়া সংরক্ষিত বিক্রয়: %1। এগুলো এখন সময় %2 বহন করে, রিপোর্টগুলো যে সব সময়কাল চায় তার বাইরে, আগের মতোই।</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

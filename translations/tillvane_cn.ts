@@ -4477,6 +4477,54 @@ MODE</source>
         <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
         <translation>数据库服务器正在运行，但拒绝了“%1”：%2</translation>
     </message>
+    <message>
+        <source>The database no longer stands at version %1: another program may have upgraded it meanwhile.</source>
+        <translation>数据库已不再处于版本 %1：可能有其他程序在此期间升级了它。</translation>
+    </message>
+    <message>
+        <source>The categories and tax rates of the sold lines are read from the inventory database of their products.</source>
+        <translation>已售行的类别和税率从其商品所在的库存数据库中读取。</translation>
+    </message>
+    <message>
+        <source>Choose the inventory database these sales belong to as the active one, then open this sales database again.</source>
+        <translation>请将这些销售所属的库存数据库选为当前数据库，然后重新打开此销售数据库。</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen.</source>
+        <translation>未选择库存数据库。</translation>
+    </message>
+    <message>
+        <source>The server holds no inventory database &apos;%1&apos;.</source>
+        <translation>服务器上没有库存数据库“%1”。</translation>
+    </message>
+    <message>
+        <source>The inventory database &apos;%1&apos; holds none of the products sold.</source>
+        <translation>库存数据库“%1”不包含任何已售商品。</translation>
+    </message>
+    <message>
+        <source>Upgrading the database &apos;%1&apos;: step %2 of %3, from %4 to %5. Please wait...</source>
+        <translation>正在升级数据库“%1”：第 %2 步，共 %3 步，从 %4 到 %5。请稍候...</translation>
+    </message>
+    <message>
+        <source>The database is being upgraded.</source>
+        <translation>数据库正在升级。</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; could not be upgraded: step %2 of %3, from %4 to %5, failed: %6
+
+The database stays at version %4 and can not be used by this version of the program. Nothing of the failed step counts: it runs again from its start when the database is opened next.</source>
+        <translation>无法升级数据库“%1”：第 %2 步（共 %3 步），从 %4 到 %5，失败：%6
+
+数据库仍停留在版本 %4，无法被此版本的程序使用。失败步骤的任何内容均不计入：下次打开数据库时，该步骤将从头重新运行。</translation>
+    </message>
+    <message>
+        <source>A password could not be hashed.</source>
+        <translation>无法对密码进行哈希处理。</translation>
+    </message>
+    <message>
+        <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
+        <translation>未存储时间的销售：%1。它们现在带有时间 %2，与以前一样，位于报表查询的所有期间之外。</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

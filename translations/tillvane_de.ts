@@ -4477,6 +4477,54 @@ MODUS</translation>
         <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
         <translation>Der Datenbankserver läuft, hat aber &apos;%1&apos; abgelehnt: %2</translation>
     </message>
+    <message>
+        <source>The database no longer stands at version %1: another program may have upgraded it meanwhile.</source>
+        <translation>Die Datenbank steht nicht mehr auf Version %1: Ein anderes Programm hat sie möglicherweise inzwischen aktualisiert.</translation>
+    </message>
+    <message>
+        <source>The categories and tax rates of the sold lines are read from the inventory database of their products.</source>
+        <translation>Die Kategorien und Steuersätze der verkauften Zeilen werden aus der Lagerdatenbank ihrer Produkte gelesen.</translation>
+    </message>
+    <message>
+        <source>Choose the inventory database these sales belong to as the active one, then open this sales database again.</source>
+        <translation>Wählen Sie die Lagerdatenbank, zu der diese Verkäufe gehören, als aktive aus und öffnen Sie diese Verkaufsdatenbank dann erneut.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen.</source>
+        <translation>Es ist keine Lagerdatenbank ausgewählt.</translation>
+    </message>
+    <message>
+        <source>The server holds no inventory database &apos;%1&apos;.</source>
+        <translation>Der Server enthält keine Lagerdatenbank &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The inventory database &apos;%1&apos; holds none of the products sold.</source>
+        <translation>Die Lagerdatenbank &apos;%1&apos; enthält keines der verkauften Produkte.</translation>
+    </message>
+    <message>
+        <source>Upgrading the database &apos;%1&apos;: step %2 of %3, from %4 to %5. Please wait...</source>
+        <translation>Upgrade der Datenbank &apos;%1&apos;: Schritt %2 von %3, von %4 auf %5. Bitte warten...</translation>
+    </message>
+    <message>
+        <source>The database is being upgraded.</source>
+        <translation>Die Datenbank wird aktualisiert.</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; could not be upgraded: step %2 of %3, from %4 to %5, failed: %6
+
+The database stays at version %4 and can not be used by this version of the program. Nothing of the failed step counts: it runs again from its start when the database is opened next.</source>
+        <translation>Die Datenbank &apos;%1&apos; konnte nicht aktualisiert werden: Schritt %2 von %3, von %4 auf %5, ist fehlgeschlagen: %6
+
+Die Datenbank bleibt auf Version %4 und kann von dieser Version des Programms nicht verwendet werden. Vom fehlgeschlagenen Schritt zählt nichts: Er läuft beim nächsten Öffnen der Datenbank erneut von Anfang an.</translation>
+    </message>
+    <message>
+        <source>A password could not be hashed.</source>
+        <translation>Ein Passwort konnte nicht gehasht werden.</translation>
+    </message>
+    <message>
+        <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
+        <translation>Ohne Uhrzeit gespeicherte Verkäufe: %1. Sie tragen jetzt die Uhrzeit %2, außerhalb jedes Zeitraums, den die Berichte abfragen, wie schon zuvor.</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

@@ -4477,6 +4477,54 @@ FACTURA</translation>
         <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
         <translation>El servidor de base de datos está en marcha, pero rechazó &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>The database no longer stands at version %1: another program may have upgraded it meanwhile.</source>
+        <translation>La base de datos ya no está en la versión %1: puede que otro programa la haya actualizado mientras tanto.</translation>
+    </message>
+    <message>
+        <source>The categories and tax rates of the sold lines are read from the inventory database of their products.</source>
+        <translation>Las categorías y los tipos impositivos de las líneas vendidas se leen de la base de datos de inventario de sus productos.</translation>
+    </message>
+    <message>
+        <source>Choose the inventory database these sales belong to as the active one, then open this sales database again.</source>
+        <translation>Elija como activa la base de datos de inventario a la que pertenecen estas ventas y luego vuelva a abrir esta base de datos de ventas.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen.</source>
+        <translation>No hay ninguna base de datos de inventario elegida.</translation>
+    </message>
+    <message>
+        <source>The server holds no inventory database &apos;%1&apos;.</source>
+        <translation>El servidor no contiene ninguna base de datos de inventario &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The inventory database &apos;%1&apos; holds none of the products sold.</source>
+        <translation>La base de datos de inventario &apos;%1&apos; no contiene ninguno de los productos vendidos.</translation>
+    </message>
+    <message>
+        <source>Upgrading the database &apos;%1&apos;: step %2 of %3, from %4 to %5. Please wait...</source>
+        <translation>Actualizando la base de datos &apos;%1&apos;: paso %2 de %3, de %4 a %5. Espere, por favor...</translation>
+    </message>
+    <message>
+        <source>The database is being upgraded.</source>
+        <translation>La base de datos se está actualizando.</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; could not be upgraded: step %2 of %3, from %4 to %5, failed: %6
+
+The database stays at version %4 and can not be used by this version of the program. Nothing of the failed step counts: it runs again from its start when the database is opened next.</source>
+        <translation>No se pudo actualizar la base de datos &apos;%1&apos;: el paso %2 de %3, de %4 a %5, falló: %6
+
+La base de datos se queda en la versión %4 y no puede usarla esta versión del programa. Nada del paso fallido cuenta: se ejecuta de nuevo desde el principio la próxima vez que se abra la base de datos.</translation>
+    </message>
+    <message>
+        <source>A password could not be hashed.</source>
+        <translation>No se pudo cifrar (hash) una contraseña.</translation>
+    </message>
+    <message>
+        <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
+        <translation>Ventas guardadas sin hora: %1. Ahora llevan la hora %2, fuera de todo periodo que piden los informes, como antes.</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

@@ -4477,6 +4477,54 @@ FACTURE</translation>
         <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
         <translation>Le serveur de base de données fonctionne, mais il a refusé &apos;%1&apos; : %2</translation>
     </message>
+    <message>
+        <source>The database no longer stands at version %1: another program may have upgraded it meanwhile.</source>
+        <translation>La base de données n&apos;est plus à la version %1 : un autre programme l&apos;a peut-être mise à niveau entre-temps.</translation>
+    </message>
+    <message>
+        <source>The categories and tax rates of the sold lines are read from the inventory database of their products.</source>
+        <translation>Les catégories et taux de taxe des lignes vendues sont lus dans la base de données de stock de leurs produits.</translation>
+    </message>
+    <message>
+        <source>Choose the inventory database these sales belong to as the active one, then open this sales database again.</source>
+        <translation>Choisissez comme active la base de données de stock à laquelle ces ventes appartiennent, puis rouvrez cette base de données des ventes.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen.</source>
+        <translation>Aucune base de données de stock n&apos;est choisie.</translation>
+    </message>
+    <message>
+        <source>The server holds no inventory database &apos;%1&apos;.</source>
+        <translation>Le serveur ne contient aucune base de données de stock &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The inventory database &apos;%1&apos; holds none of the products sold.</source>
+        <translation>La base de données de stock &apos;%1&apos; ne contient aucun des produits vendus.</translation>
+    </message>
+    <message>
+        <source>Upgrading the database &apos;%1&apos;: step %2 of %3, from %4 to %5. Please wait...</source>
+        <translation>Mise à niveau de la base de données &apos;%1&apos; : étape %2 sur %3, de %4 à %5. Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>The database is being upgraded.</source>
+        <translation>La base de données est en cours de mise à niveau.</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; could not be upgraded: step %2 of %3, from %4 to %5, failed: %6
+
+The database stays at version %4 and can not be used by this version of the program. Nothing of the failed step counts: it runs again from its start when the database is opened next.</source>
+        <translation>La base de données &apos;%1&apos; n&apos;a pas pu être mise à niveau : l&apos;étape %2 sur %3, de %4 à %5, a échoué : %6
+
+La base de données reste à la version %4 et ne peut pas être utilisée par cette version du programme. Rien de l&apos;étape échouée ne compte : elle reprend depuis son début à la prochaine ouverture de la base de données.</translation>
+    </message>
+    <message>
+        <source>A password could not be hashed.</source>
+        <translation>Un mot de passe n&apos;a pas pu être haché.</translation>
+    </message>
+    <message>
+        <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
+        <translation>Ventes enregistrées sans heure : %1. Elles portent maintenant l&apos;heure %2, hors de toute période demandée par les rapports, comme auparavant.</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

@@ -4477,6 +4477,54 @@ MODE</source>
         <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
         <translation>डेटाबेस सर्वर चल रहा है, लेकिन उसने &apos;%1&apos; को अस्वीकार कर दिया: %2</translation>
     </message>
+    <message>
+        <source>The database no longer stands at version %1: another program may have upgraded it meanwhile.</source>
+        <translation>डेटाबेस अब वर्ज़न %1 पर नहीं है: हो सकता है किसी दूसरे प्रोग्राम ने इस बीच इसे अपग्रेड कर दिया हो।</translation>
+    </message>
+    <message>
+        <source>The categories and tax rates of the sold lines are read from the inventory database of their products.</source>
+        <translation>बेची गई पंक्तियों की श्रेणियाँ और टैक्स दरें उनके प्रोडक्ट के इन्वेंटरी डेटाबेस से पढ़ी जाती हैं।</translation>
+    </message>
+    <message>
+        <source>Choose the inventory database these sales belong to as the active one, then open this sales database again.</source>
+        <translation>ये बिक्री जिस इन्वेंटरी डेटाबेस की हैं, उसे सक्रिय के रूप में चुनें, फिर यह बिक्री डेटाबेस दोबारा खोलें।</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen.</source>
+        <translation>कोई इन्वेंटरी डेटाबेस नहीं चुना गया है।</translation>
+    </message>
+    <message>
+        <source>The server holds no inventory database &apos;%1&apos;.</source>
+        <translation>सर्वर पर कोई इन्वेंटरी डेटाबेस &apos;%1&apos; नहीं है।</translation>
+    </message>
+    <message>
+        <source>The inventory database &apos;%1&apos; holds none of the products sold.</source>
+        <translation>इन्वेंटरी डेटाबेस &apos;%1&apos; में बेचे गए प्रोडक्ट में से कोई भी नहीं है।</translation>
+    </message>
+    <message>
+        <source>Upgrading the database &apos;%1&apos;: step %2 of %3, from %4 to %5. Please wait...</source>
+        <translation>डेटाबेस &apos;%1&apos; अपग्रेड हो रहा है: चरण %2 / %3, %4 से %5 तक। कृपया प्रतीक्षा करें...</translation>
+    </message>
+    <message>
+        <source>The database is being upgraded.</source>
+        <translation>डेटाबेस अपग्रेड हो रहा है।</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; could not be upgraded: step %2 of %3, from %4 to %5, failed: %6
+
+The database stays at version %4 and can not be used by this version of the program. Nothing of the failed step counts: it runs again from its start when the database is opened next.</source>
+        <translation>डेटाबेस &apos;%1&apos; अपग्रेड नहीं हो सका: चरण %2 / %3, %4 से %5 तक, विफल रहा: %6
+
+डेटाबेस वर्ज़न %4 पर ही रहता है और प्रोग्राम के इस वर्ज़न द्वारा उपयोग नहीं किया जा सकता। विफल चरण का कुछ भी नहीं गिना जाता: अगली बार डेटाबेस खोलने पर यह शुरू से फिर चलेगा।</translation>
+    </message>
+    <message>
+        <source>A password could not be hashed.</source>
+        <translation>एक पासवर्ड हैश नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
+        <translation>बिना समय के सहेजी गई बिक्री: %1। अब उन पर समय %2 है, रिपोर्ट द्वारा माँगी गई हर अवधि से बाहर, जैसे पहले थीं।</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

@@ -4477,6 +4477,54 @@ FATTURA</translation>
         <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
         <translation>Il server del database è in esecuzione, ma ha rifiutato &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>The database no longer stands at version %1: another program may have upgraded it meanwhile.</source>
+        <translation>Il database non è più alla versione %1: un altro programma potrebbe averlo aggiornato nel frattempo.</translation>
+    </message>
+    <message>
+        <source>The categories and tax rates of the sold lines are read from the inventory database of their products.</source>
+        <translation>Le categorie e le aliquote d&apos;imposta delle righe vendute vengono lette dal database di magazzino dei loro prodotti.</translation>
+    </message>
+    <message>
+        <source>Choose the inventory database these sales belong to as the active one, then open this sales database again.</source>
+        <translation>Scegli come attivo il database di magazzino a cui appartengono queste vendite, poi riapri questo database delle vendite.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen.</source>
+        <translation>Nessun database di magazzino è scelto.</translation>
+    </message>
+    <message>
+        <source>The server holds no inventory database &apos;%1&apos;.</source>
+        <translation>Il server non contiene alcun database di magazzino &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The inventory database &apos;%1&apos; holds none of the products sold.</source>
+        <translation>Il database di magazzino &apos;%1&apos; non contiene nessuno dei prodotti venduti.</translation>
+    </message>
+    <message>
+        <source>Upgrading the database &apos;%1&apos;: step %2 of %3, from %4 to %5. Please wait...</source>
+        <translation>Aggiornamento del database &apos;%1&apos;: passo %2 di %3, da %4 a %5. Attendere...</translation>
+    </message>
+    <message>
+        <source>The database is being upgraded.</source>
+        <translation>Il database è in fase di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; could not be upgraded: step %2 of %3, from %4 to %5, failed: %6
+
+The database stays at version %4 and can not be used by this version of the program. Nothing of the failed step counts: it runs again from its start when the database is opened next.</source>
+        <translation>Impossibile aggiornare il database &apos;%1&apos;: il passo %2 di %3, da %4 a %5, non è riuscito: %6
+
+Il database resta alla versione %4 e non può essere usato da questa versione del programma. Nulla del passo fallito conta: viene eseguito di nuovo dall&apos;inizio alla prossima apertura del database.</translation>
+    </message>
+    <message>
+        <source>A password could not be hashed.</source>
+        <translation>Impossibile calcolare l&apos;hash di una password.</translation>
+    </message>
+    <message>
+        <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
+        <translation>Vendite salvate senza ora: %1. Ora portano l&apos;ora %2, fuori da ogni periodo richiesto dai report, come prima.</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

@@ -4477,6 +4477,54 @@ MODE</source>
         <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
         <translation>データベースサーバーは稼働していますが、&apos;%1&apos; を拒否しました：%2</translation>
     </message>
+    <message>
+        <source>The database no longer stands at version %1: another program may have upgraded it meanwhile.</source>
+        <translation>データベースはもうバージョン %1 ではありません：その間に別のプログラムがアップグレードした可能性があります。</translation>
+    </message>
+    <message>
+        <source>The categories and tax rates of the sold lines are read from the inventory database of their products.</source>
+        <translation>販売された行のカテゴリと税率は、その商品の在庫データベースから読み取られます。</translation>
+    </message>
+    <message>
+        <source>Choose the inventory database these sales belong to as the active one, then open this sales database again.</source>
+        <translation>これらの売上が属する在庫データベースを使用中として選択し、この売上データベースをもう一度開いてください。</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen.</source>
+        <translation>在庫データベースが選択されていません。</translation>
+    </message>
+    <message>
+        <source>The server holds no inventory database &apos;%1&apos;.</source>
+        <translation>サーバーに在庫データベース &apos;%1&apos; がありません。</translation>
+    </message>
+    <message>
+        <source>The inventory database &apos;%1&apos; holds none of the products sold.</source>
+        <translation>在庫データベース &apos;%1&apos; には販売された商品がひとつもありません。</translation>
+    </message>
+    <message>
+        <source>Upgrading the database &apos;%1&apos;: step %2 of %3, from %4 to %5. Please wait...</source>
+        <translation>データベース &apos;%1&apos; をアップグレードしています：ステップ %2/%3、%4 から %5 へ。お待ちください...</translation>
+    </message>
+    <message>
+        <source>The database is being upgraded.</source>
+        <translation>データベースをアップグレードしています。</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; could not be upgraded: step %2 of %3, from %4 to %5, failed: %6
+
+The database stays at version %4 and can not be used by this version of the program. Nothing of the failed step counts: it runs again from its start when the database is opened next.</source>
+        <translation>データベース &apos;%1&apos; をアップグレードできませんでした：ステップ %2/%3（%4 から %5 へ）が失敗しました：%6
+
+データベースはバージョン %4 のままで、このバージョンのプログラムでは使用できません。失敗したステップの内容は何も反映されません：次にデータベースを開いたときに最初から再実行されます。</translation>
+    </message>
+    <message>
+        <source>A password could not be hashed.</source>
+        <translation>パスワードをハッシュ化できませんでした。</translation>
+    </message>
+    <message>
+        <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
+        <translation>時刻なしで保存された売上：%1。これらには時刻 %2 が付けられ、以前と同様に、レポートが求めるどの期間にも含まれません。</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

@@ -4477,6 +4477,54 @@ MODE</source>
         <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
         <translation>데이터베이스 서버가 실행 중이지만 &apos;%1&apos;을(를) 거부했습니다: %2</translation>
     </message>
+    <message>
+        <source>The database no longer stands at version %1: another program may have upgraded it meanwhile.</source>
+        <translation>데이터베이스가 더 이상 버전 %1이(가) 아닙니다: 그 사이에 다른 프로그램이 업그레이드했을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The categories and tax rates of the sold lines are read from the inventory database of their products.</source>
+        <translation>판매된 줄의 분류와 세율은 해당 상품의 재고 데이터베이스에서 읽습니다.</translation>
+    </message>
+    <message>
+        <source>Choose the inventory database these sales belong to as the active one, then open this sales database again.</source>
+        <translation>이 매출이 속한 재고 데이터베이스를 사용 중인 데이터베이스로 선택한 다음 이 매출 데이터베이스를 다시 여세요.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen.</source>
+        <translation>선택된 재고 데이터베이스가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The server holds no inventory database &apos;%1&apos;.</source>
+        <translation>서버에 재고 데이터베이스 &apos;%1&apos;이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>The inventory database &apos;%1&apos; holds none of the products sold.</source>
+        <translation>재고 데이터베이스 &apos;%1&apos;에 판매된 상품이 하나도 없습니다.</translation>
+    </message>
+    <message>
+        <source>Upgrading the database &apos;%1&apos;: step %2 of %3, from %4 to %5. Please wait...</source>
+        <translation>데이터베이스 &apos;%1&apos; 업그레이드 중: %3단계 중 %2단계, %4에서 %5(으)로. 잠시 기다려 주세요...</translation>
+    </message>
+    <message>
+        <source>The database is being upgraded.</source>
+        <translation>데이터베이스를 업그레이드하는 중입니다.</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; could not be upgraded: step %2 of %3, from %4 to %5, failed: %6
+
+The database stays at version %4 and can not be used by this version of the program. Nothing of the failed step counts: it runs again from its start when the database is opened next.</source>
+        <translation>데이터베이스 &apos;%1&apos;을(를) 업그레이드할 수 없습니다: %3단계 중 %2단계(%4에서 %5(으)로)가 실패했습니다: %6
+
+데이터베이스는 버전 %4에 머물며 이 버전의 프로그램에서 사용할 수 없습니다. 실패한 단계의 내용은 아무것도 반영되지 않습니다: 다음에 데이터베이스를 열 때 처음부터 다시 실행됩니다.</translation>
+    </message>
+    <message>
+        <source>A password could not be hashed.</source>
+        <translation>비밀번호를 해시할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
+        <translation>시간 없이 저장된 매출: %1. 이제 이전과 마찬가지로 보고서가 요청하는 모든 기간 밖의 시간 %2을(를) 가집니다.</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

@@ -4477,6 +4477,54 @@ INVOIS</translation>
         <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
         <translation>Pelayan pangkalan data sedang berjalan, tetapi ia menolak &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>The database no longer stands at version %1: another program may have upgraded it meanwhile.</source>
+        <translation>Pangkalan data tidak lagi berada pada versi %1: program lain mungkin telah menaik tarafnya sementara itu.</translation>
+    </message>
+    <message>
+        <source>The categories and tax rates of the sold lines are read from the inventory database of their products.</source>
+        <translation>Kategori dan kadar cukai baris yang dijual dibaca daripada pangkalan data inventori produknya.</translation>
+    </message>
+    <message>
+        <source>Choose the inventory database these sales belong to as the active one, then open this sales database again.</source>
+        <translation>Pilih pangkalan data inventori yang dimiliki oleh jualan ini sebagai yang aktif, kemudian buka semula pangkalan data jualan ini.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen.</source>
+        <translation>Tiada pangkalan data inventori dipilih.</translation>
+    </message>
+    <message>
+        <source>The server holds no inventory database &apos;%1&apos;.</source>
+        <translation>Pelayan tidak mempunyai pangkalan data inventori &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The inventory database &apos;%1&apos; holds none of the products sold.</source>
+        <translation>Pangkalan data inventori &apos;%1&apos; tidak mengandungi mana-mana produk yang dijual.</translation>
+    </message>
+    <message>
+        <source>Upgrading the database &apos;%1&apos;: step %2 of %3, from %4 to %5. Please wait...</source>
+        <translation>Menaik taraf pangkalan data &apos;%1&apos;: langkah %2 daripada %3, dari %4 ke %5. Sila tunggu...</translation>
+    </message>
+    <message>
+        <source>The database is being upgraded.</source>
+        <translation>Pangkalan data sedang dinaik taraf.</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; could not be upgraded: step %2 of %3, from %4 to %5, failed: %6
+
+The database stays at version %4 and can not be used by this version of the program. Nothing of the failed step counts: it runs again from its start when the database is opened next.</source>
+        <translation>Pangkalan data &apos;%1&apos; tidak dapat dinaik taraf: langkah %2 daripada %3, dari %4 ke %5, gagal: %6
+
+Pangkalan data kekal pada versi %4 dan tidak boleh digunakan oleh versi program ini. Tiada apa-apa daripada langkah yang gagal dikira: ia dijalankan semula dari awal apabila pangkalan data dibuka seterusnya.</translation>
+    </message>
+    <message>
+        <source>A password could not be hashed.</source>
+        <translation>Kata laluan tidak dapat di-hash.</translation>
+    </message>
+    <message>
+        <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
+        <translation>Jualan disimpan tanpa masa: %1. Kini ia membawa masa %2, di luar setiap tempoh yang diminta oleh laporan, seperti sebelum ini.</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

@@ -4477,6 +4477,54 @@ FATURA</translation>
         <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
         <translation>O servidor de bases de dados está em execução, mas recusou &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>The database no longer stands at version %1: another program may have upgraded it meanwhile.</source>
+        <translation>A base de dados já não está na versão %1: outro programa pode tê-la atualizado entretanto.</translation>
+    </message>
+    <message>
+        <source>The categories and tax rates of the sold lines are read from the inventory database of their products.</source>
+        <translation>As categorias e taxas de imposto das linhas vendidas são lidas da base de dados de inventário dos seus produtos.</translation>
+    </message>
+    <message>
+        <source>Choose the inventory database these sales belong to as the active one, then open this sales database again.</source>
+        <translation>Escolha como ativa a base de dados de inventário a que estas vendas pertencem e depois abra novamente esta base de dados de vendas.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen.</source>
+        <translation>Nenhuma base de dados de inventário está escolhida.</translation>
+    </message>
+    <message>
+        <source>The server holds no inventory database &apos;%1&apos;.</source>
+        <translation>O servidor não contém nenhuma base de dados de inventário &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The inventory database &apos;%1&apos; holds none of the products sold.</source>
+        <translation>A base de dados de inventário &apos;%1&apos; não contém nenhum dos produtos vendidos.</translation>
+    </message>
+    <message>
+        <source>Upgrading the database &apos;%1&apos;: step %2 of %3, from %4 to %5. Please wait...</source>
+        <translation>A atualizar a base de dados &apos;%1&apos;: passo %2 de %3, de %4 para %5. Aguarde...</translation>
+    </message>
+    <message>
+        <source>The database is being upgraded.</source>
+        <translation>A base de dados está a ser atualizada.</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; could not be upgraded: step %2 of %3, from %4 to %5, failed: %6
+
+The database stays at version %4 and can not be used by this version of the program. Nothing of the failed step counts: it runs again from its start when the database is opened next.</source>
+        <translation>Não foi possível atualizar a base de dados &apos;%1&apos;: o passo %2 de %3, de %4 para %5, falhou: %6
+
+A base de dados fica na versão %4 e não pode ser usada por esta versão do programa. Nada do passo falhado conta: é executado de novo desde o início na próxima abertura da base de dados.</translation>
+    </message>
+    <message>
+        <source>A password could not be hashed.</source>
+        <translation>Não foi possível calcular o hash de uma palavra-passe.</translation>
+    </message>
+    <message>
+        <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
+        <translation>Vendas guardadas sem hora: %1. Têm agora a hora %2, fora de qualquer período pedido pelos relatórios, tal como antes.</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

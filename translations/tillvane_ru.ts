@@ -4477,6 +4477,54 @@ MODE</source>
         <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
         <translation>Сервер базы данных работает, но отклонил &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>The database no longer stands at version %1: another program may have upgraded it meanwhile.</source>
+        <translation>База данных больше не находится на версии %1: возможно, другая программа тем временем обновила её.</translation>
+    </message>
+    <message>
+        <source>The categories and tax rates of the sold lines are read from the inventory database of their products.</source>
+        <translation>Категории и ставки налога проданных строк читаются из складской базы данных их товаров.</translation>
+    </message>
+    <message>
+        <source>Choose the inventory database these sales belong to as the active one, then open this sales database again.</source>
+        <translation>Выберите складскую базу данных, к которой относятся эти продажи, активной, затем снова откройте эту базу данных продаж.</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen.</source>
+        <translation>Складская база данных не выбрана.</translation>
+    </message>
+    <message>
+        <source>The server holds no inventory database &apos;%1&apos;.</source>
+        <translation>На сервере нет складской базы данных &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The inventory database &apos;%1&apos; holds none of the products sold.</source>
+        <translation>Складская база данных &apos;%1&apos; не содержит ни одного из проданных товаров.</translation>
+    </message>
+    <message>
+        <source>Upgrading the database &apos;%1&apos;: step %2 of %3, from %4 to %5. Please wait...</source>
+        <translation>Обновление базы данных &apos;%1&apos;: шаг %2 из %3, с %4 до %5. Подождите...</translation>
+    </message>
+    <message>
+        <source>The database is being upgraded.</source>
+        <translation>База данных обновляется.</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; could not be upgraded: step %2 of %3, from %4 to %5, failed: %6
+
+The database stays at version %4 and can not be used by this version of the program. Nothing of the failed step counts: it runs again from its start when the database is opened next.</source>
+        <translation>Не удалось обновить базу данных &apos;%1&apos;: шаг %2 из %3, с %4 до %5, завершился ошибкой: %6
+
+База данных остаётся на версии %4 и не может использоваться этой версией программы. Ничего из неудачного шага не учитывается: он снова выполнится с начала при следующем открытии базы данных.</translation>
+    </message>
+    <message>
+        <source>A password could not be hashed.</source>
+        <translation>Не удалось вычислить хеш пароля.</translation>
+    </message>
+    <message>
+        <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
+        <translation>Продажи, сохранённые без времени: %1. Теперь у них время %2, вне любого периода, запрашиваемого отчётами, как и раньше.</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

@@ -4477,6 +4477,54 @@ MODE</source>
         <source>The database server is running, but it refused &apos;%1&apos;: %2</source>
         <translation>ڈیٹا بیس سرور چل رہا ہے، لیکن اس نے &apos;%1&apos; کو مسترد کر دیا: %2</translation>
     </message>
+    <message>
+        <source>The database no longer stands at version %1: another program may have upgraded it meanwhile.</source>
+        <translation>ڈیٹا بیس اب ورژن %1 پر نہیں ہے: ہو سکتا ہے کسی دوسرے پروگرام نے اس دوران اسے اپ گریڈ کر دیا ہو۔</translation>
+    </message>
+    <message>
+        <source>The categories and tax rates of the sold lines are read from the inventory database of their products.</source>
+        <translation>فروخت شدہ لائنوں کی کیٹیگریز اور ٹیکس کی شرحیں ان کی پروڈکٹس کے انوینٹری ڈیٹا بیس سے پڑھی جاتی ہیں۔</translation>
+    </message>
+    <message>
+        <source>Choose the inventory database these sales belong to as the active one, then open this sales database again.</source>
+        <translation>جس انوینٹری ڈیٹا بیس سے یہ سیلز تعلق رکھتی ہیں اسے فعال کے طور پر منتخب کریں، پھر یہ سیلز ڈیٹا بیس دوبارہ کھولیں۔</translation>
+    </message>
+    <message>
+        <source>No inventory database is chosen.</source>
+        <translation>کوئی انوینٹری ڈیٹا بیس منتخب نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>The server holds no inventory database &apos;%1&apos;.</source>
+        <translation>سرور پر کوئی انوینٹری ڈیٹا بیس &apos;%1&apos; نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>The inventory database &apos;%1&apos; holds none of the products sold.</source>
+        <translation>انوینٹری ڈیٹا بیس &apos;%1&apos; میں فروخت شدہ پروڈکٹس میں سے کوئی بھی نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>Upgrading the database &apos;%1&apos;: step %2 of %3, from %4 to %5. Please wait...</source>
+        <translation>ڈیٹا بیس &apos;%1&apos; اپ گریڈ ہو رہا ہے: مرحلہ %2 از %3، %4 سے %5 تک۔ براہ کرم انتظار کریں...</translation>
+    </message>
+    <message>
+        <source>The database is being upgraded.</source>
+        <translation>ڈیٹا بیس اپ گریڈ ہو رہا ہے۔</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; could not be upgraded: step %2 of %3, from %4 to %5, failed: %6
+
+The database stays at version %4 and can not be used by this version of the program. Nothing of the failed step counts: it runs again from its start when the database is opened next.</source>
+        <translation>ڈیٹا بیس &apos;%1&apos; اپ گریڈ نہیں ہو سکا: مرحلہ %2 از %3، %4 سے %5 تک، ناکام ہو گیا: %6
+
+ڈیٹا بیس ورژن %4 پر ہی رہتا ہے اور پروگرام کے اس ورژن سے استعمال نہیں ہو سکتا۔ ناکام مرحلے کا کچھ بھی شمار نہیں ہوتا: اگلی بار ڈیٹا بیس کھولنے پر یہ شروع سے دوبارہ چلے گا۔</translation>
+    </message>
+    <message>
+        <source>A password could not be hashed.</source>
+        <translation>ایک پاس ورڈ ہیش نہیں ہو سکا۔</translation>
+    </message>
+    <message>
+        <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
+        <translation>بغیر وقت کے محفوظ کی گئی سیلز: %1۔ اب ان پر وقت %2 ہے، رپورٹس کے مانگے گئے ہر دورانیے سے باہر، جیسا کہ پہلے تھا۔</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>
