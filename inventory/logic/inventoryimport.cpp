@@ -5,9 +5,12 @@
 #include "foundation/logic/delimitedreader.h"
 #include "foundation/logic/money.h"
 #include "foundation/logic/numberrules.h"
+#include "foundation/logic/outcomelookup.h"
+#include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 #include "inventory/logic/generatedcodes.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QIODevice>
 #include <QMutex>
@@ -22,6 +25,12 @@
 using namespace InventoryFile;
 
 namespace {
+
+// A session waits 3 s for a lock; a backup's global read lock or an ALTER may
+// hold the tables longer. An import, left to run, waits that out a while
+// rather than refuse good lines.
+const qint64 kLockedTablesWaitMs = 60000;
+const int kLockedTablesPauseMs = 500;
 
 struct TextLimit
 {
@@ -521,12 +530,35 @@ InventoryImport::Result InventoryImport::run(QIODevice& file, QTextStream* logFi
     return Run(*this, file, logFile, status).run();
 }
 
+bool InventoryImport::waitingOutLocks(const std::function<bool(QSqlError*)>& unit, QSqlError* error)
+{
+    QElapsedTimer waited;
+    waited.start();
+    RetryWait wait(m_db.driver(), QString());
+    for (;;) {
+        if (unit(error))
+            return true;
+        if (error->nativeErrorCode() != QLatin1String("1205") || waited.elapsed() >= kLockedTablesWaitMs)
+            return false;
+        qCInfo(lcSql).noquote() << sqlErrorText(*error) << "; the import's unit runs again";
+        wait.pause(kLockedTablesPauseMs);
+    }
+}
+
 bool InventoryImport::writeGroup(const std::vector<ImportRecord>& records)
 {
-    const bool written = runInTransaction(m_db, [&] {
-        std::vector<ImportRecord> attempt = records; // a run again starts from the file's values
-        return m_writer.write(attempt, nullptr);
-    });
+    QSqlError error;
+    const bool written = waitingOutLocks(
+        [&](QSqlError* failure) {
+            return runInTransaction(
+                m_db,
+                [&] {
+                    std::vector<ImportRecord> attempt = records; // a run again starts from the file's values
+                    return m_writer.write(attempt, nullptr);
+                },
+                failure);
+        },
+        &error);
     m_writer.settle(written);
     return written;
 }
@@ -540,8 +572,12 @@ bool InventoryImport::writeAlone(const ImportRecord& record, ImportLog& log)
         return m_writer.write(attempt, &log);
     };
     QSqlError error;
-    const bool written = record.product.code.isEmpty() ? runWithGeneratedCode(m_db, unit, &error)
-                                                       : runInTransaction(m_db, unit, &error);
+    const bool written = waitingOutLocks(
+        [&](QSqlError* failure) {
+            return record.product.code.isEmpty() ? runWithGeneratedCode(m_db, unit, failure)
+                                                 : runInTransaction(m_db, unit, failure);
+        },
+        &error);
     m_writer.settle(written);
     if (!written && log.pending() == reported) {
         const QString reason = sqlErrorText(error);

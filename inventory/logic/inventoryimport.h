@@ -4,6 +4,7 @@
 #include "inventory/logic/inventoryfile.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,8 @@ private:
     bool writeGroup(const std::vector<ImportRecord>& records);
     // Writes the record in one transaction; false (with the reports) when it failed.
     bool writeAlone(const ImportRecord& record, ImportLog& log);
+    // Runs the unit again while it fails only on a lock held longer than a session waits.
+    bool waitingOutLocks(const std::function<bool(QSqlError*)>& unit, QSqlError* error);
 
     QSqlDatabase m_db;
     Options m_options;

@@ -294,10 +294,13 @@ const char kTableLock[] = "LOCK TABLES tblCommitMarkers READ";
 const char kGlobalReadLock[] = "FLUSH TABLES WITH READ LOCK";
 
 // The units the server still runs (one waiting for a lock, its till gone).
-int unitsRunning(const QSqlDatabase& db)
+// Units of this test's database only: other tests may share the server.
+int unitsRunning(const QSqlDatabase& db, const QString& database)
 {
-    return rows(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO LIKE "
-                                   "'BEGIN NOT ATOMIC%' OR INFO = 'COMMIT'"))
+    return rows(db,
+                QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = ? AND (INFO LIKE "
+                               "'BEGIN NOT ATOMIC%' OR INFO = 'COMMIT')"),
+                {database})
         .value(0)
         .toInt();
 }
@@ -1280,7 +1283,7 @@ void TransactionTest::unitBehindALockIsReportedAsStored()
             QVERIFY2(relay.struck(), qPrintable(tag));
             holder.wait();
             // What the server still held has run once the lock went.
-            QTRY_COMPARE_WITH_TIMEOUT(unitsRunning(m_db.connection()), 0, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(unitsRunning(m_db.connection(), m_db.name()), 0, 30000);
             const int stored = rows(m_db.connection(), QStringLiteral("SELECT COUNT(*) FROM t WHERE V = ?"), {round})
                                    .value(0)
                                    .toInt();

@@ -3,11 +3,14 @@
 #include "inventory/logic/inventoryimport.h"
 #include "tests/inventory/importtesthelpers.h"
 #include "tests/inventory/productfixture.h"
+#include "tests/support/serverconnection.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QLocale>
 #include <QTextStream>
+#include <QSemaphore>
+#include <QSqlQuery>
 #include <QThread>
 
 #include <algorithm>
@@ -48,6 +51,7 @@ private slots:
     void onlyAHeaderImportsNothing();
     void fileThatFailsWhileReadIsReported();
     void secondImportUpdatesEveryRow();
+    void linesBehindALockedTableAreStored();
     void brokenQuoteRefusesItsLineAlone_data();
     void brokenQuoteRefusesItsLineAlone();
     void numbersOutsideTheirRuleAreRefused_data();
@@ -734,6 +738,36 @@ void InventoryFileTest::secondImportUpdatesEveryRow()
     QCOMPARE(import(exported()).processed, 2);
     QCOMPARE(rows(fixture->db.connection(), "SELECT * FROM tblInventory ORDER BY ID"), first);
     QCOMPARE(fixture->count("tblProducts"), 2);
+}
+
+// Another task (an ALTER, a backup) holds a table the import writes longer
+// than a session waits for a lock: the import waits it out and stores
+// every line, with a code of its own or a generated one, and logs nothing.
+void InventoryFileTest::linesBehindALockedTableAreStored()
+{
+    QSemaphore taken;
+    std::unique_ptr<QThread> holder(QThread::create([&] {
+        {
+            QSqlDatabase db = openServerConnection(QStringLiteral("table_holder"), fixture->db.name());
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("LOCK TABLES tblProductCategories WRITE"));
+            taken.release();
+            // Past the session's 3 s wait for a table, three times: the group
+            // and then each line alone.
+            QThread::msleep(10000);
+            query.exec(QStringLiteral("UNLOCK TABLES"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("table_holder"));
+    }));
+    holder->start();
+    taken.acquire();
+    QString log;
+    const InventoryImport::Result result =
+        import("header\n" + line() + "\n" + line({{StockCode, ""}, {ProductCode, ""}}) + "\n", &log);
+    holder->wait();
+    QCOMPARE(log, QString());
+    QCOMPARE(result.processed, 2);
+    QCOMPARE(fixture->count("tblInventory"), 2);
 }
 
 void InventoryFileTest::setLocale(const QLocale& locale)
