@@ -155,8 +155,12 @@ void DatabaseManagerTest::refusalSaysWhatTheServerSaid_data()
 {
     QTest::addColumn<QString>("refused");
     QTest::addColumn<QString>("serverWords");
-    QTest::newRow("login without rights") << "database" << "Access denied for user 'tv_limited'";
-    QTest::newRow("upgrade step refused") << "upgrade" << "ALTER command denied to user 'tv_limited'";
+    QTest::addColumn<QString>("opening");
+    QTest::newRow("login without rights") << "database" << "Access denied for user 'tv_limited'"
+                                          << "Error: The database server is running, but it refused '%1': ";
+    // The upgrade's own box names the step and the server's words, and no other box follows it.
+    QTest::newRow("upgrade step refused") << "upgrade" << "ALTER command denied to user 'tv_limited'"
+                                          << "Database Upgrade: The database '%1' could not be upgraded: step 1 of 1";
 }
 
 // The server runs but refuses: the box passes on its words, and sends nobody to
@@ -165,6 +169,7 @@ void DatabaseManagerTest::refusalSaysWhatTheServerSaid()
 {
     QFETCH(QString, refused);
     QFETCH(QString, serverWords);
+    QFETCH(QString, opening);
     TestDatabase db(QStringLiteral("refuse"));
     QVERIFY(createActiveInventory(db));
     QSqlQuery server(TestDatabase::serverConnection());
@@ -188,11 +193,11 @@ void DatabaseManagerTest::refusalSaysWhatTheServerSaid()
     ModalResponder responder;
     answerBoxes(responder, 2);
     QVERIFY(!manager->inventoryDatabase()->isOpen());
-    const QString said = boxesSeen(responder).value(refused == QLatin1String("upgrade") ? 1 : 0);
-    const QString opening =
-        QStringLiteral("Error: The database server is running, but it refused '%1': ").arg(db.name());
-    QVERIFY2(said.startsWith(opening) && said.contains(serverWords), qPrintable(said));
-    QVERIFY(!said.contains(QStringLiteral("make sure MySql server is running")));
+    const QStringList seen = boxesSeen(responder);
+    // The last box says why; an upgrade tells that it starts first.
+    const QString said = seen.value(seen.size() - 1);
+    QVERIFY2(said.startsWith(opening.arg(db.name())) && said.contains(serverWords), qPrintable(said));
+    QVERIFY(seen.filter(QStringLiteral("make sure MySql server is running")).isEmpty());
 }
 
 void DatabaseManagerTest::lostConnectionIsReopened()
