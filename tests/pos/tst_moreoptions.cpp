@@ -15,6 +15,7 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 
@@ -117,14 +118,24 @@ void MoreOptionsTest::padIsCarriedOverTheCodePrompt()
     QString ownerDuringPrompt;
     ModalResponder responder;
     responder.answerWith([&](QWidget* prompt) {
-        NumberPad* pad = onlyPad();
-        ownerDuringPrompt = QString::fromLatin1(pad->parentWidget()->metaObject()->className());
+        // The pad is carried over once the prompt's own loop runs; a busy
+        // machine can show the prompt to the responder before that.
+        QTest::qWaitFor([&] { return onlyPad() && onlyPad()->parentWidget() == prompt; });
+        QPointer<NumberPad> pad = onlyPad();
+        if (pad && pad->parentWidget())
+            ownerDuringPrompt = QString::fromLatin1(pad->parentWidget()->metaObject()->className());
         prompt->activateWindow();
         QTest::qWaitForWindowActive(prompt);
         prompt->findChild<QLineEdit*>(QStringLiteral("lineEditValue"))->setFocus();
         // The pad's Enter confirms the prompt as the keyboard's does.
-        for (const char* key : {"push1", "push2", "push3", "pushEnter"})
-            QTest::mouseClick(pad->findChild<QPushButton*>(QLatin1String(key)), Qt::LeftButton);
+        for (const char* key : {"push1", "push2", "push3", "pushEnter"}) {
+            if (pad)
+                QTest::mouseClick(pad->findChild<QPushButton*>(QLatin1String(key)), Qt::LeftButton);
+        }
+        // Keys that went nowhere leave the prompt open: close it so the
+        // comparisons below fail instead of the test hanging.
+        if (prompt->isVisible())
+            prompt->close();
     });
     screen.pos->on_pushEnterCode_clicked();
     QVERIFY(responder.waitDone());
@@ -170,6 +181,7 @@ void MoreOptionsTest::padFollowsThePickers()
     QString ownerWhileOpen;
     ModalResponder responder;
     responder.answerWith([&](QWidget* dialog) {
+        QTest::qWaitFor([&] { return dialog->findChild<NumberPad*>() != nullptr; });
         auto* carried = dialog->findChild<NumberPad*>();
         ownerWhileOpen = carried ? QString::fromLatin1(dialog->metaObject()->className()) : QString();
         dialog->close();
