@@ -202,8 +202,13 @@ bool SaleKeyboard::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::FocusIn:
         for (QLineEdit* field : qAsConst(m_selectOnFocus)) {
-            if (field == watched)
-                field->selectAll();
+            if (field != watched)
+                continue;
+            field->selectAll();
+            // The click that gave the focus then places the cursor: select
+            // again once it has, so what is typed replaces the amount.
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+                QTimer::singleShot(0, field, &QLineEdit::selectAll);
         }
         break;
     case QEvent::MouseButtonRelease:

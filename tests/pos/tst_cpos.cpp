@@ -1494,6 +1494,16 @@ void CposTest::focusKeys()
     screen.edit("lineEditItems")->setFocus();
     screen.edit("lineEditPaid")->setFocus(Qt::OtherFocusReason);
     QCOMPARE(screen.edit("lineEditPaid")->selectedText(), QStringLiteral("12.50"));
+    // Also by a click into its middle: the amount typed then replaces the
+    // shown one instead of being typed beside it ("0" and 5 made 50).
+    screen.edit("lineEditPaid")->setText(QStringLiteral("0"));
+    screen.edit("lineEditItems")->setFocus();
+    QLineEdit* paid = screen.edit("lineEditPaid");
+    QTest::mouseClick(paid, Qt::LeftButton, Qt::NoModifier, paid->rect().center());
+    QTRY_VERIFY(paid->hasFocus());
+    QTRY_COMPARE(paid->selectedText(), QStringLiteral("0"));
+    QTest::keyClick(paid, Qt::Key_5);
+    QTRY_COMPARE(paid->text(), QStringLiteral("5"));
 
     // Ctrl+0 does nothing.
     screen.edit("lineEditItems")->setFocus();
