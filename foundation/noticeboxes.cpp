@@ -41,7 +41,12 @@ public:
         m_box.show();
         paintPending(3);
     }
-    void show(int, int, const QString& text) override { m_box.setText(text); }
+    void show(int, int, const QString& text) override
+    {
+        m_box.setText(text);
+        // The box was made before the first step's text, which may wrap to more lines.
+        m_box.resize(m_box.width(), qMax(m_box.height(), m_box.heightForWidth(m_box.width())));
+    }
 
 private:
     Progress m_box;

@@ -1,5 +1,7 @@
 #include "foundation/logic/appcontext.h"
+#include "foundation/logic/usernotice.h"
 #include "foundation/listheader.h"
+#include "foundation/progress.h"
 #include "foundation/scannerinputedit.h"
 #include "foundation/logic/sortingproxymodel.h"
 #include "foundation/tillvanelabel.h"
@@ -12,11 +14,14 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QPixmap>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextLayout>
 #include <QVBoxLayout>
+
+#include <memory>
 
 class SmallWidgetsTest : public QObject
 {
@@ -36,6 +41,7 @@ private slots:
     void cellsKeepTheirValuesOrder();
     void datesCanBeTyped_data();
     void datesCanBeTyped();
+    void stepsWindowShowsTheWholeStep();
 };
 
 namespace {
@@ -358,6 +364,24 @@ void SmallWidgetsTest::datesCanBeTyped()
     }
     QCOMPARE(edit->dateTime(), expected);
     QCOMPARE(edit->text(), expected.toString(format));
+}
+
+// The upgrade's window is made before its first step is named; a step's text
+// that wraps to more lines than that shows whole, not cut at the window's foot.
+void SmallWidgetsTest::stepsWindowShowsTheWholeStep()
+{
+    const std::unique_ptr<UserNotice::StepsWindow> window = UserNotice::steps(nullptr, QStringLiteral("Database Upgrade"));
+    window->show(5, 12, QStringLiteral("Upgrading the database 'oldinv': step 5 of 12, from INVENTORY_14.0.0 to "
+                                       "INVENTORY_15.0.0. Please wait..."));
+    Progress* box = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* progress = qobject_cast<Progress*>(top); progress && progress->isVisible())
+            box = progress;
+    }
+    QVERIFY(box);
+    QTRY_VERIFY2(box->label->height() >= box->label->heightForWidth(box->label->width()),
+                 qPrintable(QStringLiteral("%1 of %2 px").arg(box->label->height()).arg(
+                     box->label->heightForWidth(box->label->width()))));
 }
 
 TILLVANE_TEST_MAIN(SmallWidgetsTest)
