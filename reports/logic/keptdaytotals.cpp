@@ -1,0 +1,174 @@
+#include "reports/logic/keptdaytotals.h"
+
+#include "foundation/logic/appcontext.h"
+#include "foundation/logic/sqlcall.h"
+#include "foundation/logic/transaction.h"
+
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace {
+
+// The bit of tblKeptDays.KEPT and the GROUPED_BY of tblKeptDayTotals that
+// stand for a grouping: stored, so never renumbered.
+int groupingBit(const SalesGrouping& grouping)
+{
+    const SalesGrouping* const all[] = {&salesByDate, &salesByUser, &salesByCustomer, &salesByProduct, &salesByCategory};
+    const auto found = std::find_if(std::begin(all), std::end(all), [&grouping](const SalesGrouping* known) {
+        return qstrcmp(known->groupBy, grouping.groupBy) == 0;
+    });
+    return found == std::end(all) ? 0 : 1 << (found - std::begin(all));
+}
+
+// Rows written by one statement: 11 values each, well under the server's limit of bound values.
+const int kRowsPerInsert = 500;
+const int kTotalsColumns = 11;
+
+QString sqlDate(const QDate& date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// Locks the period's days (making the rows of those not yet met) and gives
+// those whose totals of the grouping are not kept, in order.
+bool lockDays(const QSqlDatabase& db, int bit, const QDate& first, const QDate& last, QVector<QDate>* missing)
+{
+    QStringList rows;
+    for (int day = 0; day <= first.daysTo(last); ++day)
+        rows << QStringLiteral("(:d%1, 0)").arg(day);
+    SqlCall make(db, QStringLiteral("INSERT INTO tblKeptDays (SALE_DAY, KEPT) VALUES %1 ON DUPLICATE KEY UPDATE "
+                                    "KEPT = KEPT")
+                         .arg(rows.join(QStringLiteral(", "))));
+    for (int day = 0; day < rows.size(); ++day)
+        make.bind(QStringLiteral(":d%1").arg(day), sqlDate(first.addDays(day)));
+    SqlCall lock(db, QStringLiteral("SELECT SALE_DAY, KEPT FROM tblKeptDays WHERE SALE_DAY BETWEEN :first AND :last "
+                                    "ORDER BY SALE_DAY FOR UPDATE"));
+    if (!make.exec() || !lock.bind(QStringLiteral(":first"), sqlDate(first)).bind(QStringLiteral(":last"), sqlDate(last)).exec())
+        return false;
+    while (lock.next()) {
+        if ((lock.value(1).toInt() & bit) == 0)
+            missing->append(lock.value(0).toDate());
+    }
+    return true;
+}
+
+// Writes rows of the day totals read (the columns of the totals table after GROUPED_BY, in order).
+bool writeTotals(const QSqlDatabase& db, int bit, SqlCall* totals)
+{
+    QVector<QVariantList> rows;
+    const auto flush = [&db, bit, &rows] {
+        if (rows.isEmpty())
+            return true;
+        QStringList marks;
+        for (int row = 0; row < rows.size(); ++row)
+            marks << QStringLiteral("(%1%2)").arg(bit).arg(QStringLiteral(", ?").repeated(kTotalsColumns - 1));
+        SqlCall insert(db, QStringLiteral("INSERT INTO tblKeptDayTotals (GROUPED_BY, SALE_DAY, GROUP_KEY, GROUP_NAME, "
+                                          "SALES, ITEMS, SUB_ITEMS, DISCOUNT, PURCHASE_COST, SALES_TAX, RETURNED) "
+                                          "VALUES ")
+                               + marks.join(QStringLiteral(", ")));
+        int position = 0;
+        for (const QVariantList& values : rows) {
+            for (const QVariant& value : values)
+                insert.bind(position++, value);
+        }
+        rows.clear();
+        return insert.exec();
+    };
+    while (totals->next()) {
+        QVariantList values;
+        for (int column = 0; column < kTotalsColumns - 1; ++column)
+            values << totals->value(column);
+        rows << values;
+        if (rows.size() == kRowsPerInsert && !flush())
+            return false;
+    }
+    return flush();
+}
+
+// Keeps the totals of the days first to last, which lack the grouping's.
+bool keepDays(const QSqlDatabase& db, const SalesGrouping& grouping, int bit, const QDate& first, const QDate& last)
+{
+    const QString name = grouping.dateColumn ? QStringLiteral("NULL") : QLatin1String(grouping.expression);
+    const BoundStatement sums = salesAndReturnsStatement(
+        QStringLiteral("DATE(st.TIME_STAMP), COALESCE(%1, ''), %2, SUM(SUB_TOTAL+SUB_TAX), SUM(si.QUANTITY), "
+                       "SUM(si.SUB_ITEMS), SUM(DISCOUNT), SUM(PURCHASE_SUB_TOTAL), SUM(SUB_TAX)")
+            .arg(groupKeyExpression(grouping), name),
+        QStringLiteral("DATE(st.TIME_STAMP), ") + QLatin1String(grouping.groupBy), first, last);
+    SqlCall forget(db, QStringLiteral("DELETE FROM tblKeptDayTotals WHERE GROUPED_BY = :bit AND SALE_DAY BETWEEN "
+                                      ":first AND :last"));
+    SqlCall read(db, sums.text);
+    SqlCall kept(db, QStringLiteral("UPDATE tblKeptDays SET KEPT = KEPT | :bit WHERE SALE_DAY BETWEEN :first AND :last"));
+    for (SqlCall* call : {&forget, &kept})
+        call->bind(QStringLiteral(":bit"), bit)
+            .bind(QStringLiteral(":first"), sqlDate(first))
+            .bind(QStringLiteral(":last"), sqlDate(last));
+    return forget.exec() && execBound(&read, sums) && writeTotals(db, bit, &read) && kept.exec();
+}
+
+// The grouping's kept totals of the days first to last, in financialPassStatement's columns.
+BoundStatement keptRead(const SalesGrouping& grouping, int bit, const QDate& first, const QDate& last, bool subItems)
+{
+    const QString column = QLatin1String(grouping.column);
+    const QString shown = grouping.dateColumn
+        ? AppContext::instance()->sqlDateFormatExpression(QStringLiteral("MIN(SALE_DAY)"), column)
+        : QStringLiteral("MIN(GROUP_NAME) AS %1").arg(column);
+    return {QStringLiteral("SELECT %1, SUM(SALES) AS 'SALES', SUM(ITEMS) AS 'ITEMS SOLD', %2SUM(DISCOUNT) AS "
+                           "'DISCOUNT', SUM(PURCHASE_COST) AS 'PURCHASE COST', NULLIF(GROUP_KEY, '') AS '%3', "
+                           "SUM(SALES_TAX) AS '%4', RETURNED AS 'RETURNED' FROM tblKeptDayTotals WHERE GROUPED_BY = "
+                           ":bit AND SALE_DAY BETWEEN :first AND :last GROUP BY GROUP_KEY, RETURNED%5")
+                .arg(shown, subItems ? QStringLiteral("SUM(SUB_ITEMS) AS 'SUB ITEMS SOLD', ") : QString(),
+                     QLatin1String(kGroupKeyColumn), QLatin1String(kSalesTaxColumn),
+                     grouping.dateColumn ? QStringLiteral(" ORDER BY MIN(SALE_DAY)") : QString()),
+            {{QStringLiteral(":bit"), bit}, {QStringLiteral(":first"), sqlDate(first)}, {QStringLiteral(":last"), sqlDate(last)}}};
+}
+
+// Runs of days one after the other, each its first and last day.
+QVector<QPair<QDate, QDate>> runsOf(const QVector<QDate>& days)
+{
+    QVector<QPair<QDate, QDate>> runs;
+    for (const QDate& day : days) {
+        if (!runs.isEmpty() && runs.last().second.addDays(1) == day)
+            runs.last().second = day;
+        else
+            runs.append({day, day});
+    }
+    return runs;
+}
+
+} // namespace
+
+bool readKeptDays(const QSqlDatabase& db, const SalesGrouping& grouping, const QDate& first, const QDate& last,
+                  bool subItems, KeptDaysRead* read)
+{
+    const int bit = groupingBit(grouping);
+    read->lastKept = first.addDays(-1);
+    read->rows = QSqlQuery();
+    if (bit == 0)
+        return false;
+    return runInTransaction(db, [&] {
+        // A day is closed once it ended a whole day ago: a unit that changed
+        // it began before it ended and has long been stored.
+        SqlCall closed(db, QStringLiteral("SELECT CURDATE() - INTERVAL 2 DAY"));
+        if (!closed.exec() || !closed.next())
+            return false;
+        const QDate lastKept = std::min(last, closed.value(0).toDate());
+        read->lastKept = first.addDays(-1);
+        if (lastKept < first)
+            return true;
+        QVector<QDate> missing;
+        if (!lockDays(db, bit, first, lastKept, &missing))
+            return false;
+        for (const auto& run : runsOf(missing)) {
+            if (!keepDays(db, grouping, bit, run.first, run.second))
+                return false;
+        }
+        const BoundStatement totals = keptRead(grouping, bit, first, lastKept, subItems);
+        SqlCall rows(db, totals.text);
+        if (!execBound(&rows, totals))
+            return false;
+        read->rows = rows.query();
+        read->lastKept = lastKept;
+        return true;
+    });
+}
