@@ -106,23 +106,6 @@ bool keepDays(const QSqlDatabase& db, const SalesGrouping& grouping, int bit, co
     return forget.exec() && execBound(&read, sums) && writeTotals(db, bit, &read) && kept.exec();
 }
 
-// The grouping's kept totals of the days first to last, in financialPassStatement's columns.
-BoundStatement keptRead(const SalesGrouping& grouping, int bit, const QDate& first, const QDate& last, bool subItems)
-{
-    const QString column = QLatin1String(grouping.column);
-    const QString shown = grouping.dateColumn
-        ? AppContext::instance()->sqlDateFormatExpression(QStringLiteral("MIN(SALE_DAY)"), column)
-        : QStringLiteral("MIN(GROUP_NAME) AS %1").arg(column);
-    return {QStringLiteral("SELECT %1, SUM(SALES) AS 'SALES', SUM(ITEMS) AS 'ITEMS SOLD', %2SUM(DISCOUNT) AS "
-                           "'DISCOUNT', SUM(PURCHASE_COST) AS 'PURCHASE COST', NULLIF(GROUP_KEY, '') AS '%3', "
-                           "SUM(SALES_TAX) AS '%4', RETURNED AS 'RETURNED' FROM tblKeptDayTotals WHERE GROUPED_BY = "
-                           ":bit AND SALE_DAY BETWEEN :first AND :last GROUP BY GROUP_KEY, RETURNED%5")
-                .arg(shown, subItems ? QStringLiteral("SUM(SUB_ITEMS) AS 'SUB ITEMS SOLD', ") : QString(),
-                     QLatin1String(kGroupKeyColumn), QLatin1String(kSalesTaxColumn),
-                     grouping.dateColumn ? QStringLiteral(" ORDER BY MIN(SALE_DAY)") : QString()),
-            {{QStringLiteral(":bit"), bit}, {QStringLiteral(":first"), sqlDate(first)}, {QStringLiteral(":last"), sqlDate(last)}}};
-}
-
 // Runs of days one after the other, each its first and last day.
 QVector<QPair<QDate, QDate>> runsOf(const QVector<QDate>& days)
 {
@@ -138,14 +121,32 @@ QVector<QPair<QDate, QDate>> runsOf(const QVector<QDate>& days)
 
 } // namespace
 
+BoundStatement keptDaysStatement(const SalesGrouping& grouping, const QDate& first, const QDate& last, bool subItems)
+{
+    const int bit = groupingBit(grouping);
+    const QString column = QLatin1String(grouping.column);
+    const QString shown = grouping.dateColumn
+        ? AppContext::instance()->sqlDateFormatExpression(QStringLiteral("MIN(SALE_DAY)"), column)
+        : QStringLiteral("MIN(GROUP_NAME) AS %1").arg(column);
+    return {QStringLiteral("SELECT %1, SUM(SALES) AS 'SALES', SUM(ITEMS) AS 'ITEMS SOLD', %2SUM(DISCOUNT) AS "
+                           "'DISCOUNT', SUM(PURCHASE_COST) AS 'PURCHASE COST', NULLIF(GROUP_KEY, '') AS '%3', "
+                           "SUM(SALES_TAX) AS '%4', RETURNED AS 'RETURNED' FROM tblKeptDayTotals WHERE GROUPED_BY = "
+                           ":bit AND SALE_DAY BETWEEN :first AND :last GROUP BY GROUP_KEY, RETURNED%5")
+                .arg(shown, subItems ? QStringLiteral("SUM(SUB_ITEMS) AS 'SUB ITEMS SOLD', ") : QString(),
+                     QLatin1String(kGroupKeyColumn), QLatin1String(kSalesTaxColumn),
+                     grouping.dateColumn ? QStringLiteral(" ORDER BY MIN(SALE_DAY)") : QString()),
+            {{QStringLiteral(":bit"), bit}, {QStringLiteral(":first"), sqlDate(first)}, {QStringLiteral(":last"), sqlDate(last)}}};
+}
+
 bool readKeptDays(const QSqlDatabase& db, const SalesGrouping& grouping, const QDate& first, const QDate& last,
                   bool subItems, KeptDaysRead* read)
 {
     const int bit = groupingBit(grouping);
     read->lastKept = first.addDays(-1);
     read->rows = QSqlQuery();
+    // A grouping of no kept totals reads its whole period from the lines.
     if (bit == 0)
-        return false;
+        return true;
     return runInTransaction(db, [&] {
         // A day is closed once it ended a whole day ago: a unit that changed
         // it began before it ended and has long been stored.
@@ -163,7 +164,7 @@ bool readKeptDays(const QSqlDatabase& db, const SalesGrouping& grouping, const Q
             if (!keepDays(db, grouping, bit, run.first, run.second))
                 return false;
         }
-        const BoundStatement totals = keptRead(grouping, bit, first, lastKept, subItems);
+        const BoundStatement totals = keptDaysStatement(grouping, first, lastKept, subItems);
         SqlCall rows(db, totals.text);
         if (!execBound(&rows, totals))
             return false;

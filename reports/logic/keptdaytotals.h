@@ -17,10 +17,15 @@ struct KeptDaysRead
     QDate lastKept;
 };
 
+// The grouping's kept totals of the closed days first to last, in
+// financialPassStatement's columns.
+BoundStatement keptDaysStatement(const SalesGrouping& grouping, const QDate& first, const QDate& last, bool subItems);
+
 // In one unit on db: keeps the grouping's totals of the closed days of the
 // period that lack them, from their lines, and reads the totals of all its
 // closed days, the days locked meanwhile against a change of their sales.
-// lastKept is the day before first when no day of the period is closed yet.
+// lastKept is the day before first when no day of the period is closed yet
+// or the grouping keeps no totals.
 // False when that failed.
 bool readKeptDays(const QSqlDatabase& db, const SalesGrouping& grouping, const QDate& first, const QDate& last,
                   bool subItems, KeptDaysRead* read);
