@@ -505,11 +505,12 @@ int main(int argc, char** argv)
 
     benchOut() << Qt::endl << QStringLiteral("report").leftJustified(20) << "program (to painted viewer, spread)  "
         << "SQL alone in the client (spread)  program / SQL" << Qt::endl;
-    // A third argument names the one report to measure (such as "year by category"), and nothing else.
-    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    // A third argument names the reports to measure (such as "year by category", several separated by '|'), and
+    // nothing else.
+    const QStringList only = argc > 3 ? QString::fromLocal8Bit(argv[3]).split(QLatin1Char('|')) : QStringList();
     benchOut() << "load (1, 5, 15 minutes): " << machineLoad() << Qt::endl;
     for (const Report& report : reports) {
-        if (!only.isEmpty() && report.name != only)
+        if (!only.isEmpty() && !only.contains(report.name))
             continue;
         QVector<double> program;
         QVector<double> floor;
@@ -526,8 +527,12 @@ int main(int argc, char** argv)
             ReportGenerator generator;
             report.run(generator);
             app.removeEventFilter(&watch);
-            if (run == 0)
+            if (run == 0) {
+                // The server's pool and the kept totals as the run before left them: cold after a restart.
+                benchOut() << report.name << ": uncounted first run "
+                    << QString::number(watch.paints.isEmpty() ? -1 : watch.paints.last(), 'f', 1) << " ms" << Qt::endl;
                 continue;
+            }
             program << (watch.paints.isEmpty() ? -1 : watch.paints.last());
             double sql = 0;
             if (!report.salesClients.isEmpty())

@@ -1,18 +1,22 @@
 #include "foundation/logic/databasemanager.h"
+#include "foundation/logic/keptdays.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 #include "pos/logic/payment.h"
 #include "pos/logic/pendingpayments.h"
 #include "pos/logic/saleentry.h"
 #include "pos/logic/salerecords.h"
+#include "reports/logic/asideread.h"
 #include "reports/logic/keptdaytotals.h"
 #include "reports/logic/periodread.h"
 #include "reports/logic/reportveiwermodel.h"
 #include "reports/logic/salessummary.h"
 #include "tests/support/shopdatabases.h"
+#include "tests/support/testdatabase.h"
 #include "tests/support/testenvironment.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <QThread>
 #include <QtTest>
 
@@ -30,6 +34,7 @@ private slots:
     void init();
     void changedClosedDay_data();
     void changedClosedDay();
+    void keptWhileAChangeIsUnderWay();
 
 private:
     // The report's table and head as shown, from kept totals (and the lines
@@ -221,6 +226,42 @@ void KeptDayTotalsTest::changedClosedDay()
         changed = changed || fromKept != before.value(QLatin1String(grouping.caption));
     }
     QVERIFY2(changed, "the change shows in no grouping");
+}
+
+// A till's unit has marked a closed day and changed its sale, not yet
+// committed, when a report comes to keep that day: the report keeps it as
+// the unit leaves it, never as it was before.
+void KeptDayTotalsTest::keptWhileAChangeIsUnderWay()
+{
+    QSqlDatabase till = m_shop.sales.connection();
+    QSqlQuery unit(till);
+    QVERIFY(unit.exec(QStringLiteral("START TRANSACTION")));
+    QVERIFY(unit.exec(keptDayMark(QStringLiteral("8"))));
+    QVERIFY(unit.exec(QStringLiteral("UPDATE tblSalesInvoice SET QUANTITY = 5, SUB_TOTAL = 25 WHERE ID = 81")));
+    const auto rollBack = qScopeGuard([&unit] { unit.exec(QStringLiteral("ROLLBACK")); });
+    AsideRead keeping(*DatabaseManager::instance()->salesDatabase());
+    const SalesGrouping grouping = salesByCategory;
+    keeping.start([this, grouping](const QSqlDatabase& db, QSqlQuery* rows) {
+        KeptDaysRead read;
+        const bool kept = readKeptDays(db, grouping, year(), m_today, true, &read);
+        *rows = read.rows;
+        return kept;
+    });
+    // The report's unit waits for the day's row that the till's unit holds.
+    QSqlDatabase server = TestDatabase::serverConnection();
+    const QString salesName = m_shop.sales.name();
+    const auto waits = [&server, &salesName] {
+        QSqlQuery waiting(server);
+        waiting.prepare(QStringLiteral("SELECT 1 FROM information_schema.PROCESSLIST WHERE DB = ? AND INFO LIKE "
+                                       "'INSERT INTO tblKeptDays (SALE_DAY, KEPT) VALUES%'"));
+        waiting.addBindValue(salesName);
+        return waiting.exec() && waiting.next();
+    };
+    QVERIFY(QTest::qWaitFor([&] { return waits() || keeping.worker()->isFinished(); }, 60000));
+    QVERIFY(unit.exec(QStringLiteral("COMMIT")));
+    keeping.worker()->wait();
+    QVERIFY(keeping.succeeded());
+    QCOMPARE(report(salesByCategory, true), report(salesByCategory, false));
 }
 
 QTEST_MAIN(KeptDayTotalsTest)
