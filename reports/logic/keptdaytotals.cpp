@@ -3,6 +3,7 @@
 #include "foundation/logic/appcontext.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
+#include "reports/logic/periodread.h"
 
 #include <QSqlRecord>
 
@@ -30,21 +31,36 @@ QString sqlDate(const QDate& date)
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-// Locks the period's days (making the rows of those not yet met) and gives
+// Days whose rows one statement makes, well under the server's limit of bound values.
+const int kDaysPerInsert = 1000;
+
+// Makes the rows of the days first to last that are not there yet, and locks them all.
+bool makeDays(const QSqlDatabase& db, const QDate& first, const QDate& last)
+{
+    for (QDate from = first; from <= last; from = from.addDays(kDaysPerInsert)) {
+        const QDate to = std::min(last, from.addDays(kDaysPerInsert - 1));
+        QStringList rows;
+        for (int day = 0; day <= from.daysTo(to); ++day)
+            rows << QStringLiteral("(?, 0)");
+        SqlCall make(db, QStringLiteral("INSERT INTO tblKeptDays (SALE_DAY, KEPT) VALUES %1 ON DUPLICATE KEY UPDATE "
+                                        "KEPT = KEPT")
+                             .arg(rows.join(QStringLiteral(", "))));
+        for (int day = 0; day < rows.size(); ++day)
+            make.bind(day, sqlDate(from.addDays(day)));
+        if (!make.exec())
+            return false;
+    }
+    return true;
+}
+
+// Locks the period's days before anything of their lines is read, and gives
 // those whose totals of the grouping are not kept, in order.
 bool lockDays(const QSqlDatabase& db, int bit, const QDate& first, const QDate& last, QVector<QDate>* missing)
 {
-    QStringList rows;
-    for (int day = 0; day <= first.daysTo(last); ++day)
-        rows << QStringLiteral("(:d%1, 0)").arg(day);
-    SqlCall make(db, QStringLiteral("INSERT INTO tblKeptDays (SALE_DAY, KEPT) VALUES %1 ON DUPLICATE KEY UPDATE "
-                                    "KEPT = KEPT")
-                         .arg(rows.join(QStringLiteral(", "))));
-    for (int day = 0; day < rows.size(); ++day)
-        make.bind(QStringLiteral(":d%1").arg(day), sqlDate(first.addDays(day)));
     SqlCall lock(db, QStringLiteral("SELECT SALE_DAY, KEPT FROM tblKeptDays WHERE SALE_DAY BETWEEN :first AND :last "
                                     "ORDER BY SALE_DAY FOR UPDATE"));
-    if (!make.exec() || !lock.bind(QStringLiteral(":first"), sqlDate(first)).bind(QStringLiteral(":last"), sqlDate(last)).exec())
+    if (!makeDays(db, first, last)
+        || !lock.bind(QStringLiteral(":first"), sqlDate(first)).bind(QStringLiteral(":last"), sqlDate(last)).exec())
         return false;
     while (lock.next()) {
         if ((lock.value(1).toInt() & bit) == 0)
@@ -138,32 +154,60 @@ BoundStatement keptDaysStatement(const SalesGrouping& grouping, const QDate& fir
             {{QStringLiteral(":bit"), bit}, {QStringLiteral(":first"), sqlDate(first)}, {QStringLiteral(":last"), sqlDate(last)}}};
 }
 
+namespace {
+
+// The server's last closed day: one that ended a whole day ago, so that a
+// unit that changed it began before it ended and has long been stored.
+bool lastClosedDay(const QSqlDatabase& db, QDate* day)
+{
+    SqlCall closed(db, QStringLiteral("SELECT CURDATE() - INTERVAL 2 DAY"));
+    if (!closed.exec() || !closed.next())
+        return false;
+    *day = closed.value(0).toDate();
+    return true;
+}
+
+// Locks the days first to last and keeps the grouping's totals of those that lack them.
+bool keepMissingDays(const QSqlDatabase& db, const SalesGrouping& grouping, int bit, const QDate& first,
+                     const QDate& last)
+{
+    QVector<QDate> missing;
+    if (!lockDays(db, bit, first, last, &missing))
+        return false;
+    for (const auto& run : runsOf(missing)) {
+        if (!keepDays(db, grouping, bit, run.first, run.second))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool readKeptDays(const QSqlDatabase& db, const SalesGrouping& grouping, const QDate& first, const QDate& last,
                   bool subItems, KeptDaysRead* read)
 {
     const int bit = groupingBit(grouping);
     read->lastKept = first.addDays(-1);
     read->rows = QSqlQuery();
+    QDate closed;
     // A grouping of no kept totals reads its whole period from the lines.
-    if (bit == 0)
+    if (bit == 0 || !lastClosedDay(db, &closed))
+        return bit == 0;
+    const QDate lastKept = std::min(last, closed);
+    if (lastKept < first)
         return true;
+    // Days not kept yet are kept in parts of the period first, each a unit of
+    // its own: no statement reads a long period's lines at once, and a till
+    // changing an old sale waits for one part at most.
+    for (const auto& part : periodParts(first, lastKept)) {
+        if (!runInTransaction(db, [&] { return keepMissingDays(db, grouping, bit, part.first, part.second); }))
+            return false;
+    }
+    // Then all of them at once, those changed meanwhile kept again, and read
+    // while no unit can change them.
     return runInTransaction(db, [&] {
-        // A day is closed once it ended a whole day ago: a unit that changed
-        // it began before it ended and has long been stored.
-        SqlCall closed(db, QStringLiteral("SELECT CURDATE() - INTERVAL 2 DAY"));
-        if (!closed.exec() || !closed.next())
+        if (!keepMissingDays(db, grouping, bit, first, lastKept))
             return false;
-        const QDate lastKept = std::min(last, closed.value(0).toDate());
-        read->lastKept = first.addDays(-1);
-        if (lastKept < first)
-            return true;
-        QVector<QDate> missing;
-        if (!lockDays(db, bit, first, lastKept, &missing))
-            return false;
-        for (const auto& run : runsOf(missing)) {
-            if (!keepDays(db, grouping, bit, run.first, run.second))
-                return false;
-        }
         const BoundStatement totals = keptDaysStatement(grouping, first, lastKept, subItems);
         SqlCall rows(db, totals.text);
         if (!execBound(&rows, totals))

@@ -39,10 +39,13 @@ private slots:
 private:
     // The report's table and head as shown, from kept totals (and the lines
     // after them) or from the lines alone; *lastKept the last kept day.
-    QStringList report(const SalesGrouping& grouping, bool kept, QDate* lastKept = nullptr);
+    // The period is year() to today unless given.
+    QStringList report(const SalesGrouping& grouping, bool kept, QDate* lastKept = nullptr,
+                       QPair<QDate, QDate> period = {});
     QStringList shownPass(QVector<QSqlQuery> parts, const SalesGrouping& grouping);
     QString day(int daysFromToday, const char* time) const;
-    QDate year() const { return QDate(m_today.year() - 2, 12, 1); }
+    // Over a thousand days: the days are made in more than one statement.
+    QDate year() const { return QDate(m_today.year() - 3, 12, 1); }
 
     ShopDatabases m_shop{QStringLiteral("kept")};
     QDate m_today;
@@ -122,21 +125,24 @@ QStringList KeptDayTotalsTest::shownPass(QVector<QSqlQuery> parts, const SalesGr
                        .join(QLatin1Char('|'));
 }
 
-QStringList KeptDayTotalsTest::report(const SalesGrouping& grouping, bool kept, QDate* lastKept)
+QStringList KeptDayTotalsTest::report(const SalesGrouping& grouping, bool kept, QDate* lastKept,
+                                      QPair<QDate, QDate> period)
 {
+    if (period.first.isNull())
+        period = {year(), m_today};
     const QSqlDatabase& db = *DatabaseManager::instance()->salesDatabase();
     QVector<QSqlQuery> parts;
-    QDate from = year();
+    QDate from = period.first;
     if (kept) {
         KeptDaysRead read;
-        if (!readKeptDays(db, grouping, year(), m_today, true, &read))
+        if (!readKeptDays(db, grouping, period.first, period.second, true, &read))
             return {QStringLiteral("kept totals not read")};
         parts << read.rows;
         from = read.lastKept.addDays(1);
         if (lastKept)
             *lastKept = read.lastKept;
     }
-    PeriodRead lines(db, from, m_today);
+    PeriodRead lines(db, from, period.second);
     lines.start([&grouping](const QDate& first, const QDate& last) {
         return financialPassStatement(grouping, first, last, true);
     });
@@ -146,7 +152,7 @@ QStringList KeptDayTotalsTest::report(const SalesGrouping& grouping, bool kept, 
         return {QStringLiteral("lines not read")};
     // The line-by-line statement: the period whole, on one connection.
     if (!kept) {
-        const BoundStatement whole = financialPassStatement(grouping, year(), m_today, true);
+        const BoundStatement whole = financialPassStatement(grouping, period.first, period.second, true);
         SqlCall call(db, whole.text);
         if (!execBound(&call, whole))
             return {QStringLiteral("period not read")};
@@ -239,29 +245,32 @@ void KeptDayTotalsTest::keptWhileAChangeIsUnderWay()
     QVERIFY(unit.exec(keptDayMark(QStringLiteral("8"))));
     QVERIFY(unit.exec(QStringLiteral("UPDATE tblSalesInvoice SET QUANTITY = 5, SUB_TOTAL = 25 WHERE ID = 81")));
     const auto rollBack = qScopeGuard([&unit] { unit.exec(QStringLiteral("ROLLBACK")); });
+    // A period read in one part, the sale's day in it.
+    const QPair<QDate, QDate> period(QDate(m_today.year() - 2, 12, 1), QDate(m_today.year() - 1, 1, 15));
     AsideRead keeping(*DatabaseManager::instance()->salesDatabase());
     const SalesGrouping grouping = salesByCategory;
-    keeping.start([this, grouping](const QSqlDatabase& db, QSqlQuery* rows) {
+    keeping.start([grouping, period](const QSqlDatabase& db, QSqlQuery* rows) {
         KeptDaysRead read;
-        const bool kept = readKeptDays(db, grouping, year(), m_today, true, &read);
+        const bool kept = readKeptDays(db, grouping, period.first, period.second, true, &read);
         *rows = read.rows;
         return kept;
     });
-    // The report's unit waits for the day's row that the till's unit holds.
+    // The report's unit waits for the day's row that the till's unit holds
+    // (the server's lock waits say so: its tables of them may miss a statement of many values).
     QSqlDatabase server = TestDatabase::serverConnection();
-    const QString salesName = m_shop.sales.name();
-    const auto waits = [&server, &salesName] {
-        QSqlQuery waiting(server);
-        waiting.prepare(QStringLiteral("SELECT 1 FROM information_schema.PROCESSLIST WHERE DB = ? AND INFO LIKE "
-                                       "'INSERT INTO tblKeptDays (SALE_DAY, KEPT) VALUES%'"));
-        waiting.addBindValue(salesName);
-        return waiting.exec() && waiting.next();
+    const QString waitedRow = QStringLiteral("`%1`.`tblKeptDays`").arg(m_shop.sales.name());
+    const auto waits = [&server, &waitedRow] {
+        QSqlQuery status(server);
+        if (!status.exec(QStringLiteral("SHOW ENGINE INNODB STATUS")) || !status.next())
+            return false;
+        const QString text = status.value(2).toString();
+        return text.contains(QLatin1String("TRX HAS BEEN WAITING")) && text.contains(waitedRow);
     };
     QVERIFY(QTest::qWaitFor([&] { return waits() || keeping.worker()->isFinished(); }, 60000));
     QVERIFY(unit.exec(QStringLiteral("COMMIT")));
     keeping.worker()->wait();
     QVERIFY(keeping.succeeded());
-    QCOMPARE(report(salesByCategory, true), report(salesByCategory, false));
+    QCOMPARE(report(salesByCategory, true, nullptr, period), report(salesByCategory, false, nullptr, period));
 }
 
 QTEST_MAIN(KeptDayTotalsTest)
