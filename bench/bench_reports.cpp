@@ -26,6 +26,7 @@
 #include "foundation/logic/salesperiod.h"
 #include "foundation/logic/sqlcall.h"
 #include "pos/salesmanagement.h"
+#include "reports/logic/keptdaytotals.h"
 #include "reports/logic/periodread.h"
 #include "reports/logic/reportdefinition.h"
 #include "reports/reportgenerator.h"
@@ -372,6 +373,7 @@ struct Report
     QVector<QStringList> salesClients;
     QStringList inventoryStatements;
     std::function<void(ReportViewer*)> nextStep; // a grouping chosen in the open viewer, timed instead
+    std::function<void()> before = {}; // run before each of the report's runs, untimed
 };
 
 // The sales list's search for the sales of today, to its painted table, beside
@@ -467,14 +469,31 @@ int main(int argc, char** argv)
                        })
             << QStringList{QStringLiteral("USE ") + inventoryName, typed(expenseTotalStatement(period.first, period.last))};
     };
+    // Since closed days are kept: their kept totals (the server's today is the
+    // machine's), the lines of the days after them in parts, and the expenses.
+    auto keptSales = [&inventoryName, &today](const SalesPeriod& period) {
+        const QDate lastKept = std::min(period.last, today.addDays(-2));
+        return QVector<QStringList>{{typed(keptDaysStatement(salesByCategory, period.first, lastKept, false))}}
+            + inParts({lastKept.addDays(1), period.last},
+                      [](const SalesPeriod& part) {
+                          return typed(financialPassStatement(salesByCategory, part.first, part.last, false));
+                      })
+            << QStringList{QStringLiteral("USE ") + inventoryName, typed(expenseTotalStatement(period.first, period.last))};
+    };
+    // The report's first opening, which keeps the closed days' totals from their lines.
+    const auto forgetKeptDays = [&sales] {
+        exec(sales.connection(), QStringLiteral("DELETE FROM tblKeptDayTotals"));
+        exec(sales.connection(), QStringLiteral("DELETE FROM tblKeptDays"));
+    };
     const SalesPeriod day = SalesPeriod::currentDay(today);
     const SalesPeriod month = SalesPeriod::lastDays(30, today);
     const Report reports[] = {
         {QStringLiteral("today"), [](ReportGenerator& g) { g.financialReportToday(); }, financialSales(day), {}, {}},
         {QStringLiteral("last 30 days"), [](ReportGenerator& g) { g.financialReportLast30Days(); },
          financialSales(month), {}, {}},
-        {QStringLiteral("year by category"), [](ReportGenerator& g) { g.financialReport(); }, financialSales(year), {},
-         {}},
+        {QStringLiteral("year, days kept anew"), [](ReportGenerator& g) { g.financialReport(); }, financialSales(year),
+         {}, {}, forgetKeptDays},
+        {QStringLiteral("year by category"), [](ReportGenerator& g) { g.financialReport(); }, keptSales(year), {}, {}},
         {QStringLiteral("year by product"), [](ReportGenerator& g) { g.financialReport(); },
          inParts(year, [](const SalesPeriod& part) { return typedGrouping(salesByProduct, part); }), {},
          [](ReportViewer* viewer) { checkRadio(viewer, QStringLiteral("Product")); }},
@@ -486,17 +505,20 @@ int main(int argc, char** argv)
 
     benchOut() << Qt::endl << QStringLiteral("report").leftJustified(20) << "program (to painted viewer, spread)  "
         << "SQL alone in the client (spread)  program / SQL" << Qt::endl;
-    // A third argument names the one report to measure (such as "year by category"), and nothing else.
-    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    // A third argument names the reports to measure (such as "year by category", several separated by '|'), and
+    // nothing else.
+    const QStringList only = argc > 3 ? QString::fromLocal8Bit(argv[3]).split(QLatin1Char('|')) : QStringList();
     benchOut() << "load (1, 5, 15 minutes): " << machineLoad() << Qt::endl;
     for (const Report& report : reports) {
-        if (!only.isEmpty() && report.name != only)
+        if (!only.isEmpty() && !only.contains(report.name))
             continue;
         QVector<double> program;
         QVector<double> floor;
         // One run more than is counted, first: it pays for the process's first dialog (fonts, style) and reads the
         // period's pages into the server's buffer pool, which the client's runs later find there.
         for (int run = 0; run <= kRuns; ++run) {
+            if (report.before)
+                report.before();
             ViewerWatch watch;
             watch.chosen = year;
             watch.nextStep = report.nextStep;
@@ -505,8 +527,12 @@ int main(int argc, char** argv)
             ReportGenerator generator;
             report.run(generator);
             app.removeEventFilter(&watch);
-            if (run == 0)
+            if (run == 0) {
+                // The server's pool and the kept totals as the run before left them: cold after a restart.
+                benchOut() << report.name << ": uncounted first run "
+                    << QString::number(watch.paints.isEmpty() ? -1 : watch.paints.last(), 'f', 1) << " ms" << Qt::endl;
                 continue;
+            }
             program << (watch.paints.isEmpty() ? -1 : watch.paints.last());
             double sql = 0;
             if (!report.salesClients.isEmpty())

@@ -13,6 +13,7 @@
 #include "foundation/tableexport.h"
 #include "foundation/valuedirection.h"
 #include "reports/logic/asideread.h"
+#include "reports/logic/keptdaytotals.h"
 #include "reports/logic/listedstock.h"
 #include "reports/logic/periodread.h"
 #include "reports/logic/reportveiwermodel.h"
@@ -281,8 +282,13 @@ bool ReportViewer::showSales(FinancialHead* head)
     const bool returns = !head && ui->checkViewReturns->isChecked();
     const ReportDefinition shown =
         salesGroupingReport(grouping, report.title, startDate, endDate, returns, subItemsMode);
+    // A financial report's closed days come from their kept totals, the days after them from their lines.
+    QDate lastKept = startDate.addDays(-1);
+    AsideRead kept(*DatabaseManager::instance()->salesDatabase());
+    if (head && !readKept(&kept, &lastKept, head->expenses))
+        return false;
     // On connections of its own: the table reads the shown rows meanwhile, and keeps them when cancelled.
-    auto next = std::make_unique<PeriodRead>(*DatabaseManager::instance()->salesDatabase(), startDate, endDate);
+    auto next = std::make_unique<PeriodRead>(*DatabaseManager::instance()->salesDatabase(), lastKept.addDays(1), endDate);
     next->start([this, returns, head, part = next->inParts()](const QDate& first, const QDate& last) {
         if (head)
             return financialPassStatement(grouping, first, last, subItemsMode);
@@ -304,7 +310,9 @@ bool ReportViewer::showSales(FinancialHead* head)
         return false;
     report = shown;
     ui->labelHeading->setText(report.title);
-    const QVector<QSqlQuery> parts = next->rows();
+    QVector<QSqlQuery> parts = next->rows();
+    if (kept.rows().isActive())
+        parts.prepend(kept.rows());
     if (head) {
         FinancialPass pass = financialPass(parts, groupOrderOf(grouping));
         head->summary = pass.summary;
@@ -321,6 +329,27 @@ bool ReportViewer::showSales(FinancialHead* head)
     shownOffer = grouping;
     shownReturns = returns;
     return true;
+}
+
+bool ReportViewer::readKept(AsideRead* kept, QDate* lastKept, AsideRead* expenses)
+{
+    kept->start([grouping = grouping, first = startDate, last = endDate, subItems = subItemsMode,
+                 lastKept](const QSqlDatabase& db, QSqlQuery* rows) {
+        KeptDaysRead read;
+        if (!readKeptDays(db, grouping, first, last, subItems, &read))
+            return false;
+        *rows = read.rows;
+        *lastKept = read.lastKept;
+        return true;
+    });
+    return awaitReads(
+        {kept->worker()},
+        [kept, expenses] {
+            kept->stop();
+            if (expenses)
+                expenses->stop();
+        },
+        [kept, expenses] { return kept->failed() || (expenses && expenses->failed()); });
 }
 
 void ReportViewer::checkShownChoices()

@@ -111,6 +111,10 @@ private:
     bool offerGroupings(const QVector<SalesGrouping>& groupings, FinancialHead* head);
     // Shows the checked grouping; false when cancelled, the table as it was.
     bool showSales(FinancialHead* head = nullptr);
+    // Reads the kept totals of the period's closed days (readKeptDays) on the
+    // read given and, once it ended, gives the last day they hold; false when
+    // cancelled (which stops the expenses' read too) or failed, which is said.
+    bool readKept(AsideRead* kept, QDate* lastKept, AsideRead* expenses);
     // A cancelled grouping or choice of returns gives way to the one shown.
     void checkShownChoices();
     // The box's checked radio is the one shown.

@@ -113,6 +113,7 @@ public:
     bool upgradeSales20To21(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales21To22(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales22To23(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeSales23To24(QSqlQuery& query, const QString& versionId, const QString& newVersion);
 
     QSqlDatabase* inventoryDb = nullptr;
     QSqlDatabase* salesDb = nullptr;

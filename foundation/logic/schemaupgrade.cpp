@@ -14,6 +14,7 @@
 #include "foundation/logic/columnwidths.h"
 #include "foundation/logic/constants.h"
 #include "foundation/logic/databaseadministration.h"
+#include "foundation/logic/keptdays.h"
 #include "foundation/logic/keptoutcomes.h"
 #include "foundation/logic/passwordhash.h"
 #include "foundation/logic/salecustomergrams.h"
@@ -71,6 +72,7 @@ const LadderRung kLadder[] = {
     {"SALES_20.0.0", &DatabaseManager::upgradeSales20To21, "SALES_21.0.0"},
     {"SALES_21.0.0", &DatabaseManager::upgradeSales21To22, "SALES_22.0.0"},
     {"SALES_22.0.0", &DatabaseManager::upgradeSales22To23, "SALES_23.0.0"},
+    {"SALES_23.0.0", &DatabaseManager::upgradeSales23To24, "SALES_24.0.0"},
 };
 
 // The time a sale stored without one (a version-11 sale may be) is given: it
@@ -884,4 +886,13 @@ bool DatabaseManager::upgradeSales22To23(QSqlQuery& query, const QString& versio
                                    "LINE_TOTALS (TRANSACTION_ID, RETURNED, SUB_TOTAL, SUB_TAX, DISCOUNT, "
                                    "PURCHASE_SUB_TOTAL, QUANTITY, CATEGORY, SUB_ITEMS)"))
         && work.storeVersion();
+}
+
+bool DatabaseManager::upgradeSales23To24(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    StepWork work(query, versionId, newVersion);
+    // The kept totals of closed days, which a year's report reads instead of
+    // the year's lines; empty at first, filled by the reports.
+    return work.run(QLatin1String(kKeptDaysTable) + QLatin1String(kTableCharset))
+        && work.run(QLatin1String(kKeptDayTotalsTable) + QLatin1String(kTableCharset)) && work.storeVersion();
 }

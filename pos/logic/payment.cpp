@@ -1,8 +1,10 @@
 #include "pos/logic/payment.h"
 
+#include "foundation/logic/keptdays.h"
 #include "foundation/logic/money.h"
 #include "foundation/logic/salecustomergrams.h"
 #include "foundation/logic/sqlcall.h"
+#include "foundation/logic/transaction.h"
 #include "pos/logic/saleentry.h"
 
 namespace {
@@ -109,7 +111,9 @@ bool saveReceiptPayment(const QSqlDatabase& sales, const QString& transactionId,
     call.bind(QStringLiteral(":sid"), payment.storeId);
     call.bind(QStringLiteral(":tid"), payment.terminalId);
     call.bind(QStringLiteral(":id"), transactionId);
-    return call.exec() && call.matched() && SaleCustomerGrams::remember(sales, payment.customer);
+    // The day the sale leaves and the one it comes to change alike.
+    return markSaleDay(sales, transactionId) && call.exec() && call.matched()
+        && markSaleDay(sales, transactionId) && SaleCustomerGrams::remember(sales, payment.customer);
 }
 
 bool saveSaleTimeStamp(const QSqlDatabase& sales, const QString& transactionId, const QDateTime& timeStamp)
@@ -117,7 +121,10 @@ bool saveSaleTimeStamp(const QSqlDatabase& sales, const QString& transactionId, 
     SqlCall call(sales, QStringLiteral("UPDATE tblSalesTransactions SET TIME_STAMP = :ts WHERE ID = :id"), lcSale());
     call.bind(QStringLiteral(":ts"), timeStamp.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     call.bind(QStringLiteral(":id"), transactionId);
-    return call.exec() && call.matched();
+    // The sale's lines move to another day: both days' kept totals go with the change.
+    return runInTransaction(sales, [&] {
+        return markSaleDay(sales, transactionId) && call.exec() && call.matched() && markSaleDay(sales, transactionId);
+    });
 }
 
 void deleteEmptyOpenSales(const QSqlDatabase& sales, const QStringList& transactionIds)

@@ -1,5 +1,6 @@
 #include "pos/logic/pendingpayments.h"
 
+#include "foundation/logic/keptdays.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 #include "pos/logic/payment.h"
@@ -92,7 +93,8 @@ PendingClaim claimPendingPayment(const QSqlDatabase& sales, const QString& trans
             }
             SqlCall remove(sales, QStringLiteral("DELETE FROM tblPendingPayments WHERE TRANSACTION_ID = :id"),
                            lcSale());
-            return remove.bind(QStringLiteral(":id"), transactionId).exec() && remove.matched();
+            return remove.bind(QStringLiteral(":id"), transactionId).exec() && remove.matched()
+                && markSaleDay(sales, transactionId);
         },
         &error, what, claimRows(transactionId));
     if (claimed)

@@ -1,5 +1,6 @@
 #include "pos/logic/saleentry.h"
 
+#include "foundation/logic/keptdays.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 
@@ -94,7 +95,8 @@ QString lineUnit(bool changesStock)
     }
     QString unit = QStringLiteral("INSERT INTO {sales}.tblSalesInvoice (") + columns.join(QStringLiteral(", "))
         + QStringLiteral(") VALUES (") + values.join(QStringLiteral(", "))
-        + QStringLiteral("); SET @unit_result = LAST_INSERT_ID(); SELECT @unit_result; ");
+        + QStringLiteral("); SET @unit_result = LAST_INSERT_ID(); SELECT @unit_result; ")
+        + keptDayMark(QStringLiteral("@unit_value_0"), QStringLiteral("{sales}")) + QStringLiteral("; ");
     if (changesStock) {
         unit += QString(QLatin1String(STOCK_CHANGE))
                     .replace(QLatin1String(":change"), QStringLiteral("@unit_value_%1").arg(LINE_COLUMN_COUNT))
@@ -290,8 +292,13 @@ QVariant SaleEntry::storeLine(const QString& transactionId, int itemIndex, const
 
 bool SaleEntry::removeLine(const QVariant& lineId)
 {
+    // Rarely run: prepared each time.
+    SqlCall mark(m_db, qualified(keptDayMark(QStringLiteral("(SELECT TRANSACTION_ID FROM {sales}.tblSalesInvoice WHERE ID = :id)"),
+                                             QStringLiteral("{sales}"))),
+                 lcSale());
     SqlCall& call = prepared(LineDelete);
-    return run(call.bind(QStringLiteral(":id"), lineId)) && call.matched();
+    return run(mark.bind(QStringLiteral(":id"), lineId)) && run(call.bind(QStringLiteral(":id"), lineId))
+        && call.matched();
 }
 
 SaleEntry::Lookup SaleEntry::readLine(const QVariant& lineId, const QString& transactionId, StoredLine* line)

@@ -1,5 +1,6 @@
 #include "pos/logic/salerecords.h"
 
+#include "foundation/logic/keptdays.h"
 #include "foundation/logic/sqlcall.h"
 #include "foundation/logic/transaction.h"
 #include "pos/logic/saleentry.h"
@@ -45,6 +46,8 @@ SaleDeletion deleteStoredSale(const QSqlDatabase& sales, qlonglong transactionId
     bool gone = false;
     const bool deleted = runInTransaction(sales, [&] {
         gone = false;
+        if (!markSaleDay(sales, transactionId))
+            return false;
         for (const char* statement : {"DELETE FROM tblSalesInvoice WHERE TRANSACTION_ID = :id",
                                       "DELETE FROM tblPendingPayments WHERE TRANSACTION_ID = :id"}) {
             SqlCall call(sales, QLatin1String(statement), lcSale());

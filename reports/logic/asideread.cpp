@@ -42,6 +42,16 @@ void AsideRead::waitForWorker()
 
 void AsideRead::start(const BoundStatement& statement)
 {
+    start([statement](const QSqlDatabase& db, QSqlQuery* rows) {
+        SqlCall call(db, statement.text);
+        const bool succeeded = execBound(&call, statement);
+        *rows = call.query();
+        return succeeded;
+    });
+}
+
+void AsideRead::start(const Work& work)
+{
     waitForWorker();
     m_succeeded = false;
     m_rows = QSqlQuery();
@@ -50,15 +60,15 @@ void AsideRead::start(const BoundStatement& statement)
         m_stopped = false;
         m_ended = false;
     }
-    m_worker.reset(QThread::create([this, statement] {
-        read(statement);
+    m_worker.reset(QThread::create([this, work] {
+        read(work);
         const std::lock_guard<std::mutex> lock(m_running);
         m_ended = true;
     }));
     m_worker->start();
 }
 
-void AsideRead::read(const BoundStatement& statement)
+void AsideRead::read(const Work& work)
 {
     // The connection is this object's, used by one thread at a time; the
     // registry would refuse it to any thread but the one that made it.
@@ -73,12 +83,12 @@ void AsideRead::read(const BoundStatement& statement)
             return;
         m_connectionId = mysql_thread_id(clientHandle(db.driver()));
     }
-    SqlCall call(db, statement.text);
-    const bool succeeded = execBound(&call, statement);
+    QSqlQuery rows;
+    const bool succeeded = work(db, &rows);
     const std::lock_guard<std::mutex> lock(m_running);
     m_connectionId = 0;
     m_succeeded = succeeded && !m_stopped;
-    m_rows = call.query();
+    m_rows = rows;
 }
 
 bool AsideRead::failed()

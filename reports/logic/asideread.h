@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -28,6 +29,10 @@ public:
     // Runs the statement on the read's thread; every row comes to this side
     // before the thread ends.
     void start(const BoundStatement& statement);
+    // Runs the work on the read's thread and connection: its statements (a
+    // unit's), the rows it gives and whether it succeeded.
+    using Work = std::function<bool(const QSqlDatabase& db, QSqlQuery* rows)>;
+    void start(const Work& work);
     // The thread of the read under way or of the last one; null before the first.
     QThread* worker() const { return m_worker.get(); }
     // From the starting thread: the server stops the statement (KILL QUERY,
@@ -41,7 +46,7 @@ public:
     bool failed();
 
 private:
-    void read(const BoundStatement& statement);
+    void read(const Work& work);
     void waitForWorker();
 
     const QSqlDatabase m_like;

@@ -124,11 +124,15 @@ QStringList summedColumns(const QVector<SummedColumn>& summed, bool subItems, QV
 // took four times as long).
 QString groupKey(const SalesGrouping& grouping)
 {
-    return QStringLiteral("MD5(WEIGHT_STRING(TRIM(TRAILING ' ' FROM %1))) AS '%2'")
-        .arg(QLatin1String(grouping.groupBy), QLatin1String(kGroupKeyColumn));
+    return groupKeyExpression(grouping) + QStringLiteral(" AS '%1'").arg(QLatin1String(kGroupKeyColumn));
 }
 
 } // namespace
+
+QString groupKeyExpression(const SalesGrouping& grouping)
+{
+    return QStringLiteral("MD5(WEIGHT_STRING(TRIM(TRAILING ' ' FROM %1)))").arg(QLatin1String(grouping.groupBy));
+}
 
 ReportDefinition salesGroupingReport(const SalesGrouping& grouping, const QString& title, const QDate& start,
                                      const QDate& end, bool returns, bool subItems, bool part)

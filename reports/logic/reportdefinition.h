@@ -100,6 +100,8 @@ QVector<SalesGrouping> salesGroupings();
 ReportDefinition salesGroupingReport(const SalesGrouping& grouping, const QString& title, const QDate& start,
                                      const QDate& end, bool returns, bool subItems, bool part = false);
 inline constexpr char kGroupKeyColumn[] = "GROUP KEY";
+// The SQL of a group's collation key (GROUP KEY), NULL for a group without a name.
+QString groupKeyExpression(const SalesGrouping& grouping);
 
 // A financial report's opening read in one pass over the period's lines: the
 // sold columns of salesGroupingReport (its part's, with the group key), then

@@ -1,4 +1,4 @@
--- Sales database of Tillvane Network, schema version SALES_23.0.0.
+-- Sales database of Tillvane Network, schema version SALES_24.0.0.
 -- `tillvanesales` stands for the name of the database being created and
 -- RECEIPT_NO_OFFSET for the number of its first receipt or invoice.
 -- Each statement ends with ';' at the end of its line.
@@ -104,6 +104,29 @@ CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblCommitMarkers` (
   INDEX `WRITTEN_INDEX` (`WRITTEN` ASC))
 ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
 
+-- The kept totals of closed days, which a period's report reads instead of
+-- those days' lines (see foundation/logic/keptdays.h).
+CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblKeptDays` (
+  `SALE_DAY` DATE NOT NULL,
+  `KEPT` INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (`SALE_DAY`))
+ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+
+CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblKeptDayTotals` (
+  `GROUPED_BY` INT NOT NULL,
+  `SALE_DAY` DATE NOT NULL,
+  `GROUP_KEY` CHAR(32) CHARACTER SET ascii NOT NULL,
+  `RETURNED` INT NOT NULL,
+  `GROUP_NAME` VARCHAR(150) NULL,
+  `SALES` DOUBLE NULL,
+  `ITEMS` DECIMAL(32,0) NULL,
+  `SUB_ITEMS` DOUBLE NULL,
+  `DISCOUNT` DOUBLE NULL,
+  `PURCHASE_COST` DOUBLE NULL,
+  `SALES_TAX` DOUBLE NULL,
+  PRIMARY KEY (`GROUPED_BY`, `SALE_DAY`, `GROUP_KEY`, `RETURNED`))
+ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+
 CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblTillvane` (
   `ID` INT NOT NULL AUTO_INCREMENT,
   `DB_VERSION` VARCHAR(45) NOT NULL,
@@ -117,7 +140,7 @@ SET UNIQUE_CHECKS=@OLD_UNIQUE_CHECKS;
 -- The seed row goes only into a new database: one that already holds a version
 -- row keeps its rows as they are.
 INSERT INTO `tillvanesales`.`tblTillvane` (`ID`, `DB_VERSION`)
-  SELECT 1, 'SALES_23.0.0' FROM DUAL
+  SELECT 1, 'SALES_24.0.0' FROM DUAL
   WHERE NOT EXISTS (SELECT 1 FROM `tillvanesales`.`tblTillvane`);
 
 USE `tillvanesales`;

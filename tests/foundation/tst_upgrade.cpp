@@ -60,7 +60,7 @@ void UpgradeTest::refused_data()
     QTest::newRow("inventory 23") << "inventory" << "INVENTORY_23.0.0" << 1
                                   << QStringList{upgrade + kInventoryNotice};
     QTest::newRow("sales 10") << "sales" << "SALES_10.0.0" << 2 << QStringList{upgrade + kSalesNotice};
-    QTest::newRow("sales 24") << "sales" << "SALES_24.0.0" << 2 << QStringList{upgrade + kSalesNotice};
+    QTest::newRow("sales 25") << "sales" << "SALES_25.0.0" << 2 << QStringList{upgrade + kSalesNotice};
     QTest::newRow("lower-case kind") << "inventory" << "inventory_19.0.0" << 1 << QStringList();
     QTest::newRow("no version table") << "empty" << "" << 1 << QStringList();
     QTest::newRow("missing database") << "none" << "" << 2 << QStringList();
@@ -330,7 +330,7 @@ void UpgradeTest::salesFromVersion11()
              (QStringList{box("Database Upgrade", kSalesNotice), box("Sales Database Upgrade", kSalesUpgraded)}));
 
     QSqlDatabase c = db.connection();
-    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|SALES_23.0.0"});
+    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|SALES_24.0.0"});
     // 18 to 19: a line holds the inventory's whole stock code and product name.
     QCOMPARE(rows(c, "SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE "
                      "TABLE_SCHEMA = ? AND TABLE_NAME = 'tblSalesInvoice' AND COLUMN_NAME IN ('BAR_CODE', "
@@ -356,6 +356,9 @@ void UpgradeTest::salesFromVersion11()
                           "tblSalesInvoice.LINE_TOTALS.7.QUANTITY", "tblSalesInvoice.LINE_TOTALS.8.CATEGORY",
                           "tblSalesInvoice.LINE_TOTALS.9.SUB_ITEMS", "tblSalesTransactions.TIME_STATUS.1.TIME_STAMP",
                           "tblSalesTransactions.TIME_STATUS.2.STATUS"}));
+    // 23 to 24: the kept totals of closed days, none kept yet.
+    QCOMPARE(rows(c, "SELECT (SELECT COUNT(*) FROM tblKeptDays) + (SELECT COUNT(*) FROM tblKeptDayTotals)"),
+             QStringList{"0"});
     // 21 to 22: the grams of the names the sales were stored under, one to three characters from each position.
     QCOMPARE(rows(c, "SELECT CONCAT(GRAM, '|', CUSTOMER) FROM tblSaleCustomerGrams ORDER BY GRAM COLLATE utf8_bin"),
              (QStringList{"-in|Walk-in", "Wal|Walk-in", "alk|Walk-in", "in|Walk-in", "k-i|Walk-in", "lk-|Walk-in",
@@ -363,7 +366,7 @@ void UpgradeTest::salesFromVersion11()
     QCOMPARE(columnNames(db, "tblSalesTransactions").mid(20),
              (QStringList{"PAYMENT_TYPE", "REFERENCE_NUMBER", "STORE_ID", "TERMINAL_ID"}));
     QCOMPARE(rows(c, "SELECT COLUMN_NAME, IS_NULLABLE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? "
-                     "AND COLUMN_NAME IN ('TIME_STAMP', 'DISCOUNT') ORDER BY COLUMN_NAME",
+                     "AND TABLE_NAME LIKE 'tblSales%' AND COLUMN_NAME IN ('TIME_STAMP', 'DISCOUNT') ORDER BY COLUMN_NAME",
                   {db.name()}),
              (QStringList{"DISCOUNT|NO", "TIME_STAMP|NO"}));
     QCOMPARE(columnNames(db, "tblPendingPayments"),
@@ -406,7 +409,7 @@ void UpgradeTest::salesRefusedWithoutItsInventory()
     QVERIFY(!outcome.passed);
     QCOMPARE(outcome.boxes.size(), 2);
     const QString failure = outcome.boxes.at(1);
-    QVERIFY2(failure.contains(QStringLiteral("step 4 of 12, from SALES_14.0.0 to SALES_15.0.0, failed: "))
+    QVERIFY2(failure.contains(QStringLiteral("step 4 of 13, from SALES_14.0.0 to SALES_15.0.0, failed: "))
                  && failure.contains(why.arg(other.name())),
              qPrintable(failure));
     QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_14.0.0"});
@@ -436,7 +439,7 @@ void UpgradeTest::windowSaysTheStep()
     QVERIFY(checkKind(db.name(), 2).passed);
     QVERIFY(waitAtStatuses.killed());
     QCOMPARE(waitAtStatuses.windowTexts,
-             QStringList{QStringLiteral("Upgrading the database '%1': step 1 of 12, from SALES_11.0.0 to SALES_12.0.0. "
+             QStringList{QStringLiteral("Upgrading the database '%1': step 1 of 13, from SALES_11.0.0 to SALES_12.0.0. "
                                         "Please wait...")
                              .arg(db.name())});
 }

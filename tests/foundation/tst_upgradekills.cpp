@@ -96,11 +96,11 @@ void UpgradeKillTest::killedOnTheServer_data()
     const QString statusUpdate = QStringLiteral("UPDATE tblSalesTransactions SET STATUS");
     // The statuses' statement waits for the fourth sale, maybe after changing three.
     QTest::newRow("sales 16-17 statuses, query") << 2 << 5 << statuses << "QUERY" << statusUpdate
-                                                 << "step 1 of 7, from SALES_16.0.0";
+                                                 << "step 1 of 8, from SALES_16.0.0";
     QTest::newRow("sales 16-17 statuses, connection") << 2 << 5 << statuses << "CONNECTION" << statusUpdate << "";
     QTest::newRow("sales 14-15 category column, query")
         << 2 << 3 << lines << "QUERY" << "ALTER TABLE tblSalesInvoice ADD COLUMN IF NOT EXISTS CATEGORY"
-        << "step 1 of 9, from SALES_14.0.0";
+        << "step 1 of 10, from SALES_14.0.0";
     QTest::newRow("sales 11-12 time stamps, connection")
         << 2 << 0 << statuses << "CONNECTION" << "UPDATE tblSalesTransactions SET TIME_STAMP" << "";
     QTest::newRow("inventory 13-14 expiry dates, query")

@@ -147,6 +147,8 @@ inline const StepTo kSalesSteps[] = {
     {&DatabaseManager::upgradeSales19To20, "SALES_20.0.0"},
     {&DatabaseManager::upgradeSales20To21, "SALES_21.0.0"},
     {&DatabaseManager::upgradeSales21To22, "SALES_22.0.0"},
+    {&DatabaseManager::upgradeSales22To23, "SALES_23.0.0"},
+    {&DatabaseManager::upgradeSales23To24, "SALES_24.0.0"},
 };
 
 // The fixture of the kind brought forward by its first steps, one by one.

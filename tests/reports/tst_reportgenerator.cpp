@@ -569,8 +569,8 @@ void ReportGeneratorTest::financialReportCancelled()
     ModalResponder responder;
     answerDates(&responder, ReportsFixture::today().addDays(-365), ReportsFixture::today().addDays(-1));
     responder.answerWith([&](QWidget* box) {
-        // The year's grouping with its head's sums, read in six parts at once.
-        for (int wait = 0; wait < 100 && salesStatementsRunning(server, m_shop.sales().name()).size() < 6; ++wait)
+        // The year's closed days first: their totals kept from their lines.
+        for (int wait = 0; wait < 100 && salesStatementsRunning(server, m_shop.sales().name()).isEmpty(); ++wait)
             QTest::qWait(100);
         waiting = salesStatementsRunning(server, m_shop.sales().name());
         const int before = ticks;
@@ -592,7 +592,7 @@ void ReportGeneratorTest::financialReportCancelled()
     QCOMPARE(responder.seen[1].className, QStringLiteral("QProgressDialog"));
     QCOMPARE(responder.seen[1].title, QStringLiteral("Tillvane Network"));
     const QString locked = QStringLiteral("Waiting for table metadata lock");
-    QCOMPARE(waiting, (QStringList{locked, locked, locked, locked, locked, locked}));
+    QCOMPARE(waiting, QStringList{locked});
     QVERIFY2(ticksWhileWaiting > 0, "the window served no event while the statements ran");
     QCOMPARE(left, QStringList());
     QCOMPARE(unexpected, QString());

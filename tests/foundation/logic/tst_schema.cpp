@@ -471,9 +471,9 @@ void SchemaTest::columnWidthsAreTheScripts()
 void SchemaTest::salesSeedRowAndFirstReceipt()
 {
     QSqlDatabase db = server();
-    QCOMPARE(tablesOf(m_sales).size(), 6);
+    QCOMPARE(tablesOf(m_sales).size(), 8);
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, DB_VERSION FROM `%1`.tblTillvane").arg(m_sales)),
-             QStringList{"1|SALES_23.0.0"});
+             QStringList{"1|SALES_24.0.0"});
     QSqlQuery insert(db);
     QVERIFY(insert.exec(QStringLiteral("INSERT INTO `%1`.tblSalesTransactions (USER_ID, TIME_STAMP) "
                                        "VALUES ('ANN', NOW())")
@@ -527,7 +527,7 @@ void SchemaTest::existingDatabaseKeepsItsRows()
     QCOMPARE(error, QString());
     QCOMPARE(rows(sales.connection(), "SELECT ID, USER_ID FROM tblSalesTransactions"),
              QStringList{QStringLiteral("%1|ANN").arg(first)});
-    QCOMPARE(rows(sales.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_23.0.0"});
+    QCOMPARE(rows(sales.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_24.0.0"});
 }
 
 void SchemaTest::refusesBadInput_data()
