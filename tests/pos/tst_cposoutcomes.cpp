@@ -207,9 +207,6 @@ void CposOutcomesTest::scansBehindALock()
     QTest::qWaitFor([&] { return m_fixture->lines(QStringLiteral("BAR_CODE")) == expected; }, 10000);
     watcher.stop();
     qInfo("the scan waited %lld ms for a lock: the window unserved %lld ms at most", waited, longestUnserved);
-    QEXPECT_FAIL("", "A one-trip unit's first results come at once; its later statement waits for the lock while "
-                     "the rest of its answer is read on the GUI thread, unserved, until the lock wait gives up",
-                 Abort);
     QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), expected);
     QVERIFY2(said.startsWith(QLatin1String("Waiting for the database server to save")), qPrintable(said));
 }
