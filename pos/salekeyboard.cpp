@@ -1,5 +1,7 @@
 #include "pos/salekeyboard.h"
 
+#include "foundation/progress.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -387,6 +389,9 @@ QWidget* SaleKeyboard::keyboardOwner(QWidget* sentTo) const
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup;
     QWidget* window = boxOpen() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    // A busy box takes no typing: the cashier types on where they were, under it.
+    if (qobject_cast<Progress*>(window))
+        window = m_screen->window();
     if (!window)
         window = sentTo ? sentTo->window() : m_screen->window();
     return window->focusWidget() ? window->focusWidget() : window;

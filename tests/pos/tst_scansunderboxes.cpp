@@ -338,8 +338,9 @@ void ScansUnderBoxesTest::refusalStaysUntilSeen()
     QVERIFY(m_fixture->execInventory(QStringLiteral("ROLLBACK")));
     QVERIFY(refused);
     const QString said = status->text();
-    QVERIFY(keys.waitForFinished(30000));
-    // The keys typed during the wait reach the field once the program reads them.
+    // The window is served during the wait: the keys may have ended already.
+    QTRY_COMPARE_WITH_TIMEOUT(keys.state(), QProcess::NotRunning, 30000);
+    // The keys typed under the wait's busy box reach the field under it.
     QTRY_COMPARE(scanner->text(), QStringLiteral("xy"));
     QCOMPARE(status->text(), said);
     QVERIFY(status->isVisible());
