@@ -1,5 +1,7 @@
 #include "pos/salekeyboard.h"
 
+#include "foundation/progress.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -307,7 +309,7 @@ bool SaleKeyboard::judgeKey(const void* windowSystemEvent)
         m_releaseTimer.start(m_timing.nextKeyWait());
     } else if (!text.isEmpty() && m_timing.enter(now, press->time) && !m_held.isEmpty()) {
         m_releaseTimer.stop();
-        const QString code = heldText();
+        const QString code = takeBackFirstKeys(m_timing.firstKeysApart()) + heldText();
         m_held.clear();
         takeWindowSystemScan(code);
     } else {
@@ -392,6 +394,9 @@ QWidget* SaleKeyboard::keyboardOwner(QWidget* sentTo) const
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup;
     QWidget* window = boxOpen() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    // A busy box takes no typing: the cashier types on where they were, under it.
+    if (qobject_cast<Progress*>(window))
+        window = m_screen->window();
     if (!window)
         window = sentTo ? sentTo->window() : m_screen->window();
     return window->focusWidget() ? window->focusWidget() : window;
@@ -637,12 +642,18 @@ void SaleKeyboard::releaseHeld()
         QWidget* receiver = key.fromWindowSystem ? keyboardOwner(key.sentTo) : key.receiver.data();
         if (!receiver)
             continue;
+        auto* field = qobject_cast<QLineEdit*>(typedInto(receiver));
+        const TypedState before(field);
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent event(type, key.key, key.modifiers, key.text);
             QCoreApplication::sendEvent(receiver, &event);
         }
+        if (key.fromWindowSystem)
+            m_released << ReleasedKey{typedInto(receiver), before, key.text, field ? field->text() : QString()};
     }
     m_replaying = false;
+    while (m_released.size() > ScanTiming::LATE_FIRST_KEYS)
+        m_released.removeFirst();
 }
 
 QString SaleKeyboard::heldText() const
@@ -650,6 +661,30 @@ QString SaleKeyboard::heldText() const
     QString text;
     for (const HeldKey& key : m_held)
         text += key.text;
+    return text;
+}
+
+QString SaleKeyboard::takeBackFirstKeys(int count)
+{
+    const QList<ReleasedKey> keys = m_released.mid(m_released.size() - count);
+    m_released.clear();
+    if (count == 0 || keys.size() < count)
+        return QString();
+    QString text;
+    for (const ReleasedKey& key : keys) {
+        if (key.receiver != keys.first().receiver)
+            return QString();
+        text += key.text;
+    }
+    QWidget* receiver = keys.first().receiver;
+    if (auto* field = qobject_cast<QLineEdit*>(receiver)) {
+        // Typed on since, by a person: the field keeps it.
+        if (field->text() != keys.last().after)
+            return QString();
+        keys.first().before.putBack();
+    } else if (receiver && editsText(receiver)) {
+        return QString();
+    }
     return text;
 }
 
@@ -709,8 +744,16 @@ SaleKeyboard::TypedState::TypedState(QLineEdit* field)
 void SaleKeyboard::TypedState::restore() const
 {
     // The field lost its selection with the focus; what the entry changed stays.
-    if (!m_field || m_field->text() != m_text)
+    if (m_field && m_field->text() == m_text)
+        putBack();
+}
+
+void SaleKeyboard::TypedState::putBack() const
+{
+    if (!m_field)
         return;
+    if (m_field->text() != m_text)
+        m_field->setText(m_text);
     m_field->setCursorPosition(m_cursor);
     if (m_selectionStart >= 0)
         m_field->setSelection(m_selectionStart, m_selectionLength);

@@ -86,6 +86,31 @@ protected:
     bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
 
 private:
+    // A field's text, cursor and selection, put back after a scan broke in.
+    class TypedState
+    {
+    public:
+        explicit TypedState(QLineEdit* field);
+        void restore() const;
+        // The text too: keys typed since are undone.
+        void putBack() const;
+
+    private:
+        QPointer<QLineEdit> m_field;
+        QString m_text;
+        int m_cursor = 0;
+        int m_selectionStart = -1;
+        int m_selectionLength = 0;
+    };
+    // A key released as a person's, to where the keyboard was.
+    struct ReleasedKey
+    {
+        QPointer<QWidget> receiver;
+        TypedState before;
+        QString text;
+        // The field's text after the key.
+        QString after;
+    };
     struct HeldKey
     {
         QPointer<QWidget> receiver;
@@ -147,6 +172,10 @@ private:
     // The held keys were a person's: they go where they were typed.
     void releaseHeld();
     QString heldText() const;
+    // A scan's first keys, stamped apart from the rest by a busy window
+    // system, were released as a person's: the field they went to is put back
+    // as it was and they are the scan's. Empty where that cannot be done.
+    QString takeBackFirstKeys(int count);
     // typingIn: the field the cashier was typing in, which has the focus back after the scan.
     void takeScan(const QString& code, QWidget* typingIn = nullptr);
     // A scan judged from the window system's keys.
@@ -166,6 +195,8 @@ private:
     QList<QLineEdit*> m_selectOnFocus;
 
     QList<HeldKey> m_held;
+    // The last keys released from the window system, ScanTiming::LATE_FIRST_KEYS at most.
+    QList<ReleasedKey> m_released;
     QTimer m_releaseTimer;
     // When the last key was held, on m_clock.
     qint64 m_heldAt = 0;
@@ -178,20 +209,6 @@ private:
         QPointer<QWidget> typingIn;
         // The cashier goes on where the focus is when the scan is entered.
         bool whereFocusIs = false;
-    };
-    // A field's text, cursor and selection, put back after a scan broke in.
-    class TypedState
-    {
-    public:
-        explicit TypedState(QLineEdit* field);
-        void restore() const;
-
-    private:
-        QLineEdit* m_field;
-        QString m_text;
-        int m_cursor = 0;
-        int m_selectionStart = -1;
-        int m_selectionLength = 0;
     };
     // A scan is being entered.
     bool m_entering = false;

@@ -15,7 +15,6 @@
 #include <QTimer>
 
 #include <mysql.h>
-#include <poll.h>
 
 #include <atomic>
 #include <memory>
@@ -280,13 +279,6 @@ void workServingEvents(const QSqlDriver* driver, const QString& busyText, const 
     worker->wait();
 }
 
-// Whether the answer (or the connection's end) arrived within milliseconds.
-bool answerArrives(MYSQL* mysql, int milliseconds)
-{
-    pollfd socket{static_cast<int>(mysql_get_socket(mysql)), POLLIN, 0};
-    return socket.fd < 0 || ::poll(&socket, 1, milliseconds) != 0;
-}
-
 } // namespace
 
 Outcome lookIntoMarker(QSqlDriver* driver, qulonglong marker, const QString& what, const UnitSession& session,
@@ -352,10 +344,9 @@ QString waitingToSaveText(const QString& what)
 
 void awaitUnitAnswer(QSqlDriver* driver, const QString& what, const std::function<void()>& read)
 {
-    if (!onGuiThread() || answerArrives(clientHandle(driver), kQuietAnswerMs))
-        read();
-    else
-        workServingEvents(driver, waitingToSaveText(what), read);
+    // The whole answer, not its first result only: a unit sent in one trip
+    // answers its first statements at once, and a later one may wait for a lock.
+    runServingEvents(driver, waitingToSaveText(what), read);
 }
 
 void setOutcomeWait(int milliseconds)

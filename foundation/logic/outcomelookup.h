@@ -71,7 +71,9 @@ QString waitingToSaveText(const QString& what);
 
 // Reads the answer to the statement just sent on the connection that stores
 // the unit (its COMMIT), which a server that withholds it makes wait up to
-// the connection's read timeout. On the GUI thread an answer that has not
-// come within a moment is read on a thread of its own while the events are
-// served, under a modal busy box that names the unit as the look-up's does.
+// the connection's read timeout, or a later statement of a unit sent in one
+// trip keeps waiting for a lock. On the GUI thread the answer is read on a
+// thread of its own; one not read within a moment is waited for while the
+// events are served, under a modal busy box that names the unit as the
+// look-up's does.
 void awaitUnitAnswer(QSqlDriver* driver, const QString& what, const std::function<void()>& read);

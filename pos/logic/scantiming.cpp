@@ -2,7 +2,10 @@
 
 bool ScanTiming::character(qint64 now, ulong stamp)
 {
-    const bool goesOn = gapTo(now, stamp) <= nextKeyWait() && m_length > 0;
+    const qint64 gap = gapTo(now, stamp);
+    const bool goesOn = gap <= nextKeyWait() && m_length > 0;
+    if (!goesOn)
+        m_before = m_length > 0 && gap <= FIRST_KEYS_GAP ? m_before + m_length : 0;
     m_length = goesOn ? m_length + 1 : 1;
     return goesOn;
 }
@@ -10,6 +13,8 @@ bool ScanTiming::character(qint64 now, ulong stamp)
 bool ScanTiming::enter(qint64 now, ulong stamp)
 {
     const bool scan = gapTo(now, stamp) <= SCAN_ENTER_GAP && m_length >= SHORTEST_SCAN;
+    // More keys before the burst were a person's typing.
+    m_firstKeysApart = scan && m_before <= LATE_FIRST_KEYS ? m_before : 0;
     m_length = 0;
     return scan;
 }

@@ -20,6 +20,12 @@ public:
     // stamps a scanner's keys late now and then, and no person types a code
     // at a scanner's pace.
     static const int SCAN_ENTER_GAP = 250;
+    // A busy window system stamps a scanner's first keys more than
+    // SCAN_KEY_GAP apart now and then: up to this many keys, each within
+    // FIRST_KEYS_GAP of the next, count as the scan's own once the burst
+    // after them ends a scan. No person types a key this close to a scan.
+    static const int LATE_FIRST_KEYS = 3;
+    static const int FIRST_KEYS_GAP = 100;
 
     // A character of a code: true when it goes on the burst under way, false
     // when it begins a burst of its own.
@@ -27,7 +33,10 @@ public:
     // Enter: true when it ends a scan, a burst of at least SHORTEST_SCAN
     // characters with Enter within SCAN_ENTER_GAP. The burst ends either way.
     bool enter(qint64 now, ulong stamp = 0);
-    // Any other key: the burst is no scan's.
+    // The keys just before the burst of the scan that Enter ended which are
+    // its own (LATE_FIRST_KEYS at most); 0 after any other Enter.
+    int firstKeysApart() const { return m_firstKeysApart; }
+    // Any other key: the burst is no scan's, nor are the keys before it.
     void interrupt() { m_length = 0; }
     // A burst is under way and its next key may still come.
     bool arriving(qint64 now) const;
@@ -43,4 +52,7 @@ private:
     qint64 m_lastTime = -1;
     ulong m_lastStamp = 0;
     int m_length = 0;
+    // Keys of the bursts just before the one under way, each begun within FIRST_KEYS_GAP.
+    int m_before = 0;
+    int m_firstKeysApart = 0;
 };

@@ -539,11 +539,15 @@ void CposInvoiceTest::typedDueDateIsStoredOrRefused_data()
     QTest::newRow("saved (F6), no such day") << int(Qt::Key_F6) << "2027/02/31" << false;
     QTest::newRow("parked (F9)") << int(Qt::Key_F9) << "2027/2/1" << true;
     QTest::newRow("parked (F9), no such day") << int(Qt::Key_F9) << "2027/02/31" << false;
+    QTest::newRow("new sale (F2)") << int(Qt::Key_F2) << "2027/2/1" << true;
+    QTest::newRow("new sale (F2), no such day") << int(Qt::Key_F2) << "2027/02/31" << false;
 }
 
 // A due date typed over a saved invoice is a change the next save stores,
-// however the typing ended, and a parked one is the date taken back; a date
-// that does not exist is refused in words, and nothing is stored or parked.
+// however the typing ended, and a parked one is the date taken back; F2 stores
+// it before the sale is left, and the next invoice starts without it. A date
+// that does not exist is refused in words, nothing is stored or parked, and
+// the invoice stays on the screen.
 void CposInvoiceTest::typedDueDateIsStoredOrRefused()
 {
     QFETCH(int, key);
@@ -587,6 +591,16 @@ void CposInvoiceTest::typedDueDateIsStoredOrRefused()
         QTRY_COMPARE(saleRow(id, QStringLiteral("DUE_DATE")), QStringLiteral("2027-02-01"));
         QVERIFY2(asks || responder.seen.isEmpty(), qPrintable(responder.seen.value(0).text));
         QCOMPARE(parked(), key == Qt::Key_F9 ? QStringLiteral("1") : QStringLiteral("0"));
+        if (key == Qt::Key_F2) {
+            QTRY_VERIFY(screen.widget<QLineEdit>("lineInvoiceNumber")->text() != id);
+            QTRY_VERIFY(screen.edit("lineBarcodeScannerInput")->hasFocus());
+            Keys::scan(QStringLiteral("L33"));
+            Keys::press(Qt::Key_F6);
+            QTRY_COMPARE(screen.status(), QStringLiteral("Invoice saved."));
+            const QString next = screen.widget<QLineEdit>("lineInvoiceNumber")->text();
+            QVERIFY(next != id);
+            QVERIFY(saleRow(next, QStringLiteral("DUE_DATE")) != QStringLiteral("2027-02-01"));
+        }
         if (key == Qt::Key_F9) {
             // Taken back, the invoice shows the date it was parked with.
             auto* tabs = screen.widget<QTabWidget>("tabWidget");
@@ -604,6 +618,7 @@ void CposInvoiceTest::typedDueDateIsStoredOrRefused()
         QTest::qWait(200);
         QCOMPARE(saleRow(id, QStringLiteral("DUE_DATE")), stored);
         QCOMPARE(parked(), QStringLiteral("0"));
+        QCOMPARE(screen.widget<QLineEdit>("lineInvoiceNumber")->text(), id);
     }
 }
 

@@ -11,13 +11,16 @@
 #include "tests/support/sqlrelay.h"
 #include "tests/support/testsupport.h"
 
+#include <QElapsedTimer>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 class CposOutcomesTest : public QObject
@@ -29,6 +32,7 @@ private slots:
     void init();
     void secondColaAfterAnUnknownOutcome();
     void colaWhoseAnswerIsWithheld();
+    void scansBehindALock();
     void foundSaleIsNeverExtended_data();
     void foundSaleIsNeverExtended();
 
@@ -53,14 +57,19 @@ void CposOutcomesTest::init()
 
 namespace {
 
-// The busy box on screen, modal.
-bool busyShown()
+// The text of the busy box on screen, modal; empty without one.
+QString busyText()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<Progress*>(window) && window->isVisible() && window->isModal())
-            return true;
+        if (auto* busy = qobject_cast<Progress*>(window); busy && window->isVisible() && window->isModal())
+            return busy->label->text();
     }
-    return false;
+    return QString();
+}
+
+bool busyShown()
+{
+    return !busyText().isEmpty();
 }
 
 } // namespace
@@ -152,6 +161,54 @@ void CposOutcomesTest::colaWhoseAnswerIsWithheld()
     QCOMPARE(m_fixture->lines(QStringLiteral("PRODUCT_NAME, QUANTITY")), QStringList({"Cola 0.5|1", "Cola 0.5|1"}));
     QCOMPARE(m_fixture->stock(QStringLiteral("123")), QStringLiteral("8|0"));
     QCOMPARE(screen.widget<QTableView>("tableViewItems")->model()->rowCount(), 2);
+}
+
+// Another till holds the scanned cola's batch locked for two seconds, within
+// the three a unit waits for a lock: meanwhile the window is served under a
+// busy box that names the wait, and the cola and snack scanned under it
+// become lines after the first cola, in the order scanned. The longest time
+// the window went unserved is printed, a figure.
+void CposOutcomesTest::scansBehindALock()
+{
+    SaleScreen screen;
+    QLineEdit* scanner = screen.edit("lineBarcodeScannerInput");
+    QTRY_VERIFY(scanner->hasFocus());
+    QVERIFY(m_fixture->execInventory(QStringLiteral("START TRANSACTION")));
+    QVERIFY(m_fixture->execInventory(QStringLiteral("SELECT * FROM tblInventory WHERE BAR_CODE = '123' FOR UPDATE")));
+    bool locked = true;
+    const auto unlock = [&] {
+        if (locked)
+            m_fixture->execInventory(QStringLiteral("ROLLBACK"));
+        locked = false;
+    };
+    const auto alwaysUnlock = qScopeGuard(unlock);
+
+    QString said;
+    qint64 longestUnserved = 0;
+    QElapsedTimer served;
+    QElapsedTimer held;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        longestUnserved = std::max(longestUnserved, served.restart());
+        if (said.isEmpty() && busyShown()) {
+            said = busyText();
+            Keys::scan(QStringLiteral("123"));
+            Keys::scan(QStringLiteral("R1005"));
+        }
+        if (held.elapsed() >= 2000)
+            unlock();
+    });
+    held.start();
+    served.start();
+    watcher.start(10);
+    Keys::scan(QStringLiteral("123"));
+    const qint64 waited = held.elapsed();
+    const QStringList expected{"123", "123", "R1005"};
+    QTest::qWaitFor([&] { return m_fixture->lines(QStringLiteral("BAR_CODE")) == expected; }, 10000);
+    watcher.stop();
+    qInfo("the scan waited %lld ms for a lock: the window unserved %lld ms at most", waited, longestUnserved);
+    QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), expected);
+    QVERIFY2(said.startsWith(QLatin1String("Waiting for the database server to save")), qPrintable(said));
 }
 
 namespace {

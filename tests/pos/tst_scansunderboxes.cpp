@@ -51,12 +51,17 @@ const char WATER[] = "5012345000107";
 // A scanner's milliseconds between keys.
 const int SCANNER_PACE = 7;
 
-// xdotool's words for a scan: each character and Enter at the scanner's pace.
-QStringList scannerWords(const QString& code)
+// xdotool's words for a scan: each character and Enter at the scanner's pace;
+// a busy X server may stamp the first key some milliseconds apart from the rest.
+QStringList scannerWords(const QString& code, int firstKeyLate = 0)
 {
     QStringList words{"key", "--delay", QString::number(SCANNER_PACE)};
-    for (const QChar character : code)
-        words << QString(character);
+    for (int at = 0; at < code.size(); ++at) {
+        if (at == 1 && firstKeyLate > 0)
+            words << "sleep" << QString::number(firstKeyLate / 1000.0) << "key" << "--delay"
+                  << QString::number(SCANNER_PACE);
+        words << QString(code.at(at));
+    }
     return words << "Return";
 }
 
@@ -200,6 +205,7 @@ void ScansUnderBoxesTest::scanUnderEachBox_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("gap");
+    QTest::addColumn<int>("firstKeyLate");
     // Milliseconds from the box's key to the scan's first key: before the box
     // is made, while the window manager maps it, and once it has the keyboard.
     const QList<int> everyGap = {0, 50, 300, 600};
@@ -213,7 +219,16 @@ void ScansUnderBoxesTest::scanUnderEachBox_data()
     };
     for (const auto& box : boxes) {
         for (const int gap : box.second)
-            QTest::addRow("%s, %d ms", box.first, gap) << QString::fromLatin1(box.first) << gap;
+            QTest::addRow("%s, %d ms", box.first, gap) << QString::fromLatin1(box.first) << gap << 0;
+    }
+    // Where a loaded X server stamped a scan's first key more than a scanner's
+    // gap apart from the rest, and the box took it for a person's.
+    const std::pair<const char*, int> lateFirstKey[] = {
+        {"F10 customers", 300}, {"Ctrl+I code", 50}, {"F6 payment", 300}, {"Close POS?", 300}, {"F8 stock search", 600},
+    };
+    for (const auto& row : lateFirstKey) {
+        QTest::addRow("%s, %d ms, first key late", row.first, row.second)
+            << QString::fromLatin1(row.first) << row.second << ScanTiming::SCAN_KEY_GAP + 20;
     }
 }
 
@@ -224,6 +239,7 @@ void ScansUnderBoxesTest::scanUnderEachBox()
 {
     QFETCH(QString, box);
     QFETCH(int, gap);
+    QFETCH(int, firstKeyLate);
     const Box shown = boxOf(box);
     QSettings* settings = AppContext::instance()->settings;
     if (box == QLatin1String("out-of-stock question")) {
@@ -264,7 +280,7 @@ void ScansUnderBoxesTest::scanUnderEachBox()
         sale.pos->showCalculator();
 
     QStringList words = shown.keys;
-    words << "sleep" << QString::number(gap / 1000.0) << scannerWords(QLatin1String(WATER));
+    words << "sleep" << QString::number(gap / 1000.0) << scannerWords(QLatin1String(WATER), firstKeyLate);
     if (!shown.typed.isEmpty())
         words << "sleep" << "0.4" << "type" << "--delay" << "150" << shown.typed;
     // The box runs its own event loop inside the key that opened it: what the
@@ -322,8 +338,9 @@ void ScansUnderBoxesTest::refusalStaysUntilSeen()
     QVERIFY(m_fixture->execInventory(QStringLiteral("ROLLBACK")));
     QVERIFY(refused);
     const QString said = status->text();
-    QVERIFY(keys.waitForFinished(30000));
-    // The keys typed during the wait reach the field once the program reads them.
+    // The window is served during the wait: the keys may have ended already.
+    QTRY_COMPARE_WITH_TIMEOUT(keys.state(), QProcess::NotRunning, 30000);
+    // The keys typed under the wait's busy box reach the field under it.
     QTRY_COMPARE(scanner->text(), QStringLiteral("xy"));
     QCOMPARE(status->text(), said);
     QVERIFY(status->isVisible());

@@ -18,7 +18,8 @@ void ScanTimingTest::tellsScansFromTyping_data()
     // Each key: c (a character), e (Enter) or o (another key), at its time in
     // ms, with "@stamp" where the window system stamped it. What each tells:
     // "." a character that begins a burst, "+" one that goes on with it,
-    // "S" an Enter that ends a scan, "n" one that does not, "-" another key.
+    // "S" an Enter that ends a scan (and how many keys before its burst are its
+    // own, where any are), "n" one that does not, "-" another key.
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("told");
     QTest::newRow("scanner") << QStringList{"c0", "c7", "c14", "c21", "e28"} << ".+++S";
@@ -30,7 +31,16 @@ void ScanTimingTest::tellsScansFromTyping_data()
     // A busy window system stamps a scanner's key late now and then.
     QTest::newRow("a pause within a code") << QStringList{"c0", "c7", "c14", "c110", "c117", "e124"} << ".++++S";
     QTest::newRow("a pause before a code's third key") << QStringList{"c0", "c7", "c100", "c107", "c114", "e121"}
-                                                       << ".+.++S";
+                                                       << ".+.++S2";
+    QTest::newRow("a code's first key stamped late") << QStringList{"c0", "c45", "c52", "c59", "e66"} << "..++S1";
+    QTest::newRow("a code's first keys stamped apart") << QStringList{"c0", "c40", "c80", "c87", "c94", "e101"}
+                                                       << "...++S2";
+    QTest::newRow("a person's key just too long before a scan")
+        << QStringList{"c0", "c101", "c108", "c115", "e122"} << "..++S";
+    QTest::newRow("a person's keys, then at once a scan")
+        << QStringList{"c0", "c60", "c120", "c180", "c240", "c247", "c254", "e261"} << ".....++S";
+    QTest::newRow("another key between a key and a scan")
+        << QStringList{"c0", "o20", "c40", "c47", "c54", "e61"} << ".-.++S";
     QTest::newRow("a person's key well after a code") << QStringList{"c0", "c7", "c14", "c300"} << ".++.";
     QTest::newRow("another key breaks the burst") << QStringList{"c0", "c7", "c14", "o20", "c27", "c34", "e41"}
                                                   << ".++-.+n";
@@ -58,6 +68,8 @@ void ScanTimingTest::tellsScansFromTyping()
             break;
         case 'e':
             result += timing.enter(time, stamp) ? QLatin1Char('S') : QLatin1Char('n');
+            if (timing.firstKeysApart() > 0)
+                result += QString::number(timing.firstKeysApart());
             break;
         default:
             timing.interrupt();
