@@ -31,6 +31,11 @@ inline const QString kQuestionsNotice = QStringLiteral(
 inline const QString kPaymentStatusNotice = QStringLiteral(
     "Your main inventory database has been upgraded successfully. We have added payment status field in purchase "
     "order. Please review your purchase order and update payment status and paid amount fields of purchase orders. ");
+// %1 users, %2 their roles.
+inline const QString kCarriedRole = QStringLiteral(
+    "Users whose role this version did not know: %1. Each such role is kept under its own name and may use no "
+    "module: its users can log in but use nothing until an ADMINISTRATOR user gives the role its modules in Manage "
+    "Roles. The roles and their users: %2.");
 inline const QString kSalesUpgraded = QStringLiteral("Active sales database has been upgraded successfully.");
 
 inline QString box(const char* title, const QString& text)
@@ -172,14 +177,14 @@ inline CheckOutcome checkThroughPort(int port, const QString& name, int kind)
     const ServerParameters server = TestDatabase::server();
     DatabaseManager::instance()->setServerParameters(server.user, server.password, port, server.host);
     const CheckOutcome outcome =
-        checkAnsweringBoxes(name, kind == 1 ? INVENTORY_DB_VERSION : SALES_DB_VERSION, kind, 3);
+        checkAnsweringBoxes(name, kind == 1 ? INVENTORY_DB_VERSION : SALES_DB_VERSION, kind, 5);
     DatabaseTest::useTestServer();
     return outcome;
 }
 
 inline CheckOutcome checkKind(const QString& name, int kind)
 {
-    return checkAnsweringBoxes(name, kind == 1 ? INVENTORY_DB_VERSION : SALES_DB_VERSION, kind, 3);
+    return checkAnsweringBoxes(name, kind == 1 ? INVENTORY_DB_VERSION : SALES_DB_VERSION, kind, 5);
 }
 
 // What a database holds: each table's definition (its next id aside) and rows
