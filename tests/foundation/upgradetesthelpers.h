@@ -16,6 +16,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <functional>
+
 namespace UpgradeTesting {
 
 inline const QString kInventoryNotice = QStringLiteral(
@@ -262,6 +264,8 @@ public:
         m_lock = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("UPGRADE_LOCK"));
     }
+    // Run instead of the KILL once the statement is seen waiting (the server killed itself).
+    std::function<void()> instead;
     bool locked() const { return m_locked; }
     bool killed() const { return m_killed; }
     // The texts of the steps window while the statement waited.
@@ -284,6 +288,11 @@ private:
                 for (QLabel* label : window->findChildren<QLabel*>())
                     windowTexts << label->text();
             }
+        }
+        if (instead) {
+            instead();
+            m_killed = true;
+            return;
         }
         QSqlQuery kill(m_lock);
         m_killed = m_killWhat.isEmpty() || kill.exec(QStringLiteral("KILL %1 %2").arg(m_killWhat, id));
