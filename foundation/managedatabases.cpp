@@ -145,6 +145,9 @@ void ManageDatabases::on_pushSelectSalesDB_clicked()
 
 bool ManageDatabases::reportRefusal(const QString& title, const QString& name)
 {
+    // A failed upgrade has said why in its own box: one box is enough.
+    if (DatabaseManager::instance()->upgradeFailureTold)
+        return true;
     const QSqlError failure = DatabaseManager::instance()->checkFailure;
     if (!DatabaseManager::isRefusal(failure))
         return false;

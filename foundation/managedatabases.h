@@ -35,7 +35,7 @@ private:
     void fillDatabaseLists();
     void showActiveDatabases();
     // Tells the server's refusal of a picked database (a login lacking a
-    // right, a failed upgrade step); false when it did not refuse.
+    // right), unless its failed upgrade told why itself; false when it did not refuse.
     bool reportRefusal(const QString& title, const QString& name);
     // Tells why the server connection did not open: the server could not be
     // reached, or refused the login; false when it is open.

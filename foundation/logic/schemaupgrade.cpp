@@ -23,7 +23,9 @@
 
 #include <QDebug>
 #include <QEventLoop>
+#include <QHash>
 #include <QSet>
+#include <QSqlRecord>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -82,28 +84,59 @@ const char kNoTimeStamp[] = "1970-01-01 00:00:00";
 // The character set and collation of every table of a new database.
 const char kTableCharset[] = "CHARACTER SET utf8 COLLATE utf8_unicode_ci";
 
+using Notices = QVector<QPair<QString, QString>>;
+
 // What a run of the ladder shares with its steps: the inventory the sales steps
-// read, the boxes to show once the ladder is through, and why it stopped.
+// read, the boxes to show once the ladder is through, those that tell what
+// became of old rows (told even when a later step fails), and why it stopped.
 struct LadderRun
 {
     QString inventoryName;
-    QVector<QPair<QString, QString>> notices;
+    Notices notices;
+    Notices carried;
     QString failure;
     QSqlError failureError;
 };
 
+// The roles an upgraded database starts with, in the order of their ids.
+const QStringList kUpgradeRoles{QStringLiteral("'ADMINISTRATOR'"), QStringLiteral("'SALES PERSON'"),
+                                QStringLiteral("'PURCHASE MANAGER'"), QStringLiteral("'MANAGER'"),
+                                QStringLiteral("'ASSISTANT MANAGER'")};
+
 // The run of the steps on this thread; the steps called alone have none.
 thread_local LadderRun* currentRun = nullptr;
 
+void addTo(Notices* notices, const QString& title, const QString& text)
+{
+    const QPair<QString, QString> notice(title, text);
+    if (!notices->contains(notice))
+        *notices << notice;
+}
+
 void addNotice(const QString& title, const QString& text)
 {
-    if (!currentRun) {
+    if (currentRun)
+        addTo(&currentRun->notices, title, text);
+    else
         qCInfo(lcSql).noquote() << title << ":" << text;
-        return;
-    }
-    const QPair<QString, QString> notice(title, text);
-    if (!currentRun->notices.contains(notice))
-        currentRun->notices << notice;
+}
+
+// What became of old rows a step carried over with a value of its choosing: the
+// shop is told even when a later step fails or the connection is lost.
+void addCarriedNotice(const QString& title, const QString& text)
+{
+    if (currentRun)
+        addTo(&currentRun->carried, title, text);
+    else
+        qCInfo(lcSql).noquote() << title << ":" << text;
+}
+
+// Carried-over notices not told yet, by database: a run that lost its
+// connection leaves them to the check's next try.
+QHash<QString, Notices>& untoldCarried()
+{
+    static QHash<QString, Notices> notices;
+    return notices;
 }
 
 void recordFailure(const QString& why, const QSqlError& error = QSqlError())
@@ -162,6 +195,21 @@ public:
         if (!run(sql, values))
             return false;
         *value = m_query.next() ? m_query.value(0) : QVariant();
+        m_query.finish();
+        return true;
+    }
+
+    // Every row of a statement, each as its columns' texts.
+    bool readAll(const QString& sql, QVector<QStringList>* rows)
+    {
+        if (!run(sql))
+            return false;
+        while (m_query.next()) {
+            QStringList row;
+            for (int i = 0; i < m_query.record().count(); ++i)
+                row << m_query.value(i).toString();
+            *rows << row;
+        }
         m_query.finish();
         return true;
     }
@@ -287,6 +335,99 @@ bool discountRequired(StepWork& work)
         && (!nullable
             || (work.run(QStringLiteral("UPDATE tblSalesInvoice SET DISCOUNT = 0 WHERE DISCOUNT IS NULL"))
                 && work.run(QStringLiteral("ALTER TABLE tblSalesInvoice MODIFY DISCOUNT DOUBLE NOT NULL"))));
+}
+
+// A role text that is none of the old two ('ADMIN', 'SALES PERSON') becomes a
+// role of its own name that may use no module, so that no user gains a right
+// by the upgrade and none is lost; where that name is one of the new roles' (or
+// empty), the role's name says that it is the old one.
+bool roleTextsToIds(StepWork& work)
+{
+    const QString carried = QStringLiteral("TRIM(CONCAT(COALESCE(u.ROLE, ''), IF(u.ROLE IN (%1) OR TRIM(COALESCE("
+                                           "u.ROLE, '')) = '', ' (old role)', '')))")
+                                .arg(kUpgradeRoles.join(QStringLiteral(", ")));
+    const QString known = QStringLiteral("u.ROLE IN ('ADMIN', 'SALES PERSON')");
+    return work.run(QStringLiteral("ALTER TABLE tblUsers ADD COLUMN IF NOT EXISTS `ROLE_ID` INT NULL AFTER `ROLE`"))
+        && work.run(QStringLiteral("INSERT INTO tblRoles (ID, NAME) SELECT %1, k.NAME FROM (SELECT NAME, DENSE_RANK() "
+                                   "OVER (ORDER BY NAME) + %2 AS N FROM (SELECT DISTINCT %3 AS NAME FROM tblUsers u "
+                                   "WHERE u.ROLE_ID IS NULL AND NOT %4) d) k WHERE NOT EXISTS (SELECT 1 FROM tblRoles "
+                                   "r WHERE r.NAME = k.NAME)")
+                        .arg(nthId("k.N"))
+                        .arg(kUpgradeRoles.size() - 1)
+                        .arg(carried, known))
+        && work.run(QStringLiteral("UPDATE tblUsers u SET u.ROLE_ID = (SELECT r.ID FROM tblRoles r WHERE r.NAME = CASE "
+                                   "WHEN u.ROLE = 'ADMIN' THEN 'ADMINISTRATOR' WHEN %1 THEN 'SALES PERSON' ELSE %2 "
+                                   "END) WHERE u.ROLE_ID IS NULL")
+                        .arg(known, carried));
+}
+
+// The items of a notice, the first few of them when there are many.
+QString listed(const QStringList& items)
+{
+    const int shown = 20;
+    if (items.size() <= shown)
+        return items.join(QStringLiteral("; "));
+    return DatabaseManager::tr("%1 and %2 more")
+        .arg(items.mid(0, shown).join(QStringLiteral("; ")))
+        .arg(items.size() - shown);
+}
+
+// The users whose role was carried over, read from the roles themselves: told
+// the same when the step runs again after a cut.
+bool tellCarriedRoles(StepWork& work)
+{
+    QVector<QStringList> roles;
+    if (!work.readAll(QStringLiteral("SELECT r.NAME, COUNT(*), GROUP_CONCAT(u.LOGIN_NAME ORDER BY u.LOGIN_NAME "
+                                     "SEPARATOR ', ') FROM tblUsers u JOIN tblRoles r ON r.ID = u.ROLE_ID WHERE "
+                                     "r.NAME NOT IN (%1) GROUP BY r.ID, r.NAME ORDER BY r.NAME")
+                          .arg(kUpgradeRoles.join(QStringLiteral(", "))),
+                      &roles))
+        return false;
+    int users = 0;
+    QStringList said;
+    for (const QStringList& role : qAsConst(roles)) {
+        users += role.at(1).toInt();
+        said << QStringLiteral("%1: %2").arg(role.at(0), role.at(2));
+    }
+    if (users > 0) {
+        addCarriedNotice(DatabaseManager::tr("Main Database Upgrade"),
+                         DatabaseManager::tr("Users whose role this version did not know: %1. Each such role is "
+                                             "kept under its own name and may use no module: its users can log in "
+                                             "but use nothing until an ADMINISTRATOR user gives the role its "
+                                             "modules in Manage Roles. The roles and their users: %2.")
+                             .arg(users)
+                             .arg(listed(said)));
+    }
+    return true;
+}
+
+// A purchase-order status text that is none of the five (or none at all)
+// makes a draft: a draft changes no stock and waits for a person to set its
+// status. The orders are told with their old texts.
+bool statusTextsToNumbers(StepWork& work)
+{
+    QVector<QStringList> unknown;
+    if (!work.readAll(QStringLiteral("SELECT ID, COALESCE(STATUS, '') FROM tblPOrders WHERE STATUS IS NULL OR STATUS "
+                                     "NOT IN ('DRAFT', 'SENT', 'PARTIALLY RECEIVED', 'RECEIVED', 'CLOSED', '0', '1', "
+                                     "'2', '3', '4') ORDER BY ID"),
+                      &unknown)
+        || !work.run(QStringLiteral("UPDATE tblPOrders SET STATUS = CASE STATUS WHEN 'DRAFT' THEN '0' WHEN 'SENT' THEN "
+                                    "'1' WHEN 'PARTIALLY RECEIVED' THEN '2' WHEN 'RECEIVED' THEN '3' WHEN 'CLOSED' "
+                                    "THEN '4' ELSE '0' END WHERE STATUS IS NULL OR STATUS NOT IN ('0', '1', '2', '3', "
+                                    "'4')")))
+        return false;
+    if (unknown.isEmpty())
+        return true;
+    QStringList said;
+    for (const QStringList& order : qAsConst(unknown))
+        said << QStringLiteral("%1: '%2'").arg(order.at(0), order.at(1));
+    addCarriedNotice(DatabaseManager::tr("Main Database Upgrade"),
+                     DatabaseManager::tr("Purchase orders whose status this version did not know: %1. They are "
+                                         "drafts now, which change no stock: please review them and set their "
+                                         "status. The orders and their old statuses: %2.")
+                         .arg(unknown.size())
+                         .arg(listed(said)));
+    return true;
 }
 
 // Tables an earlier version made without table options took the server's
@@ -473,15 +614,24 @@ bool DatabaseManager::runLadder(const QSqlDatabase& checked, const QString& vers
     upgrading().remove(databaseName);
     window.reset();
 
+    Notices& carried = untoldCarried()[databaseName];
+    for (const auto& notice : qAsConst(run.carried))
+        addTo(&carried, notice.first, notice.second);
     if (failedAt < 0) {
-        for (const auto& notice : qAsConst(run.notices))
+        for (const auto& notice : carried + run.notices)
             UserNotice::inform(nullptr, notice.first, notice.second);
+        untoldCarried().remove(databaseName);
         return true;
     }
     checkFailure = run.failureError;
     // A lost connection is tried again by the caller, which tells when that fails too.
     if (isConnectionLost(run.failureError))
         return false;
+    // What the steps before the failed one did to old rows stays done: it is said with the failure.
+    QString carriedText;
+    for (const auto& notice : qAsConst(carried))
+        carriedText += QStringLiteral("\n\n") + notice.second;
+    untoldCarried().remove(databaseName);
     const LadderRung& rung = kLadder[firstRung + failedAt];
     upgradeFailureTold = true;
     UserNotice::inform(nullptr, tr("Database Upgrade"),
@@ -489,10 +639,11 @@ bool DatabaseManager::runLadder(const QSqlDatabase& checked, const QString& vers
                           "database stays at version %4 and can not be used by this version of the program. Nothing "
                           "of the failed step counts: it runs again from its start when the database is opened "
                           "next.")
-                           .arg(databaseName)
-                           .arg(failedAt + 1)
-                           .arg(steps)
-                           .arg(QLatin1String(rung.from), QLatin1String(rung.to), run.failure));
+                               .arg(databaseName)
+                               .arg(failedAt + 1)
+                               .arg(steps)
+                               .arg(QLatin1String(rung.from), QLatin1String(rung.to), run.failure)
+                           + carriedText);
     return false;
 }
 
@@ -551,8 +702,9 @@ bool DatabaseManager::upgradeInventory13To14(QSqlQuery& query, const QString& ve
                      + QLatin1String(kTableCharset))
         || !work.run(QStringLiteral("INSERT INTO tblRoles (ID, NAME) SELECT %1, r.NAME FROM (%2) r WHERE NOT EXISTS "
                                     "(SELECT 1 FROM tblRoles)")
-                         .arg(nthId("r.N"), numbered({"'ADMINISTRATOR' AS NAME", "'SALES PERSON'",
-                                                      "'PURCHASE MANAGER'", "'MANAGER'", "'ASSISTANT MANAGER'"})))
+                         .arg(nthId("r.N"), numbered({QStringLiteral("%1 AS NAME").arg(kUpgradeRoles.at(0)),
+                                                      kUpgradeRoles.at(1), kUpgradeRoles.at(2), kUpgradeRoles.at(3),
+                                                      kUpgradeRoles.at(4)})))
         // Unlike a new database, the MANAGER role of an upgraded one starts without the point of sale.
         // The roles are met by name: their ids are the server's.
         || !work.run(QStringLiteral("INSERT INTO tblPermissions (ID, ROLE_ID, MODULE_ID) SELECT %1, r.ID, m.MODULE_ID "
@@ -566,18 +718,14 @@ bool DatabaseManager::upgradeInventory13To14(QSqlQuery& query, const QString& ve
         return false;
     // The users' role texts become role ids: 'ADMIN' the administrator, 'SALES PERSON' the sales person.
     bool roleTexts = false;
-    if (!work.columnIs("tblUsers", "ROLE", "TRUE", &roleTexts))
+    if (!work.columnIs("tblUsers", "ROLE", "TRUE", &roleTexts)
+        || (roleTexts && !roleTextsToIds(work)))
         return false;
-    if (roleTexts
-        && !work.run(QStringLiteral("UPDATE tblUsers SET ROLE = (SELECT ID FROM tblRoles WHERE NAME = CASE tblUsers.ROLE "
-                                    "WHEN 'ADMIN' THEN 'ADMINISTRATOR' ELSE 'SALES PERSON' END) WHERE ROLE IN "
-                                    "('ADMIN', 'SALES PERSON')")))
-        return false;
-    return work.run(QStringLiteral("ALTER TABLE tblUsers CHANGE COLUMN IF EXISTS `ROLE` `ROLE_ID` INT NOT NULL, ADD "
-                                   "INDEX IF NOT EXISTS `FK_ROLE_ID_USERS_TABLE_idx` (`ROLE_ID` ASC)"))
+    return work.run(QStringLiteral("ALTER TABLE tblUsers DROP COLUMN IF EXISTS `ROLE`, MODIFY `ROLE_ID` INT NOT NULL, "
+                                   "ADD INDEX IF NOT EXISTS `FK_ROLE_ID_USERS_TABLE_idx` (`ROLE_ID` ASC)"))
         && work.run(QStringLiteral("ALTER TABLE tblUsers ADD CONSTRAINT `FK_ROLE_ID_USERS_TABLE` FOREIGN KEY IF NOT "
                                    "EXISTS (`ROLE_ID`) REFERENCES tblRoles (`ID`)"))
-        && work.storeVersion();
+        && tellCarriedRoles(work) && work.storeVersion();
 }
 
 bool DatabaseManager::upgradeInventory14To15(QSqlQuery& query, const QString& versionId, const QString& newVersion)
@@ -649,11 +797,7 @@ bool DatabaseManager::upgradeInventory17To18(QSqlQuery& query, const QString& ve
     if (!work.run(QStringLiteral("ALTER TABLE tblPOrders ADD COLUMN IF NOT EXISTS PAYMENT_STATUS INT NOT NULL DEFAULT "
                                  "0, ADD COLUMN IF NOT EXISTS PAID_AMOUNT DOUBLE NULL DEFAULT 0"))
         || !work.columnIs("tblPOrders", "STATUS", "DATA_TYPE <> 'int'", &texts)
-        || (texts
-            && !work.run(QStringLiteral("UPDATE tblPOrders SET STATUS = CASE STATUS WHEN 'DRAFT' THEN '0' WHEN 'SENT' "
-                                        "THEN '1' WHEN 'PARTIALLY RECEIVED' THEN '2' WHEN 'RECEIVED' THEN '3' ELSE '4' "
-                                        "END WHERE STATUS IN ('DRAFT', 'SENT', 'PARTIALLY RECEIVED', 'RECEIVED', "
-                                        "'CLOSED')")))
+        || (texts && !statusTextsToNumbers(work))
         || !work.run(QStringLiteral("ALTER TABLE tblPOrders MODIFY `STATUS` INT NOT NULL"))
         || !work.storeVersion())
         return false;
@@ -681,7 +825,7 @@ bool DatabaseManager::upgradeInventory18To19(QSqlQuery& query, const QString& ve
     if (!work.storeVersion())
         return false;
     if (!locked.isEmpty()) {
-        addNotice(tr("Main Database Upgrade"),
+        addCarriedNotice(tr("Main Database Upgrade"),
                   tr("The passwords of these users could not be carried over: %1. They can not log in until an "
                      "ADMINISTRATOR user sets a new password for each of them in the Users dialog. An "
                      "ADMINISTRATOR user's password can be set at the login screen (\"Set Administrator "
@@ -733,7 +877,7 @@ bool DatabaseManager::upgradeSales11To12(QSqlQuery& query, const QString& versio
         || !discountRequired(work) || !work.storeVersion())
         return false;
     if (timed > 0) {
-        addNotice(tr("Sales Database Upgrade"),
+        addCarriedNotice(tr("Sales Database Upgrade"),
                   tr("Sales stored without a time: %1. They now carry the time %2, outside every period the "
                      "reports ask for, as they were before.")
                       .arg(timed)

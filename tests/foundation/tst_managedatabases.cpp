@@ -5,6 +5,7 @@
 #include "foundation/managedatabases.h"
 #include "foundation/logic/messagesettings.h"
 #include "foundation/logic/serverlogin.h"
+#include "tests/foundation/databasetesthelpers.h"
 #include "tests/support/testsupport.h"
 
 #include <QComboBox>
@@ -75,6 +76,8 @@ private slots:
     void tipInNormalModeOnly();
     void pickRefused_data();
     void pickRefused();
+    void pickFailedUpgrade_data();
+    void pickFailedUpgrade();
     void pickInventory();
     void pickSales();
     void pickNameOutsideTypedRule();
@@ -210,6 +213,48 @@ void ManageDatabasesTest::pickRefused()
     QCOMPARE(setting(ACTIVE_SALES_DB), QString());
     QCOMPARE(lineText(dialog, "lineEditInventoryDB"), m_inventoryA.name());
     QCOMPARE(lineText(dialog, "lineEdit"), QStringLiteral("No Active Sales Database"));
+}
+
+// A picked database whose upgrade fails is told of in the upgrade's own box
+// alone, whether the server refused a statement or the step refused in words.
+void ManageDatabasesTest::pickFailedUpgrade_data()
+{
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("change"); // made to the fixture so that a step fails
+    QTest::addColumn<QString>("failedStep");
+    QTest::newRow("inventory, a statement refused")
+        << "comboInventoryDatabases" << "inventory_10.sql" << "ALTER TABLE tblPODetails DROP COLUMN EXPIRY_DATE"
+        << "step 4 of 12, from INVENTORY_13.0.0 to INVENTORY_14.0.0, failed: ";
+    // The active inventory holds none of the sold products.
+    QTest::newRow("sales, its inventory not chosen")
+        << "comboSalesDatabases" << "sales_11.sql" << ""
+        << "step 4 of 12, from SALES_14.0.0 to SALES_15.0.0, failed: ";
+}
+
+void ManageDatabasesTest::pickFailedUpgrade()
+{
+    QFETCH(QString, combo);
+    QFETCH(QString, fixture);
+    QFETCH(QString, change);
+    QFETCH(QString, failedStep);
+    setSetting(ACTIVE_INVENTORY_DB, m_inventoryA.name());
+    TestDatabase old(QStringLiteral("oldpick"));
+    QVERIFY(old.create() && old.execFile(DatabaseTest::fixture(qPrintable(fixture))));
+    QVERIFY(change.isEmpty() || old.exec(change));
+    ManageDatabases dialog(nullptr, false);
+    ModalResponder responder;
+    // One answer more than the boxes expected: a third box shows in the list instead of blocking.
+    for (int i = 0; i < 3; ++i)
+        responder.answer(QMessageBox::Ok);
+    pick(dialog, qPrintable(combo), old.name());
+
+    QCOMPARE(responder.seen.size(), 2);
+    QCOMPARE(responder.seen.at(0).title, QStringLiteral("Database Upgrade"));
+    QCOMPARE(responder.seen.at(1).title, QStringLiteral("Database Upgrade"));
+    QVERIFY2(responder.seen.at(1).text.contains(failedStep), qPrintable(responder.seen.at(1).text));
+    QCOMPARE(setting(ACTIVE_INVENTORY_DB), m_inventoryA.name());
+    QCOMPARE(setting(ACTIVE_SALES_DB), QString());
 }
 
 void ManageDatabasesTest::pickInventory()

@@ -13,6 +13,8 @@ private slots:
     void refused();
     void inventoryFromVersion10();
     void failedStepStopsTheLadder();
+    void unknownTextsCarriedOver();
+    void lockedPasswordsToldWithALaterFailure();
     void repeatedPasswordStepHashesOnce();
     void inventoryFromVersion18();
     void rolesOnAServerThatStepsIds();
@@ -179,26 +181,80 @@ void UpgradeTest::inventoryFromVersion10()
 
 void UpgradeTest::failedStepStopsTheLadder()
 {
-    // A role text that names no role: 13 to 14 cannot make it a role id.
+    // A purchase order table without its status: 17 to 18 cannot make it a number.
     TestDatabase db(QStringLiteral("fail"));
-    QVERIFY(loadFixture(db, "inventory_10.sql"));
-    QVERIFY(db.exec("INSERT INTO tblUsers (FIRST_NAME, LAST_NAME, LOGIN_NAME, PASSWORD, ROLE) "
-                    "VALUES ('Cas', 'Hier', 'CAS', 'pw', 'CASHIER')"));
+    QVERIFY(databaseAfterSteps(db, 1, 0, true));
+    QVERIFY(db.exec("INSERT INTO tblUsers (ID, FIRST_NAME, LAST_NAME, LOGIN_NAME, PASSWORD, ROLE) "
+                    "VALUES (10, 'Cas', 'Hier', 'CAS', 'pw17', 'CASHIER')"));
+    QVERIFY(db.exec("ALTER TABLE tblPOrders DROP COLUMN STATUS"));
     const CheckOutcome outcome = checkAnsweringBoxes(db.name(), INVENTORY_DB_VERSION, 1, 2);
     QVERIFY(!outcome.passed);
     QCOMPARE(outcome.boxes.size(), 2);
     QCOMPARE(outcome.boxes.at(0), box("Database Upgrade", kInventoryNotice));
-    // The box says which step failed and why, and that nothing of it counts.
+    // The box says which step failed and why, that nothing of it counts, and
+    // what the steps done before it did to old rows.
     const QString failure = outcome.boxes.at(1);
-    QVERIFY2(failure.startsWith(box("Database Upgrade", QStringLiteral("The database '%1' could not be upgraded: step 4 "
-                                                                       "of 12, from INVENTORY_13.0.0 to "
-                                                                       "INVENTORY_14.0.0, failed: ")
+    QVERIFY2(failure.startsWith(box("Database Upgrade", QStringLiteral("The database '%1' could not be upgraded: step 8 "
+                                                                       "of 12, from INVENTORY_17.0.0 to "
+                                                                       "INVENTORY_18.0.0, failed: ")
                                                             .arg(db.name()))),
              qPrintable(failure));
-    QVERIFY2(failure.contains(QLatin1String("CASHIER")) && failure.contains(QLatin1String("ROLE")), qPrintable(failure));
+    QVERIFY2(failure.contains(QLatin1String("STATUS")), qPrintable(failure));
+    QVERIFY2(failure.endsWith(QStringLiteral("it runs again from its start when the database is opened next.\n\n")
+                              + kCarriedRole.arg(1).arg(QStringLiteral("CASHIER: CAS"))),
+             qPrintable(failure));
     // The steps before it stay done; the version row stands at the last completed one.
-    QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"INVENTORY_13.0.0"});
-    QCOMPARE(rows(db.connection(), "SELECT PASSWORD FROM tblUsers WHERE ID = 2"), QStringList{"pw10"});
+    QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"INVENTORY_17.0.0"});
+    QCOMPARE(rows(db.connection(), "SELECT u.LOGIN_NAME, r.NAME FROM tblUsers u JOIN tblRoles r ON r.ID = u.ROLE_ID "
+                                   "WHERE u.ID = 10"),
+             QStringList{"CAS|CASHIER"});
+
+    // Told once: the next check fails at the same step without it.
+    const CheckOutcome again = checkAnsweringBoxes(db.name(), INVENTORY_DB_VERSION, 1, 2);
+    QVERIFY(!again.passed);
+    QVERIFY2(again.boxes.value(1).endsWith(QLatin1String("opened next.")), qPrintable(again.boxes.value(1)));
+}
+
+// Role and purchase-order status texts no version knows are carried over with
+// values that grant and change nothing, said once after the ladder.
+void UpgradeTest::unknownTextsCarriedOver()
+{
+    TestDatabase db(QStringLiteral("carry"));
+    QVERIFY(databaseAfterSteps(db, 1, 0, true));
+    // A role of the shop's own, twice in two cases; names of the new roles,
+    // which the old program knew as no right; none at all.
+    QVERIFY(db.exec("INSERT INTO tblUsers (ID, FIRST_NAME, LAST_NAME, LOGIN_NAME, PASSWORD, ROLE) VALUES "
+                    "(20, 'Cas', 'A', 'CAS', 'pw', 'CASHIER'), (21, 'Cat', 'B', 'CAT', 'pw', 'cashier'), "
+                    "(22, 'Max', 'C', 'MAX', 'pw', 'MANAGER'), (23, 'Ada', 'D', 'ADA', 'pw', 'ADMINISTRATOR'), "
+                    "(24, 'Nia', 'E', 'NIA', 'pw', '')"));
+    QVERIFY(db.exec("INSERT INTO tblPOrders (ID, VENDOR_ID, STATUS, NOTES) VALUES (6, 2, 'ON HOLD', 'held'), "
+                    "(7, 1, '', NULL)"));
+    const CheckOutcome outcome = checkAnsweringBoxes(db.name(), INVENTORY_DB_VERSION, 1, 5);
+    QVERIFY2(outcome.passed, qPrintable(outcome.boxes.join(QLatin1Char('\n'))));
+    QCOMPARE(outcome.boxes,
+             (QStringList{box("Database Upgrade", kInventoryNotice),
+                          box("Main Database Upgrade",
+                              kCarriedRole.arg(5).arg(QStringLiteral(
+                                  "(old role): NIA; ADMINISTRATOR (old role): ADA; CASHIER: CAS, CAT; MANAGER (old "
+                                  "role): MAX"))),
+                          box("Main Database Upgrade",
+                              QStringLiteral("Purchase orders whose status this version did not know: 2. They are "
+                                             "drafts now, which change no stock: please review them and set their "
+                                             "status. The orders and their old statuses: 6: 'ON HOLD'; 7: ''.")),
+                          box("Main Database Upgrade", kQuestionsNotice),
+                          box("Main Database Upgrade", kPaymentStatusNotice)}));
+    QSqlDatabase c = db.connection();
+    QCOMPARE(rows(c, "SELECT u.LOGIN_NAME, r.NAME FROM tblUsers u JOIN tblRoles r ON r.ID = u.ROLE_ID ORDER BY u.ID"),
+             (QStringList{"ANN|ADMINISTRATOR", "SAM|SALES PERSON", "CAS|CASHIER", "CAT|CASHIER",
+                          "MAX|MANAGER (old role)", "ADA|ADMINISTRATOR (old role)", "NIA|(old role)"}));
+    // The roles carried over may use no module.
+    QCOMPARE(rows(c, "SELECT r.NAME, COUNT(p.ID) FROM tblRoles r LEFT JOIN tblPermissions p ON p.ROLE_ID = r.ID "
+                     "GROUP BY r.ID, r.NAME ORDER BY r.ID"),
+             (QStringList{"ADMINISTRATOR|0", "SALES PERSON|1", "PURCHASE MANAGER|1", "MANAGER|5",
+                          "ASSISTANT MANAGER|3", "(old role)|0", "ADMINISTRATOR (old role)|0", "CASHIER|0",
+                          "MANAGER (old role)|0"}));
+    QCOMPARE(rows(c, "SELECT ID, STATUS, NOTES FROM tblPOrders ORDER BY ID"),
+             (QStringList{"1|0|first", "2|1|NULL", "3|2|NULL", "4|3|NULL", "5|4|last", "6|0|held", "7|0|NULL"}));
 }
 
 namespace {
@@ -242,16 +298,19 @@ void UpgradeTest::repeatedPasswordStepHashesOnce()
     QCOMPARE(rows(db.connection(), "SELECT PASSWORD FROM tblUsers ORDER BY ID"), once);
 }
 
+namespace {
+
 // A database of the last version before the current password form: old forms in a
 // narrow utf8 column, customers in a table of the server's default engine.
-void UpgradeTest::inventoryFromVersion18()
+bool version18WithOldForms(TestDatabase& db)
 {
-    TestDatabase db(QStringLiteral("inv18"));
-    QVERIFY(createCurrentInventory(db));
-    QVERIFY(db.exec("UPDATE tblTillvane SET DB_VERSION = 'INVENTORY_18.0.0'"));
-    QVERIFY(db.exec("ALTER TABLE tblUsers MODIFY PASSWORD VARCHAR(50) CHARACTER SET utf8 NOT NULL"));
-    QVERIFY(db.exec("ALTER TABLE tblQuestions MODIFY ANSWER VARCHAR(50) CHARACTER SET utf8 NOT NULL"));
-    QVERIFY(db.exec("ALTER TABLE tblCustomers ENGINE = MyISAM, CONVERT TO CHARACTER SET latin1"));
+    if (!createCurrentInventory(db))
+        return false;
+    if (!db.exec("UPDATE tblTillvane SET DB_VERSION = 'INVENTORY_18.0.0'")
+        || !db.exec("ALTER TABLE tblUsers MODIFY PASSWORD VARCHAR(50) CHARACTER SET utf8 NOT NULL")
+        || !db.exec("ALTER TABLE tblQuestions MODIFY ANSWER VARCHAR(50) CHARACTER SET utf8 NOT NULL")
+        || !db.exec("ALTER TABLE tblCustomers ENGINE = MyISAM, CONVERT TO CHARACTER SET latin1"))
+        return false;
     QSqlQuery users(db.connection());
     users.prepare(QStringLiteral("INSERT INTO tblUsers (ID, FIRST_NAME, LAST_NAME, LOGIN_NAME, PASSWORD, ROLE_ID) "
                                  "VALUES (1, 'Ann', 'A', 'ann', ?, 1), (2, 'Bo', 'B', 'bo', '', 2), "
@@ -260,18 +319,25 @@ void UpgradeTest::inventoryFromVersion18()
     users.addBindValue(PasswordHash::oldForm(QStringLiteral("Old pw 7315")));
     users.addBindValue(PasswordHash::oldForm(QStringLiteral("000052")));
     users.addBindValue(PasswordHash::oldForm(QStringLiteral("pw17")));
-    QVERIFY(users.exec());
+    return users.exec();
+}
 
+const QString kLockedUsers = QStringLiteral(
+    "The passwords of these users could not be carried over: bo, cy, di, ed. They can not log in until an "
+    "ADMINISTRATOR user sets a new password for each of them in the Users dialog. An ADMINISTRATOR user's password "
+    "can be set at the login screen (\"Set Administrator Password...\") by whoever types a login to the database "
+    "server that may write this database.");
+
+} // namespace
+
+void UpgradeTest::inventoryFromVersion18()
+{
+    TestDatabase db(QStringLiteral("inv18"));
+    QVERIFY(version18WithOldForms(db));
     const CheckOutcome outcome = checkAnsweringBoxes(db.name(), INVENTORY_DB_VERSION, 1, 2);
     QVERIFY(outcome.passed);
     QCOMPARE(outcome.boxes,
-             (QStringList{box("Database Upgrade", kInventoryNotice),
-                          box("Main Database Upgrade",
-                              "The passwords of these users could not be carried over: bo, cy, di, ed. They can not log in "
-                              "until an ADMINISTRATOR user sets a new password for each of them in the Users "
-                              "dialog. An ADMINISTRATOR user's password can be set at the login screen (\"Set "
-                              "Administrator Password...\") by whoever types a login to the database server that "
-                              "may write this database.")}));
+             (QStringList{box("Database Upgrade", kInventoryNotice), box("Main Database Upgrade", kLockedUsers)}));
     QSqlDatabase c = db.connection();
     QCOMPARE(rows(c, "SELECT DB_VERSION FROM tblTillvane"), QStringList{"INVENTORY_22.0.0"});
     // Every user starts with no wrong recovery answers counted.
@@ -289,6 +355,22 @@ void UpgradeTest::inventoryFromVersion18()
                      "TABLE_NAME = 'tblCustomers'",
                   {db.name()}),
              QStringList{"InnoDB|utf8mb3_unicode_ci"});
+}
+
+// The users locked out by 18 to 19 are told even when a later step fails.
+void UpgradeTest::lockedPasswordsToldWithALaterFailure()
+{
+    TestDatabase db(QStringLiteral("lock18"));
+    QVERIFY(version18WithOldForms(db));
+    QVERIFY(db.exec("ALTER TABLE tblExpenses DROP COLUMN DATED"));
+    const CheckOutcome outcome = checkAnsweringBoxes(db.name(), INVENTORY_DB_VERSION, 1, 2);
+    QVERIFY(!outcome.passed);
+    QCOMPARE(outcome.boxes.size(), 2);
+    const QString failure = outcome.boxes.at(1);
+    QVERIFY2(failure.contains(QLatin1String("step 2 of 4, from INVENTORY_19.0.0 to INVENTORY_20.0.0, failed: "))
+                 && failure.endsWith(QStringLiteral("opened next.\n\n") + kLockedUsers),
+             qPrintable(failure));
+    QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"INVENTORY_19.0.0"});
 }
 
 // A cluster node hands out ids in steps of the cluster size from its own offset:

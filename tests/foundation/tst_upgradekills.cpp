@@ -34,34 +34,56 @@ void UpgradeKillTest::init()
 void UpgradeKillTest::killedAtEachStatement_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::newRow("inventory from 10") << 1;
-    QTest::newRow("sales from 11") << 2;
+    QTest::addColumn<QString>("added"); // rows added to the fixture
+    QTest::addColumn<QStringList>("told"); // boxes the start that is not cut shows, once each
+    QTest::newRow("inventory from 10") << 1 << "" << QStringList();
+    // Role and status texts no version knows, carried over with values of the step's choosing.
+    QTest::newRow("inventory from 10, unknown texts")
+        << 1
+        << "INSERT INTO tblUsers (ID, FIRST_NAME, LAST_NAME, LOGIN_NAME, PASSWORD, ROLE) VALUES (10, 'Cas', 'A', "
+           "'CAS', 'pw17', 'CASHIER'), (11, 'Max', 'B', 'MAX', 'pw37', 'MANAGER'), (12, 'Nia', 'C', 'NIA', "
+           "'000160', ''); INSERT INTO tblPOrders (ID, VENDOR_ID, STATUS) VALUES (6, 2, 'ON HOLD')"
+        << QStringList{box("Main Database Upgrade",
+                           kCarriedRole.arg(3).arg(QStringLiteral("(old role): NIA; CASHIER: CAS; MANAGER (old role): MAX"))),
+                       box("Main Database Upgrade",
+                           QStringLiteral("Purchase orders whose status this version did not know: 1. They are drafts "
+                                          "now, which change no stock: please review them and set their status. The "
+                                          "orders and their old statuses: 6: 'ON HOLD'."))};
+    QTest::newRow("sales from 11") << 2 << "" << QStringList();
 }
 
 void UpgradeKillTest::killedAtEachStatement()
 {
     QFETCH(int, kind);
+    QFETCH(QString, added);
+    QFETCH(QStringList, told);
     TestDatabase inventory(QStringLiteral("kinv"));
     if (kind == 2)
         QVERIFY(prepareActiveInventory(inventory));
     TestDatabase reference(QStringLiteral("kref"));
     QVERIFY(databaseAfterSteps(reference, kind, 0, true));
+    for (const QString& statement : added.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        QVERIFY(reference.exec(statement));
     QVERIFY(checkKind(reference.name(), kind).passed);
     const QStringList expected = contents(reference);
 
     TestDatabase db(QStringLiteral("kill"));
     QVERIFY(databaseAfterSteps(db, kind, 0, true));
+    for (const QString& statement : added.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        QVERIFY(db.exec(statement));
     SqlRelay relay;
     QString version = rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane").value(0);
     QStringList table{version + QLatin1Char(':')};
+    QStringList seen;
     // The first statement a start sends is its check connection's at opening,
     // which the client library sends again on a new connection by itself.
     for (int statement = 2;; ++statement) {
         QVERIFY2(statement < 100, "a start that never ends");
         relay.arm(SqlRelay::Failure::CutAtStatement, statement);
-        const bool passed = checkThroughPort(relay.port(), db.name(), kind).passed;
+        const CheckOutcome outcome = checkThroughPort(relay.port(), db.name(), kind);
+        seen << outcome.boxes;
         if (!relay.struck()) {
-            QVERIFY(passed);
+            QVERIFY(outcome.passed);
             break;
         }
         table.last() += QLatin1Char(' ') + QString::number(statement);
@@ -74,6 +96,9 @@ void UpgradeKillTest::killedAtEachStatement()
         }
     }
     qInfo().noquote() << "stored version: statements of a start cut in turn:" << table.join(QStringLiteral("; "));
+    // What became of old rows is told once, whichever start did it.
+    for (const QString& box : qAsConst(told))
+        QVERIFY2(seen.count(box) == 1, qPrintable(seen.join(QLatin1Char('\n'))));
     const QStringList got = contents(db);
     QVERIFY2(got == expected, qPrintable(differences(got, expected)));
 }

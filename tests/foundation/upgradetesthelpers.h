@@ -16,6 +16,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <functional>
+
 namespace UpgradeTesting {
 
 inline const QString kInventoryNotice = QStringLiteral(
@@ -31,6 +33,11 @@ inline const QString kQuestionsNotice = QStringLiteral(
 inline const QString kPaymentStatusNotice = QStringLiteral(
     "Your main inventory database has been upgraded successfully. We have added payment status field in purchase "
     "order. Please review your purchase order and update payment status and paid amount fields of purchase orders. ");
+// %1 users, %2 their roles.
+inline const QString kCarriedRole = QStringLiteral(
+    "Users whose role this version did not know: %1. Each such role is kept under its own name and may use no "
+    "module: its users can log in but use nothing until an ADMINISTRATOR user gives the role its modules in Manage "
+    "Roles. The roles and their users: %2.");
 inline const QString kSalesUpgraded = QStringLiteral("Active sales database has been upgraded successfully.");
 
 inline QString box(const char* title, const QString& text)
@@ -174,14 +181,14 @@ inline CheckOutcome checkThroughPort(int port, const QString& name, int kind)
     const ServerParameters server = TestDatabase::server();
     DatabaseManager::instance()->setServerParameters(server.user, server.password, port, server.host);
     const CheckOutcome outcome =
-        checkAnsweringBoxes(name, kind == 1 ? INVENTORY_DB_VERSION : SALES_DB_VERSION, kind, 3);
+        checkAnsweringBoxes(name, kind == 1 ? INVENTORY_DB_VERSION : SALES_DB_VERSION, kind, 5);
     DatabaseTest::useTestServer();
     return outcome;
 }
 
 inline CheckOutcome checkKind(const QString& name, int kind)
 {
-    return checkAnsweringBoxes(name, kind == 1 ? INVENTORY_DB_VERSION : SALES_DB_VERSION, kind, 3);
+    return checkAnsweringBoxes(name, kind == 1 ? INVENTORY_DB_VERSION : SALES_DB_VERSION, kind, 5);
 }
 
 // What a database holds: each table's definition (its next id aside) and rows
@@ -259,6 +266,8 @@ public:
         m_lock = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("UPGRADE_LOCK"));
     }
+    // Run instead of the KILL once the statement is seen waiting (the server killed itself).
+    std::function<void()> instead;
     bool locked() const { return m_locked; }
     bool killed() const { return m_killed; }
     // The texts of the steps window while the statement waited.
@@ -281,6 +290,11 @@ private:
                 for (QLabel* label : window->findChildren<QLabel*>())
                     windowTexts << label->text();
             }
+        }
+        if (instead) {
+            instead();
+            m_killed = true;
+            return;
         }
         QSqlQuery kill(m_lock);
         m_killed = m_killWhat.isEmpty() || kill.exec(QStringLiteral("KILL %1 %2").arg(m_killWhat, id));
