@@ -4525,6 +4525,18 @@ The database stays at version %4 and can not be used by this version of the prog
         <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
         <translation>مبيعات مخزنة بدون وقت: %1. أصبحت تحمل الآن الوقت %2، خارج كل فترة تطلبها التقارير، كما كانت من قبل.</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 و%2 أخرى</translation>
+    </message>
+    <message>
+        <source>Users whose role this version did not know: %1. Each such role is kept under its own name and may use no module: its users can log in but use nothing until an ADMINISTRATOR user gives the role its modules in Manage Roles. The roles and their users: %2.</source>
+        <translation>مستخدمون لم يعرف هذا الإصدار دورهم: %1. يُحتفظ بكل دور من هذه الأدوار باسمه ولا يمكنه استخدام أي وحدة: يمكن لمستخدميه تسجيل الدخول لكن لا يمكنهم استخدام شيء حتى يمنح مستخدم ADMINISTRATOR الدور وحداته في إدارة الأدوار. الأدوار ومستخدموها: %2.</translation>
+    </message>
+    <message>
+        <source>Purchase orders whose status this version did not know: %1. They are drafts now, which change no stock: please review them and set their status. The orders and their old statuses: %2.</source>
+        <translation>أوامر شراء لم يعرف هذا الإصدار حالتها: %1. أصبحت الآن مسودات لا تغيّر أي مخزون: يرجى مراجعتها وتعيين حالتها. الأوامر وحالاتها القديمة: %2.</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

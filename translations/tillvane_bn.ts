@@ -4525,6 +4525,18 @@ The database stays at version %4 and can not be used by this version of the prog
         <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
         <translation>সময় ছাড়া সংরক্ষিত বিক্রয়: %1। এগুলো এখন সময় %2 বহন করে, রিপোর্টগুলো যে সব সময়কাল চায় তার বাইরে, আগের মতোই।</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 এবং আরও %2টি</translation>
+    </message>
+    <message>
+        <source>Users whose role this version did not know: %1. Each such role is kept under its own name and may use no module: its users can log in but use nothing until an ADMINISTRATOR user gives the role its modules in Manage Roles. The roles and their users: %2.</source>
+        <translation>যেসব ব্যবহারকারীর ভূমিকা এই সংস্করণ জানত না: %1। এমন প্রতিটি ভূমিকা নিজের নামেই রাখা হয়েছে এবং কোনো মডিউল ব্যবহার করতে পারে না: এর ব্যবহারকারীরা লগ ইন করতে পারেন কিন্তু কোনো ADMINISTRATOR ব্যবহারকারী ভূমিকা পরিচালনায় ভূমিকাটিকে এর মডিউল না দেওয়া পর্যন্ত কিছুই ব্যবহার করতে পারবেন না। ভূমিকা ও তাদের ব্যবহারকারী: %2।</translation>
+    </message>
+    <message>
+        <source>Purchase orders whose status this version did not know: %1. They are drafts now, which change no stock: please review them and set their status. The orders and their old statuses: %2.</source>
+        <translation>যেসব ক্রয় আদেশের অবস্থা এই সংস্করণ জানত না: %1। এগুলো এখন খসড়া, যা কোনো স্টক বদলায় না: অনুগ্রহ করে এগুলো পর্যালোচনা করে অবস্থা নির্ধারণ করুন। আদেশ ও তাদের পুরোনো অবস্থা: %2।</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

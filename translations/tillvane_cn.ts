@@ -4525,6 +4525,18 @@ The database stays at version %4 and can not be used by this version of the prog
         <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
         <translation>未存储时间的销售：%1。它们现在带有时间 %2，与以前一样，位于报表查询的所有期间之外。</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 以及另外 %2 个</translation>
+    </message>
+    <message>
+        <source>Users whose role this version did not know: %1. Each such role is kept under its own name and may use no module: its users can log in but use nothing until an ADMINISTRATOR user gives the role its modules in Manage Roles. The roles and their users: %2.</source>
+        <translation>此版本不认识其角色的用户：%1。每个这样的角色都以其原名保留，且不能使用任何模块：其用户可以登录，但在 ADMINISTRATOR 用户于“管理角色”中为该角色分配模块之前无法使用任何功能。角色及其用户：%2。</translation>
+    </message>
+    <message>
+        <source>Purchase orders whose status this version did not know: %1. They are drafts now, which change no stock: please review them and set their status. The orders and their old statuses: %2.</source>
+        <translation>此版本不认识其状态的采购订单：%1。它们现在是草稿，不会改变任何库存：请检查并设置其状态。订单及其原状态：%2。</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

@@ -4525,6 +4525,18 @@ Die Datenbank bleibt auf Version %4 und kann von dieser Version des Programms ni
         <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
         <translation>Ohne Uhrzeit gespeicherte Verkäufe: %1. Sie tragen jetzt die Uhrzeit %2, außerhalb jedes Zeitraums, den die Berichte abfragen, wie schon zuvor.</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>Users whose role this version did not know: %1. Each such role is kept under its own name and may use no module: its users can log in but use nothing until an ADMINISTRATOR user gives the role its modules in Manage Roles. The roles and their users: %2.</source>
+        <translation>Benutzer, deren Rolle diese Version nicht kannte: %1. Jede solche Rolle bleibt unter ihrem eigenen Namen erhalten und darf kein Modul verwenden: Ihre Benutzer können sich anmelden, aber nichts verwenden, bis ein ADMINISTRATOR-Benutzer der Rolle in der Rollenverwaltung ihre Module gibt. Die Rollen und ihre Benutzer: %2.</translation>
+    </message>
+    <message>
+        <source>Purchase orders whose status this version did not know: %1. They are drafts now, which change no stock: please review them and set their status. The orders and their old statuses: %2.</source>
+        <translation>Bestellungen, deren Status diese Version nicht kannte: %1. Sie sind jetzt Entwürfe, die keinen Bestand ändern: Bitte prüfen Sie sie und setzen Sie ihren Status. Die Bestellungen und ihr alter Status: %2.</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

@@ -4525,6 +4525,18 @@ La base de datos se queda en la versión %4 y no puede usarla esta versión del 
         <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
         <translation>Ventas guardadas sin hora: %1. Ahora llevan la hora %2, fuera de todo periodo que piden los informes, como antes.</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>Users whose role this version did not know: %1. Each such role is kept under its own name and may use no module: its users can log in but use nothing until an ADMINISTRATOR user gives the role its modules in Manage Roles. The roles and their users: %2.</source>
+        <translation>Usuarios cuyo rol esta versión no conocía: %1. Cada uno de esos roles se conserva con su propio nombre y no puede usar ningún módulo: sus usuarios pueden iniciar sesión, pero no pueden usar nada hasta que un usuario ADMINISTRATOR asigne al rol sus módulos en Administrar roles. Los roles y sus usuarios: %2.</translation>
+    </message>
+    <message>
+        <source>Purchase orders whose status this version did not know: %1. They are drafts now, which change no stock: please review them and set their status. The orders and their old statuses: %2.</source>
+        <translation>Órdenes de compra cuyo estado esta versión no conocía: %1. Ahora son borradores, que no cambian ninguna existencia: revíselas y fije su estado. Las órdenes y sus estados anteriores: %2.</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

@@ -4525,6 +4525,18 @@ La base de données reste à la version %4 et ne peut pas être utilisée par ce
         <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
         <translation>Ventes enregistrées sans heure : %1. Elles portent maintenant l&apos;heure %2, hors de toute période demandée par les rapports, comme auparavant.</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 et %2 de plus</translation>
+    </message>
+    <message>
+        <source>Users whose role this version did not know: %1. Each such role is kept under its own name and may use no module: its users can log in but use nothing until an ADMINISTRATOR user gives the role its modules in Manage Roles. The roles and their users: %2.</source>
+        <translation>Utilisateurs dont cette version ne connaissait pas le rôle : %1. Chacun de ces rôles est conservé sous son propre nom et ne peut utiliser aucun module : ses utilisateurs peuvent se connecter mais n'utiliser rien tant qu'un utilisateur ADMINISTRATOR n'a pas donné ses modules au rôle dans Gérer les rôles. Les rôles et leurs utilisateurs : %2.</translation>
+    </message>
+    <message>
+        <source>Purchase orders whose status this version did not know: %1. They are drafts now, which change no stock: please review them and set their status. The orders and their old statuses: %2.</source>
+        <translation>Bons de commande dont cette version ne connaissait pas le statut : %1. Ce sont maintenant des brouillons, qui ne modifient aucun stock : veuillez les vérifier et définir leur statut. Les commandes et leurs anciens statuts : %2.</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

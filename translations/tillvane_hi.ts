@@ -4525,6 +4525,18 @@ The database stays at version %4 and can not be used by this version of the prog
         <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
         <translation>बिना समय के सहेजी गई बिक्री: %1। अब उन पर समय %2 है, रिपोर्ट द्वारा माँगी गई हर अवधि से बाहर, जैसे पहले थीं।</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 और %2 अन्य</translation>
+    </message>
+    <message>
+        <source>Users whose role this version did not know: %1. Each such role is kept under its own name and may use no module: its users can log in but use nothing until an ADMINISTRATOR user gives the role its modules in Manage Roles. The roles and their users: %2.</source>
+        <translation>ऐसे उपयोगकर्ता जिनकी भूमिका यह संस्करण नहीं जानता था: %1। ऐसी हर भूमिका अपने ही नाम से रखी गई है और कोई मॉड्यूल उपयोग नहीं कर सकती: इसके उपयोगकर्ता लॉग इन कर सकते हैं पर कुछ भी उपयोग नहीं कर सकते, जब तक कोई ADMINISTRATOR उपयोगकर्ता भूमिकाएँ प्रबंधित करें में उस भूमिका को उसके मॉड्यूल न दे। भूमिकाएँ और उनके उपयोगकर्ता: %2।</translation>
+    </message>
+    <message>
+        <source>Purchase orders whose status this version did not know: %1. They are drafts now, which change no stock: please review them and set their status. The orders and their old statuses: %2.</source>
+        <translation>ऐसे क्रय आदेश जिनकी स्थिति यह संस्करण नहीं जानता था: %1। अब वे मसौदे हैं, जो कोई स्टॉक नहीं बदलते: कृपया उनकी जाँच करें और उनकी स्थिति तय करें। आदेश और उनकी पुरानी स्थितियाँ: %2।</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

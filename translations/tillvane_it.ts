@@ -4525,6 +4525,18 @@ Il database resta alla versione %4 e non può essere usato da questa versione de
         <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
         <translation>Vendite salvate senza ora: %1. Ora portano l&apos;ora %2, fuori da ogni periodo richiesto dai report, come prima.</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e altri %2</translation>
+    </message>
+    <message>
+        <source>Users whose role this version did not know: %1. Each such role is kept under its own name and may use no module: its users can log in but use nothing until an ADMINISTRATOR user gives the role its modules in Manage Roles. The roles and their users: %2.</source>
+        <translation>Utenti il cui ruolo questa versione non conosceva: %1. Ogni ruolo di questo tipo è conservato con il proprio nome e non può usare alcun modulo: i suoi utenti possono accedere ma non usare nulla finché un utente ADMINISTRATOR non assegna al ruolo i suoi moduli in Gestione ruoli. I ruoli e i loro utenti: %2.</translation>
+    </message>
+    <message>
+        <source>Purchase orders whose status this version did not know: %1. They are drafts now, which change no stock: please review them and set their status. The orders and their old statuses: %2.</source>
+        <translation>Ordini di acquisto il cui stato questa versione non conosceva: %1. Ora sono bozze, che non cambiano alcuna scorta: controllateli e impostatene lo stato. Gli ordini e i loro stati precedenti: %2.</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

@@ -4525,6 +4525,18 @@ The database stays at version %4 and can not be used by this version of the prog
         <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
         <translation>時刻なしで保存された売上：%1。これらには時刻 %2 が付けられ、以前と同様に、レポートが求めるどの期間にも含まれません。</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ほか %2 件</translation>
+    </message>
+    <message>
+        <source>Users whose role this version did not know: %1. Each such role is kept under its own name and may use no module: its users can log in but use nothing until an ADMINISTRATOR user gives the role its modules in Manage Roles. The roles and their users: %2.</source>
+        <translation>このバージョンが役割を認識できなかったユーザー: %1。そのような役割はそれぞれ元の名前のまま保持され、どのモジュールも使用できません。ADMINISTRATOR ユーザーが「役割の管理」でその役割にモジュールを割り当てるまで、そのユーザーはログインできても何も使用できません。役割とそのユーザー: %2。</translation>
+    </message>
+    <message>
+        <source>Purchase orders whose status this version did not know: %1. They are drafts now, which change no stock: please review them and set their status. The orders and their old statuses: %2.</source>
+        <translation>このバージョンが状態を認識できなかった発注書: %1。これらは在庫を変更しない下書きになりました。確認して状態を設定してください。発注書とその以前の状態: %2。</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

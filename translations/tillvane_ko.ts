@@ -4525,6 +4525,18 @@ The database stays at version %4 and can not be used by this version of the prog
         <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
         <translation>시간 없이 저장된 매출: %1. 이제 이전과 마찬가지로 보고서가 요청하는 모든 기간 밖의 시간 %2을(를) 가집니다.</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 외 %2개</translation>
+    </message>
+    <message>
+        <source>Users whose role this version did not know: %1. Each such role is kept under its own name and may use no module: its users can log in but use nothing until an ADMINISTRATOR user gives the role its modules in Manage Roles. The roles and their users: %2.</source>
+        <translation>이 버전이 역할을 알지 못한 사용자: %1. 그러한 각 역할은 원래 이름으로 유지되며 어떤 모듈도 사용할 수 없습니다. ADMINISTRATOR 사용자가 역할 관리에서 해당 역할에 모듈을 부여할 때까지 그 사용자는 로그인할 수는 있지만 아무것도 사용할 수 없습니다. 역할과 사용자: %2.</translation>
+    </message>
+    <message>
+        <source>Purchase orders whose status this version did not know: %1. They are drafts now, which change no stock: please review them and set their status. The orders and their old statuses: %2.</source>
+        <translation>이 버전이 상태를 알지 못한 구매 주문: %1. 이제 재고를 바꾸지 않는 초안입니다. 검토한 후 상태를 설정하십시오. 주문과 이전 상태: %2.</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

@@ -4525,6 +4525,18 @@ Pangkalan data kekal pada versi %4 dan tidak boleh digunakan oleh versi program 
         <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
         <translation>Jualan disimpan tanpa masa: %1. Kini ia membawa masa %2, di luar setiap tempoh yang diminta oleh laporan, seperti sebelum ini.</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 dan %2 lagi</translation>
+    </message>
+    <message>
+        <source>Users whose role this version did not know: %1. Each such role is kept under its own name and may use no module: its users can log in but use nothing until an ADMINISTRATOR user gives the role its modules in Manage Roles. The roles and their users: %2.</source>
+        <translation>Pengguna yang peranannya tidak dikenali oleh versi ini: %1. Setiap peranan sedemikian disimpan dengan namanya sendiri dan tidak boleh menggunakan sebarang modul: penggunanya boleh log masuk tetapi tidak boleh menggunakan apa-apa sehingga pengguna ADMINISTRATOR memberikan modul kepada peranan itu dalam Urus Peranan. Peranan dan penggunanya: %2.</translation>
+    </message>
+    <message>
+        <source>Purchase orders whose status this version did not know: %1. They are drafts now, which change no stock: please review them and set their status. The orders and their old statuses: %2.</source>
+        <translation>Pesanan belian yang statusnya tidak dikenali oleh versi ini: %1. Kini ia draf, yang tidak mengubah sebarang stok: sila semak dan tetapkan statusnya. Pesanan dan status lamanya: %2.</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

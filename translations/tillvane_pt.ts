@@ -4525,6 +4525,18 @@ A base de dados fica na versão %4 e não pode ser usada por esta versão do pro
         <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
         <translation>Vendas guardadas sem hora: %1. Têm agora a hora %2, fora de qualquer período pedido pelos relatórios, tal como antes.</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e mais %2</translation>
+    </message>
+    <message>
+        <source>Users whose role this version did not know: %1. Each such role is kept under its own name and may use no module: its users can log in but use nothing until an ADMINISTRATOR user gives the role its modules in Manage Roles. The roles and their users: %2.</source>
+        <translation>Usuários cuja função esta versão não conhecia: %1. Cada uma dessas funções é mantida com o próprio nome e não pode usar nenhum módulo: seus usuários podem entrar, mas não usar nada até que um usuário ADMINISTRATOR dê à função os seus módulos em Gerenciar funções. As funções e seus usuários: %2.</translation>
+    </message>
+    <message>
+        <source>Purchase orders whose status this version did not know: %1. They are drafts now, which change no stock: please review them and set their status. The orders and their old statuses: %2.</source>
+        <translation>Pedidos de compra cujo status esta versão não conhecia: %1. Agora são rascunhos, que não alteram nenhum estoque: revise-os e defina o status. Os pedidos e seus status antigos: %2.</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

@@ -4525,6 +4525,18 @@ The database stays at version %4 and can not be used by this version of the prog
         <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
         <translation>Продажи, сохранённые без времени: %1. Теперь у них время %2, вне любого периода, запрашиваемого отчётами, как и раньше.</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 и ещё %2</translation>
+    </message>
+    <message>
+        <source>Users whose role this version did not know: %1. Each such role is kept under its own name and may use no module: its users can log in but use nothing until an ADMINISTRATOR user gives the role its modules in Manage Roles. The roles and their users: %2.</source>
+        <translation>Пользователи, роль которых эта версия не знала: %1. Каждая такая роль сохранена под своим именем и не может использовать ни один модуль: её пользователи могут войти, но ничем не могут пользоваться, пока пользователь ADMINISTRATOR не назначит роли модули в управлении ролями. Роли и их пользователи: %2.</translation>
+    </message>
+    <message>
+        <source>Purchase orders whose status this version did not know: %1. They are drafts now, which change no stock: please review them and set their status. The orders and their old statuses: %2.</source>
+        <translation>Заказы на закупку, статус которых эта версия не знала: %1. Теперь это черновики, которые не меняют запасы: проверьте их и задайте статус. Заказы и их прежние статусы: %2.</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

@@ -4525,6 +4525,18 @@ The database stays at version %4 and can not be used by this version of the prog
         <source>Sales stored without a time: %1. They now carry the time %2, outside every period the reports ask for, as they were before.</source>
         <translation>بغیر وقت کے محفوظ کی گئی سیلز: %1۔ اب ان پر وقت %2 ہے، رپورٹس کے مانگے گئے ہر دورانیے سے باہر، جیسا کہ پہلے تھا۔</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 اور %2 مزید</translation>
+    </message>
+    <message>
+        <source>Users whose role this version did not know: %1. Each such role is kept under its own name and may use no module: its users can log in but use nothing until an ADMINISTRATOR user gives the role its modules in Manage Roles. The roles and their users: %2.</source>
+        <translation>ایسے صارفین جن کا کردار یہ ورژن نہیں جانتا تھا: %1۔ ہر ایسا کردار اپنے ہی نام سے رکھا گیا ہے اور کوئی ماڈیول استعمال نہیں کر سکتا: اس کے صارفین لاگ ان کر سکتے ہیں مگر کچھ استعمال نہیں کر سکتے جب تک کوئی ADMINISTRATOR صارف کردار کے انتظام میں اس کردار کو اس کے ماڈیول نہ دے۔ کردار اور ان کے صارفین: %2۔</translation>
+    </message>
+    <message>
+        <source>Purchase orders whose status this version did not know: %1. They are drafts now, which change no stock: please review them and set their status. The orders and their old statuses: %2.</source>
+        <translation>ایسے خریداری آرڈر جن کی حالت یہ ورژن نہیں جانتا تھا: %1۔ اب وہ مسودے ہیں جو کوئی اسٹاک نہیں بدلتے: براہ کرم ان کا جائزہ لیں اور ان کی حالت مقرر کریں۔ آرڈر اور ان کی پرانی حالتیں: %2۔</translation>
+    </message>
 </context>
 <context>
     <name>EditorSupport</name>

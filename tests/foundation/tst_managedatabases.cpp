@@ -229,7 +229,7 @@ void ManageDatabasesTest::pickFailedUpgrade_data()
     // The active inventory holds none of the sold products.
     QTest::newRow("sales, its inventory not chosen")
         << "comboSalesDatabases" << "sales_11.sql" << ""
-        << "step 4 of 12, from SALES_14.0.0 to SALES_15.0.0, failed: ";
+        << "step 4 of 13, from SALES_14.0.0 to SALES_15.0.0, failed: ";
 }
 
 void ManageDatabasesTest::pickFailedUpgrade()

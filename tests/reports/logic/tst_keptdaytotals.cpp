@@ -56,7 +56,13 @@ void KeptDayTotalsTest::initTestCase()
     TestSupport::clearSettings();
     QString error;
     QVERIFY2(m_shop.create(&error), qPrintable(error));
-    // The server's clock tells closed days from open ones.
+    // The server's clock tells closed days from open ones: a run must not see
+    // its midnight, so one started just before it waits for the new day.
+    SqlCall toMidnight(*DatabaseManager::instance()->salesDatabase(),
+                       QStringLiteral("SELECT TIMESTAMPDIFF(SECOND, NOW(), CURDATE() + INTERVAL 1 DAY)"));
+    QVERIFY(toMidnight.exec() && toMidnight.next());
+    if (toMidnight.value(0).toInt() < 120)
+        QTest::qWait((toMidnight.value(0).toInt() + 2) * 1000);
     SqlCall today(*DatabaseManager::instance()->salesDatabase(), QStringLiteral("SELECT CURDATE()"));
     QVERIFY(today.exec() && today.next());
     m_today = today.value(0).toDate();
