@@ -101,7 +101,9 @@ private:
     }
 
     QByteArray m_before;
-    QTemporaryDir m_dir;
+    // Not under TMPDIR: the server's socket path must stay within the 107
+    // bytes a Unix socket's address holds, and the suite's TMPDIR is deep.
+    QTemporaryDir m_dir{QStringLiteral("/tmp/tvkill-XXXXXX")};
     QString m_port;
     bool m_started = false;
 };
