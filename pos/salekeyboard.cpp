@@ -63,6 +63,17 @@ QKeySequence sequenceOf(const QKeyEvent* event)
     return QKeySequence(int(event->modifiers() & ~Qt::KeypadModifier) | event->key());
 }
 
+// The window system's number for the name; 0 where it has none (and is not to make one).
+quint32 atom(const QByteArray& name, bool make)
+{
+    xcb_connection_t* connection = QX11Info::connection();
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, !make, quint16(name.size()), name.constData()), nullptr);
+    const quint32 atom = reply ? reply->atom : 0;
+    free(reply);
+    return atom;
+}
+
 } // namespace
 
 SaleKeyboard::SaleKeyboard(QWidget* screen, QLineEdit* scanner, QWidget* productSearch)
@@ -74,6 +85,8 @@ SaleKeyboard::SaleKeyboard(QWidget* screen, QLineEdit* scanner, QWidget* product
     m_clock.start();
     m_releaseTimer.setSingleShot(true);
     connect(&m_releaseTimer, &QTimer::timeout, this, &SaleKeyboard::releaseWhenDue);
+    m_keyboardHeld.setInterval(WINDOW_MANAGER_ANSWER);
+    connect(&m_keyboardHeld, &QTimer::timeout, this, &SaleKeyboard::checkKeyboardHeld);
     // Keys go to the focused widget of whichever window is active: only the
     // application sees them all before their receivers do.
     qApp->installEventFilter(this);
@@ -94,6 +107,7 @@ SaleKeyboard::SaleKeyboard(QWidget* screen, QLineEdit* scanner, QWidget* product
 
 SaleKeyboard::~SaleKeyboard()
 {
+    releaseKeyboard();
     qApp->removeNativeEventFilter(this);
     qApp->removeEventFilter(this);
 }
@@ -199,8 +213,15 @@ bool SaleKeyboard::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::Show:
-        if (watched->isWidgetType())
-            keepInFront(static_cast<QWidget*>(watched));
+        if (watched->isWidgetType() && keepInFront(static_cast<QWidget*>(watched)))
+            holdKeyboard();
+        break;
+    case QEvent::Hide:
+        // A menu or completer took the keyboard while it showed, and let it go.
+        if (m_holdingKeyboard && watched->isWidgetType() && static_cast<QWidget*>(watched)->windowType() == Qt::Popup) {
+            m_holdingKeyboard = false;
+            holdKeyboard();
+        }
         break;
     case QEvent::FocusIn:
         for (QLineEdit* field : qAsConst(m_selectOnFocus)) {
@@ -234,6 +255,9 @@ bool SaleKeyboard::eventFilter(QObject* watched, QEvent* event)
             // box still has the keyboard races with its closing.
             m_sinceBoxClosed.start();
             QTimer::singleShot(0, this, &SaleKeyboard::activateScreen);
+            // The window manager's time to hand the keyboard back counts from now.
+            if (m_holdingKeyboard)
+                m_keyboardHeld.start();
         }
         break;
     default:
@@ -250,6 +274,8 @@ bool SaleKeyboard::nativeEventFilter(const QByteArray& eventType, void* message,
         return false;
     if (judgeKey(message) || keysRead(message))
         return true;
+    if (keyboardBack(message))
+        return false;
     const quint32 window = clickedWindow(message);
     if (window == 0)
         return false;
@@ -331,16 +357,11 @@ void SaleKeyboard::askWhetherKeysFollow()
     // key it sent before, so once the message is back (keysRead) every key
     // typed within the wait has been judged.
     xcb_connection_t* connection = QX11Info::connection();
+    if (m_keysReadAtom == 0)
+        m_keysReadAtom = atom("_TILLVANE_KEYS_READ", true);
     if (m_keysReadAtom == 0) {
-        const QByteArray name("_TILLVANE_KEYS_READ");
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, false, quint16(name.size()), name.constData()), nullptr);
-        if (!reply) {
-            releaseHeld();
-            return;
-        }
-        m_keysReadAtom = reply->atom;
-        free(reply);
+        releaseHeld();
+        return;
     }
     xcb_client_message_event_t message = {};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -466,23 +487,95 @@ int SaleKeyboard::qtKeyOf(quint32 keysym)
     return named.value(keysym, 0);
 }
 
-void SaleKeyboard::keepInFront(QWidget* box) const
+bool SaleKeyboard::keepInFront(QWidget* box) const
 {
     QWidget* screenWindow = m_screen->window();
     const bool ownsWindow = box->windowType() == Qt::Dialog || box->windowType() == Qt::Tool;
     if (!box->isWindow() || !ownsWindow || box == screenWindow || !screenWindow->isVisible())
-        return;
+        return false;
     // The show event comes before the window is mapped, where the window
     // system reads whom it is transient for.
     QWindow* window = box->windowHandle();
     const QWindow* screen = screenWindow->windowHandle();
     if (!window || !screen)
-        return;
+        return false;
     for (const QWindow* over = window->transientParent(); over; over = over->transientParent()) {
         if (over == screen)
-            return;
+            return true;
     }
     window->setTransientParent(screenWindow->windowHandle());
+    return true;
+}
+
+void SaleKeyboard::holdKeyboard()
+{
+    if (!m_windowSystemKeys || m_holdingKeyboard || QApplication::activePopupWidget())
+        return;
+    // Begun before the box is mapped: once it is, its closing can come at any time.
+    xcb_connection_t* connection = QX11Info::connection();
+    xcb_grab_keyboard_reply_t* reply = xcb_grab_keyboard_reply(
+        connection,
+        xcb_grab_keyboard(connection, true, xcb_window_t(m_screen->window()->winId()), XCB_CURRENT_TIME,
+                          XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+        nullptr);
+    m_holdingKeyboard = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    free(reply);
+    if (m_holdingKeyboard)
+        m_keyboardHeld.start();
+}
+
+bool SaleKeyboard::keyboardBack(const void* windowSystemEvent)
+{
+    const auto* event = static_cast<const xcb_generic_event_t*>(windowSystemEvent);
+    if (!m_holdingKeyboard || (event->response_type & ~0x80) != XCB_FOCUS_IN)
+        return false;
+    // Given by the window manager, not moved by a grab nor to where the pointer is.
+    const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+    const bool given = focus->mode == XCB_NOTIFY_MODE_NORMAL || focus->mode == XCB_NOTIFY_MODE_WHILE_GRABBED;
+    const QWidget* window = QWidget::find(WId(focus->event));
+    if (!given || focus->detail > XCB_NOTIFY_DETAIL_NONLINEAR_VIRTUAL || !window
+        || window->window() != m_screen->window() || boxOpen())
+        return false;
+    releaseKeyboard();
+    return true;
+}
+
+void SaleKeyboard::checkKeyboardHeld()
+{
+    if (!boxOpen() || !m_screen->isVisible() || otherProgramActive())
+        releaseKeyboard();
+}
+
+void SaleKeyboard::releaseKeyboard()
+{
+    m_keyboardHeld.stop();
+    if (!m_holdingKeyboard)
+        return;
+    m_holdingKeyboard = false;
+    // An open menu or completer holds the keyboard now, and lets it go when it closes.
+    if (QApplication::activePopupWidget())
+        return;
+    xcb_ungrab_keyboard(QX11Info::connection(), XCB_CURRENT_TIME);
+    xcb_flush(QX11Info::connection());
+}
+
+bool SaleKeyboard::otherProgramActive()
+{
+    xcb_connection_t* connection = QX11Info::connection();
+    if (m_activeWindowAtom == 0)
+        m_activeWindowAtom = atom("_NET_ACTIVE_WINDOW", false);
+    if (m_activeWindowAtom == 0)
+        return false;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, false, xcb_window_t(QX11Info::appRootWindow()), m_activeWindowAtom,
+                         XCB_ATOM_WINDOW, 0, 1),
+        nullptr);
+    xcb_window_t active = 0;
+    if (reply && xcb_get_property_value_length(reply) >= int(sizeof(xcb_window_t)))
+        active = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+    free(reply);
+    return active != 0 && !QWidget::find(WId(active));
 }
 
 void SaleKeyboard::refuseClick()

@@ -162,7 +162,8 @@ private:
     // A box or tool window shown while the screen shows stays in front of it:
     // a window manager keeps a window over the one it is transient for, and
     // puts others (a box of the main window's) under a full-screen window.
-    void keepInFront(QWidget* box) const;
+    // True for a box or tool window over the screen.
+    bool keepInFront(QWidget* box) const;
     // Beeps, tells, and brings the open box to the front, where the cashier looks for it.
     void refuseClick();
     void hold(QWidget* receiver, const QKeyEvent* event);
@@ -184,6 +185,20 @@ private:
     // After a box closed: the screen's window takes the keyboard back unless
     // another box is open.
     void activateScreen();
+    // While a box is over the screen and until the screen has the keyboard
+    // back, keys the window system sends to no window of the program come to
+    // the screen's window, where judgeKey takes them: a window manager hands
+    // the keyboard over late on a loaded till, and parks it meanwhile where
+    // a scanner's keys would be lost (a window of its own, the one under the
+    // pointer). Keys sent to the program's windows reach them as before.
+    void holdKeyboard();
+    // The screen has the keyboard back: true for the window system's event that tells.
+    bool keyboardBack(const void* windowSystemEvent);
+    // No box is open, or another program's window has the keyboard: the hold ends.
+    void checkKeyboardHeld();
+    void releaseKeyboard();
+    // Another program's window is the one the window manager made active.
+    bool otherProgramActive();
     bool boxOpen() const;
 
     QWidget* m_screen;
@@ -202,6 +217,9 @@ private:
     qint64 m_heldAt = 0;
     QElapsedTimer m_clock;
     QElapsedTimer m_sinceBoxClosed;
+    QTimer m_keyboardHeld;
+    bool m_holdingKeyboard = false;
+    quint32 m_activeWindowAtom = 0;
     ScanTiming m_timing;
     struct WaitingScan
     {

@@ -6,6 +6,7 @@
 #include "tests/pos/fullscreensale.h"
 #include "tests/pos/posfixture.h"
 #include "tests/pos/salescreen.h"
+#include "tests/pos/windowmanagerstand.h"
 #include "shell/qposdialog.h"
 #include "tests/support/testsupport.h"
 
@@ -19,8 +20,6 @@
 #include <QQueue>
 
 #include <memory>
-
-#include <csignal>
 
 // Clicks as the window system delivers them: this test runs on a display of
 // its own with a window manager, where a click on a window a box blocks never
@@ -121,28 +120,6 @@ bool scanOnTheDisplay(const QString& code)
         keys << QString(character);
     return QProcess::execute("xdotool", keys << "Return") == 0;
 }
-
-// While it lives, the window manager is paused, as a loaded till's answers late:
-// a box shown meanwhile is neither mapped nor given the keyboard.
-class LateWindowManager
-{
-public:
-    LateWindowManager()
-        : m_pid(qEnvironmentVariableIntValue("TILLVANE_WINDOW_MANAGER_PID"))
-    {
-        if (m_pid > 0)
-            ::kill(m_pid, SIGSTOP);
-    }
-    ~LateWindowManager()
-    {
-        if (m_pid > 0)
-            ::kill(m_pid, SIGCONT);
-    }
-    bool paused() const { return m_pid > 0; }
-
-private:
-    const int m_pid;
-};
 
 } // namespace
 

@@ -2,9 +2,11 @@
 #include "foundation/logic/messagesettings.h"
 #include "pos/cpos.h"
 #include "pos/logic/scantiming.h"
+#include "foundation/progress.h"
 #include "pos/numberpad.h"
 #include "tests/pos/fullscreensale.h"
 #include "tests/pos/posfixture.h"
+#include "tests/pos/windowmanagerstand.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -36,6 +38,7 @@ private slots:
 
     void scanUnderEachBox_data();
     void scanUnderEachBox();
+    void scanWhileTheKeyboardIsParked();
     void refusalStaysUntilSeen();
     void numberPadOverThePickers_data();
     void numberPadOverThePickers();
@@ -317,6 +320,44 @@ void ScansUnderBoxesTest::scanUnderEachBox()
     if (shown.snackChosen) {
         QCOMPARE(sale.pos->findChild<QLineEdit*>(QStringLiteral("lineSelectedProduct"))->text(), QStringLiteral("Snack"));
     }
+}
+
+// A box closed, the window manager parks the keyboard on a window of its own
+// before it gives it to the screen, and is late to: a scan typed meanwhile,
+// sent by the window system to that window, still becomes the sale's line.
+void ScansUnderBoxesTest::scanWhileTheKeyboardIsParked()
+{
+    FullScreenSale sale;
+    QVERIFY(QTest::qWaitForWindowExposed(sale.host));
+    QTRY_VERIFY(sale.pos->findChild<QLineEdit*>(QStringLiteral("lineBarcodeScannerInput"))->hasFocus());
+    OtherProgramsWindow parking;
+    std::unique_ptr<LateWindowManager> late;
+    bool parked = false;
+    bool scanned = false;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+        // The stock search, once the window manager has given it the keyboard.
+        QWidget* box = openBox(sale);
+        if (!box || qobject_cast<Progress*>(box) || QGuiApplication::focusWindow() != box->windowHandle() || late)
+            return;
+        late = std::make_unique<LateWindowManager>();
+        box->close();
+        parked = parking.takeKeyboard();
+        // Typed while the program is still in this step: the keys wait in the
+        // window system's queue for whichever window they were sent to.
+        scanned = QProcess::execute(QStringLiteral("xdotool"), scannerWords(QLatin1String(WATER))) == 0;
+    });
+    look.start(50);
+    QVERIFY(QProcess::startDetached(QStringLiteral("xdotool"), {"key", "F8"}));
+    QVERIFY(QTest::qWaitFor([&] { return late && openBox(sale) == nullptr; }, 60000));
+    QVERIFY(late->paused());
+    QVERIFY(parked);
+    QVERIFY(scanned);
+    const QString columns = QStringLiteral("BAR_CODE, QUANTITY, SALE_PRICE, DISCOUNT");
+    const QStringList expected{QLatin1String(WATER) + QStringLiteral("|1|0.8|0")};
+    QTRY_COMPARE_WITH_TIMEOUT(m_fixture->lines(columns), expected, 10000);
+    late.reset();
+    QTRY_VERIFY(sale.host->isActiveWindow());
 }
 
 // A scan waits for a batch another till holds locked and is refused once the
