@@ -337,6 +337,40 @@ void runServingEvents(const QSqlDriver* driver, const QString& busyText, const s
     worker->wait();
 }
 
+namespace {
+
+// The units open on the GUI thread, by connection, named for their busy box; read and changed on that thread only.
+QHash<const QSqlDriver*, QString>& openUnits()
+{
+    static QHash<const QSqlDriver*, QString> units;
+    return units;
+}
+
+} // namespace
+
+OpenUnit::OpenUnit(const QSqlDriver* driver, const QString& what)
+{
+    if (!onGuiThread() || openUnits().contains(driver))
+        return;
+    m_driver = driver;
+    openUnits().insert(driver, what);
+}
+
+OpenUnit::~OpenUnit()
+{
+    if (m_driver)
+        openUnits().remove(m_driver);
+}
+
+void runUnitStatement(const QSqlDriver* driver, const std::function<void()>& statement)
+{
+    const auto unit = onGuiThread() ? openUnits().constFind(driver) : openUnits().cend();
+    if (unit == openUnits().cend())
+        statement();
+    else
+        runServingEvents(driver, waitingToSaveText(*unit), statement);
+}
+
 QString waitingToSaveText(const QString& what)
 {
     return transactionText(WAITING_FOR_ANSWER).arg(unitWords(what));

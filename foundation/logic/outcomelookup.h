@@ -66,6 +66,25 @@ private:
 // that says busyText; the connection takes no other statement meanwhile.
 void runServingEvents(const QSqlDriver* driver, const QString& busyText, const std::function<void()>& work);
 
+// While it lives, a unit named what is open on the connection on the GUI
+// thread: its statements run through runUnitStatement.
+class OpenUnit
+{
+public:
+    OpenUnit(const QSqlDriver* driver, const QString& what);
+    ~OpenUnit();
+    OpenUnit(const OpenUnit&) = delete;
+    OpenUnit& operator=(const OpenUnit&) = delete;
+
+private:
+    const QSqlDriver* m_driver = nullptr;
+};
+
+// Runs a statement on the connection. One of a unit open on the GUI thread
+// may wait for a lock another till holds: it runs as runServingEvents runs
+// its work, under the busy box that names the unit.
+void runUnitStatement(const QSqlDriver* driver, const std::function<void()>& statement);
+
 // What the busy box says while the unit named what waits for the server.
 QString waitingToSaveText(const QString& what);
 

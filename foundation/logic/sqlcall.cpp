@@ -171,9 +171,16 @@ bool SqlCall::exec()
     // this one: the statement is prepared on the session it runs on.
     if (session() != m_session && !prepareAgain())
         return fail();
-    if (m_query.exec())
+    if (run())
         return true;
-    return (isOfOldSession(m_query.lastError()) && prepareAgain() && m_query.exec()) || fail();
+    return (isOfOldSession(m_query.lastError()) && prepareAgain() && run()) || fail();
+}
+
+bool SqlCall::run()
+{
+    bool ran = false;
+    runUnitStatement(m_query.driver(), [this, &ran] { ran = m_query.exec(); });
+    return ran;
 }
 
 bool SqlCall::isOfOldSession(const QSqlError& error)

@@ -65,6 +65,8 @@ public:
     static void clearLastFailure(const QString& connectionName);
 
 private:
+    // Runs the prepared statement; one of an open unit serves the window while it waits.
+    bool run();
     bool fail();
     void remember(const QSqlError& error);
     static bool isOfOldSession(const QSqlError& error);

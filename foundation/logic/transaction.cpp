@@ -159,6 +159,7 @@ void Transaction::begin()
     // It waits for a lock on the table or the global read lock (a dump, an
     // ALTER): the window is served meanwhile.
     runServingEvents(m_driver, waitingToSaveText(m_what), [this] { insertMarker(); });
+    m_open = std::make_unique<OpenUnit>(m_driver, m_what);
 }
 
 bool Transaction::startUnit()

@@ -7,6 +7,9 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
+
+class OpenUnit;
 
 class QSqlDriver;
 
@@ -87,6 +90,8 @@ private:
     Outcome m_outcome = Outcome::Open;
     qulonglong m_marker = 0;
     QSqlError m_error;
+    // Its statements are served on the GUI thread from the marker on.
+    std::unique_ptr<OpenUnit> m_open;
 };
 
 // Runs unit in one transaction and commits when it returns true. A deadlock

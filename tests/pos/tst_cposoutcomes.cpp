@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 class CposOutcomesTest : public QObject
@@ -33,6 +34,7 @@ private slots:
     void secondColaAfterAnUnknownOutcome();
     void colaWhoseAnswerIsWithheld();
     void scansBehindALock();
+    void paymentBehindALock();
     void foundSaleIsNeverExtended_data();
     void foundSaleIsNeverExtended();
 
@@ -71,6 +73,60 @@ bool busyShown()
 {
     return !busyText().isEmpty();
 }
+
+// Another till's lock on a row, held 2 s from now while a timer watches the
+// screen: the longest time it went unserved, and what the first busy box said.
+class LockedRow
+{
+public:
+    LockedRow(std::function<bool(const QString&)> exec, const QString& lockingRead) : m_exec(std::move(exec))
+    {
+        m_locked = m_exec(QStringLiteral("START TRANSACTION")) && m_exec(lockingRead);
+        QObject::connect(&m_watcher, &QTimer::timeout, [this] { look(); });
+        m_held.start();
+        m_served.start();
+        m_watcher.start(10);
+    }
+    ~LockedRow() { unlock(); }
+    LockedRow(const LockedRow&) = delete;
+    LockedRow& operator=(const LockedRow&) = delete;
+
+    bool locked() const { return m_locked; }
+    // Done once, as the busy box shows.
+    void whenBusy(std::function<void()> action) { m_whenBusy = std::move(action); }
+    qint64 heldFor() const { return m_held.elapsed(); }
+    void stopWatching() { m_watcher.stop(); }
+    qint64 longestUnserved() const { return m_longestUnserved; }
+    QString said() const { return m_said; }
+
+private:
+    void look()
+    {
+        m_longestUnserved = std::max(m_longestUnserved, m_served.restart());
+        if (m_said.isEmpty() && busyShown()) {
+            m_said = busyText();
+            if (m_whenBusy)
+                m_whenBusy();
+        }
+        if (m_held.elapsed() >= 2000)
+            unlock();
+    }
+    void unlock()
+    {
+        if (m_locked)
+            m_exec(QStringLiteral("ROLLBACK"));
+        m_locked = false;
+    }
+
+    std::function<bool(const QString&)> m_exec;
+    bool m_locked = false;
+    std::function<void()> m_whenBusy;
+    qint64 m_longestUnserved = 0;
+    QString m_said;
+    QElapsedTimer m_served;
+    QElapsedTimer m_held;
+    QTimer m_watcher;
+};
 
 } // namespace
 
@@ -173,42 +229,44 @@ void CposOutcomesTest::scansBehindALock()
     SaleScreen screen;
     QLineEdit* scanner = screen.edit("lineBarcodeScannerInput");
     QTRY_VERIFY(scanner->hasFocus());
-    QVERIFY(m_fixture->execInventory(QStringLiteral("START TRANSACTION")));
-    QVERIFY(m_fixture->execInventory(QStringLiteral("SELECT * FROM tblInventory WHERE BAR_CODE = '123' FOR UPDATE")));
-    bool locked = true;
-    const auto unlock = [&] {
-        if (locked)
-            m_fixture->execInventory(QStringLiteral("ROLLBACK"));
-        locked = false;
-    };
-    const auto alwaysUnlock = qScopeGuard(unlock);
-
-    QString said;
-    qint64 longestUnserved = 0;
-    QElapsedTimer served;
-    QElapsedTimer held;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        longestUnserved = std::max(longestUnserved, served.restart());
-        if (said.isEmpty() && busyShown()) {
-            said = busyText();
-            Keys::scan(QStringLiteral("123"));
-            Keys::scan(QStringLiteral("R1005"));
-        }
-        if (held.elapsed() >= 2000)
-            unlock();
+    LockedRow lock([this](const QString& statement) { return m_fixture->execInventory(statement); },
+                   QStringLiteral("SELECT * FROM tblInventory WHERE BAR_CODE = '123' FOR UPDATE"));
+    QVERIFY(lock.locked());
+    lock.whenBusy([] {
+        Keys::scan(QStringLiteral("123"));
+        Keys::scan(QStringLiteral("R1005"));
     });
-    held.start();
-    served.start();
-    watcher.start(10);
     Keys::scan(QStringLiteral("123"));
-    const qint64 waited = held.elapsed();
+    const qint64 waited = lock.heldFor();
     const QStringList expected{"123", "123", "R1005"};
     QTest::qWaitFor([&] { return m_fixture->lines(QStringLiteral("BAR_CODE")) == expected; }, 10000);
-    watcher.stop();
-    qInfo("the scan waited %lld ms for a lock: the window unserved %lld ms at most", waited, longestUnserved);
+    lock.stopWatching();
+    qInfo("the scan waited %lld ms for a lock: the window unserved %lld ms at most", waited, lock.longestUnserved());
     QCOMPARE(m_fixture->lines(QStringLiteral("BAR_CODE")), expected);
-    QVERIFY2(said.startsWith(QLatin1String("Waiting for the database server to save")), qPrintable(said));
+    QVERIFY2(lock.said().startsWith(QLatin1String("Waiting for the database server to save")), qPrintable(lock.said()));
+}
+
+// The payment is a unit of several statements, one of which waits for the
+// sale's row another till holds locked: the window is served meanwhile under
+// the busy box that names the wait, and the payment is stored once the lock goes.
+void CposOutcomesTest::paymentBehindALock()
+{
+    SaleScreen screen;
+    QLineEdit* scanner = screen.edit("lineBarcodeScannerInput");
+    QTRY_VERIFY(scanner->hasFocus());
+    Keys::scan(QStringLiteral("123"));
+    const QString sale = screen.saleNumber();
+    LockedRow lock([this](const QString& statement) { return m_fixture->execSales(statement); },
+                   QStringLiteral("SELECT * FROM tblSalesTransactions WHERE ID = %1 FOR UPDATE").arg(sale));
+    QVERIFY(lock.locked());
+    screen.pay(QStringLiteral("20"));
+    const qint64 waited = lock.heldFor();
+    lock.stopWatching();
+    qInfo("the payment waited %lld ms for a lock: the window unserved %lld ms at most", waited, lock.longestUnserved());
+    QVERIFY2(lock.said().startsWith(QLatin1String("Waiting for the database server to save")), qPrintable(lock.said()));
+    QCOMPARE(m_fixture->salesRow(QStringLiteral("SELECT COUNT(*) FROM tblSalesTransactions WHERE ID = %1 AND PAID = 20")
+                                     .arg(sale)),
+             QStringLiteral("1"));
 }
 
 namespace {
