@@ -451,8 +451,8 @@ bool unicodeTables(QSqlQuery& query)
                       &tables))
         return false;
     for (const QStringList& table : qAsConst(tables)) {
-        const QString convert = table.at(1) == QLatin1String("1") ? QString()
-                                                                  : QStringLiteral(", CONVERT TO ") + QLatin1String(kTableCharset);
+        const bool kept = table.at(1) == QLatin1String("1");
+        const QString convert = kept ? QString() : QStringLiteral(", CONVERT TO ") + QLatin1String(kTableCharset);
         if (!work.run(QStringLiteral("ALTER TABLE `%1` ENGINE = INNODB%2").arg(table.at(0), convert)))
             return false;
     }
