@@ -620,7 +620,8 @@ void UpgradeTest::olderVersions()
                                      "c.ORDINAL_POSITION SEPARATOR ', '), ')'), '')) FROM information_schema.TABLES t "
                                      "LEFT JOIN information_schema.COLUMNS c ON c.TABLE_SCHEMA = t.TABLE_SCHEMA AND "
                                      "c.TABLE_NAME = t.TABLE_NAME AND c.COLLATION_NAME <> t.TABLE_COLLATION WHERE "
-                                     "t.TABLE_SCHEMA = ? GROUP BY t.TABLE_NAME, t.TABLE_COLLATION ORDER BY t.TABLE_NAME",
+                                     "t.TABLE_SCHEMA = ? GROUP BY t.TABLE_NAME, t.TABLE_COLLATION ORDER BY "
+                                     "t.TABLE_NAME",
                                   {db.name()})
                                  .join(QStringLiteral("; "));
     if (kind == 2) {
@@ -639,8 +640,10 @@ void UpgradeTest::olderVersions()
                      QStringList{arabic + QLatin1Char('|') + devanagari + QStringLiteral("|0")});
         QCOMPARE(rows(c, "SELECT CONCAT('[', GRAM, '|', CUSTOMER, ']') FROM tblSaleCustomerGrams WHERE CUSTOMER IN "
                          "('Ann', 'ann ') ORDER BY CUSTOMER COLLATE utf8mb4_bin, GRAM COLLATE utf8mb4_bin"),
-                 (QStringList{"[Ann|Ann]", "[n|Ann]", "[nn|Ann]", "[ |ann ]", "[ann|ann ]", "[n |ann ]", "[nn |ann ]"}));
-        QVERIFY(db.exec(QStringLiteral("UPDATE tblSalesTransactions SET CUSTOMER = '%1' WHERE ID = 504").arg(fourBytes)));
+                 (QStringList{"[Ann|Ann]", "[n|Ann]", "[nn|Ann]", "[ |ann ]", "[ann|ann ]", "[n |ann ]",
+                              "[nn |ann ]"}));
+        QVERIFY(db.exec(
+            QStringLiteral("UPDATE tblSalesTransactions SET CUSTOMER = '%1' WHERE ID = 504").arg(fourBytes)));
         QCOMPARE(rows(c, "SELECT CUSTOMER FROM tblSalesTransactions WHERE ID = 504"), QStringList{fourBytes});
         return;
     }
