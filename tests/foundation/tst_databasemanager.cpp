@@ -264,6 +264,13 @@ void DatabaseManagerTest::unreachedServerIsTriedAgain()
     QVERIFY(relay.struck());
     QCOMPARE(boxesSeen(responder), QStringList());
 
+    // Cut at a statement of the open connection: the next one reconnects, in utf8mb4 again.
+    relay.arm(SqlRelay::Failure::CutAtStatement, 1);
+    QCOMPARE(connectionId(manager->inventoryQuery()), -1);
+    QVERIFY(relay.struck());
+    const QString cart = QStringLiteral("Cart \U0001F6D2");
+    QCOMPARE(storedAndRead(manager->inventoryQuery(), cart), cart);
+
     manager->resetInventoryConnection();
     manager->retryPauseMs = 0;
     const auto pause = qScopeGuard([manager] { manager->retryPauseMs = 5000; });
