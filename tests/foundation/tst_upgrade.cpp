@@ -587,8 +587,20 @@ void UpgradeTest::olderVersions()
         for (int i = 1; i < stepsBefore; ++i)
             QVERIFY((DatabaseManager::instance()->*kSalesSteps[i].step)(query, QStringLiteral("1"),
                                                                          QString::fromLatin1(kSalesSteps[i].to)));
+        // The grams as the versions that made them made them, in utf8.
+        if (stepsBefore >= 11)
+            QVERIFY(db.exec("ALTER TABLE tblSaleCustomerGrams DEFAULT CHARACTER SET utf8 COLLATE utf8_unicode_ci, "
+                            "MODIFY GRAM VARCHAR(3) CHARACTER SET utf8 COLLATE utf8_unicode_nopad_ci NOT NULL, "
+                            "MODIFY CUSTOMER VARCHAR(100) CHARACTER SET utf8 COLLATE utf8_nopad_bin NOT NULL"));
     } else {
         QVERIFY(databaseAfterSteps(db, 1, stepsBefore, true));
+        // The password forms as the versions that widened them left them, in utf8.
+        if (stepsBefore >= 9) {
+            QVERIFY(db.exec("ALTER TABLE tblUsers MODIFY PASSWORD VARCHAR(128) CHARACTER SET utf8 COLLATE utf8_bin "
+                            "NOT NULL"));
+            QVERIFY(db.exec("ALTER TABLE tblQuestions MODIFY ANSWER VARCHAR(128) CHARACTER SET utf8 COLLATE "
+                            "utf8_bin NOT NULL"));
+        }
         QVERIFY(db.exec(QStringLiteral("INSERT INTO tblProductCategories (ID, NAME) VALUES (3, '%1')").arg(devanagari)));
         QVERIFY(db.exec(QStringLiteral("INSERT INTO tblCustomers (ID, NAME) VALUES (2, '%1')").arg(cyrillic)));
         // The tables earlier versions made took the server's default character set.
@@ -613,6 +625,14 @@ void UpgradeTest::olderVersions()
                      "information_schema.COLUMNS WHERE TABLE_SCHEMA = ? AND CHARACTER_SET_NAME <> 'utf8mb4'",
                   {db.name()}),
              kind == 2 ? QStringList{"tblKeptDayTotals.GROUP_KEY ascii"} : QStringList());
+    // Each column of a collation of its own keeps its kind.
+    QCOMPARE(rows(c, "SELECT CONCAT(TABLE_NAME, '.', COLUMN_NAME, ' ', COLLATION_NAME) FROM information_schema.COLUMNS "
+                     "WHERE TABLE_SCHEMA = ? AND COLLATION_NAME <> 'utf8mb4_unicode_ci' AND CHARACTER_SET_NAME = "
+                     "'utf8mb4' ORDER BY TABLE_NAME, COLUMN_NAME",
+                  {db.name()}),
+             kind == 2 ? (QStringList{"tblSaleCustomerGrams.CUSTOMER utf8mb4_nopad_bin",
+                                      "tblSaleCustomerGrams.GRAM utf8mb4_unicode_nopad_ci"})
+                       : (QStringList{"tblQuestions.ANSWER utf8mb4_bin", "tblUsers.PASSWORD utf8mb4_bin"}));
     if (stepsBefore == 0)
         qInfo().noquote() << "tables and their collations after the ladder (columns of another collation):"
                           << rows(c, "SELECT CONCAT(t.TABLE_NAME, ' ', t.TABLE_COLLATION, COALESCE(CONCAT(' (', "
