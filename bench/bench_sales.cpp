@@ -217,7 +217,7 @@ qint64 namesAlone(QSqlDatabase sales, const TypedName& typed)
                       .arg(gram);
     return sqlAlone(sales, counts.join(QLatin1String(" UNION ALL ")))
         + sqlAlone(sales, QStringLiteral("SELECT CUSTOMER FROM tblSaleCustomerGrams WHERE GRAM = '%1' AND CUSTOMER "
-                                         "COLLATE utf8_unicode_ci LIKE '%%2%' LIMIT 1001")
+                                         "COLLATE utf8mb4_unicode_ci LIKE '%%2%' LIMIT 1001")
                               .arg(QLatin1String(typed.rarest), QLatin1String(typed.text)));
 }
 

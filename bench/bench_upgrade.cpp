@@ -91,6 +91,17 @@ QStringList upgradeStatements(QSqlDatabase server)
     return statements;
 }
 
+// The last step's time (the widening to utf8mb4) from the server's general log:
+// from its first statement to the start of its last (the version stored).
+qint64 wideningMs(QSqlDatabase server)
+{
+    QSqlQuery log(server);
+    log.exec(QStringLiteral("SELECT TIMESTAMPDIFF(MICROSECOND, MIN(IF(argument LIKE 'ALTER DATABASE%', event_time, "
+                            "NULL)), MAX(event_time)) DIV 1000 FROM mysql.general_log WHERE argument LIKE 'ALTER "
+                            "DATABASE%' OR argument LIKE 'UPDATE tblTillvane SET DB_VERSION%'"));
+    return log.next() ? log.value(0).toLongLong() : -1;
+}
+
 // The statements run by the MariaDB client on the database, in milliseconds.
 qint64 floorMs(const QString& database, const QStringList& statements, const QTemporaryDir& scratch)
 {
@@ -131,6 +142,7 @@ int main(int argc, char** argv)
     for (const int count : sizes) {
         QVector<qint64> program;
         QVector<qint64> floor;
+        QVector<qint64> widening;
         for (int run = 0; run < runs(); ++run) {
             TestDatabase programCopy(QStringLiteral("upp"));
             TestDatabase floorCopy(QStringLiteral("upf"));
@@ -150,12 +162,15 @@ int main(int argc, char** argv)
                 benchOut() << "The upgrade failed" << Qt::endl;
                 return 1;
             }
-            if (withFloor)
+            if (withFloor) {
+                widening << wideningMs(serverDb);
                 floor << floorMs(floorCopy.name(), upgradeStatements(serverDb), scratch);
+            }
         }
         benchOut() << count << " sales (" << qint64(count) * 3 << " lines) SALES_11.0.0 to " << SALES_DB_VERSION
                    << ": program " << median(program) << " ms (" << spread(program) << "), floor (its statements in "
-                   << "the mariadb client) " << median(floor) << " ms (" << spread(floor) << "); " << runs()
+                   << "the mariadb client) " << median(floor) << " ms (" << spread(floor) << "); the last step "
+                   << "(utf8mb4) in the program " << median(widening) << " ms (" << spread(widening) << "); " << runs()
                    << " runs; load " << machineLoad() << Qt::endl;
     }
     return 0;

@@ -6,8 +6,8 @@ const char PRODUCT_DISPLAY_NAME[] = "Tillvane Network";
 const char APP_VERSION[] = "29.7.0";
 const char APP_PRODUCT_CODE[] = "TVN297";
 const char PASSWORD_SALT[] = "Rw3pZq8!Lm#Tx5@Kv9)Ns2;e";
-const char INVENTORY_DB_VERSION[] = "INVENTORY_22.0.0";
-const char SALES_DB_VERSION[] = "SALES_24.0.0";
+const char INVENTORY_DB_VERSION[] = "INVENTORY_23.0.0";
+const char SALES_DB_VERSION[] = "SALES_25.0.0";
 
 const char REPORT_COMPANY_NAME[] = "REPORT_COMPANY_NAME";
 const char REPORT_COMPANY_ADDRESS[] = "REPORT_COMPANY_ADDRESS";

@@ -98,6 +98,25 @@ void setSessionRules(const QSqlDatabase& db)
         logError(clientError(mysql, QStringLiteral("The session's rules could not be set")));
 }
 
+bool openConnection(QSqlDatabase& db, QSqlError* failure)
+{
+    QSqlError error;
+    if (db.open()) {
+        // The client library reconnects in the character set the handle holds.
+        MYSQL* mysql = clientHandle(db.driver());
+        if (mysql_set_character_set(mysql, "utf8mb4") == 0)
+            return true;
+        error = clientError(mysql, QStringLiteral("The connection's character set could not be set"),
+                            QSqlError::ConnectionError);
+        db.close();
+    } else {
+        error = db.lastError();
+    }
+    if (failure)
+        *failure = error;
+    return false;
+}
+
 QString DatabaseManager::invalidNameText(const QString& name)
 {
     return tr("'%1' is not a valid database name. A database name holds 1 to 64 of the letters A to Z and a to z, "
@@ -228,12 +247,13 @@ void DatabaseManager::openDatabase(const QString& connectionName, const QString&
     *handle = db;
     db->setDatabaseName(name);
     applyLogin(*db);
-    *opened = usable && db->open();
+    QSqlError openFailure;
+    *opened = usable && openConnection(*db, &openFailure);
     if (*opened) {
         setSessionRules(*db);
         return;
     }
-    const QSqlError failure = usable ? db->lastError() : checkFailure;
+    const QSqlError failure = usable ? openFailure : checkFailure;
     if (failure.isValid())
         logError(failure);
     if (!usable && !quiet && !upgradeFailureTold)
@@ -286,9 +306,10 @@ QSqlDatabase* DatabaseManager::serverDatabase()
     applyLogin(*serverDb);
     if (userName.isEmpty() || password.isEmpty() || hostName.isEmpty() || port == 0)
         serverDb->setDatabaseName(QStringLiteral("NO LOGIN CREDENTIALS SET"));
-    serverOpen = serverDb->open();
+    QSqlError failure;
+    serverOpen = openConnection(*serverDb, &failure);
     if (!serverOpen)
-        logError(serverDb->lastError());
+        logError(failure);
     return serverDb;
 }
 

@@ -25,6 +25,13 @@ void setConnectionTimeouts(int connectSeconds, int readSeconds);
 // or the global read lock (3 s each), and strict modes.
 void setSessionRules(const QSqlDatabase& db);
 
+// Opens the connection speaking utf8mb4, a reconnected session too: with this
+// client library Qt's driver asks for utf8, which holds no character of four
+// bytes (the server turns each into '?'). Every connection opens through it.
+// A connection that can not take utf8mb4 is closed again, with the reason in
+// *failure (if given), as when it could not be opened.
+bool openConnection(QSqlDatabase& db, QSqlError* failure = nullptr);
+
 // The active databases' connections by value, for statements of their own.
 QSqlDatabase inventory();
 QSqlDatabase sales();
@@ -101,6 +108,7 @@ public:
     bool upgradeInventory19To20(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeInventory20To21(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeInventory21To22(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeInventory22To23(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales11To12(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales12To13(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales13To14(QSqlQuery& query, const QString& versionId, const QString& newVersion);
@@ -114,6 +122,7 @@ public:
     bool upgradeSales21To22(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales22To23(QSqlQuery& query, const QString& versionId, const QString& newVersion);
     bool upgradeSales23To24(QSqlQuery& query, const QString& versionId, const QString& newVersion);
+    bool upgradeSales24To25(QSqlQuery& query, const QString& versionId, const QString& newVersion);
 
     QSqlDatabase* inventoryDb = nullptr;
     QSqlDatabase* salesDb = nullptr;

@@ -498,7 +498,7 @@ bool prepareCommitMarkers(const QSqlDatabase& db)
     if (!SqlCall(db, QStringLiteral("CREATE TABLE IF NOT EXISTS tblCommitMarkers (ID BIGINT UNSIGNED NOT NULL "
                                     "AUTO_INCREMENT, WRITTEN TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP, "
                                     "RESULT_ID BIGINT UNSIGNED NULL, PRIMARY KEY (ID), INDEX WRITTEN_INDEX (WRITTEN)) "
-                                    "ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci"))
+                                    "ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci"))
              .exec()
         || !addResultColumn(db))
         return false;

@@ -19,7 +19,7 @@ QString gramsInsert(const QString& names)
 
 // The names are matched in the collation of CUSTOMER, so that a name is found
 // exactly when its sales are.
-const char kMatches[] = " AND CUSTOMER COLLATE utf8_unicode_ci LIKE ? LIMIT ";
+const char kMatches[] = " AND CUSTOMER COLLATE utf8mb4_unicode_ci LIKE ? LIMIT ";
 
 // A text's three-character grams counted, each up to this many names: the
 // rarest leads the search.
@@ -83,9 +83,11 @@ bool remember(const QSqlDatabase& sales, const QString& name)
 
 QString fillFromSalesStatement()
 {
-    // Each name once as stored, not once for each set of names the collation holds equal.
-    return gramsInsert(QStringLiteral("SELECT DISTINCT CUSTOMER COLLATE utf8_nopad_bin AS NAME FROM "
-                                      "tblSalesTransactions WHERE CUSTOMER <> ''"));
+    // Each name once as stored, not once for each set of names the collation
+    // holds equal; converted first, as the upgrade fills the grams from sales
+    // still in utf8.
+    return gramsInsert(QStringLiteral("SELECT DISTINCT CONVERT(CUSTOMER USING utf8mb4) COLLATE utf8mb4_nopad_bin AS "
+                                      "NAME FROM tblSalesTransactions WHERE CUSTOMER <> ''"));
 }
 
 bool namesContaining(const QSqlDatabase& sales, const QString& text, int atMost, QVariantList* names)

@@ -24,6 +24,7 @@
 #include <QDebug>
 #include <QEventLoop>
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QSqlRecord>
 #include <QSettings>
@@ -62,6 +63,7 @@ const LadderRung kLadder[] = {
     {"INVENTORY_19.0.0", &DatabaseManager::upgradeInventory19To20, "INVENTORY_20.0.0"},
     {"INVENTORY_20.0.0", &DatabaseManager::upgradeInventory20To21, "INVENTORY_21.0.0"},
     {"INVENTORY_21.0.0", &DatabaseManager::upgradeInventory21To22, "INVENTORY_22.0.0"},
+    {"INVENTORY_22.0.0", &DatabaseManager::upgradeInventory22To23, "INVENTORY_23.0.0"},
     {"SALES_11.0.0", &DatabaseManager::upgradeSales11To12, "SALES_12.0.0"},
     {"SALES_12.0.0", &DatabaseManager::upgradeSales12To13, "SALES_13.0.0"},
     {"SALES_13.0.0", &DatabaseManager::upgradeSales13To14, "SALES_14.0.0"},
@@ -75,6 +77,7 @@ const LadderRung kLadder[] = {
     {"SALES_21.0.0", &DatabaseManager::upgradeSales21To22, "SALES_22.0.0"},
     {"SALES_22.0.0", &DatabaseManager::upgradeSales22To23, "SALES_23.0.0"},
     {"SALES_23.0.0", &DatabaseManager::upgradeSales23To24, "SALES_24.0.0"},
+    {"SALES_24.0.0", &DatabaseManager::upgradeSales24To25, "SALES_25.0.0"},
 };
 
 // The time a sale stored without one (a version-11 sale may be) is given: it
@@ -82,7 +85,7 @@ const LadderRung kLadder[] = {
 const char kNoTimeStamp[] = "1970-01-01 00:00:00";
 
 // The character set and collation of every table of a new database.
-const char kTableCharset[] = "CHARACTER SET utf8 COLLATE utf8_unicode_ci";
+const char kTableCharset[] = "CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci";
 
 using Notices = QVector<QPair<QString, QString>>;
 
@@ -306,7 +309,7 @@ private:
 // keeping the old forms byte for byte.
 QString passwordColumn(const char* table, const char* column)
 {
-    return QStringLiteral("ALTER TABLE %1 MODIFY %2 VARCHAR(%3) CHARACTER SET utf8 COLLATE utf8_bin NOT NULL")
+    return QStringLiteral("ALTER TABLE %1 MODIFY %2 VARCHAR(%3) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL")
         .arg(QLatin1String(table), QLatin1String(column))
         .arg(ColumnWidth::PasswordForm);
 }
@@ -433,21 +436,65 @@ bool statusTextsToNumbers(StepWork& work)
 // Tables an earlier version made without table options took the server's
 // default (latin1 on many), and a shop's own server may have made others so:
 // before the first step, each such table takes a new database's character set
-// and engine, so that it stores every language a new database stores. A
-// database at the current version runs no ladder and is left as it is.
+// and engine, so that it stores every language a new database stores. A table
+// in utf8, or made by a step in a new database's character set, keeps its
+// columns (the last step widens utf8 to utf8mb4). A database at the current
+// version runs no ladder and is left as it is.
 bool unicodeTables(QSqlQuery& query)
 {
     StepWork work(query, QString(), QString());
-    if (!work.run(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
-                                 "AND TABLE_TYPE = 'BASE TABLE' AND (TABLE_COLLATION NOT LIKE 'utf8mb3%' OR ENGINE <> "
-                                 "'InnoDB') ORDER BY TABLE_NAME")))
+    QVector<QStringList> tables;
+    if (!work.readAll(QStringLiteral("SELECT TABLE_NAME, kept FROM (SELECT TABLE_NAME, ENGINE, TABLE_COLLATION LIKE "
+                                     "'utf8mb3%' OR TABLE_COLLATION = 'utf8mb4_unicode_ci' AS kept FROM "
+                                     "information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND TABLE_TYPE = "
+                                     "'BASE TABLE') t WHERE NOT kept OR ENGINE <> 'InnoDB' ORDER BY TABLE_NAME"),
+                      &tables))
         return false;
-    QStringList tables;
-    while (query.next())
-        tables << query.value(0).toString();
-    for (const QString& table : qAsConst(tables)) {
-        if (!work.run(QStringLiteral("ALTER TABLE `%1` ENGINE = INNODB, CONVERT TO %2")
-                          .arg(table, QLatin1String(kTableCharset))))
+    for (const QStringList& table : qAsConst(tables)) {
+        const bool kept = table.at(1) == QLatin1String("1");
+        const QString convert = kept ? QString() : QStringLiteral(", CONVERT TO ") + QLatin1String(kTableCharset);
+        if (!work.run(QStringLiteral("ALTER TABLE `%1` ENGINE = INNODB%2").arg(table.at(0), convert)))
+            return false;
+    }
+    return true;
+}
+
+// Every table and text column in utf8mb4, which stores any character (utf8
+// holds none of four bytes). Each column keeps its collation's kind (a
+// password's binary one, the grams' no-pad ones): one collation for all would
+// make distinct keys equal. A table is converted by one statement, whole or
+// not; a run after a cut finds the tables left. The group keys of the kept
+// totals are digests in ascii and stay so.
+bool fourByteTexts(StepWork& work)
+{
+    QVector<QStringList> columns;
+    if (!work.run(QStringLiteral("ALTER DATABASE %1").arg(QLatin1String(kTableCharset)))
+        || !work.readAll(QStringLiteral("SELECT t.TABLE_NAME, c.COLUMN_NAME, c.COLUMN_TYPE, c.IS_NULLABLE, "
+                                        "c.COLUMN_DEFAULT, CASE WHEN c.COLLATION_NAME LIKE 'utf8mb3\\_%' THEN "
+                                        "CONCAT('utf8mb4', SUBSTRING(c.COLLATION_NAME, 8)) WHEN c.COLLATION_NAME LIKE "
+                                        "'%\\_bin' THEN 'utf8mb4_bin' ELSE 'utf8mb4_unicode_ci' END FROM "
+                                        "information_schema.TABLES t LEFT JOIN information_schema.COLUMNS c ON "
+                                        "c.TABLE_SCHEMA = t.TABLE_SCHEMA AND c.TABLE_NAME = t.TABLE_NAME AND "
+                                        "c.CHARACTER_SET_NAME NOT IN ('utf8mb4', 'ascii') WHERE t.TABLE_SCHEMA = "
+                                        "DATABASE() AND t.TABLE_TYPE = 'BASE TABLE' AND (t.TABLE_COLLATION <> "
+                                        "'utf8mb4_unicode_ci' OR c.COLUMN_NAME IS NOT NULL) ORDER BY t.TABLE_NAME, "
+                                        "c.ORDINAL_POSITION"),
+                         &columns))
+        return false;
+    QMap<QString, QStringList> changes;
+    for (const QStringList& column : qAsConst(columns)) {
+        QStringList& table = changes[column.at(0)];
+        if (column.at(1).isEmpty())
+            continue;
+        const bool nullable = column.at(3) == QLatin1String("YES");
+        table << QStringLiteral(", MODIFY `%1` %2 CHARACTER SET utf8mb4 COLLATE %3 %4%5")
+                     .arg(column.at(1), column.at(2), column.at(5),
+                          nullable ? QStringLiteral("NULL") : QStringLiteral("NOT NULL"),
+                          column.at(4).isEmpty() ? QString() : QStringLiteral(" DEFAULT ") + column.at(4));
+    }
+    for (auto table = changes.cbegin(); table != changes.cend(); ++table) {
+        if (!work.run(QStringLiteral("ALTER TABLE `%1` DEFAULT %2%3")
+                          .arg(table.key(), QLatin1String(kTableCharset), table->join(QString()))))
             return false;
     }
     return true;
@@ -498,13 +545,11 @@ bool DatabaseManager::checkAndUpgrade(const QString& databaseName, const QString
         // No busy box: the check takes milliseconds, less than building and painting one.
         SqlCall::clearLastFailure(connectionName);
         checkFailure = QSqlError();
-        if (db.open()) {
+        if (openConnection(db, &checkFailure)) {
             QSqlQuery query(db);
             usable = checkVersion(db, query, currentVersion, kind) && prepareCommitMarkers(db);
             if (!checkFailure.isValid())
                 checkFailure = query.lastError().isValid() ? query.lastError() : SqlCall::lastFailure(connectionName);
-        } else {
-            checkFailure = db.lastError();
         }
         db.close();
     }
@@ -575,8 +620,9 @@ bool DatabaseManager::runLadder(const QSqlDatabase& checked, const QString& vers
             db.setConnectOptions(options);
             db.setDatabaseName(databaseName);
             currentRun = &run;
-            if (!db.open()) {
-                recordFailure(sqlErrorText(db.lastError()), db.lastError());
+            QSqlError openFailure;
+            if (!openConnection(db, &openFailure)) {
+                recordFailure(sqlErrorText(openFailure), openFailure);
                 failedAt = 0;
             } else {
                 QSqlQuery query(db);
@@ -778,7 +824,8 @@ bool DatabaseManager::upgradeInventory16To17(QSqlQuery& query, const QString& ve
                                  "INT NOT NULL, QUESTION_ID INT NOT NULL, ANSWER VARCHAR(50) NOT NULL, PRIMARY KEY (ID), "
                                  "UNIQUE INDEX ID_UNIQUE (ID ASC), INDEX USER_ID_idx (USER_ID ASC), CONSTRAINT "
                                  "FK_USER_ID FOREIGN KEY (USER_ID) REFERENCES tblUsers (ID) ON DELETE NO ACTION ON "
-                                 "UPDATE NO ACTION) ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci"))
+                                 "UPDATE NO ACTION) ENGINE = INNODB ")
+                      + QLatin1String(kTableCharset))
         || !work.storeVersion())
         return false;
     addNotice(tr("Main Database Upgrade"),
@@ -934,8 +981,8 @@ bool DatabaseManager::upgradeSales15To16(QSqlQuery& query, const QString& versio
                                     "AUTO_INCREMENT, TRANSACTION_ID INT(11) NOT NULL, BUTTON_INDEX INT(11) NOT NULL , "
                                     "PAYMENT_NAME VARCHAR(50) NOT NULL , PRIMARY KEY (ID), INDEX TRANSACTION_ID "
                                     "(TRANSACTION_ID ASC), CONSTRAINT tblPendingPayments_ibfk_1 FOREIGN KEY "
-                                    "(TRANSACTION_ID) REFERENCES tblSalesTransactions (ID)) ENGINE = INNODB "
-                                    "CHARACTER SET utf8 COLLATE utf8_unicode_ci"))
+                                    "(TRANSACTION_ID) REFERENCES tblSalesTransactions (ID)) ENGINE = INNODB ")
+                         + QLatin1String(kTableCharset))
         || !work.inventoryHoldingSales(&inventory))
         return false;
     if (!inventory.isEmpty()
@@ -1014,9 +1061,10 @@ bool DatabaseManager::upgradeSales21To22(QSqlQuery& query, const QString& versio
     // typed text through their grams: reading every name along the index on
     // CUSTOMER took a tenth of a second at 20,000 names, growing with them.
     return work.run(QStringLiteral("CREATE TABLE IF NOT EXISTS tblSaleCustomerGrams (GRAM VARCHAR(3) CHARACTER SET "
-                                   "utf8 COLLATE utf8_unicode_nopad_ci NOT NULL, CUSTOMER VARCHAR(100) CHARACTER SET "
-                                   "utf8 COLLATE utf8_nopad_bin NOT NULL, PRIMARY KEY (GRAM, CUSTOMER)) ENGINE = "
-                                   "INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci"))
+                                   "utf8mb4 COLLATE utf8mb4_unicode_nopad_ci NOT NULL, CUSTOMER VARCHAR(100) "
+                                   "CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin NOT NULL, PRIMARY KEY (GRAM, "
+                                   "CUSTOMER)) ENGINE = INNODB ")
+                    + QLatin1String(kTableCharset))
         && work.run(SaleCustomerGrams::fillFromSalesStatement()) && work.storeVersion();
 }
 
@@ -1039,4 +1087,16 @@ bool DatabaseManager::upgradeSales23To24(QSqlQuery& query, const QString& versio
     // the year's lines; empty at first, filled by the reports.
     return work.run(QLatin1String(kKeptDaysTable) + QLatin1String(kTableCharset))
         && work.run(QLatin1String(kKeptDayTotalsTable) + QLatin1String(kTableCharset)) && work.storeVersion();
+}
+
+bool DatabaseManager::upgradeInventory22To23(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    StepWork work(query, versionId, newVersion);
+    return fourByteTexts(work) && work.storeVersion();
+}
+
+bool DatabaseManager::upgradeSales24To25(QSqlQuery& query, const QString& versionId, const QString& newVersion)
+{
+    StepWork work(query, versionId, newVersion);
+    return fourByteTexts(work) && work.storeVersion();
 }

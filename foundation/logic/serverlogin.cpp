@@ -35,7 +35,7 @@ bool withOwnConnection(const ServerLogin& login, const QString& database,
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QLatin1String(kOwnConnection));
         login.applyTo(db);
         db.setDatabaseName(database);
-        result = db.open() && use(db);
+        result = openConnection(db) && use(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(QLatin1String(kOwnConnection));
@@ -143,9 +143,10 @@ ServerReply tryServerLogin(const ServerLogin& login)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QLatin1String(kTestConnection));
         login.applyTo(db);
-        if (!db.open()) {
-            qDebug().noquote() << db.lastError().databaseText() + QStringLiteral("    ") + db.lastError().driverText();
-            reply = isServerUnreachable(db.lastError()) ? ServerReply::Unreachable : ServerReply::Refused;
+        QSqlError failure;
+        if (!openConnection(db, &failure)) {
+            qDebug().noquote() << failure.databaseText() + QStringLiteral("    ") + failure.driverText();
+            reply = isServerUnreachable(failure) ? ServerReply::Unreachable : ServerReply::Refused;
         }
         db.close();
     }

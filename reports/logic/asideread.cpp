@@ -73,8 +73,9 @@ void AsideRead::read(const Work& work)
     // The connection is this object's, used by one thread at a time; the
     // registry would refuse it to any thread but the one that made it.
     QSqlDatabase& db = m_db;
-    if (!db.isOpen() && !db.open()) {
-        qCWarning(lcSql).noquote() << "A report's connection could not be opened:" << sqlErrorText(db.lastError());
+    QSqlError failure;
+    if (!db.isOpen() && !openConnection(db, &failure)) {
+        qCWarning(lcSql).noquote() << "A report's connection could not be opened:" << sqlErrorText(failure);
         return;
     }
     {

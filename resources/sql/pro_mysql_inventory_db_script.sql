@@ -1,4 +1,4 @@
--- Inventory database of Tillvane Network, schema version INVENTORY_22.0.0.
+-- Inventory database of Tillvane Network, schema version INVENTORY_23.0.0.
 -- `TillvaneInventory` stands for the name of the database being created.
 -- Each statement ends with ';' at the end of its line.
 
@@ -6,7 +6,7 @@ SET @OLD_UNIQUE_CHECKS=@@UNIQUE_CHECKS, UNIQUE_CHECKS=0;
 SET @OLD_FOREIGN_KEY_CHECKS=@@FOREIGN_KEY_CHECKS, FOREIGN_KEY_CHECKS=0;
 SET @OLD_SQL_MODE=@@SQL_MODE, SQL_MODE='TRADITIONAL,ALLOW_INVALID_DATES';
 
-CREATE SCHEMA IF NOT EXISTS `TillvaneInventory`;
+CREATE SCHEMA IF NOT EXISTS `TillvaneInventory` DEFAULT CHARACTER SET utf8mb4;
 USE `TillvaneInventory`;
 
 CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblProductCategories` (
@@ -14,7 +14,7 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblProductCategories` (
   `NAME` VARCHAR(50) NOT NULL,
   UNIQUE INDEX (`NAME` ASC),
   PRIMARY KEY (`ID`))
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblProducts` (
   `ID` INT NOT NULL AUTO_INCREMENT,
@@ -39,7 +39,7 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblProducts` (
     REFERENCES `TillvaneInventory`.`tblProductCategories` (`ID`)
     ON DELETE RESTRICT
     ON UPDATE RESTRICT)
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblVendors` (
   `ID` INT NOT NULL AUTO_INCREMENT,
@@ -48,7 +48,7 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblVendors` (
   `EMAIL` VARCHAR(200) NULL DEFAULT NULL,
   `CONTACT_NUMBER` VARCHAR(50) NULL DEFAULT NULL,
   PRIMARY KEY (`ID`))
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblInventory` (
   `ID` INT NOT NULL AUTO_INCREMENT,
@@ -77,14 +77,14 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblInventory` (
   CONSTRAINT `fk_{6334EB7F-14F1-4C90-8923-8FA836660088}`
     FOREIGN KEY (`VENDOR_ID`)
     REFERENCES `TillvaneInventory`.`tblVendors` (`ID`))
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblRoles` (
   `ID` INT NOT NULL AUTO_INCREMENT,
   `NAME` VARCHAR(100) NOT NULL,
   UNIQUE INDEX (`NAME` ASC),
   PRIMARY KEY (`ID`))
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblPermissions` (
   `ID` INT NOT NULL AUTO_INCREMENT,
@@ -98,14 +98,14 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblPermissions` (
     REFERENCES `tblRoles` (`ID`)
     ON DELETE NO ACTION
     ON UPDATE NO ACTION)
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblUsers` (
   `ID` INT NOT NULL AUTO_INCREMENT,
   `FIRST_NAME` VARCHAR(50) NOT NULL,
   `LAST_NAME` VARCHAR(50) NOT NULL,
   `LOGIN_NAME` VARCHAR(50) NOT NULL,
-  `PASSWORD` VARCHAR(128) CHARACTER SET utf8 COLLATE utf8_bin NOT NULL,
+  `PASSWORD` VARCHAR(128) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL,
   `ROLE_ID` INT NOT NULL,
   `RECOVERY_FAILURES` INT NOT NULL DEFAULT 0,
   `RECOVERY_NEXT_TRY` DATETIME NULL,
@@ -117,13 +117,13 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblUsers` (
     REFERENCES `tblRoles` (`ID`)
     ON DELETE NO ACTION
     ON UPDATE NO ACTION)
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblQuestions` (
   `ID` INT NOT NULL AUTO_INCREMENT,
   `USER_ID` INT NOT NULL,
   `QUESTION_ID` INT NOT NULL,
-  `ANSWER` VARCHAR(128) CHARACTER SET utf8 COLLATE utf8_bin NOT NULL,
+  `ANSWER` VARCHAR(128) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL,
   PRIMARY KEY (`ID`),
   UNIQUE INDEX `ID_UNIQUE` (`ID` ASC),
   INDEX `USER_ID_idx` (`USER_ID` ASC),
@@ -132,7 +132,7 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblQuestions` (
     REFERENCES `tblUsers` (`ID`)
     ON DELETE NO ACTION
     ON UPDATE NO ACTION)
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblPOrders` (
   `ID` INT NOT NULL AUTO_INCREMENT,
@@ -161,7 +161,7 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblPOrders` (
     REFERENCES `TillvaneInventory`.`tblVendors` (`ID`)
     ON DELETE NO ACTION
     ON UPDATE NO ACTION)
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblPODetails` (
   `ID` INT NOT NULL AUTO_INCREMENT,
@@ -194,7 +194,7 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblPODetails` (
     REFERENCES `TillvaneInventory`.`tblProducts` (`ID`)
     ON DELETE NO ACTION
     ON UPDATE NO ACTION)
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 -- One row per committed unit of work: after a lost answer to COMMIT the
 -- program looks up its row to learn whether the unit was stored, and the id
@@ -205,7 +205,7 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblCommitMarkers` (
   `RESULT_ID` BIGINT UNSIGNED NULL,
   PRIMARY KEY (`ID`),
   INDEX `WRITTEN_INDEX` (`WRITTEN` ASC))
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblTillvane` (
   `ID` INT NOT NULL AUTO_INCREMENT,
@@ -213,7 +213,7 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblTillvane` (
   PRIMARY KEY (`ID`),
   UNIQUE INDEX `ID_UNIQUE` (`ID` ASC),
   UNIQUE INDEX `DB_VERSION_UNIQUE` (`DB_VERSION` ASC))
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblCustomers` (
   `ID` INT NOT NULL AUTO_INCREMENT,
@@ -222,7 +222,7 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblCustomers` (
   `EMAIL` VARCHAR(200) NULL DEFAULT NULL,
   `CONTACT_NUMBER` VARCHAR(50) NULL DEFAULT NULL,
   PRIMARY KEY (`ID`))
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblExpenseCategories` (
   `ID` INT NOT NULL AUTO_INCREMENT,
@@ -230,7 +230,7 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblExpenseCategories` (
   PRIMARY KEY (`ID`),
   UNIQUE INDEX `ID_UNIQUE` (`ID` ASC),
   UNIQUE INDEX `NAME_UNIQUE` (`NAME` ASC))
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblExpenses` (
   `ID` INT NOT NULL AUTO_INCREMENT,
@@ -247,7 +247,7 @@ CREATE TABLE IF NOT EXISTS `TillvaneInventory`.`tblExpenses` (
     REFERENCES `TillvaneInventory`.`tblExpenseCategories` (`ID`)
     ON DELETE NO ACTION
     ON UPDATE NO ACTION)
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 SET SQL_MODE=@OLD_SQL_MODE;
 SET FOREIGN_KEY_CHECKS=@OLD_FOREIGN_KEY_CHECKS;
@@ -258,7 +258,7 @@ SET UNIQUE_CHECKS=@OLD_UNIQUE_CHECKS;
 SET @TILLVANE_NEW_DATABASE = NOT EXISTS (SELECT 1 FROM `TillvaneInventory`.`tblTillvane`);
 
 INSERT INTO `TillvaneInventory`.`tblTillvane` (`ID`, `DB_VERSION`)
-  SELECT 1, 'INVENTORY_22.0.0' FROM DUAL
+  SELECT 1, 'INVENTORY_23.0.0' FROM DUAL
   WHERE @TILLVANE_NEW_DATABASE;
 
 INSERT INTO `TillvaneInventory`.`tblVendors` (`ID`, `NAME`)

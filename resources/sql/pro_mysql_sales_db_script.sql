@@ -1,4 +1,4 @@
--- Sales database of Tillvane Network, schema version SALES_24.0.0.
+-- Sales database of Tillvane Network, schema version SALES_25.0.0.
 -- `tillvanesales` stands for the name of the database being created and
 -- RECEIPT_NO_OFFSET for the number of its first receipt or invoice.
 -- Each statement ends with ';' at the end of its line.
@@ -7,7 +7,7 @@ SET @OLD_UNIQUE_CHECKS=@@UNIQUE_CHECKS, UNIQUE_CHECKS=0;
 SET @OLD_FOREIGN_KEY_CHECKS=@@FOREIGN_KEY_CHECKS, FOREIGN_KEY_CHECKS=0;
 SET @OLD_SQL_MODE=@@SQL_MODE, SQL_MODE='TRADITIONAL,ALLOW_INVALID_DATES';
 
-CREATE SCHEMA IF NOT EXISTS `tillvanesales` DEFAULT CHARACTER SET utf8;
+CREATE SCHEMA IF NOT EXISTS `tillvanesales` DEFAULT CHARACTER SET utf8mb4;
 USE `tillvanesales`;
 
 CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblSalesTransactions` (
@@ -40,7 +40,7 @@ CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblSalesTransactions` (
   INDEX `CUSTOMER` (`CUSTOMER` ASC),
   INDEX `TIME_STATUS` (`TIME_STAMP` ASC, `STATUS` ASC))
 AUTO_INCREMENT = RECEIPT_NO_OFFSET
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblSalesInvoice` (
   `ID` INT(11) NOT NULL AUTO_INCREMENT,
@@ -70,7 +70,7 @@ CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblSalesInvoice` (
   CONSTRAINT `tblSalesInvoice_ibfk_1`
     FOREIGN KEY (`TRANSACTION_ID`)
     REFERENCES `tillvanesales`.`tblSalesTransactions` (`ID`))
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblPendingPayments` (
   `ID` INT(11) NOT NULL AUTO_INCREMENT,
@@ -82,16 +82,16 @@ CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblPendingPayments` (
   CONSTRAINT `tblPendingPayments_ibfk_1`
     FOREIGN KEY (`TRANSACTION_ID`)
     REFERENCES `tillvanesales`.`tblSalesTransactions` (`ID`))
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 -- The grams of the sales' customer names (the one to three characters from
 -- each position of a name, matched as CUSTOMER is), through which the sales
 -- list finds the names that contain a typed text; each name as stored.
 CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblSaleCustomerGrams` (
-  `GRAM` VARCHAR(3) CHARACTER SET utf8 COLLATE utf8_unicode_nopad_ci NOT NULL,
-  `CUSTOMER` VARCHAR(100) CHARACTER SET utf8 COLLATE utf8_nopad_bin NOT NULL,
+  `GRAM` VARCHAR(3) CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_nopad_ci NOT NULL,
+  `CUSTOMER` VARCHAR(100) CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin NOT NULL,
   PRIMARY KEY (`GRAM`, `CUSTOMER`))
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 -- One row per committed unit of work: after a lost answer to COMMIT the
 -- program looks up its row to learn whether the unit was stored, and the id
@@ -102,7 +102,7 @@ CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblCommitMarkers` (
   `RESULT_ID` BIGINT UNSIGNED NULL,
   PRIMARY KEY (`ID`),
   INDEX `WRITTEN_INDEX` (`WRITTEN` ASC))
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 -- The kept totals of closed days, which a period's report reads instead of
 -- those days' lines (see foundation/logic/keptdays.h).
@@ -110,7 +110,7 @@ CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblKeptDays` (
   `SALE_DAY` DATE NOT NULL,
   `KEPT` INT NOT NULL DEFAULT 0,
   PRIMARY KEY (`SALE_DAY`))
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblKeptDayTotals` (
   `GROUPED_BY` INT NOT NULL,
@@ -125,13 +125,13 @@ CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblKeptDayTotals` (
   `PURCHASE_COST` DOUBLE NULL,
   `SALES_TAX` DOUBLE NULL,
   PRIMARY KEY (`GROUPED_BY`, `SALE_DAY`, `GROUP_KEY`, `RETURNED`))
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 CREATE TABLE IF NOT EXISTS `tillvanesales`.`tblTillvane` (
   `ID` INT NOT NULL AUTO_INCREMENT,
   `DB_VERSION` VARCHAR(45) NOT NULL,
   PRIMARY KEY (`ID`))
-ENGINE = INNODB CHARACTER SET utf8 COLLATE utf8_unicode_ci;
+ENGINE = INNODB CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 
 SET SQL_MODE=@OLD_SQL_MODE;
 SET FOREIGN_KEY_CHECKS=@OLD_FOREIGN_KEY_CHECKS;
@@ -140,7 +140,7 @@ SET UNIQUE_CHECKS=@OLD_UNIQUE_CHECKS;
 -- The seed row goes only into a new database: one that already holds a version
 -- row keeps its rows as they are.
 INSERT INTO `tillvanesales`.`tblTillvane` (`ID`, `DB_VERSION`)
-  SELECT 1, 'SALES_24.0.0' FROM DUAL
+  SELECT 1, 'SALES_25.0.0' FROM DUAL
   WHERE NOT EXISTS (SELECT 1 FROM `tillvanesales`.`tblTillvane`);
 
 USE `tillvanesales`;

@@ -61,7 +61,7 @@ AdministratorPassword setAdministratorPassword(const ServerLogin& server, const 
         server.applyTo(db);
         db.setDatabaseName(AppContext::instance()->settings->value(QLatin1String(ACTIVE_INVENTORY_DB)).toString());
         bool matched = false;
-        if (db.open() && runInTransaction(db, [&] {
+        if (openConnection(db) && runInTransaction(db, [&] {
                 SqlCall update(db, QStringLiteral("UPDATE tblUsers u JOIN tblRoles r ON u.ROLE_ID = r.ID SET "
                                                   "u.PASSWORD = :form WHERE UPPER(u.LOGIN_NAME) = :login AND "
                                                   "r.NAME = :role"));

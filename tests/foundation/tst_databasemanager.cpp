@@ -50,6 +50,22 @@ int connectionId(QSqlQuery* query)
     return query->value(0).toInt();
 }
 
+// A name stored and read back on the connection of the query, as the server
+// holds it: a character the session's character set lacks comes back as '?'.
+QString storedAndRead(QSqlQuery* query, const QString& name)
+{
+    if (!query->prepare(QStringLiteral("INSERT INTO tblCustomers (NAME) VALUES (?)")))
+        return QString();
+    query->addBindValue(name);
+    if (!query->exec())
+        return query->lastError().text();
+    const QVariant id = query->lastInsertId();
+    if (!query->prepare(QStringLiteral("SELECT NAME FROM tblCustomers WHERE ID = ?")))
+        return QString();
+    query->addBindValue(id);
+    return query->exec() && query->next() ? query->value(0).toString() : query->lastError().text();
+}
+
 } // namespace
 
 class DatabaseManagerTest : public QObject
@@ -138,7 +154,7 @@ void DatabaseManagerTest::wrongVersionIsRefused()
 {
     TestDatabase db(QStringLiteral("v22"));
     QVERIFY(createActiveInventory(db));
-    QVERIFY(db.exec("UPDATE tblTillvane SET DB_VERSION = 'INVENTORY_23.0.0'"));
+    QVERIFY(db.exec("UPDATE tblTillvane SET DB_VERSION = 'INVENTORY_24.0.0'"));
     ModalResponder responder;
     answerBoxes(responder, 2);
     QVERIFY(!DatabaseManager::instance()->inventoryDatabase()->isOpen());
@@ -160,7 +176,7 @@ void DatabaseManagerTest::refusalSaysWhatTheServerSaid_data()
                                           << "Error: The database server is running, but it refused '%1': ";
     // The upgrade's own box names the step and the server's words, and no other box follows it.
     QTest::newRow("upgrade step refused") << "upgrade" << "ALTER command denied to user 'tv_limited'"
-                                          << "Database Upgrade: The database '%1' could not be upgraded: step 1 of 1";
+                                          << "Database Upgrade: The database '%1' could not be upgraded: step 1 of 2";
 }
 
 // The server runs but refuses: the box passes on its words, and sends nobody to
@@ -207,6 +223,9 @@ void DatabaseManagerTest::lostConnectionIsReopened()
     DatabaseManager* manager = DatabaseManager::instance();
     const int before = connectionId(manager->inventoryQuery());
     QVERIFY(before > 0);
+    // Characters of four bytes, in and out, before the drop and after it.
+    const QString cart = QStringLiteral("Cart \U0001F6D2");
+    QCOMPARE(storedAndRead(manager->inventoryQuery(), cart), cart);
 
     // Killed by the server: the next statement runs on a new connection.
     QSqlQuery killer(TestDatabase::serverConnection());
@@ -215,6 +234,7 @@ void DatabaseManagerTest::lostConnectionIsReopened()
     QVERIFY(after > 0);
     QVERIFY(after != before);
     QVERIFY(manager->inventoryOpen);
+    QCOMPARE(storedAndRead(manager->inventoryQuery(), cart), cart);
 
     // Closed under the manager: the next request resets, checks and opens anew.
     manager->inventoryDb->close();
@@ -243,6 +263,13 @@ void DatabaseManagerTest::unreachedServerIsTriedAgain()
     QVERIFY(manager->inventoryDatabase()->isOpen());
     QVERIFY(relay.struck());
     QCOMPARE(boxesSeen(responder), QStringList());
+
+    // Cut at a statement of the open connection: the next one reconnects, in utf8mb4 again.
+    relay.arm(SqlRelay::Failure::CutAtStatement, 1);
+    QCOMPARE(connectionId(manager->inventoryQuery()), -1);
+    QVERIFY(relay.struck());
+    const QString cart = QStringLiteral("Cart \U0001F6D2");
+    QCOMPARE(storedAndRead(manager->inventoryQuery(), cart), cart);
 
     manager->resetInventoryConnection();
     manager->retryPauseMs = 0;

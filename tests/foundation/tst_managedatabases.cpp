@@ -225,11 +225,11 @@ void ManageDatabasesTest::pickFailedUpgrade_data()
     QTest::addColumn<QString>("failedStep");
     QTest::newRow("inventory, a statement refused")
         << "comboInventoryDatabases" << "inventory_10.sql" << "ALTER TABLE tblPODetails DROP COLUMN EXPIRY_DATE"
-        << "step 4 of 12, from INVENTORY_13.0.0 to INVENTORY_14.0.0, failed: ";
+        << "step 4 of 13, from INVENTORY_13.0.0 to INVENTORY_14.0.0, failed: ";
     // The active inventory holds none of the sold products.
     QTest::newRow("sales, its inventory not chosen")
         << "comboSalesDatabases" << "sales_11.sql" << ""
-        << "step 4 of 13, from SALES_14.0.0 to SALES_15.0.0, failed: ";
+        << "step 4 of 14, from SALES_14.0.0 to SALES_15.0.0, failed: ";
 }
 
 void ManageDatabasesTest::pickFailedUpgrade()

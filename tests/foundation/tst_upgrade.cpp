@@ -1,5 +1,9 @@
 #include "tests/foundation/upgradetesthelpers.h"
 
+#include "inventory/logic/categorystore.h"
+#include "purchasing/logic/expensestore.h"
+#include "shell/logic/rolestore.h"
+
 using namespace UpgradeTesting;
 
 class UpgradeTest : public QObject
@@ -59,10 +63,10 @@ void UpgradeTest::refused_data()
     QTest::newRow("sales checked as inventory") << "sales" << "" << 1 << QStringList();
     QTest::newRow("inventory checked as sales") << "inventory" << "" << 2 << QStringList();
     QTest::newRow("inventory 9") << "inventory" << "INVENTORY_9.0.0" << 1 << QStringList{upgrade + kInventoryNotice};
-    QTest::newRow("inventory 23") << "inventory" << "INVENTORY_23.0.0" << 1
+    QTest::newRow("inventory 24") << "inventory" << "INVENTORY_24.0.0" << 1
                                   << QStringList{upgrade + kInventoryNotice};
     QTest::newRow("sales 10") << "sales" << "SALES_10.0.0" << 2 << QStringList{upgrade + kSalesNotice};
-    QTest::newRow("sales 25") << "sales" << "SALES_25.0.0" << 2 << QStringList{upgrade + kSalesNotice};
+    QTest::newRow("sales 26") << "sales" << "SALES_26.0.0" << 2 << QStringList{upgrade + kSalesNotice};
     QTest::newRow("lower-case kind") << "inventory" << "inventory_19.0.0" << 1 << QStringList();
     QTest::newRow("no version table") << "empty" << "" << 1 << QStringList();
     QTest::newRow("missing database") << "none" << "" << 2 << QStringList();
@@ -103,7 +107,7 @@ void UpgradeTest::inventoryFromVersion10()
              (QStringList{box("Database Upgrade", kInventoryNotice), box("Main Database Upgrade", kQuestionsNotice),
                           box("Main Database Upgrade", kPaymentStatusNotice)}));
     QSqlDatabase c = db.connection();
-    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|INVENTORY_22.0.0"});
+    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|INVENTORY_23.0.0"});
 
     // 10 to 11: expense tables, categories in the step's order.
     QCOMPARE(rows(c, "SELECT NAME FROM tblExpenseCategories ORDER BY ID"),
@@ -195,7 +199,7 @@ void UpgradeTest::failedStepStopsTheLadder()
     // what the steps done before it did to old rows.
     const QString failure = outcome.boxes.at(1);
     QVERIFY2(failure.startsWith(box("Database Upgrade", QStringLiteral("The database '%1' could not be upgraded: step 8 "
-                                                                       "of 12, from INVENTORY_17.0.0 to "
+                                                                       "of 13, from INVENTORY_17.0.0 to "
                                                                        "INVENTORY_18.0.0, failed: ")
                                                             .arg(db.name()))),
              qPrintable(failure));
@@ -339,7 +343,7 @@ void UpgradeTest::inventoryFromVersion18()
     QCOMPARE(outcome.boxes,
              (QStringList{box("Database Upgrade", kInventoryNotice), box("Main Database Upgrade", kLockedUsers)}));
     QSqlDatabase c = db.connection();
-    QCOMPARE(rows(c, "SELECT DB_VERSION FROM tblTillvane"), QStringList{"INVENTORY_22.0.0"});
+    QCOMPARE(rows(c, "SELECT DB_VERSION FROM tblTillvane"), QStringList{"INVENTORY_23.0.0"});
     // Every user starts with no wrong recovery answers counted.
     QCOMPARE(rows(c, "SELECT COUNT(*) FROM tblUsers WHERE RECOVERY_FAILURES = 0 AND RECOVERY_NEXT_TRY IS NULL"),
              QStringList{"5"});
@@ -350,11 +354,11 @@ void UpgradeTest::inventoryFromVersion18()
                      "information_schema.COLUMNS WHERE TABLE_SCHEMA = ? AND COLUMN_NAME IN ('PASSWORD', 'ANSWER') "
                      "ORDER BY TABLE_NAME",
                   {db.name()}),
-             (QStringList{"tblQuestions|ANSWER|128|utf8mb3_bin", "tblUsers|PASSWORD|128|utf8mb3_bin"}));
+             (QStringList{"tblQuestions|ANSWER|128|utf8mb4_bin", "tblUsers|PASSWORD|128|utf8mb4_bin"}));
     QCOMPARE(rows(c, "SELECT ENGINE, TABLE_COLLATION FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND "
                      "TABLE_NAME = 'tblCustomers'",
                   {db.name()}),
-             QStringList{"InnoDB|utf8mb3_unicode_ci"});
+             QStringList{"InnoDB|utf8mb4_unicode_ci"});
 }
 
 // The users locked out by 18 to 19 are told even when a later step fails.
@@ -367,7 +371,7 @@ void UpgradeTest::lockedPasswordsToldWithALaterFailure()
     QVERIFY(!outcome.passed);
     QCOMPARE(outcome.boxes.size(), 2);
     const QString failure = outcome.boxes.at(1);
-    QVERIFY2(failure.contains(QLatin1String("step 2 of 4, from INVENTORY_19.0.0 to INVENTORY_20.0.0, failed: "))
+    QVERIFY2(failure.contains(QLatin1String("step 2 of 5, from INVENTORY_19.0.0 to INVENTORY_20.0.0, failed: "))
                  && failure.endsWith(QStringLiteral("opened next.\n\n") + kLockedUsers),
              qPrintable(failure));
     QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"INVENTORY_19.0.0"});
@@ -412,7 +416,7 @@ void UpgradeTest::salesFromVersion11()
              (QStringList{box("Database Upgrade", kSalesNotice), box("Sales Database Upgrade", kSalesUpgraded)}));
 
     QSqlDatabase c = db.connection();
-    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|SALES_24.0.0"});
+    QCOMPARE(rows(c, "SELECT ID, DB_VERSION FROM tblTillvane"), QStringList{"1|SALES_25.0.0"});
     // 18 to 19: a line holds the inventory's whole stock code and product name.
     QCOMPARE(rows(c, "SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE "
                      "TABLE_SCHEMA = ? AND TABLE_NAME = 'tblSalesInvoice' AND COLUMN_NAME IN ('BAR_CODE', "
@@ -442,7 +446,7 @@ void UpgradeTest::salesFromVersion11()
     QCOMPARE(rows(c, "SELECT (SELECT COUNT(*) FROM tblKeptDays) + (SELECT COUNT(*) FROM tblKeptDayTotals)"),
              QStringList{"0"});
     // 21 to 22: the grams of the names the sales were stored under, one to three characters from each position.
-    QCOMPARE(rows(c, "SELECT CONCAT(GRAM, '|', CUSTOMER) FROM tblSaleCustomerGrams ORDER BY GRAM COLLATE utf8_bin"),
+    QCOMPARE(rows(c, "SELECT CONCAT(GRAM, '|', CUSTOMER) FROM tblSaleCustomerGrams ORDER BY GRAM COLLATE utf8mb4_bin"),
              (QStringList{"-in|Walk-in", "Wal|Walk-in", "alk|Walk-in", "in|Walk-in", "k-i|Walk-in", "lk-|Walk-in",
                           "n|Walk-in"}));
     QCOMPARE(columnNames(db, "tblSalesTransactions").mid(20),
@@ -491,7 +495,7 @@ void UpgradeTest::salesRefusedWithoutItsInventory()
     QVERIFY(!outcome.passed);
     QCOMPARE(outcome.boxes.size(), 2);
     const QString failure = outcome.boxes.at(1);
-    QVERIFY2(failure.contains(QStringLiteral("step 4 of 13, from SALES_14.0.0 to SALES_15.0.0, failed: "))
+    QVERIFY2(failure.contains(QStringLiteral("step 4 of 14, from SALES_14.0.0 to SALES_15.0.0, failed: "))
                  && failure.contains(why.arg(other.name())),
              qPrintable(failure));
     QCOMPARE(rows(db.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_14.0.0"});
@@ -521,15 +525,16 @@ void UpgradeTest::windowSaysTheStep()
     QVERIFY(checkKind(db.name(), 2).passed);
     QVERIFY(waitAtStatuses.killed());
     QCOMPARE(waitAtStatuses.windowTexts,
-             QStringList{QStringLiteral("Upgrading the database '%1': step 1 of 13, from SALES_11.0.0 to SALES_12.0.0. "
+             QStringList{QStringLiteral("Upgrading the database '%1': step 1 of 14, from SALES_11.0.0 to SALES_12.0.0. "
                                         "Please wait...")
                              .arg(db.name())});
 }
 
 // A database at each older version, with texts in other scripts (and at
 // version 11 a sale without a time): every text reads as before, and
-// afterwards an expense, its category and a role in Cyrillic, Arabic and
-// Devanagari store, in every table's character set.
+// afterwards an expense, its category and a role in Cyrillic, Arabic,
+// Devanagari and characters of four bytes store, in every table's and
+// column's character set (utf8mb4).
 void UpgradeTest::olderVersions_data()
 {
     QTest::addColumn<int>("kind");
@@ -548,6 +553,8 @@ void UpgradeTest::olderVersions()
     const QString cyrillic = QStringLiteral("Аренда магазина");
     const QString arabic = QStringLiteral("إيجار المحل");
     const QString devanagari = QStringLiteral("दुकान का किराया");
+    // Characters of four bytes, which utf8 (utf8mb3) refuses.
+    const QString fourBytes = QStringLiteral("Shop \U0001F6D2 \U00011005");
 
     TestDatabase inventory(QStringLiteral("oinv"));
     TestDatabase db(QStringLiteral("old"));
@@ -563,6 +570,10 @@ void UpgradeTest::olderVersions()
                                        "QUANTITY, PURCHASE_PRICE, SALE_PRICE, SUB_ITEMS, DISCOUNT, SUB_TOTAL, "
                                        "PURCHASE_SUB_TOTAL, SUB_TAX, BAR_CODE) VALUES (11, 504, 0, '%1', 1, 1, 3, "
                                        "'0', NULL, 3, 1, 0, 'S003')").arg(arabic)));
+        // Names a no-pad binary collation holds apart and a padding one, or one
+        // without case, holds equal: each has grams of its own.
+        QVERIFY(db.exec("INSERT INTO tblSalesTransactions (ID, USER_ID, CUSTOMER, TIME_STAMP, GRAND_TOTAL, PAID) "
+                        "VALUES (505, 'ANN', 'Ann', '2026-12-01', 0, 0), (506, 'ANN', 'ann ', '2026-12-01', 0, 0)"));
         QSqlQuery query(db.connection());
         // A version-11 sale may have no time; a database that got past version 11
         // did so on a server that was not strict, which gave it the zero time
@@ -576,8 +587,20 @@ void UpgradeTest::olderVersions()
         for (int i = 1; i < stepsBefore; ++i)
             QVERIFY((DatabaseManager::instance()->*kSalesSteps[i].step)(query, QStringLiteral("1"),
                                                                          QString::fromLatin1(kSalesSteps[i].to)));
+        // The grams as the versions that made them made them, in utf8.
+        if (stepsBefore >= 11)
+            QVERIFY(db.exec("ALTER TABLE tblSaleCustomerGrams DEFAULT CHARACTER SET utf8 COLLATE utf8_unicode_ci, "
+                            "MODIFY GRAM VARCHAR(3) CHARACTER SET utf8 COLLATE utf8_unicode_nopad_ci NOT NULL, "
+                            "MODIFY CUSTOMER VARCHAR(100) CHARACTER SET utf8 COLLATE utf8_nopad_bin NOT NULL"));
     } else {
         QVERIFY(databaseAfterSteps(db, 1, stepsBefore, true));
+        // The password forms as the versions that widened them left them, in utf8.
+        if (stepsBefore >= 9) {
+            QVERIFY(db.exec("ALTER TABLE tblUsers MODIFY PASSWORD VARCHAR(128) CHARACTER SET utf8 COLLATE utf8_bin "
+                            "NOT NULL"));
+            QVERIFY(db.exec("ALTER TABLE tblQuestions MODIFY ANSWER VARCHAR(128) CHARACTER SET utf8 COLLATE "
+                            "utf8_bin NOT NULL"));
+        }
         QVERIFY(db.exec(QStringLiteral("INSERT INTO tblProductCategories (ID, NAME) VALUES (3, '%1')").arg(devanagari)));
         QVERIFY(db.exec(QStringLiteral("INSERT INTO tblCustomers (ID, NAME) VALUES (2, '%1')").arg(cyrillic)));
         // The tables earlier versions made took the server's default character set.
@@ -594,15 +617,33 @@ void UpgradeTest::olderVersions()
     QVERIFY2(outcome.passed, qPrintable(outcome.boxes.join(QLatin1Char('\n'))));
     QSqlDatabase c = db.connection();
     QCOMPARE(rows(c, "SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND TABLE_COLLATION "
-                     "<> 'utf8mb3_unicode_ci'",
+                     "<> 'utf8mb4_unicode_ci'",
                   {db.name()}),
              QStringList());
+    // Every text column too, but the kept totals' group keys: digests, in ascii.
+    QCOMPARE(rows(c, "SELECT CONCAT(TABLE_NAME, '.', COLUMN_NAME, ' ', CHARACTER_SET_NAME) FROM "
+                     "information_schema.COLUMNS WHERE TABLE_SCHEMA = ? AND CHARACTER_SET_NAME <> 'utf8mb4'",
+                  {db.name()}),
+             kind == 2 ? QStringList{"tblKeptDayTotals.GROUP_KEY ascii"} : QStringList());
+    // Each column of a collation of its own keeps its kind.
+    QCOMPARE(rows(c, "SELECT CONCAT(TABLE_NAME, '.', COLUMN_NAME, ' ', COLLATION_NAME) FROM information_schema.COLUMNS "
+                     "WHERE TABLE_SCHEMA = ? AND COLLATION_NAME <> 'utf8mb4_unicode_ci' AND CHARACTER_SET_NAME = "
+                     "'utf8mb4' ORDER BY TABLE_NAME, COLUMN_NAME",
+                  {db.name()}),
+             kind == 2 ? (QStringList{"tblSaleCustomerGrams.CUSTOMER utf8mb4_nopad_bin",
+                                      "tblSaleCustomerGrams.GRAM utf8mb4_unicode_nopad_ci"})
+                       : (QStringList{"tblQuestions.ANSWER utf8mb4_bin", "tblUsers.PASSWORD utf8mb4_bin"}));
     if (stepsBefore == 0)
-        qInfo().noquote() << "tables and their collations after the ladder:"
-                          << rows(c, "SELECT CONCAT(TABLE_NAME, ' ', TABLE_COLLATION) FROM information_schema.TABLES "
-                                     "WHERE TABLE_SCHEMA = ? ORDER BY TABLE_NAME",
+        qInfo().noquote() << "tables and their collations after the ladder (columns of another collation):"
+                          << rows(c, "SELECT CONCAT(t.TABLE_NAME, ' ', t.TABLE_COLLATION, COALESCE(CONCAT(' (', "
+                                     "GROUP_CONCAT(CONCAT(c.COLUMN_NAME, ' ', c.COLLATION_NAME) ORDER BY "
+                                     "c.ORDINAL_POSITION SEPARATOR ', '), ')'), '')) FROM information_schema.TABLES t "
+                                     "LEFT JOIN information_schema.COLUMNS c ON c.TABLE_SCHEMA = t.TABLE_SCHEMA AND "
+                                     "c.TABLE_NAME = t.TABLE_NAME AND c.COLLATION_NAME <> t.TABLE_COLLATION WHERE "
+                                     "t.TABLE_SCHEMA = ? GROUP BY t.TABLE_NAME, t.TABLE_COLLATION ORDER BY "
+                                     "t.TABLE_NAME",
                                   {db.name()})
-                                 .join(QStringLiteral(", "));
+                                 .join(QStringLiteral("; "));
     if (kind == 2) {
         QCOMPARE(rows(c, "SELECT CUSTOMER, CAST(TIME_STAMP AS CHAR) FROM tblSalesTransactions WHERE ID = 504"),
                  QStringList{cyrillic + (stepsBefore == 0 ? QStringLiteral("|1970-01-01 00:00:00")
@@ -617,28 +658,41 @@ void UpgradeTest::olderVersions()
         if (stepsBefore <= 3)
             QCOMPARE(rows(c, "SELECT PRODUCT_NAME, CATEGORY, DISCOUNT FROM tblSalesInvoice WHERE ID = 11"),
                      QStringList{arabic + QLatin1Char('|') + devanagari + QStringLiteral("|0")});
+        QCOMPARE(rows(c, "SELECT CONCAT('[', GRAM, '|', CUSTOMER, ']') FROM tblSaleCustomerGrams WHERE CUSTOMER IN "
+                         "('Ann', 'ann ') ORDER BY CUSTOMER COLLATE utf8mb4_bin, GRAM COLLATE utf8mb4_bin"),
+                 (QStringList{"[Ann|Ann]", "[n|Ann]", "[nn|Ann]", "[ |ann ]", "[ann|ann ]", "[n |ann ]",
+                              "[nn |ann ]"}));
+        QVERIFY(db.exec(
+            QStringLiteral("UPDATE tblSalesTransactions SET CUSTOMER = '%1' WHERE ID = 504").arg(fourBytes)));
+        QCOMPARE(rows(c, "SELECT CUSTOMER FROM tblSalesTransactions WHERE ID = 504"), QStringList{fourBytes});
         return;
     }
     QCOMPARE(rows(c, "SELECT NAME FROM tblProductCategories WHERE ID = 3"), QStringList{devanagari});
     QCOMPARE(rows(c, "SELECT NAME FROM tblCustomers WHERE ID = 2"), QStringList{cyrillic});
-    for (const QString& text : {cyrillic, arabic, devanagari}) {
-        QSqlQuery query(c);
-        QVERIFY(query.prepare(QStringLiteral("INSERT INTO tblExpenseCategories (NAME) VALUES (?)")));
-        query.addBindValue(text);
-        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
-        QVERIFY(query.prepare(QStringLiteral("INSERT INTO tblExpenses (CATEGORY_ID, DATED, AMOUNT, DESCRIPTION) "
-                                             "SELECT ID, '2026-12-01', 10, NAME FROM tblExpenseCategories WHERE NAME = ?")));
-        query.addBindValue(text);
-        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
-        QVERIFY(query.prepare(QStringLiteral("INSERT INTO tblRoles (NAME) VALUES (?)")));
-        query.addBindValue(text);
-        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    // Stored as the screens store them, on the program's own connection.
+    AppContext::instance()->settings->setValue(ACTIVE_INVENTORY_DB, db.name());
+    DatabaseManager::instance()->resetInventoryConnection();
+    const QSqlDatabase program = ::inventory();
+    QVERIFY(program.isOpen());
+    CategoryStore categories(program, CategoryStore::ExpenseCategories);
+    const ExpenseStore expenses(program);
+    for (const QString& text : {cyrillic, arabic, devanagari, fourBytes}) {
+        QVERIFY2(categories.add(text), qPrintable(categories.failureText()));
+        ExpenseFields expense;
+        expense.categoryId = expenses.findOrCreateCategory(text);
+        expense.dated = QDate(2026, 12, 1);
+        expense.amount = 10;
+        expense.description = text;
+        QVERIFY(expense.categoryId > 0);
+        QVERIFY(expenses.add(expense) > 0);
+        QVERIFY(RoleStore::add(text));
     }
     QCOMPARE(rows(c, "SELECT CONCAT(c.NAME, '/', e.DESCRIPTION, '/', r.NAME) FROM tblExpenses e JOIN "
                      "tblExpenseCategories c ON c.ID = e.CATEGORY_ID JOIN tblRoles r ON r.NAME = c.NAME ORDER BY e.ID"),
              (QStringList{QStringList{cyrillic, cyrillic, cyrillic}.join(QLatin1Char('/')),
                           QStringList{arabic, arabic, arabic}.join(QLatin1Char('/')),
-                          QStringList{devanagari, devanagari, devanagari}.join(QLatin1Char('/'))}));
+                          QStringList{devanagari, devanagari, devanagari}.join(QLatin1Char('/')),
+                          QStringList{fourBytes, fourBytes, fourBytes}.join(QLatin1Char('/'))}));
 }
 
 TILLVANE_TEST_MAIN(UpgradeTest)

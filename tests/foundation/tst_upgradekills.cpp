@@ -121,18 +121,23 @@ void UpgradeKillTest::killedOnTheServer_data()
     const QString statusUpdate = QStringLiteral("UPDATE tblSalesTransactions SET STATUS");
     // The statuses' statement waits for the fourth sale, maybe after changing three.
     QTest::newRow("sales 16-17 statuses, query") << 2 << 5 << statuses << "QUERY" << statusUpdate
-                                                 << "step 1 of 8, from SALES_16.0.0";
+                                                 << "step 1 of 9, from SALES_16.0.0";
     QTest::newRow("sales 16-17 statuses, connection") << 2 << 5 << statuses << "CONNECTION" << statusUpdate << "";
     QTest::newRow("sales 14-15 category column, query")
         << 2 << 3 << lines << "QUERY" << "ALTER TABLE tblSalesInvoice ADD COLUMN IF NOT EXISTS CATEGORY"
-        << "step 1 of 10, from SALES_14.0.0";
+        << "step 1 of 11, from SALES_14.0.0";
     QTest::newRow("sales 11-12 time stamps, connection")
         << 2 << 0 << statuses << "CONNECTION" << "UPDATE tblSalesTransactions SET TIME_STAMP" << "";
     QTest::newRow("inventory 13-14 expiry dates, query")
         << 1 << 3 << stock << "QUERY" << "ALTER TABLE tblInventory MODIFY EXPIRY_DATE"
-        << "step 1 of 9, from INVENTORY_13.0.0";
+        << "step 1 of 10, from INVENTORY_13.0.0";
     QTest::newRow("inventory 12-13 reorder columns, connection")
         << 1 << 2 << stock << "CONNECTION" << "ALTER TABLE tblInventory ADD COLUMN IF NOT EXISTS REORDER_LEVEL" << "";
+    // The widening to utf8mb4 waits for a table after converting those before it.
+    QTest::newRow("inventory 22-23 four-byte texts, query")
+        << 1 << 12 << stock << "QUERY" << "ALTER TABLE `tblInventory` DEFAULT" << "step 1 of 1, from INVENTORY_22.0.0";
+    QTest::newRow("sales 24-25 four-byte texts, connection")
+        << 2 << 13 << lines << "CONNECTION" << "ALTER TABLE `tblSalesInvoice` DEFAULT" << "";
 }
 
 void UpgradeKillTest::killedOnTheServer()

@@ -140,6 +140,7 @@ inline const StepTo kInventorySteps[] = {
     {&DatabaseManager::upgradeInventory18To19, "INVENTORY_19.0.0"},
     {&DatabaseManager::upgradeInventory19To20, "INVENTORY_20.0.0"},
     {&DatabaseManager::upgradeInventory20To21, "INVENTORY_21.0.0"},
+    {&DatabaseManager::upgradeInventory21To22, "INVENTORY_22.0.0"},
 };
 
 inline const StepTo kSalesSteps[] = {

@@ -226,7 +226,7 @@ QSqlDatabase openOn(const QString& name, int port, const QString& password, cons
     db.setPassword(password);
     db.setDatabaseName(database);
     db.setConnectOptions(connectOptions());
-    if (!db.open())
+    if (!openConnection(db))
         report(false, QStringLiteral("open: ") + db.lastError().text());
     return db;
 }

@@ -61,7 +61,7 @@ QSqlDatabase openServerConnection(const QString& connectionName, const QString& 
     if (port)
         db.setPort(port);
     db.setDatabaseName(database);
-    db.open();
+    openConnection(db);
     return db;
 }
 
@@ -89,7 +89,7 @@ QSqlDatabase TestDatabase::serverConnection()
 {
     QSqlDatabase db = configured(QStringLiteral("TEST_SUPPORT_SERVER"));
     if (!db.isOpen())
-        db.open();
+        openConnection(db);
     return db;
 }
 
@@ -132,7 +132,7 @@ QSqlDatabase TestDatabase::connection()
     QSqlDatabase db = configured(m_connectionName);
     if (!db.isOpen()) {
         db.setDatabaseName(m_name);
-        if (!db.open())
+        if (!openConnection(db))
             m_lastError = db.lastError().text();
     }
     return db;

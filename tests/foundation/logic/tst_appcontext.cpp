@@ -126,8 +126,8 @@ void AppContextTest::constants()
     QCOMPARE(appVersion(), QString("29.7.0"));
     QCOMPARE(productCode().size(), 6);
     QCOMPARE(QString(PASSWORD_SALT).size(), 24);
-    QCOMPARE(QString(INVENTORY_DB_VERSION), QString("INVENTORY_22.0.0"));
-    QCOMPARE(QString(SALES_DB_VERSION), QString("SALES_24.0.0"));
+    QCOMPARE(QString(INVENTORY_DB_VERSION), QString("INVENTORY_23.0.0"));
+    QCOMPARE(QString(SALES_DB_VERSION), QString("SALES_25.0.0"));
     QVERIFY(searchFieldStyleSheet().startsWith("font-size: 15px;  border: none; background-color: yellow;"));
     QCOMPARE(AppContext::instance()->settings->organizationName(), QString("Orbelin"));
     QCOMPARE(AppContext::instance()->settings->applicationName(), QString("TillvaneNetwork"));

@@ -82,7 +82,7 @@ void SaleCustomerGramsTest::namesFoundAsTheSalesAre()
     QFETCH(QString, text);
     QFETCH(int, names);
     QStringList ofSales = rows(sales.connection(),
-                               QStringLiteral("SELECT DISTINCT CONCAT('[', CUSTOMER COLLATE utf8_nopad_bin, ']') "
+                               QStringLiteral("SELECT DISTINCT CONCAT('[', CUSTOMER COLLATE utf8mb4_nopad_bin, ']') "
                                               "FROM tblSalesTransactions WHERE CUSTOMER LIKE ?"),
                                {likeContainsPattern(text)});
     std::sort(ofSales.begin(), ofSales.end());

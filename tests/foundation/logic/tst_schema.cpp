@@ -284,9 +284,7 @@ void SchemaTest::inventoryTableOptions()
     const QStringList tables = tablesOf(m_inventory);
     QCOMPARE(tables.size(), 15);
     for (const QString& table : tables) {
-        QVERIFY2(table.endsWith(QLatin1String(" InnoDB utf8mb3_unicode_ci"))
-                     || table.endsWith(QLatin1String(" InnoDB utf8_unicode_ci")),
-                 qPrintable(table));
+        QVERIFY2(table.endsWith(QLatin1String(" InnoDB utf8mb4_unicode_ci")), qPrintable(table));
     }
 }
 
@@ -295,7 +293,7 @@ void SchemaTest::inventorySeedRows()
     QSqlDatabase db = server();
     const QString s = m_inventory;
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, DB_VERSION FROM `%1`.tblTillvane").arg(s)),
-             QStringList{"1|INVENTORY_22.0.0"});
+             QStringList{"1|INVENTORY_23.0.0"});
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, NAME FROM `%1`.tblVendors").arg(s)), QStringList{"1|NONE"});
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, NAME FROM `%1`.tblExpenseCategories ORDER BY ID").arg(s)),
              (QStringList{"1|Wages", "2|Utility Bills", "3|Transport"}));
@@ -473,7 +471,7 @@ void SchemaTest::salesSeedRowAndFirstReceipt()
     QSqlDatabase db = server();
     QCOMPARE(tablesOf(m_sales).size(), 8);
     QCOMPARE(rows(db, QStringLiteral("SELECT ID, DB_VERSION FROM `%1`.tblTillvane").arg(m_sales)),
-             QStringList{"1|SALES_24.0.0"});
+             QStringList{"1|SALES_25.0.0"});
     QSqlQuery insert(db);
     QVERIFY(insert.exec(QStringLiteral("INSERT INTO `%1`.tblSalesTransactions (USER_ID, TIME_STAMP) "
                                        "VALUES ('ANN', NOW())")
@@ -527,7 +525,7 @@ void SchemaTest::existingDatabaseKeepsItsRows()
     QCOMPARE(error, QString());
     QCOMPARE(rows(sales.connection(), "SELECT ID, USER_ID FROM tblSalesTransactions"),
              QStringList{QStringLiteral("%1|ANN").arg(first)});
-    QCOMPARE(rows(sales.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_24.0.0"});
+    QCOMPARE(rows(sales.connection(), "SELECT DB_VERSION FROM tblTillvane"), QStringList{"SALES_25.0.0"});
 }
 
 void SchemaTest::refusesBadInput_data()
