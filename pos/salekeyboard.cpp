@@ -25,6 +25,8 @@ namespace {
 const quint32 RETURN_KEYSYM = 0xff0d;
 const quint32 KEYPAD_ENTER_KEYSYM = 0xff8d;
 const quint32 KEYPAD_0_KEYSYM = 0xffb0;
+// Below the X server's first keycode (8): no keyboard sends it.
+const quint8 PROBE_KEYCODE = 0;
 
 bool isEnter(const QKeyEvent* event)
 {
@@ -63,12 +65,12 @@ QKeySequence sequenceOf(const QKeyEvent* event)
     return QKeySequence(int(event->modifiers() & ~Qt::KeypadModifier) | event->key());
 }
 
-// The window system's number for the name; 0 where it has none (and is not to make one).
-quint32 atom(const QByteArray& name, bool make)
+// The window system's number for the name; 0 where it has none.
+quint32 atom(const QByteArray& name)
 {
     xcb_connection_t* connection = QX11Info::connection();
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, !make, quint16(name.size()), name.constData()), nullptr);
+        connection, xcb_intern_atom(connection, true, quint16(name.size()), name.constData()), nullptr);
     const quint32 atom = reply ? reply->atom : 0;
     free(reply);
     return atom;
@@ -272,7 +274,7 @@ bool SaleKeyboard::nativeEventFilter(const QByteArray& eventType, void* message,
     // any event of Qt's is made of it: only the window system's event tells.
     if (eventType != "xcb_generic_event_t")
         return false;
-    if (judgeKey(message) || keysRead(message))
+    if (keysRead(message) || judgeKey(message))
         return true;
     if (keyboardBack(message))
         return false;
@@ -353,36 +355,34 @@ void SaleKeyboard::askWhetherKeysFollow()
 {
     // The held keys' wait is over by this program's clock, which runs late
     // while it is busy: the scanner's next keys may already wait unread. The
-    // window system delivers a message this program sends itself after every
-    // key it sent before, so once the message is back (keysRead) every key
-    // typed within the wait has been judged.
+    // window system delivers a key press this program sends itself after
+    // every key it sent before, so once it is back (keysRead) every key typed
+    // within the wait has been judged. A key press, not a message: while the
+    // program serves its events without the user's input (a busy box being
+    // painted), a message would be read before the keys waiting in the queue.
     xcb_connection_t* connection = QX11Info::connection();
-    if (m_keysReadAtom == 0)
-        m_keysReadAtom = atom("_TILLVANE_KEYS_READ", true);
-    if (m_keysReadAtom == 0) {
-        releaseHeld();
-        return;
-    }
-    xcb_client_message_event_t message = {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = xcb_window_t(m_screen->window()->winId());
-    message.type = m_keysReadAtom;
-    message.data.data32[0] = ++m_keysReadAsked;
-    xcb_send_event(connection, false, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_key_press_event_t probe = {};
+    probe.response_type = XCB_KEY_PRESS;
+    probe.detail = PROBE_KEYCODE;
+    probe.event = xcb_window_t(m_screen->window()->winId());
+    probe.root = xcb_window_t(QX11Info::appRootWindow());
+    probe.same_screen = 1;
+    probe.time = ++m_keysReadAsked;
+    xcb_send_event(connection, false, probe.event, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&probe));
     xcb_flush(connection);
 }
 
 bool SaleKeyboard::keysRead(const void* windowSystemEvent)
 {
     const auto* event = static_cast<const xcb_generic_event_t*>(windowSystemEvent);
-    if ((event->response_type & ~0x80) != XCB_CLIENT_MESSAGE || m_keysReadAtom == 0)
+    // Sent by a program (the send-event bit), on a keycode no keyboard has.
+    if (event->response_type != (XCB_KEY_PRESS | 0x80))
         return false;
-    const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
-    if (message->type != m_keysReadAtom)
+    const auto* probe = reinterpret_cast<const xcb_key_press_event_t*>(event);
+    if (probe->detail != PROBE_KEYCODE)
         return false;
     // A key that came meanwhile started the wait again, or ended a scan.
-    if (message->data.data32[0] == m_keysReadAsked && !m_releaseTimer.isActive())
+    if (probe->time == m_keysReadAsked && !m_releaseTimer.isActive())
         releaseHeld();
     return true;
 }
@@ -563,7 +563,7 @@ bool SaleKeyboard::otherProgramActive()
 {
     xcb_connection_t* connection = QX11Info::connection();
     if (m_activeWindowAtom == 0)
-        m_activeWindowAtom = atom("_NET_ACTIVE_WINDOW", false);
+        m_activeWindowAtom = atom("_NET_ACTIVE_WINDOW");
     if (m_activeWindowAtom == 0)
         return false;
     xcb_get_property_reply_t* reply = xcb_get_property_reply(

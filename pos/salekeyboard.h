@@ -142,9 +142,9 @@ private:
     // sale's line, or until they are known to be a person's, who typed them
     // where the keyboard is. True when the key was taken.
     bool judgeKey(const void* windowSystemEvent);
-    // Sends the window system a message that comes back after every key it has sent so far.
+    // Sends the window system a key press of its own that comes back after every key it has sent so far.
     void askWhetherKeysFollow();
-    // The message is back: held keys that no key followed in time are a person's. True for the message.
+    // The key press is back: held keys that no key followed in time are a person's. True for it.
     bool keysRead(const void* windowSystemEvent);
     // A person's key sent to a window under the open box goes to the box; true when it went.
     bool forwardToBox(const QWidget* sentTo, quint32 keysym, quint16 state, const QString& text);
@@ -237,7 +237,6 @@ private:
     bool m_replaying = false;
     // The keys come from X11, judged as they come (judgeKey).
     bool m_windowSystemKeys = false;
-    quint32 m_keysReadAtom = 0;
     quint32 m_keysReadAsked = 0;
     // Keys taken from the window system whose release is still to come.
     QSet<quint8> m_takenKeys;

@@ -4,6 +4,7 @@
 #include "pos/logic/scantiming.h"
 #include "foundation/progress.h"
 #include "pos/numberpad.h"
+#include "pos/salekeyboard.h"
 #include "tests/pos/fullscreensale.h"
 #include "tests/pos/posfixture.h"
 #include "tests/pos/windowmanagerstand.h"
@@ -39,6 +40,7 @@ private slots:
     void scanUnderEachBox_data();
     void scanUnderEachBox();
     void scanWhileTheKeyboardIsParked();
+    void scanWhileInputIsHeldBack();
     void refusalStaysUntilSeen();
     void numberPadOverThePickers_data();
     void numberPadOverThePickers();
@@ -358,6 +360,41 @@ void ScansUnderBoxesTest::scanWhileTheKeyboardIsParked()
     QTRY_COMPARE_WITH_TIMEOUT(m_fixture->lines(columns), expected, 10000);
     late.reset();
     QTRY_VERIFY(sale.host->isActiveWindow());
+}
+
+// The scan's first key has come when the screen starts a step that serves
+// its events with the user's input held back (a box painted while the stock
+// search is built): the rest of the scan waits in the queue meanwhile, and
+// the scan is still one line, its first key not let go as a person's.
+void ScansUnderBoxesTest::scanWhileInputIsHeldBack()
+{
+    FullScreenSale sale;
+    QVERIFY(QTest::qWaitForWindowExposed(sale.host));
+    auto* scanner = sale.pos->findChild<QLineEdit*>(QStringLiteral("lineBarcodeScannerInput"));
+    QTRY_VERIFY(scanner->hasFocus());
+    auto* keyboard = sale.pos->findChild<SaleKeyboard*>();
+    QVERIFY(keyboard);
+    bool heldBack = false;
+    // Its calls still queued die with it, before what they use.
+    QObject receiver;
+    connect(keyboard, &SaleKeyboard::keyArrived, &receiver, [&] {
+        if (heldBack)
+            return;
+        heldBack = true;
+        // Longer than a held key's wait, and than the scan takes to be typed.
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }, Qt::QueuedConnection);
+    QProcess keys;
+    keys.start(QStringLiteral("xdotool"), scannerWords(QLatin1String(WATER)));
+    QTRY_COMPARE_WITH_TIMEOUT(keys.state(), QProcess::NotRunning, 30000);
+    const QString columns = QStringLiteral("BAR_CODE, QUANTITY, SALE_PRICE, DISCOUNT");
+    const QStringList expected{QLatin1String(WATER) + QStringLiteral("|1|0.8|0")};
+    QTRY_COMPARE_WITH_TIMEOUT(m_fixture->lines(columns), expected, 10000);
+    QVERIFY(heldBack);
+    QCOMPARE(scanner->text(), QString());
 }
 
 // A scan waits for a batch another till holds locked and is refused once the
