@@ -124,9 +124,12 @@ void MoreOptionsTest::padIsCarriedOverTheCodePrompt()
         QPointer<NumberPad> pad = onlyPad();
         if (pad && pad->parentWidget())
             ownerDuringPrompt = QString::fromLatin1(pad->parentWidget()->metaObject()->className());
+        // The pad types where the keyboard is: in the prompt's field once the
+        // prompt is the active window, which a busy machine makes it late.
+        auto* field = prompt->findChild<QLineEdit*>(QStringLiteral("lineEditValue"));
         prompt->activateWindow();
-        QTest::qWaitForWindowActive(prompt);
-        prompt->findChild<QLineEdit*>(QStringLiteral("lineEditValue"))->setFocus();
+        field->setFocus();
+        QTest::qWaitFor([&] { return QGuiApplication::focusObject() == field; });
         // The pad's Enter confirms the prompt as the keyboard's does.
         for (const char* key : {"push1", "push2", "push3", "pushEnter"}) {
             if (pad)
